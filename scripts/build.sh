@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds the terminal, its tests and benchmarks in build/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMAR_BUILD_DIR:-$root/build}"
+jobs="${VELMAR_JOBS:-$(nproc)}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" -j "$jobs"

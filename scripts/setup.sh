@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs every Debian package the terminal needs to build, test and run.
+# Idempotent: packages already present are skipped, and the package index is
+# refreshed at most once per call.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build ccache pkg-config git
+  # Qt 6 and coroutines
+  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-httpserver-dev
+  qt6-svg-dev qt6-tools-dev qt6-l10n-tools qcoro-qt6-dev
+  # QML runtime modules (screens fail at load without them)
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates
+  qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
+  qml6-module-qtquick-virtualkeyboard qml6-module-qtqml
+  # libraries
+  libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libicu-dev
+  libqrencode-dev libzint-dev libxlsxwriter-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

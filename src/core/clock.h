@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+// The time source of everything that stamps a time or waits. Tests install a
+// FakeClock and move time forward by hand, so that 30 s pings and 300 s pulls
+// run in milliseconds.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual QDateTime now() const = 0;
+  // Microseconds since the Unix epoch.
+  virtual qint64 nowMicros() const = 0;
+  // Completes after `ms` milliseconds of this clock's time.
+  virtual QCoro::Task<> sleep(qint64 ms) = 0;
+
+  static Clock& instance();
+  // Replaces the process clock (nullptr restores the system clock).
+  static void install(std::shared_ptr<Clock> clock);
+
+  // "yyyy-MM-dd HH:mm:ss" in local time, the form of every stored time.
+  QString nowText() const;
+};
+
+class SystemClock : public Clock {
+ public:
+  QDateTime now() const override;
+  qint64 nowMicros() const override;
+  QCoro::Task<> sleep(qint64 ms) override;
+};

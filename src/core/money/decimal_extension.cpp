@@ -1,0 +1,76 @@
+#include "core/money/decimal_extension.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/money/money_settings.h"
+
+MoneySettings& MoneySettings::current() {
+  static MoneySettings settings;
+  return settings;
+}
+
+namespace DecimalExtension {
+
+namespace {
+
+void checkDigits(int digits) {
+  if (digits < 0 || digits > 20) {
+    throw std::range_error("Invalid value: fraction digits must be between 0 and 20, got " +
+                           std::to_string(digits));
+  }
+}
+
+int displayDigits() { return MoneySettings::current().decimalDigits.value_or(2); }
+
+}  // namespace
+
+double correctTo(double amount, int digits) {
+  checkDigits(digits);
+  if (!std::isfinite(amount) || std::fabs(amount) >= 1e21) return amount;
+  // Qt's fixed formatting rounds the exact binary value, ties away from zero.
+  return QString::number(amount, 'f', digits).toDouble();
+}
+
+int configuredDigits(bool plusOne) {
+  const Json& section = MoneySettings::current().orderSettings;
+  int digits = 2;
+  if (section.is_object()) {
+    auto it = section.find("input_decrimal_digits");
+    if (it != section.end() && !it->is_null()) {
+      if (!it->is_string()) {
+        throw std::invalid_argument("input_decrimal_digits is not a text");
+      }
+      bool ok = false;
+      const int parsed = QString::fromStdString(it->get<std::string>()).toInt(&ok);
+      if (ok) digits = parsed;
+    }
+  }
+  return plusOne ? digits + 1 : digits;
+}
+
+double correct(double amount, bool plusOne) { return correctTo(amount, configuredDigits(plusOne)); }
+
+QString correctDecimal(double amount) {
+  const int digits = displayDigits();
+  checkDigits(digits);
+  return QString::number(amount, 'f', digits);
+}
+
+QString correctWithMark(double amount, std::optional<QString> secondCurrencySymbol) {
+  const MoneySettings& settings = MoneySettings::current();
+  const int digits = displayDigits();
+  checkDigits(digits);
+  const QString symbol = secondCurrencySymbol ? *secondCurrencySymbol
+                                              : settings.currencySymbol.value_or(QStringLiteral("$"));
+  QString text = QString::number(correct(amount), 'f', digits);
+  static const QRegularExpression negativeZero(QStringLiteral("^-0+(\\.0+)?$"));
+  if (negativeZero.match(text).hasMatch()) text.remove(0, 1);
+  const QString position = settings.currencyPosition.value_or(QStringLiteral("0"));
+  if (position == QLatin1String("0")) return symbol + QLatin1Char(' ') + text;
+  return text + QLatin1Char(' ') + symbol;
+}
+
+}  // namespace DecimalExtension

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The money rounding of the terminal. Amounts are doubles; every step of a
+// calculation rounds its result with correct().
+namespace DecimalExtension {
+
+// Rounds to `digits` decimal digits the way the whole system does: the exact
+// binary value is rounded to the nearest, an exact tie away from zero
+// (0.125 -> 0.13, 2.5 -> 3 with 0 digits, 1.005 -> 1.0 because its binary
+// value lies below the tie). Throws std::range_error outside 0..20 digits.
+double correctTo(double amount, int digits);
+
+// Digits from "input_decrimal_digits" of the "interface.order" settings
+// (2 when absent or not a whole number), one more with plusOne.
+int configuredDigits(bool plusOne = false);
+
+double correct(double amount, bool plusOne = false);
+
+// Fixed-point text with the display digits, without rounding first.
+QString correctDecimal(double amount);
+
+// Money text: the rounded amount with the display digits, a negative zero
+// without its minus, joined by one space to the currency symbol.
+QString correctWithMark(double amount, std::optional<QString> secondCurrencySymbol = std::nullopt);
+
+}  // namespace DecimalExtension

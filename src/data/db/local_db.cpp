@@ -1,0 +1,610 @@
+#include "data/db/local_db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <sqlite3.h>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/paths.h"
+#include "core/storage/preference_store.h"
+
+namespace {
+
+const QString kNotOpen = QStringLiteral("database is not open");
+
+[[noreturn]] void fail(const QString& message, const QString& operation) {
+  throw LocalException(message, operation);
+}
+
+// Table names enter SQL text, so only plain identifiers are accepted.
+void checkTableName(const QString& table, const QString& operation) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  if (!identifier.match(table).hasMatch()) fail(QStringLiteral("Invalid table name: ") + table, operation);
+}
+
+// Column names from row maps are quoted, so no name can change the statement.
+std::string quoteIdentifier(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 2);
+  out.push_back('"');
+  for (char c : name) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
+  return out;
+}
+
+const char* conflictClause(ConflictAlgorithm algorithm) {
+  switch (algorithm) {
+    case ConflictAlgorithm::rollback: return " OR ROLLBACK";
+    case ConflictAlgorithm::abort: return " OR ABORT";
+    case ConflictAlgorithm::fail: return " OR FAIL";
+    case ConflictAlgorithm::ignore: return " OR IGNORE";
+    case ConflictAlgorithm::replace: return " OR REPLACE";
+  }
+  return "";
+}
+
+}  // namespace
+
+class LocalDB::Impl {
+ public:
+  ~Impl() { close(); }
+
+  sqlite3* db = nullptr;
+  QString path;
+  QHash<std::string, sqlite3_stmt*> cache;
+  bool inTransaction = false;
+
+  bool isOpen() const { return db != nullptr; }
+
+  void close() {
+    for (sqlite3_stmt* stmt : std::as_const(cache)) sqlite3_finalize(stmt);
+    cache.clear();
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    path.clear();
+  }
+
+  QString lastError() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : kNotOpen; }
+
+  void open(const QString& file, const QString& operation) {
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+      const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                     : QString::fromUtf8(sqlite3_errstr(rc));
+      sqlite3_close_v2(handle);
+      fail(message, operation);
+    }
+    close();
+    db = handle;
+    path = file;
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_extended_result_codes(db, 1);
+  }
+
+  // A prepared statement, kept for reuse when `cacheIt`.
+  sqlite3_stmt* prepare(const std::string& sql, const QString& operation, bool cacheIt) {
+    if (cacheIt) {
+      auto it = cache.find(sql);
+      if (it != cache.end()) {
+        sqlite3_reset(*it);
+        sqlite3_clear_bindings(*it);
+        return *it;
+      }
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                      cacheIt ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
+    if (rc != SQLITE_OK) fail(lastError(), operation);
+    if (cacheIt) cache.insert(sql, stmt);
+    return stmt;
+  }
+
+  void bind(sqlite3_stmt* stmt, int index, const Json& value, const QString& operation) {
+    int rc = SQLITE_OK;
+    switch (value.type()) {
+      case Json::value_t::null:
+      case Json::value_t::discarded:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+      case Json::value_t::boolean:
+        rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
+        break;
+      case Json::value_t::number_integer:
+        rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+        break;
+      case Json::value_t::number_unsigned:
+        rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.get<std::uint64_t>()));
+        break;
+      case Json::value_t::number_float:
+        rc = sqlite3_bind_double(stmt, index, value.get<double>());
+        break;
+      case Json::value_t::string: {
+        const auto& s = value.get_ref<const std::string&>();
+        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        break;
+      }
+      default: {
+        const std::string s = value.dump();
+        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) fail(lastError(), operation);
+  }
+
+  void bindAll(sqlite3_stmt* stmt, const Json& args, const QString& operation) {
+    if (!args.is_array()) {
+      if (!args.is_null()) bind(stmt, 1, args, operation);
+      return;
+    }
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (static_cast<int>(args.size()) > expected) {
+      fail(QStringLiteral("Too many arguments: %1 given, the statement takes %2")
+               .arg(args.size())
+               .arg(expected),
+           operation);
+    }
+    int index = 1;
+    for (const Json& arg : args) bind(stmt, index++, arg, operation);
+  }
+
+  static Json columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+      case SQLITE_INTEGER:
+        return Json(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)));
+      case SQLITE_FLOAT:
+        return Json(sqlite3_column_double(stmt, column));
+      case SQLITE_TEXT:
+      case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        const int size = sqlite3_column_bytes(stmt, column);
+        return Json(std::string(data ? data : "", static_cast<size_t>(size)));
+      }
+      default:
+        return Json();
+    }
+  }
+
+  Rows select(const std::string& sql, const Json& args, const QString& operation) {
+    sqlite3_stmt* stmt = prepare(sql, operation, false);
+    Rows rows;
+    try {
+      bindAll(stmt, args, operation);
+      const int columns = sqlite3_column_count(stmt);
+      std::vector<std::string> names;
+      names.reserve(columns);
+      for (int i = 0; i < columns; ++i) names.emplace_back(sqlite3_column_name(stmt, i));
+      int rc;
+      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row = Json::object();
+        for (int i = 0; i < columns; ++i) row[names[i]] = columnValue(stmt, i);
+        rows.push_back(std::move(row));
+      }
+      if (rc != SQLITE_DONE) fail(lastError(), operation);
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+  }
+
+  void run(const std::string& sql, const Json& args, const QString& operation, bool cacheIt = false) {
+    sqlite3_stmt* stmt = prepare(sql, operation, cacheIt);
+    int rc = SQLITE_OK;
+    try {
+      bindAll(stmt, args, operation);
+      rc = sqlite3_step(stmt);
+      while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    } catch (...) {
+      if (!cacheIt) sqlite3_finalize(stmt);
+      throw;
+    }
+    if (cacheIt) sqlite3_reset(stmt);
+    else sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) fail(lastError(), operation);
+  }
+
+  void exec(const char* sql, const QString& operation) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+      const QString text = message ? QString::fromUtf8(message) : lastError();
+      sqlite3_free(message);
+      fail(text, operation);
+    }
+  }
+
+  void begin(const QString& operation) {
+    exec("BEGIN IMMEDIATE", operation);
+    inTransaction = true;
+  }
+  void commit(const QString& operation) {
+    exec("COMMIT", operation);
+    inTransaction = false;
+  }
+  void rollback() {
+    if (!inTransaction) return;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction = false;
+  }
+
+  // Runs `body` in its own transaction unless a caller's transaction is open.
+  template <typename F>
+  auto inOwnTransaction(const QString& operation, F body) {
+    if (inTransaction) return body();
+    begin(operation);
+    try {
+      if constexpr (std::is_void_v<decltype(body())>) {
+        body();
+        commit(operation);
+      } else {
+        auto result = body();
+        commit(operation);
+        return result;
+      }
+    } catch (...) {
+      rollback();
+      throw;
+    }
+  }
+
+  std::optional<qint64> insert(const QString& table, const Row& row,
+                               std::optional<ConflictAlgorithm> conflict, const QString& operation) {
+    checkTableName(table, operation);
+    if (!row.is_object() || row.empty()) fail(QStringLiteral("Empty row for table ") + table, operation);
+    std::string sql = "INSERT";
+    if (conflict) sql += conflictClause(*conflict);
+    sql += " INTO " + table.toStdString() + " (";
+    std::string values;
+    Json args = Json::array();
+    bool first = true;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      if (!first) {
+        sql += ", ";
+        values += ", ";
+      }
+      first = false;
+      sql += quoteIdentifier(it.key());
+      values += "?";
+      args.push_back(*it);
+    }
+    sql += ") VALUES (" + values + ")";
+    return inOwnTransaction(operation, [&]() -> std::optional<qint64> {
+      run(sql, args, operation);
+      return static_cast<qint64>(sqlite3_last_insert_rowid(db));
+    });
+  }
+
+  void insertMany(const QString& table, const Rows& rows, const QString& operation) {
+    checkTableName(table, operation);
+    const std::string prefix = "INSERT OR REPLACE INTO " + table.toStdString() + " (";
+    auto write = [&]() {
+      // Rows of one sync call nearly always share one column list: the
+      // statement is rebuilt only when the list changes.
+      std::vector<std::string_view> lastColumns;
+      sqlite3_stmt* stmt = nullptr;
+      for (const Row& row : rows) {
+        if (!row.is_object() || row.empty()) {
+          fail(QStringLiteral("A row for table ") + table + QStringLiteral(" has no columns"), operation);
+        }
+        bool same = stmt && lastColumns.size() == row.size();
+        if (same) {
+          size_t i = 0;
+          for (auto it = row.begin(); it != row.end(); ++it, ++i) {
+            if (lastColumns[i] != it.key()) {
+              same = false;
+              break;
+            }
+          }
+        }
+        if (!same) {
+          lastColumns.clear();
+          std::string sql = prefix;
+          std::string values;
+          for (auto it = row.begin(); it != row.end(); ++it) {
+            if (!lastColumns.empty()) {
+              sql += ", ";
+              values += ", ";
+            }
+            sql += quoteIdentifier(it.key());
+            values += "?";
+            lastColumns.emplace_back(it.key());
+          }
+          sql += ") VALUES (" + values + ")";
+          stmt = prepare(sql, operation, true);
+        }
+        int index = 1;
+        for (auto it = row.begin(); it != row.end(); ++it) bind(stmt, index++, *it, operation);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) fail(lastError(), operation);
+      }
+      if (stmt) sqlite3_clear_bindings(stmt);
+    };
+    inOwnTransaction(operation, write);
+  }
+
+  void update(const QString& table, const Row& values, const Json& args, const QString& operation) {
+    checkTableName(table, operation);
+    if (!values.is_object() || values.empty()) fail(QStringLiteral("No columns to update"), operation);
+    std::string sql = "UPDATE " + table.toStdString() + " SET ";
+    Json bound = Json::array();
+    bool first = true;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+      if (!first) sql += ", ";
+      first = false;
+      sql += quoteIdentifier(it.key()) + " = ?";
+      bound.push_back(*it);
+    }
+    sql += " WHERE id = ?";
+    if (args.is_array()) {
+      for (const Json& a : args) bound.push_back(a);
+    } else {
+      bound.push_back(args);
+    }
+    inOwnTransaction(operation, [&]() { run(sql, bound, operation); });
+  }
+
+  void deleteRows(const QString& table, const QString& where, const Json& whereArgs,
+                  const QString& operation) {
+    checkTableName(table, operation);
+    std::string sql = "DELETE FROM " + table.toStdString();
+    if (!where.isEmpty()) sql += " WHERE " + where.toStdString();
+    inOwnTransaction(operation, [&]() { run(sql, whereArgs, operation); });
+  }
+};
+
+// ---------------------------------------------------------------------------
+
+LocalDB& LocalDB::instance() {
+  static LocalDB db;
+  return db;
+}
+
+LocalDB::LocalDB() : impl_(std::make_unique<Impl>()) {}
+
+LocalDB::~LocalDB() = default;
+
+QString LocalDB::dataDir() { return Paths::documentsDir() + QStringLiteral("/MyAppData"); }
+
+QString LocalDB::fileNameForLogin(const QString& login) {
+  if (login.contains(QLatin1Char('/')) || login.contains(QLatin1Char('\\')) ||
+      login.contains(QLatin1String("..")) || login.contains(QChar(0))) {
+    throw LocalException(QStringLiteral("The login \"") + login +
+                             QStringLiteral("\" cannot name a database file"),
+                         QStringLiteral("init"));
+  }
+  const QStringList parts = login.split(QLatin1Char('.'));
+  const QString stem = parts.size() == 1 ? login : parts.at(1);
+  return stem + QStringLiteral(".db");
+}
+
+bool LocalDB::isOpen() const { return impl_->isOpen(); }
+
+QString LocalDB::openPath() const { return impl_->path; }
+
+void LocalDB::closeForTests() { impl_->close(); }
+
+QCoro::Task<> LocalDB::init(QString login) {
+  const QString file = fileNameForLogin(login);
+  auto guard = co_await mutex_.lock();
+  const QString dir = dataDir();
+  if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, QStringLiteral("init"));
+  impl_->open(dir + QLatin1Char('/') + file, QStringLiteral("init"));
+  // The version read belongs to the open; it is reported as its own step.
+  Rows rows;
+  try {
+    rows = impl_->select("SELECT sqlite_version()", Json::array(), QStringLiteral("getVersion"));
+  } catch (const LocalException& e) {
+    throw LocalException(e.message(), QStringLiteral("getVersion"));
+  }
+  if (rows.empty()) fail(QStringLiteral("No version returned"), QStringLiteral("getVersion"));
+  const QString version = json::textForm(rows.front().begin().value());
+  PreferenceStore::instance().set(QStringLiteral("sql_version"), json::utf8(version));
+}
+
+QCoro::Task<Rows> LocalDB::rawQuery(QString sql, Json args) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return Rows{};
+  co_return impl_->select(sql.toStdString(), args, QStringLiteral("rawQuery"));
+}
+
+QCoro::Task<Rows> LocalDB::query(QString table, QueryOptions options) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return Rows{};
+  const QString op = QStringLiteral("query");
+  checkTableName(table, op);
+  std::string sql = "SELECT ";
+  if (options.columns.isEmpty()) {
+    sql += "*";
+  } else {
+    for (int i = 0; i < options.columns.size(); ++i) {
+      if (i) sql += ", ";
+      sql += quoteIdentifier(options.columns.at(i).toStdString());
+    }
+  }
+  sql += " FROM " + table.toStdString();
+  if (!options.where.isEmpty()) sql += " WHERE " + options.where.toStdString();
+  if (!options.orderBy.isEmpty()) sql += " ORDER BY " + options.orderBy.toStdString();
+  Json args = options.whereArgs.is_array() ? options.whereArgs : Json::array();
+  if (options.limit) {
+    sql += " LIMIT ?";
+    args.push_back(*options.limit);
+  }
+  if (options.offset) {
+    if (!options.limit) sql += " LIMIT -1";
+    sql += " OFFSET ?";
+    args.push_back(*options.offset);
+  }
+  co_return impl_->select(sql, args, op);
+}
+
+QCoro::Task<std::optional<qint64>> LocalDB::insert(QString table, Row row,
+                                                   std::optional<ConflictAlgorithm> conflict) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return std::nullopt;
+  co_return impl_->insert(table, row, conflict, QStringLiteral("insert"));
+}
+
+QCoro::Task<> LocalDB::insertManyBatch(QString table, Rows rows) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  impl_->insertMany(table, rows, QStringLiteral("insertManyBatch"));
+}
+
+QCoro::Task<> LocalDB::update(QString table, Row values, Json args) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  impl_->update(table, values, args, QStringLiteral("update"));
+}
+
+QCoro::Task<> LocalDB::rawUpdate(QString sql, Json args) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  const QString op = QStringLiteral("rawUpdate");
+  impl_->inOwnTransaction(op, [&]() { impl_->run(sql.toStdString(), args, op); });
+}
+
+QCoro::Task<> LocalDB::deleteRows(QString table, QString where, Json whereArgs) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  impl_->deleteRows(table, where, whereArgs, QStringLiteral("delete"));
+}
+
+QCoro::Task<> LocalDB::execute() {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  const QString op = QStringLiteral("execute");
+  impl_->inOwnTransaction(op, [&]() {
+    impl_->run("CREATE TABLE IF NOT EXISTS s_structure (id integer PRIMARY KEY, version integer, request TEXT)",
+               Json::array(), op);
+  });
+}
+
+QCoro::Task<QSet<QString>> LocalDB::getTableColumns(QString table) {
+  auto guard = co_await mutex_.lock();
+  const QString op = QStringLiteral("getTableColumns");
+  const QString notFound = QStringLiteral("Table ") + table + QStringLiteral(" not found or has no columns");
+  if (!impl_->isOpen()) fail(notFound, op);
+  checkTableName(table, op);
+  const Rows rows = impl_->select("PRAGMA table_info(" + table.toStdString() + ")", Json::array(), op);
+  QSet<QString> columns;
+  for (const Row& row : rows) columns.insert(json::text(row, "name"));
+  if (columns.isEmpty()) fail(notFound, op);
+  co_return columns;
+}
+
+QCoro::Task<bool> LocalDB::checkTableIsExist(QString table) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return false;
+  const Rows rows = impl_->select("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                                  Json::array({json::utf8(table)}), QStringLiteral("checkTableIsExist"));
+  co_return !rows.empty();
+}
+
+QCoro::Task<> LocalDB::deleteDatabase(bool) {
+  auto guard = co_await mutex_.lock();
+  co_return;
+}
+
+QCoro::Task<std::optional<QByteArray>> LocalDB::sqliteDataBytes() {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return std::nullopt;
+  QFile file(impl_->path);
+  if (!file.open(QIODevice::ReadOnly)) fail(file.errorString(), QStringLiteral("sqliteDataBytes"));
+  co_return file.readAll();
+}
+
+QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes) {
+  const QString op = QStringLiteral("createDbFromBytes");
+  // A file that is not a database would replace the account's data with
+  // nothing usable: refuse it before anything is closed.
+  static const QByteArray header("SQLite format 3\0", 16);
+  if (!bytes.startsWith(header)) fail(QStringLiteral("The file is not an SQLite database"), op);
+  const QString login = PreferenceStore::instance().text(QStringLiteral("login"));
+  QString file;
+  try {
+    file = fileNameForLogin(login);
+  } catch (const LocalException& e) {
+    throw LocalException(e.message(), op);
+  }
+  auto guard = co_await mutex_.lock();
+  impl_->close();
+  const QString dir = dataDir();
+  if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, op);
+  // Written under the name that init opens, so the next sign-in keeps it.
+  const QString path = dir + QLatin1Char('/') + file;
+  QFile::remove(path + QStringLiteral("-journal"));
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) fail(out.errorString(), op);
+  out.write(bytes);
+  if (!out.commit()) fail(out.errorString(), op);
+  impl_->open(path, op);
+}
+
+QCoro::Task<AsyncMutex::Guard> LocalDB::beginTransaction() {
+  auto guard = co_await mutex_.lock();
+  const QString op = QStringLiteral("transaction");
+  if (!impl_->isOpen()) fail(kNotOpen, op);
+  impl_->begin(op);
+  co_return std::move(guard);
+}
+
+void LocalDB::commitTransaction() {
+  try {
+    impl_->commit(QStringLiteral("transaction"));
+  } catch (...) {
+    impl_->rollback();
+    throw;
+  }
+}
+
+void LocalDB::rollbackTransaction() { impl_->rollback(); }
+
+std::exception_ptr LocalDB::transactionError(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const LocalException&) {
+    return error;
+  } catch (...) {
+    return std::make_exception_ptr(
+        LocalException(ExceptionUtils::describe(error), QStringLiteral("transaction")));
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+Rows LocalTransaction::rawQuery(const QString& sql, const Json& args) {
+  return db_->impl_->select(sql.toStdString(), args, QStringLiteral("rawQuery"));
+}
+
+std::optional<qint64> LocalTransaction::insert(const QString& table, const Row& row,
+                                               std::optional<ConflictAlgorithm> conflict) {
+  return db_->impl_->insert(table, row, conflict, QStringLiteral("insert"));
+}
+
+void LocalTransaction::rawUpdate(const QString& sql, const Json& args) {
+  db_->impl_->run(sql.toStdString(), args, QStringLiteral("rawUpdate"));
+}
+
+void LocalTransaction::update(const QString& table, const Row& values, const Json& args) {
+  db_->impl_->update(table, values, args, QStringLiteral("update"));
+}
+
+void LocalTransaction::deleteRows(const QString& table, const QString& where, const Json& whereArgs) {
+  db_->impl_->deleteRows(table, where, whereArgs, QStringLiteral("delete"));
+}
+
+void LocalTransaction::insertManyBatch(const QString& table, const Rows& rows) {
+  db_->impl_->insertMany(table, rows, QStringLiteral("insertManyBatch"));
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/async/async_mutex.h"
+#include "core/json/json.h"
+
+struct sqlite3;
+
+using Row = Json;               // one row: column name -> value, in column order
+using Rows = std::vector<Json>;
+
+enum class ConflictAlgorithm { rollback, abort, fail, ignore, replace };
+
+struct QueryOptions {
+  QStringList columns;   // all columns when empty
+  QString where;         // with "?" placeholders
+  Json whereArgs = Json::array();
+  QString orderBy;
+  std::optional<int> limit;
+  std::optional<int> offset;
+};
+
+class LocalDB;
+
+// The statements of one caller's transaction. Use only inside the action
+// given to LocalDB::transaction; everything commits or rolls back together.
+class LocalTransaction {
+ public:
+  Rows rawQuery(const QString& sql, const Json& args = Json::array());
+  std::optional<qint64> insert(const QString& table, const Row& row,
+                               std::optional<ConflictAlgorithm> conflict = std::nullopt);
+  void rawUpdate(const QString& sql, const Json& args = Json::array());
+  void update(const QString& table, const Row& values, const Json& args);
+  void deleteRows(const QString& table, const QString& where = {}, const Json& whereArgs = Json::array());
+  void insertManyBatch(const QString& table, const Rows& rows);
+
+ private:
+  friend class LocalDB;
+  explicit LocalTransaction(LocalDB* db) : db_(db) {}
+  LocalDB* db_;
+};
+
+// The one access object of the terminal's local SQLite database: one file per
+// account in <Documents>/MyAppData. Every statement runs with bound "?"
+// arguments; statements run one at a time, and a caller's transaction holds
+// the connection until its action is done, even across awaits.
+class LocalDB {
+ public:
+  static LocalDB& instance();
+  ~LocalDB();
+
+  // The file a login opens: the whole login without ".", otherwise its second
+  // "."-separated part, plus ".db". Throws LocalException for a login that
+  // would leave the MyAppData folder.
+  static QString fileNameForLogin(const QString& login);
+  static QString dataDir();
+
+  QCoro::Task<> init(QString login);
+  bool isOpen() const;
+  QString openPath() const;
+
+  QCoro::Task<Rows> rawQuery(QString sql, Json args = Json::array());
+  QCoro::Task<Rows> query(QString table, QueryOptions options = {});
+  QCoro::Task<std::optional<qint64>> insert(QString table, Row row,
+                                            std::optional<ConflictAlgorithm> conflict = std::nullopt);
+  // All rows as INSERT OR REPLACE in one transaction; nothing is written when
+  // any row fails.
+  QCoro::Task<> insertManyBatch(QString table, Rows rows);
+  // UPDATE table SET ... WHERE id = ?, the first argument being the id.
+  QCoro::Task<> update(QString table, Row values, Json args);
+  QCoro::Task<> rawUpdate(QString sql, Json args = Json::array());
+  QCoro::Task<> deleteRows(QString table, QString where = {}, Json whereArgs = Json::array());
+  // Creates the schema-version table s_structure when missing.
+  QCoro::Task<> execute();
+
+  // Runs `action` inside one transaction: it commits when the action returns
+  // and rolls back when it throws. Throws LocalException when no database is
+  // open, so that a caller's write is never silently lost. Inside the action
+  // use only the given LocalTransaction: other LocalDB calls wait for the
+  // transaction to end.
+  template <typename R>
+  QCoro::Task<R> transaction(std::function<QCoro::Task<R>(LocalTransaction&)> action);
+
+  QCoro::Task<QSet<QString>> getTableColumns(QString table);
+  QCoro::Task<bool> checkTableIsExist(QString table);
+  // The SQLite library of this platform keeps no default database folder of
+  // its own, so there is nothing to delete there; the account's file stays.
+  QCoro::Task<> deleteDatabase(bool initAgain = false);
+  QCoro::Task<std::optional<QByteArray>> sqliteDataBytes();
+  // Replaces the database of the stored login by an imported file.
+  QCoro::Task<> createDbFromBytes(QByteArray bytes);
+
+  // Closes the connection (tests; the terminal keeps it for the process).
+  void closeForTests();
+
+  class Impl;
+
+ private:
+  friend class LocalTransaction;
+  LocalDB();
+
+  // Non-template halves of transaction().
+  QCoro::Task<AsyncMutex::Guard> beginTransaction();
+  void commitTransaction();
+  void rollbackTransaction();
+  // The error of a failed action as the caller sees it: a LocalException as
+  // it is, any other error as a LocalException of "transaction".
+  static std::exception_ptr transactionError(std::exception_ptr error);
+
+  std::unique_ptr<Impl> impl_;
+  AsyncMutex mutex_;
+};
+
+template <typename R>
+QCoro::Task<R> LocalDB::transaction(std::function<QCoro::Task<R>(LocalTransaction&)> action) {
+  auto guard = co_await beginTransaction();
+  LocalTransaction txn(this);
+  std::exception_ptr error;
+  if constexpr (std::is_void_v<R>) {
+    try {
+      co_await action(txn);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) {
+      rollbackTransaction();
+      std::rethrow_exception(transactionError(error));
+    }
+    commitTransaction();
+  } else {
+    std::optional<R> result;
+    try {
+      result.emplace(co_await action(txn));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) {
+      rollbackTransaction();
+      std::rethrow_exception(transactionError(error));
+    }
+    commitTransaction();
+    co_return std::move(*result);
+  }
+}

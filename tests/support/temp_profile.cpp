@@ -1,0 +1,40 @@
+#include "support/temp_profile.h"
+
+#include <QDir>
+
+#include "core/clock.h"
+#include "core/paths.h"
+#include "core/storage/preference_store.h"
+#include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
+
+void TempProfile::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  QDir().mkpath(documentsDir());
+  QDir().mkpath(appDataDir());
+  Paths::setDocumentsDirOverride(documentsDir());
+  Paths::setAppDataDirOverride(appDataDir());
+  LocalDB::instance().closeForTests();
+  OldUtils::resetUniqueIdForTests();
+  PreferenceStore::instance().open(PreferenceStore::defaultPath());
+}
+
+void TempProfile::TearDown() {
+  LocalDB::instance().closeForTests();
+  PreferenceStore::instance().closeForTests();
+  OldUtils::resetUniqueIdForTests();
+  Clock::install(nullptr);
+  Paths::clearOverrides();
+}
+
+QString TempProfile::documentsDir() const { return dir_.path() + QStringLiteral("/Documents"); }
+
+QString TempProfile::appDataDir() const { return dir_.path() + QStringLiteral("/AppData"); }
+
+QString TempProfile::path(const QString& relative) const { return dir_.path() + QLatin1Char('/') + relative; }
+
+void TempProfile::restart() {
+  LocalDB::instance().closeForTests();
+  OldUtils::resetUniqueIdForTests();
+  PreferenceStore::instance().open(PreferenceStore::defaultPath());
+}
