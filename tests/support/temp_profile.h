@@ -2,6 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include <exception>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <qcoro/qcorotask.h>
@@ -26,9 +29,37 @@ class TempProfile : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-// Runs a coroutine to its end on a nested event loop.
+namespace detail {
+template <typename T>
+QCoro::Task<std::optional<T>> capture(QCoro::Task<T> task, std::exception_ptr* error) {
+  try {
+    co_return co_await task;
+  } catch (...) {
+    *error = std::current_exception();
+  }
+  co_return std::nullopt;
+}
+inline QCoro::Task<bool> captureVoid(QCoro::Task<> task, std::exception_ptr* error) {
+  try {
+    co_await task;
+  } catch (...) {
+    *error = std::current_exception();
+  }
+  co_return true;
+}
+}  // namespace detail
+
+// Runs a coroutine to its end on a nested event loop and rethrows what it
+// threw (a bare QCoro::waitFor would never return from a throwing task).
 template <typename T>
 T run(QCoro::Task<T>&& task) {
-  return QCoro::waitFor(std::move(task));
+  std::exception_ptr error;
+  std::optional<T> result = QCoro::waitFor(detail::capture<T>(std::move(task), &error));
+  if (error) std::rethrow_exception(error);
+  return std::move(*result);
 }
-inline void run(QCoro::Task<>&& task) { QCoro::waitFor(std::move(task)); }
+inline void run(QCoro::Task<>&& task) {
+  std::exception_ptr error;
+  QCoro::waitFor(detail::captureVoid(std::move(task), &error));
+  if (error) std::rethrow_exception(error);
+}

@@ -1,0 +1,62 @@
+#include "app/registry/configure_dependencies.h"
+
+#include "app/registry/service_registry.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/db_remote_source.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+// Instances that live for the process; the registry hands out these.
+template <typename T>
+std::shared_ptr<T> unowned(T& instance) {
+  return std::shared_ptr<T>(&instance, [](T*) {});
+}
+
+void registerSingletons(ServiceRegistry& r) {
+  r.registerFactory<SharedDB>([]() { return unowned(SharedDB::instance()); });
+  r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
+}
+
+void registerSourcesAndRepositories(ServiceRegistry& r) {
+  r.registerFactory<DBLocalSource>([]() { return std::make_shared<DBLocalSourceImpl>(); });
+  r.registerFactory<DBRemoteSource>([]() { return std::make_shared<DBRemoteSource>(); });
+  r.registerFactory<DBRepository>([]() {
+    return std::make_shared<DBRepositoryImpl>(sl<DBLocalSource>(), sl<DBRemoteSource>());
+  });
+}
+
+void registerUseCases(ServiceRegistry& r) {
+  r.registerFactory<GetLocalSettings>([]() { return std::make_shared<GetLocalSettings>(sl<DBRepository>()); });
+}
+
+}  // namespace
+
+void registerServices() {
+  ServiceRegistry& r = ServiceRegistry::instance();
+  registerSingletons(r);
+  registerSourcesAndRepositories(r);
+  registerUseCases(r);
+}
+
+QCoro::Task<> isFirstLaunch() {
+  SharedDB& prefs = SharedDB::instance();
+  const QString current = prefs.read(QStringLiteral("first_launch")).value_or(QString());
+  co_await prefs.write(QStringLiteral("first_launch"),
+                       current.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QCoro::Task<> configureDependencies() {
+  registerServices();
+  SharedDB& prefs = SharedDB::instance();
+  co_await prefs.init();
+  co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
+  const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
+  co_await isFirstLaunch();
+  if (serverOn == QLatin1String("true")) {
+    // The local HTTP server and the push server start here once they exist.
+  }
+}

@@ -1,0 +1,255 @@
+#include "data/sources/local/db_local_source_impl.h"
+
+#include <QRegularExpression>
+
+#include <unordered_set>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "data/db/shared_db.h"
+#include "data/models/c_base_config.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("DBLocalSourceImpl");
+
+const char* kSettingsColumns =
+    "SELECT id, key_name, key_value, dtedit, ap_id, wp_id, input_type, mark_deleted, name FROM c_base_config";
+
+void checkTable(const QString& table, const QString& operation) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  if (!identifier.match(table).hasMatch()) {
+    throw LocalException(QStringLiteral("Invalid table name: ") + table, operation);
+  }
+}
+
+void log(std::exception_ptr error, const QString& method) {
+  ExceptionUtils::logRuntime(error, QString(), kClass, method);
+}
+
+std::vector<CBaseConfig> toConfigs(const Rows& rows) {
+  std::vector<CBaseConfig> list;
+  list.reserve(rows.size());
+  for (const Row& row : rows) list.push_back(CBaseConfig::fromJson(row));
+  return list;
+}
+
+// Built outside the awaiting expression: g++ 12 rejects braced lists there.
+Json bound(std::initializer_list<Json> values) {
+  Json args = Json::array();
+  for (const Json& v : values) args.push_back(v);
+  return args;
+}
+
+Json nullableText(const std::optional<QString>& value) {
+  return value ? Json(json::utf8(*value)) : Json();
+}
+
+// Drops the fields that the back office sends and the local schema lacks.
+// Rows that hold only known columns (nearly all) are left untouched.
+void keepKnownColumns(Rows& rows, const QSet<QString>& columns) {
+  std::unordered_set<std::string> known;
+  for (const QString& c : columns) known.insert(c.toStdString());
+  for (Row& row : rows) {
+    if (!row.is_object()) continue;
+    bool allKnown = true;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      if (!known.count(it.key())) {
+        allKnown = false;
+        break;
+      }
+    }
+    if (allKnown) continue;
+    Row filtered = Json::object();
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      if (known.count(it.key())) filtered[it.key()] = std::move(*it);
+    }
+    row = std::move(filtered);
+  }
+}
+
+}  // namespace
+
+const QStringList& DBLocalSourceImpl::tablesWithReader() {
+  static const QStringList tables = {
+      QStringLiteral("t_workplace"), QStringLiteral("s_employee"), QStringLiteral("s_location"),
+      QStringLiteral("s_objects"),   QStringLiteral("s_items"),    QStringLiteral("s_menu"),
+      QStringLiteral("s_modifier")};
+  return tables;
+}
+
+QCoro::Task<Rows> DBLocalSourceImpl::getLocalTable(QString table, QString condition, QString order, Json args) {
+  std::exception_ptr error;
+  Rows rows;
+  try {
+    checkTable(table, QStringLiteral("rawQuery"));
+    QString where;
+    if (!condition.isEmpty()) {
+      where = QStringLiteral("WHERE ") + condition;
+    } else if (table == QLatin1String("s_payment_devices") || table == QLatin1String("s_printers") ||
+               table == QLatin1String("s_pictures")) {
+      where = QStringLiteral("WHERE mark_deleted = 0");
+    }
+    const QString orderPart = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+    rows = co_await LocalDB::instance().rawQuery(
+        QStringLiteral("SELECT * FROM ") + table + QLatin1Char(' ') + where + QLatin1Char(' ') + orderPart, args);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("getTable"));
+    std::rethrow_exception(error);
+  }
+  co_return rows;
+}
+
+QCoro::Task<std::optional<Row>> DBLocalSourceImpl::getRowById(QString id, QString table) {
+  std::exception_ptr error;
+  std::optional<Row> result;
+  try {
+    checkTable(table, QStringLiteral("rawQuery"));
+    const QString sql =
+        QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + table + QStringLiteral(".id=?");
+    Json args = Json::array();
+    args.push_back(json::utf8(id));
+    const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
+    if (rows.size() > 1) {
+      throw LocalException(QStringLiteral("More than one row of ") + table + QStringLiteral(" has the id ") + id,
+                           QStringLiteral("getRowById"));
+    }
+    if (rows.size() == 1 && tablesWithReader().contains(table)) result = rows.front();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("getRowById"));
+    std::rethrow_exception(error);
+  }
+  co_return result;
+}
+
+QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, Rows rows) {
+  std::exception_ptr error;
+  try {
+    const QSet<QString> columns = co_await LocalDB::instance().getTableColumns(table);
+    keepKnownColumns(rows, columns);
+    co_await LocalDB::instance().insertManyBatch(table, std::move(rows));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("updateTable"));
+    std::rethrow_exception(error);
+  }
+}
+
+// A failed write is passed on: the caller must not go on as if it was stored.
+QCoro::Task<> DBLocalSourceImpl::updateRow(Row values, QString id, QString table) {
+  std::exception_ptr error;
+  try {
+    if (!LocalDB::instance().isOpen()) {
+      throw LocalException(QStringLiteral("database is not open"), QStringLiteral("update"));
+    }
+    Json args = Json::array();
+    args.push_back(json::utf8(id));
+    co_await LocalDB::instance().update(table, std::move(values), args);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("updateRow"));
+    std::rethrow_exception(error);
+  }
+}
+
+QCoro::Task<> DBLocalSourceImpl::deleteRow(QString id, QString table) {
+  std::exception_ptr error;
+  try {
+    if (!LocalDB::instance().isOpen()) {
+      throw LocalException(QStringLiteral("database is not open"), QStringLiteral("delete"));
+    }
+    Json args = Json::array();
+    args.push_back(json::utf8(id));
+    co_await LocalDB::instance().deleteRows(table, QStringLiteral("id = ?"), args);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("deleteRow"));
+    std::rethrow_exception(error);
+  }
+}
+
+QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getSettingByName(QString key,
+                                                                          std::optional<QString> apid,
+                                                                          bool withoutWpId,
+                                                                          std::optional<QString> wpId) {
+  std::exception_ptr error;
+  std::vector<CBaseConfig> result;
+  try {
+    const SharedDB& prefs = SharedDB::instance();
+    Rows rows;
+    if (withoutWpId) {
+      const QString salesPoint = apid ? *apid : prefs.read(QStringLiteral("apid")).value_or(QString());
+      const Json args = bound({json::utf8(key), json::utf8(salesPoint)});
+      rows = co_await LocalDB::instance().rawQuery(
+          QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND ap_id=? AND mark_deleted=0"),
+          args);
+    } else {
+      // No workplace stored binds null, which matches no row.
+      const std::optional<QString> workplace = wpId ? wpId : prefs.read(QStringLiteral("wpid"));
+      const Json args = bound({json::utf8(key), nullableText(workplace)});
+      rows = co_await LocalDB::instance().rawQuery(
+          QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND wp_id=? AND mark_deleted=0"),
+          args);
+    }
+    result = toConfigs(rows);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    // Callers fall back to their defaults.
+    log(error, QStringLiteral("getSettingByName"));
+    co_return std::vector<CBaseConfig>{};
+  }
+  co_return result;
+}
+
+QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getSettingByApidAndName(QString wpId, QString key,
+                                                                                 QString apid) {
+  std::exception_ptr error;
+  std::vector<CBaseConfig> result;
+  try {
+    const Json args = bound({json::utf8(key), json::utf8(apid), json::utf8(wpId)});
+    const Rows rows = co_await LocalDB::instance().rawQuery(
+        QString::fromLatin1(kSettingsColumns) +
+            QStringLiteral(" WHERE key_name=? AND ap_id=? AND wp_id=? AND mark_deleted=0"),
+        args);
+    result = toConfigs(rows);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("getSettingByApidAndName"));
+    std::rethrow_exception(error);
+  }
+  co_return result;
+}
+
+QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getAllLocalSettingsByName(QString key) {
+  std::exception_ptr error;
+  std::vector<CBaseConfig> result;
+  try {
+    const Json args = bound({json::utf8(key)});
+    const Rows rows = co_await LocalDB::instance().rawQuery(
+        QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND mark_deleted=0"), args);
+    result = toConfigs(rows);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    log(error, QStringLiteral("getAllLocalSettingsByName"));
+    co_return std::vector<CBaseConfig>{};
+  }
+  co_return result;
+}

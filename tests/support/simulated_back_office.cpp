@@ -1,0 +1,97 @@
+#include "support/simulated_back_office.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTimer>
+
+#include <memory>
+
+Json RecordedRequest::json() const {
+  Json parsed = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+  return parsed.is_discarded() ? Json() : parsed;
+}
+
+ScriptedReply ScriptedReply::ofJson(const Json& body, int status) {
+  ScriptedReply reply;
+  reply.status = status;
+  reply.body = QByteArray::fromStdString(body.dump());
+  return reply;
+}
+
+SimulatedBackOffice::SimulatedBackOffice() = default;
+SimulatedBackOffice::~SimulatedBackOffice() = default;
+
+bool SimulatedBackOffice::start(quint16 port) {
+  port_ = listen(QHostAddress::LocalHost, port);
+  return port_ != 0;
+}
+
+QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+void SimulatedBackOffice::on(const QString& path, Handler handler) { handlers_[path] = std::move(handler); }
+
+void SimulatedBackOffice::reply(const QString& path, const Json& body, int status) {
+  on(path, [body, status](const RecordedRequest&) { return ScriptedReply::ofJson(body, status); });
+}
+
+QList<RecordedRequest> SimulatedBackOffice::requestsTo(const QString& path) const {
+  QList<RecordedRequest> result;
+  for (const RecordedRequest& r : requests_) {
+    if (r.path == path) result << r;
+  }
+  return result;
+}
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method) {
+  switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    default: return QStringLiteral("OTHER");
+  }
+}
+
+QHttpServerResponder::StatusCode statusOf(int status) {
+  return static_cast<QHttpServerResponder::StatusCode>(status);
+}
+
+}  // namespace
+
+bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  RecordedRequest recorded;
+  recorded.method = methodName(request.method());
+  recorded.path = request.url().path();
+  recorded.query = request.query();
+  for (const auto& [name, value] : request.headers()) {
+    recorded.headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+  }
+  recorded.body = request.body();
+  requests_ << recorded;
+
+  ScriptedReply reply;
+  auto it = handlers_.find(recorded.path);
+  if (it == handlers_.end()) {
+    reply = ScriptedReply::ofJson(Json{{"error", "not found"}}, 404);
+  } else {
+    reply = it->second(recorded);
+  }
+  auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+  auto send = [responder, reply]() { responder->write(reply.body, reply.contentType, statusOf(reply.status)); };
+  if (reply.delayMs > 0) {
+    QTimer::singleShot(reply.delayMs, this, send);
+  } else {
+    send();
+  }
+  return true;
+}
+
+void SimulatedBackOffice::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}

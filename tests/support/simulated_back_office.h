@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QUrlQuery>
+
+#include <functional>
+#include <map>
+
+#include "core/json/json.h"
+
+// One request as the simulated back office received it.
+struct RecordedRequest {
+  QString method;                  // "GET", "POST", "PUT", ...
+  QString path;                    // "/api/v1.9/get"
+  QUrlQuery query;
+  QHash<QString, QString> headers;  // names in lower case
+  QByteArray body;
+
+  QString header(const QString& name) const { return headers.value(name.toLower()); }
+  Json json() const;  // the body as JSON (null when it is not JSON)
+};
+
+struct ScriptedReply {
+  int status = 200;
+  QByteArray body;
+  QByteArray contentType = "application/json";
+  int delayMs = 0;  // answer later (a stalled server); 0 answers at once
+
+  static ScriptedReply ofJson(const Json& body, int status = 200);
+};
+
+// A real HTTP server on 127.0.0.1 (random port) that answers scripted
+// replies and records every request with its headers and body. Paths without
+// a script get 404.
+class SimulatedBackOffice : public QAbstractHttpServer {
+ public:
+  using Handler = std::function<ScriptedReply(const RecordedRequest&)>;
+
+  SimulatedBackOffice();
+  ~SimulatedBackOffice() override;
+
+  // Listens on 127.0.0.1; returns false when no port could be bound.
+  bool start(quint16 port = 0);
+  quint16 port() const { return port_; }
+  QString baseUrl() const;  // "http://127.0.0.1:<port>"
+
+  // Answers `path` (any method) with the handler's reply.
+  void on(const QString& path, Handler handler);
+  // Answers `path` with a fixed JSON body.
+  void reply(const QString& path, const Json& body, int status = 200);
+
+  const QList<RecordedRequest>& requests() const { return requests_; }
+  QList<RecordedRequest> requestsTo(const QString& path) const;
+  void clearRequests() { requests_.clear(); }
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+ private:
+  quint16 port_ = 0;
+  std::map<QString, Handler> handlers_;
+  QList<RecordedRequest> requests_;
+};
