@@ -7,6 +7,7 @@
 #include "core/storage/preference_store.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/db/shared_db.h"
 
 void TempProfile::SetUp() {
   ASSERT_TRUE(dir_.isValid());
@@ -17,9 +18,11 @@ void TempProfile::SetUp() {
   LocalDB::instance().closeForTests();
   OldUtils::resetUniqueIdForTests();
   PreferenceStore::instance().open(PreferenceStore::defaultPath());
+  SharedDB::instance().resetForTests();
 }
 
 void TempProfile::TearDown() {
+  SharedDB::instance().resetForTests();
   LocalDB::instance().closeForTests();
   PreferenceStore::instance().closeForTests();
   OldUtils::resetUniqueIdForTests();
@@ -35,6 +38,7 @@ QString TempProfile::path(const QString& relative) const { return dir_.path() + 
 
 void TempProfile::restart() {
   LocalDB::instance().closeForTests();
+  SharedDB::instance().resetForTests();
   OldUtils::resetUniqueIdForTests();
   PreferenceStore::instance().open(PreferenceStore::defaultPath());
 }
