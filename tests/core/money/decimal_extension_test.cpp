@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
+
+namespace {
+
+class DecimalExtensionTest : public ::testing::Test {
+ protected:
+  void TearDown() override { MoneySettings::current() = MoneySettings{}; }
+  void digits(const char* value) { MoneySettings::current().orderSettings = Json{{"input_decrimal_digits", value}}; }
+};
+
+struct RoundCase {
+  double amount;
+  int digits;
+  double expected;
+};
+
+TEST_F(DecimalExtensionTest, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
+  const RoundCase cases[] = {
+      {0.125, 2, 0.13},     // an exact tie goes away from zero
+      {-0.125, 2, -0.13},
+      {1.005, 2, 1.0},      // its binary value lies just below the tie
+      {2.675, 2, 2.67},
+      {2.5, 0, 3.0},
+      {-2.5, 0, -3.0},
+      {10.0 / 3, 2, 3.33},
+      {10.0 / 3, 3, 3.333},
+      {1.255, 2, 1.25},
+      {0.5, 0, 1.0},
+      {123456.785, 2, 123456.79},
+      {1e21, 2, 1e21},      // exponential range is kept as it is
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecimalExtension::correctTo(c.amount, c.digits), c.expected) << c.amount << " @" << c.digits;
+  }
+}
+
+TEST_F(DecimalExtensionTest, NegativeAmountRoundingToZeroGivesNegativeZero) {
+  const double r = DecimalExtension::correctTo(-0.001, 2);
+  EXPECT_EQ(r, 0.0);
+  EXPECT_TRUE(std::signbit(r));
+}
+
+TEST_F(DecimalExtensionTest, DigitsComeFromTheOrderSettings) {
+  EXPECT_EQ(DecimalExtension::correct(10.0 / 3), 3.33);                  // not loaded: 2
+  EXPECT_EQ(DecimalExtension::correct(10.0 / 3, /*plusOne=*/true), 3.333);
+  digits("0");
+  EXPECT_EQ(DecimalExtension::correct(12.6), 13.0);
+  digits("abc");
+  EXPECT_EQ(DecimalExtension::correct(10.0 / 3), 3.33);
+  digits("3");
+  EXPECT_EQ(DecimalExtension::correct(2.0 / 3), 0.667);
+  MoneySettings::current().orderSettings = Json{{"other", "1"}};
+  EXPECT_EQ(DecimalExtension::correct(10.0 / 3), 3.33);
+}
+
+TEST_F(DecimalExtensionTest, OutOfRangeOrNonTextDigitsFail) {
+  digits("21");
+  EXPECT_THROW(DecimalExtension::correct(1.0), std::range_error);
+  digits("20");
+  EXPECT_THROW(DecimalExtension::correct(1.0, true), std::range_error);
+  digits("-1");
+  EXPECT_THROW(DecimalExtension::correct(1.0), std::range_error);
+  MoneySettings::current().orderSettings = Json{{"input_decrimal_digits", 2}};
+  EXPECT_THROW(DecimalExtension::correct(1.0), std::invalid_argument);
+}
+
+struct MarkCase {
+  double amount;
+  int digits;
+  std::optional<QString> position;
+  const char* expected;
+};
+
+TEST_F(DecimalExtensionTest, MoneyTextWithTheCurrencySymbol) {
+  const MarkCase cases[] = {
+      {-0.001, 2, std::nullopt, "$ 0.00"},
+      {-0.001, 0, std::nullopt, "$ 0"},
+      {12.6, 0, QStringLiteral("1"), "13 $"},
+      {12.5, 2, QStringLiteral("0"), "$ 12.50"},
+      {-4.2, 2, std::nullopt, "$ -4.20"},
+  };
+  for (const auto& c : cases) {
+    MoneySettings::current().decimalDigits = c.digits;
+    MoneySettings::current().orderSettings = Json{{"input_decrimal_digits", std::to_string(c.digits)}};
+    MoneySettings::current().currencyPosition = c.position;
+    EXPECT_EQ(DecimalExtension::correctWithMark(c.amount), c.expected) << c.amount;
+  }
+  MoneySettings::current().currencySymbol = QStringLiteral("₸");
+  MoneySettings::current().currencyPosition.reset();
+  EXPECT_EQ(DecimalExtension::correctWithMark(5), "₸ 5.00");
+  EXPECT_EQ(DecimalExtension::correctWithMark(5, QStringLiteral("€")), "€ 5.00");
+}
+
+}  // namespace
