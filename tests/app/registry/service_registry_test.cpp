@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+class ServiceRegistryTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    ServiceRegistry::instance().resetForTests();
+  }
+  void TearDown() override {
+    ServiceRegistry::instance().resetForTests();
+    TempProfile::TearDown();
+  }
+};
+
+struct Unregistered {};
+
+TEST_F(ServiceRegistryTest, FactoriesSingletonsAndUnknownTypes) {
+  registerServices();
+  EXPECT_NE(sl<GetLocalSettings>(), sl<GetLocalSettings>());
+  EXPECT_NE(sl<DBRepository>(), sl<DBRepository>());
+  EXPECT_NE(dynamic_cast<DBRepositoryImpl*>(sl<DBRepository>().get()), nullptr);
+  EXPECT_EQ(sl<SharedDB>(), sl<SharedDB>());
+  EXPECT_EQ(sl<SharedDB>().get(), &SharedDB::instance());
+  try {
+    sl<Unregistered>();
+    ADD_FAILURE() << "an unregistered type was found";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Unregistered"), std::string::npos);
+  }
+}
+
+TEST_F(ServiceRegistryTest, StartUpMarksFirstLaunchAndResetsTheKeyboard) {
+  run(configureDependencies());
+  EXPECT_EQ(SharedDB::instance().read("first_launch"), QStringLiteral("true"));
+  EXPECT_EQ(SharedDB::instance().read("isKeyboard"), QStringLiteral("0"));
+
+  run(SharedDB::instance().write("isKeyboard", QStringLiteral("1")));
+  restart();
+  ServiceRegistry::instance().resetForTests();
+  run(configureDependencies());
+  EXPECT_EQ(SharedDB::instance().read("first_launch"), QStringLiteral("false"));
+  EXPECT_EQ(SharedDB::instance().read("isKeyboard"), QStringLiteral("0"));
+
+  // An empty marker counts as absent.
+  run(SharedDB::instance().write("first_launch", QString()));
+  run(isFirstLaunch());
+  EXPECT_EQ(SharedDB::instance().read("first_launch"), QStringLiteral("true"));
+}
+
+}  // namespace
