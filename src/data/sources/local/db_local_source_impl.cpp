@@ -50,8 +50,19 @@ Json nullableText(const std::optional<QString>& value) {
 void keepKnownColumns(Rows& rows, const QSet<QString>& columns) {
   std::unordered_set<std::string> known;
   for (const QString& c : columns) known.insert(c.toStdString());
+  // Rows of one pull share their key list, so a list that was checked once
+  // is recognised by a cheap comparison instead of a lookup per key.
+  std::vector<std::string> checked;
+  auto sameAsChecked = [&checked](const Row& row) {
+    if (row.size() != checked.size()) return false;
+    size_t i = 0;
+    for (auto it = row.begin(); it != row.end(); ++it, ++i) {
+      if (it.key() != checked[i]) return false;
+    }
+    return true;
+  };
   for (Row& row : rows) {
-    if (!row.is_object()) continue;
+    if (!row.is_object() || sameAsChecked(row)) continue;
     bool allKnown = true;
     for (auto it = row.begin(); it != row.end(); ++it) {
       if (!known.count(it.key())) {
@@ -59,12 +70,15 @@ void keepKnownColumns(Rows& rows, const QSet<QString>& columns) {
         break;
       }
     }
-    if (allKnown) continue;
-    Row filtered = Json::object();
-    for (auto it = row.begin(); it != row.end(); ++it) {
-      if (known.count(it.key())) filtered[it.key()] = std::move(*it);
+    if (!allKnown) {
+      Row filtered = Json::object();
+      for (auto it = row.begin(); it != row.end(); ++it) {
+        if (known.count(it.key())) filtered[it.key()] = std::move(*it);
+      }
+      row = std::move(filtered);
     }
-    row = std::move(filtered);
+    checked.clear();
+    for (auto it = row.begin(); it != row.end(); ++it) checked.push_back(it.key());
   }
 }
 
