@@ -1,5 +1,6 @@
 #include "core/money/decimal_extension.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -71,6 +72,20 @@ QString correctWithMark(double amount, std::optional<QString> secondCurrencySymb
   const QString position = settings.currencyPosition.value_or(QStringLiteral("0"));
   if (position == QLatin1String("0")) return symbol + QLatin1Char(' ') + text;
   return text + QLatin1Char(' ') + symbol;
+}
+
+QString formatQuantityInt(double quantity) {
+  if (std::isfinite(quantity) && quantity == std::trunc(quantity) && std::fabs(quantity) < 1e15) {
+    return QString::number(static_cast<qint64>(quantity));
+  }
+  const QString shortest = QString::number(quantity, 'f', QLocale::FloatingPointShortest);
+  const int point = shortest.indexOf(QLatin1Char('.'));
+  const int decimals = point < 0 ? 0 : static_cast<int>(shortest.size() - point - 1);
+  if (decimals > 5) return shortest;
+  QString text = QString::number(quantity, 'f', 2);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  return text;
 }
 
 }  // namespace DecimalExtension

@@ -27,4 +27,8 @@ QString correctDecimal(double amount);
 // without its minus, joined by one space to the currency symbol.
 QString correctWithMark(double amount, std::optional<QString> secondCurrencySymbol = std::nullopt);
 
+// A quantity as shown: a whole number without decimals, otherwise up to two
+// decimals, or every decimal when its shortest form has more than five.
+QString formatQuantityInt(double quantity);
+
 }  // namespace DecimalExtension

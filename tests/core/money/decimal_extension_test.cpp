@@ -97,4 +97,13 @@ TEST_F(DecimalExtensionTest, MoneyTextWithTheCurrencySymbol) {
   EXPECT_EQ(DecimalExtension::correctWithMark(5, QStringLiteral("€")), "€ 5.00");
 }
 
+TEST(QuantityText, WholeNumbersTwoDecimalsOrAllOfThem) {
+  EXPECT_EQ(DecimalExtension::formatQuantityInt(3), "3");
+  EXPECT_EQ(DecimalExtension::formatQuantityInt(-2), "-2");
+  EXPECT_EQ(DecimalExtension::formatQuantityInt(1.5), "1.5");
+  EXPECT_EQ(DecimalExtension::formatQuantityInt(0.125), "0.13");
+  EXPECT_EQ(DecimalExtension::formatQuantityInt(0.333333), "0.333333");
+  EXPECT_EQ(DecimalExtension::formatQuantityInt(2.00001), "2");
+}
+
 }  // namespace

@@ -55,3 +55,12 @@ TEST(BytesSize, UnitsArithmeticAndText) {
 }
 
 }  // namespace
+
+#include "core/utils/terminal_provider.h"
+
+TEST(ProviderNames, DisplayNamesOfThePaymentDevices) {
+  EXPECT_EQ(ParseToString::toName(AppTerminalTypeProvider::none), "");
+  EXPECT_EQ(ParseToString::toName(AppTerminalTypeProvider::halykTap2Pay), "Halyk POS Terminal (tap 2 pay)");
+  EXPECT_EQ(ParseToString::toName(AppTerminalTypeProvider::BankCenterPaxTerminal), "BCC Pax Terminal");
+  EXPECT_EQ(ParseToString::toName(AppTerminalTypeProvider::virtualTerminal), "Virtual Terminal");
+}

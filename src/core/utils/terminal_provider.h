@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The payment-device providers, in their stored order.
+enum class AppTerminalTypeProvider {
+  none,
+  noDevice,
+  neteviaPinPad,
+  netevia,
+  chargeanywhere,
+  kaspi,
+  forteSunmiTerminal,
+  HalykPaxTerminal,
+  halykTap2Pay,
+  halykHttp,
+  halykQr,
+  FreedomPaxTerminal,
+  BankCenterPaxTerminal,
+  pax,
+  valorTerminal,
+  sunmiTsysTerminal,
+  virtualTerminal,
+};
+
+namespace ParseToString {
+// The provider's display name, as payment error texts show it.
+QString toName(AppTerminalTypeProvider provider);
+}  // namespace ParseToString
