@@ -24,8 +24,9 @@ void registerSingletons(ServiceRegistry& r) {
 void registerSourcesAndRepositories(ServiceRegistry& r) {
   r.registerFactory<DBLocalSource>([]() { return std::make_shared<DBLocalSourceImpl>(); });
   r.registerFactory<DBRemoteSource>([]() { return std::make_shared<DBRemoteSource>(); });
+  r.registerFactory<DBLocalSourceImpl>([]() { return std::make_shared<DBLocalSourceImpl>(); });
   r.registerFactory<DBRepository>([]() {
-    return std::make_shared<DBRepositoryImpl>(sl<DBLocalSource>(), sl<DBRemoteSource>());
+    return std::make_shared<DBRepositoryImpl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>());
   });
 }
 
