@@ -1,0 +1,286 @@
+#include "data/models/order_line.h"
+
+#include <stdexcept>
+
+#include "core/money/decimal_extension.h"
+#include "core/utils/old_utils.h"
+#include "data/models/order_record_helpers.h"
+
+using json::doubleText;
+using json::text;
+using json::utf8;
+using orderjson::integer;
+using orderjson::nullable;
+using orderjson::number;
+using orderjson::zeroAsNull;
+
+namespace {
+
+// The elements of a nested list; absent or null gives none.
+const Json* nestedList(const Json& row, const char* key) {
+  if (!row.is_object()) return nullptr;
+  auto it = row.find(key);
+  if (it == row.end() || it->is_null()) return nullptr;
+  if (!it->is_array()) throw std::invalid_argument(std::string("TOrder: ") + key + " is not a list");
+  for (const Json& element : *it) {
+    if (!element.is_object()) throw std::invalid_argument(std::string("TOrder: ") + key + " holds a non-map");
+  }
+  return &*it;
+}
+
+Json taxJson(const TOrderTax& t, const char* orderKey, const char* lineKey) {
+  Json j = Json::object();
+  j["id"] = utf8(t.id);
+  j[orderKey] = utf8(t.d_order_id);
+  j[lineKey] = utf8(t.t_order_id);
+  j["tax_id"] = utf8(t.tax_id);
+  j["tax_amount"] = DecimalExtension::correct(t.tax_amount);
+  j["tax_percent"] = utf8(doubleText(t.tax_percent));
+  j["included"] = utf8(t.included);
+  j["mark_deleted"] = utf8(t.mark_deleted);
+  j["fee_amount"] = t.fee_amount;
+  j["fee_percent"] = t.fee_percent ? Json(*t.fee_percent) : Json();
+  j["src_tax_fee_id"] = nullable(t.src_tax_fee_id);
+  j["dt"] = utf8(t.dt);
+  return j;
+}
+
+// The 31 keys after the id; `withIds` selects the stored-line variant.
+void writeLine(Json& j, const TOrder& l, bool withIds) {
+  j["idlink"] = utf8(l.idlink);
+  j["name"] = utf8(l.name);
+  j["orderid"] = utf8(l.orderid);
+  j["note"] = utf8(l.note);
+  j["itemid"] = utf8(l.itemid);
+  j["price"] = utf8(doubleText(l.price));
+  j["quantity"] = utf8(doubleText(l.quantity));
+  j["label"] = utf8(l.label);
+  j["dt"] = utf8(l.dt);
+  j["printed"] = utf8(QString::number(l.printed));
+  j["printerid"] = utf8(l.printerid);
+  Json taxes = Json::array();
+  for (const TOrderTax& t : l.t_order_tax) taxes.push_back(withIds ? t.toJsonWithID() : t.toJson());
+  j["t_order_tax"] = std::move(taxes);
+  j["parentid"] = utf8(l.parentid);
+  j["sum"] = utf8(doubleText(l.sum));
+  j["salesum"] = utf8(doubleText(l.salesum));
+  j["servicesum"] = utf8(doubleText(l.servicesum));
+  j["servicepercent"] = utf8(doubleText(l.servicepercent));
+  j["isgroup"] = utf8(l.isgroup);
+  j["cooking_priority"] = utf8(l.cooking_priority);
+  j["print_priority"] = utf8(QString::number(l.print_priority));
+  if (l.t_order_cookingtime) {
+    Json rows = Json::array();
+    for (const TOrderCookingTime& c : *l.t_order_cookingtime) rows.push_back(c.toJson());
+    j["t_order_cookingtime"] = std::move(rows);
+  } else {
+    j["t_order_cookingtime"] = nullptr;
+  }
+  if (l.t_order_discount) {
+    Json rows = Json::array();
+    for (const TOrderDiscounts& d : *l.t_order_discount) rows.push_back(d.toJson());
+    j["t_order_discount"] = std::move(rows);
+  } else {
+    j["t_order_discount"] = nullptr;
+  }
+  j["mark_deleted"] = l.mark_deleted;
+  j["employeeid"] = utf8(l.employeeid);
+  j["unit_quantity"] = l.unit_quantity;
+  j["discountpercent"] = withIds ? Json(l.discountpercent) : zeroAsNull(l.discountpercent);
+  j["discountamount"] = withIds ? Json(l.discountamount) : zeroAsNull(l.discountamount);
+  j["discountsum"] = withIds ? Json(l.discountsum) : zeroAsNull(l.discountsum);
+  j["discountid"] = nullable(l.discountid);
+  j["measure_id"] = nullable(l.measure_id);
+  j["refuse_id"] = utf8(l.refuse_id);
+}
+
+}  // namespace
+
+TOrderTax TOrderTax::fromJson(const Json& row) {
+  TOrderTax t;
+  if (row.is_object()) {
+    auto it = row.find("name");
+    if (it != row.end() && !it->is_null()) {
+      if (!it->is_string()) throw std::invalid_argument("TOrderTax: name is not a text");
+      t.name = json::qs(it->get<std::string>());
+    }
+  }
+  t.id = text(row, "id");
+  t.idlink = text(row, "idlink");
+  t.d_order_id = text(row, "d_order_id");
+  t.t_order_id = text(row, "t_order_id");
+  t.tax_id = text(row, "tax_id");
+  t.tax_amount = number(row, "tax_amount");
+  t.tax_percent = number(row, "tax_percent");
+  t.included = text(row, "included");
+  t.dt = text(row, "dt");
+  t.mark_deleted = text(row, "mark_deleted");
+  t.src_tax_fee_id = text(row, "src_tax_fee_id");
+  t.fee_amount = number(row, "fee_amount");
+  bool ok = false;
+  const double feePercent = text(row, "fee_percent").trimmed().toDouble(&ok);
+  if (ok) t.fee_percent = feePercent;
+  return t;
+}
+
+Json TOrderTax::toJsonWithID() const { return taxJson(*this, "d_order_id", "t_order_id"); }
+
+Json TOrderTax::toJson() const { return taxJson(*this, "df_request_id", "tf_request_id"); }
+
+TOrderTax TOrderTax::copy(const TOrderTax& other, const std::optional<QString>& newId,
+                          const std::optional<QString>& newTOrderId) {
+  TOrderTax t = other;
+  if (newId) t.id = *newId;
+  if (newTOrderId) t.t_order_id = *newTOrderId;
+  return t;
+}
+
+TOrderCookingTime TOrderCookingTime::fromJson(const Json& row) {
+  TOrderCookingTime c;
+  c.id = text(row, "id");
+  c.d_order_id = text(row, "d_order_id");
+  c.t_order_id = text(row, "t_order_id");
+  c.cooking_status = integer(row, "cooking_status");
+  c.dt = text(row, "dt");
+  c.mark_deleted = text(row, "mark_deleted");
+  return c;
+}
+
+Json TOrderCookingTime::toJson() const {
+  Json j = Json::object();
+  j["t_order_id"] = utf8(t_order_id);
+  j["d_order_id"] = utf8(d_order_id);
+  j["cooking_status"] = utf8(QString::number(cooking_status));
+  j["dt"] = utf8(dt);
+  j["mark_deleted"] = utf8(mark_deleted);
+  j["id"] = utf8(id);
+  return j;
+}
+
+TOrder TOrder::fromJson(const Json& row) {
+  TOrder l;
+  l.id = text(row, "id");
+  l.idlink = text(row, "idlink");
+  l.parentid = text(row, "parentid");
+  l.name = text(row, "name");
+  l.label = text(row, "label");
+  l.orderid = text(row, "orderid");
+  // A line without a void link is an ordinary line, not a refusal of "null".
+  l.refuse_id = json::optText(row, "refuse_id").value_or(QStringLiteral("0"));
+  l.note = text(row, "note");
+  if (const Json* taxes = nestedList(row, "t_order_tax")) {
+    for (const Json& t : *taxes) l.t_order_tax.push_back(TOrderTax::fromJson(t));
+  }
+  l.t_order_cookingtime.emplace();
+  if (const Json* rows = nestedList(row, "t_order_cookingtime")) {
+    for (const Json& c : *rows) {
+      // Only live rows count; the deleted flag must be the text "0".
+      auto flag = c.find("mark_deleted");
+      if (flag != c.end() && flag->is_string() && flag->get<std::string>() == "0") {
+        l.t_order_cookingtime->push_back(TOrderCookingTime::fromJson(c));
+      }
+    }
+  }
+  l.itemid = text(row, "itemid");
+  l.quantity = number(row, "quantity", 1);
+  l.unit_quantity = number(row, "unit_quantity", 1);
+  l.dt = text(row, "dt");
+  l.printerid = text(row, "printerid");
+  l.printed = integer(row, "printed");
+  l.print_priority = integer(row, "print_priority");
+  l.mark_deleted = integer(row, "mark_deleted");
+  l.employeeid = text(row, "employeeid");
+  l.discountid = text(row, "discountid");
+  l.measure_id = text(row, "measure_id");
+  l.price = number(row, "price");
+  l.sum = number(row, "sum");
+  l.servicepercent = number(row, "servicepercent");
+  l.servicesum = number(row, "servicesum");
+  l.discountpercent = number(row, "discountpercent");
+  l.discountamount = number(row, "discountamount");
+  l.discountsum = number(row, "discountsum");
+  l.salesum = number(row, "salesum");
+  l.isgroup = text(row, "isgroup");
+  l.cooking_priority = json::optText(row, "cooking_priority").value_or(QStringLiteral("0"));
+  l.t_order_discount.emplace();
+  if (const Json* rows = nestedList(row, "t_order_discount")) {
+    for (const Json& d : *rows) l.t_order_discount->push_back(TOrderDiscounts::fromJson(d));
+  }
+  return l;
+}
+
+Json TOrder::toJson() const {
+  Json j = Json::object();
+  writeLine(j, *this, false);
+  return j;
+}
+
+Json TOrder::toJsonWithID() const {
+  Json j = Json::object();
+  j["id"] = utf8(id);
+  writeLine(j, *this, true);
+  return j;
+}
+
+Json TOrder::toJsonPrinted() const {
+  Json j = Json::object();
+  j["id"] = utf8(id);
+  j["printed"] = utf8(QString::number(printed));
+  j["print_priority"] = utf8(QString::number(print_priority));
+  return j;
+}
+
+QString TOrder::seatLabelString() const {
+  if (label.isEmpty()) return {};
+  if (label == QLatin1String("center")) return QStringLiteral("[C]");
+  return QStringLiteral("[S") + label + QStringLiteral("]");
+}
+
+TOrder TOrder::copy(const TOrder& source, const CopyArgs& args) {
+  const QString lineId = args.newId.value_or(source.id);
+  TOrder l = source;
+
+  // The copy's cooking rows are its own: the source keeps its rows unchanged.
+  if (args.cookingTime) {
+    l.t_order_cookingtime = args.cookingTime;
+  } else if (l.t_order_cookingtime) {
+    for (TOrderCookingTime& c : *l.t_order_cookingtime) {
+      c.t_order_id = lineId;
+      c.d_order_id = args.orderId.value_or(QString());
+    }
+  }
+
+  l.t_order_tax.clear();
+  for (const TOrderTax& t : args.itemTaxes.value_or(source.t_order_tax)) {
+    const std::optional<QString> taxId =
+        args.newId ? std::optional<QString>(OldUtils::getUniqueID()) : std::nullopt;
+    l.t_order_tax.push_back(TOrderTax::copy(t, taxId, lineId));
+  }
+
+  l.t_order_discount.emplace();
+  if (source.t_order_discount) {
+    for (TOrderDiscounts d : *source.t_order_discount) {
+      if (args.newId) {
+        d.id = OldUtils::getUniqueID();
+        d.guid.clear();
+      }
+      d.t_order_id = lineId;
+      if (args.orderId) d.d_order_id = *args.orderId;
+      l.t_order_discount->push_back(std::move(d));
+    }
+  }
+
+  l.id = lineId;
+  if (args.parentid) l.parentid = *args.parentid;
+  if (args.orderId) l.orderid = *args.orderId;
+  if (args.quantity) l.quantity = *args.quantity;
+  if (args.dt) l.dt = *args.dt;
+  if (args.printed) l.printed = *args.printed;
+  if (args.refuseId) l.refuse_id = *args.refuseId;
+  if (args.markDeleted) l.mark_deleted = *args.markDeleted;
+  if (args.disable) l.isDisabled = *args.disable;
+
+  l.modifiers.clear();
+  for (const TOrder& m : args.modifiers.value_or(source.modifiers)) l.modifiers.push_back(copy(m));
+  return l;
+}

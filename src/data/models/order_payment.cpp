@@ -1,0 +1,196 @@
+#include "data/models/order_payment.h"
+
+#include <stdexcept>
+
+#include "data/models/order_record_helpers.h"
+
+using json::optText;
+using json::text;
+using json::utf8;
+using orderjson::number;
+
+namespace {
+
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// A field that must be a text when present.
+std::optional<QString> strictText(const Json& row, const char* key) {
+  if (!row.is_object()) return std::nullopt;
+  auto it = row.find(key);
+  if (it == row.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) throw std::invalid_argument(std::string("TOrderPriceType: ") + key + " is not a text");
+  return json::qs(it->get<std::string>());
+}
+
+std::optional<QDateTime> parseDateTime(const QString& text) {
+  QDateTime dt = QDateTime::fromString(text, kDateTimeFormat);
+  if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (!dt.isValid()) dt = QDateTime::fromString(text, Qt::ISODate);
+  if (!dt.isValid()) return std::nullopt;
+  return dt;
+}
+
+void putIfPresent(Json& j, const char* key, const std::optional<QString>& value) {
+  if (value) j[key] = utf8(*value);
+}
+void putIfPresent(Json& j, const char* key, const std::optional<double>& value) {
+  if (value) j[key] = *value;
+}
+
+// "operation_type" to "label": the part both payment forms share.
+void writeSharedFields(Json& j, const TOrderPriceType& p) {
+  if (p.operation_type) j["operation_type"] = utf8(PriceTypeOperations::stored(*p.operation_type));
+  putIfPresent(j, "pricetypeid", p.pricetypeid);
+  putIfPresent(j, "sum", p.sum);
+  putIfPresent(j, "sum_client", p.sum_client);
+  putIfPresent(j, "tip_id", p.tip_id);
+  putIfPresent(j, "tip_amount", p.tip_amount);
+  putIfPresent(j, "parentid", p.parentid);
+  putIfPresent(j, "orderid", p.orderid);
+  putIfPresent(j, "payment_data", p.payment_data);
+  putIfPresent(j, "note", p.note);
+  putIfPresent(j, "label", p.label);
+}
+
+}  // namespace
+
+namespace PriceTypeOperations {
+
+QString stored(PriceTypeOperation operation) {
+  switch (operation) {
+    case PriceTypeOperation::sale: return QStringLiteral("0");
+    case PriceTypeOperation::refund: return QStringLiteral("1");
+    case PriceTypeOperation::voidOperation: return QStringLiteral("2");
+  }
+  return QStringLiteral("0");
+}
+
+PriceTypeOperation fromStored(const QString& text) {
+  if (text == QLatin1String("1")) return PriceTypeOperation::refund;
+  if (text == QLatin1String("2")) return PriceTypeOperation::voidOperation;
+  return PriceTypeOperation::sale;
+}
+
+QString label(PriceTypeOperation operation) {
+  switch (operation) {
+    case PriceTypeOperation::sale: return QStringLiteral("Sale");
+    case PriceTypeOperation::refund: return QStringLiteral("Refund");
+    case PriceTypeOperation::voidOperation: return QStringLiteral("Void");
+  }
+  return {};
+}
+
+}  // namespace PriceTypeOperations
+
+TOrderPriceType TOrderPriceType::fromJson(const Json& row) {
+  TOrderPriceType p;
+  p.id = text(row, "id");
+  p.pricetypeid = text(row, "pricetypeid");
+  p.sum = number(row, "sum");
+  p.dt = parseDateTime(text(row, "dt"));
+  p.parentid = text(row, "parentid");
+  p.payment_device_id = text(row, "payment_device_id");
+  p.type_card = strictText(row, "type_card");
+  p.operation_type = PriceTypeOperations::fromStored(text(row, "operation_type"));
+  p.payment_data = strictText(row, "payment_data");
+  p.sum_client = number(row, "sum_client");
+  p.tip_id = text(row, "tip_id");
+  p.tip_amount = number(row, "tip_amount");
+  p.orderid = text(row, "orderid");
+  p.note = text(row, "note");
+  p.label = strictText(row, "label");
+  p.discount_id = text(row, "discount_id");
+  return p;
+}
+
+std::optional<QString> TOrderPriceType::dtString() const {
+  if (!dt) return std::nullopt;
+  return dt->toString(kDateTimeFormat);
+}
+
+Json TOrderPriceType::toJson() const {
+  Json j = Json::object();
+  j["id"] = id ? Json(utf8(*id)) : Json();
+  writeSharedFields(j, *this);
+  putIfPresent(j, "type_card", type_card);
+  j["discount_id"] = utf8(discount_id.value_or(QStringLiteral("0")));
+  j["payment_device_id"] = utf8(payment_device_id.value_or(QStringLiteral("0")));
+  j["dt"] = utf8(dtString().value_or(QStringLiteral("now()")));
+  return j;
+}
+
+Json TOrderPriceType::toJsonWithoutID() const {
+  Json j = Json::object();
+  writeSharedFields(j, *this);
+  if (discount_id != QStringLiteral("0")) j["discount_id"] = discount_id ? Json(utf8(*discount_id)) : Json();
+  if (payment_device_id != QStringLiteral("0")) {
+    j["payment_device_id"] = payment_device_id ? Json(utf8(*payment_device_id)) : Json();
+  }
+  putIfPresent(j, "type_card", type_card);
+  putIfPresent(j, "dt", dtString());
+  return j;
+}
+
+TOrderDiscounts TOrderDiscounts::fromJson(const Json& row) {
+  TOrderDiscounts d;
+  d.id = text(row, "id");
+  d.guid = text(row, "guid");
+  d.idout = text(row, "idout");
+  d.idlink = text(row, "idlink");
+  d.parentid = text(row, "parentid");
+  d.isgroup = text(row, "isgroup");
+  d.d_order_id = text(row, "d_order_id");
+  d.t_order_id = text(row, "t_order_id");
+  d.discount_amount = number(row, "discount_amount");
+  d.discount_percent = number(row, "discount_percent");
+  d.discount_id = text(row, "discount_id");
+  d.comment = text(row, "comment");
+  d.dt = text(row, "dt");
+  d.dtedit = text(row, "dtedit");
+  d.mark_deleted = text(row, "mark_deleted");
+  return d;
+}
+
+Json TOrderDiscounts::toJson() const {
+  Json j = Json::object();
+  j["id"] = utf8(id);
+  j["guid"] = utf8(guid);
+  j["idout"] = utf8(idout);
+  j["idlink"] = utf8(idlink);
+  j["parentid"] = utf8(parentid);
+  j["isgroup"] = utf8(isgroup);
+  j["d_order_id"] = utf8(d_order_id);
+  j["t_order_id"] = utf8(t_order_id);
+  j["discount_amount"] = discount_amount;
+  j["discount_percent"] = discount_percent;
+  j["discount_id"] = utf8(discount_id);
+  j["comment"] = utf8(comment);
+  j["dt"] = utf8(dt);
+  j["dtedit"] = utf8(dtedit);
+  j["mark_deleted"] = utf8(mark_deleted);
+  return j;
+}
+
+RTableDetail RTableDetail::fromJson(const Json& row) {
+  RTableDetail r;
+  r.id = text(row, "id");
+  r.table_name = text(row, "table_name");
+  r.table_row_id = text(row, "table_row_id");
+  r.key_name = text(row, "key_name");
+  r.key_value = text(row, "key_value");
+  r.dtedit = text(row, "dtedit");
+  r.mark_deleted = text(row, "mark_deleted");
+  return r;
+}
+
+Json RTableDetail::toJson() const {
+  Json j = Json::object();
+  j["id"] = utf8(id);
+  j["table_name"] = utf8(table_name);
+  j["table_row_id"] = utf8(table_row_id);
+  j["key_name"] = utf8(key_name);
+  j["key_value"] = utf8(key_value);
+  j["dtedit"] = utf8(dtedit);
+  j["mark_deleted"] = utf8(mark_deleted);
+  return j;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// The small local reads that the order engine needs beside the order API.
+class OrdersLocalSource {
+ public:
+  virtual ~OrdersLocalSource() = default;
+  // The service percent of a table as text; "-1" on the table defers to the
+  // sales point's percent; an unknown table gives "0.0".
+  virtual QCoro::Task<QString> getService(QString tableId) = 0;
+};

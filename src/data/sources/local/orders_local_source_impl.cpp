@@ -1,0 +1,51 @@
+#include "data/sources/local/orders_local_source_impl.h"
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("OrdersLocalSourceImpl");
+
+Json oneArg(const QString& value) {
+  Json args = Json::array();
+  args.push_back(json::utf8(value));
+  return args;
+}
+
+// Exactly one row or none; more is a failure of the read.
+const Row* singleRow(const Rows& rows, const QString& operation) {
+  if (rows.size() > 1) throw LocalException(QStringLiteral("More than one row"), operation);
+  return rows.empty() ? nullptr : &rows.front();
+}
+
+QCoro::Task<QString> readService(QString tableId) {
+  const Rows tables = co_await LocalDB::instance().rawQuery(
+      QStringLiteral("SELECT s_objects.servicepercent FROM s_objects WHERE s_objects.id = ?"), oneArg(tableId));
+  const Row* table = singleRow(tables, QStringLiteral("getService"));
+  if (!table) co_return QStringLiteral("0.0");
+  // Compared as a number: a REAL column gives back -1 as "-1.0".
+  const QString own = json::text(*table, "servicepercent");
+  if (json::toDouble(own, 0) != -1) co_return own;
+  const QString apid = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+  const Rows points = co_await LocalDB::instance().rawQuery(
+      QStringLiteral("SELECT s_automated_point.servicepercent FROM s_automated_point WHERE s_automated_point.id = ?"),
+      oneArg(apid));
+  const Row* point = singleRow(points, QStringLiteral("getService"));
+  co_return point ? json::text(*point, "servicepercent") : QString();
+}
+
+}  // namespace
+
+QCoro::Task<QString> OrdersLocalSourceImpl::getService(QString tableId) {
+  std::exception_ptr error;
+  try {
+    co_return co_await readService(tableId);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getService"));
+  std::rethrow_exception(error);
+}

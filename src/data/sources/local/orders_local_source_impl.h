@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/sources/local/orders_local_source.h"
+
+// Reads through LocalDB; holds no state.
+class OrdersLocalSourceImpl : public OrdersLocalSource {
+ public:
+  QCoro::Task<QString> getService(QString tableId) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/db/local_db.h"
+
+// The local order rows that the upload and the hourly dump read, unchanged.
+class GetLocalOrders {
+ public:
+  // Headers new ("0") or changed ("-1") on this terminal and not yet uploaded.
+  QCoro::Task<Rows> dOrdersSync();
+  // The lines of one order.
+  QCoro::Task<Rows> tOrdersSync(QString orderId);
+  QCoro::Task<Rows> allDOrdersDump();
+  QCoro::Task<Rows> allDChangesDump();
+};

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/sources/local/orders_local_source_impl.h"
+#include "domain/usecases/orders/get_local_orders.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+class OrdersLocalSourceTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    run(db.init(QStringLiteral("bistro")));
+    run(db.rawUpdate("CREATE TABLE s_objects (id TEXT PRIMARY KEY, servicepercent REAL)"));
+    run(db.rawUpdate("CREATE TABLE s_automated_point (id TEXT PRIMARY KEY, servicepercent REAL)"));
+    run(db.rawUpdate("CREATE TABLE d_order (id TEXT PRIMARY KEY, idlink TEXT)"));
+    run(db.rawUpdate("CREATE TABLE t_order (id TEXT PRIMARY KEY, orderid TEXT)"));
+    run(db.insertManyBatch("s_objects", {Json{{"id", "1"}, {"servicepercent", -1}},
+                                         Json{{"id", "2"}, {"servicepercent", 12.5}}}));
+    run(db.insertManyBatch("s_automated_point", {Json{{"id", "7"}, {"servicepercent", 10}}}));
+  }
+
+  LocalDB& db = LocalDB::instance();
+  OrdersLocalSourceImpl source;
+};
+
+TEST_F(OrdersLocalSourceTest, ServicePercentOfTable) {
+  run(SharedDB::instance().write("apid", QStringLiteral("7")));
+  EXPECT_EQ(run(source.getService("1")), "10.0");  // the table defers to its sales point
+  EXPECT_EQ(run(source.getService("2")), "12.5");
+  EXPECT_EQ(run(source.getService("99")), "0.0");
+  run(SharedDB::instance().write("apid", QStringLiteral("8")));
+  EXPECT_EQ(run(source.getService("1")), "");
+}
+
+TEST_F(OrdersLocalSourceTest, ValuesAreBoundNotSpliced) {
+  EXPECT_EQ(run(source.getService("1' OR '1'='1")), "0.0");
+}
+
+TEST_F(OrdersLocalSourceTest, OrdersToUpload) {
+  run(db.insertManyBatch("d_order", {Json{{"id", "1"}, {"idlink", "0"}}, Json{{"id", "2"}, {"idlink", "-1"}},
+                                     Json{{"id", "3"}, {"idlink", "3"}}}));
+  run(db.insertManyBatch("t_order", {Json{{"id", "10"}, {"orderid", "1"}}, Json{{"id", "11"}, {"orderid", "3"}}}));
+  GetLocalOrders orders;
+  EXPECT_EQ(run(orders.dOrdersSync()).size(), 2u);
+  const Rows lines = run(orders.tOrdersSync("1"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(json::text(lines[0], "id"), "10");
+  EXPECT_EQ(run(orders.allDOrdersDump()).size(), 3u);
+}
+
+}  // namespace
