@@ -11,6 +11,14 @@
 class DBLocalSourceImpl;
 class DBRemoteSource;
 struct CBaseConfig;
+struct SItem;
+struct SModifier;
+struct SMenus;
+struct SPictures;
+struct STimePrices;
+struct SUnitMeasurement;
+struct TMenuShedules;
+struct TTimePriceAps;
 
 // The repository facade over the local and the remote source: every member
 // forwards to one source operation with the same arguments. Members are
@@ -38,6 +46,40 @@ class DBRepository {
                                                          std::optional<QString> wpId = {});
   QCoro::Task<std::vector<CBaseConfig>> getSettingByApidAndName(QString wpId, QString key, QString apid);
   QCoro::Task<std::vector<CBaseConfig>> getAllLocalSettingsByName(QString key);
+
+  // --- catalogue (db_repository_catalogue.cpp) ---
+  QCoro::Task<std::optional<SItem>> getItemById(QString id);
+  QCoro::Task<std::vector<SItem>> getItemsByParentId(QString parentId);
+  QCoro::Task<std::vector<SItem>> getCatalogsById(QString id);
+  QCoro::Task<std::vector<SItem>> getItemsWithPictureJoin(QString parentId);
+  QCoro::Task<std::vector<SItem>> getItemsWithSeacrh(QString search);
+  QCoro::Task<std::vector<SItem>> getItemsWithShtrih(QString code);
+  QCoro::Task<std::vector<SItem>> getCustomItems();
+  QCoro::Task<std::vector<SItem>> getAllCatalogItems();
+  QCoro::Task<std::vector<SItem>> getItems();
+  QCoro::Task<SPictures> getPicturesByItemId(QString itemId);
+  QCoro::Task<std::vector<SUnitMeasurement>> getLocalSUnitMeaseruments();
+  QCoro::Task<std::vector<SModifier>> getModifiersByItemId(QString itemId, QString parentId);
+  QCoro::Task<std::vector<SModifier>> getModifiersGroups(QString itemId, QString parentId);
+  QCoro::Task<std::vector<SModifier>> getModifiersGroupsByItemId(QString id);
+  QCoro::Task<std::vector<SModifier>> getModifiersByGroupId(QString groupId);
+  QCoro::Task<std::vector<SModifier>> getModifiersGroupById(QString groupId);
+  QCoro::Task<std::vector<SModifier>> getAllModifiersGroups();
+  QCoro::Task<std::vector<SModifier>> getModifiersGroupByItemId(QString itemId);
+  QCoro::Task<QString> getModifiersItemsIdByItemId(QString itemId, QString groupId);
+  QCoro::Task<std::vector<SItem>> getModifiersGroupItemsAndCategories(QString groupId, QString markDeleted);
+  QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId);
+  QCoro::Task<std::vector<SItem>> getItemsByGuid();
+  QCoro::Task<SMenus> getMenus(QString apid);
+  QCoro::Task<SMenus> getAllMenus();
+  QCoro::Task<std::vector<SItem>> getItemsWithMenu(QString menuId);
+  QCoro::Task<std::vector<SItem>> getItemsByMenuId(QString menuId);
+  QCoro::Task<std::vector<SItem>> getTMenuItemsItemsByItemId(QString itemId);
+  QCoro::Task<STimePrices> getAllSTimePriceList();
+  QCoro::Task<STimePrices> getTimePriceById(QString id);
+  QCoro::Task<STimePrices> getSTimePriceListByMenuId(QString menuId);
+  QCoro::Task<TTimePriceAps> getTTimePriceApsBySTimePriceId(QString timePriceId);
+  QCoro::Task<TMenuShedules> getTMenuSchedulesByMenuId(QString menuId);
 
  protected:
   std::shared_ptr<DBLocalSourceImpl> local_;

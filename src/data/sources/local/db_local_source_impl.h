@@ -12,6 +12,14 @@
 #include "data/sources/local/db_local_source.h"
 
 struct CBaseConfig;
+struct SItem;
+struct SModifier;
+struct SMenus;
+struct SPictures;
+struct STimePrices;
+struct SUnitMeasurement;
+struct TMenuShedules;
+struct TTimePriceAps;
 
 // Every SELECT over the local database and the generic writers of reference
 // rows. Conditions and orders passed as text are built by the calling use
@@ -44,4 +52,46 @@ class DBLocalSourceImpl : public DBLocalSource {
                                                          std::optional<QString> wpId = {});
   QCoro::Task<std::vector<CBaseConfig>> getSettingByApidAndName(QString wpId, QString key, QString apid);
   QCoro::Task<std::vector<CBaseConfig>> getAllLocalSettingsByName(QString key);
+  // --- catalogue (db_local_source_impl_catalogue.cpp) ---
+  // Priced reads apply the price-increase factor (OrderUtils::parseItems);
+  // the sales point is the preference "apid" ("0" when absent).
+  QCoro::Task<std::optional<SItem>> getItemById(QString id);
+  QCoro::Task<std::vector<SItem>> getItemsByParentId(QString parentId);
+  QCoro::Task<std::vector<SItem>> getCatalogsById(QString id);
+  // The menu grid of a category: sub-categories first, the time price in
+  // force (terminal's local time) as temp_price, live barcodes joined by ",".
+  QCoro::Task<std::vector<SItem>> getItemsWithPictureJoin(QString parentId);
+  QCoro::Task<std::vector<SItem>> getItemsWithSeacrh(QString search);
+  QCoro::Task<std::vector<SItem>> getItemsWithShtrih(QString code);
+  QCoro::Task<std::vector<SItem>> getCustomItems();
+  QCoro::Task<std::vector<SItem>> getAllCatalogItems();
+  // Every item merged with its newest stop-list row, picture and barcodes.
+  QCoro::Task<std::vector<SItem>> getItems();
+  QCoro::Task<SPictures> getPicturesByItemId(QString itemId);
+  QCoro::Task<std::vector<SUnitMeasurement>> getLocalSUnitMeaseruments();
+  QCoro::Task<std::vector<SModifier>> getModifiersByItemId(QString itemId, QString parentId);
+  QCoro::Task<std::vector<SModifier>> getModifiersGroups(QString itemId, QString parentId);
+  QCoro::Task<std::vector<SModifier>> getModifiersGroupsByItemId(QString id);
+  QCoro::Task<std::vector<SModifier>> getModifiersByGroupId(QString groupId);
+  QCoro::Task<std::vector<SModifier>> getModifiersGroupById(QString groupId);
+  QCoro::Task<std::vector<SModifier>> getAllModifiersGroups();
+  QCoro::Task<std::vector<SModifier>> getModifiersGroupByItemId(QString itemId);
+  // The id of the link of the item and the group; "" when there is none.
+  QCoro::Task<QString> getModifiersItemsIdByItemId(QString itemId, QString groupId);
+  QCoro::Task<std::vector<SItem>> getModifiersGroupItemsAndCategories(QString groupId, QString markDeleted);
+  QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId);
+  // The hidden modifier category.
+  QCoro::Task<std::vector<SItem>> getItemsByGuid();
+  // Every live menu of the sales point with each of its schedule windows.
+  QCoro::Task<SMenus> getMenus(QString apid);
+  QCoro::Task<SMenus> getAllMenus();
+  QCoro::Task<std::vector<SItem>> getItemsWithMenu(QString menuId);
+  QCoro::Task<std::vector<SItem>> getItemsByMenuId(QString menuId);
+  QCoro::Task<std::vector<SItem>> getTMenuItemsItemsByItemId(QString itemId);
+  QCoro::Task<STimePrices> getAllSTimePriceList();
+  QCoro::Task<STimePrices> getTimePriceById(QString id);
+  QCoro::Task<STimePrices> getSTimePriceListByMenuId(QString menuId);
+  QCoro::Task<TTimePriceAps> getTTimePriceApsBySTimePriceId(QString timePriceId);
+  QCoro::Task<TMenuShedules> getTMenuSchedulesByMenuId(QString menuId);
+
 };

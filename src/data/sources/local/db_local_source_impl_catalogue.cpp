@@ -1,0 +1,545 @@
+#include "data/sources/local/db_local_source_impl.h"
+
+#include <QDebug>
+
+#include <map>
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/utils/order_utils.h"
+#include "data/db/shared_db.h"
+#include "data/models/s_item.h"
+#include "data/models/s_menu.h"
+#include "data/models/s_modifier.h"
+#include "data/models/s_picture.h"
+
+// Catalogue reads: items, modifiers, menus and time prices.
+
+namespace {
+
+const QString kClass = QStringLiteral("DBLocalSourceImpl");
+
+// Built outside the awaiting expression: g++ 12 rejects braced lists there.
+template <typename... T>
+Json bound(const T&... values) {
+  Json args = Json::array();
+  (args.push_back(json::utf8(values)), ...);
+  return args;
+}
+
+QString salesPoint() { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QStringLiteral("0")); }
+
+// Time prices are judged against the terminal's local clock, the same clock
+// that the menu windows are compared with.
+QString localNow() { return Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+std::vector<SItem> plainItems(const Rows& rows) {
+  std::vector<SItem> items;
+  items.reserve(rows.size());
+  for (const Row& row : rows) items.push_back(SItem::fromJson(row));
+  return items;
+}
+
+template <typename Record>
+std::vector<Record> records(const Rows& rows) {
+  std::vector<Record> list;
+  list.reserve(rows.size());
+  for (const Row& row : rows) list.push_back(Record::fromJson(row));
+  return list;
+}
+
+// --- statements ---
+
+const char* kItemById =
+    "SELECT si.* ,ssl.id AS s_stop_list_id, ssl.mark_deleted AS s_stop_list_mark_deleted, ssl.stock_quantity FROM "
+    "s_items si LEFT JOIN (SELECT s_stop_list.id, s_stop_list.stock_quantity, s_stop_list.menu_item_id, "
+    "s_stop_list.mark_deleted FROM s_stop_list) ssl ON si.id = ssl.menu_item_id WHERE si.isgroup=? AND si.id=?";
+const char* kItemsByParent = "SELECT * FROM s_items WHERE isgroup=? AND parentid=?";
+const char* kCatalogsById = "SELECT * FROM s_items WHERE isgroup=? AND id=?";
+
+// The moment of "now" is bound (local time of the terminal's clock) in place
+// of the database's UTC clock.
+const char* kMenuGrid =
+    "          SELECT \n            s_items.*, \n            s_pictures.name AS picture,\n            ttpi.price AS "
+    "temp_price,\n            ssl.id AS s_stop_list_id,\n            ssl.mark_deleted AS s_stop_list_mark_deleted,\n "
+    "           ssl.stock_quantity, \n            GROUP_CONCAT(ssh.shtrih) AS shtrih \n          FROM s_items \n    "
+    "      LEFT JOIN (\n            SELECT \n              s_stop_list.id,\n              s_stop_list.stock_quantity,\n"
+    "              s_stop_list.menu_item_id,\n              s_stop_list.mark_deleted\n            FROM s_stop_list   "
+    "\n            WHERE s_stop_list.apid = ?  \n          ) ssl ON s_items.id = ssl.menu_item_id \n          LEFT "
+    "JOIN (\n            SELECT \n            s_shtrih.shtrih,\n            s_shtrih.itemid\n            FROM s_shtrih "
+    "  \n            WHERE s_shtrih.mark_deleted = 0   \n          ) ssh ON s_items.id = ssh.itemid\n          LEFT "
+    "JOIN (\n          SELECT * FROM s_pictures WHERE `status`=1 AND mark_deleted=0 GROUP BY items_id) s_pictures\n   "
+    "       ON s_items.id = s_pictures.items_id \n          LEFT JOIN ( \n            SELECT \n              "
+    "ttpi.itemid,\n              ttpi.price\n            FROM t_time_price_ap ttpa\n            LEFT JOIN "
+    "t_time_price_items ttpi\n            ON ttpi.timepriceid = ttpa.timepriceid \n            LEFT JOIN "
+    "s_time_price stp\n            ON stp.id = ttpi.timepriceid \n            WHERE ttpa.idautomatedpoint = ?\n      "
+    "      AND CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            WHEN '1' THEN two\n            WHEN "
+    "'2' THEN three\n            WHEN '3' THEN four\n            WHEN '4' THEN five\n            WHEN '5' THEN six\n   "
+    "         WHEN '6' THEN seven\n            END = 1\n            AND DATETIME(?) BETWEEN DATE (stp.datebegin) AND "
+    "DATE (stp.dateend)\n            AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend) \n          ) ttpi "
+    "ON ttpi.itemid = s_items.id \n          WHERE s_items.parentId = ? AND s_items.`i_useInMenu` = 1 AND "
+    "s_items.`mark_deleted` = 0 \n          GROUP BY s_items.id \n          ORDER BY  s_items.isgroup DESC, "
+    "s_items.sortindex, UPPER( s_items.NAME)\n          LIMIT 3000\n          ";
+
+const char* kSearch =
+    "          SELECT\n            si.*,\n            GROUP_CONCAT(ssh.shtrih) AS shtrih,\n            tmi.price AS "
+    "temp_price,\n            s_pictures.name AS picture,\n            ssl1.id AS s_stop_list_id,\n            "
+    "ssl1.mark_deleted AS s_stop_list_mark_deleted,\n            ssl1.stock_quantity \n          FROM\n            "
+    "s_items si\n          LEFT JOIN t_menu_items tmi\n          ON si.id = tmi.itemid\n          LEFT JOIN (\n      "
+    "      SELECT \n              s_shtrih.shtrih,\n              s_shtrih.itemid\n            FROM s_shtrih\n      "
+    "      WHERE s_shtrih.mark_deleted = 0\n          ) ssh\n          ON si.id = ssh.itemid\n          LEFT JOIN "
+    "s_pictures\n          ON si.id = s_pictures.items_id\n          AND s_pictures.`status` = 1\n          LEFT JOIN "
+    "(\n            SELECT\n              ssl.id,\n              ssl.mark_deleted,\n              ssl.stock_quantity,\n"
+    "              ssl.menu_item_id\n            FROM s_stop_list ssl\n            WHERE ssl.apid = ?\n          ) "
+    "ssl1\n          ON si.id = ssl1.menu_item_id\n          LEFT JOIN (\n            SELECT\n              sm.id\n    "
+    "        FROM\n              t_time_price_ap ttpa\n            LEFT JOIN s_time_price stp \n            ON stp.id "
+    "= ttpa.timepriceid\n            LEFT JOIN t_menu_schedule tms\n            ON tms.s_time_price_id = "
+    "ttpa.timepriceid\n            LEFT JOIN s_menu sm\n            ON sm.id = tms.s_menu_id\n            WHERE "
+    "ttpa.idautomatedpoint = ?\n            AND CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            "
+    "WHEN '1' THEN two\n            WHEN '2' THEN three\n            WHEN '3' THEN four\n            WHEN '4' THEN "
+    "five\n            WHEN '5' THEN six\n            WHEN '6' THEN seven\n            END = 1\n            AND "
+    "DATE(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend) \n            AND TIME(?) BETWEEN TIME(stp.timestart) "
+    "AND TIME(stp.timeend)\n          ) ss ON tmi.menuid = ss.id \n          WHERE si.`i_useInMenu` = 1\n            "
+    "AND si.`mark_deleted` = 0\n            AND si.isgroup = 0\n            AND (si.mainShtrih = ?\n            OR "
+    "UPPER(si.name) LIKE ? )\n            OR si.`i_useInMenu` = 1\n            AND si.`mark_deleted` = 0\n          "
+    "  AND UPPER(si.articul) LIKE ?\n          GROUP BY\n            si.id\n          ORDER BY\n            "
+    "si.isgroup DESC,\n            INSTR(?, si.name),\n            UPPER(si.name)\n          LIMIT 3000 \n";
+
+const char* kByMainBarcode =
+    "SELECT s_items.* ,s_pictures.name AS picture FROM s_items LEFT JOIN s_pictures ON s_items.id = "
+    "s_pictures.items_id AND  s_pictures.`status` = 1 WHERE s_items.mainShtrih = ? AND s_items.`mark_deleted` = 0 "
+    "AND s_items.`i_useInMenu` = 1 ORDER BY s_items.isgroup DESC, INSTR(?, s_items.name) ,UPPER(s_items.name) LIMIT "
+    "3000 ";
+
+const char* kCustomItems =
+    "          SELECT \n          id, idout, idlink, guid, parentid, categoryid, isgroup, mark_deleted, name, "
+    "measurement, weight, complex, price, isservice, discount, service, i_printer, i_useInMenu, mainShtrih, "
+    "loss_cold, loss_hot, critical_min, critical_max, articul, PLU, picture, description, description2, clientid, "
+    "cook_type, cook_time, check_in_egais, nds_type_id, need_marking, dtedit, dtedit_remains, dtedit_prices, "
+    "product_type, lastinprice, color_button, sortindex\n        FROM s_items\n        WHERE mark_deleted = 0 AND "
+    "product_type = 2\n ";
+
+const char* kAllCatalogs =
+    "    SELECT \n    articul, \n    check_in_egais,\n    description,\n    dtedit,\n    id,\n    idout,\n    "
+    "isservice,\n    weight,\n    isgroup,\n    lastinprice,\n    loss_cold,\n    loss_hot,\n    mainShtrih,\n    "
+    "mark_deleted,\n    measurement,\n    name,\n    nds_type_id,\n    need_marking,\n    parentid,\n    price,\n    "
+    "i_printer,\n    i_useInMenu,\n    color_button,\n    picture\n    FROM s_items si\n    WHERE si.isgroup = 1;\n";
+
+const char* kPicturesByItem = "SELECT * FROM s_pictures WHERE s_pictures.items_id = ? ";
+const char* kUnits = "SELECT id, idout, idlink, guid, parentid, isgroup, name, dtedit, mark_deleted FROM s_units_of_measurement";
+
+const char* kModifiersByItem =
+    "      SELECT DISTINCT \n        subsm.*, \n        sm.name AS groupname,\n        sm.mincount AS groupmin,\n     "
+    "   sm.maxcount AS groupmax,\n        subsm.modifier_id,\n        sp.name AS picture,\n        sm.id AS groupid,\n"
+    "        sm.price AS groupprice,\n        subsi.description AS description\n      FROM s_modifier sm \n      LEFT "
+    "JOIN s_modificator_s_items smsi \n      ON sm.id = smsi.modifier_id\n      LEFT JOIN s_items si \n      ON si.id "
+    "= smsi.itemid \n      LEFT JOIN s_modifier subsm \n      ON subsm.parentid = sm.id \n      LEFT JOIN s_pictures "
+    "sp \n      ON sp.items_id = subsm.modifier_id AND sp.status = 1 AND sp.mark_deleted = 0 \n      LEFT JOIN "
+    "s_items subsi \n      ON subsi.id = subsm.modifier_id \n      WHERE si.id IN (?, ?) AND subsm.mark_deleted = 0 \n"
+    "      AND sm.mark_deleted = 0 \n      AND smsi.mark_deleted = 0 \n      AND subsm.isgroup = 0 \n      GROUP BY "
+    "subsm.id \n      ORDER BY smsi.sortindex, groupname\n";
+
+const char* kKioskGroups =
+    "SELECT DISTINCT sub_m.*, m.`name` AS groupname, m.mincount AS groupmin, m.maxcount AS groupmax, "
+    "sub_m.modifier_id, pic.name AS picture, m.id AS groupid, m.price AS groupprice FROM s_modifier AS m LEFT JOIN "
+    "s_modificator_s_items AS mi ON m.id = mi.modifier_id LEFT JOIN s_items AS i ON i.id = mi.itemid LEFT JOIN "
+    "s_modifier AS sub_m ON sub_m.parentid = 0 LEFT JOIN s_pictures AS pic ON pic.items_id = sub_m.modifier_id AND "
+    "pic.status = 1 AND pic.mark_deleted = 0 WHERE i.id IN (?, ?) AND sub_m.mark_deleted = 0 AND sub_m.isgroup = 1 "
+    "ORDER BY groupname";
+
+const char* kGroupsOfItem =
+    "          SELECT \n            m.*, \n            m.`name` AS groupname, \n            m.mincount AS groupmin, "
+    "\n            m.maxcount AS groupmax, \n            mi.id AS modifier_id,\n            pic.name AS picture, \n    "
+    "        m.id AS groupid, \n            m.price AS groupprice\n        FROM \n            s_modifier AS m\n      "
+    "  JOIN \n            s_modificator_s_items AS mi ON mi.modifier_id = m.id \n        LEFT JOIN \n            "
+    "s_pictures AS pic ON pic.items_id = mi.modifier_id AND pic.status = 1\n        WHERE \n            mi.itemid = "
+    "?\n            AND m.mark_deleted = 0 \n            AND m.isgroup = 1\n            AND mi.mark_deleted = 0\n      "
+    "  ORDER BY mi.sortindex, groupname;\n        ";
+
+const char* kModifiersOfGroup =
+    "SELECT \n            DISTINCT sub_m.*, \n            sub_m.name AS groupname, \n            sub_m.mincount AS "
+    "groupmin, \n            sub_m.maxcount AS groupmax, \n            sub_m.modifier_id, \n            sub_m.price AS "
+    "groupprice\n        FROM \n            s_modifier AS sub_m\n        WHERE \n            sub_m.parentid = ?  -- "
+    "Replace ? with your actual id parameter\n            AND sub_m.mark_deleted = 0  -- Ensure all conditions are "
+    "properly connected with AND\n            AND sub_m.isgroup = 0 \n        ORDER BY \n            groupname;\n      ";
+
+const char* kGroupById =
+    "SELECT \n          DISTINCT sub_m.*, \n          sub_m.name AS groupname, \n          sub_m.mincount AS groupmin, "
+    "\n          sub_m.maxcount AS groupmax, \n          sub_m.modifier_id, \n          sub_m.price AS groupprice\n    "
+    "  FROM \n          s_modifier AS sub_m\n      WHERE \n          sub_m.id = ? \n      ORDER BY \n          "
+    "groupname;\n      ";
+
+const char* kAllGroups =
+    "SELECT \n          DISTINCT sub_m.*, \n          sub_m.name AS groupname, \n          sub_m.mincount AS groupmin, "
+    "\n          sub_m.maxcount AS groupmax, \n          sub_m.modifier_id, \n          sub_m.price AS groupprice\n    "
+    "  FROM \n          s_modifier AS sub_m\n      WHERE \n          sub_m.mark_deleted = 0 \n          AND "
+    "sub_m.isgroup = 1 \n      ORDER BY \n          groupname;\n      ";
+
+const char* kLinkId =
+    "        SELECT id\n        FROM s_modificator_s_items\n        WHERE itemid = ?\n        AND modifier_id = ?;\n  "
+    "      ";
+const char* kRowsOfMirrorItem = "      SELECT * \n      FROM s_modifier\n      WHERE modifier_id = ?;\n  ";
+const char* kItemsOfGroup =
+    "        SELECT i.* \n        FROM s_items AS i\n        JOIN s_modificator_s_items AS mi ON i.id = mi.itemid\n  "
+    "      WHERE mi.modifier_id = ?\n        AND mi.mark_deleted = 0\n        AND i.mark_deleted = ?;\n        ";
+const char* kItemById2 = "SELECT * FROM s_items WHERE id=?";
+const char* kItemsByGuid = "SELECT * FROM s_items WHERE guid=?";
+
+const char* kMenusOfSalesPoint =
+    "    SELECT sm.*, stp.timestart, stp.timeend, stp.datebegin, stp.dateend\n    FROM s_menu sm\n    LEFT JOIN "
+    "t_menu_schedule tms\n    ON tms.s_menu_id = sm.id\n    LEFT JOIN s_time_price stp\n    ON stp.id = "
+    "tms.s_time_price_id\n    LEFT JOIN t_time_price_ap ttpa\n    ON ttpa.timepriceid = stp.id\n    WHERE "
+    "sm.mark_deleted = 0\n    AND ttpa.idautomatedpoint = ?\n  ";
+const char* kAllMenus =
+    "   SELECT\n    sm.*,\n       stp.timestart,\n     stp.timeend,\n     stp.datebegin,\n        stp.dateend\nFROM\n  "
+    "  s_menu sm\n    LEFT JOIN t_menu_schedule tms ON tms.s_menu_id = sm.id\n    LEFT JOIN s_time_price stp ON stp.id "
+    "= tms.s_time_price_id\nWHERE\n    sm.mark_deleted = 0\nGROUP BY\n    sm.id  \n  ";
+
+const char* kMenuItemsSelect =
+    " SELECT si.*, tmi.price, sp.name AS picture, ssl.id AS s_stop_list_id, ssl.mark_deleted AS "
+    "s_stop_list_mark_deleted, ssl.stock_quantity, GROUP_CONCAT(ssh.shtrih) AS shtrih";
+const char* kMenuItemsFrom =
+    " FROM s_items si  LEFT JOIN  t_menu_items tmi ON si.id = tmi.itemid  LEFT JOIN (SELECT s_shtrih.shtrih, "
+    "s_shtrih.itemid FROM s_shtrih WHERE s_shtrih.mark_deleted = 0) ssh ON si.id = ssh.itemid  LEFT JOIN s_pictures "
+    "sp ON si.id = sp.items_id AND sp.`status` = 1  LEFT JOIN s_stop_list ssl ON si.id = ssl.menu_item_id  WHERE  ";
+
+const char* kTimePrices = "SELECT stp.* FROM s_time_price AS stp WHERE stp.mark_deleted = 0";
+const char* kTimePriceById = "    SELECT stp.*\n    FROM s_time_price AS stp\n    WHERE id = ?;\n  ";
+const char* kTimePricesOfMenu =
+    "    SELECT stp.*\n    FROM s_time_price AS stp\n    JOIN t_menu_schedule AS tms ON stp.id = "
+    "tms.s_time_price_id\n    WHERE tms.s_menu_id = ? and tms.mark_deleted = 0;\n  ";
+const char* kSalesPointsOfTimePrice = "    SELECT * \n    FROM t_time_price_ap \n    WHERE timepriceid = ?;\n  ";
+const char* kSchedulesOfMenu =
+    "    SELECT *\n    FROM t_menu_schedule AS tms\n    WHERE s_menu_id = ? AND mark_deleted = 0;\n  ";
+
+QString menuItemsQuery(const char* extraColumns, const char* condition) {
+  return QLatin1String(kMenuItemsSelect) + QLatin1String(extraColumns) + QLatin1String(kMenuItemsFrom) +
+         QLatin1String(condition) + QLatin1String(" GROUP BY si.id ");
+}
+
+// g++ 12 miscompiles a braced list in a coroutine, so the wrappers are
+// built here.
+template <typename Wrapper, typename Record>
+Wrapper wrapped(const Rows& rows) {
+  Wrapper w;
+  w.list = records<Record>(rows);
+  return w;
+}
+
+// Appends as far as the rows read; kept out of the coroutines, where g++ 12
+// mishandles a loop inside a try block.
+template <typename Record>
+void appendRecords(const Rows& rows, std::vector<Record>& list) {
+  for (const Row& row : rows) list.push_back(Record::fromJson(row));
+}
+
+Rows rowsOrEmpty(std::exception_ptr error, const char* method) {
+  ExceptionUtils::logRuntime(error, QString(), kClass, QLatin1String(method));
+  return {};
+}
+
+}  // namespace
+
+// --- items ---
+
+QCoro::Task<std::optional<SItem>> DBLocalSourceImpl::getItemById(QString id) {
+  const Json args = bound(QStringLiteral("0"), id);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kItemById), args);
+  auto items = OrderUtils::parseItems(rows);
+  if (items.empty()) co_return std::nullopt;
+  co_return items.front();
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByParentId(QString parentId) {
+  const Json args = bound(QStringLiteral("0"), parentId);
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemsByParent), args));
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCatalogsById(QString id) {
+  const Json args = bound(QStringLiteral("1"), id);
+  co_return plainItems(co_await LocalDB::instance().rawQuery(QLatin1String(kCatalogsById), args));
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithPictureJoin(QString parentId) {
+  const QString ap = salesPoint();
+  const QString now = localNow();
+  const Json args = bound(ap, ap, now, now, now, parentId);
+  std::exception_ptr error;
+  Rows rows;
+  try {
+    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kMenuGrid), args);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rows = rowsOrEmpty(error, "getItemsWithPictureJoin");
+  co_return OrderUtils::parseItems(rows);
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString search) {
+  const QString ap = salesPoint();
+  const QString now = localNow();
+  const QString pattern = QLatin1Char('%') + search.toUpper() + QLatin1Char('%');
+  const Json args = bound(ap, ap, now, now, now, search, pattern, pattern, search);
+  std::exception_ptr error;
+  Rows rows;
+  try {
+    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kSearch), args);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rows = rowsOrEmpty(error, "getItemsWithSeacrh");
+  co_return OrderUtils::parseItems(rows);
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString code) {
+  const Json args = bound(code, code);
+  std::exception_ptr error;
+  Rows rows;
+  try {
+    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kByMainBarcode), args);
+    qDebug().noquote() << "Length is -----------------------" << rows.size();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rows = rowsOrEmpty(error, "getItemsWithShtrih");
+  co_return OrderUtils::parseItems(rows);
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCustomItems() {
+  std::exception_ptr error;
+  Rows rows;
+  try {
+    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kCustomItems));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rows = rowsOrEmpty(error, "getCustomItems");
+  co_return OrderUtils::parseItems(rows);
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
+  std::exception_ptr error;
+  std::vector<SItem> items;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kAllCatalogs));
+    appendRecords(rows, items);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rowsOrEmpty(error, "getAllCatalogItems");
+  co_return items;
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
+  // The four reads are started together; each task is eager.
+  auto itemsTask = getLocalTable(QStringLiteral("s_items"));
+  auto stopTask = getLocalTable(QStringLiteral("s_stop_list"));
+  auto picturesTask = getLocalTable(QStringLiteral("s_pictures"));
+  auto barcodesTask = getLocalTable(QStringLiteral("s_shtrih"));
+  const Rows itemRows = co_await itemsTask;
+  const Rows stopRows = co_await stopTask;
+  const Rows pictureRows = co_await picturesTask;
+  const Rows barcodeRows = co_await barcodesTask;
+
+  std::vector<SItem> items = plainItems(itemRows);
+  std::map<QString, size_t> byId;
+  for (size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].id, i);
+
+  const QDateTime startedAt = Clock::instance().now();
+  auto editTime = [&startedAt](const Row& row) {
+    const QDateTime t = QDateTime::fromString(json::text(row, "dtedit"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return t.isValid() ? t : startedAt;
+  };
+  std::map<QString, const Row*> newestStop;
+  for (const Row& row : stopRows) {
+    const QString itemId = json::text(row, "menu_item_id");
+    auto it = newestStop.find(itemId);
+    if (it == newestStop.end()) {
+      newestStop.emplace(itemId, &row);
+    } else if (editTime(*it->second) < editTime(row)) {
+      it->second = &row;
+    }
+  }
+  for (const Row& row : pictureRows) {
+    auto it = byId.find(json::text(row, "items_id"));
+    if (it != byId.end()) items[it->second].picture = json::text(row, "name");
+  }
+  for (const Row& row : barcodeRows) {
+    auto it = byId.find(json::text(row, "itemid"));
+    if (it != byId.end()) items[it->second].shtrih.append(json::text(row, "shtrih"));
+  }
+  for (const auto& [itemId, row] : newestStop) {
+    auto it = byId.find(itemId);
+    if (it == byId.end()) continue;
+    SItem& item = items[it->second];
+    if (!item.s_stop_list_id) item.s_stop_list_id = json::text(*row, "id");
+    if (item.s_stop_list_mark_deleted == QLatin1String("null")) {
+      item.s_stop_list_mark_deleted = json::text(*row, "mark_deleted");
+    }
+    if (!item.stock_quantity) {
+      item.stock_quantity = static_cast<int>(json::toDouble(json::text(*row, "stock_quantity"), 0.0));
+    }
+  }
+  co_return items;
+}
+
+QCoro::Task<SPictures> DBLocalSourceImpl::getPicturesByItemId(QString itemId) {
+  const Json args = bound(itemId);
+  std::exception_ptr error;
+  SPictures pictures;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPicturesByItem), args);
+    qDebug().noquote() << "Length is -----------------------" << rows.size();
+    appendRecords(rows, pictures.list);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rowsOrEmpty(error, "getPicturesByItemId");
+  co_return pictures;
+}
+
+QCoro::Task<std::vector<SUnitMeasurement>> DBLocalSourceImpl::getLocalSUnitMeaseruments() {
+  std::exception_ptr error;
+  std::vector<SUnitMeasurement> units;
+  try {
+    units = records<SUnitMeasurement>(co_await LocalDB::instance().rawQuery(QLatin1String(kUnits)));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    rowsOrEmpty(error, "getLocaleSUnitMeaseruments");
+    units.clear();
+  }
+  co_return units;
+}
+
+// --- modifiers ---
+
+namespace {
+
+QCoro::Task<std::vector<SModifier>> modifierRows(QString sql, Json args, const char* method) {
+  std::exception_ptr error;
+  Rows rows;
+  try {
+    rows = co_await LocalDB::instance().rawQuery(sql, args);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) rows = rowsOrEmpty(error, method);
+  co_return OrderUtils::parseModifiers(rows);
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersByItemId(QString itemId, QString parentId) {
+  return modifierRows(QLatin1String(kModifiersByItem), bound(itemId, parentId), "getModifiersByItemId");
+}
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroups(QString itemId, QString parentId) {
+  return modifierRows(QLatin1String(kKioskGroups), bound(itemId, parentId), "getModifiersGroups");
+}
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupsByItemId(QString id) {
+  return modifierRows(QLatin1String(kGroupsOfItem), bound(id), "getModifiersGroups");
+}
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersByGroupId(QString groupId) {
+  return modifierRows(QLatin1String(kModifiersOfGroup), bound(groupId), "getModifiersGroups");
+}
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupById(QString groupId) {
+  return modifierRows(QLatin1String(kGroupById), bound(groupId), "getModifiersGroups");
+}
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getAllModifiersGroups() {
+  return modifierRows(QLatin1String(kAllGroups), Json::array(), "getModifiersGroups");
+}
+
+QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupByItemId(QString itemId) {
+  return modifierRows(QLatin1String(kRowsOfMirrorItem), bound(itemId), "getModifiersGroupByItemId");
+}
+
+QCoro::Task<QString> DBLocalSourceImpl::getModifiersItemsIdByItemId(QString itemId, QString groupId) {
+  const Json args = bound(itemId, groupId);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kLinkId), args);
+  if (rows.empty()) co_return QString();
+  co_return json::text(rows.front(), "id");
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getModifiersGroupItemsAndCategories(QString groupId,
+                                                                                       QString markDeleted) {
+  const Json args = bound(groupId, markDeleted);
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemsOfGroup), args));
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByModifierId(QString itemId) {
+  const Json args = bound(itemId);
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemById2), args));
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByGuid() {
+  const Json args = bound(SItem::modifierGroupGuid());
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemsByGuid), args));
+}
+
+// --- menus and time prices ---
+
+QCoro::Task<SMenus> DBLocalSourceImpl::getMenus(QString apid) {
+  const Json args = bound(apid);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kMenusOfSalesPoint), args);
+  co_return wrapped<SMenus, SMenu>(rows);
+}
+
+QCoro::Task<SMenus> DBLocalSourceImpl::getAllMenus() {
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kAllMenus));
+  co_return wrapped<SMenus, SMenu>(rows);
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithMenu(QString menuId) {
+  const Json args = bound(menuId);
+  const QString sql = menuItemsQuery("", "tmi.menuid = ? AND si.mark_deleted = 0");
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByMenuId(QString menuId) {
+  const Json args = bound(menuId);
+  const QString sql = menuItemsQuery(", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted",
+                                     "tmi.menuid = ? AND si.mark_deleted = 0");
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
+}
+
+QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getTMenuItemsItemsByItemId(QString itemId) {
+  const Json args = bound(itemId);
+  const QString sql = menuItemsQuery(
+      ", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted, tmi.id AS tMenuItemId", "tmi.itemid = ?");
+  co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
+}
+
+QCoro::Task<STimePrices> DBLocalSourceImpl::getAllSTimePriceList() {
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kTimePrices));
+  co_return wrapped<STimePrices, STimePrice>(rows);
+}
+
+QCoro::Task<STimePrices> DBLocalSourceImpl::getTimePriceById(QString id) {
+  const Json args = bound(id);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kTimePriceById), args);
+  co_return wrapped<STimePrices, STimePrice>(rows);
+}
+
+QCoro::Task<STimePrices> DBLocalSourceImpl::getSTimePriceListByMenuId(QString menuId) {
+  const Json args = bound(menuId);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kTimePricesOfMenu), args);
+  co_return wrapped<STimePrices, STimePrice>(rows);
+}
+
+QCoro::Task<TTimePriceAps> DBLocalSourceImpl::getTTimePriceApsBySTimePriceId(QString timePriceId) {
+  const Json args = bound(timePriceId);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kSalesPointsOfTimePrice), args);
+  co_return wrapped<TTimePriceAps, TTimePriceAp>(rows);
+}
+
+QCoro::Task<TMenuShedules> DBLocalSourceImpl::getTMenuSchedulesByMenuId(QString menuId) {
+  const Json args = bound(menuId);
+  const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kSchedulesOfMenu), args);
+  co_return wrapped<TMenuShedules, TMenuShedule>(rows);
+}

@@ -1,0 +1,42 @@
+#include "domain/usecases/catalogue/s_item_operations.h"
+
+#include "data/repositories/db_repository.h"
+
+SItemOperations::SItemOperations(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<std::optional<SItem>> SItemOperations::getItemById(QString id) { return repository_->getItemById(id); }
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByParentId(QString parentId) {
+  return repository_->getItemsByParentId(parentId);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getCatalogsById(QString id) { return repository_->getCatalogsById(id); }
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsWithPictureJoin(QString parentId) {
+  return repository_->getItemsWithPictureJoin(parentId);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsWithSeacrh(QString search) {
+  return repository_->getItemsWithSeacrh(search);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsWithShtrih(QString code) {
+  return repository_->getItemsWithShtrih(code);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getCustomItems() { return repository_->getCustomItems(); }
+QCoro::Task<std::vector<SItem>> SItemOperations::getAllCatalogItems() { return repository_->getAllCatalogItems(); }
+QCoro::Task<std::vector<SItem>> SItemOperations::getItems() { return repository_->getItems(); }
+QCoro::Task<SPictures> SItemOperations::getPicturesByItemId(QString itemId) {
+  return repository_->getPicturesByItemId(itemId);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsAndCategoriesFromModifier(QString groupId) {
+  return repository_->getModifiersGroupItemsAndCategories(groupId, QStringLiteral("0"));
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByModifierId(QString itemId) {
+  return repository_->getItemsByModifierId(itemId);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemByGuid() { return repository_->getItemsByGuid(); }
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsFromMenu(QString menuId) {
+  return repository_->getItemsWithMenu(menuId);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByMenuId(QString menuId) {
+  return repository_->getItemsByMenuId(menuId);
+}
+QCoro::Task<std::vector<SItem>> SItemOperations::getTMenuItemsItemsByItemId(QString itemId) {
+  return repository_->getTMenuItemsItemsByItemId(itemId);
+}

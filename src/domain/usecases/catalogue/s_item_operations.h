@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/s_item.h"
+#include "data/models/s_picture.h"
+
+class DBRepository;
+
+// The item reads of the order screens, the kiosk and the catalogue editors.
+class SItemOperations {
+ public:
+  explicit SItemOperations(std::shared_ptr<DBRepository> repository);
+
+  QCoro::Task<std::optional<SItem>> getItemById(QString id);
+  QCoro::Task<std::vector<SItem>> getItemsByParentId(QString parentId);
+  QCoro::Task<std::vector<SItem>> getCatalogsById(QString id);
+  QCoro::Task<std::vector<SItem>> getItemsWithPictureJoin(QString parentId);
+  QCoro::Task<std::vector<SItem>> getItemsWithSeacrh(QString search);
+  QCoro::Task<std::vector<SItem>> getItemsWithShtrih(QString code);
+  QCoro::Task<std::vector<SItem>> getCustomItems();
+  QCoro::Task<std::vector<SItem>> getAllCatalogItems();
+  QCoro::Task<std::vector<SItem>> getItems();
+  QCoro::Task<SPictures> getPicturesByItemId(QString itemId);
+  QCoro::Task<std::vector<SItem>> getItemsAndCategoriesFromModifier(QString groupId);
+  QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId);
+  QCoro::Task<std::vector<SItem>> getItemByGuid();
+  QCoro::Task<std::vector<SItem>> getItemsFromMenu(QString menuId);
+  QCoro::Task<std::vector<SItem>> getItemsByMenuId(QString menuId);
+  QCoro::Task<std::vector<SItem>> getTMenuItemsItemsByItemId(QString itemId);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
