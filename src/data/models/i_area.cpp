@@ -1,0 +1,110 @@
+#include "data/models/i_area.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array<const char*, 6> kTypeNames = {"square", "circle", "rhombus", "barrier", "area", "labeledArea"};
+
+const Json& required(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) throw std::invalid_argument(std::string("floor plan: missing ") + key);
+  return *it;
+}
+
+double number(const Json& j, const char* key) {
+  const Json& v = required(j, key);
+  if (!v.is_number()) throw std::invalid_argument(std::string("floor plan: not a number: ") + key);
+  return v.get<double>();
+}
+
+std::optional<QString> optionalText(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) throw std::invalid_argument(std::string("floor plan: not a text: ") + key);
+  return json::qs(it->get<std::string>());
+}
+
+std::optional<bool> optionalFlag(const Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return std::nullopt;
+  if (!it->is_boolean()) throw std::invalid_argument(std::string("floor plan: not a flag: ") + key);
+  return it->get<bool>();
+}
+
+Json orNull(const std::optional<QString>& v) { return v ? Json(json::utf8(*v)) : Json(); }
+Json orNull(const std::optional<bool>& v) { return v ? Json(*v) : Json(); }
+
+}  // namespace
+
+IAreaObject IAreaObject::fromJson(const Json& j) {
+  IAreaObject o;
+  o.x = number(j, "x");
+  o.y = number(j, "y");
+  o.width = number(j, "width");
+  o.height = number(j, "height");
+  const Json& type = required(j, "objectType");
+  const std::string name = type.is_string() ? type.get<std::string>() : std::string();
+  size_t index = 0;
+  while (index < kTypeNames.size() && name != kTypeNames[index]) ++index;
+  if (index == kTypeNames.size()) throw std::invalid_argument("floor plan: unknown object type " + name);
+  o.objectType = static_cast<ObjectType>(index);
+  o.tableId = optionalText(j, "tableId");
+  o.label = optionalText(j, "label");
+  return o;
+}
+
+Json IAreaObject::toJson() const {
+  Json j = Json::object();
+  j["x"] = x;
+  j["y"] = y;
+  j["width"] = width;
+  j["height"] = height;
+  j["objectType"] = kTypeNames[static_cast<size_t>(objectType)];
+  j["tableId"] = orNull(tableId);
+  j["label"] = orNull(label);
+  return j;
+}
+
+IArea IArea::fromJson(const Json& j) {
+  if (!j.is_object()) throw std::invalid_argument("floor plan: not an object");
+  IArea a;
+  a.width = number(j, "width");
+  a.height = number(j, "height");
+  a.locationId = static_cast<int>(number(j, "locationId"));
+  a.vertical = optionalFlag(j, "vertical");
+  a.active = optionalFlag(j, "active");
+  const Json& objects = required(j, "objects");
+  if (!objects.is_array()) throw std::invalid_argument("floor plan: objects is not a list");
+  for (const Json& o : objects) a.objects.push_back(IAreaObject::fromJson(o));
+  return a;
+}
+
+Json IArea::toJson() const {
+  Json j = Json::object();
+  j["width"] = width;
+  j["height"] = height;
+  j["locationId"] = locationId;
+  j["vertical"] = orNull(vertical);
+  j["active"] = orNull(active);
+  Json list = Json::array();
+  for (const IAreaObject& o : objects) list.push_back(o.toJson());
+  j["objects"] = list;
+  return j;
+}
+
+IArea IArea::fromJsonString(const QString& text) {
+  QString plain = text;
+  plain.remove(QLatin1Char('\\'));
+  return fromJson(Json::parse(json::utf8(plain)));
+}
+
+QString IArea::toJsonString() const { return json::dump(toJson()); }
+
+IArea IArea::empty() {
+  IArea a;
+  a.vertical = false;
+  a.active = false;
+  return a;
+}
