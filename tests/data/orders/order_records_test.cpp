@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/models/order_aggregate.h"
+#include "data/models/order_detail_types.h"
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "data/models/order_payment.h"
@@ -425,6 +426,24 @@ TEST(OrderSorting, CompareIds) {
   EXPECT_EQ(OrderIds::compare("0010", "10"), 0);
   EXPECT_LT(OrderIds::compare("-5", "3"), 0);
   EXPECT_GT(OrderIds::compare("-5", "-30"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DetailKinds, KeysAndLookup) {
+  EXPECT_EQ(RTableDetailTypes::keyName(RTableDetailType::reopen), "order_reopen");
+  EXPECT_EQ(RTableDetailTypes::keyName(RTableDetailType::changeAutogratuity), "change_autogratuity_tax");
+  EXPECT_EQ(RTableDetailTypes::keyName(RTableDetailType::tableEdited), "table_edited");
+  EXPECT_EQ(OperationReasons::byKey("close_batch_error"), OperationReason::closeBatchError);
+  EXPECT_EQ(OperationReasons::byKey("Remove_item"), OperationReason::unknown);
+  EXPECT_EQ(OperationReasons::byKey("table_edited"), OperationReason::tableEdited);
+  // Every kind of the register comes back from the log as the same key.
+  for (int i = 1; i <= static_cast<int>(RTableDetailType::tableEdited); ++i) {
+    const QString key = RTableDetailTypes::keyName(static_cast<RTableDetailType>(i));
+    EXPECT_NE(OperationReasons::byKey(key), OperationReason::unknown) << key.toStdString();
+  }
 }
 
 }  // namespace
