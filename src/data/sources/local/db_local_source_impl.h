@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "data/sources/local/db_local_source.h"
 
 struct CBaseConfig;
+struct IArea;
+struct IAreaObject;
+struct SLocation;
+struct SObjectWithOrderId;
 struct SItem;
 struct SModifier;
 struct SMenus;
@@ -93,5 +98,17 @@ class DBLocalSourceImpl : public DBLocalSource {
   QCoro::Task<STimePrices> getSTimePriceListByMenuId(QString menuId);
   QCoro::Task<TTimePriceAps> getTTimePriceApsBySTimePriceId(QString timePriceId);
   QCoro::Task<TMenuShedules> getTMenuSchedulesByMenuId(QString menuId);
+
+  // --- venue (db_local_source_impl_venue.cpp) ---
+  // Live rooms (only id and name are read).
+  QCoro::Task<std::vector<SLocation>> getLocations();
+  // The first active, horizontal plan stored for the room; the empty plan
+  // when there is none or a stored plan cannot be read.
+  QCoro::Task<IArea> getArea(QString roomId);
+  // Keyed by room id, so that two rooms of the same name keep their own plans.
+  QCoro::Task<std::map<QString, std::vector<IAreaObject>>> getAreaObjects(bool tableIdNotNull = true);
+  QCoro::Task<std::map<QString, std::pair<double, double>>> getAreasSize();
+  // Live tables with their room and the plan object that draws them.
+  QCoro::Task<std::vector<SObjectWithOrderId>> getTablesWithLocationJoin();
 
 };

@@ -1,0 +1,34 @@
+#include "data/models/s_location.h"
+
+using json::optText;
+using json::text;
+
+SLocation SLocation::fromJson(const Json& row) {
+  SLocation l{text(row, "id"), text(row, "name"), text(row, "mark_deleted"), text(row, "pointid"),
+              text(row, "parentid"), std::nullopt};
+  auto it = row.find("tables_count");
+  if (it != row.end() && it->is_number_integer()) l.tables_count = it->get<int>();
+  return l;
+}
+
+SObjectWithOrderId SObjectWithOrderId::fromJson(const Json& row) {
+  SObjectWithOrderId o;
+  o.id = text(row, "id");
+  o.idout = text(row, "idout");
+  o.idlink = text(row, "idlink");
+  o.parentid = text(row, "parentid");
+  o.mark_deleted = text(row, "mark_deleted");
+  o.dtedit = text(row, "dtedit");
+  o.name = text(row, "name");
+  o.locationid = text(row, "locationid");
+  o.isgroup = text(row, "isgroup");
+  o.servicepercent = text(row, "servicepercent");
+  o.capacity = text(row, "capacity");
+  o.note = text(row, "note");
+  o.apid = text(row, "apid");
+  o.location_name = text(row, "location_name");
+  o.order_id = optText(row, "order_id");
+  o.creationdt = optText(row, "creationdt");
+  o.guestcount = optText(row, "guestcount").value_or(QStringLiteral("0"));
+  return o;
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "data/db/local_db.h"
+#include "data/models/i_area.h"
+#include "data/models/s_location.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+QString plan(int room, bool active, bool vertical, const char* tableId) {
+  IArea a;
+  a.width = 100 + room;
+  a.height = 50;
+  a.locationId = room;
+  a.active = active;
+  a.vertical = vertical;
+  IAreaObject table;
+  table.tableId = QString::fromLatin1(tableId);
+  IAreaObject wall;
+  wall.objectType = ObjectType::barrier;
+  a.objects = {table, wall};
+  return a.toJsonString();
+}
+
+class VenueReadsTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    run(db.init(QStringLiteral("bistro")));
+    run(db.rawUpdate("CREATE TABLE s_location (id TEXT, name TEXT, mark_deleted INTEGER, pointid TEXT, "
+                     "parentid TEXT, isgroup TEXT, dtedit TEXT)"));
+    run(db.rawUpdate("CREATE TABLE s_objects (id TEXT, idout TEXT, idlink TEXT, name TEXT, locationid TEXT, "
+                     "isgroup TEXT, capacity TEXT, note TEXT, parentid TEXT, mark_deleted INTEGER, dtedit TEXT, "
+                     "servicepercent TEXT)"));
+    run(db.rawUpdate("CREATE TABLE c_base_config (id TEXT, key_name TEXT, key_value TEXT, mark_deleted INTEGER)"));
+    // Two rooms share a name; room 3 is deleted.
+    run(db.rawUpdate("INSERT INTO s_location VALUES ('1','Hall',0,'7','0','0',''),('2','Hall',0,'7','0','0',''),"
+                     "('3','Old',1,'7','0','0','')"));
+    run(db.rawUpdate("INSERT INTO s_objects (id, name, locationid, parentid, mark_deleted) VALUES "
+                     "('t1','T1','1','0',0),('t2','T2','2','0',0),('t3','T3','3','0',0),('t4','T4','1','0',1)"));
+    addPlan("a", "1", plan(1, false, false, "t9"));  // inactive: skipped
+    addPlan("b", "1", plan(1, true, false, "t1"));
+    addPlan("c", "2", plan(2, true, false, "t2"));
+  }
+
+  void addPlan(const char* id, const char* room, const QString& text) {
+    Json args = Json::array();
+    args.push_back(id);
+    args.push_back(json::utf8(IArea::keyName(QString::fromLatin1(room))));
+    args.push_back(json::utf8(text));
+    run(db.rawUpdate("INSERT INTO c_base_config VALUES (?, ?, ?, 0)", args));
+  }
+
+  LocalDB& db = LocalDB::instance();
+  DBLocalSourceImpl source;
+};
+
+TEST_F(VenueReadsTest, TablesComeBackWithTheirRoomAndPlanPositionKeyedByRoomId) {
+  const auto tables = run(source.getTablesWithLocationJoin());
+  ASSERT_EQ(tables.size(), 3u);
+  for (const auto& t : tables) {
+    if (t.id == "t3") {
+      EXPECT_EQ(t.location_name, "null");  // a deleted room
+      EXPECT_FALSE(t.obj.has_value());
+    } else {
+      EXPECT_EQ(t.location_name, "Hall");
+      EXPECT_EQ(t.apid, "7");
+      ASSERT_TRUE(t.obj.has_value()) << t.id.toStdString();  // both same-named rooms keep their plan
+      EXPECT_EQ(t.obj->tableId, std::optional<QString>(t.id));
+    }
+    EXPECT_EQ(t.idout, "null");
+  }
+}
+
+TEST_F(VenueReadsTest, DecorationAndSizesPerRoom) {
+  const auto misc = run(source.getAreaObjects(false));
+  ASSERT_EQ(misc.size(), 2u);
+  EXPECT_EQ(misc.at("1").size(), 1u);
+  EXPECT_EQ(misc.at("1")[0].objectType, ObjectType::barrier);
+  const auto sizes = run(source.getAreasSize());
+  EXPECT_EQ(sizes.at("1").first, 101);
+  EXPECT_EQ(sizes.at("2").first, 102);
+}
+
+TEST_F(VenueReadsTest, AnUnreadablePlanGivesTheEmptyPlan) {
+  run(db.rawUpdate("DELETE FROM c_base_config WHERE id = 'a'"));
+  addPlan("z", "2", QStringLiteral("{\"width\":1}"));
+  run(db.rawUpdate("DELETE FROM c_base_config WHERE id = 'c'"));
+  EXPECT_EQ(run(source.getArea("2")), IArea::empty());
+  EXPECT_EQ(run(source.getArea("1")).locationId, 1);
+  // The room id travels as a value.
+  EXPECT_EQ(run(source.getArea("1' OR '1'='1")), IArea::empty());
+}
+
+}  // namespace
