@@ -11,6 +11,10 @@
 class DBLocalSourceImpl;
 class DBRemoteSource;
 struct CBaseConfig;
+struct SNDSType;
+struct SPaymentDevice;
+struct SPrinter;
+struct STip;
 struct SItem;
 struct SModifier;
 struct SMenus;
@@ -80,6 +84,16 @@ class DBRepository {
   QCoro::Task<STimePrices> getSTimePriceListByMenuId(QString menuId);
   QCoro::Task<TTimePriceAps> getTTimePriceApsBySTimePriceId(QString timePriceId);
   QCoro::Task<TMenuShedules> getTMenuSchedulesByMenuId(QString menuId);
+
+  // --- devices and taxes (db_repository_devices.cpp) ---
+  QCoro::Task<std::optional<SPrinter>> getPrinterById(QString id);
+  QCoro::Task<std::optional<SPaymentDevice>> getPaymentDeviceById(QString id);
+  QCoro::Task<std::optional<SNDSType>> getNDSTypeByTaxID(QString id);
+  QCoro::Task<std::vector<SNDSType>> getAllNDSTypes();
+  QCoro::Task<std::vector<SNDSType>> getDefaultNDSTypes();
+  QCoro::Task<std::vector<SNDSType>> getNDSTypesByItemID(QString itemId);
+  QCoro::Task<std::vector<STip>> getAllTips();
+  QCoro::Task<std::optional<STip>> getTipById(QString id);
 
  protected:
   std::shared_ptr<DBLocalSourceImpl> local_;

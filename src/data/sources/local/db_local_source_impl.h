@@ -13,6 +13,10 @@
 #include "data/sources/local/db_local_source.h"
 
 struct CBaseConfig;
+struct SNDSType;
+struct SPaymentDevice;
+struct SPrinter;
+struct STip;
 struct IArea;
 struct IAreaObject;
 struct SLocation;
@@ -111,4 +115,18 @@ class DBLocalSourceImpl : public DBLocalSource {
   // Live tables with their room and the plan object that draws them.
   QCoro::Task<std::vector<SObjectWithOrderId>> getTablesWithLocationJoin();
 
+  // --- devices and taxes (db_local_source_impl_devices.cpp) ---
+  // Marked-deleted printers are returned too.
+  QCoro::Task<std::optional<SPrinter>> getPrinterById(QString id);
+  // Live devices only; `provider` is not resolved here.
+  QCoro::Task<std::optional<SPaymentDevice>> getPaymentDeviceById(QString id);
+  // Tax reads log a failed query and pass it on, so that a caller never
+  // charges an order from a partial list of taxes.
+  QCoro::Task<std::optional<SNDSType>> getNDSTypeByTaxID(QString id);
+  QCoro::Task<std::vector<SNDSType>> getAllNDSTypes();
+  QCoro::Task<std::vector<SNDSType>> getDefaultNDSTypes();
+  // The types linked to the item or its catalog, and the live default types, once each.
+  QCoro::Task<std::vector<SNDSType>> getNDSTypesByItemID(QString itemId);
+  QCoro::Task<std::vector<STip>> getAllTips();
+  QCoro::Task<std::optional<STip>> getTipById(QString id);
 };
