@@ -1,8 +1,12 @@
 #include "support/simulated_back_office.h"
 
+#include "support/back_office_account.h"
+
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -20,6 +24,11 @@ ScriptedReply ScriptedReply::ofJson(const Json& body, int status) {
 }
 
 SimulatedBackOffice::SimulatedBackOffice() = default;
+
+BackOfficeAccount& SimulatedBackOffice::serveAccount(std::shared_ptr<BackOfficeAccount> account) {
+  account_ = account ? std::move(account) : std::make_shared<BackOfficeAccount>();
+  return *account_;
+}
 SimulatedBackOffice::~SimulatedBackOffice() = default;
 
 bool SimulatedBackOffice::start(quint16 port) {
@@ -75,15 +84,21 @@ bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpS
   recorded.body = request.body();
   requests_ << recorded;
 
-  ScriptedReply reply;
+  ScriptedReply reply = ScriptedReply::ofJson(Json{{"error", "not found"}}, 404);
   auto it = handlers_.find(recorded.path);
-  if (it == handlers_.end()) {
-    reply = ScriptedReply::ofJson(Json{{"error", "not found"}}, 404);
-  } else {
+  if (it != handlers_.end()) {
     reply = it->second(recorded);
+  } else if (account_) {
+    if (auto answer = account_->handle(recorded)) reply = *answer;
   }
   auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-  auto send = [responder, reply]() { responder->write(reply.body, reply.contentType, statusOf(reply.status)); };
+  QPointer<QTcpSocket> alive(socket);
+  // A client that gave up has closed its socket: a late reply goes nowhere.
+  auto send = [responder, reply, alive]() {
+    if (alive && alive->state() == QAbstractSocket::ConnectedState) {
+      responder->write(reply.body, reply.contentType, statusOf(reply.status));
+    }
+  };
   if (reply.delayMs > 0) {
     QTimer::singleShot(reply.delayMs, this, send);
   } else {

@@ -8,8 +8,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/json/json.h"
+
+class BackOfficeAccount;
 
 // One request as the simulated back office received it.
 struct RecordedRequest {
@@ -32,9 +35,11 @@ struct ScriptedReply {
   static ScriptedReply ofJson(const Json& body, int status = 200);
 };
 
-// A real HTTP server on 127.0.0.1 (random port) that answers scripted
-// replies and records every request with its headers and body. Paths without
-// a script get 404.
+// A real HTTP server on 127.0.0.1 (random port) that records every request
+// with its headers and body. A scripted reply for a path wins; otherwise an
+// account, once one is served, answers the back-office API under
+// "/api/v1.9/" (tokens checked, data in its own SQLite file). Anything else
+// gets 404.
 class SimulatedBackOffice : public QAbstractHttpServer {
  public:
   using Handler = std::function<ScriptedReply(const RecordedRequest&)>;
@@ -51,6 +56,13 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   void on(const QString& path, Handler handler);
   // Answers `path` with a fixed JSON body.
   void reply(const QString& path, const Json& body, int status = 200);
+  void removeHandler(const QString& path) { handlers_.erase(path); }
+
+  // Serves the account's data (the demo venue unless told otherwise).
+  BackOfficeAccount& serveAccount(std::shared_ptr<BackOfficeAccount> account = nullptr);
+  BackOfficeAccount* account() const { return account_.get(); }
+  // "http://127.0.0.1:<port>/api/v1.9"
+  QString apiBase() const { return baseUrl() + QStringLiteral("/api/v1.9"); }
 
   const QList<RecordedRequest>& requests() const { return requests_; }
   QList<RecordedRequest> requestsTo(const QString& path) const;
@@ -63,5 +75,6 @@ class SimulatedBackOffice : public QAbstractHttpServer {
  private:
   quint16 port_ = 0;
   std::map<QString, Handler> handlers_;
+  std::shared_ptr<BackOfficeAccount> account_;
   QList<RecordedRequest> requests_;
 };

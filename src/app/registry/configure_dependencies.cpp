@@ -2,11 +2,22 @@
 
 #include "app/registry/service_registry.h"
 #include "core/utils/employee_utils.h"
+#include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
-#include "data/sources/remote/db_remote_source.h"
+#include "data/sources/remote/auth_remote_source_impl.h"
+#include "data/sources/remote/auth_repository_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/remote_db.h"
+#include "domain/usecases/auth/auth.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/sync/create_structure.h"
+#include "domain/usecases/sync/delete_local_data.h"
+#include "domain/usecases/sync/get_structure.h"
+#include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/sync/sync_tables.h"
 
 namespace {
 
@@ -19,19 +30,31 @@ std::shared_ptr<T> unowned(T& instance) {
 void registerSingletons(ServiceRegistry& r) {
   r.registerFactory<SharedDB>([]() { return unowned(SharedDB::instance()); });
   r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
+  // Created at the first lookup, once the preferences are read.
+  r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
 }
 
 void registerSourcesAndRepositories(ServiceRegistry& r) {
   r.registerFactory<DBLocalSource>([]() { return std::make_shared<DBLocalSourceImpl>(); });
-  r.registerFactory<DBRemoteSource>([]() { return std::make_shared<DBRemoteSource>(); });
+  r.registerFactory<DBRemoteSource>([]() { return std::make_shared<DBRemoteSourceImpl>(); });
   r.registerFactory<DBLocalSourceImpl>([]() { return std::make_shared<DBLocalSourceImpl>(); });
   r.registerFactory<DBRepository>([]() {
     return std::make_shared<DBRepositoryImpl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>());
   });
+  r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
+  r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
 }
 
 void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<GetLocalSettings>([]() { return std::make_shared<GetLocalSettings>(sl<DBRepository>()); });
+  r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
+  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<DBRepository>()); });
+  r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>()); });
+  r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
+  r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>()); });
+  r.registerFactory<MarkLocalTableRowAsDeleted>(
+      []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
+  r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "core/errors/exceptions.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 std::shared_ptr<ExceptionUtils::Sink>& sinkSlot() {
   static std::shared_ptr<ExceptionUtils::Sink> sink;
   return sink;
+}
+
+// Without an installed sink, status texts still reach the bottom bar.
+void statusError(const std::shared_ptr<ExceptionUtils::Sink>& sink, const QString& text) {
+  if (sink) sink->statusError(text);
+  else BottomStatusBarStream::instance().addError(text);
 }
 
 bool commonNoise(const QString& text) {
@@ -21,7 +28,7 @@ QCoro::Task<> dispatch(ExceptionUtils::Disposition disposition, QString text, QS
   auto sink = sinkSlot();
   if (disposition == ExceptionUtils::Disposition::Ignore) co_return;
   if (disposition == ExceptionUtils::Disposition::WebSocketNotice) {
-    if (sink) sink->statusError(QStringLiteral("Error"));
+    statusError(sink, QStringLiteral("Error"));
     co_return;
   }
   const QString token = PreferenceStore::instance().text(QStringLiteral("token"));
@@ -120,5 +127,5 @@ QCoro::Task<> ExceptionUtils::logRuntime(QString textError, QString stackTrace, 
 
 void ExceptionUtils::logRemoteOrLocal(const RemoteException& error, const QString&,
                                       const QString&, const QString&) {
-  if (auto sink = sinkSlot()) sink->statusError(error.toString());
+  statusError(sinkSlot(), error.toString());
 }

@@ -33,7 +33,8 @@ class ExceptionUtils {
   };
 
   // Where reports go. The application installs the storing sink at start-up;
-  // until then reports are printed to the debug log only.
+  // until then reports are printed to the debug log only and status texts
+  // go straight to the bottom status stream.
   class Sink {
    public:
     virtual ~Sink() = default;

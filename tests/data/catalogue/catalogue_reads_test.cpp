@@ -7,7 +7,7 @@
 #include "data/models/s_modifier.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
-#include "data/sources/remote/db_remote_source.h"
+#include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "data/catalogue/catalogue_fixture.h"
@@ -86,7 +86,7 @@ class CatalogueReadsTest : public CatalogueFixture {
 
   std::shared_ptr<FakeClock> clock;
   std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
-      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSource>());
+      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
   SItemOperations items{repository};
 };
 

@@ -1,7 +1,50 @@
 #pragma once
 
-// The back-office table API and the typed back-office calls.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/db/local_db.h"
+
+// Named options of the remote table read ("/get").
+struct GetTableOptions {
+  std::optional<QString> condition;  // sent only when not empty
+  std::optional<int> limit;
+  std::optional<QString> sort;
+  std::optional<QString> fields;
+  bool inSync = false;          // base address and token of the synchronisation
+  bool returnAllPages = false;  // pages 1 to "lastPage" follow page 0
+};
+
+// The back-office table API. Conditions and sorts are SQL fragments built by
+// the calling use case from the system's own constant text and stored ids.
 class DBRemoteSource {
  public:
   virtual ~DBRemoteSource() = default;
+
+  virtual QCoro::Task<Rows> getTable(QString table, GetTableOptions options = {}) = 0;
+  // The row as the server stored it. A missing, null, empty or "0" id is
+  // replaced by a new unique id.
+  virtual QCoro::Task<Row> createRemoteRow(Row row, QString table) = 0;
+  virtual QCoro::Task<Rows> createRemoteRows(Rows rows, QString table) = 0;
+  // True when the server answered "success"; false on any failure.
+  virtual QCoro::Task<bool> updateRemoteRow(Row row, QString id, QString table) = 0;
+  virtual QCoro::Task<Row> updateRemoteRowNew(Row row, QString id, QString table) = 0;
+  // One row per id (`ids` a JSON list), each with every change.
+  virtual QCoro::Task<Rows> updateRows(Row changes, Json ids, QString table) = 0;
+  virtual QCoro::Task<Rows> updateMultipleRows(Rows rows, QString table) = 0;
+  virtual QCoro::Task<bool> deleteRow(QString id, QString table) = 0;
+  // The names of the tables that changed after the newest local change time of each.
+  virtual QCoro::Task<QStringList> getSyncListByDate(QStringList tables) = 0;
+  // The schema statements newer than `version`; stores the server's version
+  // as "remoteDBVersion". A failed fetch throws: it is never an empty schema.
+  virtual QCoro::Task<QStringList> getStructure(QString version) = 0;
+  virtual QCoro::Task<bool> checkConnection() = 0;
+  virtual QCoro::Task<QDateTime> getDBDateTime() = 0;
+  // The reply body of the query (rows for a SELECT), none without a reply.
+  virtual QCoro::Task<std::optional<Json>> getReport(QString query) = 0;
 };

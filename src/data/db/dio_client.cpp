@@ -1,0 +1,324 @@
+#include "data/db/dio_client.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrlQuery>
+
+#include <QCoroNetworkReply>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "data/db/dio_client_errors.h"
+#include "data/db/dio_client_interceptor.h"
+#include "data/db/shared_db.h"
+
+// ---------------------------------------------------------------------------
+// Request options and the query-parameter interceptor
+
+void RequestOptions::setHeader(const QByteArray& name, const QByteArray& value) {
+  removeHeader(name);
+  headers.append({name, value});
+}
+
+QByteArray RequestOptions::header(const QByteArray& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return {};
+}
+
+void RequestOptions::removeHeader(const QByteArray& name) {
+  headers.removeIf([&](const auto& entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+RequestOptions RequestOptions::bearer(const QString& token, std::optional<QUrl> baseUrl) {
+  RequestOptions options;
+  options.setHeader("Authorization", "Bearer " + token.toUtf8());
+  options.baseUrl = std::move(baseUrl);
+  return options;
+}
+
+void QueryParamsInterceptor::onRequest(QUrl& url, RequestOptions&) {
+  QUrlQuery query(url);
+  query.removeAllQueryItems(QStringLiteral("acc_id"));
+  query.removeAllQueryItems(QStringLiteral("wp_id"));
+  query.addQueryItem(QStringLiteral("acc_id"), accId_);
+  query.addQueryItem(QStringLiteral("wp_id"), wpId_);
+  url.setQuery(query);
+}
+
+// ---------------------------------------------------------------------------
+// In-flight requests and the cancel token
+
+struct DioClient::InFlight {
+  enum class Abort { none, timeout, cancel };
+  QPointer<QNetworkReply> reply;
+  bool done = false;
+  Abort abort = Abort::none;
+
+  void stop(Abort why) {
+    if (done || abort != Abort::none) return;
+    abort = why;
+    if (reply) reply->abort();
+  }
+};
+
+class DioClient::CancelToken {
+ public:
+  void add(const std::shared_ptr<InFlight>& request) {
+    std::erase_if(requests_, [](const auto& weak) { return weak.expired(); });
+    requests_.push_back(request);
+  }
+  void cancel() {
+    const auto snapshot = requests_;  // aborting resumes callers, which may send anew
+    for (const auto& weak : snapshot) {
+      if (auto request = weak.lock()) request->stop(InFlight::Abort::cancel);
+    }
+  }
+  int live() const {
+    int n = 0;
+    for (const auto& weak : requests_) {
+      if (auto request = weak.lock(); request && !request->done) ++n;
+    }
+    return n;
+  }
+
+ private:
+  std::vector<std::weak_ptr<InFlight>> requests_;
+};
+
+namespace {
+
+bool isAbsolute(const QString& path) {
+  return path.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+         path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+// The base address and the path are joined as texts: "http://h:1/api/v1.9"
+// with "/get" gives "http://h:1/api/v1.9/get".
+QUrl join(const QUrl& base, const QString& path) {
+  if (isAbsolute(path)) return QUrl(path);
+  QString text = base.toString();
+  while (text.endsWith(QLatin1Char('/'))) text.chop(1);
+  return QUrl(text + (path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path));
+}
+
+bool isUnder(const QUrl& url, const QUrl& base) {
+  if (!base.isValid() || base.isEmpty()) return false;
+  if (url.scheme().compare(base.scheme(), Qt::CaseInsensitive) != 0) return false;
+  if (url.host().compare(base.host(), Qt::CaseInsensitive) != 0) return false;
+  if (url.port(url.scheme() == QLatin1String("https") ? 443 : 80) !=
+      base.port(base.scheme() == QLatin1String("https") ? 443 : 80)) {
+    return false;
+  }
+  QString basePath = base.path();
+  while (basePath.endsWith(QLatin1Char('/'))) basePath.chop(1);
+  const QString path = url.path();
+  return path == basePath || path.startsWith(basePath + QLatin1Char('/')) || basePath.isEmpty();
+}
+
+// The terminal's own tokens never leave for an address that is not the back
+// office or the venue's server (print bridge, card terminals, fiscal services).
+void dropStoredTokens(RequestOptions& options) {
+  const QByteArray value = options.header("Authorization");
+  if (value.isEmpty()) return;
+  const SharedDB& prefs = SharedDB::instance();
+  for (const char* key : {"token", "tokenSync", "authentication.partner.token"}) {
+    const QString token = prefs.read(QString::fromLatin1(key)).value_or(QString());
+    if (!token.isEmpty() && value == "Bearer " + token.toUtf8()) {
+      options.removeHeader("Authorization");
+      return;
+    }
+  }
+}
+
+QByteArray encodeBody(const Json& data) {
+  if (data.is_null()) return {};
+  if (data.is_string()) return QByteArray::fromStdString(data.get<std::string>());
+  return QByteArray::fromStdString(data.dump());
+}
+
+Json decodeBody(const QByteArray& raw, const QByteArray& contentType) {
+  if (raw.isEmpty()) return Json();
+  const QByteArray trimmed = raw.trimmed();
+  const bool looksJson = trimmed.startsWith('{') || trimmed.startsWith('[');
+  if (contentType.contains("json") || looksJson) {
+    Json parsed = Json::parse(raw.constData(), raw.constData() + raw.size(), nullptr, false);
+    if (!parsed.is_discarded()) return parsed;
+  }
+  return Json(raw.toStdString());
+}
+
+void mask(Json& value) {
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (QString::fromStdString(it.key()).contains(QLatin1String("password"), Qt::CaseInsensitive)) {
+        *it = "***";
+      } else {
+        mask(*it);
+      }
+    }
+  } else if (value.is_array()) {
+    for (Json& item : value) mask(item);
+  }
+}
+
+QCoro::Task<> watchTimeout(std::shared_ptr<DioClient::InFlight> request, qint64 ms) {
+  co_await Clock::instance().sleep(ms);
+  request->stop(DioClient::InFlight::Abort::timeout);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+DioClient::DioClient()
+    : network_(std::make_unique<QNetworkAccessManager>()), cancelToken_(std::make_shared<CancelToken>()) {
+  // The caller decides how long to wait (through Clock), not the transport.
+  network_->setTransferTimeout(0);
+}
+
+DioClient::~DioClient() = default;
+
+QString DioClient::maskedText(const Json& body) {
+  if (body.is_null()) return QString();
+  Json copy = body;
+  if (copy.is_string()) {
+    Json parsed = Json::parse(copy.get<std::string>(), nullptr, false);
+    if (parsed.is_discarded()) return json::qs(copy.get<std::string>());
+    copy = std::move(parsed);
+  }
+  mask(copy);
+  return json::dump(copy);
+}
+
+void DioClient::cancelAllRequests() {
+  auto cancelled = std::move(cancelToken_);
+  cancelToken_ = std::make_shared<CancelToken>();
+  cancelled->cancel();
+}
+
+int DioClient::requestsInFlight() const { return cancelToken_->live(); }
+
+void DioClient::addInterceptor(std::shared_ptr<RequestInterceptor> interceptor) {
+  interceptors_.push_back(std::move(interceptor));
+}
+
+void DioClient::removeQueryParamsInterceptors() {
+  std::erase_if(interceptors_, [](const auto& interceptor) {
+    return dynamic_cast<QueryParamsInterceptor*>(interceptor.get()) != nullptr;
+  });
+}
+
+QCoro::Task<std::optional<DioResponse>> DioClient::get(QString path, RequestOptions options) {
+  co_return co_await request("GET", std::move(path), Json(), std::move(options), false);
+}
+
+QCoro::Task<std::optional<DioResponse>> DioClient::post(QString path, Json data, RequestOptions options,
+                                                        bool isLongTimeoutRequired) {
+  co_return co_await request("POST", std::move(path), std::move(data), std::move(options), isLongTimeoutRequired);
+}
+
+QCoro::Task<std::optional<DioResponse>> DioClient::put(QString path, Json data, RequestOptions options) {
+  co_return co_await request("PUT", std::move(path), std::move(data), std::move(options), false);
+}
+
+QCoro::Task<std::optional<DioResponse>> DioClient::deleteRequest(QString path, RequestOptions options) {
+  co_return co_await request("DELETE", std::move(path), Json(), std::move(options), false);
+}
+
+QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QString path, Json data,
+                                                           RequestOptions options, bool isLongTimeoutRequired) {
+  const QUrl base = options.baseUrl.value_or(baseUrl_);
+  QUrl url = join(base, path);
+  // Only replies of the back office or of the venue's server can sign the terminal out.
+  const bool atBase = !isAbsolute(path) || isUnder(url, base);
+  for (const auto& interceptor : interceptors_) interceptor->onRequest(url, options);
+  if (!atBase) dropStoredTokens(options);
+
+  QNetworkRequest networkRequest(url);
+  for (const auto& [name, value] : std::as_const(options.headers)) networkRequest.setRawHeader(name, value);
+  const QByteArray body = encodeBody(data);
+  if (!data.is_null()) {
+    networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                             options.contentType.isEmpty() ? QByteArray("application/json") : options.contentType);
+  }
+
+  auto inFlight = std::make_shared<InFlight>();
+  QNetworkReply* reply = network_->sendCustomRequest(networkRequest, method, body);
+  inFlight->reply = reply;
+  auto token = cancelToken_;
+  token->add(inFlight);
+  const qint64 limit =
+      options.timeoutMs.value_or(isLongTimeoutRequired ? kLongTimeoutMs : kTimeoutMs);
+  spawnGuarded([inFlight, limit]() { return watchTimeout(inFlight, limit); }, QStringLiteral("DioClient"),
+               QStringLiteral("timeout"));
+
+  co_await reply;
+  inFlight->done = true;
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+  if (inFlight->abort == InFlight::Abort::timeout) throw RequestTimeoutException(path);
+  if (inFlight->abort == InFlight::Abort::cancel) throw RequestCancelledException(path);
+
+  DioResponse response;
+  response.path = path;
+  response.url = url;
+  response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  response.headers = reply->rawHeaderPairs();
+  const QByteArray raw = reply->readAll();
+  response.data = decodeBody(raw, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+
+  if (response.statusCode == 0) {
+    throw DioException(DioException::Kind::connectionError, reply->errorString(), path);
+  }
+  if (response.statusCode < 200 || response.statusCode > 299) {
+    throw DioException(DioException::Kind::badResponse,
+                       QStringLiteral("The request returned an invalid status code of %1").arg(response.statusCode),
+                       path, response.statusCode, response.data);
+  }
+
+  if (!response.data.is_object() || path.contains(QLatin1String("/addDump"))) co_return response;
+  const auto error = response.data.find("error");
+  if (error == response.data.end() || error->is_null()) co_return response;
+  const auto messageIt = response.data.find("message");
+  const QString message = messageIt == response.data.end() || messageIt->is_null()
+                              ? QStringLiteral("Connection error")
+                              : json::textForm(*messageIt);
+  // Only the texts "102" and "103" reject the token; the number 102 does not.
+  const bool rejected = error->is_string() && (*error == "102" || *error == "103");
+  if (rejected && atBase) {
+    BadTokenFailure failure{json::qs(error->get<std::string>()), path, message, maskedText(data), response};
+    if (badTokenHandler_) co_await badTokenHandler_(std::move(failure));
+    co_return std::nullopt;
+  }
+  ExceptionUtils::logRemoteOrLocal(RemoteException(message, path), QString(), maskedText(data),
+                                   json::dump(response.data));
+  co_return response;
+}
+
+QCoro::Task<> DioClient::download(QString url, QString filePath) {
+  QNetworkReply* reply = network_->get(QNetworkRequest(QUrl(url)));
+  auto file = std::make_shared<QFile>(filePath);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    reply->abort();
+    reply->deleteLater();
+    throw DioException(DioException::Kind::connectionError, file->errorString(), url);
+  }
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file]() { file->write(reply->readAll()); });
+  co_await reply;
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
+  file->write(reply->readAll());
+  file->close();
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status == 0) throw DioException(DioException::Kind::connectionError, reply->errorString(), url);
+  if (status < 200 || status > 299) {
+    throw DioException(DioException::Kind::badResponse,
+                       QStringLiteral("The request returned an invalid status code of %1").arg(status), url, status);
+  }
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+
+class QNetworkAccessManager;
+class RequestInterceptor;
+
+// Options of one request. Headers are given by each caller; the client adds
+// only the content type of a body.
+struct RequestOptions {
+  QList<QPair<QByteArray, QByteArray>> headers;
+  // Content type of the body; "application/json" when empty.
+  QByteArray contentType;
+  // The base address a relative path joins; the client's current base when
+  // absent. An operation that selected its base passes it here, so that
+  // another operation selecting a different base cannot redirect it.
+  std::optional<QUrl> baseUrl;
+  // A time limit of the caller's own, shorter than the client's.
+  std::optional<qint64> timeoutMs;
+
+  void setHeader(const QByteArray& name, const QByteArray& value);
+  QByteArray header(const QByteArray& name) const;
+  void removeHeader(const QByteArray& name);
+
+  // Options with just the header "Authorization: Bearer <token>".
+  static RequestOptions bearer(const QString& token, std::optional<QUrl> baseUrl = std::nullopt);
+};
+
+// A reply that came back with a status of 200 to 299.
+struct DioResponse {
+  int statusCode = 0;
+  QList<QPair<QByteArray, QByteArray>> headers;
+  // The body decoded from JSON; a body that is not JSON is kept as its text,
+  // an empty body is null.
+  Json data;
+  QString path;  // as the caller gave it
+  QUrl url;      // where it was sent
+};
+
+// What a reply rejecting the token carries to the sign-out.
+struct BadTokenFailure {
+  QString error;  // "102" or "103"
+  QString path;
+  QString message;  // the reply's "message", or "Connection error"
+  QString requestText;  // the request body with passwords masked
+  DioResponse response;
+};
+
+// The one HTTP client of the terminal, shared by every remote source. It
+// joins relative paths to the base address of the back office or of the
+// venue's local server, runs the interceptors, applies the time limits
+// (through Clock) and the cancel token, and maps error replies: a rejected
+// token ("error" "102"/"103" from the base address) goes to the bad-token
+// handler and yields no reply, any other "error" reply is shown on the bottom
+// status stream and returned.
+class DioClient {
+ public:
+  using BadTokenHandler = std::function<QCoro::Task<>(BadTokenFailure)>;
+
+  static constexpr qint64 kTimeoutMs = 120'000;
+  static constexpr qint64 kLongTimeoutMs = 300'000;
+
+  DioClient();
+  ~DioClient();
+  DioClient(const DioClient&) = delete;
+  DioClient& operator=(const DioClient&) = delete;
+
+  QUrl baseUrl() const { return baseUrl_; }
+  void setBaseUrl(const QUrl& url) { baseUrl_ = url; }
+
+  // Each yields the reply, or none after a rejected token. Throws
+  // DioException (transport failure, status outside 200 to 299),
+  // RequestTimeoutException and RequestCancelledException.
+  QCoro::Task<std::optional<DioResponse>> get(QString path, RequestOptions options = {});
+  // `data`: a map or list is sent as JSON, a text as it stands (a text that
+  // already holds JSON), null sends no body.
+  QCoro::Task<std::optional<DioResponse>> post(QString path, Json data = Json(), RequestOptions options = {},
+                                               bool isLongTimeoutRequired = false);
+  QCoro::Task<std::optional<DioResponse>> put(QString path, Json data = Json(), RequestOptions options = {});
+  QCoro::Task<std::optional<DioResponse>> deleteRequest(QString path, RequestOptions options = {});
+  // GET of an absolute address straight into a file, without the time limits
+  // and reply checks of the other calls. Throws DioException on failure.
+  QCoro::Task<> download(QString url, QString filePath);
+
+  // Every request in flight fails as cancelled; later requests use a fresh token.
+  void cancelAllRequests();
+  int requestsInFlight() const;
+
+  void addInterceptor(std::shared_ptr<RequestInterceptor> interceptor);
+  void removeQueryParamsInterceptors();
+  const std::vector<std::shared_ptr<RequestInterceptor>>& interceptors() const { return interceptors_; }
+
+  void setBadTokenHandler(BadTokenHandler handler) { badTokenHandler_ = std::move(handler); }
+
+  // The JSON text of a body with the value of every key that names a
+  // password replaced by "***": what may appear in a log or a crash report.
+  static QString maskedText(const Json& body);
+
+  class CancelToken;
+  struct InFlight;
+
+ private:
+  QCoro::Task<std::optional<DioResponse>> request(QByteArray method, QString path, Json data,
+                                                  RequestOptions options, bool isLongTimeoutRequired);
+
+  std::unique_ptr<QNetworkAccessManager> network_;
+  QUrl baseUrl_;
+  std::shared_ptr<CancelToken> cancelToken_;
+  std::vector<std::shared_ptr<RequestInterceptor>> interceptors_;
+  BadTokenHandler badTokenHandler_;
+};

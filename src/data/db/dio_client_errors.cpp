@@ -1,0 +1,20 @@
+#include "data/db/dio_client_errors.h"
+
+DioException::DioException(Kind kind, QString message, QString path, int statusCode, Json responseBody)
+    : kind_(kind),
+      message_(std::move(message)),
+      path_(std::move(path)),
+      statusCode_(statusCode),
+      responseBody_(std::move(responseBody)) {}
+
+QString DioException::toString() const {
+  const QString kind = kind_ == Kind::badResponse ? QStringLiteral("bad response") : QStringLiteral("connection error");
+  return QStringLiteral("DioException [") + kind + QStringLiteral("]: ") + message_ + QStringLiteral(". Path: ") +
+         path_;
+}
+
+RequestTimeoutException::RequestTimeoutException(QString path) : path_(std::move(path)) {}
+
+QString RequestTimeoutException::text() {
+  return QStringLiteral("Request timed out. Please check your connection or try again later.");
+}

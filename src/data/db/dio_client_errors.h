@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "core/errors/exceptions.h"
+#include "core/json/json.h"
+
+// A failed HTTP exchange as the client reports it: the server answered with
+// a status outside 200 to 299, or no answer came (refused, reset, DNS).
+class DioException : public AppException {
+ public:
+  enum class Kind { badResponse, connectionError };
+
+  DioException(Kind kind, QString message, QString path, int statusCode = 0, Json responseBody = Json());
+
+  Kind kind() const { return kind_; }
+  const QString& message() const { return message_; }
+  const QString& path() const { return path_; }
+  int statusCode() const { return statusCode_; }
+  const Json& responseBody() const { return responseBody_; }
+
+  // "DioException [bad response]: <message>. Path: <path>"
+  QString toString() const override;
+  QString typeName() const override { return QStringLiteral("DioException"); }
+
+ private:
+  Kind kind_;
+  QString message_;
+  QString path_;
+  int statusCode_;
+  Json responseBody_;
+};
+
+// No answer within the request's time. The request was aborted, so nothing
+// it might still bring can reach the caller.
+class RequestTimeoutException : public AppException {
+ public:
+  explicit RequestTimeoutException(QString path);
+
+  static QString text();  // "Request timed out. Please check your connection or try again later."
+
+  const QString& path() const { return path_; }
+  QString message() const { return text(); }
+  QString toString() const override { return text(); }
+  QString typeName() const override { return QStringLiteral("TimeoutException"); }
+
+ private:
+  QString path_;
+};

@@ -1,0 +1,67 @@
+#include "data/sources/remote/auth_session.h"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void readError(const char* key) {
+  throw std::runtime_error(std::string("Invalid value for \"") + key + "\": expected a text");
+}
+
+QString requiredText(const Json& json, const char* key) {
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_string()) readError(key);
+  return json::qs(it->get<std::string>());
+}
+
+std::optional<QString> optionalText(const Json& json, const char* key) {
+  const auto it = json.find(key);
+  if (it == json.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) readError(key);
+  return json::qs(it->get<std::string>());
+}
+
+std::vector<UserAccessListDto::Entry> entries(const Json& json, const char* key) {
+  const auto list = json.find(key);
+  if (list == json.end() || !list->is_array()) {
+    throw std::runtime_error(std::string("Invalid value for \"") + key + "\": expected a list");
+  }
+  std::vector<UserAccessListDto::Entry> result;
+  for (const Json& entry : *list) {
+    if (!entry.is_object()) throw std::runtime_error(std::string("Invalid entry in \"") + key + "\"");
+    result.push_back({requiredText(entry, "hash"), requiredText(entry, "name"), requiredText(entry, "username")});
+  }
+  return result;
+}
+
+}  // namespace
+
+AuthSessionDto AuthSessionDto::fromJson(const Json& json) {
+  if (!json.is_object()) throw std::runtime_error("Invalid AuthSessionDto: not an object");
+  AuthSessionDto dto;
+  dto.token = requiredText(json, "token");
+  dto.accid = optionalText(json, "accid");
+  dto.wpid = optionalText(json, "wpid");
+  dto.apid = optionalText(json, "apid");
+  dto.employeeid = optionalText(json, "employeeid");
+  return dto;
+}
+
+Json AuthSessionDto::toJson() const {
+  auto text = [](const std::optional<QString>& value) { return value ? Json(json::utf8(*value)) : Json(); };
+  Json json = Json::object();
+  json["token"] = json::utf8(token);
+  json["accid"] = text(accid);
+  json["wpid"] = text(wpid);
+  json["apid"] = text(apid);
+  json["employeeid"] = text(employeeid);
+  return json;
+}
+
+UserAccessListDto UserAccessListDto::fromJson(const Json& json) {
+  if (!json.is_object()) throw std::runtime_error("Invalid access list: not an object");
+  UserAccessListDto dto;
+  dto.account = entries(json, "account");
+  dto.partner = entries(json, "partner");
+  return dto;
+}

@@ -1,0 +1,367 @@
+#include "data/sources/remote/db_remote_source_impl.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/dio_client.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("DBRemoteSourceImpl");
+
+[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+
+LogOptions quiet() {
+  LogOptions options;
+  options.disableZLog = true;
+  options.disableSentry = true;
+  return options;
+}
+
+QCoro::Task<> logFailure(std::exception_ptr error, QString className, QString method) {
+  co_await ExceptionUtils::logRuntime(error, QString(), className, method, quiet());
+}
+
+// Awaits an operation's work; a failure is logged under `method` and passed on.
+template <typename T>
+QCoro::Task<T> logged(QString method, QCoro::Task<T> work) {
+  std::exception_ptr error;
+  std::optional<T> result;
+  try {
+    result.emplace(co_await std::move(work));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logFailure(error, kClass, method);
+    std::rethrow_exception(error);
+  }
+  co_return std::move(*result);
+}
+
+Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
+
+// Rows of a "/get", "/create" or "/update" reply: a list, or one row.
+Json validateResponseData(const std::optional<DioResponse>& reply) {
+  const Json body = bodyOf(reply);
+  if (!body.is_object()) fail(QStringLiteral("Failed with: ") + json::dump(body));
+  const auto error = body.find("error");
+  const auto message = body.find("message");
+  if (error != body.end() && !error->is_null() && message != body.end() && message->is_string()) {
+    fail(QStringLiteral("Failed -> error code ") + json::textForm(*error) + QStringLiteral(", message: ") +
+         json::qs(message->get<std::string>()));
+  }
+  const auto data = body.find("data");
+  if (data != body.end()) {
+    if (data->is_array() || data->is_object()) return *data;
+    if (data->is_string()) {
+      fail(QStringLiteral("Failed -> error code 0, message: ") + json::qs(data->get<std::string>()));
+    }
+  }
+  fail(QStringLiteral("Failed parse response ") + json::dump(body));
+}
+
+Rows asRows(const Json& validated) {
+  Rows rows;
+  if (validated.is_array()) {
+    rows.reserve(validated.size());
+    for (const Json& row : validated) rows.push_back(row);
+  } else {
+    rows.push_back(validated);
+  }
+  return rows;
+}
+
+// The stored row of a "/create" or "/update" reply.
+Row storedRow(const std::optional<DioResponse>& reply) {
+  const Json body = bodyOf(reply);
+  if (body.is_object()) {
+    const auto data = body.find("data");
+    if (body.value("message", Json()) == "success" && data != body.end() && !data->is_null()) return *data;
+    const auto error = body.find("error");
+    if (error != body.end() && !error->is_null()) fail(json::textForm(body.value("message", Json())));
+  }
+  fail(QStringLiteral("Error occured: ") + json::dump(body));
+}
+
+bool isSuccess(const std::optional<DioResponse>& reply) {
+  const Json body = bodyOf(reply);
+  return body.is_object() && body.value("message", Json()) == "success";
+}
+
+Json tableBody(const QString& table, const Json& data) {
+  Json body = Json::object();
+  body["table"] = json::utf8(table);
+  body["data"] = data;
+  return body;
+}
+
+Json getBody(const QString& table, const GetTableOptions& options) {
+  Json body = Json::object();
+  body["table"] = json::utf8(table);
+  body["page"] = 0;
+  if (options.fields) body["field"] = json::utf8(*options.fields);
+  if (options.sort) body["sort"] = json::utf8(*options.sort);
+  if (options.condition && !options.condition->isEmpty()) body["condition"] = json::utf8(*options.condition);
+  if (options.limit) body["limit"] = *options.limit;
+  return body;
+}
+
+int lastPageOf(const std::optional<DioResponse>& reply) {
+  const Json body = bodyOf(reply);
+  if (!body.is_object()) return 0;
+  const auto last = body.find("lastPage");
+  if (last == body.end()) return 0;
+  if (last->is_number_integer()) return last->get<int>();
+  bool ok = false;
+  const int value = json::textForm(*last).toInt(&ok);
+  return ok ? value : 0;
+}
+
+// A missing, null, empty or "0" id takes a new unique id; a text id stays.
+void ensureId(Row& row) {
+  const auto id = row.find("id");
+  if (id == row.end() || id->is_null() || *id == "" || *id == "0") {
+    row["id"] = json::utf8(OldUtils::getUniqueID());
+    return;
+  }
+  if (!id->is_string()) fail(QStringLiteral("The row id must be a text: ") + json::dump(*id));
+}
+
+Row rowWithId(Row row, const QString& id) {
+  row["id"] = json::utf8(id);
+  return row;
+}
+
+Json changedRows(const Row& changes, const Json& ids) {
+  Json rows = Json::array();
+  for (const Json& id : ids) {
+    Row row = Json::object();
+    row["id"] = id;
+    for (auto it = changes.begin(); it != changes.end(); ++it) row[it.key()] = *it;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Json deleteBody(const QString& table, const QString& id) {
+  Json body = Json::object();
+  body["table"] = json::utf8(table);
+  body["id"] = json::utf8(id);
+  return body;
+}
+
+Json oneKey(const char* key, const QString& value) {
+  Json body = Json::object();
+  body[key] = json::utf8(value);
+  return body;
+}
+
+bool isIdentifier(const QString& name) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return identifier.match(name).hasMatch();
+}
+
+
+QCoro::Task<Rows> fetchTable(QString table, GetTableOptions options) {
+  const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
+  Json body = getBody(table, options);
+  auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, target.options());
+  Rows rows = asRows(validateResponseData(reply));
+  const int lastPage = lastPageOf(reply);
+  for (int page = 1; options.returnAllPages && page <= lastPage; ++page) {
+    body["page"] = page;
+    auto next = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, target.options());
+    for (Row& row : asRows(validateResponseData(next))) rows.push_back(std::move(row));
+  }
+  co_return rows;
+}
+
+QCoro::Task<std::optional<DioResponse>> send(QByteArray method, QString path, Json body) {
+  const RemoteTarget target = co_await RemoteTarget::select();
+  if (method == "PUT") co_return co_await RemoteDB::instance().put(path, std::move(body), target.options());
+  co_return co_await RemoteDB::instance().post(path, std::move(body), target.options());
+}
+
+QCoro::Task<Row> createRow(Row row, QString table) {
+  ensureId(row);
+  co_return storedRow(co_await send("POST", QStringLiteral("/create"), tableBody(table, row)));
+}
+
+QCoro::Task<Row> updateRow(Row row, QString id, QString table) {
+  co_return storedRow(co_await send("PUT", QStringLiteral("/update"), tableBody(table, rowWithId(std::move(row), id))));
+}
+
+QCoro::Task<Rows> putRows(Json data, QString table) {
+  co_return asRows(validateResponseData(co_await send("PUT", QStringLiteral("/update"), tableBody(table, data))));
+}
+
+QCoro::Task<bool> markDeleted(QString id, QString table) {
+  co_return isSuccess(co_await send("PUT", QStringLiteral("/delete"), deleteBody(table, id)));
+}
+
+QCoro::Task<Json> localChangeTimes(QStringList tables) {
+  Json times = Json::object();
+  const QString lastSync = SharedDB::instance().read(QStringLiteral("last_sync_time")).value_or(QString());
+  for (const QString& table : tables) {
+    std::exception_ptr tableError;
+    try {
+      if (!isIdentifier(table)) fail(QStringLiteral("Invalid table name: ") + table);
+      const Rows rows = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT max(dtedit) as dt FROM ") + table);
+      Json dt = rows.empty() ? Json() : rows.front().value("dt", Json());
+      const bool fallsBack = table == QLatin1String("r_table_details") || table == QLatin1String("s_notifications");
+      if (dt.is_null() && fallsBack && !lastSync.isEmpty()) dt = json::utf8(lastSync);
+      times[json::utf8(table)] = dt;
+    } catch (...) {
+      tableError = std::current_exception();
+    }
+    // A table the local database lacks is left out; the others go on.
+    if (tableError) co_await logFailure(tableError, QStringLiteral("DbRemouteSource"), QStringLiteral("getSyncListByDate"));
+  }
+  co_return times;
+}
+
+QCoro::Task<QStringList> changedTables(Json times) {
+  const RemoteTarget target = co_await RemoteTarget::select(true);
+  auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getSyncListByDate"), Json(times.dump()),
+                                                  target.options());
+  const Json body = bodyOf(reply);
+  if (body.is_object() && body.contains("error") && !body["error"].is_null()) {
+    fail(json::textForm(body.value("message", Json())));
+  }
+  QStringList names;
+  if (body.is_array()) {
+    for (const Json& name : body) names << json::textForm(name);
+  }
+  co_return names;
+}
+
+QCoro::Task<QStringList> schemaStatements(QString version) {
+  const RemoteTarget target = co_await RemoteTarget::select(true);
+  auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getStructureSQLite"), oneKey("version", version),
+                                                  target.options());
+  const Json body = bodyOf(reply);
+  if (!body.is_object()) fail(QStringLiteral("Failed with: ") + json::dump(body));
+  if (body.contains("error") && !body["error"].is_null()) fail(json::textForm(body.value("message", Json())));
+  const auto request = body.find("request");
+  if (request == body.end() || !request->is_array()) fail(QStringLiteral("Failed parse response ") + json::dump(body));
+  QStringList statements;
+  for (const Json& statement : *request) {
+    if (!statement.is_string()) fail(QStringLiteral("A schema statement is not a text: ") + json::dump(statement));
+    statements << json::qs(statement.get<std::string>());
+  }
+  co_await SharedDB::instance().write(QStringLiteral("remoteDBVersion"), json::textForm(body.value("version", Json())));
+  co_return statements;
+}
+
+QCoro::Task<QDateTime> serverTime() {
+  auto reply = co_await send("POST", QStringLiteral("/getReport"), oneKey("query", QStringLiteral("SELECT now() as serverTime")));
+  const Json body = bodyOf(reply);
+  if (!body.is_array() || body.empty()) fail(QStringLiteral("Failed to fetch server time"));
+  const Json first = body.front();
+  const QString text = first.is_object() ? json::textForm(first.value("serverTime", Json())) : QString();
+  const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  co_return time.isValid() ? time : Clock::instance().now();
+}
+
+QCoro::Task<std::optional<Json>> reportRows(QString query) {
+  auto reply = co_await send("POST", QStringLiteral("/getReport"), oneKey("query", query));
+  if (!reply || reply->data.is_null()) co_return std::nullopt;
+  co_return reply->data;
+}
+
+}  // namespace
+
+QCoro::Task<Rows> DBRemoteSourceImpl::getTable(QString table, GetTableOptions options) {
+  co_return co_await logged(QStringLiteral("getTable"), fetchTable(std::move(table), std::move(options)));
+}
+
+QCoro::Task<Row> DBRemoteSourceImpl::createRemoteRow(Row row, QString table) {
+  co_return co_await logged(QStringLiteral("createRemoteRow"), createRow(std::move(row), std::move(table)));
+}
+
+QCoro::Task<Rows> DBRemoteSourceImpl::createRemoteRows(Rows rows, QString table) {
+  if (rows.empty()) co_return Rows{};
+  Json data = Json::array();
+  for (Row& row : rows) data.push_back(std::move(row));
+  co_return asRows(validateResponseData(co_await send("POST", QStringLiteral("/create"), tableBody(table, data))));
+}
+
+QCoro::Task<bool> DBRemoteSourceImpl::updateRemoteRow(Row row, QString id, QString table) {
+  std::exception_ptr error;
+  bool success = false;
+  try {
+    success = isSuccess(
+        co_await send("PUT", QStringLiteral("/update"), tableBody(table, rowWithId(std::move(row), id))));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await logFailure(error, kClass, QStringLiteral("updateRow"));
+  co_return success;
+}
+
+QCoro::Task<Row> DBRemoteSourceImpl::updateRemoteRowNew(Row row, QString id, QString table) {
+  co_return co_await logged(QStringLiteral("updateRow"), updateRow(std::move(row), std::move(id), std::move(table)));
+}
+
+QCoro::Task<Rows> DBRemoteSourceImpl::updateRows(Row changes, Json ids, QString table) {
+  std::exception_ptr error;
+  try {
+    if (!ids.is_array() || ids.empty()) fail(QStringLiteral("No ids provided"));
+    if (!changes.is_object() || changes.empty()) fail(QStringLiteral("No data provided"));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logFailure(error, kClass, QStringLiteral("updateRows"));
+    std::rethrow_exception(error);
+  }
+  co_return co_await logged(QStringLiteral("updateRows"), putRows(changedRows(changes, ids), std::move(table)));
+}
+
+QCoro::Task<Rows> DBRemoteSourceImpl::updateMultipleRows(Rows rows, QString table) {
+  if (rows.empty()) fail(QStringLiteral("No data provided"));
+  Json data = Json::array();
+  for (Row& row : rows) data.push_back(std::move(row));
+  co_return co_await logged(QStringLiteral("updateRows"), putRows(std::move(data), std::move(table)));
+}
+
+QCoro::Task<bool> DBRemoteSourceImpl::deleteRow(QString id, QString table) {
+  co_return co_await logged(QStringLiteral("deleteRow"), markDeleted(std::move(id), std::move(table)));
+}
+
+QCoro::Task<QStringList> DBRemoteSourceImpl::getSyncListByDate(QStringList tables) {
+  Json times = co_await localChangeTimes(std::move(tables));
+  co_return co_await logged(QStringLiteral("getSyncListByDate"), changedTables(std::move(times)));
+}
+
+QCoro::Task<QStringList> DBRemoteSourceImpl::getStructure(QString version) {
+  co_return co_await logged(QStringLiteral("getStructure"), schemaStatements(std::move(version)));
+}
+
+QCoro::Task<bool> DBRemoteSourceImpl::checkConnection() {
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select(true);
+    RequestOptions options = target.options();
+    options.timeoutMs = kConnectionCheckMs;
+    auto reply = co_await RemoteDB::instance().get(QStringLiteral("/getStatus"), options);
+    co_return reply && reply->statusCode == 200;
+  } catch (...) {
+  }
+  co_return false;
+}
+
+QCoro::Task<QDateTime> DBRemoteSourceImpl::getDBDateTime() {
+  co_return co_await logged(QStringLiteral("getReport"), serverTime());
+}
+
+QCoro::Task<std::optional<Json>> DBRemoteSourceImpl::getReport(QString query) {
+  co_return co_await logged(QStringLiteral("getReport"), reportRows(std::move(query)));
+}

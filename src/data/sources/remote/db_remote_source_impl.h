@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/sources/remote/db_remote_source.h"
+
+// The back-office table API over the shared DioClient. Holds no state.
+class DBRemoteSourceImpl : public DBRemoteSource {
+ public:
+  static constexpr qint64 kConnectionCheckMs = 10'000;
+
+  QCoro::Task<Rows> getTable(QString table, GetTableOptions options = {}) override;
+  QCoro::Task<Row> createRemoteRow(Row row, QString table) override;
+  QCoro::Task<Rows> createRemoteRows(Rows rows, QString table) override;
+  QCoro::Task<bool> updateRemoteRow(Row row, QString id, QString table) override;
+  QCoro::Task<Row> updateRemoteRowNew(Row row, QString id, QString table) override;
+  QCoro::Task<Rows> updateRows(Row changes, Json ids, QString table) override;
+  QCoro::Task<Rows> updateMultipleRows(Rows rows, QString table) override;
+  QCoro::Task<bool> deleteRow(QString id, QString table) override;
+  QCoro::Task<QStringList> getSyncListByDate(QStringList tables) override;
+  QCoro::Task<QStringList> getStructure(QString version) override;
+  QCoro::Task<bool> checkConnection() override;
+  QCoro::Task<QDateTime> getDBDateTime() override;
+  QCoro::Task<std::optional<Json>> getReport(QString query) override;
+};

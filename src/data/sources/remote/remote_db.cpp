@@ -1,0 +1,85 @@
+#include "data/sources/remote/remote_db.h"
+
+#include "data/db/dio_client.h"
+#include "data/db/dio_client_interceptor.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/models/c_base_config.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/bad_token_sign_out.h"
+
+namespace {
+
+std::shared_ptr<DioClient>& slot() {
+  static std::shared_ptr<DioClient> client;
+  return client;
+}
+
+std::shared_ptr<DioClient> create() {
+  auto client = std::make_shared<DioClient>();
+  const SharedDB& prefs = SharedDB::instance();
+  const auto accid = prefs.read(QStringLiteral("accid"));
+  const auto wpid = prefs.read(QStringLiteral("wpid"));
+  if (accid && wpid) client->addInterceptor(std::make_shared<QueryParamsInterceptor>(*accid, *wpid));
+  DioClient* raw = client.get();
+  client->setBadTokenHandler([raw](BadTokenFailure failure) { return BadTokenSignOut::handle(*raw, std::move(failure)); });
+  return client;
+}
+
+// The account-level "api.url" row, or the built-in address. A database
+// without the settings table has no such row.
+QCoro::Task<QString> accountApiUrl() {
+  if (LocalDB::instance().isOpen() && !co_await LocalDB::instance().checkTableIsExist(QStringLiteral("c_base_config"))) {
+    co_return RemoteDBConstants::releaseRemoteDBEndpoint();
+  }
+  DBLocalSourceImpl local;
+  const auto rows = co_await local.getSettingByApidAndName(QStringLiteral("0"), QStringLiteral("api.url"),
+                                                           QStringLiteral("0"));
+  co_return rows.empty() ? RemoteDBConstants::releaseRemoteDBEndpoint() : rows.front().keyValue;
+}
+
+}  // namespace
+
+QString RemoteDBConstants::remoteDBEndpoint() { return releaseRemoteDBEndpoint(); }
+
+QString RemoteDBConstants::releaseRemoteDBEndpoint() { return QStringLiteral("https://api.velmarpos.com/api/v1.9"); }
+
+QString RemoteDBConstants::releaseSocketEndpoint() { return QStringLiteral("wss://ws.velmarpos.com/ws"); }
+
+DioClient& RemoteDB::instance() { return *shared(); }
+
+std::shared_ptr<DioClient> RemoteDB::shared() {
+  if (!slot()) slot() = create();
+  return slot();
+}
+
+void RemoteDB::resetForTests() { slot().reset(); }
+
+QString RemoteDB::localServerBase(const QString& host, const QString& port) {
+  if (host.contains(QLatin1String("https"))) return host + QStringLiteral("/api/v1.9");
+  return QStringLiteral("http://") + host + QLatin1Char(':') + port + QStringLiteral("/api/v1.9");
+}
+
+QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
+  const SharedDB& prefs = SharedDB::instance();
+  const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
+  const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
+  if (!host.isEmpty() && !port.isEmpty()) {
+    instance().setBaseUrl(QUrl(localServerBase(host, port)));
+    const auto type = prefs.read(QStringLiteral("hostDBType"));
+    co_return !type || *type == QLatin1String("mysql") ? ConnectionType::remoteMysql : ConnectionType::remoteSqlite;
+  }
+  QString base = RemoteDBConstants::releaseRemoteDBEndpoint();
+  try {
+    base = co_await accountApiUrl();
+  } catch (...) {
+    // An unreadable settings table means the built-in address.
+  }
+  instance().setBaseUrl(QUrl(base));
+  co_return ConnectionType::remoteMysql;
+}
+
+QCoro::Task<> RemoteDB::setEndpointSync() {
+  const QString base = co_await accountApiUrl();
+  instance().setBaseUrl(QUrl(base));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+class DioClient;
+
+// The SQL dialect of the server behind the current base address; callers
+// that send SQL text to "/getReport" write it in this dialect.
+enum class ConnectionType { remoteMysql, remoteSqlite };
+
+struct RemoteDBConstants {
+  // The built-in back-office address (deployment value; path "/api/v1.9").
+  static QString remoteDBEndpoint();
+  static QString releaseRemoteDBEndpoint();
+  // The built-in address of the back office's socket channel.
+  static QString releaseSocketEndpoint();
+};
+
+// Holder of the shared HTTP client and of the choice of its base address.
+class RemoteDB {
+ public:
+  // The shared client, created at the first call: with a query-parameter
+  // interceptor when "accid" and "wpid" are stored, and the bad-token
+  // sign-out as its handler.
+  static DioClient& instance();
+  static std::shared_ptr<DioClient> shared();
+
+  // The venue's server when "host" and "port" are stored, else the account's
+  // "api.url" setting, else the built-in address. Its dialect is the result.
+  static QCoro::Task<ConnectionType> setEndpoint();
+  // The back office (the "api.url" setting or the built-in address), whatever
+  // local-server address is stored.
+  static QCoro::Task<> setEndpointSync();
+
+  // The base address for the venue's server at host and port.
+  static QString localServerBase(const QString& host, const QString& port);
+
+  // Drops the shared client, so that the next call creates it from the
+  // stored preferences again (tests).
+  static void resetForTests();
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+// The events that a rejected token sends to the application-wide state
+// machines. Each machine's event type list includes its event, and the
+// machine implements ResetEventReceiver for it.
+struct AuthReset {};                  // terminal sign-in: sign the terminal out
+struct AuthPinLogout {};              // employee PIN: reset rights and timers
+struct OtherSettingsDispose {};       // other settings: empty state
+struct AppearanceSettingsDispose {};  // appearance settings: initial state
+struct TablesDisposeEvent {};         // tables: empty floor
+struct OrderEventDisposed {};         // order: clear the order in progress
+
+template <typename Event>
+class ResetEventReceiver {
+ public:
+  virtual ~ResetEventReceiver() = default;
+  // Queues the event; must not wait for its handling.
+  virtual void receive(const Event& event) = 0;
+};
+
+// Where the bad-token sign-out reaches what lies above the data layer: the
+// application-wide state machines (each attaches itself once created), the
+// socket channel and the "Authentication Error" dialog of the root view.
+class SessionReset : public QObject {
+  Q_OBJECT
+ public:
+  static SessionReset& instance();
+
+  template <typename Event>
+  void attach(std::weak_ptr<ResetEventReceiver<Event>> receiver) {
+    std::get<std::weak_ptr<ResetEventReceiver<Event>>>(receivers_) = std::move(receiver);
+  }
+  void setSocketDisconnect(std::function<void()> disconnect) { socketDisconnect_ = std::move(disconnect); }
+
+  // AuthReset, AuthPinLogout, OtherSettingsDispose, AppearanceSettingsDispose,
+  // TablesDisposeEvent, OrderEventDisposed, in this order, to the machines
+  // that are attached.
+  void sendResetEvents();
+  void disconnectSocket();
+  // Asks the root view for the modal dialog: title "Authentication Error",
+  // the message, one button "OK" that returns to the terminal sign-in.
+  void requestAuthenticationErrorDialog(const QString& message);
+
+  // Detaches everything (tests).
+  void resetForTests();
+
+ Q_SIGNALS:
+  void authenticationErrorDialogRequested(const QString& title, const QString& message, const QString& button);
+
+ private:
+  SessionReset() = default;
+
+  template <typename Event>
+  void send() {
+    if (auto receiver = std::get<std::weak_ptr<ResetEventReceiver<Event>>>(receivers_).lock()) {
+      receiver->receive(Event{});
+    }
+  }
+
+  std::tuple<std::weak_ptr<ResetEventReceiver<AuthReset>>, std::weak_ptr<ResetEventReceiver<AuthPinLogout>>,
+             std::weak_ptr<ResetEventReceiver<OtherSettingsDispose>>,
+             std::weak_ptr<ResetEventReceiver<AppearanceSettingsDispose>>,
+             std::weak_ptr<ResetEventReceiver<TablesDisposeEvent>>,
+             std::weak_ptr<ResetEventReceiver<OrderEventDisposed>>>
+      receivers_;
+  std::function<void()> socketDisconnect_;
+};

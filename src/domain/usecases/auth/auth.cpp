@@ -1,0 +1,19 @@
+#include "domain/usecases/auth/auth.h"
+
+#include "data/sources/remote/auth_repository.h"
+
+Auth::Auth(std::shared_ptr<AuthRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<QString> Auth::handle(QString login, QString password) {
+  co_return co_await repository_->login(std::move(login), std::move(password));
+}
+
+QCoro::Task<QString> Auth::authWorkplace(QString workplaceId) {
+  co_return co_await repository_->loginWorkplace(std::move(workplaceId));
+}
+
+QCoro::Task<QString> Auth::getSyncToken() { co_return co_await repository_->getSyncToken(); }
+
+QCoro::Task<bool> Auth::checkUser(QString username) { co_return co_await repository_->checkUser(std::move(username)); }
+
+QCoro::Task<QString> Auth::serverDifferenceTime() { co_return co_await repository_->serverDifferenceTime(); }

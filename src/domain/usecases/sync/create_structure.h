@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+class GetStructure;
+
+// Brings the local schema up to the server's version: the statements newer
+// than the largest `s_structure.version` are checked, then run in one
+// transaction, each recorded in `s_structure` with the reported version.
+// Nothing of a delivery stays when one statement fails or is refused; a
+// failed fetch is a failure too (never an empty schema).
+class CreateStructure {
+ public:
+  explicit CreateStructure(std::shared_ptr<GetStructure> getStructure);
+  QCoro::Task<> handle();
+
+ private:
+  std::shared_ptr<GetStructure> getStructure_;
+};

@@ -1,0 +1,51 @@
+#include "domain/usecases/sync/sync_status.h"
+
+#include "core/status/bottom_status_bar_stream.h"
+#include "data/db/local_db.h"
+
+QString syncStatusTypeText(SyncStatusType type) {
+  switch (type) {
+    case SyncStatusType::syncInProgress: return QStringLiteral("Sync is in progress...");
+    case SyncStatusType::updatingStructure: return QStringLiteral("Updating structure...");
+    case SyncStatusType::alreadyInProgress: return QStringLiteral("Sync is already in progress!");
+    case SyncStatusType::syncCompleted: return QStringLiteral("Sync is completed.");
+    case SyncStatusType::syncLocalServerCompleted: return QStringLiteral("Sync local server completed.");
+    case SyncStatusType::message: return QStringLiteral("Syncing:");
+  }
+  return QString();
+}
+
+SyncStatus SyncStatus::of(SyncStatusType type, bool display, std::optional<QString> message) {
+  SyncStatus status;
+  status.type = type;
+  status.message = std::move(message);
+  status.display = display;
+  return status;
+}
+
+QString SyncStatus::toString() const {
+  const QString text = syncStatusTypeText(type);
+  if (type != SyncStatusType::message) return text;
+  return text + QLatin1Char(' ') + message.value_or(QString());
+}
+
+QCoro::Task<> SyncStatus::post(std::optional<QString> color, std::optional<qint64> displayTimeMs,
+                               bool clearAfter) const {
+  BottomStatusBarStream& stream = BottomStatusBarStream::instance();
+  if (!stream.isOpen()) co_return;
+  if (!display) {
+    // Hidden progress is shown only while the database is still being built.
+    const Rows rows = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT count(*) AS n FROM sqlite_master"));
+    const qint64 count = rows.empty() ? 0 : rows.front().value("n", qint64(0));
+    if (count >= 2) co_return;
+  }
+  BottomStatus status;
+  status.type.text = toString();
+  status.type.icon = QStringLiteral("sync");
+  status.type.display = display;
+  status.type.print = false;
+  status.color = std::move(color);
+  status.displayTimeMs = displayTimeMs;
+  status.clearAfter = clearAfter;
+  stream.add(status);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+// The kinds of synchronisation progress, each with its fixed text.
+enum class SyncStatusType {
+  syncInProgress,            // "Sync is in progress..."
+  updatingStructure,         // "Updating structure..."
+  alreadyInProgress,         // "Sync is already in progress!"
+  syncCompleted,             // "Sync is completed."
+  syncLocalServerCompleted,  // "Sync local server completed."
+  message,                   // "Syncing:"
+};
+
+QString syncStatusTypeText(SyncStatusType type);
+
+// One progress message of a synchronisation step.
+struct SyncStatus {
+  SyncStatusType type = SyncStatusType::message;
+  std::optional<QString> message;
+  // Shown even where the bar hides synchronisation statuses.
+  bool display = false;
+
+  static SyncStatus of(SyncStatusType type, bool display, std::optional<QString> message = std::nullopt);
+
+  // The kind's text; for `message`, that text, a blank and the message.
+  QString toString() const;
+
+  // Puts the status on the bottom status stream (with the sync icon), unless
+  // the bar has not opened it, or the status is hidden and the local database
+  // already has its schema (2 or more sqlite_master rows).
+  QCoro::Task<> post(std::optional<QString> color = std::nullopt, std::optional<qint64> displayTimeMs = std::nullopt,
+                     bool clearAfter = false) const;
+};

@@ -1,0 +1,336 @@
+#include "domain/usecases/sync/sync_tables.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <unordered_set>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/models/c_base_config.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/remote/employee_loader.h"
+#include "data/sources/remote/remote_db.h"
+#include "domain/usecases/sync/create_structure.h"
+#include "domain/usecases/sync/get_structure.h"
+#include "domain/usecases/sync/pull_watermark.h"
+#include "domain/usecases/sync/settings_pulled_hooks.h"
+#include "domain/usecases/sync/sync_status.h"
+
+namespace {
+
+bool& fullPullRunning() {
+  static bool running = false;
+  return running;
+}
+
+// Clears the single-flight flag however the pull ends.
+struct FullPullFlag {
+  FullPullFlag() { fullPullRunning() = true; }
+  ~FullPullFlag() { fullPullRunning() = false; }
+  FullPullFlag(const FullPullFlag&) = delete;
+  FullPullFlag& operator=(const FullPullFlag&) = delete;
+};
+
+const QStringList& baseSkipList() {
+  static const QStringList skip = {
+      QStringLiteral("d_order"),       QStringLiteral("d_order_delivery"),   QStringLiteral("t_order"),
+      QStringLiteral("t_order_price_type"), QStringLiteral("t_order_tax"), QStringLiteral("t_order_cookingtime"),
+      QStringLiteral("d_changes"),     QStringLiteral("t_order_discount"),   QStringLiteral("print_queue"),
+      QStringLiteral("Ping")};
+  return skip;
+}
+
+bool skipped(const QStringList& skip, const QString& table) {
+  for (const QString& entry : skip) {
+    if (entry.contains(table)) return true;
+  }
+  return false;
+}
+
+std::optional<QString> pref(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)); }
+
+bool isServerOn() { return pref("is_server_on").value_or(QStringLiteral("false")) == QLatin1String("true"); }
+
+Json oneArg(const QString& value) {
+  Json args = Json::array();
+  args.push_back(json::utf8(value));
+  return args;
+}
+
+Rows knownColumnsOnly(Rows rows, const QSet<QString>& columns) {
+  std::unordered_set<std::string> known;
+  for (const QString& column : columns) known.insert(column.toStdString());
+  for (Row& row : rows) {
+    Row kept = Json::object();
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      if (known.count(it.key())) kept[it.key()] = std::move(*it);
+    }
+    row = std::move(kept);
+  }
+  return rows;
+}
+
+QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, Rows rows) {
+  txn.deleteRows(table);
+  txn.insertManyBatch(table, rows);
+  co_return;
+}
+
+// The fetched rows become the whole table, in one transaction.
+QCoro::Task<> replaceTable(QString table, Rows rows) {
+  const QSet<QString> columns = co_await LocalDB::instance().getTableColumns(table);
+  Rows kept = knownColumnsOnly(std::move(rows), columns);
+  // A named action: g++ 12 mishandles a temporary of a co_await that throws.
+  std::function<QCoro::Task<>(LocalTransaction&)> action = [table, kept](LocalTransaction& txn) {
+    return replaceRows(txn, table, kept);
+  };
+  co_await LocalDB::instance().transaction<void>(std::move(action));
+}
+
+QCoro::Task<> runFullPull(std::shared_ptr<DBRepository> repository, bool clearFirst) {
+  SyncTables tables(std::move(repository));
+  co_await tables.handle(clearFirst);
+}
+
+Json settingRow(const QString& key, const QString& value, const QString& apid, const QString& wpid) {
+  Json row = Json::object();
+  row["name"] = json::utf8(key);
+  row["id"] = json::utf8(OldUtils::getUniqueID());
+  row["ap_id"] = json::utf8(apid);
+  row["wp_id"] = json::utf8(wpid);
+  row["key_name"] = json::utf8(key);
+  row["key_value"] = json::utf8(value);
+  return row;
+}
+
+Json revivedSetting(const QString& key, const QString& value) {
+  Json row = Json::object();
+  row["mark_deleted"] = 0;
+  row["key_name"] = json::utf8(key);
+  row["key_value"] = json::utf8(value);
+  return row;
+}
+
+}  // namespace
+
+SyncTables::SyncTables(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+const QStringList& SyncTables::syncedTables() {
+  static const QStringList tables = {
+      QStringLiteral("c_base_config"),         QStringLiteral("z_rights_category"),
+      QStringLiteral("z_rights"),              QStringLiteral("t_workplace"),
+      QStringLiteral("s_automated_point"),     QStringLiteral("s_employee"),
+      QStringLiteral("s_clients"),             QStringLiteral("s_location"),
+      QStringLiteral("s_units_of_measurement"), QStringLiteral("s_notifications"),
+      QStringLiteral("s_objects"),             QStringLiteral("s_menu"),
+      QStringLiteral("s_tips"),                QStringLiteral("s_items"),
+      QStringLiteral("s_items_recommends"),    QStringLiteral("s_shtrih"),
+      QStringLiteral("s_nds_type"),            QStringLiteral("t_tax"),
+      QStringLiteral("t_tax_relations"),       QStringLiteral("s_discount"),
+      QStringLiteral("t_discount_ap"),         QStringLiteral("s_pictures"),
+      QStringLiteral("s_note"),                QStringLiteral("s_addresses"),
+      QStringLiteral("s_types_of_payment"),    QStringLiteral("s_modifier"),
+      QStringLiteral("s_modificator_s_items"), QStringLiteral("s_subdivision"),
+      QStringLiteral("s_printers"),            QStringLiteral("t_employee_interface"),
+      QStringLiteral("s_time_price"),          QStringLiteral("t_time_price_items"),
+      QStringLiteral("t_menu_items"),          QStringLiteral("t_time_price_ap"),
+      QStringLiteral("s_stop_list"),           QStringLiteral("s_role"),
+      QStringLiteral("t_employee_role"),       QStringLiteral("t_employee_popup"),
+      QStringLiteral("t_employee_workplace"),  QStringLiteral("s_position"),
+      QStringLiteral("r_table_details"),       QStringLiteral("t_menu_schedule"),
+      QStringLiteral("t_tax_location"),        QStringLiteral("s_payment_devices"),
+      QStringLiteral("t_items_printers"),      QStringLiteral("s_automated_point"),
+      QStringLiteral("apps")};
+  return tables;
+}
+
+bool SyncTables::isFullPullRunning() { return fullPullRunning(); }
+
+QCoro::Task<> SyncTables::handle(bool clearFirst, bool display) {
+  if (fullPullRunning()) {
+    const SyncStatus busy = SyncStatus::of(SyncStatusType::alreadyInProgress, true);
+    co_await busy.post(QStringLiteral("red"), 5000, true);
+    co_await Clock::instance().sleep(3000);
+    co_return;
+  }
+  {
+    FullPullFlag flag;
+    const QString startedAt = Clock::instance().nowText();
+    QStringList tables = syncedTables();
+    bool pulled = false;
+    if (!pref("apid")) {
+      tables.removeOne(QStringLiteral("c_base_config"));
+      tables.removeOne(QStringLiteral("s_automated_point"));
+    }
+    if (clearFirst) {
+      if (isServerOn()) {
+        tables.removeAll(QStringLiteral("s_employee"));
+        tables.removeAll(QStringLiteral("t_workplace"));
+      }
+      pulled = co_await pullList(tables, Mode::replace, display);
+    } else {
+      const QStringList changed = co_await repository_->getSyncListByDate(tables);
+      qDebug().noquote() << "tables available for synchronization" << QStringLiteral("%1/%2").arg(changed.size()).arg(tables.size());
+      pulled = co_await pullList(changed, Mode::watermark, display);
+    }
+    co_await LocalDB::instance().rawUpdate(QStringLiteral(
+        "DELETE FROM r_table_details\n"
+        "WHERE key_name='delete_row'\n"
+        "AND (datetime(dtedit) <= datetime('now', '-20 day'))\n"
+        "AND id != (SELECT id FROM r_table_details ORDER BY id DESC LIMIT 1)"));
+    // Only a pull that reached its end moves the watermark of the next one.
+    if (pulled) co_await SharedDB::instance().write(QStringLiteral("last_sync_time"), startedAt);
+  }
+  co_await ensureAccountSetting(QStringLiteral("api.url"), RemoteDBConstants::releaseRemoteDBEndpoint());
+  co_await ensureAccountSetting(QStringLiteral("websocket.url"), RemoteDBConstants::releaseSocketEndpoint());
+}
+
+QCoro::Task<> SyncTables::syncTableByList(QStringList tables, bool pullInFull, bool display) {
+  co_await pullList(std::move(tables), pullInFull ? Mode::full : Mode::watermark, display);
+}
+
+QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool display) {
+  QStringList skip = baseSkipList();
+  if (!pref("apid")) {
+    skip.prepend(QStringLiteral("c_base_config"));
+    skip.append(QStringLiteral("s_automated_point"));
+  }
+  const Rows master = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT * from sqlite_master"));
+  if (master.size() < 5) {
+    qDebug() << "database not structure";
+    CreateStructure structure(std::make_shared<GetStructure>(repository_));
+    co_await structure.handle();
+    const bool clearFirst = mode != Mode::watermark;
+    auto repository = repository_;
+    spawnGuarded([repository, clearFirst]() { return runFullPull(repository, clearFirst); },
+                 QStringLiteral("SyncTables"), QStringLiteral("syncTableByList"));
+    co_return false;
+  }
+  for (const QString& table : tables) co_await pullOne(table, mode, display, skip);
+  const SyncStatus completed = SyncStatus::of(SyncStatusType::syncCompleted, display);
+  co_await completed.post(std::nullopt, 2000, true);
+  co_return true;
+}
+
+QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStringList skip) {
+  if (skipped(skip, table) || !syncedTables().contains(table)) co_return;
+  const SyncStatus progress = SyncStatus::of(SyncStatusType::message, display, table + QStringLiteral(" is updated."));
+  co_await progress.post();
+
+  QString condition = table == QLatin1String("r_table_details") ? QStringLiteral("key_name='delete_row'") : QString();
+  const bool fallsBack = table == QLatin1String("s_notifications") || table == QLatin1String("r_table_details");
+  std::optional<QString> watermark;
+  if (mode == Mode::watermark && co_await pull_watermark::tableExists(table)) {
+    watermark = co_await pull_watermark::newest(table);
+    if (!watermark && fallsBack) watermark = pref("last_sync_time");
+  } else if (mode == Mode::replace && fallsBack) {
+    watermark = pref("last_sync_time");
+  }
+  if (const auto since = pull_watermark::condition(QStringLiteral("dtedit"), watermark)) {
+    condition = condition.isEmpty() ? *since : condition + QStringLiteral(" and ") + *since;
+  }
+
+  GetTableOptions options;
+  if (!condition.isEmpty()) options.condition = condition;
+  options.limit = 1000;
+  // Pages cut through rows that share a change time; the id makes the order
+  // total, so that no row falls between two pages.
+  options.sort = QStringLiteral("dtedit asc, id asc");
+  options.inSync = true;
+  options.returnAllPages = true;
+  Rows rows = co_await repository_->getRemoteTable(table, 0, options);
+  qDebug().noquote() << table + QStringLiteral(" is updated (0;") + QString::number(rows.size()) + QLatin1Char(')');
+  if (mode == Mode::replace) co_await replaceTable(table, std::move(rows));
+  else co_await repository_->updateLocalTable(table, std::move(rows));
+
+  if (table == QLatin1String("c_base_config")) {
+    if (SettingsPulledHooks::instance().pinScreenOptions) SettingsPulledHooks::instance().pinScreenOptions();
+    co_await RemoteDB::setEndpoint();
+  } else if (table == QLatin1String("s_automated_point")) {
+    const Rows points = co_await repository_->getLocalTable(table, QStringLiteral("id = ?"), QString(),
+                                                            oneArg(pref("apid").value_or(QString())));
+    if (!points.empty()) {
+      co_await SharedDB::instance().write(QStringLiteral("default_cash_client_id"),
+                                          json::text(points.front(), "cashclientid"));
+      co_await SharedDB::instance().write(QStringLiteral("ask_quantity"), json::text(points.front(), "askCount"));
+    }
+  } else if (table == QLatin1String("s_employee")) {
+    const EmployeeUtils& employees = EmployeeUtils::instance();
+    if (employees.employeeId() && employees.employee().is_null()) co_await EmployeeLoader::init(employees.employeeId());
+  }
+}
+
+QCoro::Task<> SyncTables::clearTableByList(QStringList& tables) {
+  if (isServerOn()) {
+    tables.removeAll(QStringLiteral("s_employee"));
+    tables.removeAll(QStringLiteral("t_workplace"));
+  }
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  const QStringList names = tables;
+  for (const QString& table : names) {
+    if (!identifier.match(table).hasMatch()) continue;
+    const Rows count =
+        co_await LocalDB::instance().rawQuery(QStringLiteral("select count(id) as \"count\" from ") + table);
+    qDebug().noquote() << "!!! " + table + " clear record(" + (count.empty() ? QString() : json::textForm(count.front()["count"])) + ") !!!";
+    co_await LocalDB::instance().deleteRows(table);
+  }
+}
+
+QCoro::Task<> SyncTables::checkSyncDate() {
+  const QString last = pref("last_sync_time").value_or(QString());
+  if (last.isEmpty()) co_return;
+  const QDateTime at = QDateTime::fromString(last, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!at.isValid()) co_return;
+  const qint64 days = at.msecsTo(Clock::instance().now()) / (24LL * 3600 * 1000);
+  // The text itself is the failure, as the PIN screen shows it.
+  if (days > 3) throw AppLocalizations::instance().text(u"authPinErrorNoSync");
+}
+
+// Creates or revives the setting `key` of this terminal's sales point and
+// workplace on the back office when the account has no row of it locally.
+QCoro::Task<> SyncTables::ensureAccountSetting(QString key, QString value) {
+  const auto existing = co_await repository_->getSettingByApidAndName(QStringLiteral("0"), key, QStringLiteral("0"));
+  if (!existing.empty()) co_return;
+  const QString apid = pref("apid").value_or(QString());
+  const QString wpid = pref("wpid").value_or(QString());
+  // The ids go into the server's condition text: only plain ids are used.
+  static const QRegularExpression plainId(QStringLiteral("^[0-9]+$"));
+  if (!plainId.match(apid).hasMatch() || !plainId.match(wpid).hasMatch()) co_return;
+  GetTableOptions options;
+  options.condition = QStringLiteral("ap_id = '") + apid + QStringLiteral("' AND wp_id = '") + wpid +
+                      QStringLiteral("' AND key_name = '") + key + QLatin1Char('\'');
+  options.limit = 1;
+  const Rows rows = co_await repository_->getRemoteTable(QStringLiteral("c_base_config"), 0, options);
+  if (!rows.empty()) {
+    co_await repository_->updateRemoteRow(revivedSetting(key, value), json::text(rows.front(), "id"),
+                                          QStringLiteral("c_base_config"));
+    co_return;
+  }
+  const QString token = pref("token").value_or(QString());
+  if (token.isEmpty()) {
+    if (!EmployeeUtils::instance().employeeId()) {
+      co_await ExceptionUtils::logRuntime(QStringLiteral("Trying to create a setting with token: null, apid: ") + apid +
+                                              QStringLiteral(", wpid:") + wpid,
+                                          QString(), QStringLiteral("SettingsRemoteSource"),
+                                          QStringLiteral("createSettings"));
+    }
+    co_return;
+  }
+  std::exception_ptr error;
+  try {
+    co_await repository_->createRemote(settingRow(key, value, apid, wpid), QStringLiteral("c_base_config"));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("SettingsRemoteSource"),
+                                        QStringLiteral("createSettings"));
+  }
+}

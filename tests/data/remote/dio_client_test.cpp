@@ -1,0 +1,351 @@
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTcpServer>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/dio_client.h"
+#include "data/db/dio_client_errors.h"
+#include "data/db/dio_client_interceptor.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/session_reset.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+// Receives every reset event and notes the order.
+struct ResetLog : ResetEventReceiver<AuthReset>,
+                  ResetEventReceiver<AuthPinLogout>,
+                  ResetEventReceiver<OtherSettingsDispose>,
+                  ResetEventReceiver<AppearanceSettingsDispose>,
+                  ResetEventReceiver<TablesDisposeEvent>,
+                  ResetEventReceiver<OrderEventDisposed> {
+  QStringList events;
+  void receive(const AuthReset&) override { events << "AuthReset"; }
+  void receive(const AuthPinLogout&) override { events << "AuthPinLogout"; }
+  void receive(const OtherSettingsDispose&) override { events << "OtherSettingsDispose"; }
+  void receive(const AppearanceSettingsDispose&) override { events << "AppearanceSettingsDispose"; }
+  void receive(const TablesDisposeEvent&) override { events << "TablesDisposeEvent"; }
+  void receive(const OrderEventDisposed&) override { events << "OrderEventDisposed"; }
+
+  static std::shared_ptr<ResetLog> attachAll() {
+    auto log = std::make_shared<ResetLog>();
+    SessionReset& reset = SessionReset::instance();
+    reset.attach<AuthReset>(std::shared_ptr<ResetEventReceiver<AuthReset>>(log, log.get()));
+    reset.attach<AuthPinLogout>(std::shared_ptr<ResetEventReceiver<AuthPinLogout>>(log, log.get()));
+    reset.attach<OtherSettingsDispose>(std::shared_ptr<ResetEventReceiver<OtherSettingsDispose>>(log, log.get()));
+    reset.attach<AppearanceSettingsDispose>(
+        std::shared_ptr<ResetEventReceiver<AppearanceSettingsDispose>>(log, log.get()));
+    reset.attach<TablesDisposeEvent>(std::shared_ptr<ResetEventReceiver<TablesDisposeEvent>>(log, log.get()));
+    reset.attach<OrderEventDisposed>(std::shared_ptr<ResetEventReceiver<OrderEventDisposed>>(log, log.get()));
+    return log;
+  }
+};
+
+// Keeps what the error logger would store or send.
+struct CapturingSink : ExceptionUtils::Sink {
+  QStringList recorded;
+  QList<LogOptions> options;
+  QStringList statuses;
+  QCoro::Task<> record(RuntimeException error, QString, LogOptions logOptions) override {
+    recorded << error.toString();
+    options << logOptions;
+    co_return;
+  }
+  void statusError(const QString& text) override { statuses << text; }
+};
+
+Json errorBody(const char* error, const char* message = nullptr) {
+  Json body = Json::object();
+  body["error"] = error;
+  if (message) body["message"] = message;
+  return body;
+}
+
+class DioClientTest : public BackOfficeFixture {
+ protected:
+  DioClient& client() { return RemoteDB::instance(); }
+
+  // Waits for the loop to deliver pending replies without a clock step.
+  template <typename T>
+  void spinUntil(const T& done) {
+    QTest::qWaitFor([&] { return done(); }, 10'000);
+  }
+};
+
+TEST_F(DioClientTest, EveryBackOfficeCallCarriesTheBearerTokenAndTheAccountParameters) {
+  signInDirectly();
+  DBRemoteSourceImpl remote;
+  run(remote.getTable(QStringLiteral("s_location")));
+  run(remote.getReport(QStringLiteral("SELECT 1 AS one")));
+  run(remote.createRemoteRow(Json{{"name", "Bar area"}, {"pointid", "1"}}, QStringLiteral("s_location")));
+  EXPECT_TRUE(run(remote.checkConnection()));
+  ASSERT_EQ(server.requests().size(), 4);
+  for (const RecordedRequest& request : server.requests()) {
+    EXPECT_EQ(request.header("authorization"), "Bearer " + pref("token")) << request.path.toStdString();
+    EXPECT_EQ(request.query.queryItemValue("acc_id"), "1") << request.path.toStdString();
+    EXPECT_EQ(request.query.queryItemValue("wp_id"), "1") << request.path.toStdString();
+    EXPECT_TRUE(request.path.startsWith("/api/v1.9/")) << request.path.toStdString();
+  }
+}
+
+TEST_F(DioClientTest, NewestAccountParametersReplaceOlderOnes) {
+  client().addInterceptor(std::make_shared<QueryParamsInterceptor>("1", "1"));
+  client().addInterceptor(std::make_shared<QueryParamsInterceptor>("7", "9"));
+  run(RemoteDB::setEndpoint());
+  run(client().get(QStringLiteral("/getStatus?acc_id=0")));
+  const QUrlQuery query = server.requests().front().query;
+  EXPECT_EQ(query.allQueryItemValues("acc_id"), QStringList{"7"});
+  EXPECT_EQ(query.allQueryItemValues("wp_id"), QStringList{"9"});
+  client().removeQueryParamsInterceptors();
+  EXPECT_TRUE(client().interceptors().empty());
+}
+
+struct EndpointCase {
+  const char* host;
+  const char* port;
+  const char* dbType;  // nullptr: not stored
+  const char* base;
+  ConnectionType type;
+};
+
+TEST_F(DioClientTest, BaseAddressAndDialectFollowTheStoredServer) {
+  const EndpointCase cases[] = {
+      {"10.0.0.5", "36500", nullptr, "http://10.0.0.5:36500/api/v1.9", ConnectionType::remoteMysql},
+      {"10.0.0.5", "36500", "mysql", "http://10.0.0.5:36500/api/v1.9", ConnectionType::remoteMysql},
+      {"10.0.0.5", "36500", "sqlite", "http://10.0.0.5:36500/api/v1.9", ConnectionType::remoteSqlite},
+      {"https://pos.example.test", "36500", "sqlite", "https://pos.example.test/api/v1.9", ConnectionType::remoteSqlite},
+      {"10.0.0.5", "", "sqlite", "https://api.velmarpos.com/api/v1.9", ConnectionType::remoteMysql},
+  };
+  for (const auto& c : cases) {
+    setPref("host", c.host);
+    setPref("port", c.port);
+    if (c.dbType) setPref("hostDBType", c.dbType);
+    else run(SharedDB::instance().remove("hostDBType"));
+    EXPECT_EQ(run(RemoteDB::setEndpoint()), c.type) << c.host << " " << c.port;
+    EXPECT_EQ(client().baseUrl().toString(), c.base) << c.host << " " << c.port;
+  }
+}
+
+TEST_F(DioClientTest, BackOfficeAddressComesFromTheAccountSettingWhenTheTableHasIt) {
+  setPref("port", "");
+  EXPECT_EQ(run(RemoteDB::setEndpoint()), ConnectionType::remoteMysql);
+  EXPECT_EQ(client().baseUrl().toString(), RemoteDBConstants::releaseRemoteDBEndpoint());
+
+  openLocalDb();
+  run(RemoteDB::setEndpoint());  // no c_base_config table yet
+  EXPECT_EQ(client().baseUrl().toString(), RemoteDBConstants::releaseRemoteDBEndpoint());
+  run(RemoteDB::setEndpointSync());
+  EXPECT_EQ(client().baseUrl().toString(), RemoteDBConstants::releaseRemoteDBEndpoint());
+
+  createLocalSchema();
+  run(LocalDB::instance().insert("c_base_config", Json{{"id", "1"}, {"key_name", "api.url"},
+                                                       {"key_value", "https://eu.example.test/api/v1.9"},
+                                                       {"ap_id", "0"}, {"wp_id", "0"}, {"mark_deleted", "0"}}));
+  run(RemoteDB::setEndpoint());
+  EXPECT_EQ(client().baseUrl().toString(), "https://eu.example.test/api/v1.9");
+  // The venue's server address does not count for the synchronisation's own base.
+  setPref("port", "36500");
+  run(RemoteDB::setEndpointSync());
+  EXPECT_EQ(client().baseUrl().toString(), "https://eu.example.test/api/v1.9");
+}
+
+TEST_F(DioClientTest, RequestWithoutAnswerTimesOutAfterItsLimitAndIsAborted) {
+  run(RemoteDB::setEndpoint());
+  server.on("/api/v1.9/get", [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json{{"data", Json::array()}});
+    reply.delayMs = 60'000;
+    return reply;
+  });
+  struct Case {
+    bool longTimeout;
+    qint64 limitMs;
+  };
+  for (const Case c : {Case{false, 120'000}, Case{true, 300'000}}) {
+    std::exception_ptr error;
+    bool finished = false;
+    auto task = [](DioClient& client, bool longTimeout, std::exception_ptr* error, bool* finished) -> QCoro::Task<> {
+      try {
+        co_await client.post(QStringLiteral("/get"), Json::object(), RequestOptions(), longTimeout);
+      } catch (...) {
+        *error = std::current_exception();
+      }
+      *finished = true;
+    }(client(), c.longTimeout, &error, &finished);
+    spinUntil([&] { return server.requests().size() > 0; });
+    clock->advance(c.limitMs - 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(finished) << c.limitMs;
+    EXPECT_EQ(client().requestsInFlight(), 1);
+    clock->advance(1);
+    spinUntil([&] { return finished; });
+    ASSERT_TRUE(finished) << c.limitMs;
+    try {
+      std::rethrow_exception(error);
+    } catch (const RequestTimeoutException& e) {
+      EXPECT_EQ(e.toString(), "Request timed out. Please check your connection or try again later.");
+    } catch (...) {
+      ADD_FAILURE() << "not a time-out: " << ExceptionUtils::describe(std::current_exception()).toStdString();
+    }
+    EXPECT_EQ(client().requestsInFlight(), 0);
+    server.clearRequests();
+  }
+}
+
+TEST_F(DioClientTest, ErrorReplyIsShownOnTheStatusBarAndStillReturned) {
+  struct Case {
+    Json body;
+    QString path;
+    QString status;  // "" : nothing shown
+  };
+  const Case cases[] = {
+      {errorBody("7", "Table is locked"), "/get", "Remote Exception: Table is locked. HTTP: /get"},
+      {errorBody("7"), "/get", "Remote Exception: Connection error. HTTP: /get"},
+      {Json{{"error", 102}, {"message", "numeric"}}, "/get", "Remote Exception: numeric. HTTP: /get"},
+      {errorBody("103", "dump"), "/addDump", ""},
+  };
+  run(RemoteDB::setEndpoint());
+  for (const Case& c : cases) {
+    BottomStatusBarStream::instance().add(BottomStatus::empty());
+    server.reply("/api/v1.9" + c.path, c.body);
+    auto reply = run(client().post(c.path, Json::object()));
+    ASSERT_TRUE(reply.has_value()) << c.path.toStdString();
+    EXPECT_EQ(reply->data, c.body);
+    EXPECT_EQ(BottomStatusBarStream::instance().text(), c.status);
+    if (!c.status.isEmpty()) EXPECT_EQ(BottomStatusBarStream::instance().color(), "red");
+  }
+}
+
+TEST_F(DioClientTest, HttpFailuresAreTheClientsOwnErrors) {
+  run(RemoteDB::setEndpoint());
+  server.reply("/api/v1.9/get", Json{{"message", "boom"}}, 500);
+  try {
+    run(client().post("/get", Json::object()));
+    ADD_FAILURE() << "a 500 reply succeeded";
+  } catch (const DioException& e) {
+    EXPECT_EQ(e.kind(), DioException::Kind::badResponse);
+    EXPECT_EQ(e.statusCode(), 500);
+    EXPECT_EQ(e.responseBody(), (Json{{"message", "boom"}}));
+  }
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+  const QString address = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+  probe.close();
+  try {
+    run(client().get(address + "/api/v1.9/getStatus"));
+    ADD_FAILURE() << "a closed port answered";
+  } catch (const DioException& e) {
+    EXPECT_EQ(e.kind(), DioException::Kind::connectionError);
+  }
+}
+
+TEST_F(DioClientTest, RejectedTokenSignsTheTerminalOut) {
+  signInDirectly();
+  auto sink = std::make_shared<CapturingSink>();
+  ExceptionUtils::setSink(sink);
+  auto resets = ResetLog::attachAll();
+  int socketClosed = 0;
+  SessionReset::instance().setSocketDisconnect([&] { ++socketClosed; });
+  QSignalSpy dialog(&SessionReset::instance(), &SessionReset::authenticationErrorDialogRequested);
+  EmployeeUtils::instance().setEmployee(QStringLiteral("2"), Json{{"id", "2"}});
+
+  // One request is still waiting when the rejection arrives.
+  server.on("/api/v1.9/getReport", [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json::array());
+    reply.delayMs = 60'000;
+    return reply;
+  });
+  std::exception_ptr pendingError;
+  bool pendingDone = false;
+  auto pending = [](std::exception_ptr* error, bool* done) -> QCoro::Task<> {
+    try {
+      DBRemoteSourceImpl remote;
+      co_await remote.getReport(QStringLiteral("SELECT 1"));
+    } catch (...) {
+      *error = std::current_exception();
+    }
+    *done = true;
+  }(&pendingError, &pendingDone);
+  spinUntil([&] { return server.requestsTo("/api/v1.9/getReport").size() == 1; });
+
+  server.reply("/api/v1.9/get", errorBody("103", "Session expired"));
+  run(RemoteDB::setEndpoint());
+  Json body = Json::object();
+  body["login"] = "demo.bistro";
+  body["password"] = "secret-pass";
+  const auto reply = run(client().post("/get", body, RequestOptions::bearer(pref("token"))));
+  EXPECT_FALSE(reply.has_value());
+
+  spinUntil([&] { return pendingDone; });
+  ASSERT_TRUE(pendingDone);
+  EXPECT_THROW(std::rethrow_exception(pendingError), RequestCancelledException);
+  EXPECT_EQ(resets->events, (QStringList{"AuthReset", "AuthPinLogout", "OtherSettingsDispose",
+                                         "AppearanceSettingsDispose", "TablesDisposeEvent", "OrderEventDisposed"}));
+  EXPECT_EQ(socketClosed, 1);
+  ASSERT_EQ(dialog.size(), 1);
+  EXPECT_EQ(dialog.at(0).at(0).toString(), "Authentication Error");
+  EXPECT_EQ(dialog.at(0).at(1).toString(), "Session expired");
+  EXPECT_EQ(dialog.at(0).at(2).toString(), "OK");
+  EXPECT_FALSE(EmployeeUtils::instance().employeeId().has_value());
+  // The crash report goes out, without the local row and without the password.
+  ASSERT_EQ(sink->recorded.size(), 1);
+  EXPECT_TRUE(sink->recorded.front().contains("Session expired"));
+  EXPECT_TRUE(sink->options.front().disableZLog);
+  EXPECT_FALSE(sink->options.front().disableSentry);
+  EXPECT_FALSE(sink->options.front().request.contains("secret-pass"));
+  EXPECT_TRUE(sink->options.front().request.contains("***"));
+  EXPECT_TRUE(sink->statuses.isEmpty());
+}
+
+TEST_F(DioClientTest, RejectedTokenWithoutAStoredTokenShowsNoDialog) {
+  auto resets = ResetLog::attachAll();
+  QSignalSpy dialog(&SessionReset::instance(), &SessionReset::authenticationErrorDialogRequested);
+  server.reply("/api/v1.9/get", errorBody("102", "Expired"));
+  run(RemoteDB::setEndpoint());
+  EXPECT_FALSE(run(client().post("/get", Json::object())).has_value());
+  EXPECT_EQ(resets->events.size(), 6);
+  EXPECT_EQ(dialog.size(), 0);
+}
+
+TEST_F(DioClientTest, RejectionFromAnotherAddressIsAnOrdinaryErrorAndGetsNoToken) {
+  signInDirectly();
+  auto resets = ResetLog::attachAll();
+  SimulatedBackOffice printBridge;
+  ASSERT_TRUE(printBridge.start());
+  printBridge.reply("/print", errorBody("103", "printer busy"));
+  run(RemoteDB::setEndpoint());
+  const auto reply =
+      run(client().post(printBridge.baseUrl() + "/print", Json::object(), RequestOptions::bearer(pref("token"))));
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_TRUE(resets->events.isEmpty());
+  EXPECT_EQ(BottomStatusBarStream::instance().text(),
+            "Remote Exception: printer busy. HTTP: " + printBridge.baseUrl() + "/print");
+  ASSERT_EQ(printBridge.requests().size(), 1);
+  EXPECT_TRUE(printBridge.requests().front().header("authorization").isEmpty());
+  // A header of the caller's own, not one of the terminal's tokens, stays.
+  run(client().post(printBridge.baseUrl() + "/print", Json::object(), RequestOptions::bearer("device-key")));
+  EXPECT_EQ(printBridge.requests().at(1).header("authorization"), "Bearer device-key");
+}
+
+TEST_F(DioClientTest, PasswordsAreMaskedInLoggableText) {
+  Json body = Json::object();
+  body["login"] = "demo";
+  body["password"] = "p1";
+  body["nested"] = Json{{"oldPassword", "p2"}, {"list", Json::array({Json{{"password", "p3"}}})}};
+  const QString masked = DioClient::maskedText(body);
+  for (const char* secret : {"p1", "p2", "p3"}) EXPECT_FALSE(masked.contains(QString("\"") + secret + "\"")) << secret;
+  EXPECT_TRUE(masked.contains("\"login\":\"demo\""));
+  EXPECT_EQ(DioClient::maskedText(Json(body.dump())), masked);
+  EXPECT_EQ(DioClient::maskedText(Json("not json")), "not json");
+}
+
+}  // namespace

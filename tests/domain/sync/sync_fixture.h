@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QTest>
+
+#include <memory>
+
+#include "data/repositories/db_repository.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "support/back_office_fixture.h"
+
+// A signed-in demo terminal with its local database open.
+class SyncFixture : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    signInDirectly();
+    openLocalDb();
+  }
+
+  int localCount(const QString& table, const QString& where = {}) {
+    const Rows rows = run(LocalDB::instance().rawQuery(QStringLiteral("SELECT count(*) AS n FROM ") + table +
+                                                       (where.isEmpty() ? QString() : " WHERE " + where)));
+    return rows.front()["n"].get<int>();
+  }
+
+  QList<RecordedRequest> getsOf(const QString& table) const {
+    QList<RecordedRequest> found;
+    for (const RecordedRequest& r : server.requestsTo("/api/v1.9/get")) {
+      if (r.json().value("table", "") == table.toStdString()) found << r;
+    }
+    return found;
+  }
+
+  template <typename Done>
+  void spinUntil(const Done& done) {
+    QTest::qWaitFor([&] { return done(); }, 10'000);
+  }
+
+  std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
+      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+};

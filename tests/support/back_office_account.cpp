@@ -1,0 +1,435 @@
+#include "support/back_office_account.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "support/simulated_back_office.h"
+
+namespace {
+
+const QString kPrefix = QStringLiteral("/api/v1.9/");
+
+// Endpoints a client reaches before it holds a token.
+const QSet<QString>& openEndpoints() {
+  static const QSet<QString> open = {QStringLiteral("getToken"), QStringLiteral("getUserToken"),
+                                     QStringLiteral("getAccountToken"), QStringLiteral("getPartnerToken"),
+                                     QStringLiteral("account/check-username"), QStringLiteral("getStatus")};
+  return open;
+}
+
+[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+
+Json readJson(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("Cannot read fixture ") + path);
+  const QByteArray bytes = file.readAll();
+  Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+  if (parsed.is_discarded()) fail(QStringLiteral("Broken fixture ") + path);
+  return parsed;
+}
+
+bool isIdentifier(const QString& name) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return identifier.match(name).hasMatch();
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+void nowFunction(sqlite3_context* context, int, sqlite3_value**) {
+  const std::string now = BackOfficeAccount::now().toStdString();
+  sqlite3_result_text(context, now.c_str(), static_cast<int>(now.size()), SQLITE_TRANSIENT);
+}
+
+// The client's conditions, sorts and reports may only read.
+int readOnly(void*, int action, const char*, const char*, const char*, const char*) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE: return SQLITE_OK;
+    default: return SQLITE_DENY;
+  }
+}
+
+sqlite3* open(const QString& path, bool readOnlyConnection) {
+  sqlite3* db = nullptr;
+  const int flags = readOnlyConnection ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open");
+    sqlite3_close_v2(db);
+    fail(message);
+  }
+  sqlite3_busy_timeout(db, 2000);
+  sqlite3_create_function(db, "now", 0, SQLITE_UTF8, nullptr, nowFunction, nullptr, nullptr);
+  if (readOnlyConnection) sqlite3_set_authorizer(db, readOnly, nullptr);
+  return db;
+}
+
+void bind(sqlite3_stmt* stmt, int index, const Json& value) {
+  if (value.is_null()) {
+    sqlite3_bind_null(stmt, index);
+  } else if (value.is_number_integer()) {
+    sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+  } else if (value.is_number()) {
+    sqlite3_bind_double(stmt, index, value.get<double>());
+  } else {
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    sqlite3_bind_text(stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+}
+
+Json bodyOf(const RecordedRequest& request) {
+  Json body = request.json();
+  // A body sent as a text that holds JSON.
+  if (body.is_string()) {
+    Json inner = Json::parse(body.get<std::string>(), nullptr, false);
+    if (!inner.is_discarded()) body = inner;
+  }
+  return body;
+}
+
+Json errorReply(const char* code, const QString& message) {
+  Json reply = Json::object();
+  reply["error"] = code;
+  reply["message"] = message.toStdString();
+  return reply;
+}
+
+QString text(const Json& value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  if (value.is_null()) return QString();
+  return QString::fromStdString(value.dump());
+}
+
+}  // namespace
+
+BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dataDir) {
+  QString dir = dataDir;
+  if (dir.isEmpty()) {
+    tempDir_ = std::make_unique<QTemporaryDir>();
+    dir = tempDir_->path();
+  }
+  QDir().mkpath(dir);
+  path_ = dir + QStringLiteral("/backoffice.db");
+  QFile::remove(path_);
+  schema_ = readJson(fixtures + QStringLiteral("/schema.json"));
+  account_ = readJson(fixtures + QStringLiteral("/account.json"));
+  db_ = open(path_, false);
+  run(QStringLiteral("PRAGMA journal_mode=WAL"));
+  run(QStringLiteral("PRAGMA synchronous=OFF"));
+  for (const Json& statement : schema_) run(text(statement["request"]));
+  const QDir tables(fixtures + QStringLiteral("/tables"));
+  for (const QString& file : tables.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+    putRows(file.chopped(5), readJson(tables.filePath(file)));
+  }
+  readDb_ = open(path_, true);
+}
+
+BackOfficeAccount::~BackOfficeAccount() {
+  sqlite3_close_v2(readDb_);
+  sqlite3_close_v2(db_);
+}
+
+QString BackOfficeAccount::now() { return Clock::instance().nowText(); }
+
+Json BackOfficeAccount::run(const QString& sql, const Json& args, bool readOnlyQuery) const {
+  sqlite3* db = readOnlyQuery ? readDb_ : db_;
+  const QByteArray utf8 = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    fail(message);
+  }
+  int index = 1;
+  for (const Json& arg : args) bind(stmt, index++, arg);
+  Json rows = Json::array();
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    Json row = Json::object();
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+      const std::string name = sqlite3_column_name(stmt, i);
+      switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_INTEGER: row[name] = static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)); break;
+        case SQLITE_FLOAT: row[name] = sqlite3_column_double(stmt, i); break;
+        case SQLITE_NULL: row[name] = nullptr; break;
+        default: row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) fail(message);
+  return rows;
+}
+
+bool BackOfficeAccount::tableExists(const QString& table) const {
+  Json args = Json::array();
+  args.push_back(table.toStdString());
+  return !run(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), args).empty();
+}
+
+QStringList BackOfficeAccount::columns(const QString& table) const {
+  QStringList names;
+  if (!isIdentifier(table)) return names;
+  for (const Json& row : run(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) names << text(row["name"]);
+  return names;
+}
+
+Json BackOfficeAccount::rows(const QString& table, const QString& where) const {
+  if (!isIdentifier(table)) fail(QStringLiteral("Invalid table ") + table);
+  return run(QStringLiteral("SELECT * FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+}
+
+int BackOfficeAccount::count(const QString& table) const {
+  return static_cast<int>(rows(table).size());
+}
+
+void BackOfficeAccount::putRows(const QString& table, const Json& rows) {
+  const QStringList known = columns(table);
+  if (known.isEmpty()) fail(QStringLiteral("Unknown table ") + table);
+  run(QStringLiteral("BEGIN"));
+  try {
+    for (const Json& row : rows) {
+      QStringList names;
+      QStringList marks;
+      Json args = Json::array();
+      for (auto it = row.begin(); it != row.end(); ++it) {
+        const QString name = QString::fromStdString(it.key());
+        if (!known.contains(name)) continue;
+        names << quoted(name);
+        marks << QStringLiteral("?");
+        args.push_back(*it);
+      }
+      run(QStringLiteral("INSERT OR REPLACE INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+          args);
+    }
+  } catch (...) {
+    run(QStringLiteral("ROLLBACK"));
+    throw;
+  }
+  run(QStringLiteral("COMMIT"));
+}
+
+QString BackOfficeAccount::issueToken() {
+  lastToken_ = QUuid::createUuid().toString(QUuid::Id128);
+  tokens_.insert(lastToken_);
+  return lastToken_;
+}
+
+std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& request) {
+  if (!request.path.startsWith(kPrefix)) return std::nullopt;
+  const QString endpoint = request.path.mid(kPrefix.size());
+  if (!openEndpoints().contains(endpoint)) {
+    const QString bearer = request.header(QStringLiteral("authorization"));
+    if (!bearer.startsWith(QLatin1String("Bearer ")) || !tokens_.contains(bearer.mid(7))) {
+      return ScriptedReply::ofJson(errorReply("103", QStringLiteral("Token is not valid")));
+    }
+  }
+  const Json body = bodyOf(request);
+  try {
+    if (endpoint == QLatin1String("getToken")) return ScriptedReply::ofJson(getToken(body));
+    if (endpoint == QLatin1String("getWorkplaceToken")) return ScriptedReply::ofJson(getWorkplaceToken(body));
+    if (endpoint == QLatin1String("getSyncToken")) {
+      Json reply = Json::object();
+      reply["token"] = issueToken().toStdString();
+      return ScriptedReply::ofJson(reply);
+    }
+    if (endpoint == QLatin1String("account/info")) return ScriptedReply::ofJson(accountInfo());
+    if (endpoint == QLatin1String("getStructureSQLite")) return ScriptedReply::ofJson(structure(body));
+    if (endpoint == QLatin1String("get")) return ScriptedReply::ofJson(getTable(body));
+    if (endpoint == QLatin1String("getSyncListByDate")) return ScriptedReply::ofJson(syncListByDate(body));
+    if (endpoint == QLatin1String("create")) return ScriptedReply::ofJson(create(body, false));
+    if (endpoint == QLatin1String("update")) return ScriptedReply::ofJson(create(body, true));
+    if (endpoint == QLatin1String("delete")) return ScriptedReply::ofJson(markDeleted(body));
+    if (endpoint == QLatin1String("getReport")) return ScriptedReply::ofJson(report(body));
+    if (endpoint == QLatin1String("getStatus")) {
+      Json reply = Json::object();
+      reply["status"] = "ok";
+      return ScriptedReply::ofJson(reply);
+    }
+  } catch (const std::exception& e) {
+    return ScriptedReply::ofJson(errorReply("500", QString::fromUtf8(e.what())));
+  }
+  return std::nullopt;
+}
+
+Json BackOfficeAccount::getToken(const Json& body) {
+  for (const Json& login : account_["logins"]) {
+    if (login["login"] != body.value("login", Json()) || login["password"] != body.value("password", Json())) continue;
+    Json reply = Json::object();
+    reply["token"] = issueToken().toStdString();
+    for (const char* key : {"accid", "apid", "wpid", "employeeid"}) {
+      if (login.contains(key)) reply[key] = login[key];
+    }
+    return reply;
+  }
+  return errorReply("101", QStringLiteral("Incorrect login or password"));
+}
+
+Json BackOfficeAccount::getWorkplaceToken(const Json& body) {
+  Json args = Json::array();
+  args.push_back(text(body.value("id", Json())).toStdString());
+  const Json found = run(QStringLiteral("SELECT * FROM t_workplace WHERE id=? AND mark_deleted != '1'"), args);
+  Json reply = Json::object();
+  if (found.empty()) {
+    reply["token"] = "";
+    reply["error"] = "Workplace not found";
+    return reply;
+  }
+  reply["token"] = issueToken().toStdString();
+  reply["accid"] = account_["logins"][0]["accid"];
+  reply["apid"] = found[0]["apid"];
+  reply["wpid"] = found[0]["id"];
+  return reply;
+}
+
+Json BackOfficeAccount::accountInfo() const {
+  Json info = account_["info"];
+  info["time"] = Clock::instance().now().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString();
+  return info;
+}
+
+Json BackOfficeAccount::structure(const Json& body) const {
+  const qint64 since = text(body.value("version", Json())).toLongLong();
+  qint64 newest = 0;
+  Json statements = Json::array();
+  for (const Json& statement : schema_) {
+    const qint64 version = statement["version"].get<qint64>();
+    newest = std::max(newest, version);
+    if (version > since) statements.push_back(statement["request"]);
+  }
+  Json reply = Json::object();
+  reply["version"] = newest;
+  reply["request"] = statements;
+  return reply;
+}
+
+Json BackOfficeAccount::getTable(const Json& body) const {
+  const QString table = text(body.value("table", Json()));
+  if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
+  QString fields = QStringLiteral("*");
+  if (body.contains("field")) {
+    QStringList names = text(body["field"]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& name : names) {
+      name = name.trimmed();
+      if (!isIdentifier(name)) return errorReply("106", QStringLiteral("Invalid field ") + name);
+    }
+    fields = names.join(QStringLiteral(", "));
+  }
+  const QString where = body.contains("condition") ? QStringLiteral(" WHERE ") + text(body["condition"]) : QString();
+  const QString order = body.contains("sort") ? QStringLiteral(" ORDER BY ") + text(body["sort"]) : QString();
+  const qint64 limit = body.contains("limit") ? text(body["limit"]).toLongLong() : 0;
+  const qint64 page = body.contains("page") ? text(body["page"]).toLongLong() : 0;
+  QString paging;
+  Json args = Json::array();
+  if (limit > 0) {
+    paging = QStringLiteral(" LIMIT ? OFFSET ?");
+    args.push_back(limit);
+    args.push_back(page * limit);
+  }
+  Json reply = Json::object();
+  reply["data"] = run(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + table + where + order + paging, args, true);
+  const qint64 total = run(QStringLiteral("SELECT count(*) AS n FROM ") + table + where, Json::array(), true)[0]["n"];
+  reply["lastPage"] = limit > 0 ? std::max<qint64>(0, (total + limit - 1) / limit - 1) : 0;
+  return reply;
+}
+
+Json BackOfficeAccount::syncListByDate(const Json& body) const {
+  Json changed = Json::array();
+  if (!body.is_object()) return changed;
+  for (auto it = body.begin(); it != body.end(); ++it) {
+    const QString table = QString::fromStdString(it.key());
+    if (!isIdentifier(table) || !tableExists(table) || !columns(table).contains(QStringLiteral("dtedit"))) continue;
+    Json args = Json::array();
+    QString sql = QStringLiteral("SELECT 1 FROM ") + table;
+    if (!it->is_null()) {
+      sql += QStringLiteral(" WHERE dtedit > ?");
+      args.push_back(text(*it).toStdString());
+    }
+    if (!run(sql + QStringLiteral(" LIMIT 1"), args).empty()) changed.push_back(it.key());
+  }
+  return changed;
+}
+
+Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
+  const QStringList known = columns(table);
+  const QString now = BackOfficeAccount::now();
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    if (*it == "now()") *it = now.toStdString();
+  }
+  if (known.contains(QStringLiteral("dtedit"))) row["dtedit"] = now.toStdString();
+  const QString id = text(row.value("id", Json()));
+  if (id.isEmpty()) fail(QStringLiteral("A row without an id"));
+  Json idArg = Json::array();
+  idArg.push_back(id.toStdString());
+  if (update) {
+    if (run(QStringLiteral("SELECT id FROM ") + table + QStringLiteral(" WHERE id=?"), idArg).empty()) {
+      fail(QStringLiteral("Row ") + id + QStringLiteral(" not found"));
+    }
+    QStringList sets;
+    Json args = Json::array();
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      const QString name = QString::fromStdString(it.key());
+      if (!known.contains(name) || name == QLatin1String("id")) continue;
+      sets << quoted(name) + QStringLiteral(" = ?");
+      args.push_back(*it);
+    }
+    args.push_back(id.toStdString());
+    if (!sets.isEmpty()) {
+      run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+              QStringLiteral(" WHERE id=?"),
+          args);
+    }
+  } else {
+    if (known.contains(QStringLiteral("mark_deleted")) && !row.contains("mark_deleted")) row["mark_deleted"] = "0";
+    Json list = Json::array();
+    list.push_back(row);
+    putRows(table, list);
+  }
+  return run(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id=?"), idArg)[0];
+}
+
+Json BackOfficeAccount::create(const Json& body, bool update) {
+  const QString table = text(body.value("table", Json()));
+  if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
+  const Json data = body.value("data", Json());
+  Json reply = Json::object();
+  reply["message"] = "success";
+  if (data.is_array()) {
+    Json stored = Json::array();
+    for (const Json& row : data) stored.push_back(storeRow(table, row, update));
+    reply["data"] = stored;
+  } else if (data.is_object()) {
+    reply["data"] = storeRow(table, data, update);
+  } else {
+    return errorReply("107", QStringLiteral("No data"));
+  }
+  return reply;
+}
+
+Json BackOfficeAccount::markDeleted(const Json& body) {
+  const QString table = text(body.value("table", Json()));
+  if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
+  Json args = Json::array();
+  args.push_back(now().toStdString());
+  args.push_back(text(body.value("id", Json())).toStdString());
+  run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET mark_deleted = '1', dtedit = ? WHERE id = ?"), args);
+  Json reply = Json::object();
+  reply["message"] = "success";
+  return reply;
+}
+
+Json BackOfficeAccount::report(const Json& body) const {
+  return run(text(body.value("query", Json())), Json::array(), true);
+}

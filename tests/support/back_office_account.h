@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/json/json.h"
+
+struct RecordedRequest;
+struct ScriptedReply;
+struct sqlite3;
+
+// The data of one back-office account as the simulated back office serves
+// it: the schema statements, the rows of every table in an SQLite file of
+// its own, the logins, and the tokens it issued. Built from fixture files
+// (":/support/fixtures/demo/..."), the demo venue by default.
+class BackOfficeAccount {
+ public:
+  // Builds the account's database under `dataDir` (a temporary folder when
+  // empty) from the fixture folder `fixtures`. Throws std::runtime_error.
+  explicit BackOfficeAccount(const QString& fixtures = QStringLiteral(":/support/fixtures/demo"),
+                             const QString& dataDir = QString());
+  ~BackOfficeAccount();
+  BackOfficeAccount(const BackOfficeAccount&) = delete;
+  BackOfficeAccount& operator=(const BackOfficeAccount&) = delete;
+
+  // Answers a request to "/api/v1.9/<endpoint>"; none for an unknown endpoint.
+  std::optional<ScriptedReply> handle(const RecordedRequest& request);
+
+  // --- what tests look at and change ---
+  const Json& schema() const { return schema_; }  // [{"version", "request"}]
+  QString databasePath() const { return path_; }
+  Json rows(const QString& table, const QString& where = {}) const;  // read-only query
+  int count(const QString& table) const;
+  // Inserts or replaces rows directly, in one transaction.
+  void putRows(const QString& table, const Json& rows);
+  // A token for the demo terminal login, as "/getToken" would issue it.
+  QString issueToken();
+  void revokeTokens() { tokens_.clear(); }
+  bool isValidToken(const QString& token) const { return tokens_.contains(token); }
+  QString lastIssuedToken() const { return lastToken_; }
+  // Time of the server ("yyyy-MM-dd HH:mm:ss", the injectable clock).
+  static QString now();
+
+ private:
+  Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
+  bool tableExists(const QString& table) const;
+  QStringList columns(const QString& table) const;
+  Json storeRow(const QString& table, Json row, bool update);
+
+  Json getToken(const Json& body);
+  Json getWorkplaceToken(const Json& body);
+  Json accountInfo() const;
+  Json getTable(const Json& body) const;
+  Json syncListByDate(const Json& body) const;
+  Json structure(const Json& body) const;
+  Json create(const Json& body, bool update);
+  Json markDeleted(const Json& body);
+  Json report(const Json& body) const;
+
+  std::unique_ptr<QTemporaryDir> tempDir_;
+  QString path_;
+  sqlite3* db_ = nullptr;        // writes
+  sqlite3* readDb_ = nullptr;    // the client's conditions and reports run here, read-only
+  Json schema_;
+  Json account_;
+  QSet<QString> tokens_;
+  QString lastToken_;
+};
