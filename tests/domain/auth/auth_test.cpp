@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
+#include "core/storage/preference_store.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/auth_remote_source.h"
@@ -40,6 +41,13 @@ TEST_F(AuthTest, TerminalLoginStoresTheIdentityAndTheAccountInformation) {
   EXPECT_EQ(pref("city_id"), "412");
   EXPECT_EQ(pref("account_info"), "{\"name\":\"Demo Bistro\",\"plan\":\"demo\"}");
   EXPECT_EQ(pref("lang"), "en");
+  QStringList written = PreferenceStore::instance().keys();
+  written.sort();
+  QStringList expected = {"host", "port", "hostDBType",  // the fixture's venue server
+                          "token", "login", "accid", "apid", "wpid", "country", "country_id", "country_name",
+                          "region_id", "city_id", "phone", "email", "lang", "account_info"};
+  expected.sort();
+  EXPECT_EQ(written, expected);
 
   const RecordedRequest login = server.requestsTo("/api/v1.9/getToken").front();
   EXPECT_TRUE(login.header("authorization").isEmpty());
