@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AppLocalizations;
+class MaskInputFormatter;
+
+// One rule of a form field. validate() returns when the value passes and
+// throws a FieldInputValidationException kind when it does not.
+class FieldInputValidator {
+ public:
+  using Value = std::optional<QString>;
+
+  virtual ~FieldInputValidator() = default;
+  virtual void validate(const Value& value) const = 0;
+
+  struct String;
+  struct Common;
+};
+
+using FieldInputValidators = std::vector<std::shared_ptr<const FieldInputValidator>>;
+
+struct FieldInputValidator::String {
+  class Required;
+  class Length;
+  class Email;
+  class Regex;
+  class Mask;
+};
+
+// Present and not empty (a single space passes).
+class FieldInputValidator::String::Required : public FieldInputValidator {
+ public:
+  explicit Required(std::optional<QString> message = std::nullopt);
+  void validate(const Value& value) const override;
+
+ private:
+  std::optional<QString> message_;
+};
+
+// Absent, or at most `maxLength` characters.
+class FieldInputValidator::String::Length : public FieldInputValidator {
+ public:
+  explicit Length(int maxLength);
+  void validate(const Value& value) const override;
+
+ private:
+  int maxLength_;
+};
+
+// Absent, empty, or an e-mail address; letter case does not matter.
+class FieldInputValidator::String::Email : public FieldInputValidator {
+ public:
+  explicit Email(bool flag = false);
+  void validate(const Value& value) const override;
+  static bool isEmail(const QString& text);
+};
+
+// Absent, empty, or the expression finds a match; otherwise throws what the
+// factory makes of the input.
+class FieldInputValidator::String::Regex : public FieldInputValidator {
+ public:
+  using ExceptionFactory = std::function<std::exception_ptr(const Value& input)>;
+
+  Regex(QRegularExpression expression, ExceptionFactory makeException);
+  void validate(const Value& value) const override;
+
+  static std::shared_ptr<const Regex> digitsAndDashes();
+  static std::shared_ptr<const Regex> digitsAndLatinLettersAndDot();
+
+ private:
+  QRegularExpression expression_;
+  ExceptionFactory makeException_;
+};
+
+// Passes when the field's mask formatter has every digit of its mask.
+class FieldInputValidator::String::Mask : public FieldInputValidator {
+ public:
+  explicit Mask(std::shared_ptr<const MaskInputFormatter> formatter);
+  void validate(const Value& value) const override;
+
+ private:
+  std::shared_ptr<const MaskInputFormatter> formatter_;
+};
+
+// Runs its validators in order; the first failure stops the rest.
+class SequentialInputValidator : public FieldInputValidator {
+ public:
+  explicit SequentialInputValidator(FieldInputValidators validators);
+  void validate(const Value& value) const override;
+
+ private:
+  const FieldInputValidators validators_;
+};
+
+struct FieldInputValidator::Common {
+  // At most 9 characters, then digits and dashes only.
+  static std::shared_ptr<const SequentialInputValidator> zipCode();
+  // At most 60 characters, then Latin letters, digits and dots only.
+  static std::shared_ptr<const SequentialInputValidator> login();
+};
+
+namespace ValidatorsListLocalizer {
+
+// The field's validation function: none when every validator passes, else
+// the message of the first failure, taken from the table that `l10n`
+// returns at that moment. A failure that is no validation kind reads as the
+// generic "required" message.
+using ValidationFunction = std::function<std::optional<QString>(const FieldInputValidator::Value&)>;
+ValidationFunction localize(FieldInputValidators validators, std::function<const AppLocalizations&()> l10n);
+
+}  // namespace ValidatorsListLocalizer
