@@ -31,12 +31,11 @@ QCoro::Task<> dispatch(ExceptionUtils::Disposition disposition, QString text, QS
     statusError(sink, QStringLiteral("Error"));
     co_return;
   }
+  // Without a terminal token the report is still kept locally (the sink
+  // uploads it once a token exists) and the crash report follows its own
+  // setting; only the operator's notice is left out.
   const QString token = PreferenceStore::instance().text(QStringLiteral("token"));
-  if (token.isEmpty()) {
-    options.disableDialog = true;
-    options.disableZLog = true;
-    options.disableSentry = true;
-  }
+  if (token.isEmpty()) options.disableDialog = true;
   RuntimeException wrapped(text, className, methodName);
   if (!sink) {
     qWarning().noquote() << wrapped.toString();

@@ -70,13 +70,14 @@ TEST_F(ExceptionUtilsTest, TextRulesApplyOnlyToPlainTextErrors) {
                                          "Runtime Exception: boom. Class name: A. Method name: b"}));
 }
 
-TEST_F(ExceptionUtilsTest, WithoutATokenEveryOutletIsOff) {
+TEST_F(ExceptionUtilsTest, WithoutATokenTheReportIsKeptButNotShown) {
   logException(std::runtime_error("boom"));
-  EXPECT_FALSE(sink->lastOptions.disableZLog);
+  EXPECT_FALSE(sink->lastOptions.disableDialog);
   PreferenceStore::instance().remove("token");
   logException(std::runtime_error("boom"));
-  EXPECT_TRUE(sink->lastOptions.disableZLog);
-  EXPECT_TRUE(sink->lastOptions.disableSentry);
+  EXPECT_EQ(sink->recorded.size(), 2);
+  EXPECT_FALSE(sink->lastOptions.disableZLog);
+  EXPECT_FALSE(sink->lastOptions.disableSentry);
   EXPECT_TRUE(sink->lastOptions.disableDialog);
 }
 
