@@ -1,6 +1,8 @@
 #include "app/registry/configure_dependencies.h"
 
+#include "app/logging/logging_setup.h"
 #include "app/registry/service_registry.h"
+#include "app/settings_holders/setting_holders_init.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
@@ -32,6 +34,7 @@ void registerSingletons(ServiceRegistry& r) {
   r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
+  SettingHoldersInit::registerSettingHolders(r);
 }
 
 void registerSourcesAndRepositories(ServiceRegistry& r) {
@@ -77,6 +80,7 @@ QCoro::Task<> configureDependencies() {
   registerServices();
   SharedDB& prefs = SharedDB::instance();
   co_await prefs.init();
+  LoggingSetup::install();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

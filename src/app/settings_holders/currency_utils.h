@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+// The sales point's currency symbol ("currency.symbol"). Amounts are shown
+// with it (MoneySettings).
+class CurrencyUtils {
+ public:
+  static CurrencyUtils& instance();
+
+  // Reads the setting; a missing one is created as "₸" and held.
+  QCoro::Task<> init();
+  // The held symbol, "$" while none is held.
+  QString currency() const { return symbol_.value_or(QStringLiteral("$")); }
+
+  void resetForTests();
+
+ private:
+  void hold(const QString& symbol);
+
+  std::optional<QString> symbol_;
+};

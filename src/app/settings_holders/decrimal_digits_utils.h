@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+// Decimal digits of amounts: the "input_decrimal_digits" entry of the
+// workplace's "interface.order". Shown amounts and rounded amounts use the
+// same digits: publish() hands them to MoneySettings for both.
+class DecrimalDigitsUtils {
+ public:
+  static DecrimalDigitsUtils& instance();
+
+  // The entry parsed as an integer (2 when it does not parse). Without
+  // "interface.order" nothing is held, except 0 when the preference
+  // "country" is "kz". Throws when the section exists but the entry is
+  // missing or not a text.
+  QCoro::Task<> init();
+  // None: readers use 2.
+  std::optional<int> decimalDigits() const { return digits_; }
+  int digitsOrDefault() const { return digits_.value_or(2); }
+
+  // Fills MoneySettings from this holder and InterfaceSettings: the display
+  // digits, and the section used for rounding with its digits entry set to
+  // the same value.
+  static void publish();
+
+  void resetForTests() { digits_.reset(); }
+
+ private:
+  std::optional<int> digits_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+
+// The workplace's order-screen settings: the decoded "interface.order"
+// section, or the default section when the setting is missing. Amounts are
+// rounded with its "input_decrimal_digits" (MoneySettings).
+class InterfaceSettings {
+ public:
+  static InterfaceSettings& instance();
+
+  // Throws std::runtime_error when the setting holds no JSON object.
+  QCoro::Task<> init();
+  bool loaded() const { return loaded_; }
+  // The section as loaded; the default section before.
+  const Json& orderSettings() const { return settings_; }
+
+  // The default "interface.order" section (all values texts).
+  static Json defaultOrderSettings();
+  // Decodes a section value; throws std::runtime_error for anything but a
+  // JSON object.
+  static Json decodeSection(const QString& value, const char* key);
+
+  void resetForTests();
+
+ private:
+  bool loaded_ = false;
+  Json settings_ = defaultOrderSettings();
+};

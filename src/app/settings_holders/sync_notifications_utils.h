@@ -1,0 +1,11 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+// Makes sure the workplace has "app.notifications" (created as "0"); the
+// error log reads the setting itself.
+class SyncNotificationsUtils {
+ public:
+  static SyncNotificationsUtils& instance();
+  QCoro::Task<> init();
+};
