@@ -115,6 +115,13 @@ class DBLocalSourceImpl : public DBLocalSource {
   // Live tables with their room and the plan object that draws them.
   QCoro::Task<std::vector<SObjectWithOrderId>> getTablesWithLocationJoin();
 
+  // --- staff rights (db_local_source_impl_rights.cpp) ---
+  // The effective flags of one employee for the named rights: one row per
+  // name that the rights catalogue knows (columns rightname, view, edit, add,
+  // delete, print; each flag 0 or 1, the union over the employee's live
+  // roles), ordered by right name. A failure is logged and gives no rows.
+  QCoro::Task<Rows> getRightsByEmployeeId(QString employeeId, QStringList rightNames);
+
   // --- devices and taxes (db_local_source_impl_devices.cpp) ---
   // Marked-deleted printers are returned too.
   QCoro::Task<std::optional<SPrinter>> getPrinterById(QString id);

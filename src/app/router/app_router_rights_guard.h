@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/rights/application_rights.h"
+#include "app/router/route_guard.h"
+
+// Opens its route when the signed-in employee holds `edit` of every listed
+// right, otherwise when the access-PIN dialog grants them. Started from the
+// PIN screen, the granting employee is signed in.
+class AppRouterRightsGuard : public RouteGuard {
+ public:
+  explicit AppRouterRightsGuard(RightRefs rights) : rights_(std::move(rights)) {}
+
+  QCoro::Task<GuardResult> onNavigation(NavigationRequest request) override;
+  const RightRefs& rights() const { return rights_; }
+
+ private:
+  RightRefs rights_;
+};
