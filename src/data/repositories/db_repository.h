@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/db/local_db.h"
+#include "data/sources/remote/db_remote_source.h"
 
 class DBLocalSourceImpl;
 class DBRemoteSource;
@@ -35,6 +36,24 @@ class DBRepository {
 
   DBLocalSourceImpl& local() const { return *local_; }
   DBRemoteSource* remote() const { return remote_.get(); }
+
+  // --- back-office table API (db_repository_remote.cpp) ---
+  // `page` is always 0 and not used: the options say whether every page is gathered.
+  QCoro::Task<Rows> getRemoteTable(QString table, int page = 0, GetTableOptions options = {});
+  QCoro::Task<Row> createRemote(Row row, QString table);
+  QCoro::Task<Rows> createRemoteRows(Rows rows, QString table);
+  QCoro::Task<bool> updateRemoteRow(Row row, QString id, QString table);
+  QCoro::Task<Row> updateRemoteRowNew(Row row, QString id, QString table);
+  // Nothing is sent, and nothing returned, without ids or without changes.
+  QCoro::Task<Rows> updateRemoteRows(Row changes, Json ids, QString table);
+  // Nothing is sent for an empty list.
+  QCoro::Task<Rows> updateMultipleRemoteRows(Rows rows, QString table);
+  QCoro::Task<bool> deleteRemoteRow(QString id, QString table);
+  QCoro::Task<QStringList> getSyncListByDate(QStringList tables);
+  QCoro::Task<QStringList> getStructure(QString version);
+  QCoro::Task<bool> checkConnection();
+  QCoro::Task<std::optional<Json>> getReport(QString query);
+  QCoro::Task<QDateTime> getDBDateTime();
 
   // --- generic local access (db_repository.cpp) ---
   QCoro::Task<Rows> getLocalTable(QString table, QString customCondition = {}, QString orderBy = {},
