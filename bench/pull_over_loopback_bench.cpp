@@ -1,13 +1,14 @@
-// A pull of 20,000 rows over loopback, with the time split into the HTTP
-// exchange, the JSON decoding and the SQLite writes. Not part of the normal
-// run (it measures real time):
-//   domain_tests --gtest_also_run_disabled_tests --gtest_filter='PullBenchmark.*'
+// A pull of 20,000 rows over loopback from the simulated back office, with
+// the time split into the HTTP exchange, the JSON decoding and the SQLite
+// writes. Run it from the build tree:
+//   bench/pull_over_loopback_bench
+// The goal: JSON and SQLite together take less than the transfer itself.
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 #include "data/db/local_db.h"
-#include "sync_fixture.h"
+#include "domain/sync/sync_fixture.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Json itemRows() {
 
 class PullBenchmark : public SyncFixture {};
 
-TEST_F(PullBenchmark, DISABLED_TwentyThousandRowsOverLoopback) {
+TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   createLocalSchema();
   const Json rows = itemRows();
   account->putRows("s_items", rows);
