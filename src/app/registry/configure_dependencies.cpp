@@ -2,6 +2,7 @@
 
 #include "app/logging/logging_setup.h"
 #include "app/registry/service_registry.h"
+#include "app/startup/local_servers.h"
 #include "app/settings_holders/setting_holders_init.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
@@ -85,6 +86,6 @@ QCoro::Task<> configureDependencies() {
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();
   if (serverOn == QLatin1String("true")) {
-    // The local HTTP server and the push server start here once they exist.
+    co_await LocalServers::start();
   }
 }

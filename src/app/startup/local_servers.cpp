@@ -1,0 +1,37 @@
+#include "app/startup/local_servers.h"
+
+#include "core/errors/exception_utils.h"
+#include "data/sources/socket/socket_server.h"
+#include "domain/local_server/app_local_server.h"
+
+namespace LocalServers {
+
+namespace {
+
+Config& current() {
+  static Config config;
+  return config;
+}
+
+}  // namespace
+
+void configure(Config config) { current() = std::move(config); }
+
+const Config& config() { return current(); }
+
+QCoro::Task<> start() {
+  const Config wanted = current();
+  co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address);
+  if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address)) {
+    co_await ExceptionUtils::logRuntime(
+        QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),
+        QStringLiteral("SocketServer"), QStringLiteral("startServer"));
+  }
+}
+
+void stop() {
+  AppLocalServer::instance().stop();
+  SocketServer::instance().stopServer();
+}
+
+}  // namespace LocalServers

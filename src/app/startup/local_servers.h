@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHostAddress>
+
+#include <qcoro/qcorotask.h>
+
+// The two listeners of the venue's server terminal: the local HTTP server
+// and the push server. The start-up starts both when the preference
+// "is_server_on" is "true".
+namespace LocalServers {
+
+struct Config {
+  quint16 httpPort = 36500;
+  quint16 pushPort = 36501;
+  QHostAddress address = QHostAddress::Any;
+};
+
+// What the next start uses (tests take free ports on the loopback address).
+void configure(Config config);
+const Config& config();
+
+// Starts the HTTP server, then the push server; a listener that cannot
+// listen is logged and the start-up goes on without it.
+QCoro::Task<> start();
+void stop();
+
+}  // namespace LocalServers

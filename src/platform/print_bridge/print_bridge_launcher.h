@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// Starts the local print bridge, the process that the Windows printer kinds
+// talk to over HTTP. The bridge is started once, without arguments, and is
+// neither watched nor stopped.
+class PrintBridgeLauncher {
+ public:
+  static constexpr char kExecutableName[] = "prVelmarPrintServer.exe";
+
+  virtual ~PrintBridgeLauncher() = default;
+
+  // The process id of the started bridge; throws std::runtime_error (naming
+  // the path) when the bridge is missing or does not start.
+  virtual QCoro::Task<qint64> start() = 0;
+};
