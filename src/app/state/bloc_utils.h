@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+
+#include "app/bloc/bloc_base.h"
+#include "app/registry/service_registry.h"
+
+// The application-wide state machines: one instance of each type, taken
+// from the service registry at its first read and shared by every screen,
+// dialog and timer. The state machines of other features read theirs as
+//   static OrderBloc& order() { return *BlocUtils::field<OrderBloc>(); }
+//
+// Most of them hold what one employee is doing (the order, the checkout,
+// the tables); those are closed and forgotten when the signed-in employee
+// changes or signs out, so that the next employee starts from fresh ones.
+// A machine of the device itself (the interface state, the sign-in) is
+// read with Scope::device and survives.
+class BlocUtils {
+ public:
+  enum class Scope { employee, device };
+
+  template <typename T>
+  static std::shared_ptr<T> field(Scope scope = Scope::employee) {
+    return std::static_pointer_cast<T>(held(typeid(T), scope, [] { return holderOf<T>(); }));
+  }
+
+  template <typename T>
+  static bool isHeld() {
+    return contains(typeid(T));
+  }
+
+  // Closes and forgets the machines of Scope::employee.
+  static void resetEmployeeState();
+  // Counts the resets, so that a view holding an instance can tell it is stale.
+  static int generation();
+
+  static void resetForTests();
+
+ private:
+  struct Holder {
+    std::shared_ptr<void> instance;
+    std::function<void()> close;
+  };
+
+  template <typename T>
+  static Holder holderOf() {
+    std::shared_ptr<T> instance = sl<T>();
+    Holder holder{instance, nullptr};
+    if constexpr (std::is_base_of_v<BlocBase, T>) {
+      holder.close = [instance] { instance->close(); };
+    }
+    return holder;
+  }
+
+  static std::shared_ptr<void> held(const std::type_index& type, Scope scope, const std::function<Holder()>& create);
+  static bool contains(const std::type_index& type);
+};

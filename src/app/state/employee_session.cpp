@@ -1,0 +1,59 @@
+#include "app/state/employee_session.h"
+
+#include <exception>
+#include <optional>
+
+#include "app/rights/application_rights.h"
+#include "app/rights/right_utils.h"
+#include "app/state/bloc_utils.h"
+#include "core/errors/exception_utils.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/local_db.h"
+#include "data/repositories/db_repository.h"
+
+namespace {
+
+QCoro::Task<Json> employeeRecord(QString employeeId) {
+  std::exception_ptr error;
+  std::optional<Row> row;
+  try {
+    if (co_await LocalDB::instance().checkTableIsExist(QStringLiteral("s_employee"))) {
+      row = co_await sl<DBRepository>()->getRowById(employeeId, QStringLiteral("s_employee"));
+    }
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("EmployeeSession"),
+                                        QStringLiteral("pinAccepted"));
+  }
+  co_return row.value_or(Json());
+}
+
+}  // namespace
+
+void EmployeeSession::signInStarted() { ApplicationRights::resetRights(); }
+
+QCoro::Task<> EmployeeSession::pinAccepted(QString employeeId) {
+  if (EmployeeUtils::instance().employeeId() != employeeId) BlocUtils::resetEmployeeState();
+  // Nothing of the previous employee's rights holds while the new ones load.
+  ApplicationRights::resetRights();
+  EmployeeUtils::instance().setEmployee(employeeId);
+  Json record = co_await employeeRecord(employeeId);
+  // Another PIN may have been accepted meanwhile; its load wins.
+  if (EmployeeUtils::instance().employeeId() != employeeId) co_return;
+  EmployeeUtils::instance().setEmployee(employeeId, std::move(record));
+  co_await RightUtils::setEmployeeRights(employeeId);
+}
+
+QCoro::Task<> EmployeeSession::reloadRights() {
+  const std::optional<QString> employeeId = EmployeeUtils::instance().employeeId();
+  if (!employeeId || employeeId->isEmpty()) co_return;
+  co_await RightUtils::setEmployeeRights(*employeeId);
+}
+
+void EmployeeSession::signedOut() {
+  ApplicationRights::resetRights();
+  EmployeeUtils::instance().reset();
+  BlocUtils::resetEmployeeState();
+}
