@@ -1,7 +1,35 @@
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QDebug>
 #include <QTimer>
-#include <QUrl>
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "app/gui/cfd_root.h"
+#include "app/gui/guarded_application.h"
+#include "app/gui/shell_root.h"
+#include "app/startup/app_startup.h"
+#include "app/startup/cfd_app.h"
+#include "app/startup/entry_point.h"
+#include "app/startup/guarded_zone.h"
+#include "platform/print_bridge/process_print_bridge_launcher.h"
+
+namespace {
+
+QCoro::Task<> startTerminal(AppStartup::Steps steps, bool quitAfterStart) {
+  co_await AppStartup::run(std::move(steps));
+  if (quitAfterStart) QCoreApplication::quit();
+}
+
+int runCfd(GuardedApplication& app, bool quitAfterStart) {
+  qDebug() << "CFDApp start";
+  CfdRoot root;
+  root.show(QString::fromLatin1(CfdApp::kInitialRoute));
+  if (quitAfterStart) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+  return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Without a display the terminal still runs, offscreen.
@@ -9,19 +37,23 @@ int main(int argc, char* argv[]) {
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QGuiApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Velmar"));
   QCoreApplication::setApplicationName(QStringLiteral("velmar-pos"));
+  const bool quitAfterStart = app.arguments().contains(QStringLiteral("--quit-after-start"));
 
-  QQmlApplicationEngine engine;
-  QObject::connect(
-      &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-  engine.load(QUrl(QStringLiteral("qrc:/app/gui/qml/Main.qml")));
-  if (engine.rootObjects().isEmpty()) return 1;
+  const EntryPoint entry = entryPointFromArguments(app.arguments());
+  if (entry == EntryPoint::cfd) return runCfd(app, quitAfterStart);
+  prepareEntryPoint(entry);
 
-  if (app.arguments().contains(QStringLiteral("--quit-after-start"))) {
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-  }
+  GuardedZone::installTerminateHandler();
+  GuardedZone::silenceDebugOutput();
+  ShellRoot root;
+  AppStartup::Steps steps = AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(),
+                                                      [&root] { root.show(); });
+  // Started from the event loop, so that a quit at its end is not lost.
+  QTimer::singleShot(0, &app, [steps = std::move(steps), quitAfterStart]() mutable {
+    startTerminal(std::move(steps), quitAfterStart);
+  });
   return app.exec();
 }

@@ -354,6 +354,13 @@ bool AppRouter::back() {
   return false;
 }
 
+bool AppRouter::canGoBack() const {
+  for (const Stack* stack = &stack_; !stack->empty(); stack = &stack->back().children) {
+    if (stack->size() > 1) return true;
+  }
+  return false;
+}
+
 void AppRouter::popUntilRouteWithName(const QString& name) {
   const size_t before = stack_.size();
   while (stack_.size() > 1 && stack_.back().name != name) stack_.pop_back();

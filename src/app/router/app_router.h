@@ -29,6 +29,7 @@ class AppRouter : public QObject {
   Q_PROPERTY(QString currentPath READ currentPath NOTIFY changed)
   Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
   Q_PROPERTY(QStringList stackNames READ stackNames NOTIFY changed)
+  Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
 
  public:
   using LayoutGetter = std::function<VelmarLayout()>;
@@ -59,6 +60,8 @@ class AppRouter : public QObject {
   // The back button: pops the innermost open stack that holds more than one
   // page, else its parent's.
   bool back();
+  // Whether back() has a page to pop.
+  bool canGoBack() const;
   void popUntilRouteWithName(const QString& name);
   void popUntilRoot();
 

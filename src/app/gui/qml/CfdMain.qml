@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Window
+
+// The customer-facing display of a payment device: one page.
+Window {
+    width: 800
+    height: 480
+    visible: true
+    title: ""
+    color: "#ffffff"
+
+    Text {
+        objectName: "cfdPage"
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        text: cfdPageText
+        font.pixelSize: 24
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The customer-facing display of a payment device: an application of one
+// route, "cdf-valor", the screen that asks the customer to wait while paying.
+namespace CfdApp {
+
+inline constexpr char kInitialRoute[] = "cdf-valor";
+
+struct Page {
+  bool known = false;  // the waiting screen
+  QString text;        // what a plain page shows
+};
+
+// Never fails: an unknown name gets the page "No route defined for <name>".
+Page generateRoute(const QString& name);
+
+}  // namespace CfdApp

@@ -1,0 +1,13 @@
+#include "app/startup/entry_point.h"
+
+#include "app/settings_holders/device_utils.h"
+
+EntryPoint entryPointFromArguments(const QStringList& arguments) {
+  if (arguments.contains(QStringLiteral("--cfd"))) return EntryPoint::cfd;
+  if (arguments.contains(QStringLiteral("--customer-display"))) return EntryPoint::customerDisplay;
+  return EntryPoint::terminal;
+}
+
+void prepareEntryPoint(EntryPoint entry) {
+  if (entry == EntryPoint::customerDisplay) DeviceUtils::instance().isCustomerDisplay = true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+// The three ways the terminal's executable starts. They are command-line
+// switches of the one executable, so that one installed program serves the
+// till, the customer display beside it and the customer-facing display of a
+// payment device:
+//   velmar-pos                     the terminal
+//   velmar-pos --customer-display  the terminal as the customer display
+//   velmar-pos --cfd               the one-screen customer-facing display
+enum class EntryPoint { terminal, customerDisplay, cfd };
+
+EntryPoint entryPointFromArguments(const QStringList& arguments);
+
+// What an entry point sets before the start-up runs: the customer display
+// marks the process as the customer's side of the pairing.
+void prepareEntryPoint(EntryPoint entry);

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/router/shell_fakes.h"
+#include "app/settings_holders/device_utils.h"
+#include "app/startup/app_startup.h"
+#include "app/startup/cfd_app.h"
+#include "app/startup/entry_point.h"
+#include "core/errors/exception_utils.h"
+#include "platform/print_bridge/print_bridge_launcher.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+// The start-up steps in their order, each recording that it ran; the step
+// named `failing` throws "boom" instead.
+struct Recorder {
+  QStringList ran;
+  QString failing;
+
+  std::function<QCoro::Task<>()> step(const QString& name) {
+    return [this, name]() -> QCoro::Task<> {
+      ran << name;
+      if (name == failing) throw std::runtime_error("boom");
+      co_return;
+    };
+  }
+
+  AppStartup::Steps steps() {
+    AppStartup::Steps s;
+    s.loadFonts = [this]() -> QCoro::Task<bool> {
+      ran << "fonts";
+      if (failing == "fonts") throw std::runtime_error("boom");
+      co_return true;
+    };
+    s.startPrintBridge = step("printBridge");
+    s.configureDependencies = step("configureDependencies");
+    s.initBuildInfo = step("buildInfo");
+    s.initValor = step("valor");
+    s.initDevice = step("device");
+    s.initSunmi = step("sunmi");
+    s.initSunmiTsys = step("sunmiTsys");
+    s.compose = step("compose");
+    s.runRoot = [this] {
+      ran << "root";
+      if (failing == "root") throw std::runtime_error("boom");
+    };
+    return s;
+  }
+};
+
+const QStringList kOrder = {"fonts",  "printBridge", "configureDependencies", "buildInfo", "valor", "device",
+                            "sunmi", "sunmiTsys",   "compose",               "root"};
+
+class AppStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ExceptionUtils::setSink(log); }
+  void TearDown() override { ExceptionUtils::setSink(nullptr); }
+  std::shared_ptr<RecordingLogSink> log = std::make_shared<RecordingLogSink>();
+};
+
+TEST_F(AppStartupTest, StepsRunInOrderAndAFailingStepIsLoggedWhileTheTerminalStillComesUp) {
+  {
+    Recorder recorder;
+    run(AppStartup::run(recorder.steps()));
+    EXPECT_EQ(recorder.ran, kOrder);
+    EXPECT_TRUE(log->entries.isEmpty());
+  }
+  for (const QString& failing : kOrder) {
+    SCOPED_TRACE(failing.toStdString());
+    log->entries.clear();
+    Recorder recorder;
+    recorder.failing = failing;
+    run(AppStartup::run(recorder.steps()));
+    EXPECT_EQ(recorder.ran, kOrder);
+    ASSERT_EQ(log->entries.size(), 1);
+    const QString where = failing == "fonts" ? "main/VelmarFontLoader.loadFontFamilies" : "runZonedGuarded/main";
+    EXPECT_TRUE(log->entries[0].startsWith(where + ": ")) << log->entries[0].toStdString();
+    EXPECT_TRUE(log->entries[0].contains("boom"));
+  }
+}
+
+class MissingBridge : public PrintBridgeLauncher {
+ public:
+  QCoro::Task<qint64> start() override {
+    throw std::runtime_error("The print bridge /opt/velmar/prVelmarPrintServer.exe is missing or not executable");
+    co_return 0;
+  }
+};
+
+TEST_F(AppStartupTest, MissingPrintBridgeIsLoggedAndTheRestRuns) {
+  bool rootRan = false;
+  AppStartup::Steps steps = AppStartup::terminalSteps(std::make_shared<MissingBridge>(), [&] { rootRan = true; });
+  steps.configureDependencies = nullptr;  // the registry has its own tests
+  steps.initDevice = nullptr;
+  steps.compose = nullptr;
+  run(AppStartup::run(steps));
+  EXPECT_TRUE(rootRan);
+  ASSERT_EQ(log->entries.size(), 1);
+  EXPECT_TRUE(log->entries[0].startsWith("runZonedGuarded/main: "));
+  EXPECT_TRUE(log->entries[0].contains("prVelmarPrintServer.exe is missing"));
+}
+
+TEST(EntryPoints, SwitchesOfTheOneExecutable) {
+  const std::pair<QStringList, EntryPoint> cases[] = {
+      {{"velmar-pos"}, EntryPoint::terminal},
+      {{"velmar-pos", "--quit-after-start"}, EntryPoint::terminal},
+      {{"velmar-pos", "--customer-display"}, EntryPoint::customerDisplay},
+      {{"velmar-pos", "--cfd"}, EntryPoint::cfd},
+  };
+  for (const auto& [arguments, entry] : cases) {
+    EXPECT_EQ(entryPointFromArguments(arguments), entry) << arguments.join(' ').toStdString();
+  }
+
+  DeviceUtils::instance().resetForTests();
+  prepareEntryPoint(EntryPoint::terminal);
+  EXPECT_FALSE(DeviceUtils::instance().isCustomerDisplay);
+  prepareEntryPoint(EntryPoint::customerDisplay);
+  EXPECT_TRUE(DeviceUtils::instance().isCustomerDisplay);
+  DeviceUtils::instance().resetForTests();
+}
+
+TEST(CfdApp, ShowsTheOneRouteAndNamesAnyOther) {
+  const CfdApp::Page waiting = CfdApp::generateRoute(QString::fromLatin1(CfdApp::kInitialRoute));
+  EXPECT_TRUE(waiting.known);
+  EXPECT_EQ(waiting.text, "cdf-valor");
+  const CfdApp::Page other = CfdApp::generateRoute("/order");
+  EXPECT_FALSE(other.known);
+  EXPECT_EQ(other.text, "No route defined for /order");
+}
+
+}  // namespace

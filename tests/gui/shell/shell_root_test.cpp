@@ -1,0 +1,102 @@
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include "app/gui/cfd_root.h"
+#include "app/gui/shell_dialogs.h"
+#include "app/gui/shell_root.h"
+#include "app/rights/application_rights.h"
+#include "app/router/app_router.h"
+#include "app/router/app_routes.h"
+#include "core/l10n/app_localizations.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+QString textOf(QObject* root, const char* name) {
+  QObject* item = root->findChild<QObject*>(QString::fromLatin1(name));
+  return item ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+class ShellRootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ApplicationRights::resetRights();
+    root.show();
+    window = qobject_cast<QQuickWindow*>(root.window());
+    ASSERT_NE(window, nullptr);
+  }
+  void TearDown() override { ApplicationRights::resetRights(); }
+
+  // The window takes a new width from the event loop.
+  void resize(int width) {
+    window->setWidth(width);
+    for (int i = 0; i < 100 && window->width() != width; ++i) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->width(), width);
+  }
+
+  ShellRoot root;
+  QQuickWindow* window = nullptr;
+};
+
+TEST_F(ShellRootTest, PagesShowTheirRoutesPathWithALocalizedBackButton) {
+  EXPECT_EQ(appRouter(), &root.router());
+  QObject* back = window->findChild<QObject*>(QStringLiteral("backButton"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(textOf(window, "routePath"), "/");
+  EXPECT_FALSE(back->property("visible").toBool());
+
+  ApplicationRights::posInterfaceKds.edit = true;
+  EXPECT_TRUE(run(root.router().push(KitchenRoute())));
+  EXPECT_EQ(textOf(window, "routePath"), "/kds");
+  EXPECT_TRUE(back->property("visible").toBool());
+  EXPECT_EQ(back->property("text").toString(), "Back");
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  EXPECT_EQ(back->property("text").toString(), QString::fromUtf8("Назад"));
+  AppLocalizations::instance().load(QStringLiteral("en"));
+
+  root.router().goBack();
+  EXPECT_EQ(textOf(window, "routePath"), "/");
+  EXPECT_FALSE(back->property("visible").toBool());
+}
+
+TEST_F(ShellRootTest, SharedDialogShowsOverThePageUntilTapped) {
+  QObject* dialog = window->findChild<QObject*>(QStringLiteral("dialog"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->property("visible").toBool());
+  AppDialogs::current()->showMessage(QString(), QStringLiteral("Table is busy"));
+  EXPECT_TRUE(dialog->property("visible").toBool());
+  EXPECT_EQ(textOf(window, "dialogText"), "Table is busy");
+  EXPECT_FALSE(window->findChild<QObject*>(QStringLiteral("dialogTitle"))->property("visible").toBool());
+  root.dialogs().dismiss();
+  EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
+TEST_F(ShellRootTest, WindowWidthCrossing840RearrangesTheOpenSection) {
+  ApplicationRights::sNdsType.edit = true;
+  resize(839);
+  EXPECT_TRUE(run(root.router().pushPath(QStringLiteral("/tax-and-fees"))));
+  EXPECT_EQ(textOf(window, "routePath"), "/tax-and-fees");
+
+  resize(840);
+  EXPECT_EQ(textOf(window, "routePath"), "/tax-and-fees/item");
+
+  resize(839);
+  EXPECT_EQ(textOf(window, "routePath"), "/tax-and-fees/item");
+  root.router().goBack();
+  EXPECT_EQ(textOf(window, "routePath"), "/tax-and-fees");
+}
+
+TEST(CfdRoot, ShowsTheWaitingRouteOrNamesAnUnknownOne) {
+  CfdRoot waiting;
+  waiting.show(QStringLiteral("cdf-valor"));
+  EXPECT_EQ(textOf(waiting.engine().rootObjects().front(), "cfdPage"), "cdf-valor");
+  CfdRoot other;
+  other.show(QStringLiteral("settings"));
+  EXPECT_EQ(textOf(other.engine().rootObjects().front(), "cfdPage"), "No route defined for settings");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/gui/shell_root.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
+#include "app/router/shell_fakes.h"
+#include "app/startup/app_startup.h"
+#include "app/startup/local_servers.h"
+#include "data/db/shared_db.h"
+#include "data/sources/socket/socket_server.h"
+#include "domain/local_server/app_local_server.h"
+#include "platform/print_bridge/process_print_bridge_launcher.h"
+#include "support/loopback_probe.h"
+#include "support/temp_profile.h"
+
+// The terminal's own start-up with its real steps, in a fresh profile. Lives
+// with the GUI tests because the print bridge is a platform layer, linked
+// only into the programs that link the hardware library.
+
+namespace {
+
+class TerminalStartupTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    ServiceRegistry::instance().resetForTests();
+    LocalServers::configure({0, 0, QHostAddress::LocalHost});
+    ExceptionUtils::setSink(logs);
+  }
+  void TearDown() override {
+    LocalServers::stop();
+    LocalServers::configure({});
+    ExceptionUtils::setSink(nullptr);
+    ServiceRegistry::instance().resetForTests();
+    TempProfile::TearDown();
+  }
+  std::shared_ptr<RecordingLogSink> logs = std::make_shared<RecordingLogSink>();
+};
+
+TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithBothListeners) {
+  run(SharedDB::instance().init());
+  run(SharedDB::instance().write(QStringLiteral("is_server_on"), QStringLiteral("true")));
+  restart();
+  QTemporaryDir installDir;  // no bridge in it
+  ShellRoot root;
+  run(AppStartup::run(AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()),
+                                                [&root] { root.show(); })));
+
+  ASSERT_NE(root.window(), nullptr);
+  EXPECT_EQ(root.router().currentPath(), "/");
+  ASSERT_FALSE(logs->entries.isEmpty());
+  EXPECT_TRUE(logs->entries[0].startsWith("runZonedGuarded/main: "));
+  EXPECT_TRUE(logs->entries[0].contains(installDir.path() + "/prVelmarPrintServer.exe"));
+  ASSERT_TRUE(AppLocalServer::instance().isListening());
+  ASSERT_TRUE(SocketServer::instance().isListening());
+  EXPECT_TRUE(acceptsConnections(AppLocalServer::instance().port()));
+  EXPECT_TRUE(acceptsConnections(SocketServer::instance().port()));
+}
+
+TEST(ProcessPrintBridgeLauncher, StartsTheBridgeByItsAbsolutePathInTheInstallFolder) {
+  QTemporaryDir installDir;
+  const QString path = installDir.filePath(QStringLiteral("prVelmarPrintServer.exe"));
+  ProcessPrintBridgeLauncher launcher(installDir.path());
+  EXPECT_EQ(launcher.executablePath(), path);
+  EXPECT_THROW(run(launcher.start()), std::runtime_error);
+
+  // A program that ends at once stands in for the bridge.
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), path));
+  QFile bridge(path);
+  bridge.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_THROW(run(launcher.start()), std::runtime_error);  // not executable
+  bridge.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_GT(run(launcher.start()), 0);
+
+  // The default install folder is the executable's own, whatever the working directory.
+  EXPECT_EQ(ProcessPrintBridgeLauncher().executablePath(),
+            QCoreApplication::applicationDirPath() + "/prVelmarPrintServer.exe");
+}
+
+}  // namespace
