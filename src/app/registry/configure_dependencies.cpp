@@ -2,8 +2,9 @@
 
 #include "app/logging/logging_setup.h"
 #include "app/registry/service_registry.h"
-#include "app/startup/local_servers.h"
 #include "app/settings_holders/setting_holders_init.h"
+#include "app/startup/local_servers.h"
+#include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
@@ -33,6 +34,7 @@ std::shared_ptr<T> unowned(T& instance) {
 void registerSingletons(ServiceRegistry& r) {
   r.registerFactory<SharedDB>([]() { return unowned(SharedDB::instance()); });
   r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
+  r.registerSingleton<OldPlatformInfo>(std::make_shared<OldPlatformInfo>());
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
   SettingHoldersInit::registerSettingHolders(r);
