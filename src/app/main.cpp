@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
   GuardedZone::installTerminateHandler();
   GuardedZone::silenceDebugOutput();
   ShellRoot root;
-  AppStartup::Steps steps = AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(),
-                                                      [&root] { root.show(); });
+  AppStartup::Steps steps =
+      AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(), [&root] { root.show(); });
   // Started from the event loop, so that a quit at its end is not lost.
   QTimer::singleShot(0, &app, [steps = std::move(steps), quitAfterStart]() mutable {
     startTerminal(std::move(steps), quitAfterStart);

@@ -15,13 +15,13 @@ class NavigationUtils {
   // What the navigations tell the state machines. The sign-in, order, tables
   // and delivery features set them; one left unset is skipped.
   struct Hooks {
-    std::function<void()> skipNextPinSync;         // the PIN screen applies only the theme after its next sign-in
-    std::function<void()> authPinInit;             // the PIN screen starts again
-    std::function<void()> forgetPinEmployee;       // the PIN screen forgets the employee it signed in
-    std::function<void()> authInit;                // the terminal sign-in starts again
+    std::function<void()> skipNextPinSync;    // the PIN screen applies only the theme after its next sign-in
+    std::function<void()> authPinInit;        // the PIN screen starts again
+    std::function<void()> forgetPinEmployee;  // the PIN screen forgets the employee it signed in
+    std::function<void()> authInit;           // the terminal sign-in starts again
     std::function<void()> orderLastActionChanged;  // the open order writes its last-action time
     std::function<void()> tablesLoad;              // the tables reload
-    std::function<void()> deliveryFetch;           // the delivery board fetches its orders (without announcing)
+    std::function<void()> deliveryFetch;  // the delivery board fetches its orders (without announcing)
   };
 
   static Hooks& hooks();

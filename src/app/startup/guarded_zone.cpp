@@ -33,4 +33,6 @@ void GuardedZone::installTerminateHandler() {
   });
 }
 
-void GuardedZone::silenceDebugOutput() { previousHandler() = qInstallMessageHandler(dropDebug); }
+void GuardedZone::silenceDebugOutput() {
+  previousHandler() = qInstallMessageHandler(dropDebug);
+}

@@ -15,9 +15,13 @@ Config& current() {
 
 }  // namespace
 
-void configure(Config config) { current() = std::move(config); }
+void configure(Config config) {
+  current() = std::move(config);
+}
 
-const Config& config() { return current(); }
+const Config& config() {
+  return current();
+}
 
 QCoro::Task<> start() {
   const Config wanted = current();

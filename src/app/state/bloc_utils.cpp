@@ -34,7 +34,9 @@ std::shared_ptr<void> BlocUtils::held(const std::type_index& type, Scope scope,
   return it->second.instance;
 }
 
-bool BlocUtils::contains(const std::type_index& type) { return entries().count(type) > 0; }
+bool BlocUtils::contains(const std::type_index& type) {
+  return entries().count(type) > 0;
+}
 
 void BlocUtils::resetEmployeeState() {
   std::vector<Entry> dropped;
@@ -55,7 +57,9 @@ void BlocUtils::resetEmployeeState() {
   }
 }
 
-int BlocUtils::generation() { return resets(); }
+int BlocUtils::generation() {
+  return resets();
+}
 
 void BlocUtils::resetForTests() {
   entries().clear();

@@ -55,6 +55,7 @@ class BlocUtils {
     return holder;
   }
 
-  static std::shared_ptr<void> held(const std::type_index& type, Scope scope, const std::function<Holder()>& create);
+  static std::shared_ptr<void> held(const std::type_index& type, Scope scope,
+                                    const std::function<Holder()>& create);
   static bool contains(const std::type_index& type);
 };

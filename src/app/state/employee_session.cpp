@@ -32,7 +32,9 @@ QCoro::Task<Json> employeeRecord(QString employeeId) {
 
 }  // namespace
 
-void EmployeeSession::signInStarted() { ApplicationRights::resetRights(); }
+void EmployeeSession::signInStarted() {
+  ApplicationRights::resetRights();
+}
 
 QCoro::Task<> EmployeeSession::pinAccepted(QString employeeId) {
   if (EmployeeUtils::instance().employeeId() != employeeId) BlocUtils::resetEmployeeState();

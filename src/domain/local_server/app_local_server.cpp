@@ -17,9 +17,8 @@ QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address) {
   auto server = std::make_unique<QHttpServer>();
   const quint16 listening = server->listen(address, port);
   if (listening == 0) {
-    co_await ExceptionUtils::logRuntime(
-        QStringLiteral("The local server cannot listen on port %1").arg(port), QString(),
-        QStringLiteral("AppLocalServer"), QStringLiteral("init"));
+    co_await ExceptionUtils::logRuntime(QStringLiteral("The local server cannot listen on port %1").arg(port),
+                                        QString(), QStringLiteral("AppLocalServer"), QStringLiteral("init"));
     co_return false;
   }
   server_ = std::move(server);

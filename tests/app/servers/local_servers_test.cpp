@@ -91,9 +91,11 @@ TEST_F(LocalServersTest, PortsInUseAreLoggedAndTheStartUpGoesOn) {
 }
 
 TEST_F(LocalServersTest, StartUpStartsBothOnlyWhenTheTerminalIsTheServer) {
-  const std::pair<std::optional<QString>, bool> cases[] = {
-      {std::nullopt, false}, {QStringLiteral("false"), false}, {QStringLiteral("TRUE"), false},
-      {QStringLiteral("1"), false}, {QStringLiteral("true"), true}};
+  const std::pair<std::optional<QString>, bool> cases[] = {{std::nullopt, false},
+                                                           {QStringLiteral("false"), false},
+                                                           {QStringLiteral("TRUE"), false},
+                                                           {QStringLiteral("1"), false},
+                                                           {QStringLiteral("true"), true}};
   for (const auto& [value, started] : cases) {
     SCOPED_TRACE(value.value_or("absent").toStdString());
     restart();

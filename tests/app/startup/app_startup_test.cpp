@@ -50,8 +50,9 @@ struct Recorder {
   }
 };
 
-const QStringList kOrder = {"fonts",  "printBridge", "configureDependencies", "buildInfo", "valor", "device",
-                            "sunmi", "sunmiTsys",   "compose",               "root"};
+const QStringList kOrder = {
+    "fonts",   "printBridge", "configureDependencies", "buildInfo", "valor", "device", "sunmi", "sunmiTsys",
+    "compose", "root"};
 
 class AppStartupTest : public ::testing::Test {
  protected:
@@ -75,7 +76,8 @@ TEST_F(AppStartupTest, StepsRunInOrderAndAFailingStepIsLoggedWhileTheTerminalSti
     run(AppStartup::run(recorder.steps()));
     EXPECT_EQ(recorder.ran, kOrder);
     ASSERT_EQ(log->entries.size(), 1);
-    const QString where = failing == "fonts" ? "main/VelmarFontLoader.loadFontFamilies" : "runZonedGuarded/main";
+    const QString where =
+        failing == "fonts" ? "main/VelmarFontLoader.loadFontFamilies" : "runZonedGuarded/main";
     EXPECT_TRUE(log->entries[0].startsWith(where + ": ")) << log->entries[0].toStdString();
     EXPECT_TRUE(log->entries[0].contains("boom"));
   }
@@ -84,14 +86,16 @@ TEST_F(AppStartupTest, StepsRunInOrderAndAFailingStepIsLoggedWhileTheTerminalSti
 class MissingBridge : public PrintBridgeLauncher {
  public:
   QCoro::Task<qint64> start() override {
-    throw std::runtime_error("The print bridge /opt/velmar/prVelmarPrintServer.exe is missing or not executable");
+    throw std::runtime_error(
+        "The print bridge /opt/velmar/prVelmarPrintServer.exe is missing or not executable");
     co_return 0;
   }
 };
 
 TEST_F(AppStartupTest, MissingPrintBridgeIsLoggedAndTheRestRuns) {
   bool rootRan = false;
-  AppStartup::Steps steps = AppStartup::terminalSteps(std::make_shared<MissingBridge>(), [&] { rootRan = true; });
+  AppStartup::Steps steps =
+      AppStartup::terminalSteps(std::make_shared<MissingBridge>(), [&] { rootRan = true; });
   steps.configureDependencies = nullptr;  // the registry has its own tests
   steps.initDevice = nullptr;
   steps.compose = nullptr;

@@ -36,7 +36,8 @@ class BlocUtilsTest : public RightsFixture {
       ++created;
       return std::make_shared<OrderProbe>();
     });
-    ServiceRegistry::instance().registerFactory<InterfaceProbe>([] { return std::make_shared<InterfaceProbe>(); });
+    ServiceRegistry::instance().registerFactory<InterfaceProbe>(
+        [] { return std::make_shared<InterfaceProbe>(); });
   }
   void TearDown() override {
     BlocUtils::resetForTests();
@@ -45,7 +46,9 @@ class BlocUtilsTest : public RightsFixture {
   }
 
   static std::shared_ptr<OrderProbe> order() { return BlocUtils::field<OrderProbe>(); }
-  static std::shared_ptr<InterfaceProbe> ui() { return BlocUtils::field<InterfaceProbe>(BlocUtils::Scope::device); }
+  static std::shared_ptr<InterfaceProbe> ui() {
+    return BlocUtils::field<InterfaceProbe>(BlocUtils::Scope::device);
+  }
 
   int created = 0;
 };

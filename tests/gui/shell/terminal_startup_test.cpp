@@ -46,8 +46,8 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
   restart();
   QTemporaryDir installDir;  // no bridge in it
   ShellRoot root;
-  run(AppStartup::run(AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()),
-                                                [&root] { root.show(); })));
+  run(AppStartup::run(AppStartup::terminalSteps(
+      std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()), [&root] { root.show(); })));
 
   ASSERT_NE(root.window(), nullptr);
   EXPECT_EQ(root.router().currentPath(), "/");
