@@ -10,7 +10,7 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
-#include "app/router/shell_fakes.h"
+#include "app/servers/server_profile.h"
 #include "app/startup/local_servers.h"
 #include "data/db/shared_db.h"
 #include "data/sources/socket/socket_server.h"
@@ -29,22 +29,7 @@ QCoro::Task<int> httpStatus(quint16 port) {
   co_return status;
 }
 
-class LocalServersTest : public TempProfile {
- protected:
-  void SetUp() override {
-    TempProfile::SetUp();
-    ExceptionUtils::setSink(log);
-    LocalServers::configure({0, 0, QHostAddress::LocalHost});  // free ports, loopback only
-  }
-  void TearDown() override {
-    LocalServers::stop();
-    LocalServers::configure({});
-    ExceptionUtils::setSink(nullptr);
-    ServiceRegistry::instance().resetForTests();
-    TempProfile::TearDown();
-  }
-  std::shared_ptr<RecordingLogSink> log = std::make_shared<RecordingLogSink>();
-};
+using LocalServersTest = ServerProfile;
 
 TEST(LocalServerPorts, DefaultsAre36500And36501OnAllInterfaces) {
   const LocalServers::Config defaults;

@@ -6,7 +6,7 @@
 #include "app/gui/shell_root.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
-#include "app/router/shell_fakes.h"
+#include "app/servers/server_profile.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/local_servers.h"
 #include "data/db/shared_db.h"
@@ -22,23 +22,7 @@
 
 namespace {
 
-class TerminalStartupTest : public TempProfile {
- protected:
-  void SetUp() override {
-    TempProfile::SetUp();
-    ServiceRegistry::instance().resetForTests();
-    LocalServers::configure({0, 0, QHostAddress::LocalHost});
-    ExceptionUtils::setSink(logs);
-  }
-  void TearDown() override {
-    LocalServers::stop();
-    LocalServers::configure({});
-    ExceptionUtils::setSink(nullptr);
-    ServiceRegistry::instance().resetForTests();
-    TempProfile::TearDown();
-  }
-  std::shared_ptr<RecordingLogSink> logs = std::make_shared<RecordingLogSink>();
-};
+using TerminalStartupTest = ServerProfile;
 
 TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithBothListeners) {
   run(SharedDB::instance().init());
@@ -51,9 +35,9 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
 
   ASSERT_NE(root.window(), nullptr);
   EXPECT_EQ(root.router().currentPath(), "/");
-  ASSERT_FALSE(logs->entries.isEmpty());
-  EXPECT_TRUE(logs->entries[0].startsWith("runZonedGuarded/main: "));
-  EXPECT_TRUE(logs->entries[0].contains(installDir.path() + "/prVelmarPrintServer.exe"));
+  const QString bridgeMissing = "runZonedGuarded/main: The print bridge " + installDir.path() +
+                                "/prVelmarPrintServer.exe is missing or not executable";
+  EXPECT_TRUE(log->entries.contains(bridgeMissing)) << log->entries.join('\n').toStdString();
   ASSERT_TRUE(AppLocalServer::instance().isListening());
   ASSERT_TRUE(SocketServer::instance().isListening());
   EXPECT_TRUE(acceptsConnections(AppLocalServer::instance().port()));
