@@ -3,10 +3,5 @@
 #include "app/startup/guarded_zone.h"
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QGuiApplication::notify(receiver, event);
-  } catch (...) {
-    GuardedZone::report(std::current_exception());
-    return false;
-  }
+  return GuardedZone::deliverGuarded([&] { return QGuiApplication::notify(receiver, event); });
 }

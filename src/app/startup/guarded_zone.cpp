@@ -24,6 +24,15 @@ void GuardedZone::report(std::exception_ptr error) {
   ExceptionUtils::logRuntime(error, QString(), QString::fromLatin1(kClass), QString::fromLatin1(kMethod));
 }
 
+bool GuardedZone::deliverGuarded(const std::function<bool()>& deliver) {
+  try {
+    return deliver();
+  } catch (...) {
+    report(std::current_exception());
+    return false;
+  }
+}
+
 void GuardedZone::installTerminateHandler() {
   std::set_terminate([] {
     if (std::exception_ptr error = std::current_exception()) {

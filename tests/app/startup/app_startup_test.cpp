@@ -7,6 +7,7 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/cfd_app.h"
 #include "app/startup/entry_point.h"
+#include "app/startup/guarded_zone.h"
 #include "core/errors/exception_utils.h"
 #include "platform/print_bridge/print_bridge_launcher.h"
 #include "support/temp_profile.h"
@@ -104,6 +105,13 @@ TEST_F(AppStartupTest, MissingPrintBridgeIsLoggedAndTheRestRuns) {
   ASSERT_EQ(log->entries.size(), 1);
   EXPECT_TRUE(log->entries[0].startsWith("runZonedGuarded/main: "));
   EXPECT_TRUE(log->entries[0].contains("prVelmarPrintServer.exe is missing"));
+}
+
+TEST_F(AppStartupTest, AnErrorEscapingAnEventHandlerIsLoggedNotFatal) {
+  EXPECT_TRUE(GuardedZone::deliverGuarded([] { return true; }));
+  EXPECT_FALSE(GuardedZone::deliverGuarded([]() -> bool { throw std::runtime_error("handler failed"); }));
+  ASSERT_EQ(log->entries.size(), 1);
+  EXPECT_EQ(log->entries[0], "runZonedGuarded/main: handler failed");
 }
 
 TEST(EntryPoints, SwitchesOfTheOneExecutable) {
