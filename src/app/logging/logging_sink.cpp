@@ -7,6 +7,7 @@
 #include "app/registry/service_registry.h"
 #include "core/clock.h"
 #include "core/errors/exceptions.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
@@ -28,7 +29,7 @@ void LoggingSink::statusError(const QString& text) {
   if (status_) {
     status_(text);
   } else {
-    qWarning().noquote() << "status:" << text;
+    BottomStatusBarStream::instance().addError(text);
   }
 }
 

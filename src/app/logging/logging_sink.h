@@ -29,7 +29,7 @@ class LoggingSink : public ExceptionUtils::Sink {
   void setUploader(std::shared_ptr<LogUploader> uploader);
   // The root view shows the snack bar; until it sets a handler none is shown.
   void setSnackBarHandler(std::function<void(const ErrorNotice&)> handler);
-  // The bottom status stream, once it exists.
+  // Status texts go to the bottom status stream unless a handler is set.
   void setStatusHandler(std::function<void(const QString&)> handler);
 
   QCoro::Task<> record(RuntimeException error, QString stackTrace, LogOptions options) override;

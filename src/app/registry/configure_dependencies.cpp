@@ -3,19 +3,24 @@
 #include "app/logging/logging_setup.h"
 #include "app/registry/service_registry.h"
 #include "app/settings_holders/setting_holders_init.h"
+#include "app/settings_holders/settings_back_office.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
 #include "data/sources/remote/auth_repository_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/settings_remote_source.h"
 #include "domain/usecases/auth/auth.h"
+#include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/delete_local_data.h"
 #include "domain/usecases/sync/get_structure.h"
@@ -49,10 +54,19 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
+  r.registerFactory<SettingsRemoteSource>(
+      []() { return std::make_shared<SettingsRemoteSource>(sl<DBRemoteSource>()); });
+  r.registerFactory<SettingsRepositoryDeprecated>(
+      []() { return std::make_shared<SettingsRepositoryDeprecatedImpl>(sl<SettingsRemoteSource>()); });
 }
 
 void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<GetLocalSettings>([]() { return std::make_shared<GetLocalSettings>(sl<DBRepository>()); });
+  r.registerFactory<CreateRemoteSetting>([]() {
+    return std::make_shared<CreateRemoteSetting>(sl<SettingsRepositoryDeprecated>(), sl<DBRepository>());
+  });
+  r.registerFactory<UpdateRemoteSettings>(
+      []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
   r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
   r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<DBRepository>()); });
   r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>()); });
@@ -84,6 +98,7 @@ QCoro::Task<> configureDependencies() {
   SharedDB& prefs = SharedDB::instance();
   co_await prefs.init();
   LoggingSetup::install();
+  SettingsBackOffice::install();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

@@ -7,16 +7,17 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
-#include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
-#include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/remote/employee_loader.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/settings_remote_source.h"
+#include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/pull_watermark.h"
@@ -97,25 +98,6 @@ QCoro::Task<> replaceTable(QString table, Rows rows) {
 QCoro::Task<> runFullPull(std::shared_ptr<DBRepository> repository, bool clearFirst) {
   SyncTables tables(std::move(repository));
   co_await tables.handle(clearFirst);
-}
-
-Json settingRow(const QString& key, const QString& value, const QString& apid, const QString& wpid) {
-  Json row = Json::object();
-  row["name"] = json::utf8(key);
-  row["id"] = json::utf8(OldUtils::getUniqueID());
-  row["ap_id"] = json::utf8(apid);
-  row["wp_id"] = json::utf8(wpid);
-  row["key_name"] = json::utf8(key);
-  row["key_value"] = json::utf8(value);
-  return row;
-}
-
-Json revivedSetting(const QString& key, const QString& value) {
-  Json row = Json::object();
-  row["mark_deleted"] = 0;
-  row["key_name"] = json::utf8(key);
-  row["key_value"] = json::utf8(value);
-  return row;
 }
 
 }  // namespace
@@ -298,39 +280,7 @@ QCoro::Task<> SyncTables::checkSyncDate() {
 QCoro::Task<> SyncTables::ensureAccountSetting(QString key, QString value) {
   const auto existing = co_await repository_->getSettingByApidAndName(QStringLiteral("0"), key, QStringLiteral("0"));
   if (!existing.empty()) co_return;
-  const QString apid = pref("apid").value_or(QString());
-  const QString wpid = pref("wpid").value_or(QString());
-  // The ids go into the server's condition text: only plain ids are used.
-  static const QRegularExpression plainId(QStringLiteral("^[0-9]+$"));
-  if (!plainId.match(apid).hasMatch() || !plainId.match(wpid).hasMatch()) co_return;
-  GetTableOptions options;
-  options.condition = QStringLiteral("ap_id = '") + apid + QStringLiteral("' AND wp_id = '") + wpid +
-                      QStringLiteral("' AND key_name = '") + key + QLatin1Char('\'');
-  options.limit = 1;
-  const Rows rows = co_await repository_->getRemoteTable(QStringLiteral("c_base_config"), 0, options);
-  if (!rows.empty()) {
-    co_await repository_->updateRemoteRow(revivedSetting(key, value), json::text(rows.front(), "id"),
-                                          QStringLiteral("c_base_config"));
-    co_return;
-  }
-  const QString token = pref("token").value_or(QString());
-  if (token.isEmpty()) {
-    if (!EmployeeUtils::instance().employeeId()) {
-      co_await ExceptionUtils::logRuntime(QStringLiteral("Trying to create a setting with token: null, apid: ") + apid +
-                                              QStringLiteral(", wpid:") + wpid,
-                                          QString(), QStringLiteral("SettingsRemoteSource"),
-                                          QStringLiteral("createSettings"));
-    }
-    co_return;
-  }
-  std::exception_ptr error;
-  try {
-    co_await repository_->createRemote(settingRow(key, value, apid, wpid), QStringLiteral("c_base_config"));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("SettingsRemoteSource"),
-                                        QStringLiteral("createSettings"));
-  }
+  CreateRemoteSetting create(std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
+                             repository_);
+  co_await create.handle(std::move(key), std::move(value));
 }

@@ -1,0 +1,61 @@
+#include "domain/usecases/settings/create_remote_setting.h"
+
+#include <stdexcept>
+
+#include "core/json/json.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/repositories/settings_repository_deprecated.h"
+#include "data/sources/remote/remote_condition.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("c_base_config");
+
+std::optional<QString> orPreference(std::optional<QString> given, const char* key) {
+  if (given) return given;
+  return SharedDB::instance().read(QString::fromLatin1(key));
+}
+
+GetTableOptions scopeRead(const QString& key, const QString& apid, const QString& wpid) {
+  GetTableOptions options;
+  options.condition = RemoteCondition::allOf({RemoteCondition::equals(QStringLiteral("ap_id"), apid),
+                                              RemoteCondition::equals(QStringLiteral("wp_id"), wpid),
+                                              RemoteCondition::equals(QStringLiteral("key_name"), key)});
+  options.limit = 1;
+  return options;
+}
+
+Row revived(const QString& key, const QString& value) {
+  Row row = Json::object();
+  row["mark_deleted"] = 0;
+  row["key_name"] = json::utf8(key);
+  row["key_value"] = json::utf8(value);
+  return row;
+}
+
+}  // namespace
+
+CreateRemoteSetting::CreateRemoteSetting(std::shared_ptr<SettingsRepositoryDeprecated> settings,
+                                         std::shared_ptr<DBRepository> repository)
+    : settings_(std::move(settings)), repository_(std::move(repository)) {}
+
+QCoro::Task<> CreateRemoteSetting::handle(QString key, QString value) {
+  return handle(std::move(key), std::move(value), std::nullopt, std::nullopt);
+}
+
+QCoro::Task<> CreateRemoteSetting::handle(QString key, QString value, std::optional<QString> apid,
+                                          std::optional<QString> wpid) {
+  apid = orPreference(std::move(apid), "apid");
+  wpid = orPreference(std::move(wpid), "wpid");
+  if (!apid || !wpid) co_return;
+  const Rows existing = co_await repository_->getRemoteTable(kTable, 0, scopeRead(key, *apid, *wpid));
+  if (!existing.empty()) {
+    const QString id = json::text(existing.front(), "id");
+    if (!co_await repository_->updateRemoteRow(revived(key, value), id, kTable)) {
+      throw std::runtime_error("The back office did not update the setting " + key.toStdString());
+    }
+    co_return;
+  }
+  co_await settings_->createSetting(std::move(key), std::move(value), std::move(*apid), std::move(*wpid));
+}
