@@ -60,6 +60,13 @@ QString correctDecimal(double amount) {
   return QString::number(amount, 'f', digits);
 }
 
+QString correctWithString(double amount) {
+  const int digits = displayDigits();
+  const double rounded = correctTo(amount, digits);
+  // A negative amount that rounds to zero is shown as zero.
+  return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', digits);
+}
+
 QString correctWithMark(double amount, std::optional<QString> secondCurrencySymbol) {
   const MoneySettings& settings = MoneySettings::current();
   const int digits = displayDigits();

@@ -23,6 +23,11 @@ double correct(double amount, bool plusOne = false);
 // Fixed-point text with the display digits, without rounding first.
 QString correctDecimal(double amount);
 
+// Plain price text: the amount rounded to the display digits and written
+// with exactly that many ("12.60"; "13" with 0 digits), no symbol; a
+// negative zero without its minus.
+QString correctWithString(double amount);
+
 // Money text: the rounded amount with the display digits, a negative zero
 // without its minus, joined by one space to the currency symbol.
 QString correctWithMark(double amount, std::optional<QString> secondCurrencySymbol = std::nullopt);

@@ -97,6 +97,22 @@ TEST_F(DecimalExtensionTest, MoneyTextWithTheCurrencySymbol) {
   EXPECT_EQ(DecimalExtension::correctWithMark(5, QStringLiteral("€")), "€ 5.00");
 }
 
+TEST_F(DecimalExtensionTest, PlainPriceTextHasExactlyTheDisplayDigits) {
+  struct Case {
+    double amount;
+    std::optional<int> digits;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {12.6, std::nullopt, "12.60"}, {0.125, 2, "0.13"},  {1.005, 2, "1.00"}, {12.6, 0, "13"},
+      {2.5, 0, "3"},                 {-0.001, 2, "0.00"}, {-4.2, 3, "-4.200"}, {1e6, 1, "1000000.0"},
+  };
+  for (const Case& c : cases) {
+    MoneySettings::current().decimalDigits = c.digits;
+    EXPECT_EQ(DecimalExtension::correctWithString(c.amount), c.expected) << c.amount;
+  }
+}
+
 TEST(QuantityText, WholeNumbersTwoDecimalsOrAllOfThem) {
   EXPECT_EQ(DecimalExtension::formatQuantityInt(3), "3");
   EXPECT_EQ(DecimalExtension::formatQuantityInt(-2), "-2");
