@@ -87,6 +87,20 @@ TEST_F(FieldInputValidatorTest, LocalizedMessagesOfEachRule) {
   }
 }
 
+TEST_F(FieldInputValidatorTest, MessagesFollowTheTableInForce) {
+  const FieldInputValidators list{length(9)};
+  auto validate = ValidatorsListLocalizer::localize(
+      list, []() -> const AppLocalizations& { return AppLocalizations::instance(); });
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  const std::optional<QString> russian = validate(QStringLiteral("1234567890"));
+  AppLocalizations::instance().load(QStringLiteral("kk"));
+  const std::optional<QString> kazakh = validate(QStringLiteral("1234567890"));
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(russian, QStringLiteral("Максимальная длина — 9 символов"));
+  EXPECT_EQ(kazakh, QStringLiteral("Ең үлкен ұзындық: 9 таңба"));
+  EXPECT_EQ(validate(QStringLiteral("1234567890")), QStringLiteral("Max length is 9 symbols"));
+}
+
 class CountingValidator : public FieldInputValidator {
  public:
   explicit CountingValidator(int* runs) : runs_(runs) {}
