@@ -1,11 +1,13 @@
 #include "support/simulated_back_office.h"
 
 #include "support/back_office_account.h"
+#include "support/simulated_socket_endpoint.h"
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -34,6 +36,24 @@ SimulatedBackOffice::~SimulatedBackOffice() = default;
 bool SimulatedBackOffice::start(quint16 port) {
   port_ = listen(QHostAddress::LocalHost, port);
   return port_ != 0;
+}
+
+void SimulatedBackOffice::kill() {
+  for (QTcpServer* listener : servers()) listener->close();
+  for (const QPointer<QTcpSocket>& connection : connections_) {
+    if (connection) connection->abort();
+  }
+  connections_.clear();
+}
+
+bool SimulatedBackOffice::restart() { return listen(QHostAddress::LocalHost, port_) == port_; }
+
+SimulatedSocketEndpoint& SimulatedBackOffice::socketEndpoint() {
+  if (!socket_) {
+    socket_ = std::make_unique<SimulatedSocketEndpoint>();
+    socket_->start();
+  }
+  return *socket_;
 }
 
 QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
@@ -74,6 +94,8 @@ QHttpServerResponder::StatusCode statusOf(int status) {
 }  // namespace
 
 bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  connections_.removeAll(QPointer<QTcpSocket>());
+  if (!connections_.contains(QPointer<QTcpSocket>(socket))) connections_ << QPointer<QTcpSocket>(socket);
   RecordedRequest recorded;
   recorded.method = methodName(request.method());
   recorded.path = request.url().path();

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QUrlQuery>
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include "core/json/json.h"
 
 class BackOfficeAccount;
+class QTcpSocket;
+class SimulatedSocketEndpoint;
 
 // One request as the simulated back office received it.
 struct RecordedRequest {
@@ -49,6 +52,12 @@ class SimulatedBackOffice : public QAbstractHttpServer {
 
   // Listens on 127.0.0.1; returns false when no port could be bound.
   bool start(quint16 port = 0);
+  // A crash: stops listening and cuts every open connection, answered or not.
+  void kill();
+  // Listens again on the same port after kill().
+  bool restart();
+  // The socket channel, started on a port of its own at the first call.
+  SimulatedSocketEndpoint& socketEndpoint();
   quint16 port() const { return port_; }
   QString baseUrl() const;  // "http://127.0.0.1:<port>"
 
@@ -77,4 +86,6 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   std::map<QString, Handler> handlers_;
   std::shared_ptr<BackOfficeAccount> account_;
   QList<RecordedRequest> requests_;
+  QList<QPointer<QTcpSocket>> connections_;
+  std::unique_ptr<SimulatedSocketEndpoint> socket_;
 };

@@ -1,6 +1,9 @@
 #include "app/registry/configure_dependencies.h"
 
 #include "app/logging/logging_setup.h"
+#include "app/logging/logging_sink.h"
+#include "app/logging/sync_log_uploader.h"
+#include "app/socket/socket_data.h"
 #include "app/registry/service_registry.h"
 #include "app/settings_holders/setting_holders_init.h"
 #include "app/settings_holders/settings_back_office.h"
@@ -25,6 +28,7 @@
 #include "domain/usecases/sync/delete_local_data.h"
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
+#include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
 
@@ -75,6 +79,7 @@ void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<MarkLocalTableRowAsDeleted>(
       []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
   r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
+  r.registerFactory<SyncLocalServer>([]() { return std::make_shared<SyncLocalServer>(sl<DBRepository>()); });
 }
 
 }  // namespace
@@ -97,8 +102,9 @@ QCoro::Task<> configureDependencies() {
   registerServices();
   SharedDB& prefs = SharedDB::instance();
   co_await prefs.init();
-  LoggingSetup::install();
+  if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>()));
   SettingsBackOffice::install();
+  SocketData::install();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

@@ -1,7 +1,14 @@
 #include "data/sources/socket/socket_server.h"
 
+#include <QDebug>
+#include <QNetworkRequest>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <stdexcept>
+
+#include "core/utils/old_utils.h"
+#include "data/sources/socket/socket_failures.h"
 
 SocketServer& SocketServer::instance() {
   static SocketServer server;
@@ -14,23 +21,100 @@ SocketServer::~SocketServer() = default;
 QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address) {
   stopServer();
   auto server = std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
-  if (!server->listen(address, port)) co_return false;
+  if (!server->listen(address, port)) {
+    qDebug().noquote() << "Error with server socket:" << server->errorString();
+    SocketFailures::count();
+    co_return false;
+  }
+  qDebug().noquote() << QStringLiteral("Socket server started ws://%1:%2")
+                            .arg(address == QHostAddress::Any ? QStringLiteral("0.0.0.0") : address.toString())
+                            .arg(server->serverPort());
   QWebSocketServer* raw = server.get();
-  QObject::connect(raw, &QWebSocketServer::newConnection, raw, [raw]() {
-    while (QWebSocket* client = raw->nextPendingConnection()) {
-      QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
-      client->close(QWebSocketProtocol::CloseCodePolicyViolated);
-    }
+  QObject::connect(raw, &QWebSocketServer::newConnection, raw, [this, raw]() {
+    while (QWebSocket* client = raw->nextPendingConnection()) handleClient(client);
   });
+  QObject::connect(raw, &QWebSocketServer::serverError, raw, [](QWebSocketProtocol::CloseCode code) {
+    qDebug().noquote() << "Error with server socket:" << code;
+  });
+  QObject::connect(raw, &QWebSocketServer::closed, raw, []() { qDebug().noquote() << "Server socket closed."; });
   server_ = std::move(server);
+  SocketFailures::reportSuccess();
   co_return true;
+}
+
+bool SocketServer::accepted(QWebSocket* client) const {
+  if (!validator_) return false;
+  const QByteArray header = client->request().rawHeader("Authorization");
+  if (!header.startsWith("Bearer ")) return false;
+  const QString token = QString::fromUtf8(header.mid(7)).trimmed();
+  return !token.isEmpty() && validator_(token);
+}
+
+void SocketServer::handleClient(QWebSocket* client) {
+  // Clients live apart from the listener, so that a stop can close each
+  // channel properly before the listener goes.
+  client->setParent(nullptr);
+  QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
+  if (!accepted(client)) {
+    client->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not authorized"));
+    return;
+  }
+  qDebug().noquote() << "WebSocket client connected";
+  clients_ << QPointer<QWebSocket>(client);
+  QObject::connect(client, &QWebSocket::textMessageReceived, client, [this](const QString& message) {
+    qDebug().noquote() << "Received message from client:" << message;
+    if (handler_) handler_(message, QString::fromLatin1(kClientSource));
+  });
+  QObject::connect(client, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client,
+                   [](QAbstractSocket::SocketError) { SocketFailures::count(); });
+  QObject::connect(client, &QWebSocket::disconnected, client, [this, client]() {
+    qDebug().noquote() << "WebSocket channel closed by client.";
+    clients_.removeAll(QPointer<QWebSocket>(client));
+  });
 }
 
 void SocketServer::stopServer() {
   if (server_) server_->close();
   server_.reset();
+  const QList<QPointer<QWebSocket>> closing = clients_;
+  for (const QPointer<QWebSocket>& client : closing) {
+    if (client) client->close(QWebSocketProtocol::CloseCodeNormal);
+  }
 }
 
 bool SocketServer::isListening() const { return server_ && server_->isListening(); }
 
 quint16 SocketServer::port() const { return isListening() ? server_->serverPort() : 0; }
+
+int SocketServer::clientCount() const {
+  int count = 0;
+  for (const QPointer<QWebSocket>& client : clients_) {
+    if (client && client->state() == QAbstractSocket::ConnectedState) ++count;
+  }
+  return count;
+}
+
+void SocketServer::sendMessageToClients(const Json& message) {
+  try {
+    const auto data = message.is_object() ? message.find("data") : message.end();
+    if (!message.is_object() || data == message.end() || !data->is_array()) {
+      throw std::invalid_argument("A message for the clients without a data list");
+    }
+    if (!data->empty()) {
+      for (const char* change : {"TableService", "Delivery", "CustomerScreen"}) {
+        ChangeStreams::instance().addChange(QString::fromLatin1(change));
+      }
+    }
+    const QString text = json::dump(message);
+    bool failed = false;
+    for (const QPointer<QWebSocket>& client : clients_) {
+      if (!client || client->state() != QAbstractSocket::ConnectedState) continue;
+      if (client->sendTextMessage(text) <= 0 && !text.isEmpty()) failed = true;
+    }
+    if (failed) throw std::runtime_error("A client channel did not take the message");
+    SocketFailures::reportSuccess();
+  } catch (const std::exception& e) {
+    qDebug().noquote() << "Socket server send failed:" << e.what();
+    SocketFailures::count();
+  }
+}

@@ -1,35 +1,66 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QList>
+#include <QPointer>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
 
+#include "core/json/json.h"
+
+class QWebSocket;
 class QWebSocketServer;
 
 // The push server by which this terminal, as the venue's local server,
-// pushes messages to the client terminals. It listens on all interfaces.
-// Until the push channel checks its clients' tokens, a client that connects
-// is closed at once, so that no unchecked peer stays connected.
+// pushes messages to its client terminals. It listens on all interfaces, as
+// the venue's terminals need, but keeps a client only when its handshake
+// carries "Authorization: Bearer <token>" with a token that the local server
+// accepts; any other client is closed at once and hears nothing. A request
+// that is not a WebSocket upgrade is answered with 400.
 class SocketServer {
  public:
   static constexpr quint16 kDefaultPort = 36501;
+  // The source that the dispatcher receives for messages of client terminals.
+  static constexpr const char* kClientSource = "0.0.0.0";
+
+  using MessageHandler = std::function<void(QString message, QString source)>;
+  using TokenValidator = std::function<bool(const QString& token)>;
 
   static SocketServer& instance();
   ~SocketServer();
 
   // True once listening; false, without throwing, when the port cannot be
-  // bound. Port 0 takes a free port.
+  // bound (a counted socket failure). Port 0 takes a free port.
   QCoro::Task<bool> startServer(quint16 port = kDefaultPort, QHostAddress address = QHostAddress::Any);
+  // Stops listening and closes the channel of every connected client.
   void stopServer();
 
   bool isListening() const;
   // The port listened on; 0 when not listening.
   quint16 port() const;
+  int clientCount() const;
+
+  // Sends the message's JSON text to every client, in the order they
+  // connected; a message with data first raises "TableService", "Delivery"
+  // and "CustomerScreen" here. A failure is counted, never passed on.
+  void sendMessageToClients(const Json& message);
+
+  // Where the messages of the clients go (the socket dispatcher).
+  void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
+  // The local server's check of its tokens; without one every client is refused.
+  void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
 
  private:
   SocketServer();
+  void handleClient(QWebSocket* client);
+  bool accepted(QWebSocket* client) const;
 
   std::unique_ptr<QWebSocketServer> server_;
+  QList<QPointer<QWebSocket>> clients_;
+  MessageHandler handler_;
+  TokenValidator validator_;
 };

@@ -1,0 +1,219 @@
+#include "app/socket/socket_data.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include <stdexcept>
+
+#include "app/customer_display/customer_screen_utils.h"
+#include "app/settings_holders/device_utils.h"
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/session_reset.h"
+#include "data/sources/socket/socket_client.h"
+#include "data/sources/socket/socket_failures.h"
+#include "data/sources/socket/socket_server.h"
+#include "domain/usecases/sync/sync_tables.h"
+
+namespace {
+
+QString pref(const char* key, const QString& fallback = QString()) {
+  return SharedDB::instance().read(QString::fromLatin1(key)).value_or(fallback);
+}
+
+bool isServerOn() { return pref("is_server_on", QStringLiteral("false")) == QLatin1String("true"); }
+
+// The sender's ids of a sign-in notice, when written as bare numbers, become
+// texts. Only these envelope fields are touched: amounts and ids elsewhere in
+// the message keep their form.
+void repairSignInIds(Json& map) {
+  if (json::text(map, "status") != QLatin1String("login")) return;
+  for (const char* key : {"accid", "apid", "wpid", "employeeid", "from_wpid"}) {
+    const auto it = map.find(key);
+    if (it != map.end() && it->is_number_integer()) *it = std::to_string(it->get<std::int64_t>());
+  }
+}
+
+QString builtInSocketOrigin() {
+  const QUrl url(RemoteDBConstants::releaseSocketEndpoint());
+  return url.scheme() + QStringLiteral("://") + url.host();
+}
+
+QCoro::Task<QString> workplaceName(QString id) {
+  LocalDB& db = LocalDB::instance();
+  if (!db.isOpen() || !co_await db.checkTableIsExist(QStringLiteral("t_workplace"))) co_return QStringLiteral("unknown");
+  Json args = Json::array();
+  args.push_back(json::utf8(id));
+  const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT name FROM t_workplace WHERE id=?"), args);
+  if (rows.empty()) co_return QStringLiteral("unknown");
+  co_return json::text(rows.front(), "name");
+}
+
+// details[table][operation] as a list, or null.
+const Json* operationList(const Json& details, const char* table, const char* operation) {
+  if (!details.is_object()) return nullptr;
+  const auto forTable = details.find(table);
+  if (forTable == details.end() || !forTable->is_object()) return nullptr;
+  const auto list = forTable->find(operation);
+  if (list == forTable->end() || !list->is_array()) return nullptr;
+  return &*list;
+}
+
+}  // namespace
+
+const QStringList& SocketData::announcingPaths() {
+  static const QStringList paths = {QStringLiteral("/"),       QStringLiteral("/table-service"),
+                                    QStringLiteral("/kds"),    QStringLiteral("/order-ready"),
+                                    QStringLiteral("/order"),  QStringLiteral("/terminal")};
+  return paths;
+}
+
+SocketData& SocketData::instance() {
+  static SocketData dispatcher;
+  return dispatcher;
+}
+
+SocketData::SocketData() = default;
+
+SyncTables& SocketData::syncTables() {
+  if (!tables_) {
+    auto repository =
+        std::make_shared<DBRepository>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+    tables_ = std::make_shared<SyncTables>(repository);
+  }
+  return *tables_;
+}
+
+void SocketData::install() {
+  auto dispatch = [](QString message, QString source) {
+    spawnGuarded([message, source]() { return SocketData::instance().onDataSocket(message, source); },
+                 QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
+  };
+  SocketClient::instance().setMessageHandler(dispatch);
+  SocketServer::instance().setMessageHandler(dispatch);
+  // A rejected token closes the channel on request: no reconnect follows.
+  SessionReset::instance().setSocketDisconnect([]() {
+    spawnGuarded([]() { return SocketClient::instance().disconnect(); }, QStringLiteral("SocketClient"),
+                 QStringLiteral("disconnect"));
+  });
+  CustomerScreenUtils::instance().setSocketSender([](QStringList data, QString status, Json details) {
+    return SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
+  });
+}
+
+void SocketData::resetForTests() {
+  env_ = Environment();
+  tables_.reset();
+}
+
+QCoro::Task<> SocketData::onDataSocket(QString text, QString source) {
+  try {
+    Json map = json::parseOrNull(text);
+    if (!map.is_object()) throw std::invalid_argument("A socket message that is not a JSON object");
+    repairSignInIds(map);
+    const MesSocket message = MesSocket::fromJson(map);
+    const QString ownAccount = pref("accid");
+    if (ownAccount.isEmpty() || message.accid != ownAccount) {
+      qDebug().noquote() << "[WSS] - message of another account ignored";
+      co_return;
+    }
+    const std::optional<QString> setting = co_await SocketClient::websocketUrlSetting();
+    const QString backOffice = setting && !setting->isEmpty() ? *setting : builtInSocketOrigin();
+    const QString ownWorkplace = pref("wpid", QStringLiteral("0"));
+    const bool fromBackOffice = isServerOn() && source.contains(backOffice);
+
+    SocketFailures::count();
+    if (!message.data.empty()) qDebug().noquote() << "[WSS] - data:" << json::textForm(message.data.front());
+
+    if (message.status == QLatin1String("customer_screen_update")) {
+      co_await CustomerScreenUtils::instance().init();
+    } else if (message.status == QLatin1String("from_customer_screen")) {
+      ChangeStreams::instance().addCustomerScreenAction(map);
+    } else if (message.status == QLatin1String("customer_screen_work_status")) {
+      const QString paired = CustomerScreenUtils::instance().pairedCustomerScreen();
+      if (!paired.isEmpty() && message.wpid == paired) {
+        if (message.holds(QStringLiteral("opened"))) {
+          DeviceUtils::instance().customerDisplayOpened = true;
+        } else if (message.holds(QStringLiteral("closed"))) {
+          DeviceUtils::instance().customerDisplayOpened = false;
+        }
+      }
+    }
+
+    if (message.wpid != ownWorkplace) {
+      const auto active = [this](const char* route) {
+        return env_.isRouteActive && env_.isRouteActive(QString::fromLatin1(route));
+      };
+      if (message.status == QLatin1String("login") && !fromBackOffice && !active("AuthRoute") &&
+          !active("CustomerRoute")) {
+        co_await signInElsewhere(message);
+      }
+      if (!message.data.empty()) co_await changedTables(message, map);
+    }
+
+    Q_EMIT received(message);
+    if (isServerOn()) SocketServer::instance().sendMessageToClients(map);
+    SocketFailures::reportSuccess();
+  } catch (const std::exception& e) {
+    qDebug().noquote() << "[WSS] - message failed:" << e.what();
+    SocketFailures::count();
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+QCoro::Task<> SocketData::signInElsewhere(const MesSocket& message) {
+  if (message.data.empty()) co_return;
+  const QString item = json::textForm(message.data.front());
+  if (!item.contains(QStringLiteral("id:"))) co_return;
+  const QString employeeId = item.mid(item.lastIndexOf(QLatin1Char(':')) + 1);
+  const std::optional<QString> signedIn = EmployeeUtils::instance().employeeId();
+  if (!signedIn || *signedIn != employeeId) co_return;
+  qDebug().noquote() << "Employee logged in on another workplace";
+  const QString name = co_await workplaceName(message.wpid);
+  QVariantMap args;
+  args.insert(QStringLiteral("name"), name);
+  const QString text = AppLocalizations::instance().format(u"socketEmployeeLoggedInElsewhere", args);
+  if (env_.showWarning) env_.showWarning(text, 2000);
+  if (env_.popToAuthPin) env_.popToAuthPin();
+}
+
+QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& map) {
+  ChangeStreams& changes = ChangeStreams::instance();
+  if (message.holds(QStringLiteral("c_base_config"))) changes.addChange(QStringLiteral("HardwareSettings"));
+  co_await syncTables().syncTableByList(message.dataTexts(), false, false);
+
+  if (message.holds(QStringLiteral("d_order")) || message.holds(QStringLiteral("s_objects"))) {
+    const Json& details = message.details;
+    if (message.holds(QStringLiteral("d_order_delivery"))) {
+      if (operationList(details, "d_order", "insert") || operationList(details, "d_order_delivery", "insert")) {
+        changes.addChange(QStringLiteral("DeliveryNew"));
+      } else if (operationList(details, "d_order_delivery", "update")) {
+        changes.addChange(QStringLiteral("DeliveryUpdate"));
+      }
+    }
+    std::optional<QString> orderId;
+    if (const Json* updated = operationList(details, "d_order", "update")) {
+      if (!updated->empty() && updated->front().is_object()) orderId = json::text(updated->front(), "id");
+    }
+    const QString path = env_.currentPath ? env_.currentPath() : QString();
+    // Compared as they stand: an absent or numeric `from_wpid` differs.
+    const auto from = map.find("from_wpid");
+    const bool fromHere = from != map.end() && from->is_string() && json::qs(from->get<std::string>()) ==
+                                                                        pref("wpid", QStringLiteral("0"));
+    if (!fromHere && path == QLatin1String("/kds")) changes.addChange(QStringLiteral("KDS"));
+    if (announcingPaths().contains(path)) {
+      changes.addChange(orderId ? QStringLiteral("TableService,") + *orderId : QStringLiteral("TableService"));
+      qDebug().noquote() << "ADD KDS/order-ready/table-service/order/terminal";
+    }
+  }
+  if (message.holds(QStringLiteral("print_queue")) && env_.runSocketPrintQueue) env_.runSocketPrintQueue();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+#include "data/sources/socket/mes_socket.h"
+
+class SyncTables;
+
+// The one dispatcher of incoming socket messages, from this terminal's own
+// connection and, on the venue's server, from its client terminals. It
+// reacts to customer-display messages, to a sign-in of the signed-in
+// employee on another workplace and to the names of changed tables (pulls
+// them and raises change events), republishes every accepted envelope and,
+// on the venue's server, relays it to the client terminals. Messages of
+// another account are ignored.
+class SocketData : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the dispatcher needs of the screens; the shell wires these.
+  struct Environment {
+    std::function<QString()> currentPath;                   // the router's current path
+    std::function<bool(const QString&)> isRouteActive;      // by route name
+    std::function<void(const QString&, int)> showWarning;   // warning snack bar with a dismiss button
+    std::function<void()> popToAuthPin;                     // back to the PIN screen
+    std::function<void()> runSocketPrintQueue;              // print the socket jobs
+  };
+
+  // The routes on which a changed order is announced.
+  static const QStringList& announcingPaths();
+
+  static SocketData& instance();
+
+  QCoro::Task<> onDataSocket(QString message, QString source);
+
+  void setEnvironment(Environment environment) { env_ = std::move(environment); }
+  // Hands every message of the socket client and of the push server to this
+  // dispatcher, lets the customer-display pairing send through the client,
+  // and lets a rejected token close the channel.
+  static void install();
+
+  void setSyncTablesForTests(std::shared_ptr<SyncTables> tables) { tables_ = std::move(tables); }
+  void resetForTests();
+
+ Q_SIGNALS:
+  void received(const MesSocket& message);
+
+ private:
+  SocketData();
+  SyncTables& syncTables();
+  QCoro::Task<> signInElsewhere(const MesSocket& message);
+  QCoro::Task<> changedTables(const MesSocket& message, const Json& map);
+
+  Environment env_;
+  std::shared_ptr<SyncTables> tables_;
+};

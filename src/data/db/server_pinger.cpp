@@ -1,0 +1,125 @@
+#include "data/db/server_pinger.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <qcoro/qcoroprocess.h>
+#include <qcoro/qcorosignal.h>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+
+PingStateNotifier& PingStateNotifier::instance() {
+  static PingStateNotifier notifier;
+  return notifier;
+}
+
+void PingStateNotifier::setNotWell(bool value) {
+  if (notWell_ == value) return;
+  notWell_ = value;
+  Q_EMIT isNotWellChanged(value);
+}
+
+std::optional<int> SystemEchoProbe::parseReply(const QString& output) {
+  static const QRegularExpression time(QStringLiteral("time[=<]([0-9]+(?:\\.[0-9]+)?) ?ms"));
+  const QRegularExpressionMatch match = time.match(output);
+  if (!match.hasMatch()) return std::nullopt;
+  // Whole milliseconds, rounded down, as microseconds / 1000 would be.
+  return static_cast<int>(match.captured(1).toDouble());
+}
+
+QCoro::Task<std::optional<int>> SystemEchoProbe::echo(QString host) {
+  QProcess process;
+  process.start(QStringLiteral("ping"), {QStringLiteral("-4"), QStringLiteral("-c"), QStringLiteral("1"),
+                                          QStringLiteral("-W"), QStringLiteral("3"), QStringLiteral("-t"),
+                                          QStringLiteral("255"), host});
+  auto wrapped = qCoro(process);
+  if (!co_await wrapped.waitForStarted(std::chrono::milliseconds(1000))) co_return std::nullopt;
+  if (!co_await wrapped.waitForFinished(std::chrono::milliseconds(4000))) {
+    process.kill();
+    process.waitForFinished(500);
+    co_return std::nullopt;
+  }
+  if (process.exitCode() != 0) co_return std::nullopt;
+  co_return parseReply(QString::fromLocal8Bit(process.readAllStandardOutput()));
+}
+
+ServerPinger& ServerPinger::instance() {
+  static ServerPinger pinger;
+  return pinger;
+}
+
+ServerPinger::ServerPinger()
+    : host_(QUrl(RemoteDBConstants::releaseRemoteDBEndpoint()).host()), probe_(std::make_shared<SystemEchoProbe>()) {}
+
+PingerState ServerPinger::rate(std::optional<int> reading, int threshold) {
+  if (!reading) return PingerState{3000, true};
+  return PingerState{*reading, threshold < *reading};
+}
+
+namespace {
+
+// The value of this workplace's "server_ping" row, as GetLocalSettings reads it.
+QCoro::Task<std::optional<QString>> serverPingSetting() {
+  if (!LocalDB::instance().isOpen()) co_return std::nullopt;
+  if (!co_await LocalDB::instance().checkTableIsExist(QStringLiteral("c_base_config"))) co_return std::nullopt;
+  Json args = Json::array();
+  args.push_back("server_ping");
+  args.push_back(json::utf8(SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString())));
+  const Rows rows = co_await LocalDB::instance().rawQuery(
+      QStringLiteral("SELECT key_value FROM c_base_config WHERE key_name=? AND wp_id=? AND mark_deleted=0"), args);
+  if (rows.empty()) co_return std::nullopt;
+  co_return json::text(rows.front(), "key_value");
+}
+
+}  // namespace
+
+QCoro::Task<> ServerPinger::init() {
+  std::optional<QString> value;
+  try {
+    value = co_await serverPingSetting();
+  } catch (...) {
+    value.reset();
+  }
+  bool ok = false;
+  const int threshold = value ? value->trimmed().toInt(&ok) : 0;
+  threshold_ = ok ? threshold : kDefaultThresholdMs;
+  startPinging();
+}
+
+void ServerPinger::startPinging() {
+  if (pinging_) return;
+  pinging_ = true;
+  const quint64 generation = ++generation_;
+  spawnGuarded([this, generation]() { return pingLoop(generation); }, QStringLiteral("ServerPinger"),
+               QStringLiteral("_pingLoop"));
+}
+
+QCoro::Task<> ServerPinger::pingLoop(quint64 generation) {
+  while (pinging_ && generation == generation_) {
+    std::shared_ptr<EchoProbe> probe = probe_;
+    const std::optional<int> reply = co_await probe->echo(host_);
+    if (!pinging_ || generation != generation_) co_return;
+    const PingerState state = rate(reply, threshold_);
+    Q_EMIT reading(state);
+    PingStateNotifier::instance().setNotWell(state.bad);
+    co_await Clock::instance().sleep(kIntervalMs);
+  }
+}
+
+QCoro::Task<PingerState> ServerPinger::nextReading() {
+  const PingerState state = co_await qCoro(this, &ServerPinger::reading);
+  co_return state;
+}
+
+void ServerPinger::resetForTests() {
+  pinging_ = false;
+  ++generation_;
+  threshold_ = kDefaultThresholdMs;
+  probe_ = std::make_shared<SystemEchoProbe>();
+  PingStateNotifier::instance().resetForTests();
+}

@@ -1,0 +1,365 @@
+#include "data/sources/socket/socket_client.h"
+
+#include <QDebug>
+#include <QNetworkInformation>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <chrono>
+#include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+#include "core/status/status_notifier.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/local_db.h"
+#include "data/db/server_pinger.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/socket/mes_socket.h"
+#include "data/sources/socket/socket_failures.h"
+#include "data/sources/socket/socket_server.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("SocketClient");
+
+QString pref(const char* key, const QString& fallback = QString()) {
+  return SharedDB::instance().read(QString::fromLatin1(key)).value_or(fallback);
+}
+
+bool isServerOn() { return pref("is_server_on", QStringLiteral("false")) == QLatin1String("true"); }
+
+bool isClientMode() {
+  if (pref("is_client_on") != QLatin1String("true")) return false;
+  // A host written with a scheme is an address of the back office, not of a
+  // venue server.
+  return QUrl(pref("host")).scheme().isEmpty() || !QUrl(pref("host")).isValid();
+}
+
+QString stateName(QAbstractSocket::SocketState state) {
+  switch (state) {
+    case QAbstractSocket::UnconnectedState: return QStringLiteral("closed");
+    case QAbstractSocket::ConnectedState: return QStringLiteral("open");
+    case QAbstractSocket::ClosingState: return QStringLiteral("disconnecting");
+    default: return QStringLiteral("connecting");
+  }
+}
+
+// The ids go in as they are stored, without quotation marks.
+QString pingText() {
+  return QStringLiteral("{\"accid\":") + pref("accid") + QStringLiteral(", \"apid\": ") + pref("apid") +
+         QStringLiteral(", \"wpid\": ") + pref("wpid") + QStringLiteral(", \"data\" : [\"Ping\"]}");
+}
+
+MesSocket envelope(const QStringList& data, const QString& status, const Json& details) {
+  MesSocket message;
+  message.accid = pref("accid");
+  message.apid = pref("apid");
+  message.wpid = pref("wpid");
+  message.employeeid = EmployeeUtils::instance().employeeId().value_or(QString());
+  message.data = Json::array();
+  for (const QString& item : data) message.data.push_back(json::utf8(item));
+  message.details = details;
+  message.status = status;
+  return message;
+}
+
+}  // namespace
+
+SocketClient& SocketClient::instance() {
+  static SocketClient client;
+  return client;
+}
+
+SocketClient::SocketClient() = default;
+SocketClient::~SocketClient() { dropConnection(); }
+
+bool SocketClient::isOpen() const {
+  return connection_ && connection_->state() == QAbstractSocket::ConnectedState;
+}
+
+QCoro::Task<std::optional<QString>> SocketClient::websocketUrlSetting() {
+  LocalDB& db = LocalDB::instance();
+  if (!db.isOpen()) co_return std::nullopt;
+  if (!co_await db.checkTableIsExist(QStringLiteral("c_base_config"))) co_return std::nullopt;
+  Json args = Json::array();
+  args.push_back("websocket.url");
+  const Rows rows = co_await db.rawQuery(
+      QStringLiteral("SELECT key_value FROM c_base_config WHERE key_name=? AND ap_id='0' AND wp_id='0' "
+                     "AND mark_deleted=0"),
+      args);
+  if (rows.empty()) co_return std::nullopt;
+  co_return json::text(rows.front(), "key_value");
+}
+
+QCoro::Task<QString> SocketClient::addressFor(QString accountId) {
+  if (isClientMode()) {
+    co_return QStringLiteral("ws://") + pref("host") + QLatin1Char(':') + QString::number(kClientModePort);
+  }
+  const std::optional<QString> setting = co_await websocketUrlSetting();
+  const QString base = setting && !setting->isEmpty() ? *setting : RemoteDBConstants::releaseSocketEndpoint();
+  co_return base + QStringLiteral("/?accid=") + accountId;
+}
+
+QCoro::Task<> SocketClient::init(QString accountId) {
+  try {
+    closedOnRequest_ = false;
+    accountId_ = accountId;
+    co_await connectTo(accountId);
+    if (connection_ && connection_->state() != QAbstractSocket::UnconnectedState) {
+      qDebug().noquote() << "[WSS] - Connected";
+    }
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+QCoro::Task<> SocketClient::connectTo(QString accountId) {
+  try {
+    qDebug().noquote() << "[WSS] - accid:" << accountId;
+    const QString address = co_await addressFor(accountId);
+    startPingTimer();
+    dropConnection();
+    auto socket = std::make_unique<QWebSocket>();
+    QWebSocket* raw = socket.get();
+    QObject::connect(raw, &QWebSocket::stateChanged, this,
+                     [this, raw](QAbstractSocket::SocketState state) { onStateChanged(raw, state); });
+    QObject::connect(raw, &QWebSocket::textMessageReceived, this, [this](const QString& m) { onData(m); });
+    QObject::connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [](QAbstractSocket::SocketError) {
+      StatusNotifier::instance().setError();
+    });
+    QNetworkRequest request{QUrl(address)};
+    // The venue's server keeps only the clients that show a token it issued.
+    if (isClientMode()) request.setRawHeader("Authorization", "Bearer " + pref("token").toUtf8());
+    connection_ = std::move(socket);
+    address_ = address;
+    reconnecting_ = false;
+    raw->open(request);
+    SocketFailures::reportSuccess();
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+void SocketClient::onStateChanged(QWebSocket* socket, int state) {
+  // Only the current connection speaks; a replaced one closing is no news.
+  if (!connection_ || socket != connection_.get()) return;
+  const auto socketState = static_cast<QAbstractSocket::SocketState>(state);
+  qDebug().noquote() << "[WSS] - State change:" << stateName(socketState);
+  if (socketState == QAbstractSocket::UnconnectedState) {
+    if (!reconnecting_ && !closedOnRequest_) {
+      spawnGuarded([this]() { return reconnect(); }, kClass, QStringLiteral("reconnect"));
+    }
+    return;
+  }
+  if (socketState == QAbstractSocket::ConnectedState) {
+    reconnecting_ = false;
+    startPingTimer();
+  }
+}
+
+void SocketClient::onData(const QString& message) {
+  try {
+    lastMessage_ = message;
+    qDebug().noquote() << "[WSS] - [Message]:" << message;
+    if (handler_) handler_(message, address_.isEmpty() ? QStringLiteral("unknown") : address_);
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+void SocketClient::startPingTimer() {
+  const quint64 generation = ++pingGeneration_;
+  spawnGuarded([this, generation]() { return pingLoop(generation); }, kClass, QStringLiteral("_startPingTimer"));
+}
+
+QCoro::Task<> SocketClient::pingLoop(quint64 generation) {
+  while (generation == pingGeneration_) {
+    co_await Clock::instance().sleep(kPingIntervalMs);
+    if (generation != pingGeneration_) co_return;
+    spawnGuarded([this, generation]() { return pingTick(generation); }, kClass, QStringLiteral("_startPingTimer"));
+  }
+}
+
+QCoro::Task<> SocketClient::pingTick(quint64 generation) {
+  try {
+    lastMessage_.reset();
+    qDebug().noquote() << "[WSS] - Sending Ping message";
+    if (connection_) connection_->sendTextMessage(pingText());
+    co_await Clock::instance().sleep(kAnswerWindowMs);
+    // A timer cancelled or started again meanwhile has no say any more.
+    if (generation != pingGeneration_) co_return;
+    if (!lastMessage_ && !reconnecting_) {
+      qDebug().noquote() << "[WSS] - [NO PING RESPONSE AFTER" << kAnswerWindowMs / 1000 << "SECONDS]: RECONNECTING";
+      stopPingTimer();
+      spawnGuarded([this]() { return reconnect(); }, kClass, QStringLiteral("reconnect"));
+    }
+  } catch (...) {
+    StatusNotifier::instance().setError();
+  }
+}
+
+QCoro::Task<> SocketClient::reconnect() {
+  try {
+    qDebug().noquote() << "[WSS] - Recconect";
+    reconnecting_ = true;
+    // A dead connection is not pinged; the new one starts its own timer.
+    stopPingTimer();
+    SocketFailures::reportSuccess();
+    const quint64 life = lifeGeneration_;
+    co_await Clock::instance().sleep(kReconnectDelayMs);
+    if (life != lifeGeneration_) co_return;
+    if (closedOnRequest_) {
+      // Closed on request while waiting: the next sign-in connects again.
+      reconnecting_ = false;
+      co_return;
+    }
+    co_await connectTo(accountId_);
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+QCoro::Task<> SocketClient::disconnect() {
+  try {
+    closedOnRequest_ = true;
+    stopPingTimer();
+    qDebug().noquote() << "[WSS] - Disconnected";
+    if (connection_) {
+      QWebSocket* raw = connection_.get();
+      if (raw->state() != QAbstractSocket::UnconnectedState) {
+        raw->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("NORMAL_CLOSURE"));
+        if (raw->state() != QAbstractSocket::UnconnectedState) {
+          co_await qCoro(raw, &QWebSocket::disconnected, std::chrono::milliseconds(5000));
+        }
+      }
+    }
+    dropConnection();
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+void SocketClient::dropConnection() {
+  if (!connection_) return;
+  QWebSocket* raw = connection_.release();
+  QObject::disconnect(raw, nullptr, this, nullptr);
+  if (raw->state() != QAbstractSocket::UnconnectedState) raw->close();
+  raw->deleteLater();
+}
+
+QCoro::Task<> SocketClient::sendMessageToSocket(QStringList data, QString status, Json details) {
+  const MesSocket message = envelope(data, status, details);
+  SocketClient& self = instance();
+  try {
+    if (isServerOn()) {
+      SocketServer::instance().sendMessageToClients(message.toJson());
+    } else if (self.connection_) {
+      const QString text = json::dump(message.toJson());
+      if (self.connection_->state() != QAbstractSocket::ConnectedState ||
+          self.connection_->sendTextMessage(text) <= 0) {
+        throw std::runtime_error("The socket channel is not open");
+      }
+    }
+    SocketFailures::reportSuccess();
+  } catch (...) {
+    SocketFailures::count();
+    throw;
+  }
+  co_return;
+}
+
+void SocketClient::startPingerStream() {
+  try {
+    spawnGuarded([]() { return ServerPinger::instance().init(); }, kClass, QStringLiteral("startPingerStream"));
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+QCoro::Task<bool> SocketClient::checkNetworkHealth() {
+  try {
+    ServerPinger& pinger = ServerPinger::instance();
+    const bool hadStream = pinger.hasStream();
+    spawnGuarded([]() { return ServerPinger::instance().init(); }, kClass, QStringLiteral("checkNetworkHealth"));
+    if (hadStream) {
+      const PingerState state = co_await pinger.nextReading();
+      if (state.bad) {
+        StatusNotifier::instance().setError();
+        co_return false;
+      }
+    }
+    SocketFailures::reportSuccess();
+    qDebug().noquote() << "[WSS] - Network is healthy";
+    co_return true;
+  } catch (...) {
+    SocketFailures::count();
+    qDebug().noquote() << "[WSS] - Network is unstable";
+  }
+  co_return false;
+}
+
+void SocketClient::showSnackBar(const char* key, int durationMs) {
+  if (snackBar_) snackBar_(AppLocalizations::instance().text(QString::fromLatin1(key)), durationMs);
+}
+
+QStringList SocketClient::activeConnections() const {
+  if (connectivity_) return connectivity_();
+  if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) {
+    return {QStringLiteral("other")};
+  }
+  const QNetworkInformation* info = QNetworkInformation::instance();
+  if (info->reachability() == QNetworkInformation::Reachability::Disconnected) return {QStringLiteral("none")};
+  switch (info->transportMedium()) {
+    case QNetworkInformation::TransportMedium::WiFi: return {QStringLiteral("wifi")};
+    case QNetworkInformation::TransportMedium::Cellular: return {QStringLiteral("mobile")};
+    case QNetworkInformation::TransportMedium::Ethernet: return {QStringLiteral("ethernet")};
+    default: return {QStringLiteral("other")};
+  }
+}
+
+QCoro::Task<> SocketClient::reconnectFromDiagnostics() {
+  try {
+    qDebug().noquote() << "[WSS] - Reconnect from diagnostics";
+    reconnecting_ = true;
+    const QStringList connections = activeConnections();
+    bool any = false;
+    for (const QString& kind : connections) any = any || kind != QLatin1String("none");
+    if (!any) {
+      showSnackBar("socketSnackNoNetwork");
+      StatusNotifier::instance().setError();
+      reconnecting_ = false;
+      co_return;
+    }
+    if (connections.contains(QStringLiteral("wifi")) || connections.contains(QStringLiteral("mobile"))) {
+      showSnackBar("socketSnackCheckingNetwork");
+      const bool healthy = co_await checkNetworkHealth();
+      StatusNotifier::instance().setError();
+      showSnackBar(healthy ? "socketSnackReconnecting" : "socketSnackUnstable");
+      co_await connectTo(accountId_);
+      showSnackBar("socketSnackConnected");
+    }
+    SocketFailures::reportSuccess();
+  } catch (...) {
+    SocketFailures::count();
+  }
+}
+
+void SocketClient::resetForTests() {
+  ++lifeGeneration_;
+  stopPingTimer();
+  dropConnection();
+  address_.clear();
+  accountId_.clear();
+  reconnecting_ = false;
+  closedOnRequest_ = false;
+  lastMessage_.reset();
+  handler_ = nullptr;
+  snackBar_ = nullptr;
+  connectivity_ = nullptr;
+}

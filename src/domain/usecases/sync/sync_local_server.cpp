@@ -1,0 +1,386 @@
+#include "domain/usecases/sync/sync_local_server.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "data/db/local_db.h"
+#include "data/db/shared_db.h"
+#include "data/models/order_header.h"
+#include "data/models/order_line.h"
+#include "data/models/order_payment.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/remote/upload_remote_source.h"
+#include "domain/usecases/orders/get_local_orders.h"
+#include "domain/usecases/sync/order_uploader.h"
+#include "domain/usecases/sync/sync_status.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("SyncLocalServer");
+constexpr qint64 kStatusMs = 5000;
+constexpr double kLogAgeHours = 24;
+
+bool& uploadRunning() {
+  static bool running = false;
+  return running;
+}
+
+// Clears the single-flight flag however the run ends.
+struct UploadFlag {
+  UploadFlag() { uploadRunning() = true; }
+  ~UploadFlag() { uploadRunning() = false; }
+  UploadFlag(const UploadFlag&) = delete;
+  UploadFlag& operator=(const UploadFlag&) = delete;
+};
+
+bool isServerOn() {
+  return SharedDB::instance().read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false")) ==
+         QLatin1String("true");
+}
+
+// Argument lists are built outside the coroutines: g++ 12 mishandles braced
+// lists inside them.
+Json oneArg(const QString& value) {
+  Json list = Json::array();
+  list.push_back(json::utf8(value));
+  return list;
+}
+
+// The marker as it was read, bound as it was stored.
+Json markerArgs(const QString& newMarker, const Row& row) {
+  Json list = Json::array();
+  list.push_back(json::utf8(newMarker));
+  list.push_back(row.value("id", Json()));
+  list.push_back(row.value("idlink", Json()));
+  return list;
+}
+
+Json pruneArgs() {
+  Json list = Json::array();
+  list.push_back(json::utf8(Clock::instance().nowText()));
+  list.push_back(kLogAgeHours);
+  return list;
+}
+
+QueryOptions where(const QString& condition, const QString& value) {
+  QueryOptions options;
+  options.where = condition;
+  options.whereArgs.push_back(json::utf8(value));
+  return options;
+}
+
+QueryOptions unsentShifts() {
+  QueryOptions options;
+  options.where = QStringLiteral("idlink = ? or idlink=?");
+  options.whereArgs.push_back("0");
+  options.whereArgs.push_back("-1");
+  return options;
+}
+
+Json shiftData(const Row& row) {
+  Json data = Json::object();
+  data["id"] = json::utf8(json::text(row, "id"));
+  data["idlink"] = json::utf8(json::text(row, "idlink"));
+  data["employeeid"] = json::utf8(json::text(row, "employeeid"));
+  data["dtopen"] = json::utf8(json::text(row, "dtopen"));
+  const auto closedAt = row.find("dtclosed");
+  data["dtclosed"] = closedAt == row.end() || closedAt->is_null() ? Json() : *closedAt;
+  data["closed"] = json::text(row, "closed") == QLatin1String("1") ? "1" : "0";
+  data["idautomated_point"] = json::utf8(json::text(row, "idautomated_point"));
+  data["idworkplace"] = json::utf8(json::text(row, "idworkplace"));
+  data["packed_order_id"] = json::utf8(json::text(row, "packed_order_id"));
+  return data;
+}
+
+QCoro::Task<> post(bool display, QString text, std::optional<qint64> timeMs = kStatusMs) {
+  const SyncStatus status = SyncStatus::of(SyncStatusType::message, display, text);
+  co_await status.post(std::nullopt, timeMs, true);
+}
+
+QCoro::Task<> logFailure(std::exception_ptr error, QString method) {
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+}
+
+// Log rows leave only once the back office has them.
+QString pruneStatement(const QString& table) {
+  if (table == QLatin1String("z_logs")) {
+    return QStringLiteral(
+        "DELETE FROM z_logs WHERE (julianday(?) - julianday(date)) * 24 >= ? AND idlink NOT IN ('0', '-1')");
+  }
+  if (table == QLatin1String("api_request")) {
+    return QStringLiteral(
+        "DELETE FROM api_request WHERE (julianday(?) - julianday(create_dt)) * 24 >= ? "
+        "AND idlink NOT IN ('0', '-1')");
+  }
+  return QString();
+}
+
+QCoro::Task<> markUploaded(LocalTransaction& txn, QString table, Rows rows) {
+  const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=id WHERE id=? AND idlink=?");
+  for (const Row& row : rows) {
+    Json list = Json::array();
+    list.push_back(row.value("id", Json()));
+    list.push_back(row.value("idlink", Json()));
+    txn.rawUpdate(sql, list);
+  }
+  co_return;
+}
+
+QCoro::Task<> addToDump(Json& dump, QString table, QString condition, QString value) {
+  const Rows rows = co_await LocalDB::instance().query(table, where(condition, value));
+  if (rows.empty()) co_return;
+  Json& list = dump[table.toStdString()];
+  if (!list.is_array()) list = Json::array();
+  for (const Row& row : rows) list.push_back(row);
+}
+
+}  // namespace
+
+const QStringList& SyncLocalServer::tableNamesToServerSync() {
+  static const QStringList tables = {QStringLiteral("r_table_details"), QStringLiteral("s_items"),
+                                     QStringLiteral("s_clients"),       QStringLiteral("s_stop_list"),
+                                     QStringLiteral("z_logs"),          QStringLiteral("api_request"),
+                                     QStringLiteral("c_base_config")};
+  return tables;
+}
+
+bool SyncLocalServer::isUploadRunning() { return uploadRunning(); }
+
+SyncLocalServer::SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<OrderUploader> orders,
+                                 std::shared_ptr<UploadRemoteSource> remote)
+    : repository_(std::move(repository)),
+      orders_(std::move(orders)),
+      remote_(remote ? std::move(remote) : std::make_shared<UploadRemoteSource>()) {}
+
+SyncLocalServer::~SyncLocalServer() = default;
+
+QCoro::Task<> SyncLocalServer::handle(bool display) {
+  if (uploadRunning()) {
+    const SyncStatus busy = SyncStatus::of(SyncStatusType::alreadyInProgress, true);
+    co_await busy.post(QStringLiteral("red"), kStatusMs, true);
+    co_await Clock::instance().sleep(3000);
+    co_return;
+  }
+  std::exception_ptr error;
+  {
+    UploadFlag flag;
+    try {
+      co_await run(display);
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
+  if (!error) co_return;
+  const SyncStatus failed = SyncStatus::of(SyncStatusType::message, true, ExceptionUtils::describe(error));
+  co_await failed.post(std::nullopt, kStatusMs, true);
+  std::rethrow_exception(error);
+}
+
+QCoro::Task<> SyncLocalServer::run(bool display) {
+  const bool server = isServerOn();
+  if (server) {
+    co_await syncChanges(display);
+    co_await syncOrder(display);
+  }
+  for (const QString& table : tableNamesToServerSync()) co_await syncTables(display, table);
+  if (server) {
+    const SyncStatus done = SyncStatus::of(SyncStatusType::syncLocalServerCompleted, display);
+    co_await done.post(std::nullopt, kStatusMs, true);
+  }
+}
+
+QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
+  std::exception_ptr error;
+  try {
+    const Rows rows = co_await LocalDB::instance().query(QStringLiteral("d_changes"), unsentShifts());
+    for (const Row& row : rows) {
+      const QString id = json::text(row, "id");
+      co_await post(display, QStringLiteral("unloading changes #") + id);
+      const bool create = json::text(row, "idlink") == QLatin1String("0");
+      if (co_await remote_->sendShift(shiftData(row), create)) {
+        co_await LocalDB::instance().rawUpdate(
+            QStringLiteral("UPDATE d_changes set idlink=? WHERE id=? AND idlink=?"), markerArgs(id, row));
+      }
+    }
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await logFailure(error, QStringLiteral("syncChanges"));
+  std::rethrow_exception(error);
+}
+
+QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
+  LocalDB& db = LocalDB::instance();
+  if (!co_await db.checkTableIsExist(table)) co_return;
+  // A table without the upload marker holds nothing made here.
+  if (!(co_await db.getTableColumns(table)).contains(QStringLiteral("idlink"))) co_return;
+
+  const int batch = table == QLatin1String("z_logs") ? kLogBatchSize : kBatchSize;
+  Rows created;
+  std::exception_ptr readError;
+  try {
+    created = co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE idlink = 0 limit ") +
+                                   QString::number(batch));
+  } catch (...) {
+    readError = std::current_exception();
+  }
+  if (readError) {
+    co_await logFailure(readError, QStringLiteral("syncTables"));
+    std::rethrow_exception(readError);
+  }
+
+  if (!created.empty()) {
+    const QString text = QStringLiteral("Unloading tables ") + table + QStringLiteral("(") +
+                         QString::number(created.size()) + QStringLiteral(")");
+    co_await post(display, text);
+    qDebug().noquote() << text;
+    if (co_await remote_->createRows(table, created)) {
+      std::function<QCoro::Task<>(LocalTransaction&)> mark = [table, created](LocalTransaction& txn) {
+        return markUploaded(txn, table, created);
+      };
+      co_await db.transaction<void>(std::move(mark));
+      const QString prune = pruneStatement(table);
+      if (!prune.isEmpty()) co_await db.rawUpdate(prune, pruneArgs());
+    }
+  }
+
+  const Rows changed =
+      co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE idlink = -1"));
+  if (!changed.empty() && display) {
+    const QString text = QStringLiteral("Updating tables ") + table;
+    co_await post(true, text, std::nullopt);
+    qDebug().noquote() << text;
+  }
+  for (const Row& row : changed) {
+    if (!co_await remote_->updateRow(table, row)) continue;
+    co_await db.rawUpdate(QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=? WHERE id=? AND idlink=?"),
+                          markerArgs(json::text(row, "id"), row));
+  }
+}
+
+QCoro::Task<> SyncLocalServer::syncOrder(bool display) {
+  if (orderUploadRunning_) co_return;
+  if (!co_await repository_->checkConnection()) co_return;
+  if (!orders_) {
+    qWarning().noquote() << "SyncLocalServer: no order upload available; the orders wait";
+    co_return;
+  }
+  orderUploadRunning_ = true;
+  std::exception_ptr error;
+  try {
+    GetLocalOrders orders;
+    const Rows headers = co_await orders.dOrdersSync();
+    for (const Row& header : headers) co_await uploadOrder(header, display);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  orderUploadRunning_ = false;
+  if (!error) co_return;
+  co_await logFailure(error, QStringLiteral("syncOrder"));
+  std::rethrow_exception(error);
+}
+
+QCoro::Task<> SyncLocalServer::uploadOrder(Json row, bool display) {
+  LocalDB& db = LocalDB::instance();
+  DOrder header = DOrder::fromJson(row);
+  const QString id = json::text(row, "id");
+  std::vector<TOrder> lines;
+  const Rows lineRows = co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order WHERE orderid=?"), oneArg(id));
+  for (const Row& lineRow : lineRows) {
+    TOrder line = TOrder::fromJson(lineRow);
+    const Json lineArgs = oneArg(line.id);
+    const Rows taxes = co_await db.rawQuery(
+        QStringLiteral("SELECT * FROM t_order_tax where t_order_id=? AND mark_deleted<>1"), lineArgs);
+    for (const Row& tax : taxes) line.t_order_tax.push_back(TOrderTax::fromJson(tax));
+    const Rows cooking = co_await db.rawQuery(
+        QStringLiteral("SELECT * FROM t_order_cookingtime where t_order_id=? AND mark_deleted<>1"), lineArgs);
+    if (!cooking.empty()) {
+      if (!line.t_order_cookingtime) line.t_order_cookingtime.emplace();
+      for (const Row& time : cooking) line.t_order_cookingtime->push_back(TOrderCookingTime::fromJson(time));
+    }
+    lines.push_back(std::move(line));
+  }
+  std::vector<TOrderPriceType> payments;
+  const Rows paymentRows =
+      co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid=?"), oneArg(id));
+  for (const Row& payment : paymentRows) payments.push_back(TOrderPriceType::fromJson(payment));
+
+  const QString markerSql = QStringLiteral("UPDATE d_order set idlink=? WHERE id=? AND idlink=?");
+  if (json::text(row, "idlink") == QLatin1String("-1")) {
+    if (display) co_await post(true, QStringLiteral("unloading order #") + id);
+    const std::optional<QString> saved = co_await orders_->update(header, payments, lines);
+    if (saved) co_await db.rawUpdate(markerSql, markerArgs(*saved, row));
+    co_return;
+  }
+  co_await post(display, QStringLiteral("unloading new order #") + id);
+  const OrderUploader::CreateResult result = co_await orders_->create(lines, header, payments);
+  if (result.error) {
+    qDebug().noquote() << "Error: " + *result.error;
+    // The back office has this order already: send it as an update next time.
+    if (result.error->contains(QStringLiteral("Duplicate entry"))) {
+      co_await db.rawUpdate(markerSql, markerArgs(QStringLiteral("-1"), row));
+    }
+    co_return;
+  }
+  if (result.headerId && !result.headerId->isEmpty()) {
+    co_await db.rawUpdate(markerSql, markerArgs(*result.headerId, row));
+  }
+}
+
+QCoro::Task<QByteArray> SyncLocalServer::buildDump() {
+  Json dump = Json::object();
+  GetLocalOrders orders;
+  const Rows headers = co_await orders.allDOrdersDump();
+  for (const Row& order : headers) {
+    const QString id = json::text(order, "id");
+    co_await addToDump(dump, QStringLiteral("d_order"), QStringLiteral("id = ?"), id);
+    co_await addToDump(dump, QStringLiteral("t_order"), QStringLiteral("orderid = ?"), id);
+    co_await addToDump(dump, QStringLiteral("t_order_price_type"), QStringLiteral("orderid = ?"), id);
+    co_await addToDump(dump, QStringLiteral("t_order_tax"), QStringLiteral("d_order_id = ?"), id);
+    co_await addToDump(dump, QStringLiteral("t_order_cookingtime"), QStringLiteral("d_order_id = ?"), id);
+    co_await addToDump(dump, QStringLiteral("t_order_discount"), QStringLiteral("d_order_id = ?"), id);
+    co_await addToDump(dump, QStringLiteral("r_table_details"),
+                       QStringLiteral("table_name = 'd_order' AND table_row_id = ?"), id);
+    const Rows lines = co_await orders.tOrdersSync(id);
+    for (const Row& line : lines) {
+      const QString lineId = json::text(line, "id");
+      co_await addToDump(dump, QStringLiteral("r_table_details"),
+                         QStringLiteral("table_name = 't_order' AND table_row_id = ?"), lineId);
+      co_await addToDump(dump, QStringLiteral("s_stop_list"), QStringLiteral("menu_item_id = ?"),
+                         json::text(line, "itemid"));
+      co_await addToDump(dump, QStringLiteral("t_order_tax"), QStringLiteral("t_order_id = ?"), lineId);
+      co_await addToDump(dump, QStringLiteral("t_order_cookingtime"), QStringLiteral("t_order_id = ?"), lineId);
+    }
+  }
+  const Rows changes = co_await orders.allDChangesDump();
+  for (const Row& change : changes) {
+    co_await addToDump(dump, QStringLiteral("d_changes"), QStringLiteral("id = ?"), json::text(change, "id"));
+  }
+  co_return json::dump(dump).toUtf8();
+}
+
+QCoro::Task<> SyncLocalServer::dumpServer() {
+  std::exception_ptr error;
+  try {
+    const QByteArray bytes = co_await buildDump();
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    SharedDB& prefs = SharedDB::instance();
+    if (digest != prefs.read(QStringLiteral("localServerDumpHash")).value_or(QString())) {
+      // Stored only once the back office has the dump, so that a failed
+      // upload is tried again by the next run.
+      if (!co_await remote_->addLocalServerDump(bytes)) throw std::runtime_error("The dump upload failed");
+      co_await prefs.write(QStringLiteral("localServerDumpHash"), digest);
+    }
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await logFailure(error, QStringLiteral("dumpServer"));
+  std::rethrow_exception(error);
+}

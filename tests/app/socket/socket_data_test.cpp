@@ -1,0 +1,169 @@
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "app/socket/socket_data.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
+#include "data/sources/socket/socket_failures.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+class SocketDataTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    signInDirectly();
+    openLocalDb();
+    createLocalSchema();
+    SocketFailures::resetForTests();
+    dispatcher.resetForTests();
+    SocketData::Environment env;
+    env.currentPath = [this]() { return path; };
+    env.isRouteActive = [this](const QString& name) { return activeRoutes.contains(name); };
+    env.showWarning = [this](const QString& text, int ms) { warnings << text; };
+    env.popToAuthPin = [this]() { ++popsToPin; };
+    env.runSocketPrintQueue = [this]() { ++printRuns; };
+    dispatcher.setEnvironment(env);
+    QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &dispatcher,
+                     [this](const QString& c) { changes << c; });
+    QObject::connect(&dispatcher, &SocketData::received, &dispatcher,
+                     [this](const MesSocket& m) { published << m.toJson(); });
+    Json bar = Json{{"id", "2"}, {"name", "Bar"}, {"mark_deleted", "0"}};
+    run(LocalDB::instance().insert(QStringLiteral("t_workplace"), bar));
+  }
+  void TearDown() override {
+    QObject::disconnect(&ChangeStreams::instance(), nullptr, &dispatcher, nullptr);
+    QObject::disconnect(&dispatcher, nullptr, &dispatcher, nullptr);
+    dispatcher.resetForTests();
+    SocketFailures::resetForTests();
+    BackOfficeFixture::TearDown();
+  }
+
+  void dispatch(const std::string& text, const QString& source = QStringLiteral("wss://ws.velmarpos.com/ws")) {
+    run(dispatcher.onDataSocket(QString::fromStdString(text), source));
+  }
+
+  QStringList pulledTables() const {
+    QStringList tables;
+    for (const RecordedRequest& r : server.requestsTo("/api/v1.9/get")) tables << json::qs(r.json().value("table", ""));
+    return tables;
+  }
+
+  SocketData& dispatcher = SocketData::instance();
+  QString path = QStringLiteral("/table-service");
+  QStringList activeRoutes, warnings, changes;
+  std::vector<Json> published;
+  int popsToPin = 0;
+  int printRuns = 0;
+};
+
+const std::string kOrderNotice =
+    R"({"accid":"1","apid":"1","wpid":"2","employeeid":"5","data":["s_items","d_order"],)"
+    R"("details":{"d_order":{"update":[{"id":"77"}]}},"status":"updated"})";
+
+TEST_F(SocketDataTest, AChangeNoticeFromAnotherWorkplacePullsItsTablesAndAnnouncesTheOrder) {
+  dispatch(kOrderNotice);
+  EXPECT_EQ(pulledTables(), QStringList({"s_items"}));  // the order table is passed over
+  EXPECT_EQ(changes, QStringList({"TableService,77"}));
+  ASSERT_EQ(published.size(), 1u);
+  EXPECT_EQ(published.front()["wpid"], "2");
+  EXPECT_EQ(SocketFailures::current(), 0);
+}
+
+TEST_F(SocketDataTest, TheKitchenDisplayHearsOfOrdersOfOtherWorkplacesOnly) {
+  struct Case {
+    std::string fromWpid;  // "" leaves it out
+    QStringList expected;
+  };
+  path = QStringLiteral("/kds");
+  for (const Case& c : std::vector<Case>{{"", {"KDS", "TableService"}},
+                                         {R"(,"from_wpid":"2")", {"KDS", "TableService"}},
+                                         {R"(,"from_wpid":1)", {"KDS", "TableService"}},
+                                         {R"(,"from_wpid":"1")", {"TableService"}}}) {
+    changes.clear();
+    dispatch(R"({"accid":"1","wpid":"2","data":["d_order"],"details":{},"status":"created")" + c.fromWpid + "}");
+    EXPECT_EQ(changes, c.expected) << c.fromWpid;
+  }
+}
+
+TEST_F(SocketDataTest, ANoticeOfThisWorkplaceIsPublishedButChangesNothing) {
+  dispatch(R"({"accid":"1","wpid":"1","data":["s_items","c_base_config"],"details":{},"status":"updated"})");
+  EXPECT_TRUE(pulledTables().isEmpty());
+  EXPECT_TRUE(changes.isEmpty());
+  EXPECT_EQ(published.size(), 1u);
+}
+
+TEST_F(SocketDataTest, MessagesOfAnotherAccountAreIgnored) {
+  dispatch(R"({"accid":"9","wpid":"2","data":["s_items","d_order","print_queue"],"details":{},"status":"updated"})");
+  EXPECT_TRUE(pulledTables().isEmpty());
+  EXPECT_TRUE(changes.isEmpty());
+  EXPECT_TRUE(published.empty());
+  EXPECT_EQ(printRuns, 0);
+}
+
+TEST_F(SocketDataTest, TheSignedInEmployeeLoggingInElsewhereReturnsThisTerminalToThePinScreen) {
+  EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
+  // Ids written as bare numbers decode after the repair.
+  const std::string login = R"({"accid":1,"apid":1,"wpid":2,"employeeid":5,"data":["id:5"],"details":{},"status":"login"})";
+  dispatch(login);
+  EXPECT_EQ(warnings, QStringList({"Employee logged in on Bar workplace!"}));
+  EXPECT_EQ(popsToPin, 1);
+
+  dispatch(R"({"accid":1,"wpid":3,"data":["id:5"],"details":{},"status":"login"})");
+  EXPECT_EQ(warnings.last(), "Employee logged in on unknown workplace!");
+  dispatch(R"({"accid":1,"wpid":2,"data":["id:6"],"details":{},"status":"login"})");  // someone else
+  dispatch(R"({"accid":1,"wpid":1,"data":["id:5"],"details":{},"status":"login"})");  // this workplace
+  EXPECT_EQ(popsToPin, 2);
+
+  for (const char* route : {"AuthRoute", "CustomerRoute"}) {
+    activeRoutes = QStringList({route});
+    dispatch(login);
+    EXPECT_EQ(popsToPin, 2) << route;
+  }
+}
+
+TEST_F(SocketDataTest, OnTheLocalServerALoginFromTheBackOfficeIsNoSignOutButOneFromAClientIs) {
+  EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
+  setPref("is_server_on", "true");
+  const std::string login = R"({"accid":"1","wpid":"2","data":["id:5"],"details":{},"status":"login"})";
+  dispatch(login, QStringLiteral("wss://ws.velmarpos.com/ws/?accid=1"));
+  EXPECT_EQ(popsToPin, 0);
+  dispatch(login, QStringLiteral("0.0.0.0"));
+  EXPECT_EQ(popsToPin, 1);
+}
+
+TEST_F(SocketDataTest, TheSignInRepairTouchesOnlyTheEnvelopeIds) {
+  dispatch(R"({"accid":1,"wpid":1,"data":["id:5"],"details":{"sum":12.5,"count":3},"status":"login"})");
+  ASSERT_EQ(published.size(), 1u);
+  EXPECT_EQ(published.front()["accid"], "1");
+  EXPECT_EQ(published.front()["details"]["sum"], 12.5);
+  EXPECT_EQ(published.front()["details"]["count"], 3);
+}
+
+TEST_F(SocketDataTest, ARejectedTokenCodeFromAPeerIsNoSignOut) {
+  const QString token = pref("token");
+  for (const char* code : {"102", "103"}) {
+    dispatch(std::string(R"({"accid":"1","wpid":"2","data":[],"details":{},"status":")") + code +
+             R"(","error":")" + code + R"("})");
+  }
+  EXPECT_EQ(pref("token"), token);
+  EXPECT_EQ(pref("accid"), "1");
+  EXPECT_EQ(popsToPin, 0);
+  EXPECT_EQ(published.size(), 2u);
+}
+
+TEST_F(SocketDataTest, BrokenMessagesAreCountedAndPrintJobsStartThePrintQueue) {
+  dispatch("not json");
+  dispatch(R"({"accid":"1","wpid":"2","status":"updated"})");  // no data list
+  EXPECT_EQ(SocketFailures::current(), 2);
+  EXPECT_TRUE(published.empty());
+
+  dispatch(R"({"accid":"1","wpid":"2","data":["print_queue"],"details":{},"status":"created"})");
+  EXPECT_EQ(printRuns, 1);
+  EXPECT_EQ(SocketFailures::current(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "core/status/status_notifier.h"
+#include "data/db/local_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/socket/socket_client.h"
+#include "data/sources/socket/socket_failures.h"
+#include "support/back_office_fixture.h"
+#include "support/simulated_socket_endpoint.h"
+
+namespace {
+
+class SocketClientTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    signInDirectly();
+    openLocalDb();
+    createLocalSchema();
+    SocketFailures::resetForTests();
+    client.resetForTests();
+    client.setMessageHandler([this](QString message, QString source) { handed << message; sources << source; });
+    endpoint = &server.socketEndpoint();
+  }
+  void TearDown() override {
+    client.resetForTests();
+    SocketFailures::resetForTests();
+    BackOfficeFixture::TearDown();
+  }
+
+  void setWebsocketUrl(const QString& url) {
+    Json row = Json{{"id", "ws1"}, {"key_name", "websocket.url"}, {"key_value", url.toStdString()}, {"ap_id", "0"},
+                    {"wp_id", "0"}, {"mark_deleted", "0"}};
+    run(LocalDB::instance().insert(QStringLiteral("c_base_config"), row));
+  }
+
+  // Connected to the simulated back office's channel.
+  void connectToEndpoint() {
+    setWebsocketUrl(endpoint->url());
+    run(client.init(QStringLiteral("1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen() && endpoint->openClients() == 1; }, 5000));
+  }
+
+  // Lets the loopback traffic of a moment pass.
+  static void settle() { QTest::qWait(30); }
+
+  SocketClient& client = SocketClient::instance();
+  SimulatedSocketEndpoint* endpoint = nullptr;
+  QStringList handed, sources;
+};
+
+TEST_F(SocketClientTest, TheAddressFollowsTheSettingAndTheClientMode) {
+  struct Case {
+    QString setting, clientOn, host, expected;
+  };
+  const QString builtIn = RemoteDBConstants::releaseSocketEndpoint();
+  const std::vector<Case> cases = {
+      {"", "", "", builtIn + "/?accid=1"},
+      {"wss://socket.example:8001", "", "", "wss://socket.example:8001/?accid=1"},
+      {"wss://socket.example:8001", "true", "192.168.1.20", "ws://192.168.1.20:36501"},
+      {"wss://socket.example:8001", "true", "https://venue.example", "wss://socket.example:8001/?accid=1"},
+      {"wss://socket.example:8001", "false", "192.168.1.20", "wss://socket.example:8001/?accid=1"},
+  };
+  for (const Case& c : cases) {
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config WHERE key_name='websocket.url'")));
+    if (!c.setting.isEmpty()) setWebsocketUrl(c.setting);
+    setPref("is_client_on", c.clientOn);
+    setPref("host", c.host);
+    EXPECT_EQ(run(SocketClient::addressFor(QStringLiteral("1"))), c.expected) << c.expected.toStdString();
+  }
+}
+
+TEST_F(SocketClientTest, ItPingsEvery30sAndStaysUpWhileAnswered) {
+  endpoint->answerPings(true);
+  connectToEndpoint();
+  EXPECT_EQ(endpoint->connections().front().toString(), endpoint->url() + "/?accid=1");
+
+  for (int tick = 1; tick <= 3; ++tick) {
+    // The answer window of the previous ping is part of this period.
+    clock->advance(SocketClient::kPingIntervalMs - (tick == 1 ? 0 : SocketClient::kAnswerWindowMs) - 1);
+    settle();
+    EXPECT_EQ(endpoint->receivedCount("Ping"), tick - 1);
+    clock->advance(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed.size() == tick; }, 5000));  // the answer came back
+    clock->advance(SocketClient::kAnswerWindowMs);
+    settle();
+  }
+  EXPECT_EQ(endpoint->received().front(), R"({"accid":1, "apid": 1, "wpid": 1, "data" : ["Ping"]})");
+  EXPECT_EQ(endpoint->connections().size(), 1);
+  EXPECT_FALSE(client.isReconnecting());
+  EXPECT_EQ(sources.front(), endpoint->url() + "/?accid=1");
+}
+
+TEST_F(SocketClientTest, ASilentPingReconnects30sLater) {
+  connectToEndpoint();
+  clock->advance(SocketClient::kPingIntervalMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->receivedCount("Ping") == 1; }, 5000));
+  clock->advance(SocketClient::kAnswerWindowMs);
+  EXPECT_TRUE(client.isReconnecting());
+  clock->advance(SocketClient::kReconnectDelayMs - 1);
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 1);
+  clock->advance(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->connections().size() == 2 && client.isOpen(); }, 5000));
+  EXPECT_FALSE(client.isReconnecting());
+}
+
+TEST_F(SocketClientTest, AnUnexpectedCloseReconnectsOnceAndACloseOnRequestNever) {
+  connectToEndpoint();
+  const quint16 port = endpoint->port();
+  endpoint->kill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
+  ASSERT_TRUE(endpoint->start(port));
+  clock->advance(SocketClient::kReconnectDelayMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen(); }, 5000));
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 2);  // one reconnect, not two
+
+  run(client.disconnect());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->openClients() == 0; }, 5000));
+  clock->advance(5 * SocketClient::kReconnectDelayMs);
+  settle();
+  EXPECT_EQ(endpoint->connections().size(), 2);
+  EXPECT_FALSE(client.isReconnecting());
+}
+
+TEST_F(SocketClientTest, TheFifthFailedSendRaisesTheErrorBadge) {
+  // The back office's channel is away: the connection exists but is closed.
+  setWebsocketUrl(QStringLiteral("ws://127.0.0.1:1"));
+  run(client.init(QStringLiteral("1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
+  StatusNotifier::instance().resetForTests();
+  SocketFailures::resetForTests();
+
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    EXPECT_ANY_THROW(run(SocketClient::sendMessageToSocket({"s_items"}, "updated")));
+    EXPECT_EQ(StatusNotifier::instance().isError(), attempt == 5) << attempt;
+  }
+  EXPECT_EQ(SocketFailures::current(), 0);  // the count starts again
+}
+
+TEST_F(SocketClientTest, SendingWrapsTheEnvelopeAndOnTheLocalServerSkipsTheBackOffice) {
+  connectToEndpoint();
+  run(SocketClient::sendMessageToSocket({"s_items"}, "updated"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->received().size() == 1; }, 5000));
+  const Json sent = json::parseOrNull(endpoint->received().front());
+  EXPECT_EQ(sent, Json::parse(R"({"accid":"1","apid":"1","wpid":"1","employeeid":"","data":["s_items"],)"
+                              R"("details":{},"status":"updated"})"));
+
+  setPref("is_server_on", "true");
+  run(SocketClient::sendMessageToSocket({"s_items"}, "updated"));
+  settle();
+  EXPECT_EQ(endpoint->received().size(), 1);
+}
+
+}  // namespace
