@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/socket/socket_data.h"
+#include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
@@ -20,6 +21,7 @@ class SocketDataTest : public BackOfficeFixture {
     createLocalSchema();
     SocketFailures::resetForTests();
     dispatcher.resetForTests();
+    AppLocalizations::instance().load(QStringLiteral("en"));
     SocketData::Environment env;
     env.currentPath = [this]() { return path; };
     env.isRouteActive = [this](const QString& name) { return activeRoutes.contains(name); };
@@ -30,7 +32,7 @@ class SocketDataTest : public BackOfficeFixture {
     QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &dispatcher,
                      [this](const QString& c) { changes << c; });
     QObject::connect(&dispatcher, &SocketData::received, &dispatcher,
-                     [this](const MesSocket& m) { published << m.toJson(); });
+                     [this](const MesSocket& m) { published.push_back(m.toJson()); });
     Json bar = Json{{"id", "2"}, {"name", "Bar"}, {"mark_deleted", "0"}};
     run(LocalDB::instance().insert(QStringLiteral("t_workplace"), bar));
   }

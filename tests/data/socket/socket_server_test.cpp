@@ -69,7 +69,8 @@ TEST_F(PushServerTest, ThreeClientsHearEveryBroadcastAndAStopClosesThemAll) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 3; }, 5000));
 
   QStringList changes;
-  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &ChangeStreams::instance(),
+  QObject listening;  // ends the connection with the test
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &listening,
                    [&](const QString& c) { changes << c; });
   const Json notice = Json{{"accid", "1"}, {"apid", "1"}, {"wpid", "2"}, {"employeeid", "5"},
                            {"data", {"s_items"}}, {"details", Json::object()}, {"status", "updated"}};

@@ -53,7 +53,7 @@ class SyncLocalServerTest : public SyncFixture {
   void SetUp() override {
     SyncFixture::SetUp();
     createLocalSchema();
-    QObject::connect(&BottomStatusBarStream::instance(), &BottomStatusBarStream::statusAdded, &BottomStatusBarStream::instance(),
+    QObject::connect(&BottomStatusBarStream::instance(), &BottomStatusBarStream::statusAdded, &listening,
                      [this](const BottomStatus& status) { statuses << status.type.text; });
   }
 
@@ -82,6 +82,7 @@ class SyncLocalServerTest : public SyncFixture {
 
   SyncLocalServer upload{repository};
   QStringList statuses;
+  QObject listening;  // ends the status connection with the test
 };
 
 TEST_F(SyncLocalServerTest, LogRowsGoUpAHundredPerRunAndEachRowOnce) {

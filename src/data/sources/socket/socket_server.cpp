@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QNetworkRequest>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -20,15 +22,16 @@ SocketServer::~SocketServer() = default;
 
 QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address) {
   stopServer();
-  auto server = std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
-  if (!server->listen(address, port)) {
-    qDebug().noquote() << "Error with server socket:" << server->errorString();
+  auto listener = std::make_unique<QTcpServer>();
+  if (!listener->listen(address, port)) {
+    qDebug().noquote() << "Error with server socket:" << listener->errorString();
     SocketFailures::count();
     co_return false;
   }
   qDebug().noquote() << QStringLiteral("Socket server started ws://%1:%2")
                             .arg(address == QHostAddress::Any ? QStringLiteral("0.0.0.0") : address.toString())
-                            .arg(server->serverPort());
+                            .arg(listener->serverPort());
+  auto server = std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
   QWebSocketServer* raw = server.get();
   QObject::connect(raw, &QWebSocketServer::newConnection, raw, [this, raw]() {
     while (QWebSocket* client = raw->nextPendingConnection()) handleClient(client);
@@ -36,10 +39,37 @@ QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address) 
   QObject::connect(raw, &QWebSocketServer::serverError, raw, [](QWebSocketProtocol::CloseCode code) {
     qDebug().noquote() << "Error with server socket:" << code;
   });
-  QObject::connect(raw, &QWebSocketServer::closed, raw, []() { qDebug().noquote() << "Server socket closed."; });
+  QTcpServer* rawListener = listener.get();
+  QObject::connect(rawListener, &QTcpServer::newConnection, rawListener, [this, rawListener]() {
+    while (QTcpSocket* socket = rawListener->nextPendingConnection()) handleRequest(socket);
+  });
   server_ = std::move(server);
+  listener_ = std::move(listener);
   SocketFailures::reportSuccess();
   co_return true;
+}
+
+void SocketServer::handleRequest(QTcpSocket* socket) {
+  constexpr qsizetype kMaxHeader = 16 * 1024;
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  auto decide = [this, socket]() {
+    const QByteArray head = socket->peek(kMaxHeader);
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0 && head.size() < kMaxHeader) return;  // the header is not complete yet
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    const QByteArray header = head.left(end < 0 ? head.size() : end).toLower();
+    const bool upgrade = end >= 0 && header.contains("\r\nupgrade:") && header.contains("websocket");
+    if (upgrade && server_) {
+      socket->setParent(nullptr);
+      QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      server_->handleConnection(socket);
+      return;
+    }
+    socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+  };
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, decide);
+  if (socket->bytesAvailable() > 0) decide();
 }
 
 bool SocketServer::accepted(QWebSocket* client) const {
@@ -74,6 +104,8 @@ void SocketServer::handleClient(QWebSocket* client) {
 }
 
 void SocketServer::stopServer() {
+  if (listener_) listener_->close();
+  listener_.reset();
   if (server_) server_->close();
   server_.reset();
   const QList<QPointer<QWebSocket>> closing = clients_;
@@ -82,9 +114,9 @@ void SocketServer::stopServer() {
   }
 }
 
-bool SocketServer::isListening() const { return server_ && server_->isListening(); }
+bool SocketServer::isListening() const { return listener_ && listener_->isListening(); }
 
-quint16 SocketServer::port() const { return isListening() ? server_->serverPort() : 0; }
+quint16 SocketServer::port() const { return isListening() ? listener_->serverPort() : 0; }
 
 int SocketServer::clientCount() const {
   int count = 0;

@@ -12,6 +12,8 @@
 
 #include "core/json/json.h"
 
+class QTcpServer;
+class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -56,9 +58,13 @@ class SocketServer {
 
  private:
   SocketServer();
+  void handleRequest(QTcpSocket* socket);
   void handleClient(QWebSocket* client);
   bool accepted(QWebSocket* client) const;
 
+  // The port is held by a plain listener that hands upgrade requests to
+  // the WebSocket server and answers any other request with 400.
+  std::unique_ptr<QTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
   QList<QPointer<QWebSocket>> clients_;
   MessageHandler handler_;
