@@ -70,7 +70,7 @@ class ServerPinger : public QObject {
   bool isPinging() const { return pinging_; }
   // True once started: readings are published on `reading`.
   bool hasStream() const { return pinging_; }
-  // Completes with the next reading.
+  // Completes with the next reading (the loop, once started, never stops).
   QCoro::Task<PingerState> nextReading();
 
   int threshold() const { return threshold_; }

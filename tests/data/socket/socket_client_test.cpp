@@ -4,6 +4,7 @@
 
 #include "core/status/status_notifier.h"
 #include "data/db/local_db.h"
+#include "data/db/server_pinger.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
@@ -153,6 +154,39 @@ TEST_F(SocketClientTest, SendingWrapsTheEnvelopeAndOnTheLocalServerSkipsTheBackO
   run(SocketClient::sendMessageToSocket({"s_items"}, "updated"));
   settle();
   EXPECT_EQ(endpoint->received().size(), 1);
+}
+
+// An echo that always takes the same time.
+class SteadyEcho : public EchoProbe {
+ public:
+  explicit SteadyEcho(int ms) : ms_(ms) {}
+  QCoro::Task<std::optional<int>> echo(QString) override { co_return ms_; }
+
+ private:
+  int ms_;
+};
+
+QCoro::Task<> checkHealth(bool& healthy, bool& done) {
+  healthy = co_await SocketClient::instance().checkNetworkHealth();
+  done = true;
+}
+
+TEST_F(SocketClientTest, TheNetworkCheckWaitsForThePingersNextReading) {
+  ServerPinger& pinger = ServerPinger::instance();
+  pinger.resetForTests();
+  // Before the pinger has readings the network counts as healthy.
+  pinger.setProbe(std::make_shared<SteadyEcho>(1001));
+  EXPECT_TRUE(run(client.checkNetworkHealth()));
+  ASSERT_TRUE(pinger.isPinging());
+
+  bool healthy = true, done = false;
+  checkHealth(healthy, done);
+  EXPECT_FALSE(done);
+  clock->advance(ServerPinger::kIntervalMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+  EXPECT_FALSE(healthy);  // 1001 ms over the threshold of 1000
+  EXPECT_TRUE(StatusNotifier::instance().isError());
+  pinger.resetForTests();
 }
 
 }  // namespace

@@ -297,10 +297,12 @@ QCoro::Task<bool> SocketClient::checkNetworkHealth() {
     SocketFailures::reportSuccess();
     qDebug().noquote() << "[WSS] - Network is healthy";
     co_return true;
+  } catch (const std::exception& e) {
+    qDebug().noquote() << "[WSS] - Network check failed:" << e.what();
   } catch (...) {
-    SocketFailures::count();
-    qDebug().noquote() << "[WSS] - Network is unstable";
   }
+  SocketFailures::count();
+  qDebug().noquote() << "[WSS] - Network is unstable";
   co_return false;
 }
 
