@@ -4,6 +4,7 @@
 #include "app/logging/logging_sink.h"
 #include "app/logging/sync_log_uploader.h"
 #include "app/socket/socket_data.h"
+#include "app/registry/register_order_services.h"
 #include "app/registry/service_registry.h"
 #include "app/settings_holders/setting_holders_init.h"
 #include "app/settings_holders/settings_back_office.h"
@@ -89,6 +90,7 @@ void registerServices() {
   registerSingletons(r);
   registerSourcesAndRepositories(r);
   registerUseCases(r);
+  registerOrderServices(r);
 }
 
 QCoro::Task<> isFirstLaunch() {

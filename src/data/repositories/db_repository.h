@@ -55,6 +55,10 @@ class DBRepository {
   QCoro::Task<std::optional<Json>> getReport(QString query);
   QCoro::Task<QDateTime> getDBDateTime();
 
+  // --- shifts (db_repository_shifts.cpp) ---
+  QCoro::Task<Json> createDChanges(QString apId, QString employeeId, QString wpId);
+  QCoro::Task<std::optional<DChange>> getDChanges(QString condition);
+
   // --- generic local access (db_repository.cpp) ---
   QCoro::Task<Rows> getLocalTable(QString table, QString customCondition = {}, QString orderBy = {},
                                   Json args = Json::array());

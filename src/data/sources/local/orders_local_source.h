@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
+
+#include "data/models/s_stop_list.h"
 
 // The small local reads that the order engine needs beside the order API.
 class OrdersLocalSource {
@@ -11,4 +15,6 @@ class OrdersLocalSource {
   // The service percent of a table as text; "-1" on the table defers to the
   // sales point's percent; an unknown table gives "0.0".
   virtual QCoro::Task<QString> getService(QString tableId) = 0;
+  // The newest live stop-list row of a menu item, or none.
+  virtual QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) = 0;
 };

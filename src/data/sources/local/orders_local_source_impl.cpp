@@ -49,3 +49,21 @@ QCoro::Task<QString> OrdersLocalSourceImpl::getService(QString tableId) {
   co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getService"));
   std::rethrow_exception(error);
 }
+
+namespace {
+
+QueryOptions stopListQuery(const QString& menuItemId) {
+  QueryOptions options;
+  options.where = QStringLiteral("menu_item_id = ? and mark_deleted = 0");
+  options.whereArgs = oneArg(menuItemId);
+  options.orderBy = QStringLiteral("dtedit DESC");
+  return options;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<SStopList>> OrdersLocalSourceImpl::getStopList(QString menuItemId) {
+  const Rows rows = co_await LocalDB::instance().query(QString::fromLatin1(SStopList::table), stopListQuery(menuItemId));
+  if (rows.empty()) co_return std::nullopt;
+  co_return SStopList::fromJson(rows.front());
+}

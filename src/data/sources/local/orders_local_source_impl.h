@@ -6,4 +6,5 @@
 class OrdersLocalSourceImpl : public OrdersLocalSource {
  public:
   QCoro::Task<QString> getService(QString tableId) override;
+  QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) override;
 };

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/db/local_db.h"
+#include "data/models/d_change.h"
 
 // Named options of the remote table read ("/get").
 struct GetTableOptions {
@@ -47,4 +48,12 @@ class DBRemoteSource {
   virtual QCoro::Task<QDateTime> getDBDateTime() = 0;
   // The reply body of the query (rows for a SELECT), none without a reply.
   virtual QCoro::Task<std::optional<Json>> getReport(QString query) = 0;
+
+  // --- shifts and time clock (db_remote_source_impl_shifts.cpp) ---
+  // Opens a shift; the server's reply (the new row under "data"), an empty map on failure.
+  virtual QCoro::Task<Json> createDChanges(QString apId, QString employeeId, QString wpId) = 0;
+  // The newest shift matching `condition`, or none; a failure is thrown.
+  virtual QCoro::Task<std::optional<DChange>> getDChange(QString condition) = 0;
+  // The latest clock event of every employee; empty on failure.
+  virtual QCoro::Task<std::vector<DURVTransaction>> getTimeCards() = 0;
 };

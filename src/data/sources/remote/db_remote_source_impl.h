@@ -20,4 +20,11 @@ class DBRemoteSourceImpl : public DBRemoteSource {
   QCoro::Task<bool> checkConnection() override;
   QCoro::Task<QDateTime> getDBDateTime() override;
   QCoro::Task<std::optional<Json>> getReport(QString query) override;
+
+  static constexpr qint64 kShiftCreateMs = 60'000;
+  QCoro::Task<Json> createDChanges(QString apId, QString employeeId, QString wpId) override;
+  QCoro::Task<std::optional<DChange>> getDChange(QString condition) override;
+  QCoro::Task<std::vector<DURVTransaction>> getTimeCards() override;
+  // The report query of the time cards.
+  static QString timeCardsQuery();
 };

@@ -1,0 +1,72 @@
+#include "app/registry/register_order_services.h"
+
+#include "app/registry/service_registry.h"
+#include "data/repositories/db_repository.h"
+#include "data/repositories/delivery_repository.h"
+#include "data/repositories/orders_repository.h"
+#include "data/repositories/time_clock_repositories.h"
+#include "data/sources/local/orders_local_source_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/orders_remote_source_impl.h"
+#include "domain/usecases/auth/auth.h"
+#include "domain/usecases/deliveries/get_remote_deliveries.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/get_local_orders.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/time/server_time_use_cases.h"
+
+namespace {
+
+template <typename UseCase, typename Repository>
+void useCaseOf(ServiceRegistry& r) {
+  r.registerFactory<UseCase>([]() { return std::make_shared<UseCase>(sl<Repository>()); });
+}
+
+}  // namespace
+
+void registerOrderServices(ServiceRegistry& r) {
+  r.registerFactory<OrdersLocalSource>([]() { return std::make_shared<OrdersLocalSourceImpl>(); });
+  r.registerFactory<OrdersRemoteSource>([]() { return std::make_shared<OrdersRemoteSourceImpl>(); });
+  r.registerFactory<OrdersRepository>(
+      []() { return std::make_shared<OrdersRepositoryImpl>(sl<OrdersLocalSource>(), sl<OrdersRemoteSource>()); });
+  r.registerFactory<DeliveriesRemoteSource>([]() { return std::make_shared<DeliveriesRemoteSourceImpl>(); });
+  r.registerFactory<DeliveryRepositoryImpl>(
+      []() { return std::make_shared<DeliveryRepositoryImpl>(sl<DeliveriesRemoteSource>()); });
+  r.registerFactory<KitchenRemoteSource>([]() { return std::make_shared<KitchenRemoteSourceImpl>(); });
+  r.registerFactory<KitchenRepositoryImpl>(
+      []() { return std::make_shared<KitchenRepositoryImpl>(sl<KitchenRemoteSource>()); });
+  r.registerFactory<DUrvTransactionsRemoteSource>(
+      []() { return std::make_shared<DUrvTransactionsRemoteSourceImpl>(); });
+  r.registerFactory<DUrvTransactionsRepositoryImpl>(
+      []() { return std::make_shared<DUrvTransactionsRepositoryImpl>(sl<DUrvTransactionsRemoteSource>()); });
+  r.registerFactory<TableServiceRemoteSource>([]() { return std::make_shared<TableServiceRemoteSourceImpl>(); });
+  r.registerFactory<TableServiceRepositoryImpl>(
+      []() { return std::make_shared<TableServiceRepositoryImpl>(sl<TableServiceRemoteSource>()); });
+
+  useCaseOf<CreateRemoteOrder, OrdersRepository>(r);
+  useCaseOf<UpdateRemoteOrder, OrdersRepository>(r);
+  useCaseOf<GetRemoteOrder, OrdersRepository>(r);
+  useCaseOf<GetRemoteOrders, OrdersRepository>(r);
+  useCaseOf<SearchRemoteOrders, OrdersRepository>(r);
+  useCaseOf<SendEmail, OrdersRepository>(r);
+  useCaseOf<SendSMS, OrdersRepository>(r);
+  useCaseOf<GetOrderShortlink, OrdersRepository>(r);
+  useCaseOf<GetLocalStopList, OrdersRepository>(r);
+  useCaseOf<GetLocalOrderService, OrdersRepository>(r);
+  r.registerFactory<CheckShiftIsOpen>(
+      []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
+  r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(); });
+  useCaseOf<GetRemoteDeliveries, DeliveryRepositoryImpl>(r);
+  useCaseOf<GetRemoteKitchenOrders, KitchenRepositoryImpl>(r);
+
+  useCaseOf<CreateDChanges, DBRepository>(r);
+  useCaseOf<GetDChanges, DBRepository>(r);
+  r.registerFactory<GetRemoteTimeCards>(
+      []() { return std::make_shared<GetRemoteTimeCards>(std::make_shared<DBRemoteSourceImpl>()); });
+  useCaseOf<CreateRemoteTransaction, DUrvTransactionsRepositoryImpl>(r);
+  useCaseOf<GetWorkplaceInfo, Auth>(r);
+  useCaseOf<GetDBDateTime, DBRepository>(r);
+  useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
+}

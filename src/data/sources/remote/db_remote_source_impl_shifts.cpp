@@ -1,0 +1,133 @@
+#include "data/sources/remote/db_remote_source_impl.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+
+// Shifts and time clock.
+
+namespace {
+
+const QString kClass = QStringLiteral("DBRemoteSourceImpl");
+
+LogOptions quiet() {
+  LogOptions options;
+  options.disableZLog = true;
+  options.disableSentry = true;
+  return options;
+}
+
+Json openShiftBody(const QString& apId, const QString& employeeId, const QString& wpId) {
+  Json row = Json::object();
+  row["id"] = json::utf8(OldUtils::getUniqueID());
+  row["idlink"] = "0";
+  row["idworkplace"] = json::utf8(wpId);
+  row["dtopen"] = "now()";
+  row["idautomated_point"] = json::utf8(apId);
+  row["employeeid"] = json::utf8(employeeId);
+  Json body = Json::object();
+  body["table"] = "d_changes";
+  body["data"] = std::move(row);
+  return body;
+}
+
+Json newestShiftBody(const QString& condition) {
+  Json body = Json::object();
+  body["table"] = "d_changes";
+  body["condition"] = json::utf8(condition);
+  body["sort"] = "dtopen desc";
+  body["limit"] = "1";
+  body["page"] = "0";
+  return body;
+}
+
+Json queryBody(const QString& query) {
+  Json body = Json::object();
+  body["query"] = json::utf8(query);
+  return body;
+}
+
+std::optional<DChange> newestShift(const std::optional<DioResponse>& reply) {
+  if (!reply) return std::nullopt;
+  const Json& body = reply->data;
+  if (body.is_object() && body.contains("error") && !body["error"].is_null()) {
+    throw std::runtime_error(json::textForm(body.value("message", Json())).toStdString());
+  }
+  if (!body.is_object()) return std::nullopt;
+  const auto data = body.find("data");
+  if (data == body.end() || !data->is_array() || data->empty()) return std::nullopt;
+  return DChange::fromJson(data->front());
+}
+
+std::vector<DURVTransaction> timeCards(const std::optional<DioResponse>& reply) {
+  std::vector<DURVTransaction> cards;
+  if (!reply || reply->data.is_string() || reply->data.is_null()) return cards;
+  if (!reply->data.is_array()) throw std::runtime_error("Failed with: " + reply->data.dump());
+  for (const Json& row : reply->data) cards.push_back(DURVTransaction::fromJson(row));
+  return cards;
+}
+
+}  // namespace
+
+QString DBRemoteSourceImpl::timeCardsQuery() {
+  return QStringList{QStringLiteral("SELECT id, dt, state, dut.id_employee, id_location, id_pointurv, idout, idlink, "
+                                    "roleid, parentid, isgroup, name, event, dtedit"),
+                     QStringLiteral("FROM d_urv_transactions dut"),
+                     QStringLiteral("JOIN ("),
+                     QStringLiteral("SELECT id_employee, MAX(dt) AS max_dt"),
+                     QStringLiteral("FROM d_urv_transactions"),
+                     QStringLiteral("GROUP BY id_employee"),
+                     QStringLiteral(") AS max_dt_subquery"),
+                     QStringLiteral("ON dut.id_employee = max_dt_subquery.id_employee AND dut.dt = "
+                                    "max_dt_subquery.max_dt;")}
+      .join(QLatin1Char('\n'));
+}
+
+QCoro::Task<Json> DBRemoteSourceImpl::createDChanges(QString apId, QString employeeId, QString wpId) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    RequestOptions options = target.options();
+    options.timeoutMs = kShiftCreateMs;
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"), openShiftBody(apId, employeeId, wpId),
+                                                    options);
+    co_return reply && reply->data.is_object() ? reply->data : Json::object();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("createDChanges"), quiet());
+  co_return Json::object();
+}
+
+QCoro::Task<std::optional<DChange>> DBRemoteSourceImpl::getDChange(QString condition) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), newestShiftBody(condition), target.options());
+    co_return newestShift(reply);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getDChanges"), quiet());
+  std::rethrow_exception(error);
+}
+
+QCoro::Task<std::vector<DURVTransaction>> DBRemoteSourceImpl::getTimeCards() {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), queryBody(timeCardsQuery()),
+                                                    target.options());
+    co_return timeCards(reply);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getTimeCards"), quiet());
+  co_return std::vector<DURVTransaction>();
+}

@@ -1,0 +1,168 @@
+#include "data/sources/remote/deliveries_remote_source.h"
+
+#include <QStringList>
+
+#include <functional>
+
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "data/db/dio_client.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/order_reader.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+#include "data/sources/remote/sql_value.h"
+
+namespace {
+
+const QString kDeliveries = QStringLiteral("DeliveriesRemoteSource");
+
+QString salesPoint() { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()); }
+
+OrderReader::Options readerOptions(bool readDelivery) {
+  OrderReader::Options options;
+  options.registerLines = false;
+  options.readDelivery = readDelivery;
+  return options;
+}
+
+// Orders of a reply's "data"; a malformed entry fails the whole search.
+std::vector<AOrder> readOrders(const std::optional<DioResponse>& reply, bool readDelivery) {
+  std::vector<AOrder> orders;
+  if (!reply || !reply->data.is_object()) return orders;
+  const auto data = reply->data.find("data");
+  if (data == reply->data.end() || !data->is_array()) return orders;
+  for (const Json& entry : *data) {
+    if (auto order = OrderReader::read(entry, readerOptions(readDelivery))) orders.push_back(std::move(*order));
+  }
+  return orders;
+}
+
+Json sortList(std::initializer_list<const char*> entries) {
+  Json sort = Json::array();
+  for (const char* entry : entries) sort.push_back(entry);
+  return sort;
+}
+
+Json deliveriesBody(const QString& apId) {
+  Json condition = Json::object();
+  condition["d_order"] = json::utf8(QStringLiteral("idautomated_point = ") + SqlValue::id(apId) +
+                                    QStringLiteral(" AND (order_type = 4 OR order_type = 5)"));
+  Json body = Json::object();
+  body["condition"] = std::move(condition);
+  body["sort"] = sortList({"id desc"});
+  return body;
+}
+
+Json rangeBody(const QString& apId, const QDateTime& start, const QDateTime& end) {
+  Json condition = Json::object();
+  condition["d_order_delivery"] =
+      json::utf8(QStringLiteral("create_dt > ") + SqlValue::dateTime(start) + QStringLiteral(" AND create_dt < ") +
+                 SqlValue::dateTime(end) + QStringLiteral(" AND ap_id = ") + SqlValue::id(apId));
+  Json body = Json::object();
+  body["condition"] = std::move(condition);
+  body["sort"] = sortList({"emp_id asc", "id desc"});
+  body["page"] = 0;
+  return body;
+}
+
+Json idoutBody(const QString& apId, const QString& orderId) {
+  Json condition = Json::object();
+  condition["d_order"] = json::utf8(QStringLiteral("idautomated_point = ") + SqlValue::id(apId));
+  condition["d_order_delivery"] = json::utf8(QStringLiteral("d_order_id = ") + SqlValue::id(orderId));
+  Json body = Json::object();
+  body["condition"] = std::move(condition);
+  body["sort"] = sortList({"emp_id asc", "id desc"});
+  body["page"] = 0;
+  return body;
+}
+
+Json kitchenBody(const QString& apId, const QString& lineCondition, KitchenSortType sort) {
+  Json condition = Json::object();
+  condition["d_order"] = json::utf8(QStringLiteral("idautomated_point = ") + SqlValue::id(apId));
+  condition["t_order"] = json::utf8(lineCondition);
+  Json order = Json::object();
+  order["t_order"] = sort == KitchenSortType::asc ? "dt asc" : "dt desc";
+  Json body = Json::object();
+  body["condition"] = std::move(condition);
+  body["sort"] = std::move(order);
+  body["limit"] = 50;
+  body["page"] = 0;
+  return body;
+}
+
+// One search; any failure is logged under `className`/`method` and gives an empty list.
+QCoro::Task<std::vector<AOrder>> search(QString path, std::function<Json()> makeBody, bool readDelivery,
+                                        QString className, QString method) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    const Json body = makeBody();
+    auto reply = co_await RemoteDB::instance().post(path, body, target.options());
+    co_return readOrders(reply, readDelivery);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), className, method);
+  co_return std::vector<AOrder>();
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getDeliveries() {
+  const QString apId = salesPoint();
+  co_return co_await search(QStringLiteral("/searchOrders"), [apId]() { return deliveriesBody(apId); }, true,
+                            kDeliveries, QStringLiteral("getDeliveries"));
+}
+
+QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getSearchDeliveries(QDateTime start, QDateTime end) {
+  const QString apId = salesPoint();
+  co_return co_await search(QStringLiteral("/searchDeliveryOrder"),
+                            [apId, start, end]() { return rangeBody(apId, start, end); }, true, kDeliveries,
+                            QStringLiteral("getSearchDeliveries"));
+}
+
+QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getSearchDeliveriesByIdout(QString orderId) {
+  const QString apId = salesPoint();
+  co_return co_await search(QStringLiteral("/searchDeliveryOrder"),
+                            [apId, orderId]() { return idoutBody(apId, orderId); }, true, kDeliveries,
+                            QStringLiteral("getSearchDeliveriesByIdout"));
+}
+
+QString KitchenRemoteSourceImpl::ageCondition(const QString& ageLimit, bool mysql) {
+  const QStringList parts = ageLimit.split(QLatin1Char(':'));
+  if (parts.size() < 3) throw std::invalid_argument("The age limit is not HH:mm:ss: " + ageLimit.toStdString());
+  qint64 values[3];
+  for (int i = 0; i < 3; ++i) {
+    bool ok = false;
+    values[i] = parts[i].trimmed().toLongLong(&ok);
+    if (!ok) throw std::invalid_argument("The age limit is not HH:mm:ss: " + ageLimit.toStdString());
+  }
+  if (mysql) {
+    const QString limit = QStringLiteral("%1:%2:%3")
+                              .arg(values[0], 2, 10, QLatin1Char('0'))
+                              .arg(values[1], 2, 10, QLatin1Char('0'))
+                              .arg(values[2], 2, 10, QLatin1Char('0'));
+    return QStringLiteral("TIMEDIFF(NOW(), dt) < '") + limit + QStringLiteral("' AND printed != 0");
+  }
+  const double hours = values[0] + values[1] / 60.0 + values[2] / 3600.0;
+  return QStringLiteral("(julianday('now') - julianday(dt)) * 24 < ") + json::doubleText(hours) +
+         QStringLiteral(" AND printed != 0");
+}
+
+QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortType sort, QString ageLimit) {
+  std::exception_ptr error;
+  try {
+    const ConnectionType type = co_await RemoteDB::setEndpoint();
+    const QString apId = salesPoint();
+    const Json body = kitchenBody(apId, ageCondition(ageLimit, type == ConnectionType::remoteMysql), sort);
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
+    co_return readOrders(reply, false);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KDSRemoteSource"), QStringLiteral("getKDSOrders"));
+  co_return std::vector<AOrder>();
+}

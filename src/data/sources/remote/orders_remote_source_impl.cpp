@@ -1,0 +1,488 @@
+#include "data/sources/remote/orders_remote_source_impl.h"
+
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/utils/extensions.h"
+#include "data/db/dio_client.h"
+#include "data/db/dio_client_errors.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/check_math_order.h"
+#include "data/sources/remote/order_reader.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+#include "data/sources/remote/sql_value.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("OrdersRemoteSourceImpl");
+
+[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+
+Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
+
+QString replyText(const std::optional<DioResponse>& reply) { return reply ? json::dump(reply->data) : QString(); }
+
+// A member of a reply map, or null.
+Json member(const Json& body, const char* key) {
+  if (!body.is_object()) return Json();
+  const auto it = body.find(key);
+  return it == body.end() ? Json() : *it;
+}
+
+bool holdsError(const Json& body) { return body.is_object() && body.contains("error") && !body["error"].is_null(); }
+
+QString memberText(const Json& body, const char* key) {
+  const Json value = member(body, key);
+  return value.is_null() ? QString() : json::textForm(value);
+}
+
+OrderReader::Options checkedReader() { return OrderReader::Options(); }
+
+// The reader of this source: a malformed object is logged and gives none.
+QCoro::Task<std::optional<AOrder>> parseOrder(Json object) {
+  if (object.is_array()) co_return std::nullopt;
+  std::exception_ptr error;
+  std::optional<AOrder> order;
+  try {
+    order = OrderReader::read(object, checkedReader());
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("OrdersRemoteSource"),
+                                        QStringLiteral("_parseOrder"));
+    co_return std::nullopt;
+  }
+  co_return order;
+}
+
+QCoro::Task<std::vector<AOrder>> parseOrders(Json data) {
+  std::vector<AOrder> orders;
+  if (!data.is_array()) co_return orders;
+  for (const Json& entry : data) {
+    if (auto order = co_await parseOrder(entry)) orders.push_back(std::move(*order));
+  }
+  co_return orders;
+}
+
+LogOptions withExchange(QString details, QString request, QString response) {
+  LogOptions options;
+  options.details = std::move(details);
+  options.request = std::move(request);
+  options.response = std::move(response);
+  return options;
+}
+
+QCoro::Task<> logError(std::exception_ptr error, QString method, LogOptions options = LogOptions()) {
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method, options);
+}
+
+Json idBody(const QString& id) {
+  Json body = Json::object();
+  body["id"] = json::utf8(id);
+  return body;
+}
+
+Json searchBody(const QString& orderCondition, const QString& lineCondition) {
+  Json condition = Json::object();
+  condition["d_order"] = json::utf8(orderCondition);
+  condition["t_order"] = json::utf8(lineCondition);
+  Json body = Json::object();
+  body["condition"] = condition;
+  return body;
+}
+
+Json lineSearchBody(const QString& lineCondition) {
+  Json body = searchBody(QString(), lineCondition);
+  body["filter"] = true;
+  return body;
+}
+
+Json guidSearchBody(const QString& guid) {
+  Json body = searchBody(QStringLiteral("`guid` = ") + SqlValue::id(guid), QString());
+  body["page"] = 0;
+  return body;
+}
+
+Json emailBody(const QString& email, const QString& subject, const QString& type, const QString& message) {
+  Json body = Json::object();
+  body["email"] = json::utf8(email);
+  body["subject"] = json::utf8(subject);
+  body["type"] = json::utf8(type);
+  body["message"] = json::utf8(message);
+  return body;
+}
+
+Json smsBody(const QString& phone, const QString& text) {
+  Json body = Json::object();
+  body["phone"] = json::utf8(phone);
+  body["text"] = json::utf8(text);
+  return body;
+}
+
+Json shiftBody(const QString& condition) {
+  Json body = Json::object();
+  body["table"] = "d_changes";
+  body["condition"] = json::utf8(condition);
+  body["sort"] = "dtopen desc";
+  body["limit"] = "1";
+  body["page"] = "0";
+  return body;
+}
+
+Json markDeletedBody(const QStringList& ids) {
+  Json rows = Json::array();
+  for (const QString& id : ids) {
+    Json row = Json::object();
+    row["id"] = json::utf8(id);
+    row["mark_deleted"] = "1";
+    rows.push_back(std::move(row));
+  }
+  Json body = Json::object();
+  body["table"] = "d_order";
+  body["data"] = std::move(rows);
+  return body;
+}
+
+int lastPageOf(const Json& body, int current) {
+  const Json last = member(body, "lastPage");
+  if (!body.is_object() || !body.contains("lastPage")) return current;
+  if (last.is_number_integer()) return last.get<int>();
+  bool ok = false;
+  const int value = json::textForm(last).toInt(&ok);
+  return ok ? value : 0;
+}
+
+// The reply of a shift read: open when the newest row has no close time.
+bool shiftIsOpen(const Json& replyBody) {
+  const Json copy = Json::parse(replyBody.dump());
+  const Json data = member(copy, "data");
+  if (!data.is_array() || data.empty()) return false;
+  const Json closedAt = member(data.front(), "dtclosed");
+  if (closedAt.is_null()) return true;
+  const QString text = json::textForm(closedAt);
+  return text.isEmpty() || text == QLatin1String("null");
+}
+
+Outcome<AOrder> failureOf(const QString& text) { return Outcome<AOrder>::fail(text); }
+
+QCoro::Task<Outcome<AOrder>> sendNewOrder(Json body, bool inSync) {
+  const RemoteTarget target = co_await RemoteTarget::select(inSync);
+  RequestOptions options = target.options();
+  options.timeoutMs = OrdersRemoteSourceImpl::kAddOrderTimeoutMs;
+  auto reply = co_await RemoteDB::instance().post(QStringLiteral("/addOrder"), body, options);
+  const Json replyBody = bodyOf(reply);
+  auto order = co_await parseOrder(replyBody);
+  if (!order) co_return failureOf(memberText(replyBody, "message"));
+  CheckMathOrder::checkStored(*order, replyBody);
+  co_return Outcome<AOrder>::of(std::move(*order));
+}
+
+}  // namespace
+
+QString OrdersRemoteSourceImpl::timeoutText() { return QStringLiteral("Please, check your connection to internet"); }
+
+Json OrdersRemoteSourceImpl::addOrderBody(AddOrderArgs& args) {
+  Json body = Json::object();
+  body["d_order"] = args.dOrder.toJson();
+  if (!args.tOrders.empty()) {
+    Json lines = Json::array();
+    for (TOrder& line : args.tOrders) {
+      for (TOrderTax& tax : line.t_order_tax) {
+        if (tax.t_order_id != QLatin1String("0")) tax.t_order_id = line.id;
+      }
+      lines.push_back(line.id.isEmpty() ? line.toJson() : line.toJsonWithID());
+    }
+    body["t_order"] = std::move(lines);
+  }
+  if (!args.tOrderPriceTypes.empty()) {
+    Json payments = Json::array();
+    for (const TOrderPriceType& payment : args.tOrderPriceTypes) payments.push_back(payment.toJson());
+    body["t_order_price_type"] = std::move(payments);
+  }
+  if (args.changePriceCauseData) {
+    Json details = Json::array();
+    for (const Json& detail : *args.changePriceCauseData) details.push_back(detail);
+    body["r_table_details"] = std::move(details);
+  }
+  if (args.taxes && !args.taxes->empty()) {
+    Json taxes = Json::array();
+    for (const TOrderTax& tax : *args.taxes) taxes.push_back(tax.toJsonWithID());
+    body["t_order_tax"] = std::move(taxes);
+  }
+  if (!args.stopList.empty()) {
+    Json rows = Json::array();
+    for (const SStopList& row : args.stopList) rows.push_back(row.toJson());
+    body["s_stop_list"] = std::move(rows);
+  }
+  if (args.tOrderDiscounts && !args.tOrderDiscounts->empty()) {
+    Json discounts = Json::array();
+    for (const TOrderDiscounts& discount : *args.tOrderDiscounts) discounts.push_back(discount.toJson());
+    body["t_order_discount"] = std::move(discounts);
+  }
+  if (args.dOrderDelivery) body["d_order_delivery"] = args.dOrderDelivery->toJson();
+  return body;
+}
+
+Json OrdersRemoteSourceImpl::getOrdersBody(const GetOrdersArgs& args) {
+  const QString column = args.useDtClose ? QStringLiteral("`dtclose`") : QStringLiteral("`creationdt`");
+  QString condition = args.condition;
+  if (!args.dateTimeFrom.isEmpty()) {
+    condition = StringExtension::addSQLCondition(condition, column + QStringLiteral(" >= ") +
+                                                                SqlValue::dateTimeText(args.dateTimeFrom));
+  }
+  if (!args.dateTimeTo.isEmpty()) {
+    condition = StringExtension::addSQLCondition(condition, column + QStringLiteral(" <= ") +
+                                                                SqlValue::dateTimeText(args.dateTimeTo));
+  }
+  if (!args.apId.isEmpty()) {
+    condition = StringExtension::addSQLCondition(condition,
+                                                 QStringLiteral("`idautomated_point` = ") + SqlValue::id(args.apId));
+  }
+  QString payments = args.tOrderPriceTypeCondition;
+  if (args.useAdjustTipsSearch) {
+    const QString slip = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
+    payments = StringExtension::addSQLCondition(
+        payments, QStringLiteral("`tip_id` = 0 AND `pricetypeid` = ") +
+                      (slip.isEmpty() ? QStringLiteral("''") : SqlValue::id(slip)));
+  }
+  Json conditions = Json::object();
+  conditions["d_order"] = json::utf8(condition);
+  conditions["t_order_price_type"] = json::utf8(payments);
+  conditions["t_order"] = "";
+  Json body = Json::object();
+  body["condition"] = std::move(conditions);
+  if (!args.sortCondition.isEmpty()) body["sort"] = Json::array({json::utf8(args.sortCondition)});
+  body["page"] = 0;
+  return body;
+}
+
+QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::getOrder(QString id) {
+  const Json body = idBody(id);
+  std::optional<DioResponse> reply;
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    reply = co_await RemoteDB::instance().post(QStringLiteral("/getOrder"), body, target.options());
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    QString response;
+    try {
+      std::rethrow_exception(error);
+    } catch (const DioException& e) {
+      response = json::dump(e.responseBody());
+    } catch (...) {
+    }
+    co_await logError(error, QStringLiteral("getOrder"), withExchange(QString(), json::dump(body), response));
+    co_return std::nullopt;
+  }
+  auto order = co_await parseOrder(bodyOf(reply));
+  if (order) co_return order;
+  co_await ExceptionUtils::logRuntime(QStringLiteral("Order ID does not exist (") + id + QLatin1Char(')'), QString(),
+                                      QStringLiteral("OrdersRemoteSource"), QStringLiteral("getOrder"),
+                                      withExchange(QString(), json::dump(body), replyText(reply)));
+  co_return std::nullopt;
+}
+
+QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args) {
+  std::exception_ptr error;
+  try {
+    Json body = addOrderBody(args);
+    co_return co_await sendNewOrder(std::move(body), args.inSync);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  bool timedOut = false;
+  bool transport = false;
+  LogOptions exchange;
+  try {
+    std::rethrow_exception(error);
+  } catch (const RequestTimeoutException&) {
+    timedOut = true;
+  } catch (const DioException& e) {
+    transport = true;
+    const QString response = e.responseBody().is_null() ? QString() : json::dump(e.responseBody());
+    exchange = withExchange(QStringLiteral("message : ") + e.message(), e.path(), response);
+  } catch (...) {
+  }
+  if (timedOut) co_return failureOf(timeoutText());
+  if (transport) co_await logError(error, QStringLiteral("addOrder()"), exchange);
+  co_return failureOf(ExceptionUtils::describe(error));
+}
+
+QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet, bool inSync) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select(inSync);
+    auto reply = co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
+    const Json replyBody = bodyOf(reply);
+    if (holdsError(replyBody)) {
+      co_await ExceptionUtils::logRuntime(memberText(replyBody, "message"), QString(), kClass,
+                                          QStringLiteral("updateOrder"));
+    }
+    auto order = co_await parseOrder(replyBody);
+    if (order) CheckMathOrder::checkStored(*order, replyBody);
+    co_return order;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await logError(error, QStringLiteral("newUpdateOrder"));
+  co_return std::nullopt;
+}
+
+QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, QString message, QString subject,
+                                                                 QString type) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/sendEmail"),
+                                                    emailBody(email, subject, type, message), target.options());
+    if (memberText(bodyOf(reply), "result") == QLatin1String("ok")) co_return Outcome<QString>::of(QStringLiteral("ok"));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logError(error, QStringLiteral("sendEmail"));
+    co_return Outcome<QString>::fail(ExceptionUtils::describe(error));
+  }
+  const QString notSent = QStringLiteral("Email not sent");
+  co_await ExceptionUtils::logRuntime(notSent, QString(), kClass, QStringLiteral("sendEmail"));
+  co_return Outcome<QString>::fail(notSent);
+}
+
+QCoro::Task<Json> OrdersRemoteSourceImpl::getOrderShortlink(QString id) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getOrderShortlink"), idBody(id), target.options());
+    const Json body = bodyOf(reply);
+    co_return body.is_object() ? body : Json::object();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("OrdersRemouteSourceImpl"),
+                                      QStringLiteral("getOrderShortlink"));
+  co_return Json::object();
+}
+
+QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendSMS(QString phone, QString text) {
+  std::exception_ptr error;
+  Json body;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    body = bodyOf(co_await RemoteDB::instance().post(QStringLiteral("/sendSMS"), smsBody(phone, text), target.options()));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logError(error, QStringLiteral("sendSMS"));
+    co_return Outcome<QString>::fail(ExceptionUtils::describe(error));
+  }
+  const QString message = memberText(body, "message");
+  if (message == QLatin1String("success")) co_return Outcome<QString>::of(message);
+  if (body.is_object() && body.contains("exception")) co_return Outcome<QString>::fail(memberText(body, "exception"));
+  co_return Outcome<QString>::fail(message.isEmpty() ? QStringLiteral("SMS not sent.") : message);
+}
+
+QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::searchOrders(QString lineCondition) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), lineSearchBody(lineCondition),
+                                                    target.options());
+    co_return co_await parseOrders(member(bodyOf(reply), "data"));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await logError(error, QStringLiteral("searchOrders"));
+  co_return std::vector<AOrder>();
+}
+
+QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QString guid) {
+  const Json body = guidSearchBody(guid);
+  const RemoteTarget target = co_await RemoteTarget::select();
+  auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
+  if (!reply) fail(QStringLiteral("No reply to the order search"));
+  const Json data = member(reply->data, "data");
+  if (!data.is_array()) fail(QStringLiteral("Failed parse response ") + json::dump(reply->data));
+  std::vector<AOrder> orders = co_await parseOrders(data);
+  for (AOrder& order : orders) {
+    if (order.dOrder.guid == guid) co_return std::move(order);
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) {
+  std::exception_ptr error;
+  try {
+    const auto apId = SharedDB::instance().read(QStringLiteral("apid"));
+    if (!apId) fail(QStringLiteral("No sales point"));
+    QString condition = QStringLiteral("idautomated_point = ") + SqlValue::id(*apId);
+    if (shiftsPerWorkplace) condition += QStringLiteral(" AND idworkplace = ") + SqlValue::id(wpId);
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), shiftBody(condition), target.options());
+    if (!reply) fail(QStringLiteral("No reply to the shift read"));
+    co_return shiftIsOpen(reply->data);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await logError(error, QStringLiteral("checkIsShiftOpen"));
+  co_return false;
+}
+
+QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs args) {
+  std::exception_ptr error;
+  try {
+    Json body = getOrdersBody(args);
+    std::vector<AOrder> orders;
+    int page = 0;
+    int lastPage = 0;
+    while (true) {
+      const RemoteTarget target = co_await RemoteTarget::select();
+      auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
+      if (!reply) fail(QStringLiteral("No reply to the order search"));
+      lastPage = lastPageOf(reply->data, lastPage);
+      std::vector<AOrder> pageOrders = co_await parseOrders(member(reply->data, "data"));
+      for (AOrder& order : pageOrders) orders.push_back(std::move(order));
+      if (page >= lastPage) break;
+      body["page"] = ++page;
+    }
+    co_return orders;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await logError(error, QStringLiteral("getOrders"));
+  std::rethrow_exception(error);
+}
+
+QCoro::Task<> OrdersRemoteSourceImpl::removeDeletedOrders() {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/removeDeletedOrders"), Json(), target.options());
+    if (holdsError(bodyOf(reply))) fail(memberText(bodyOf(reply), "message"));
+    co_return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await logError(error, QStringLiteral("removeDeletedOrders"));
+  std::rethrow_exception(error);
+}
+
+QCoro::Task<> OrdersRemoteSourceImpl::markOrdersDeleted(QStringList ids) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().put(QStringLiteral("/update"), markDeletedBody(ids), target.options());
+    if (holdsError(bodyOf(reply))) fail(memberText(bodyOf(reply), "message"));
+    co_return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await logError(error, QStringLiteral("markOrdersDeleted"));
+  std::rethrow_exception(error);
+}

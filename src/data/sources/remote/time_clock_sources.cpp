@@ -1,0 +1,95 @@
+#include "data/sources/remote/time_clock_sources.h"
+
+#include <QDateTime>
+
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+#include "data/sources/remote/sql_value.h"
+
+namespace {
+
+Json transactionBody(const DURVTransaction& event) {
+  Json row = Json::object();
+  row["id"] = json::utf8(OldUtils::getUniqueID());
+  row["id_employee"] = json::utf8(event.id_employee);
+  row["state"] = json::utf8(event.state);
+  row["name"] = json::utf8(event.name);
+  row["dt"] = json::utf8(event.dt);
+  row["roleid"] = json::utf8(event.roleid);
+  row["event"] = json::utf8(event.event);
+  Json body = Json::object();
+  body["table"] = "d_urv_transactions";
+  body["data"] = std::move(row);
+  return body;
+}
+
+Json queryBody(const QString& query) {
+  Json body = Json::object();
+  body["query"] = json::utf8(query);
+  return body;
+}
+
+QDateTime parseTime(const QString& text) {
+  QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!time.isValid()) time = QDateTime::fromString(text, Qt::ISODate);
+  if (!time.isValid()) throw std::invalid_argument("Not a time: " + text.toStdString());
+  return time;
+}
+
+std::optional<qint64> secondsSince(const std::optional<DioResponse>& reply) {
+  if (!reply) return std::nullopt;
+  const Json& body = reply->data;
+  if (body.is_object() && body.contains("error")) {
+    throw std::runtime_error(json::textForm(body.value("message", Json())).toStdString());
+  }
+  if (!body.is_array() || body.empty() || !body.front().is_object()) return std::nullopt;
+  const Json& row = body.front();
+  const auto last = row.find("last_action_dt");
+  const auto current = row.find("current_dt");
+  if (last == row.end() || current == row.end() || last->is_null() || current->is_null()) return std::nullopt;
+  const QDateTime lastAction = parseTime(json::textForm(*last));
+  const QDateTime now = parseTime(json::textForm(*current));
+  return (now.toMSecsSinceEpoch() - lastAction.toMSecsSinceEpoch()) / 1000;
+}
+
+}  // namespace
+
+QCoro::Task<> DUrvTransactionsRemoteSourceImpl::createTransaction(DURVTransaction transaction) {
+  std::exception_ptr error;
+  try {
+    const RemoteTarget target = co_await RemoteTarget::select();
+    co_await RemoteDB::instance().post(QStringLiteral("/create"), transactionBody(transaction), target.options());
+    co_return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("TransactionsRemoteSourceImpl"),
+                                      QStringLiteral("createTransaction"));
+}
+
+QString TableServiceRemoteSourceImpl::lastActionQuery(const QString& orderId, bool mysql) {
+  return QStringLiteral("SELECT last_action_dt, ") +
+         (mysql ? QStringLiteral("now()") : QStringLiteral("datetime('now')")) +
+         QStringLiteral(" AS current_dt FROM d_order WHERE id = ") + SqlValue::id(orderId);
+}
+
+QCoro::Task<std::optional<qint64>> TableServiceRemoteSourceImpl::getLastActionDifference(QString orderId) {
+  std::exception_ptr error;
+  try {
+    const ConnectionType type = co_await RemoteDB::setEndpoint();
+    const QString query = lastActionQuery(orderId, type == ConnectionType::remoteMysql);
+    const RemoteTarget target = co_await RemoteTarget::select();
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), queryBody(query), target.options());
+    co_return secondsSince(reply);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("TableServiceRemoteSourceImpl"),
+                                      QStringLiteral("getLastActionDifference"));
+  co_return std::nullopt;
+}

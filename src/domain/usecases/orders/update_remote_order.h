@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/sources/remote/orders_remote_source.h"
+
+class OrdersRepository;
+
+// What an update of a stored order sends; every part is optional.
+struct UpdateOrderArgs {
+  std::optional<DOrder> dOrder;      // the whole header
+  std::optional<QString> orderId;    // or only the id, with the changes below
+  bool stampLastAction = false;      // "last_action_dt" "now()"
+  bool resetLastAction = false;      // "last_action_dt" null
+  std::optional<QString> clientid;
+  std::optional<QString> employeeid;
+  std::optional<QString> wpid;
+  std::optional<QString> objectid;
+  std::optional<DOrderType> orderType;
+  std::optional<std::vector<CookingStatus>> cookingStatuses;
+  std::optional<std::vector<Json>> tOrderMaps;
+  std::optional<std::vector<TOrder>> tOrders;  // each followed later by its modifiers
+  std::optional<Json> dOrderDeliveryMap;
+  std::optional<DOrderDelivery> dOrderDelivery;
+  std::optional<std::vector<TOrderDiscounts>> tOrderDiscounts;
+  std::optional<std::vector<Json>> taxMaps;
+  std::optional<std::vector<TOrderPriceType>> tOrderPriceTypes;
+  std::optional<std::vector<Json>> rTableDetails;
+  std::optional<std::vector<SStopList>> stopList;
+  bool inSync = false;
+};
+
+// Sends the changes of a stored order through "/updateOrder"; the saved
+// order, or none when the request failed (logged by the source).
+class UpdateRemoteOrder {
+ public:
+  explicit UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository);
+
+  QCoro::Task<std::optional<AOrder>> handle(UpdateOrderArgs args);
+
+  // The body of "/updateOrder".
+  static Json changeSet(UpdateOrderArgs& args);
+
+ private:
+  std::shared_ptr<OrdersRepository> repository_;
+};
