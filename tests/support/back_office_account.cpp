@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/clock.h"
+#include "support/back_office_orders.h"
 #include "support/simulated_back_office.h"
 
 namespace {
@@ -131,6 +132,8 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
     putRows(file.chopped(5), readJson(tables.filePath(file)));
   }
   readDb_ = open(path_, true);
+  orders_ = std::make_unique<BackOfficeOrders>(*this);
+  setClockOffset(0);
 }
 
 BackOfficeAccount::~BackOfficeAccount() {
@@ -138,7 +141,16 @@ BackOfficeAccount::~BackOfficeAccount() {
   sqlite3_close_v2(db_);
 }
 
-QString BackOfficeAccount::now() { return Clock::instance().nowText(); }
+namespace {
+qint64 clockOffsetSeconds = 0;
+}  // namespace
+
+QString BackOfficeAccount::now() {
+  if (clockOffsetSeconds == 0) return Clock::instance().nowText();
+  return Clock::instance().now().addSecs(clockOffsetSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void BackOfficeAccount::setClockOffset(qint64 seconds) { clockOffsetSeconds = seconds; }
 
 Json BackOfficeAccount::run(const QString& sql, const Json& args, bool readOnlyQuery) const {
   sqlite3* db = readOnlyQuery ? readDb_ : db_;
@@ -253,6 +265,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
     if (endpoint == QLatin1String("update")) return ScriptedReply::ofJson(create(body, true));
     if (endpoint == QLatin1String("delete")) return ScriptedReply::ofJson(markDeleted(body));
     if (endpoint == QLatin1String("getReport")) return ScriptedReply::ofJson(report(body));
+    if (auto answer = orders_->handle(endpoint, body)) return answer;
     if (endpoint == QLatin1String("getStatus")) {
       Json reply = Json::object();
       reply["status"] = "ok";
@@ -431,5 +444,5 @@ Json BackOfficeAccount::markDeleted(const Json& body) {
 }
 
 Json BackOfficeAccount::report(const Json& body) const {
-  return run(text(body.value("query", Json())), Json::array(), true);
+  return run(BackOfficeOrders::withServerClock(text(body.value("query", Json()))), Json::array(), true);
 }

@@ -11,6 +11,7 @@
 
 #include "core/json/json.h"
 
+class BackOfficeOrders;
 struct RecordedRequest;
 struct ScriptedReply;
 struct sqlite3;
@@ -46,8 +47,14 @@ class BackOfficeAccount {
   QString lastIssuedToken() const { return lastToken_; }
   // Time of the server ("yyyy-MM-dd HH:mm:ss", the injectable clock).
   static QString now();
+  // Sets the server's clock this many seconds off the injectable clock (0
+  // again for the next account).
+  static void setClockOffset(qint64 seconds);
+  // The order, delivery and kitchen endpoints with their stored orders.
+  BackOfficeOrders& orders() { return *orders_; }
 
  private:
+  friend class BackOfficeOrders;
   Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
   bool tableExists(const QString& table) const;
   QStringList columns(const QString& table) const;
@@ -71,4 +78,5 @@ class BackOfficeAccount {
   Json account_;
   QSet<QString> tokens_;
   QString lastToken_;
+  std::unique_ptr<BackOfficeOrders> orders_;
 };

@@ -7,31 +7,10 @@
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "data/models/order_payment.h"
+#include "data/orders/order_wire_keys.h"
 #include "support/temp_profile.h"
 
 namespace {
-
-std::vector<std::string> keysOf(const Json& j) {
-  std::vector<std::string> keys;
-  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
-
-const std::vector<std::string> kHeaderKeys = {
-    "id",       "guid",        "idout",        "idlink",      "parentid",        "clientid",
-    "employeeid", "idautomated_point", "wpid", "objectid",    "paymentid",       "servicepercent",
-    "servicesum", "discountpercent",   "discountsum", "changeid", "guestcount",   "creationdt",
-    "dtclose",  "closed",      "note",         "totalsum",    "subtotal",        "discountid",
-    "printed",  "conducted",   "order_type",   "last_action_dt", "discountamount", "mark_deleted"};
-
-const std::vector<std::string> kLineKeys = {
-    "idlink",     "name",          "orderid",        "note",           "itemid",
-    "price",      "quantity",      "label",          "dt",             "printed",
-    "printerid",  "t_order_tax",   "parentid",       "sum",            "salesum",
-    "servicesum", "servicepercent", "isgroup",       "cooking_priority", "print_priority",
-    "t_order_cookingtime", "t_order_discount", "mark_deleted", "employeeid", "unit_quantity",
-    "discountpercent", "discountamount", "discountsum", "discountid",  "measure_id",
-    "refuse_id"};
 
 Json headerRow() {
   Json row = Json::object();
