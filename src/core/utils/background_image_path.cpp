@@ -1,4 +1,4 @@
-#include "domain/usecases/devices/background_image_path.h"
+#include "core/utils/background_image_path.h"
 
 #include <QDir>
 #include <QRegularExpression>
