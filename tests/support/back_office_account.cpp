@@ -22,7 +22,8 @@ const QString kPrefix = QStringLiteral("/api/v1.9/");
 const QSet<QString>& openEndpoints() {
   static const QSet<QString> open = {QStringLiteral("getToken"), QStringLiteral("getUserToken"),
                                      QStringLiteral("getAccountToken"), QStringLiteral("getPartnerToken"),
-                                     QStringLiteral("account/check-username"), QStringLiteral("getStatus")};
+                                     QStringLiteral("account/check-username"), QStringLiteral("getStatus"),
+                                     QStringLiteral("preregistration"), QStringLiteral("registration")};
   return open;
 }
 
@@ -127,6 +128,12 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   run(QStringLiteral("PRAGMA journal_mode=WAL"));
   run(QStringLiteral("PRAGMA synchronous=OFF"));
   for (const Json& statement : schema_) run(text(statement["request"]));
+  // Server-side tables that the terminal has no local copy of.
+  run(QStringLiteral(
+      "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
+      "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
+      "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
+      "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, dtedit TEXT)"));
   const QDir tables(fixtures + QStringLiteral("/tables"));
   for (const QString& file : tables.entryList({QStringLiteral("*.json")}, QDir::Files)) {
     putRows(file.chopped(5), readJson(tables.filePath(file)));
@@ -271,6 +278,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
       reply["status"] = "ok";
       return ScriptedReply::ofJson(reply);
     }
+    if (auto reply = handleUploads(endpoint, request, body)) return reply;
   } catch (const std::exception& e) {
     return ScriptedReply::ofJson(errorReply("500", QString::fromUtf8(e.what())));
   }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +54,24 @@ class BackOfficeAccount {
   // The order, delivery and kitchen endpoints with their stored orders.
   BackOfficeOrders& orders() { return *orders_; }
 
+  // --- what the terminal uploaded (back_office_account_uploads.cpp) ---
+  struct FormPart {
+    QString fileName;  // empty for a plain field
+    QByteArray contentType;
+    QByteArray bytes;
+  };
+  using Form = std::map<QString, FormPart>;
+  // Each "/addImage" upload as its parsed multipart fields, by name.
+  const std::vector<Form>& imageUploads() const { return images_; }
+  // The cloud-printer jobs ("/addQueueToPrint"), pushes ("/push"), stored
+  // dumps ("/addDump") and local-server dumps ("/addLocalDump").
+  const Json& starJobs() const { return starJobs_; }
+  const Json& pushes() const { return pushes_; }
+  const Json& dumps() const { return dumps_; }
+  const Json& localDumps() const { return localDumps_; }
+  // Splits a multipart/form-data body; empty when it is not one.
+  static Form parseMultipart(const QByteArray& contentType, const QByteArray& body);
+
  private:
   friend class BackOfficeOrders;
   Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
@@ -69,6 +88,8 @@ class BackOfficeAccount {
   Json create(const Json& body, bool update);
   Json markDeleted(const Json& body);
   Json report(const Json& body) const;
+  std::optional<ScriptedReply> handleUploads(const QString& endpoint, const RecordedRequest& request,
+                                             const Json& body);
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
@@ -79,4 +100,10 @@ class BackOfficeAccount {
   QSet<QString> tokens_;
   QString lastToken_;
   std::unique_ptr<BackOfficeOrders> orders_;
+  std::vector<Form> images_;
+  Json starJobs_ = Json::array();
+  Json pushes_ = Json::array();
+  Json dumps_ = Json::array();
+  Json localDumps_ = Json::array();
+  QStringList hashKeys_;
 };

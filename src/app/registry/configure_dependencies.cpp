@@ -5,6 +5,7 @@
 #include "app/logging/sync_log_uploader.h"
 #include "app/socket/socket_data.h"
 #include "app/registry/register_order_services.h"
+#include "app/registry/register_device_services.h"
 #include "app/registry/service_registry.h"
 #include "app/settings_holders/setting_holders_init.h"
 #include "app/settings_holders/settings_back_office.h"
@@ -91,6 +92,7 @@ void registerServices() {
   registerSourcesAndRepositories(r);
   registerUseCases(r);
   registerOrderServices(r);
+  registerDeviceServices(r);
 }
 
 QCoro::Task<> isFirstLaunch() {

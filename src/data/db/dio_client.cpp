@@ -1,6 +1,7 @@
 #include "data/db/dio_client.h"
 
 #include <QFile>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -168,6 +169,25 @@ void mask(Json& value) {
   }
 }
 
+QHttpMultiPart* multipartOf(const std::vector<FormField>& fields) {
+  auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+  for (const FormField& field : fields) {
+    QHttpPart part;
+    QByteArray disposition = "form-data; name=\"" + field.name + '"';
+    if (!field.fileName.isEmpty()) {
+      QString safeName = field.fileName;
+      safeName.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+      disposition += "; filename=\"" + safeName.toUtf8() + '"';
+      part.setHeader(QNetworkRequest::ContentTypeHeader,
+                     field.contentType.isEmpty() ? QByteArray("application/octet-stream") : field.contentType);
+    }
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+    part.setBody(field.value);
+    multiPart->append(part);
+  }
+  return multiPart;
+}
+
 QCoro::Task<> watchTimeout(std::shared_ptr<DioClient::InFlight> request, qint64 ms) {
   co_await Clock::instance().sleep(ms);
   request->stop(DioClient::InFlight::Abort::timeout);
@@ -216,24 +236,30 @@ void DioClient::removeQueryParamsInterceptors() {
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::get(QString path, RequestOptions options) {
-  co_return co_await request("GET", std::move(path), Json(), std::move(options), false);
+  co_return co_await request("GET", std::move(path), Json(), std::move(options), false, std::vector<FormField>());
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::post(QString path, Json data, RequestOptions options,
                                                         bool isLongTimeoutRequired) {
-  co_return co_await request("POST", std::move(path), std::move(data), std::move(options), isLongTimeoutRequired);
+  co_return co_await request("POST", std::move(path), std::move(data), std::move(options), isLongTimeoutRequired, std::vector<FormField>());
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::put(QString path, Json data, RequestOptions options) {
-  co_return co_await request("PUT", std::move(path), std::move(data), std::move(options), false);
+  co_return co_await request("PUT", std::move(path), std::move(data), std::move(options), false, std::vector<FormField>());
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::deleteRequest(QString path, RequestOptions options) {
-  co_return co_await request("DELETE", std::move(path), Json(), std::move(options), false);
+  co_return co_await request("DELETE", std::move(path), Json(), std::move(options), false, std::vector<FormField>());
+}
+
+QCoro::Task<std::optional<DioResponse>> DioClient::postMultipart(QString path, std::vector<FormField> fields,
+                                                                 RequestOptions options) {
+  co_return co_await request("POST", std::move(path), Json(), std::move(options), false, std::move(fields));
 }
 
 QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QString path, Json data,
-                                                           RequestOptions options, bool isLongTimeoutRequired) {
+                                                           RequestOptions options, bool isLongTimeoutRequired,
+                                                           std::vector<FormField> form) {
   const QUrl base = options.baseUrl.value_or(baseUrl_);
   QUrl url = join(base, path);
   // Only replies of the back office or of the venue's server can sign the terminal out.
@@ -250,7 +276,15 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   }
 
   auto inFlight = std::make_shared<InFlight>();
-  QNetworkReply* reply = network_->sendCustomRequest(networkRequest, method, body);
+  QNetworkReply* reply = nullptr;
+  if (!form.empty()) {
+    // The multipart object sets its own content type with the boundary.
+    QHttpMultiPart* multiPart = multipartOf(form);
+    reply = network_->sendCustomRequest(networkRequest, method, multiPart);
+    multiPart->setParent(reply);
+  } else {
+    reply = network_->sendCustomRequest(networkRequest, method, body);
+  }
   inFlight->reply = reply;
   auto token = cancelToken_;
   token->add(inFlight);

@@ -39,6 +39,14 @@ struct RequestOptions {
   static RequestOptions bearer(const QString& token, std::optional<QUrl> baseUrl = std::nullopt);
 };
 
+// One field of a multipart form; a file part when `fileName` is set.
+struct FormField {
+  QByteArray name;
+  QByteArray value;
+  QString fileName;
+  QByteArray contentType;  // of a file part; "application/octet-stream" when empty
+};
+
 // A reply that came back with a status of 200 to 299.
 struct DioResponse {
   int statusCode = 0;
@@ -90,6 +98,9 @@ class DioClient {
   QCoro::Task<std::optional<DioResponse>> post(QString path, Json data = Json(), RequestOptions options = {},
                                                bool isLongTimeoutRequired = false);
   QCoro::Task<std::optional<DioResponse>> put(QString path, Json data = Json(), RequestOptions options = {});
+  // POST of a "multipart/form-data" body, with the reply checks of post().
+  QCoro::Task<std::optional<DioResponse>> postMultipart(QString path, std::vector<FormField> fields,
+                                                        RequestOptions options = {});
   QCoro::Task<std::optional<DioResponse>> deleteRequest(QString path, RequestOptions options = {});
   // GET of an absolute address straight into a file, without the time limits
   // and reply checks of the other calls. Throws DioException on failure.
@@ -114,7 +125,8 @@ class DioClient {
 
  private:
   QCoro::Task<std::optional<DioResponse>> request(QByteArray method, QString path, Json data,
-                                                  RequestOptions options, bool isLongTimeoutRequired);
+                                                  RequestOptions options, bool isLongTimeoutRequired,
+                                                  std::vector<FormField> form);
 
   std::unique_ptr<QNetworkAccessManager> network_;
   QUrl baseUrl_;

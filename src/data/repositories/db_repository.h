@@ -12,6 +12,20 @@
 class DBLocalSourceImpl;
 class DBRemoteSource;
 struct CBaseConfig;
+struct NotificationFilter;
+struct TItemPrinters;
+struct TTax;
+struct TTaxRelations;
+struct PrintQueue;
+struct SClient;
+struct SMenu;
+struct SNotification;
+struct SPicture;
+struct STimePrice;
+struct STypesPayment;
+struct TMenuItem;
+struct TMenuShedule;
+struct TTimePriceAp;
 struct SNDSType;
 struct SPaymentDevice;
 struct SPrinter;
@@ -120,6 +134,35 @@ class DBRepository {
   QCoro::Task<std::vector<SNDSType>> getNDSTypesByItemID(QString itemId);
   QCoro::Task<std::vector<STip>> getAllTips();
   QCoro::Task<std::optional<STip>> getTipById(QString id);
+
+  // --- clients, notifications, payment types (db_repository_clients.cpp) ---
+  QCoro::Task<std::vector<SClient>> getClientsWithCondition(std::optional<QString> phone,
+                                                            std::optional<QString> email);
+  QCoro::Task<std::optional<SClient>> getClientById(QString id);
+  QCoro::Task<std::vector<SNotification>> getLocalNotifications(NotificationFilter filter);
+  QCoro::Task<std::vector<STypesPayment>> getSTypesPaymentById(QString id);
+  QCoro::Task<TItemPrinters> getItemsPrintersByItemId(QString itemId);
+  QCoro::Task<std::vector<TTax>> getLocalTTaxByItemId(QString itemId);
+  QCoro::Task<std::vector<TTaxRelations>> getLocalTTaxRelationsByFeeId(QString feeId);
+
+  // --- typed back-office calls (db_repository_typed.cpp) ---
+  QCoro::Task<std::optional<SItem>> createSItem(Row row);
+  QCoro::Task<std::optional<SPicture>> createSPicture(Row row);
+  QCoro::Task<std::optional<STimePrice>> createSTimePrice(Row row);
+  QCoro::Task<std::optional<TMenuItem>> createTMenuItem(Row row);
+  QCoro::Task<std::optional<TMenuShedule>> createTMenuSchedule(Row row);
+  QCoro::Task<std::optional<TTimePriceAp>> createTimePriceAp(Row row);
+  QCoro::Task<std::optional<SMenu>> createMenu(Row row);
+  QCoro::Task<std::optional<SPrinter>> createSPrinter(Row row);
+  QCoro::Task<std::optional<SPaymentDevice>> createPaymentDevices(Row row);
+  QCoro::Task<std::optional<SClient>> createSClient(Row row);
+  QCoro::Task<ImageUploadResult> addImage(QByteArray image);
+  QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job);
+  QCoro::Task<bool> updatePrintQueue(PrintQueue job);
+  QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64 = {});
+  QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes);
+  QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId = {});
+  QCoro::Task<> updateDeliveryStatus(Row status);
 
  protected:
   std::shared_ptr<DBLocalSourceImpl> local_;

@@ -13,6 +13,13 @@
 #include "data/sources/local/db_local_source.h"
 
 struct CBaseConfig;
+struct NotificationFilter;
+struct TItemPrinters;
+struct TTax;
+struct TTaxRelations;
+struct SClient;
+struct SNotification;
+struct STypesPayment;
 struct SNDSType;
 struct SPaymentDevice;
 struct SPrinter;
@@ -136,4 +143,24 @@ class DBLocalSourceImpl : public DBLocalSource {
   QCoro::Task<std::vector<SNDSType>> getNDSTypesByItemID(QString itemId);
   QCoro::Task<std::vector<STip>> getAllTips();
   QCoro::Task<std::optional<STip>> getTipById(QString id);
+
+  // --- clients, notifications, payment types (db_local_source_impl_clients.cpp) ---
+  // Live clients with exactly this phone and e-mail (each tested only when
+  // given). A failure is logged and gives no clients.
+  QCoro::Task<std::vector<SClient>> getClientsWithCondition(std::optional<QString> phone,
+                                                            std::optional<QString> email);
+  QCoro::Task<std::optional<SClient>> getClientById(QString id);
+  // Filtered before the limit, newest first, so that older rows never push
+  // newer ones out. A failure is logged and gives no rows.
+  QCoro::Task<std::vector<SNotification>> getLocalNotifications(NotificationFilter filter);
+  // A failure is logged and gives no rows.
+  QCoro::Task<std::vector<STypesPayment>> getSTypesPaymentById(QString id);
+
+  // --- links of items to printers and taxes (db_local_source_impl_links.cpp) ---
+  // Live links of the item to live printers; switched-off links stay in.
+  QCoro::Task<TItemPrinters> getItemsPrintersByItemId(QString itemId);
+  // Live links made to the item itself, not to its catalog.
+  QCoro::Task<std::vector<TTax>> getLocalTTaxItemID(QString itemId);
+  // The live taxes charged on the fee.
+  QCoro::Task<std::vector<TTaxRelations>> getLocalTTaxRelationsFeeID(QString feeId);
 };

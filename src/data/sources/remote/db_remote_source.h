@@ -11,6 +11,24 @@
 #include "data/db/local_db.h"
 #include "data/models/d_change.h"
 
+struct PrintQueue;
+struct SClient;
+struct SItem;
+struct SMenu;
+struct SPaymentDevice;
+struct SPicture;
+struct SPrinter;
+struct STimePrice;
+struct TMenuItem;
+struct TMenuShedule;
+struct TTimePriceAp;
+
+// What an image upload gives: the stored image's address, or the error text.
+struct ImageUploadResult {
+  bool ok = false;
+  QString value;  // the address when ok, the error text otherwise
+};
+
 // Named options of the remote table read ("/get").
 struct GetTableOptions {
   std::optional<QString> condition;  // sent only when not empty
@@ -56,4 +74,31 @@ class DBRemoteSource {
   virtual QCoro::Task<std::optional<DChange>> getDChange(QString condition) = 0;
   // The latest clock event of every employee; empty on failure.
   virtual QCoro::Task<std::vector<DURVTransaction>> getTimeCards() = 0;
+  // --- typed calls. None passes a failure on: each logs it and gives its
+  // fixed result (none, false, an empty text or list, the error text). ---
+  // The creators store one row through "/create" and read the stored row
+  // back. All but createSItem give the row a new unique id.
+  virtual QCoro::Task<std::optional<SItem>> createSItem(Row row) = 0;
+  virtual QCoro::Task<std::optional<SPicture>> createSPicture(Row row) = 0;
+  virtual QCoro::Task<std::optional<STimePrice>> createSTimePrice(Row row) = 0;
+  virtual QCoro::Task<std::optional<TMenuItem>> createTMenuItem(Row row) = 0;
+  virtual QCoro::Task<std::optional<TMenuShedule>> createTMenuSchedule(Row row) = 0;
+  virtual QCoro::Task<std::optional<TTimePriceAp>> createTimePriceAp(Row row) = 0;
+  virtual QCoro::Task<std::optional<SMenu>> createMenu(Row row) = 0;
+  virtual QCoro::Task<std::optional<SPrinter>> createSPrinter(Row row) = 0;
+  virtual QCoro::Task<std::optional<SPaymentDevice>> createPaymentDevices(Row row) = 0;
+  virtual QCoro::Task<std::optional<SClient>> createSClient(Row row) = 0;
+  // A multipart upload of the image bytes ("/addImage").
+  virtual QCoro::Task<ImageUploadResult> addImage(QByteArray image) = 0;
+  // Gives `job` a new id, then stores it in the back office's print queue.
+  virtual QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job) = 0;
+  // Never sends the job's image.
+  virtual QCoro::Task<bool> updatePrintQueue(PrintQueue job) = 0;
+  // Queues a drawer opening, or the Base64 JPEG `source64`, for a cloud Star
+  // printer; the back office's "result" text.
+  virtual QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64) = 0;
+  // The ids of the order lines whose delayed kitchen print is due.
+  virtual QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) = 0;
+  virtual QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId) = 0;
+  virtual QCoro::Task<> updateDeliveryStatus(Row status) = 0;
 };

@@ -27,4 +27,22 @@ class DBRemoteSourceImpl : public DBRemoteSource {
   QCoro::Task<std::vector<DURVTransaction>> getTimeCards() override;
   // The report query of the time cards.
   static QString timeCardsQuery();
+  // Typed calls (db_remote_source_impl_typed.cpp).
+  QCoro::Task<std::optional<SItem>> createSItem(Row row) override;
+  QCoro::Task<std::optional<SPicture>> createSPicture(Row row) override;
+  QCoro::Task<std::optional<STimePrice>> createSTimePrice(Row row) override;
+  QCoro::Task<std::optional<TMenuItem>> createTMenuItem(Row row) override;
+  QCoro::Task<std::optional<TMenuShedule>> createTMenuSchedule(Row row) override;
+  QCoro::Task<std::optional<TTimePriceAp>> createTimePriceAp(Row row) override;
+  QCoro::Task<std::optional<SMenu>> createMenu(Row row) override;
+  QCoro::Task<std::optional<SPrinter>> createSPrinter(Row row) override;
+  QCoro::Task<std::optional<SPaymentDevice>> createPaymentDevices(Row row) override;
+  QCoro::Task<std::optional<SClient>> createSClient(Row row) override;
+  QCoro::Task<ImageUploadResult> addImage(QByteArray image) override;
+  QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job) override;
+  QCoro::Task<bool> updatePrintQueue(PrintQueue job) override;
+  QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64) override;
+  QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) override;
+  QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId) override;
+  QCoro::Task<> updateDeliveryStatus(Row status) override;
 };

@@ -1,0 +1,24 @@
+#include "data/repositories/settings_repository.h"
+
+#include "data/sources/local/settings_local_source.h"
+#include "data/sources/remote/settings_remote_source.h"
+
+SettingsRepositoryDeprecatedImpl::SettingsRepositoryDeprecatedImpl(std::shared_ptr<SettingsLocalSource> local,
+                                                                   std::shared_ptr<SettingsRemoteSource> remote)
+    : local_(std::move(local)), remote_(std::move(remote)) {}
+
+QCoro::Task<std::vector<ZLogModel>> SettingsRepositoryDeprecatedImpl::getZLogs(int limit) {
+  return local_->getZLogs(limit);
+}
+
+QCoro::Task<> SettingsRepositoryDeprecatedImpl::addDump(SDeviceData dump) { return remote_->addDump(std::move(dump)); }
+
+QCoro::Task<> SettingsRepositoryDeprecatedImpl::addLocalServerDump(QByteArray file) {
+  return remote_->addLocalServerDump(std::move(file));
+}
+
+QCoro::Task<Dump> SettingsRepositoryDeprecatedImpl::getDump(QString reference) {
+  return remote_->getDump(std::move(reference));
+}
+
+QCoro::Task<std::vector<SDeviceData>> SettingsRepositoryDeprecatedImpl::getDumpList() { return remote_->getDumpList(); }

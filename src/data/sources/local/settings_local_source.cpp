@@ -1,0 +1,21 @@
+#include "data/sources/local/settings_local_source.h"
+
+#include "data/db/local_db.h"
+
+namespace {
+
+QueryOptions limited(int limit) {
+  QueryOptions options;
+  options.limit = limit;
+  return options;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<ZLogModel>> SettingsLocalSource::getZLogs(int limit) {
+  const Rows rows = co_await LocalDB::instance().query(QString::fromLatin1(ZLog::table), limited(limit));
+  std::vector<ZLogModel> logs;
+  logs.reserve(rows.size());
+  for (const Row& row : rows) logs.push_back(ZLogModel::fromJson(row));
+  co_return logs;
+}

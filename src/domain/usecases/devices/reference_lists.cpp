@@ -1,0 +1,98 @@
+#include "domain/usecases/devices/reference_lists.h"
+
+#include "data/repositories/db_repository.h"
+#include "data/sources/local/local_rows.h"
+
+namespace {
+
+using local_rows::oneArg;
+using local_rows::recordsOf;
+
+const QString kPaymentTypes = QString::fromLatin1(STypesPayment::table);
+
+Row nameRow(const STypesPayment& type, bool withId) {
+  Row row = Json::object();
+  if (withId) row["id"] = json::utf8(type.id);
+  row["name"] = json::utf8(type.name);
+  return row;
+}
+
+Row deletedMark() {
+  Row row = Json::object();
+  row["mark_deleted"] = "1";
+  return row;
+}
+
+GetTableOptions firstTwoById() {
+  GetTableOptions options;
+  options.sort = QStringLiteral("id");
+  options.limit = 2;
+  return options;
+}
+
+}  // namespace
+
+GetLocalTips::GetLocalTips(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<STip>> GetLocalTips::handle() { return repository_->getAllTips(); }
+
+QCoro::Task<std::optional<STip>> GetLocalTips::getTipById(QString id) { return repository_->getTipById(std::move(id)); }
+
+CreateRemoteTip::CreateRemoteTip(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<STip> CreateRemoteTip::handle(STip tip) {
+  const Row stored = co_await repository_->createRemote(tip.toJson(), QString::fromLatin1(STip::table));
+  co_return STip::fromJson(stored);
+}
+
+UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<> UpdateRemoteTip::handle(Row values, QString tipId) {
+  co_await repository_->updateRemoteRow(std::move(values), std::move(tipId), QString::fromLatin1(STip::table));
+}
+
+QCoro::Task<> UpdateRemoteTip::handleMultipleTips(Rows tips) {
+  co_await repository_->updateMultipleRemoteRows(std::move(tips), QString::fromLatin1(STip::table));
+}
+
+TypesOfPaymentsOperations::TypesOfPaymentsOperations(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<STypesPayment>> TypesOfPaymentsOperations::getLocalTypesOfPayments(QString customCondition) {
+  const Rows rows = co_await repository_->getLocalTable(kPaymentTypes, std::move(customCondition));
+  co_return recordsOf<STypesPayment>(rows);
+}
+
+QCoro::Task<std::optional<STypesPayment>> TypesOfPaymentsOperations::getTypesById(QString id) {
+  const auto types = co_await repository_->getSTypesPaymentById(std::move(id));
+  if (types.empty()) co_return std::nullopt;
+  co_return types.front();
+}
+
+QCoro::Task<STypesPayment> TypesOfPaymentsOperations::createTypeOfPayment(STypesPayment type) {
+  const Row stored = co_await repository_->createRemote(nameRow(type, true), kPaymentTypes);
+  co_return STypesPayment::fromJson(stored);
+}
+
+QCoro::Task<> TypesOfPaymentsOperations::updateTypeOfPayment(STypesPayment type) {
+  co_await repository_->updateRemoteRow(nameRow(type, false), type.id, kPaymentTypes);
+}
+
+QCoro::Task<> TypesOfPaymentsOperations::removeTypeOfPayment(STypesPayment type) {
+  co_await repository_->updateRemoteRow(deletedMark(), type.id, kPaymentTypes);
+}
+
+GetRemoteTypesOfPayments::GetRemoteTypesOfPayments(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<STypesPayment>> GetRemoteTypesOfPayments::handle() {
+  const Rows rows = co_await repository_->getRemoteTable(kPaymentTypes, 0, firstTwoById());
+  co_return recordsOf<STypesPayment>(rows);
+}
+
+GetLocalNotes::GetLocalNotes(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<SNote>> GetLocalNotes::handle() {
+  const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SNote::table));
+  co_return recordsOf<SNote>(rows);
+}

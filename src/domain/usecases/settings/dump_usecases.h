@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/db/local_db.h"
+#include "data/models/s_device_data.h"
+#include "data/models/z_log.h"
+#include "data/sources/remote/db_remote_source.h"
+
+class DBRepository;
+class SettingsRepositoryDeprecatedImpl;
+
+// The error log's rows; a database failure is passed on.
+class GetLocalZLogs {
+ public:
+  explicit GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  QCoro::Task<std::vector<ZLogModel>> handle(int limit);
+
+ private:
+  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+};
+
+class AddRemoteDump {
+ public:
+  explicit AddRemoteDump(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  QCoro::Task<> handle(SDeviceData dump);
+  // The local server's database file.
+  QCoro::Task<> addLocalServerDump(QByteArray file);
+
+ private:
+  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+};
+
+class GetRemoteDump {
+ public:
+  explicit GetRemoteDump(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  QCoro::Task<Dump> handle(QString reference);
+
+ private:
+  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+};
+
+class GetRemoteDumpList {
+ public:
+  explicit GetRemoteDumpList(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  QCoro::Task<std::vector<SDeviceData>> handle();
+
+ private:
+  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+};
+
+// Uploads an image; the stored image's address, or the error text.
+class AddRemoteImage {
+ public:
+  explicit AddRemoteImage(std::shared_ptr<DBRepository> repository);
+  QCoro::Task<ImageUploadResult> handle(QByteArray image);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
