@@ -102,9 +102,11 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
   }
   if (endpoint == QLatin1String("setDeliveryOrderStatus")) {
     Json row = Json::object();
-    for (const char* key : {"id", "status", "cancel_reason", "cooktime"}) {
+    for (const char* key : {"id", "cancel_reason", "cooktime"}) {
       if (body.contains(key)) row[key] = body[key];
     }
+    // The status of a delivery is kept in its status_id column.
+    if (body.contains("status")) row["status_id"] = body["status"];
     Json args = Json::array();
     args.push_back(row.value("id", Json()));
     if (run(QStringLiteral("SELECT id FROM d_order_delivery WHERE id=?"), args).empty()) {

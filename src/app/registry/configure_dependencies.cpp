@@ -16,6 +16,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
+#include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
 #include "data/sources/remote/auth_repository_impl.h"
@@ -63,7 +64,7 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   r.registerFactory<SettingsRemoteSource>(
       []() { return std::make_shared<SettingsRemoteSource>(sl<DBRemoteSource>()); });
   r.registerFactory<SettingsRepositoryDeprecated>(
-      []() { return std::make_shared<SettingsRepositoryDeprecatedImpl>(sl<SettingsRemoteSource>()); });
+      []() { return std::make_shared<SettingsRepositoryDeprecatedImpl>(sl<SettingsRemoteSource>(), sl<SettingsLocalSource>()); });
 }
 
 void registerUseCases(ServiceRegistry& r) {

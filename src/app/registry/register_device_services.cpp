@@ -3,7 +3,7 @@
 #include "app/registry/service_registry.h"
 #include "data/repositories/dashboard_repository.h"
 #include "data/repositories/db_repository.h"
-#include "data/repositories/settings_repository.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/remote/dashboard_remote_source.h"
 #include "data/sources/remote/settings_remote_source.h"
@@ -28,15 +28,11 @@ void withRepository(ServiceRegistry& r) {
 
 template <typename UseCase>
 void withSettingsRepository(ServiceRegistry& r) {
-  r.registerFactory<UseCase>([]() { return std::make_shared<UseCase>(sl<SettingsRepositoryDeprecatedImpl>()); });
+  r.registerFactory<UseCase>([]() { return std::make_shared<UseCase>(sl<SettingsRepositoryDeprecated>()); });
 }
 
 void registerSources(ServiceRegistry& r) {
   r.registerFactory<SettingsLocalSource>([]() { return std::make_shared<SettingsLocalSource>(); });
-  r.registerFactory<SettingsRemoteSource>([]() { return std::make_shared<SettingsRemoteSource>(); });
-  r.registerFactory<SettingsRepositoryDeprecatedImpl>([]() {
-    return std::make_shared<SettingsRepositoryDeprecatedImpl>(sl<SettingsLocalSource>(), sl<SettingsRemoteSource>());
-  });
   r.registerFactory<DashboardRemoteSource>([]() { return std::make_shared<DashboardRemoteSourceImpl>(); });
   r.registerFactory<DashboardRepository>(
       []() { return std::make_shared<DashboardRepositoryImpl>(sl<DashboardRemoteSource>()); });

@@ -4,7 +4,7 @@
 
 #include "data/db/local_db.h"
 #include "data/repositories/dashboard_repository.h"
-#include "data/repositories/settings_repository.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/remote/dashboard_remote_source.h"
 #include "data/sources/remote/settings_remote_source.h"
@@ -17,7 +17,7 @@ namespace {
 class DumpsTest : public DevicesBackOfficeTest {
  protected:
   std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository = std::make_shared<SettingsRepositoryDeprecatedImpl>(
-      std::make_shared<SettingsLocalSource>(), std::make_shared<SettingsRemoteSource>());
+      std::make_shared<SettingsRemoteSource>(), std::make_shared<SettingsLocalSource>());
 };
 
 SDeviceData dump(const char* id, const char* type, const char* data) {

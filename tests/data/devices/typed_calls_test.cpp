@@ -199,7 +199,7 @@ TEST_F(TypedCallsTest, PushIsSentAgainOnlyWhenTheFirstAnswerIsAnError) {
 }
 
 TEST_F(TypedCallsTest, DeliveryStatusIsStoredAndAFailureOnlyLogged) {
-  account->putRows("d_order_delivery", Json::array({Json{{"id", "d1"}, {"status", "1"}}}));
+  account->putRows("d_order_delivery", Json::array({Json{{"id", "d1"}, {"status_id", "1"}}}));
   Row change = Json::object();
   change["id"] = "d1";
   change["status"] = "3";
@@ -207,7 +207,7 @@ TEST_F(TypedCallsTest, DeliveryStatusIsStoredAndAFailureOnlyLogged) {
   run(remote.updateDeliveryStatus(change));
   EXPECT_EQ(server.requestsTo("/api/v1.9/setDeliveryOrderStatus").last().method, "PUT");
   const Json stored = account->rows("d_order_delivery")[0];
-  EXPECT_EQ(stored["status"], "3");
+  EXPECT_EQ(stored["status_id"], "3");
   EXPECT_EQ(stored["cooktime"], "15");
   EXPECT_TRUE(sink->entries.isEmpty());
 

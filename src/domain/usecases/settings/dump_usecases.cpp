@@ -1,14 +1,14 @@
 #include "domain/usecases/settings/dump_usecases.h"
 
 #include "data/repositories/db_repository.h"
-#include "data/repositories/settings_repository.h"
+#include "data/repositories/settings_repository_deprecated.h"
 
-GetLocalZLogs::GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository)
+GetLocalZLogs::GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecated> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<ZLogModel>> GetLocalZLogs::handle(int limit) { return repository_->getZLogs(limit); }
 
-AddRemoteDump::AddRemoteDump(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository)
+AddRemoteDump::AddRemoteDump(std::shared_ptr<SettingsRepositoryDeprecated> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<> AddRemoteDump::handle(SDeviceData dump) { return repository_->addDump(std::move(dump)); }
@@ -17,12 +17,12 @@ QCoro::Task<> AddRemoteDump::addLocalServerDump(QByteArray file) {
   return repository_->addLocalServerDump(std::move(file));
 }
 
-GetRemoteDump::GetRemoteDump(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository)
+GetRemoteDump::GetRemoteDump(std::shared_ptr<SettingsRepositoryDeprecated> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<Dump> GetRemoteDump::handle(QString reference) { return repository_->getDump(std::move(reference)); }
 
-GetRemoteDumpList::GetRemoteDumpList(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository)
+GetRemoteDumpList::GetRemoteDumpList(std::shared_ptr<SettingsRepositoryDeprecated> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SDeviceData>> GetRemoteDumpList::handle() { return repository_->getDumpList(); }

@@ -14,45 +14,45 @@
 #include "data/sources/remote/db_remote_source.h"
 
 class DBRepository;
-class SettingsRepositoryDeprecatedImpl;
+class SettingsRepositoryDeprecated;
 
 // The error log's rows; a database failure is passed on.
 class GetLocalZLogs {
  public:
-  explicit GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  explicit GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecated> repository);
   QCoro::Task<std::vector<ZLogModel>> handle(int limit);
 
  private:
-  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+  std::shared_ptr<SettingsRepositoryDeprecated> repository_;
 };
 
 class AddRemoteDump {
  public:
-  explicit AddRemoteDump(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  explicit AddRemoteDump(std::shared_ptr<SettingsRepositoryDeprecated> repository);
   QCoro::Task<> handle(SDeviceData dump);
   // The local server's database file.
   QCoro::Task<> addLocalServerDump(QByteArray file);
 
  private:
-  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+  std::shared_ptr<SettingsRepositoryDeprecated> repository_;
 };
 
 class GetRemoteDump {
  public:
-  explicit GetRemoteDump(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  explicit GetRemoteDump(std::shared_ptr<SettingsRepositoryDeprecated> repository);
   QCoro::Task<Dump> handle(QString reference);
 
  private:
-  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+  std::shared_ptr<SettingsRepositoryDeprecated> repository_;
 };
 
 class GetRemoteDumpList {
  public:
-  explicit GetRemoteDumpList(std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository);
+  explicit GetRemoteDumpList(std::shared_ptr<SettingsRepositoryDeprecated> repository);
   QCoro::Task<std::vector<SDeviceData>> handle();
 
  private:
-  std::shared_ptr<SettingsRepositoryDeprecatedImpl> repository_;
+  std::shared_ptr<SettingsRepositoryDeprecated> repository_;
 };
 
 // Uploads an image; the stored image's address, or the error text.
