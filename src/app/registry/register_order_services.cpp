@@ -55,6 +55,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetOrderShortlink, OrdersRepository>(r);
   useCaseOf<GetLocalStopList, OrdersRepository>(r);
   useCaseOf<GetLocalOrderService, OrdersRepository>(r);
+  useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
   r.registerFactory<CheckShiftIsOpen>(
       []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
   r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(); });

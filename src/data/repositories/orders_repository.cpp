@@ -37,6 +37,8 @@ QCoro::Task<QString> OrdersRepositoryImpl::getService(QString tableId) {
   co_return co_await local_->getService(std::move(tableId));
 }
 
+QCoro::Task<std::vector<SDiscount>> OrdersRepositoryImpl::getDiscounts() { co_return co_await local_->getDiscounts(); }
+
 QCoro::Task<std::vector<AOrder>> OrdersRepositoryImpl::searchOrders(QString lineCondition) {
   co_return co_await remote_->searchOrders(std::move(lineCondition));
 }

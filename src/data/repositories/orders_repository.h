@@ -19,6 +19,7 @@ class OrdersRepository {
   virtual QCoro::Task<Outcome<QString>> sendSMS(QString phone, QString text) = 0;
   virtual QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) = 0;
   virtual QCoro::Task<QString> getService(QString tableId) = 0;
+  virtual QCoro::Task<std::vector<SDiscount>> getDiscounts() = 0;
   virtual QCoro::Task<std::vector<AOrder>> searchOrders(QString lineCondition) = 0;
   virtual QCoro::Task<std::optional<AOrder>> findOrderByGuid(QString guid) = 0;
   virtual QCoro::Task<bool> checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) = 0;
@@ -39,6 +40,7 @@ class OrdersRepositoryImpl : public OrdersRepository {
   QCoro::Task<Outcome<QString>> sendSMS(QString phone, QString text) override;
   QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) override;
   QCoro::Task<QString> getService(QString tableId) override;
+  QCoro::Task<std::vector<SDiscount>> getDiscounts() override;
   QCoro::Task<std::vector<AOrder>> searchOrders(QString lineCondition) override;
   QCoro::Task<std::optional<AOrder>> findOrderByGuid(QString guid) override;
   QCoro::Task<bool> checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) override;

@@ -5,6 +5,7 @@
 #include "data/sources/local/orders_local_source_impl.h"
 #include "domain/usecases/orders/get_local_orders.h"
 #include "support/temp_profile.h"
+#include "core/errors/exceptions.h"
 
 namespace {
 
@@ -49,6 +50,36 @@ TEST_F(OrdersLocalSourceTest, OrdersToUpload) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(json::text(lines[0], "id"), "10");
   EXPECT_EQ(run(orders.allDOrdersDump()).size(), 3u);
+}
+
+TEST_F(OrdersLocalSourceTest, DiscountsOfThisSalesPointInRowOrder) {
+  run(db.rawUpdate("CREATE TABLE s_discount (id TEXT PRIMARY KEY, name TEXT, percentvalue TEXT, usesumdiscount TEXT, "
+                   "sumvalue TEXT)"));
+  run(db.rawUpdate("CREATE TABLE t_discount_ap (id TEXT PRIMARY KEY, discountid TEXT, apid TEXT)"));
+  run(db.insertManyBatch("s_discount", {Json{{"id", "d1"}, {"name", "Staff"}, {"percentvalue", "10"},
+                                             {"usesumdiscount", "0"}, {"sumvalue", "0"}},
+                                        Json{{"id", "d2"}, {"name", "Voucher"}, {"percentvalue", "0"},
+                                             {"usesumdiscount", "1"}, {"sumvalue", "500"}},
+                                        Json{{"id", "d3"}, {"name", "Other venue"}, {"percentvalue", "5"}}}));
+  run(db.insertManyBatch("t_discount_ap", {Json{{"id", "1"}, {"discountid", "d1"}, {"apid", "7"}},
+                                           Json{{"id", "2"}, {"discountid", "d2"}, {"apid", "7"}},
+                                           Json{{"id", "3"}, {"discountid", "d3"}, {"apid", "8"}},
+                                           Json{{"id", "4"}, {"discountid", "gone"}, {"apid", "7"}}}));
+  run(SharedDB::instance().write("apid", QStringLiteral("7")));
+  const std::vector<SDiscount> discounts = run(source.getDiscounts());
+  ASSERT_EQ(discounts.size(), 2u);
+  EXPECT_EQ(discounts[0].id, "d1");
+  EXPECT_EQ(discounts[0].percentvalue, "10");
+  EXPECT_EQ(discounts[1].name, "Voucher");
+  EXPECT_EQ(discounts[1].usesumdiscount, "1");
+  EXPECT_EQ(discounts[1].sumvalue, "500");
+
+  run(SharedDB::instance().write("apid", QStringLiteral("7' OR '1'='1")));
+  EXPECT_TRUE(run(source.getDiscounts()).empty());
+}
+
+TEST_F(OrdersLocalSourceTest, AFailedDiscountReadIsPassedOnNotAnEmptyList) {
+  EXPECT_THROW(run(source.getDiscounts()), LocalException);  // the discount tables are missing
 }
 
 }  // namespace

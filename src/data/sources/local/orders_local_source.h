@@ -3,10 +3,12 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "data/models/s_stop_list.h"
+#include "data/models/s_types_payment.h"
 
 // The small local reads that the order engine needs beside the order API.
 class OrdersLocalSource {
@@ -17,4 +19,6 @@ class OrdersLocalSource {
   virtual QCoro::Task<QString> getService(QString tableId) = 0;
   // The newest live stop-list row of a menu item, or none.
   virtual QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) = 0;
+  // The discounts enabled for this terminal's sales point, in row order.
+  virtual QCoro::Task<std::vector<SDiscount>> getDiscounts() = 0;
 };

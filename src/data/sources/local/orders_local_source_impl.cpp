@@ -67,3 +67,41 @@ QCoro::Task<std::optional<SStopList>> OrdersLocalSourceImpl::getStopList(QString
   if (rows.empty()) co_return std::nullopt;
   co_return SStopList::fromJson(rows.front());
 }
+
+namespace {
+
+const QString kDiscountsSql = QStringLiteral(
+    "        SELECT\n"
+    "            sd.id,\n"
+    "            sd.`name`,\n"
+    "            sd.percentvalue,\n"
+    "            sd.usesumdiscount,\n"
+    "            sd.sumvalue\n"
+    "        FROM\n"
+    "            t_discount_ap tda\n"
+    "            INNER JOIN s_discount sd ON sd.id = tda.discountid\n"
+    "        WHERE\n"
+    "            tda.apid = ?\n"
+    "        ");
+
+QCoro::Task<std::vector<SDiscount>> readDiscounts() {
+  const QString apid = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+  const Rows rows = co_await LocalDB::instance().rawQuery(kDiscountsSql, oneArg(apid));
+  std::vector<SDiscount> discounts;
+  discounts.reserve(rows.size());
+  for (const Row& row : rows) discounts.push_back(SDiscount::fromJson(row));
+  co_return discounts;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<SDiscount>> OrdersLocalSourceImpl::getDiscounts() {
+  std::exception_ptr error;
+  try {
+    co_return co_await readDiscounts();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getDiscounts"));
+  std::rethrow_exception(error);
+}

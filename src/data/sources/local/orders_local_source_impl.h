@@ -7,4 +7,5 @@ class OrdersLocalSourceImpl : public OrdersLocalSource {
  public:
   QCoro::Task<QString> getService(QString tableId) override;
   QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) override;
+  QCoro::Task<std::vector<SDiscount>> getDiscounts() override;
 };

@@ -37,6 +37,8 @@ QCoro::Task<QString> GetLocalOrderService::handle(QString tableId) {
   co_return co_await repository_->getService(std::move(tableId));
 }
 
+QCoro::Task<std::vector<SDiscount>> GetLocalDiscounts::handle() { co_return co_await repository_->getDiscounts(); }
+
 QCoro::Task<bool> CheckShiftIsOpen::handle(QString wpId) {
   bool perWorkplace = false;
   std::exception_ptr error;

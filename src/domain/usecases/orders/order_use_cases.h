@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/sources/remote/orders_remote_source.h"
+#include "data/models/s_types_payment.h"
 
 class DBRepository;
 class OrdersRepository;
@@ -78,6 +80,16 @@ class GetLocalOrderService {
  public:
   explicit GetLocalOrderService(std::shared_ptr<OrdersRepository> repository) : repository_(std::move(repository)) {}
   QCoro::Task<QString> handle(QString tableId);
+
+ private:
+  std::shared_ptr<OrdersRepository> repository_;
+};
+
+// The discounts that this sales point offers.
+class GetLocalDiscounts {
+ public:
+  explicit GetLocalDiscounts(std::shared_ptr<OrdersRepository> repository) : repository_(std::move(repository)) {}
+  QCoro::Task<std::vector<SDiscount>> handle();
 
  private:
   std::shared_ptr<OrdersRepository> repository_;
