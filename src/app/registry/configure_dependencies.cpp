@@ -24,6 +24,8 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "domain/usecases/auth/auth.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
@@ -31,6 +33,7 @@
 #include "domain/usecases/sync/delete_local_data.h"
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
+#include "domain/usecases/sync/remote_order_uploader.h"
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
@@ -82,7 +85,10 @@ void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<MarkLocalTableRowAsDeleted>(
       []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
   r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
-  r.registerFactory<SyncLocalServer>([]() { return std::make_shared<SyncLocalServer>(sl<DBRepository>()); });
+  r.registerFactory<SyncLocalServer>([]() {
+    auto orders = std::make_shared<RemoteOrderUploader>(sl<CreateRemoteOrder>(), sl<UpdateRemoteOrder>());
+    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), std::move(orders));
+  });
 }
 
 }  // namespace
