@@ -3,6 +3,7 @@
 #include "core/errors/exception_utils.h"
 #include "data/sources/socket/socket_server.h"
 #include "domain/local_server/app_local_server.h"
+#include "domain/local_server/local_server_tokens.h"
 
 namespace LocalServers {
 
@@ -26,6 +27,8 @@ const Config& config() {
 QCoro::Task<> start() {
   const Config wanted = current();
   co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address);
+  // Only the client terminals that signed in to this server are let in.
+  SocketServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
   if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address)) {
     co_await ExceptionUtils::logRuntime(
         QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/fake_clock.h"
 #include "core/status/status_notifier.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
@@ -24,7 +25,7 @@ class PushServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SocketFailures::resetForTests();
-    push.setTokenValidator([](const QString& token) { return token == QLatin1String(kToken); });
+    push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
     push.setMessageHandler([this](QString message, QString source) { handed << qMakePair(message, source); });
     ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost)));
   }
@@ -149,6 +150,50 @@ TEST_F(PushServerTest, AMessageWithoutDataIsCountedNotSent) {
   EXPECT_EQ(SocketFailures::current(), 1);
   QTest::qWait(50);
   EXPECT_TRUE(good.received.isEmpty());
+}
+
+TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  // A check that needs a while, as one reading the local database does.
+  push.setTokenValidator([](QString token) -> QCoro::Task<bool> {
+    co_await Clock::instance().sleep(100);
+    co_return token == QLatin1String(kToken);
+  });
+  Client& good = connectClient(kToken);
+  Client& wrong = connectClient("forged");
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return good.socket->state() == QAbstractSocket::ConnectedState &&
+           wrong.socket->state() == QAbstractSocket::ConnectedState && clock->sleepers() == 2;
+  }, 5000));
+  good.socket->sendTextMessage(QStringLiteral("{\"data\":[\"early\"]}"));
+  wrong.socket->sendTextMessage(QStringLiteral("{\"data\":[\"forged\"]}"));
+  QTest::qWait(50);
+  EXPECT_TRUE(handed.isEmpty());
+  EXPECT_EQ(push.clientCount(), 0);
+
+  clock->advance(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty() && !wrong.closeCodes.isEmpty(); }, 5000));
+  ASSERT_EQ(handed.size(), 1);
+  EXPECT_EQ(handed.front().first, "{\"data\":[\"early\"]}");
+  EXPECT_EQ(push.clientCount(), 1);
+  Clock::install(nullptr);
+}
+
+TEST_F(PushServerTest, AStopDuringTheTokenCheckLetsNobodyIn) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  push.setTokenValidator([](QString) -> QCoro::Task<bool> {
+    co_await Clock::instance().sleep(100);
+    co_return true;
+  });
+  Client& waiting = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock->sleepers() == 1; }, 5000));
+  push.stopServer();
+  clock->advance(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !waiting.closeCodes.isEmpty(); }, 5000));
+  EXPECT_EQ(push.clientCount(), 0);
+  Clock::install(nullptr);
 }
 
 }  // namespace

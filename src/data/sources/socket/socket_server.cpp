@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "core/async/guarded.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
 
@@ -72,12 +73,19 @@ void SocketServer::handleRequest(QTcpSocket* socket) {
   if (socket->bytesAvailable() > 0) decide();
 }
 
-bool SocketServer::accepted(QWebSocket* client) const {
-  if (!validator_) return false;
+QCoro::Task<bool> SocketServer::accepted(QWebSocket* client) const {
+  if (!validator_) co_return false;
   const QByteArray header = client->request().rawHeader("Authorization");
-  if (!header.startsWith("Bearer ")) return false;
+  if (!header.startsWith("Bearer ")) co_return false;
   const QString token = QString::fromUtf8(header.mid(7)).trimmed();
-  return !token.isEmpty() && validator_(token);
+  if (token.isEmpty()) co_return false;
+  const TokenValidator validator = validator_;
+  co_return co_await validator(token);
+}
+
+void SocketServer::deliver(const QString& message) {
+  qDebug().noquote() << "Received message from client:" << message;
+  if (handler_) handler_(message, QString::fromLatin1(kClientSource));
 }
 
 void SocketServer::handleClient(QWebSocket* client) {
@@ -85,25 +93,47 @@ void SocketServer::handleClient(QWebSocket* client) {
   // channel properly before the listener goes.
   client->setParent(nullptr);
   QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
-  if (!accepted(client)) {
-    client->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not authorized"));
-    return;
-  }
-  qDebug().noquote() << "WebSocket client connected";
-  clients_ << QPointer<QWebSocket>(client);
-  QObject::connect(client, &QWebSocket::textMessageReceived, client, [this](const QString& message) {
-    qDebug().noquote() << "Received message from client:" << message;
-    if (handler_) handler_(message, QString::fromLatin1(kClientSource));
+  pending_.insert(client, QStringList());
+  QObject::connect(client, &QWebSocket::textMessageReceived, client, [this, client](const QString& message) {
+    const auto waiting = pending_.find(client);
+    if (waiting != pending_.end()) {
+      waiting->append(message);
+    } else if (clients_.contains(QPointer<QWebSocket>(client))) {
+      deliver(message);
+    }
   });
-  QObject::connect(client, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client,
-                   [](QAbstractSocket::SocketError) { SocketFailures::count(); });
   QObject::connect(client, &QWebSocket::disconnected, client, [this, client]() {
+    if (pending_.remove(client) > 0) return;
     qDebug().noquote() << "WebSocket channel closed by client.";
     clients_.removeAll(QPointer<QWebSocket>(client));
   });
+  const quint64 generation = generation_;
+  spawnGuarded([this, guarded = QPointer<QWebSocket>(client), generation]() { return admit(guarded, generation); },
+               QStringLiteral("SocketServer"), QStringLiteral("_handleClient"));
+}
+
+QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generation) {
+  bool ok = false;
+  try {
+    ok = co_await accepted(client.data());
+  } catch (...) {
+    ok = false;  // a check that fails lets nobody in
+  }
+  if (!client) co_return;
+  const QStringList waiting = pending_.take(client.data());
+  if (!ok || generation != generation_ || !isListening()) {
+    client->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not authorized"));
+    co_return;
+  }
+  qDebug().noquote() << "WebSocket client connected";
+  clients_ << client;
+  QObject::connect(client.data(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client.data(),
+                   [](QAbstractSocket::SocketError) { SocketFailures::count(); });
+  for (const QString& message : waiting) deliver(message);
 }
 
 void SocketServer::stopServer() {
+  ++generation_;
   if (listener_) listener_->close();
   listener_.reset();
   if (server_) server_->close();
@@ -112,6 +142,8 @@ void SocketServer::stopServer() {
   for (const QPointer<QWebSocket>& client : closing) {
     if (client) client->close(QWebSocketProtocol::CloseCodeNormal);
   }
+  const QList<QWebSocket*> checking = pending_.keys();
+  for (QWebSocket* client : checking) client->close(QWebSocketProtocol::CloseCodeNormal);
 }
 
 bool SocketServer::isListening() const { return listener_ && listener_->isListening(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
@@ -30,7 +31,9 @@ class SocketServer {
   static constexpr const char* kClientSource = "0.0.0.0";
 
   using MessageHandler = std::function<void(QString message, QString source)>;
-  using TokenValidator = std::function<bool(const QString& token)>;
+  // Answers whether the local server issued the token; it may wait for the
+  // local database.
+  using TokenValidator = std::function<QCoro::Task<bool>(QString token)>;
 
   static SocketServer& instance();
   ~SocketServer();
@@ -53,20 +56,28 @@ class SocketServer {
 
   // Where the messages of the clients go (the socket dispatcher).
   void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
-  // The local server's check of its tokens; without one every client is refused.
+  // The local server's check of its tokens; without one every client is
+  // refused. Messages that a client sends before its token is checked are
+  // kept and handed on once it is let in.
   void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
 
  private:
   SocketServer();
   void handleRequest(QTcpSocket* socket);
   void handleClient(QWebSocket* client);
-  bool accepted(QWebSocket* client) const;
+  QCoro::Task<> admit(QPointer<QWebSocket> client, quint64 generation);
+  QCoro::Task<bool> accepted(QWebSocket* client) const;
+  void deliver(const QString& message);
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
   std::unique_ptr<QTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
   QList<QPointer<QWebSocket>> clients_;
+  // Clients whose token is being checked, with what they sent meanwhile.
+  QHash<QWebSocket*, QStringList> pending_;
+  // Moves at every start and stop: a check that outlives its server lets nobody in.
+  quint64 generation_ = 0;
   MessageHandler handler_;
   TokenValidator validator_;
 };

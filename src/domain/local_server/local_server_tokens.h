@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// The tokens that this terminal, as the venue's local server, issues to its
+// client terminals at their sign-in. A token is valid while it is stored in
+// `cookie_key` of an employee (`s_employee`) or workplace (`t_workplace`)
+// row of the local database; a new token for the same row replaces the old.
+namespace LocalServerTokens {
+
+// The form of an issued token: Base64 of the cipher text, "|", and the
+// 24-character Base64 of the initialisation vector (ending "=="), with every
+// "+" and "/" written as "z". Placeholders that arrive with the synchronised
+// rows ("0", empty) never have it.
+bool hasIssuedForm(const QString& token);
+
+// True when `token` is one that this server issued and still holds. An empty
+// token, one of another form, a closed local database or a failing read give
+// false (the failure is logged). Tokens are compared in constant time.
+QCoro::Task<bool> isTokenSaved(QString token);
+
+}  // namespace LocalServerTokens
