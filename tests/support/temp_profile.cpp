@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "app/state/employee_session.h"
+#include "app/state/work_loop.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "core/storage/preference_store.h"
@@ -22,6 +24,9 @@ void TempProfile::SetUp() {
 }
 
 void TempProfile::TearDown() {
+  // A start-up run by the test leaves the employee's work loop listening.
+  EmployeeSession::setListeners(EmployeeSession::Listeners());
+  WorkLoop::instance().resetForTests();
   SharedDB::instance().resetForTests();
   LocalDB::instance().closeForTests();
   PreferenceStore::instance().closeForTests();

@@ -4,6 +4,8 @@
 #include "app/logging/logging_sink.h"
 #include "app/logging/sync_log_uploader.h"
 #include "app/socket/socket_data.h"
+#include "app/socket/socket_environment.h"
+#include "app/state/work_loop.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
 #include "app/registry/service_registry.h"
@@ -116,6 +118,8 @@ QCoro::Task<> configureDependencies() {
   if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>()));
   SettingsBackOffice::install();
   SocketData::install();
+  SocketEnvironment::install();
+  WorkLoop::install();
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

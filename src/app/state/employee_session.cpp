@@ -30,7 +30,14 @@ QCoro::Task<Json> employeeRecord(QString employeeId) {
   co_return row.value_or(Json());
 }
 
+EmployeeSession::Listeners& listeners() {
+  static EmployeeSession::Listeners listeners;
+  return listeners;
+}
+
 }  // namespace
+
+void EmployeeSession::setListeners(Listeners value) { listeners() = std::move(value); }
 
 void EmployeeSession::signInStarted() {
   ApplicationRights::resetRights();
@@ -46,6 +53,8 @@ QCoro::Task<> EmployeeSession::pinAccepted(QString employeeId) {
   if (EmployeeUtils::instance().employeeId() != employeeId) co_return;
   EmployeeUtils::instance().setEmployee(employeeId, std::move(record));
   co_await RightUtils::setEmployeeRights(employeeId);
+  if (EmployeeUtils::instance().employeeId() != employeeId) co_return;
+  if (listeners().pinAccepted) listeners().pinAccepted();
 }
 
 QCoro::Task<> EmployeeSession::reloadRights() {
@@ -58,4 +67,5 @@ void EmployeeSession::signedOut() {
   ApplicationRights::resetRights();
   EmployeeUtils::instance().reset();
   BlocUtils::resetEmployeeState();
+  if (listeners().signedOut) listeners().signedOut();
 }

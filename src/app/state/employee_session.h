@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <qcoro/qcorotask.h>
 
 // The moments at which the signed-in employee changes, and what the shell
@@ -20,4 +22,11 @@ class EmployeeSession {
   // The employee signs out (or the terminal leaves its account): no right,
   // no employee, no state of the employee's work.
   static void signedOut();
+
+  // Told once a PIN's employee is loaded, and at every sign-out.
+  struct Listeners {
+    std::function<void()> pinAccepted;
+    std::function<void()> signedOut;
+  };
+  static void setListeners(Listeners listeners);
 };

@@ -1,0 +1,39 @@
+#include "app/socket/socket_environment.h"
+
+#include <QDebug>
+
+#include "app/navigation/navigation_utils.h"
+#include "app/router/app_router.h"
+#include "core/async/guarded.h"
+
+namespace SocketEnvironment {
+
+SocketData::Environment shell() {
+  SocketData::Environment env;
+  env.currentPath = []() {
+    const AppRouter* router = appRouter();
+    return router ? router->currentPath() : QString();
+  };
+  env.isRouteActive = [](const QString& name) {
+    const AppRouter* router = appRouter();
+    return router && router->isRouteActive(name);
+  };
+  env.showWarning = [](const QString& text, int durationMs) {
+    qInfo().noquote() << "[snack bar, warning," << durationMs << "ms]" << text;
+  };
+  env.popToAuthPin = []() {
+    if (!appRouter()) return;
+    spawnGuarded(
+        []() -> QCoro::Task<> {
+          // The root view may have gone while the notice was handled.
+          if (AppRouter* router = appRouter()) co_await NavigationUtils::popToAuthPin(*router);
+        },
+        QStringLiteral("NavigationUtils"), QStringLiteral("popToAuthPin"));
+  };
+  env.runSocketPrintQueue = []() { qInfo().noquote() << "[print queue] socket jobs requested"; };
+  return env;
+}
+
+void install() { SocketData::instance().setEnvironment(shell()); }
+
+}  // namespace SocketEnvironment

@@ -1,0 +1,163 @@
+#include "app/state/work_loop.h"
+
+#include <QDebug>
+
+#include <exception>
+
+#include "app/registry/service_registry.h"
+#include "app/state/employee_session.h"
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/socket/socket_client.h"
+#include "domain/usecases/sync/sync_local_server.h"
+#include "domain/usecases/sync/sync_tables.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("WorkLoop");
+
+QString pref(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString()); }
+
+bool isServerOn() { return pref("is_server_on") == QLatin1String("true"); }
+
+bool employeeSignedIn() {
+  const std::optional<QString> id = EmployeeUtils::instance().employeeId();
+  return id && !id->isEmpty();
+}
+
+// A job that fails has already reported itself (status bar, error log); the
+// loop goes on. The job's task is made by the caller: g++ 12 mishandles
+// capturing lambdas made inside coroutine bodies.
+QCoro::Task<bool> attempt(const char* what, QCoro::Task<> job) {
+  std::exception_ptr error;
+  try {
+    co_await std::move(job);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return true;
+  qWarning().noquote() << kClass << what << "failed:" << ExceptionUtils::describe(error);
+  co_return false;
+}
+
+}  // namespace
+
+WorkLoop& WorkLoop::instance() {
+  static WorkLoop loop;
+  return loop;
+}
+
+WorkLoop::Jobs WorkLoop::registryJobs() {
+  Jobs jobs;
+  jobs.isOnline = []() -> QCoro::Task<bool> {
+    auto repository = sl<DBRepository>();
+    const bool online = co_await repository->checkConnection();
+    co_return online;
+  };
+  jobs.pull = []() -> QCoro::Task<> {
+    auto tables = sl<SyncTables>();
+    co_await tables->handle(false, false);
+  };
+  jobs.upload = [](bool display) -> QCoro::Task<> {
+    // The upload keeps its own order-upload flag: one object per run.
+    auto upload = sl<SyncLocalServer>();
+    co_await upload->handle(display);
+  };
+  jobs.dump = []() -> QCoro::Task<> {
+    auto upload = sl<SyncLocalServer>();
+    co_await upload->dumpServer();
+  };
+  jobs.openSocket = [](QString accountId) { return SocketClient::instance().init(std::move(accountId)); };
+  return jobs;
+}
+
+void WorkLoop::install() {
+  instance().setJobs(registryJobs());
+  EmployeeSession::Listeners listeners;
+  listeners.pinAccepted = []() {
+    spawnGuarded([]() { return WorkLoop::instance().pinAccepted(); }, kClass, QStringLiteral("pinAccepted"));
+  };
+  listeners.signedOut = []() { WorkLoop::instance().stop(); };
+  EmployeeSession::setListeners(std::move(listeners));
+}
+
+QCoro::Task<> WorkLoop::pinAccepted() {
+  stop();
+  running_ = true;
+  const quint64 generation = ++generation_;
+  const bool online = co_await isOnline();
+  if (online && current(generation)) {
+    if (jobs_.upload) {
+      QCoro::Task<> upload = jobs_.upload(true);
+      co_await attempt("upload", std::move(upload));
+    }
+    if (jobs_.openSocket && current(generation)) {
+      QCoro::Task<> socket = jobs_.openSocket(pref("accid"));
+      co_await attempt("socket", std::move(socket));
+    }
+  }
+  if (!current(generation)) co_return;
+  startTimers(generation);
+}
+
+void WorkLoop::startTimers(quint64 generation) {
+  spawnGuarded([this, generation]() { return syncLoop(generation); }, kClass, QStringLiteral("syncTimer"));
+  spawnGuarded([this, generation]() { return dumpLoop(generation); }, kClass, QStringLiteral("dumpTimer"));
+}
+
+QCoro::Task<bool> WorkLoop::isOnline() {
+  if (!jobs_.isOnline) co_return false;
+  bool online = false;
+  try {
+    online = co_await jobs_.isOnline();
+  } catch (...) {
+    qWarning().noquote() << kClass << "connection check failed";
+  }
+  co_return online;
+}
+
+void WorkLoop::stop() {
+  running_ = false;
+  ++generation_;
+}
+
+QCoro::Task<> WorkLoop::syncLoop(quint64 generation) {
+  while (true) {
+    co_await Clock::instance().sleep(kSyncIntervalMs);
+    if (!current(generation)) co_return;
+    co_await syncTick();
+  }
+}
+
+QCoro::Task<> WorkLoop::syncTick() {
+  if (!employeeSignedIn()) co_return;
+  const bool online = co_await isOnline();
+  if (!online) co_return;
+  if (jobs_.pull) {
+    QCoro::Task<> pull = jobs_.pull();
+    co_await attempt("pull", std::move(pull));
+  }
+  if (jobs_.upload) {
+    QCoro::Task<> upload = jobs_.upload(false);
+    co_await attempt("upload", std::move(upload));
+  }
+}
+
+QCoro::Task<> WorkLoop::dumpLoop(quint64 generation) {
+  while (true) {
+    co_await Clock::instance().sleep(kDumpIntervalMs);
+    if (!current(generation)) co_return;
+    if (!isServerOn() || !jobs_.dump) continue;
+    QCoro::Task<> dump = jobs_.dump();
+    co_await attempt("dump", std::move(dump));
+  }
+}
+
+void WorkLoop::resetForTests() {
+  stop();
+  jobs_ = Jobs();
+}

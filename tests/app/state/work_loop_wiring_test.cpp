@@ -1,0 +1,80 @@
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "app/state/employee_session.h"
+#include "app/state/work_loop.h"
+#include "data/db/local_db.h"
+#include "data/sources/socket/socket_client.h"
+#include "data/sources/socket/socket_failures.h"
+#include "domain/usecases/sync/sync_tables.h"
+#include "support/registered_terminal.h"
+#include "support/simulated_socket_endpoint.h"
+
+namespace {
+
+// The terminal as the start-up wires it: an employee's PIN starts the work
+// loop against the simulated back office and its socket channel.
+class WorkLoopWiringTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    SocketFailures::resetForTests();
+    SocketClient::instance().resetForTests();
+    endpoint = &server.socketEndpoint();
+    endpoint->answerPings(true);
+    insert("c_base_config", Json{{"id", "ws1"}, {"key_name", "websocket.url"}, {"key_value", endpoint->url().toStdString()},
+                                 {"ap_id", "0"}, {"wp_id", "0"}, {"mark_deleted", "0"}});
+    insert("z_logs", Json{{"id", "501"}, {"desc", "entry"}, {"idlink", "0"}, {"mark_deleted", "0"},
+                          {"date", "2026-01-15 11:00:00"}});
+    ServiceRegistry::instance().resetForTests();
+    run(configureDependencies());
+  }
+  void TearDown() override {
+    EmployeeSession::signedOut();
+    SocketClient::instance().resetForTests();
+    SocketFailures::resetForTests();
+    RegisteredTerminal::TearDown();
+  }
+
+  void insert(const QString& table, const Json& row) { run(LocalDB::instance().insert(table, row)); }
+
+  // Moves the clock in steps of 10 s, letting the loopback traffic of each pass.
+  void pass(qint64 ms) {
+    for (qint64 done = 0; done < ms; done += 10'000) {
+      clock->advance(10'000);
+      QTest::qWait(5);
+    }
+  }
+
+  int requestsTo(const char* path) const { return static_cast<int>(server.requestsTo(QString::fromLatin1(path)).size()); }
+
+  SimulatedSocketEndpoint* endpoint = nullptr;
+};
+
+TEST_F(WorkLoopWiringTest, APinUploadsOpensTheSocketAndTheTimerSyncsUntilSignOut) {
+  run(EmployeeSession::pinAccepted(QStringLiteral("1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->connections().size() == 1; }, 10'000));
+  EXPECT_EQ(QUrlQuery(endpoint->connections().front()).queryItemValue(QStringLiteral("accid")), "1");
+  EXPECT_EQ(json::text(run(LocalDB::instance().rawQuery(QStringLiteral("SELECT idlink FROM z_logs WHERE id='501'"))).front(),
+                       "idlink"),
+            "501");  // uploaded before the socket opened
+  EXPECT_EQ(requestsTo("/api/v1.9/get"), 0);
+
+  pass(WorkLoop::kSyncIntervalMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/api/v1.9/get") > 0 && !SyncTables::isFullPullRunning(); },
+                              30'000));
+  QTest::qWait(100);
+
+  EmployeeSession::signedOut();
+  server.clearRequests();
+  pass(2 * WorkLoop::kSyncIntervalMs);
+  QTest::qWait(100);
+  EXPECT_EQ(requestsTo("/api/v1.9/get"), 0);
+  EXPECT_EQ(requestsTo("/api/v1.9/getStatus"), 0);
+}
+
+}  // namespace
