@@ -96,7 +96,8 @@ TEST_F(SyncLocalServerTest, LogRowsGoUpAHundredPerRunAndEachRowOnce) {
   EXPECT_EQ(localCount("z_logs", "idlink = id"), 100);
   EXPECT_EQ(localCount("z_logs", "idlink = '0'"), 1400);
   // The marker never goes up.
-  for (const Json& row : creates.front().json()["data"]) EXPECT_FALSE(row.contains("idlink"));
+  const Json firstBatch = creates.front().json();
+  for (const Json& row : firstBatch["data"]) EXPECT_FALSE(row.contains("idlink"));
 
   for (int runs = 1; runs < 15; ++runs) run(upload.handle());
   const auto ids = createdIds(server.requestsTo("/api/v1.9/create"), "z_logs");
