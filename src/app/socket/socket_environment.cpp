@@ -5,6 +5,7 @@
 #include "app/navigation/navigation_utils.h"
 #include "app/router/app_router.h"
 #include "core/async/guarded.h"
+#include "data/sources/socket/socket_client.h"
 
 namespace SocketEnvironment {
 
@@ -34,6 +35,12 @@ SocketData::Environment shell() {
   return env;
 }
 
-void install() { SocketData::instance().setEnvironment(shell()); }
+void install() {
+  SocketData::instance().setEnvironment(shell());
+  // The socket's own notices (diagnostics reconnect) go to the same snack bar.
+  SocketClient::instance().setSnackBar([](QString text, int durationMs) {
+    qInfo().noquote() << "[snack bar," << durationMs << "ms]" << text;
+  });
+}
 
 }  // namespace SocketEnvironment

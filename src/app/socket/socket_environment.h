@@ -10,7 +10,7 @@
 namespace SocketEnvironment {
 
 SocketData::Environment shell();
-// Gives the dispatcher the shell's hooks.
+// Gives the dispatcher the shell's hooks, and the socket client its snack bar.
 void install();
 
 }  // namespace SocketEnvironment
