@@ -8,6 +8,7 @@
 #include "app/state/work_loop.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
+#include "app/registry/register_reference_use_cases.h"
 #include "app/registry/service_registry.h"
 #include "app/settings_holders/setting_holders_init.h"
 #include "app/settings_holders/settings_back_office.h"
@@ -91,6 +92,7 @@ void registerUseCases(ServiceRegistry& r) {
     auto orders = std::make_shared<RemoteOrderUploader>(sl<CreateRemoteOrder>(), sl<UpdateRemoteOrder>());
     return std::make_shared<SyncLocalServer>(sl<DBRepository>(), std::move(orders));
   });
+  registerReferenceUseCases(r);
 }
 
 }  // namespace

@@ -32,3 +32,8 @@ SObjectWithOrderId SObjectWithOrderId::fromJson(const Json& row) {
   o.guestcount = optText(row, "guestcount").value_or(QStringLiteral("0"));
   return o;
 }
+
+SObject SObject::fromJson(const Json& row) {
+  return SObject{text(row, "id"),       text(row, "mark_deleted"), text(row, "name"),    text(row, "locationid"),
+                 text(row, "parentid"), text(row, "idlink"),       text(row, "capacity")};
+}

@@ -17,8 +17,22 @@ struct SLocation {
   QString parentid;
   std::optional<int> tables_count;
 
+  static constexpr const char* table = "s_location";
   static SLocation fromJson(const Json& row);
   bool operator==(const SLocation&) const = default;
+};
+struct SLocations {
+  std::vector<SLocation> list;
+};
+
+// One table or other object of a room. `parentid` is "0" while the table
+// stands alone and the lead table's id while it is merged with others.
+struct SObject {
+  QString id, mark_deleted, name, locationid, parentid, idlink, capacity;
+
+  static constexpr const char* table = "s_objects";
+  static SObject fromJson(const Json& row);
+  bool operator==(const SObject&) const = default;
 };
 
 // One table as the table service shows it, with its room and plan object.

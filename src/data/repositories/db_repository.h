@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,21 @@ struct STimePrices;
 struct SUnitMeasurement;
 struct TMenuShedules;
 struct TTimePriceAps;
+struct IAreaObject;
+struct SAutomatedPoint;
+struct SAutomatedPoints;
+struct SEmployee;
+struct SLocation;
+struct SMenu;
+struct SObject;
+struct SObjectWithOrderId;
+struct SPicture;
+struct SPosition;
+struct STimePrice;
+struct TMenuItem;
+struct TMenuShedule;
+struct TTimePriceAp;
+struct CustomerScreenWorkplaceModel;
 
 // The repository facade over the local and the remote source: every member
 // forwards to one source operation with the same arguments. Members are
@@ -121,6 +137,19 @@ class DBRepository {
   QCoro::Task<STimePrices> getSTimePriceListByMenuId(QString menuId);
   QCoro::Task<TTimePriceAps> getTTimePriceApsBySTimePriceId(QString timePriceId);
   QCoro::Task<TMenuShedules> getTMenuSchedulesByMenuId(QString menuId);
+
+  // --- staff, sales points, rooms, tables, workplaces (db_repository_venue.cpp) ---
+  QCoro::Task<std::vector<SEmployee>> getEmployeesWithWorkplaceAndRole(QString customCondition = {},
+                                                                       Json args = Json::array());
+  QCoro::Task<std::vector<SPosition>> getEmployeePositions();
+  QCoro::Task<SAutomatedPoints> getAllSAPs();
+  QCoro::Task<std::optional<SAutomatedPoint>> getSAPFromSAPId(QString id);
+  QCoro::Task<std::vector<SLocation>> getLocalLocationsWithTablesCount(QString condition, Json args = Json::array());
+  QCoro::Task<std::optional<SObject>> getTableByObjectId(QString id);
+  QCoro::Task<std::map<QString, std::vector<IAreaObject>>> getAreaObjects(bool tableIdNotNull = true);
+  QCoro::Task<std::map<QString, std::pair<double, double>>> getAreasSize();
+  QCoro::Task<std::vector<SObjectWithOrderId>> getTablesWithLocationJoin();
+  QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> getWorkplacesForCustomerScreen();
 
   // --- staff rights (db_repository_rights.cpp) ---
   QCoro::Task<Rows> getRightsByEmployeeId(QString employeeId, QStringList rightNames);

@@ -36,6 +36,12 @@ struct STimePrices;
 struct SUnitMeasurement;
 struct TMenuShedules;
 struct TTimePriceAps;
+struct SEmployee;
+struct SPosition;
+struct SAutomatedPoint;
+struct SAutomatedPoints;
+struct SObject;
+struct CustomerScreenWorkplaceModel;
 
 // Every SELECT over the local database and the generic writers of reference
 // rows. Conditions and orders passed as text are built by the calling use
@@ -121,6 +127,27 @@ class DBLocalSourceImpl : public DBLocalSource {
   QCoro::Task<std::map<QString, std::pair<double, double>>> getAreasSize();
   // Live tables with their room and the plan object that draws them.
   QCoro::Task<std::vector<SObjectWithOrderId>> getTablesWithLocationJoin();
+
+  // Live sales points; an empty list when the read fails.
+  QCoro::Task<SAutomatedPoints> getAllSAPs();
+  // The sales point with the id, deleted or not; none when missing or failed.
+  QCoro::Task<std::optional<SAutomatedPoint>> getSAPBySAPID(QString id);
+  // Rooms with the number of their live tables; `condition` (may be empty)
+  // with its values bound from `args`.
+  QCoro::Task<std::vector<SLocation>> getLocalLocationsWithTablesCount(QString condition, Json args = Json::array());
+  QCoro::Task<std::optional<SObject>> getTableByObjectId(QString id);
+  // Every live workplace once, whether its sales point exists or not.
+  QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> getWorkplacesForCustomerScreen();
+  // (the four above: db_local_source_impl_points.cpp)
+
+  // --- staff (db_local_source_impl_staff.cpp) ---
+  // Employees other than group rows with the names of their live roles and
+  // workplaces; `customCondition` adds to the condition, its values bound
+  // from `args`. A failure is logged and passed on.
+  QCoro::Task<std::vector<SEmployee>> getEmployeesWithWorkplaceAndRole(QString customCondition = {},
+                                                                       Json args = Json::array());
+  // Live positions; what was read before a failure.
+  QCoro::Task<std::vector<SPosition>> getEmployeePositions();
 
   // --- staff rights (db_local_source_impl_rights.cpp) ---
   // The effective flags of one employee for the named rights: one row per

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/utils/order_utils.h"
+#include "data/sources/local/catalogue_statements.h"
 #include "data/db/shared_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_menu.h"
@@ -239,6 +240,10 @@ Rows rowsOrEmpty(std::exception_ptr error, const char* method) {
 }
 
 }  // namespace
+
+const char* CatalogueStatements::menuGrid() { return kMenuGrid; }
+const char* CatalogueStatements::search() { return kSearch; }
+const char* CatalogueStatements::byMainBarcode() { return kByMainBarcode; }
 
 // --- items ---
 

@@ -40,3 +40,15 @@ QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByMenuId(QString menuId
 QCoro::Task<std::vector<SItem>> SItemOperations::getTMenuItemsItemsByItemId(QString itemId) {
   return repository_->getTMenuItemsItemsByItemId(itemId);
 }
+
+QCoro::Task<std::optional<SItem>> SItemOperations::createItem(Row row) {
+  co_return co_await repository_->createSItem(std::move(row));
+}
+
+QCoro::Task<> SItemOperations::updateItem(Row values, QString id) {
+  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_items"));
+}
+
+QCoro::Task<> SItemOperations::updateItems(Rows rows) {
+  co_await repository_->updateMultipleRemoteRows(std::move(rows), QStringLiteral("s_items"));
+}

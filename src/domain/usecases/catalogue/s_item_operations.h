@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/db/local_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_picture.h"
 
@@ -34,6 +35,12 @@ class SItemOperations {
   QCoro::Task<std::vector<SItem>> getItemsFromMenu(QString menuId);
   QCoro::Task<std::vector<SItem>> getItemsByMenuId(QString menuId);
   QCoro::Task<std::vector<SItem>> getTMenuItemsItemsByItemId(QString itemId);
+
+  // Writes to the back office; the rows return by the pull.
+  QCoro::Task<std::optional<SItem>> createItem(Row row);
+  QCoro::Task<> updateItem(Row values, QString id);
+  // All rows in one request; nothing is sent for an empty list.
+  QCoro::Task<> updateItems(Rows rows);
 
  private:
   std::shared_ptr<DBRepository> repository_;

@@ -47,3 +47,9 @@ QCoro::Task<QStringList> GetLocalSettings::getAllLocalSettingsByName(QStringList
   for (const CBaseConfig& row : rows) values << row.keyValue;
   co_return values;
 }
+
+QCoro::Task<std::optional<SAutomatedPoint>> GetLocalSettings::getAP() {
+  const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SAutomatedPoint::table));
+  if (rows.empty()) co_return std::nullopt;
+  co_return SAutomatedPoint::fromJson(rows.front());
+}

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/c_base_config.h"
+#include "data/models/s_automated_point.h"
 
 class DBRepository;
 
@@ -31,6 +32,8 @@ class GetLocalSettings {
   QCoro::Task<std::optional<CBaseConfig>> getSettingByApidAndNameConfig(QString wpId, QString key, QString apid);
   // The values of every live "interface.customer_screen" row, or `fallback`.
   QCoro::Task<QStringList> getAllLocalSettingsByName(QStringList fallback);
+  // The first stored sales point (this terminal keeps its own), or none.
+  QCoro::Task<std::optional<SAutomatedPoint>> getAP();
 
  private:
   std::shared_ptr<DBRepository> repository_;

@@ -1,0 +1,241 @@
+// The menu grid of one category, a name search and a main-barcode lookup on
+// a catalogue of 20,000 items in 2,000 categories with 50,000 modifier
+// links, each through the terminal's read (LocalDB, records, prices) beside
+// the same statement run through a bare sqlite3 prepared statement that
+// reads every column of every row. The goal is within 1.5 times the bare
+// time. The tables and indexes are those of the simulated back office's
+// schema, as the terminal receives them.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/paths.h"
+#include "data/db/local_db.h"
+#include "data/models/s_item.h"
+#include "data/sources/local/catalogue_statements.h"
+#include "data/sources/local/db_local_source_impl.h"
+
+namespace {
+
+constexpr int kItems = 20'000;
+constexpr int kCategories = 2'000;
+constexpr int kModifierLinks = 50'000;
+// The category measured: a top category with sub-categories and items.
+const QString kCategory = QStringLiteral("c1");
+const QString kSearchText = QStringLiteral("latte 7");
+const QString kBarcode = QStringLiteral("4600012341");
+
+Json row(std::initializer_list<std::pair<const char*, std::string>> values) {
+  Json r = Json::object();
+  for (const auto& [key, value] : values) r[key] = value;
+  return r;
+}
+
+void createSchema() {
+  QFile file(QStringLiteral(VELMAR_DEMO_SCHEMA));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("schema fixture missing");
+  const Json schema = Json::parse(file.readAll().toStdString());
+  for (const Json& statement : schema) {
+    QCoro::waitFor(LocalDB::instance().rawUpdate(QString::fromStdString(statement["request"].get<std::string>())));
+  }
+}
+
+// Ten items per category; 100 top categories hold the other 1,900.
+void fillCatalogue() {
+  Rows items;
+  for (int c = 0; c < kCategories; ++c) {
+    const std::string parent = c < 100 ? "0" : "c" + std::to_string(c % 100);
+    items.push_back(row({{"id", "c" + std::to_string(c)}, {"isgroup", "1"}, {"parentid", parent},
+                         {"name", "Category " + std::to_string(c)}, {"mark_deleted", "0"}, {"i_useInMenu", "1"},
+                         {"price", "0"}, {"sortindex", std::to_string(c)}}));
+  }
+  const char* names[] = {"Latte", "Soup", "Burger", "Salad", "Tea", "Cake", "Pizza", "Juice", "Wrap", "Pasta"};
+  Rows barcodes, stops, prices, links, pictures;
+  for (int i = 0; i < kItems; ++i) {
+    const std::string id = std::to_string(100000 + i);
+    items.push_back(row({{"id", id}, {"isgroup", "0"}, {"parentid", "c" + std::to_string(i % kCategories)},
+                         {"name", std::string(names[i % 10]) + " " + std::to_string(i)}, {"mark_deleted", "0"},
+                         {"i_useInMenu", "1"}, {"price", std::to_string(1 + i % 40) + ".5"},
+                         {"sortindex", std::to_string(i / kCategories)},
+                         {"mainShtrih", std::to_string(4600000000LL + i * 7)}, {"product_type", "0"}}));
+    barcodes.push_back(row({{"id", id}, {"itemid", id}, {"shtrih", std::to_string(4600000000LL + i * 7)},
+                            {"mark_deleted", "0"}}));
+    if (i % 10 == 0) {
+      stops.push_back(row({{"id", id}, {"apid", "0"}, {"menu_item_id", id}, {"mark_deleted", "0"},
+                           {"stock_quantity", "5"}}));
+    }
+    if (i % 20 == 0) {
+      prices.push_back(row({{"id", id}, {"timepriceid", "1"}, {"itemid", id}, {"price", "0.99"}, {"mark_deleted", "0"}}));
+    }
+    if (i % 4 == 0) pictures.push_back(row({{"id", id}, {"items_id", id}, {"name", id + ".png"}, {"status", "1"},
+                                            {"mark_deleted", "0"}}));
+  }
+  for (int l = 0; l < kModifierLinks; ++l) {
+    links.push_back(row({{"id", std::to_string(l)}, {"itemid", std::to_string(100000 + l % kItems)},
+                         {"modifier_id", "g" + std::to_string(l % 50)}, {"mark_deleted", "0"},
+                         {"sortindex", std::to_string(l % 5)}}));
+  }
+  LocalDB& db = LocalDB::instance();
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("s_items"), items));
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("s_shtrih"), barcodes));
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("s_stop_list"), stops));
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("t_time_price_items"), prices));
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("s_pictures"), pictures));
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("s_modificator_s_items"), links));
+  Rows timePrice = {row({{"id", "1"}, {"name", "All day"}, {"timestart", "00:00:00"}, {"timeend", "23:59:59"},
+                         {"datebegin", "2000-01-01 00:00:00"}, {"dateend", "2100-01-01 00:00:00"}, {"one", "1"},
+                         {"two", "1"}, {"three", "1"}, {"four", "1"}, {"five", "1"}, {"six", "1"}, {"seven", "1"},
+                         {"mark_deleted", "0"}})};
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("s_time_price"), timePrice));
+  Rows assigned = {row({{"id", "1"}, {"timepriceid", "1"}, {"idautomatedpoint", "0"}, {"mark_deleted", "0"}})};
+  QCoro::waitFor(db.insertManyBatch(QStringLiteral("t_time_price_ap"), assigned));
+}
+
+struct Catalogue {
+  QTemporaryDir dir;
+  std::string path;
+
+  Catalogue() {
+    Paths::setDocumentsDirOverride(dir.path());
+    QCoro::waitFor(LocalDB::instance().init(QStringLiteral("bench")));
+    createSchema();
+    fillCatalogue();
+    path = LocalDB::instance().openPath().toStdString();
+  }
+};
+
+Catalogue& catalogue() {
+  static Catalogue c;
+  return c;
+}
+
+QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+std::vector<std::string> args(const char* which) {
+  const std::string ap = "0";
+  const std::string t = now().toStdString();
+  if (std::string(which) == "grid") return {ap, ap, t, t, t, kCategory.toStdString()};
+  if (std::string(which) == "search") {
+    const std::string text = kSearchText.toStdString();
+    const std::string pattern = "%" + kSearchText.toUpper().toStdString() + "%";
+    return {ap, ap, t, t, t, text, pattern, pattern, text};
+  }
+  return {kBarcode.toStdString(), kBarcode.toStdString()};
+}
+
+// Binds, steps through every row reading every column, resets.
+size_t bareRun(sqlite3_stmt* stmt, const std::vector<std::string>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    sqlite3_bind_text(stmt, static_cast<int>(i + 1), values[i].data(), static_cast<int>(values[i].size()),
+                      SQLITE_TRANSIENT);
+  }
+  size_t rows = 0;
+  const int columns = sqlite3_column_count(stmt);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    ++rows;
+  }
+  sqlite3_reset(stmt);
+  return rows;
+}
+
+void bare(benchmark::State& state, const char* sql, const char* which) {
+  catalogue();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(catalogue().path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    state.SkipWithError(sqlite3_errmsg(db));
+    return;
+  }
+  const std::vector<std::string> values = args(which);
+  size_t rows = 0;
+  for (auto _ : state) rows = bareRun(stmt, values);
+  state.counters["rows"] = static_cast<double>(rows);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+void BM_Bare_MenuGrid(benchmark::State& state) { bare(state, CatalogueStatements::menuGrid(), "grid"); }
+void BM_Bare_Search(benchmark::State& state) { bare(state, CatalogueStatements::search(), "search"); }
+void BM_Bare_Barcode(benchmark::State& state) { bare(state, CatalogueStatements::byMainBarcode(), "barcode"); }
+
+void BM_Terminal_MenuGrid(benchmark::State& state) {
+  catalogue();
+  DBLocalSourceImpl source;
+  size_t rows = 0;
+  for (auto _ : state) rows = QCoro::waitFor(source.getItemsWithPictureJoin(kCategory)).size();
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_Terminal_Search(benchmark::State& state) {
+  catalogue();
+  DBLocalSourceImpl source;
+  size_t rows = 0;
+  for (auto _ : state) rows = QCoro::waitFor(source.getItemsWithSeacrh(kSearchText)).size();
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void BM_Terminal_Barcode(benchmark::State& state) {
+  catalogue();
+  DBLocalSourceImpl source;
+  size_t rows = 0;
+  for (auto _ : state) rows = QCoro::waitFor(source.getItemsWithShtrih(kBarcode)).size();
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// Prints each read's time beside the bare statement's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const double perIteration = run.iterations ? run.real_accumulated_time / run.iterations : 0;
+      const auto split = name.find('_', 3);
+      if (split == std::string::npos) continue;
+      (name.rfind("BM_Bare", 0) == 0 ? bare_ : terminal_)[name.substr(split + 1)] = perIteration;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-10s %12s %12s %8s (goal: at most 1.5)\n", "read", "bare ms", "terminal ms", "ratio");
+    for (const auto& [name, bareTime] : bare_) {
+      const auto t = terminal_.find(name);
+      if (t == terminal_.end() || bareTime <= 0) continue;
+      std::printf("%-10s %12.3f %12.3f %8.2f\n", name.c_str(), bareTime * 1e3, t->second * 1e3, t->second / bareTime);
+    }
+  }
+
+ private:
+  std::map<std::string, double> bare_;
+  std::map<std::string, double> terminal_;
+};
+
+}  // namespace
+
+BENCHMARK(BM_Bare_MenuGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Terminal_MenuGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bare_Search)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Terminal_Search)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bare_Barcode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Terminal_Barcode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

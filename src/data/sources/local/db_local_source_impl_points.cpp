@@ -1,0 +1,122 @@
+#include "data/sources/local/db_local_source_impl.h"
+
+#include "core/errors/exception_utils.h"
+#include "data/models/s_automated_point.h"
+#include "data/models/s_location.h"
+#include "data/models/t_workplace.h"
+
+// Sales points, rooms with their table counts, single tables and the
+// workplaces of the customer display.
+
+namespace {
+
+const QString kClass = QStringLiteral("DBLocalSourceImpl");
+
+QString salesPointSelect() {
+  return QStringLiteral("SELECT ") + QLatin1String(SAutomatedPoint::columnList()) +
+         QStringLiteral(" FROM s_automated_point sap WHERE ");
+}
+
+const char* kCustomerScreenWorkplaces =
+    "SELECT tw.id as workplaceId, tw.name as workplaceName, sap.id as salesPointId, sap.name as salesPointName, "
+    "sap.logo_image_url as logo_image_url FROM t_workplace tw LEFT JOIN s_automated_point AS sap on tw.apid = sap.id "
+    "WHERE tw.mark_deleted != 1";
+
+Json bound(const QString& value) {
+  Json args = Json::array();
+  args.push_back(json::utf8(value));
+  return args;
+}
+
+template <typename Record>
+void appendRecords(const Rows& rows, std::vector<Record>& list) {
+  for (const Row& row : rows) list.push_back(Record::fromJson(row));
+}
+
+QCoro::Task<> log(std::exception_ptr error, const char* method) {
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QLatin1String(method));
+}
+
+}  // namespace
+
+QCoro::Task<SAutomatedPoints> DBLocalSourceImpl::getAllSAPs() {
+  std::exception_ptr error;
+  SAutomatedPoints points;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(salesPointSelect() + QStringLiteral("mark_deleted != 1"));
+    appendRecords(rows, points.list);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await log(error, "getAllSAPs");
+    points.list.clear();
+  }
+  co_return points;
+}
+
+QCoro::Task<std::optional<SAutomatedPoint>> DBLocalSourceImpl::getSAPBySAPID(QString id) {
+  std::exception_ptr error;
+  std::optional<SAutomatedPoint> point;
+  try {
+    const Json args = bound(id);
+    const Rows rows = co_await LocalDB::instance().rawQuery(salesPointSelect() + QStringLiteral("sap.id = ?"), args);
+    if (!rows.empty()) point = SAutomatedPoint::fromJson(rows.front());
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await log(error, "getSAPBySAPID");
+    co_return std::nullopt;
+  }
+  co_return point;
+}
+
+QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTablesCount(QString condition, Json args) {
+  QString sql = QStringLiteral(
+      "SELECT sl.*, COUNT(sob.id) AS tables_count FROM s_location sl LEFT JOIN s_objects sob ON sob.locationid = "
+      "sl.id AND sob.mark_deleted = 0 ");
+  if (!condition.isEmpty()) sql += QStringLiteral("WHERE ") + condition;
+  sql += QStringLiteral(" GROUP BY sl.id");
+  std::exception_ptr error;
+  std::vector<SLocation> rooms;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
+    appendRecords(rows, rooms);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await log(error, "getLocalLocationsWithTablesCount");
+  co_return rooms;
+}
+
+QCoro::Task<std::optional<SObject>> DBLocalSourceImpl::getTableByObjectId(QString id) {
+  std::exception_ptr error;
+  std::optional<SObject> table;
+  try {
+    const Json args = bound(id);
+    const Rows rows =
+        co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_objects as obj WHERE obj.id = ?"), args);
+    if (!rows.empty()) table = SObject::fromJson(rows.front());
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await log(error, "getTableByObjectId");
+    co_return std::nullopt;
+  }
+  co_return table;
+}
+
+QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> DBLocalSourceImpl::getWorkplacesForCustomerScreen() {
+  std::exception_ptr error;
+  std::vector<CustomerScreenWorkplaceModel> workplaces;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kCustomerScreenWorkplaces));
+    appendRecords(rows, workplaces);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await log(error, "getWorkplacesForCustomerScreen");
+  co_return workplaces;
+}

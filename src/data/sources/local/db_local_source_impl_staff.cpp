@@ -1,0 +1,60 @@
+#include "data/sources/local/db_local_source_impl.h"
+
+#include "core/errors/exception_utils.h"
+#include "core/utils/extensions.h"
+#include "data/models/s_employee.h"
+
+// Staff: employees with their roles and workplaces, positions.
+
+namespace {
+
+const QString kClass = QStringLiteral("DBLocalSourceImpl");
+
+const char* kEmployeesWithLinks =
+    "SELECT emp.*, roles.roles as employee_roles, workplaces.workplaces as employee_workplaces FROM s_employee AS emp "
+    "LEFT JOIN ( SELECT ter.employeeid, GROUP_CONCAT(sr.name) as roles FROM t_employee_role ter JOIN s_role AS sr ON "
+    "sr.id = ter.rollid WHERE ter.mark_deleted = 0 GROUP BY ter.employeeid ) roles ON emp.id = roles.employeeid LEFT "
+    "JOIN ( SELECT tew.employeeid, GROUP_CONCAT(tw.name) as workplaces FROM t_employee_workplace tew LEFT JOIN "
+    "t_workplace tw ON tew.wpid = tw.id WHERE tew.mark_deleted = 0 GROUP BY tew.employeeid ) workplaces ON emp.id = "
+    "workplaces.employeeid WHERE ";
+
+const char* kPositions = "SELECT pos.* FROM s_position AS pos WHERE pos.mark_deleted = 0";
+
+template <typename Record>
+void appendRecords(const Rows& rows, std::vector<Record>& list) {
+  for (const Row& row : rows) list.push_back(Record::fromJson(row));
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<SEmployee>> DBLocalSourceImpl::getEmployeesWithWorkplaceAndRole(QString customCondition,
+                                                                                         Json args) {
+  const QString condition = StringExtension::addSQLCondition(QStringLiteral("emp.isgroup != 1"), customCondition);
+  const QString sql = QLatin1String(kEmployeesWithLinks) + condition + QStringLiteral(" GROUP BY emp.id ORDER BY emp.fio");
+  std::exception_ptr error;
+  std::vector<SEmployee> employees;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
+    appendRecords(rows, employees);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getEmployeesWithRole"));
+    std::rethrow_exception(error);
+  }
+  co_return employees;
+}
+
+QCoro::Task<std::vector<SPosition>> DBLocalSourceImpl::getEmployeePositions() {
+  std::exception_ptr error;
+  std::vector<SPosition> positions;
+  try {
+    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPositions));
+    appendRecords(rows, positions);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getPositionWithCondition"));
+  co_return positions;
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "data/models/s_menu.h"
+#include "data/models/s_modifier.h"
+#include "data/models/s_picture.h"
+#include "data/models/s_stop_list.h"
+
+class DBRepository;
+
+// The catalogue editors' writes. Rows go to the back office only and come
+// back by the pull; the two local writes change the local copy at once so
+// that an editor shows the change before the next pull. Each class is one
+// operation over the repository facade with its fixed table.
+class CatalogueWrite {
+ public:
+  explicit CatalogueWrite(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+ protected:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+// --- stop list ---
+class CreateRemoteStopList : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<SStopList> handle(SStopList row);
+};
+class UpdateRemoteStopList : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+
+// --- modifier groups and their links to items ---
+class CreateRemoteModifierGroup : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<SModifier> handle(SModifier group);
+};
+class UpdateRemoteModifierGroup : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+class CreateRemoteModifier : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<SModifierItem> handle(SModifierItem link);
+};
+// A link is marked deleted on the back office, never removed.
+class DeleteRemoteModifierItem : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(QString linkId);
+};
+class DeleteLocalModifierItem : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(QString linkId);
+};
+class SModifierItemActions : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  // All links in one request; nothing is sent for an empty list.
+  QCoro::Task<> updateMultipleRemoteModiferItem(Rows links);
+};
+
+// --- pictures ---
+class CreateRemotePictures : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<std::optional<SPicture>> handle(Row row);
+};
+class UpdateRemotePictures : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+class DeleteRemotePictures : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(QString id);
+};
+
+// --- menus, their entries and schedules ---
+class CreateRemoteMenu : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<std::optional<SMenu>> handle(Row row);
+};
+class UpdateRemoteSMenu : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+class CreateRemoteTMenuItem : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<std::optional<TMenuItem>> handle(Row row);
+};
+class UpdateRemoteTMenuItems : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+class DeleteRemoteTMenuItem : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(QString id);
+};
+class CreateRemoteTMenuSchedule : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<std::optional<TMenuShedule>> handle(Row row);
+};
+class UpdateRemoteTMenuSchedule : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+
+// --- time prices and their sales points ---
+class CreateRemoteSTimePrice : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<std::optional<STimePrice>> handle(Row row);
+};
+class UpdateRemoteSTimePrice : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(Row values, QString id);
+};
+class CreateRemoteTTimePriceAp : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<std::optional<TTimePriceAp>> handle(Row row);
+};
+class DeleteRemoteSTimePriceAp : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(QString id);
+};
+// Removes the local row itself.
+class DeleteLocalSTimePriceAp : public CatalogueWrite {
+ public:
+  using CatalogueWrite::CatalogueWrite;
+  QCoro::Task<> handle(QString id);
+};

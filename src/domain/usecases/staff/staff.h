@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/db/local_db.h"
+#include "data/models/s_employee.h"
+
+class DBRepository;
+class SyncTable;
+
+// Conditions passed to the reads below are built from fixed column names;
+// the values they compare with travel bound in `args`.
+
+class GetLocalEmployee {
+ public:
+  explicit GetLocalEmployee(std::shared_ptr<DBRepository> repository);
+  QCoro::Task<std::optional<SEmployee>> handle(QString id);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+class GetLocalEmployees {
+ public:
+  explicit GetLocalEmployees(std::shared_ptr<DBRepository> repository);
+
+  // Without a condition every row, deleted and group rows included.
+  QCoro::Task<std::vector<SEmployee>> handle(QString customCondition = {}, Json args = Json::array());
+  QCoro::Task<std::optional<SEmployee>> getEmployeeById(QString id);
+  // Every link of the employee, deleted ones included.
+  QCoro::Task<std::vector<TEmployeeRole>> getTEmployeeRoleByEmployeeId(QString employeeId);
+  // `condition`, when given, narrows the links further (values in `args`).
+  QCoro::Task<std::vector<TEmployeeWorkplace>> getTEmployeeWorplaceByEmployeeId(QString employeeId,
+                                                                                QString condition = {},
+                                                                                Json args = Json::array());
+  // Employees with the names of their live roles and workplaces, by name.
+  QCoro::Task<std::vector<SEmployee>> getEmployeesWithWorkplaceAndRole(QString customCondition = {},
+                                                                       Json args = Json::array());
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+class GetLocalEmployeePositions {
+ public:
+  explicit GetLocalEmployeePositions(std::shared_ptr<DBRepository> repository);
+  QCoro::Task<std::vector<SPosition>> handle();
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+// The report subscriptions: pulled first, then read from the local table
+// (a failed pull still reads what is stored).
+class GetLocalTEmployeePopup {
+ public:
+  GetLocalTEmployeePopup(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable);
+  QCoro::Task<TEmployeePopups> handle();
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncTable> syncTable_;
+};
+
+class AccessTypesOperations {
+ public:
+  explicit AccessTypesOperations(std::shared_ptr<DBRepository> repository);
+  // The live roles.
+  QCoro::Task<std::vector<SRole>> getRightRoles();
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+class CreateRemoteEmployee {
+ public:
+  explicit CreateRemoteEmployee(std::shared_ptr<DBRepository> repository);
+
+  QCoro::Task<SEmployee> handle(Row row);
+  QCoro::Task<TEmployeeWorkplace> createRemoteTEmployeeWorkplace(QString employeeId, QString workplaceId);
+  // Always role "1": the first employee of a new business is linked so.
+  QCoro::Task<TEmployeeRole> createRemoteTEmployeeRole(QString employeeId);
+  QCoro::Task<std::vector<TEmployeeWorkplace>> createMultipleRemoteTEmployeeWorkplace(QString employeeId,
+                                                                                       QStringList workplaceIds);
+  QCoro::Task<std::vector<TEmployeeRole>> createMultipleRemoteTEmployeeRole(QString employeeId, QStringList roleIds);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+class UpdateRemoteEmployee {
+ public:
+  explicit UpdateRemoteEmployee(std::shared_ptr<DBRepository> repository);
+
+  QCoro::Task<SEmployee> handle(Row values, QString id);
+  // The same changes for every id; nothing is sent without ids or changes.
+  QCoro::Task<std::vector<SEmployee>> updateRemoteEmployees(Row values, QStringList ids);
+  QCoro::Task<std::vector<TEmployeeWorkplace>> updateMultipleRemoteTEmployeeWorkplace(Row values, QStringList ids);
+  QCoro::Task<std::vector<TEmployeeRole>> updateMultipleRemoteTEmployeeRole(Row values, QStringList ids);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+// The change of an employee's own PIN: the whole row with the new encoded PIN.
+class UpdateRemoteSEmployee {
+ public:
+  explicit UpdateRemoteSEmployee(std::shared_ptr<DBRepository> repository);
+  QCoro::Task<> handle(Row values, QString id);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};

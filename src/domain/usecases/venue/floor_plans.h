@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/c_base_config.h"
+#include "data/models/i_area.h"
+
+class DBRepository;
+class SyncTable;
+
+// The floor-plan rows of the back office ("SLocation." + room id in
+// c_base_config).
+class GetRemoteArea {
+ public:
+  explicit GetRemoteArea(std::shared_ptr<DBRepository> repository);
+  // The live rows whose key matches the LIKE pattern, first page.
+  QCoro::Task<CBaseConfigs> handle(QString keyPattern);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+class CreateRemoteAreaRow {
+ public:
+  explicit CreateRemoteAreaRow(std::shared_ptr<DBRepository> repository);
+  QCoro::Task<CBaseConfig> handle(ICBaseConfig row);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+class DeleteRemoteAreaRow {
+ public:
+  explicit DeleteRemoteAreaRow(std::shared_ptr<DBRepository> repository);
+  // True when the back office answered success.
+  QCoro::Task<bool> handle(QString id);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
+// Saving a room's plan from the floor-plan editor. The new plan is stored
+// first; only then are the room's older horizontal plans deleted, so that a
+// failed save never leaves the room without a plan. Then c_base_config is
+// pulled.
+class SaveRemoteArea {
+ public:
+  SaveRemoteArea(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable);
+  // The stored row form of a plan (vertical false).
+  static ICBaseConfig storedRow(const QString& roomId, const IArea& plan);
+  // Throws when the new plan is not stored, or "Error deleting area row"
+  // when an old one could not be deleted.
+  QCoro::Task<CBaseConfig> handle(QString roomId, IArea plan);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncTable> syncTable_;
+};

@@ -1,0 +1,185 @@
+#include "domain/usecases/venue/rooms_and_tables.h"
+
+#include "core/utils/sql_literal.h"
+#include "data/repositories/db_repository.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+const QString kRooms = QStringLiteral("s_location");
+const QString kTables = QStringLiteral("s_objects");
+
+Json bound(const QString& value) {
+  Json args = Json::array();
+  args.push_back(json::utf8(value));
+  return args;
+}
+
+Row markedDeleted() {
+  Row row = Json::object();
+  row["mark_deleted"] = "1";
+  return row;
+}
+
+Row parentRow(const QString& id, const QString& parentid) {
+  Row row = Json::object();
+  row["id"] = json::utf8(id);
+  row["parentid"] = json::utf8(parentid);
+  return row;
+}
+
+template <typename Record>
+std::vector<Record> records(const Rows& rows) {
+  std::vector<Record> list;
+  list.reserve(rows.size());
+  for (const Row& row : rows) list.push_back(Record::fromJson(row));
+  return list;
+}
+
+GetTableOptions liveTablesOf(const QString& roomId) {
+  GetTableOptions options;
+  options.condition = QStringLiteral("mark_deleted=0 and locationid=") + SqlLiteral::text(roomId);
+  return options;
+}
+
+}  // namespace
+
+// --- rooms ---
+
+SLocationOperations::SLocationOperations(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::optional<SLocation>> SLocationOperations::getLocalLocationById(QString id) {
+  const auto row = co_await repository_->getRowById(std::move(id), kRooms);
+  if (!row) co_return std::nullopt;
+  co_return SLocation::fromJson(*row);
+}
+
+QCoro::Task<std::vector<SLocation>> SLocationOperations::getLocalLocationsWithTablesCount(QString condition,
+                                                                                           Json args) {
+  co_return co_await repository_->getLocalLocationsWithTablesCount(std::move(condition), std::move(args));
+}
+
+QCoro::Task<std::vector<SLocation>> SLocationOperations::getLocalLocationsOfSalesPoint(QString salesPointId) {
+  const Json args = bound(salesPointId);
+  co_return co_await repository_->getLocalLocationsWithTablesCount(
+      QStringLiteral("sl.mark_deleted = 0 AND sl.pointid = ?"), args);
+}
+
+QCoro::Task<SLocation> SLocationOperations::create(Row row) {
+  co_return SLocation::fromJson(co_await repository_->createRemote(std::move(row), kRooms));
+}
+
+QCoro::Task<SLocation> SLocationOperations::update(Row values, QString id) {
+  co_return SLocation::fromJson(co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kRooms));
+}
+
+QCoro::Task<bool> SLocationOperations::remove(QString id) {
+  co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kRooms);
+}
+
+GetRemoteLocations::GetRemoteLocations(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<SLocations> GetRemoteLocations::handle() {
+  SLocations rooms;
+  rooms.list = records<SLocation>(co_await repository_->getRemoteTable(kRooms));
+  co_return rooms;
+}
+
+// --- tables ---
+
+GetLocalObjects::GetLocalObjects(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<SObject>> GetLocalObjects::handle(QString customCondition, Json args) {
+  co_return records<SObject>(co_await repository_->getLocalTable(kTables, std::move(customCondition), QString(),
+                                                                 std::move(args)));
+}
+
+QCoro::Task<std::vector<SObject>> GetLocalObjects::getTablesByLocationId(QString roomId) {
+  const Json args = bound(roomId);
+  co_return records<SObject>(
+      co_await repository_->getLocalTable(kTables, QStringLiteral("locationid = ? AND mark_deleted = 0"), QString(),
+                                          args));
+}
+
+QCoro::Task<std::optional<SObject>> GetLocalObjects::getTableByObjectId(QString id) {
+  co_return co_await repository_->getTableByObjectId(std::move(id));
+}
+
+QCoro::Task<std::map<QString, std::vector<IAreaObject>>> GetLocalObjects::getMiscObjects() {
+  co_return co_await repository_->getAreaObjects(false);
+}
+
+QCoro::Task<std::map<QString, std::pair<double, double>>> GetLocalObjects::getAreasSize() {
+  co_return co_await repository_->getAreasSize();
+}
+
+QCoro::Task<std::vector<SObjectWithOrderId>> GetLocalObjects::getTablesWithLocationJoin() {
+  co_return co_await repository_->getTablesWithLocationJoin();
+}
+
+SObjectOperations::SObjectOperations(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<SObject> SObjectOperations::create(Row row) {
+  co_return SObject::fromJson(co_await repository_->createRemote(std::move(row), kTables));
+}
+
+QCoro::Task<SObject> SObjectOperations::update(Row values, QString id) {
+  co_return SObject::fromJson(co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kTables));
+}
+
+QCoro::Task<> SObjectOperations::updateMultipleObjects(Rows rows) {
+  co_await repository_->updateMultipleRemoteRows(std::move(rows), kTables);
+}
+
+QCoro::Task<bool> SObjectOperations::remove(QString id) {
+  co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kTables);
+}
+
+GetRemoteTables::GetRemoteTables(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<SObject>> GetRemoteTables::handle(QString roomId) {
+  co_return records<SObject>(co_await repository_->getRemoteTable(kTables, 0, liveTablesOf(roomId)));
+}
+
+// --- merge groups ---
+
+MergeTables::MergeTables(std::shared_ptr<SObjectOperations> objects, std::shared_ptr<SyncTable> syncTable)
+    : objects_(std::move(objects)), syncTable_(std::move(syncTable)) {}
+
+Rows MergeTables::mergeRows(const std::vector<SObjectWithOrderId>& chosen) {
+  if (chosen.empty()) return {};
+  QString lead = chosen.front().id;
+  for (const SObjectWithOrderId& table : chosen) {
+    if (table.order_id && !table.order_id->isEmpty()) {
+      lead = table.id;
+      break;
+    }
+  }
+  Rows rows;
+  for (const SObjectWithOrderId& table : chosen) rows.push_back(parentRow(table.id, lead));
+  return rows;
+}
+
+Rows MergeTables::unmergeRows(const std::vector<SObjectWithOrderId>& tables, const SObjectWithOrderId& tapped) {
+  Rows rows;
+  if (tapped.parentid == QLatin1String("0")) return rows;
+  for (const SObjectWithOrderId& table : tables) {
+    if (table.parentid == tapped.parentid) rows.push_back(parentRow(table.id, QStringLiteral("0")));
+  }
+  return rows;
+}
+
+QCoro::Task<> MergeTables::write(Rows rows) {
+  if (rows.empty()) co_return;
+  co_await objects_->updateMultipleObjects(std::move(rows));
+  co_await syncTable_->handle(kTables);
+}
+
+QCoro::Task<> MergeTables::merge(std::vector<SObjectWithOrderId> chosen) { co_await write(mergeRows(chosen)); }
+
+QCoro::Task<> MergeTables::unmerge(std::vector<SObjectWithOrderId> tables, SObjectWithOrderId tapped) {
+  co_await write(unmergeRows(tables, tapped));
+}

@@ -1,0 +1,84 @@
+#include "domain/usecases/venue/sales_points.h"
+
+#include "data/repositories/db_repository.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("s_automated_point");
+
+SAutomatedPoints points(const Rows& rows) {
+  SAutomatedPoints result;
+  for (const Row& row : rows) result.list.push_back(SAutomatedPoint::fromJson(row));
+  return result;
+}
+
+Json bound(const QString& value) {
+  Json args = Json::array();
+  args.push_back(json::utf8(value));
+  return args;
+}
+
+GetTableOptions liveByName() {
+  GetTableOptions options;
+  options.condition = QStringLiteral("`mark_deleted` is null or `mark_deleted` = 0");
+  options.sort = QStringLiteral("name");
+  return options;
+}
+
+Row markedDeleted() {
+  Row row = Json::object();
+  row["mark_deleted"] = "1";
+  return row;
+}
+
+}  // namespace
+
+GetLocalSAutomatedPoint::GetLocalSAutomatedPoint(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::optional<SAutomatedPoint>> GetLocalSAutomatedPoint::handle(QString id) {
+  co_return co_await repository_->getSAPFromSAPId(std::move(id));
+}
+
+GetAutomatedPoints::GetAutomatedPoints(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::optional<SAutomatedPoint>> GetAutomatedPoints::handle(QString id) {
+  std::optional<SAutomatedPoint> point;
+  try {
+    const Json args = bound(id);
+    const Rows rows = co_await repository_->getLocalTable(kTable, QStringLiteral("id=?"), QString(), args);
+    if (!rows.empty()) point = SAutomatedPoint::fromJson(rows.front());
+  } catch (...) {
+    // The table read has logged it.
+  }
+  co_return point;
+}
+
+SAutomatedPointsOperations::SAutomatedPointsOperations(std::shared_ptr<DBRepository> repository,
+                                                       std::shared_ptr<SyncTable> syncTable)
+    : repository_(std::move(repository)), syncTable_(std::move(syncTable)) {}
+
+QCoro::Task<SAutomatedPoints> SAutomatedPointsOperations::getAllLocal() {
+  SAutomatedPoints found = co_await repository_->getAllSAPs();
+  if (!found.list.empty()) co_return found;
+  co_await syncTable_->handle(kTable);
+  co_return co_await repository_->getAllSAPs();
+}
+
+QCoro::Task<SAutomatedPoints> SAutomatedPointsOperations::getAllRemote() {
+  co_return points(co_await repository_->getRemoteTable(kTable, 0, liveByName()));
+}
+
+QCoro::Task<Row> SAutomatedPointsOperations::create(Row row) {
+  co_return co_await repository_->createRemote(std::move(row), kTable);
+}
+
+QCoro::Task<Row> SAutomatedPointsOperations::update(Row values, QString id) {
+  co_return co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kTable);
+}
+
+QCoro::Task<> SAutomatedPointsOperations::remove(QString id) {
+  co_await repository_->updateRemoteRowNew(markedDeleted(), std::move(id), kTable);
+}

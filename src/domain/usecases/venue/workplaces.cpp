@@ -1,0 +1,75 @@
+#include "domain/usecases/venue/workplaces.h"
+
+#include "data/repositories/db_repository.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("t_workplace");
+
+std::vector<TWorkplace> workplaces(const Rows& rows) {
+  std::vector<TWorkplace> list;
+  list.reserve(rows.size());
+  for (const Row& row : rows) list.push_back(TWorkplace::fromJson(row));
+  return list;
+}
+
+GetTableOptions liveBySalesPoint() {
+  GetTableOptions options;
+  options.condition = QStringLiteral("`mark_deleted` is null or `mark_deleted` = 0");
+  options.sort = QStringLiteral("apid,name");
+  return options;
+}
+
+Row markedDeleted() {
+  Row row = Json::object();
+  row["mark_deleted"] = "1";
+  return row;
+}
+
+QCoro::Task<std::optional<TWorkplace>> byId(std::shared_ptr<DBRepository> repository, QString id) {
+  const auto row = co_await repository->getRowById(std::move(id), kTable);
+  if (!row) co_return std::nullopt;
+  co_return TWorkplace::fromJson(*row);
+}
+
+}  // namespace
+
+GetLocalWorkplace::GetLocalWorkplace(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::optional<TWorkplace>> GetLocalWorkplace::handle(QString id) { return byId(repository_, id); }
+
+TWorkplacesOperations::TWorkplacesOperations(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::optional<TWorkplace>> TWorkplacesOperations::getLocalWorkplaceById(QString id) {
+  return byId(repository_, id);
+}
+
+QCoro::Task<std::vector<TWorkplace>> TWorkplacesOperations::getLocalWorkplaces(QString customCondition, Json args) {
+  co_return workplaces(co_await repository_->getLocalTable(kTable, std::move(customCondition), QString(),
+                                                           std::move(args)));
+}
+
+QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> TWorkplacesOperations::getWorkplacesForCustomerScreen() {
+  co_return co_await repository_->getWorkplacesForCustomerScreen();
+}
+
+QCoro::Task<TWorkplace> TWorkplacesOperations::createWorkplace(Row row) {
+  co_return TWorkplace::fromJson(co_await repository_->createRemote(std::move(row), kTable));
+}
+
+QCoro::Task<bool> TWorkplacesOperations::updateWorkplace(Row values, QString id) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), kTable);
+}
+
+QCoro::Task<bool> TWorkplacesOperations::deleteWorkplace(QString id) {
+  co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kTable);
+}
+
+GetRemoteWorkplaces::GetRemoteWorkplaces(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<std::vector<TWorkplace>> GetRemoteWorkplaces::handle() {
+  co_return workplaces(co_await repository_->getRemoteTable(kTable, 0, liveBySalesPoint()));
+}
