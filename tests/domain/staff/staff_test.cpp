@@ -27,12 +27,14 @@ class StaffTest : public RightsFixture {
     }
   }
 
-  // The rows of the query as "name view edit add delete print", the flags as stored numbers.
+  // The rows of the query as "name view edit add delete print", each flag as its number.
   QStringList rightsOf(const QString& employee, const QStringList& names) {
     QStringList rows;
     for (const Row& row : run(source.getRightsByEmployeeId(employee, names))) {
       QString line = json::text(row, "rightname");
-      for (const char* flag : {"view", "edit", "add", "delete", "print"}) line += QLatin1Char(' ') + json::text(row, flag);
+      for (const char* flag : {"view", "edit", "add", "delete", "print"}) {
+        line += QLatin1Char(' ') + QString::number(json::toDouble(json::text(row, flag), -1));
+      }
       rows << line;
     }
     return rows;

@@ -196,4 +196,14 @@ TEST_F(VenueUseCasesTest, WorkplacesForTheCustomerDisplayAreTheLiveOnes) {
   EXPECT_EQ(account->rows("t_workplace", "id = '2'").size(), 1u);
 }
 
+TEST(SAutomatedPointRecord, MissingAndNonNumericColumnsReadAsTheirDefaults) {
+  const SAutomatedPoint bare = SAutomatedPoint::fromJson(Json::parse(R"({"id": 4, "divChangeWorkplace": "x"})"));
+  EXPECT_EQ(bare.id, "4");
+  EXPECT_EQ(bare.phone, "");
+  EXPECT_EQ(bare.askguestcount, 0);
+  EXPECT_EQ(bare.divChangeWorkplace, 0);
+  EXPECT_EQ(bare.cashclientid, "null");
+  EXPECT_EQ(SAutomatedPoint::fromJson(Json::parse(R"({"askguestcount": "1", "divChangeWorkplace": 1})")).askguestcount, 1);
+}
+
 }  // namespace
