@@ -68,7 +68,7 @@ TEST_F(DemoCatalogueTest, SearchFindsNamesInAnyCaseAndMainBarcodesExactly) {
     QStringList names;
   };
   const Case cases[] = {
-      {"cOLA", {"Cola"}},
+      {"cOLA", {"Chocolate brownie", "Cola", "Hot chocolate"}},
       {"water", {"Sparkling water", "Still water"}},
       {"46000002025", {"Cola"}},  // the main barcode, whatever the name
       {"4600000202", {}},         // a part of a barcode finds nothing

@@ -59,7 +59,9 @@ const char* kItemsByParent = "SELECT * FROM s_items WHERE isgroup=? AND parentid
 const char* kCatalogsById = "SELECT * FROM s_items WHERE isgroup=? AND id=?";
 
 // The moment of "now" is bound (local time of the terminal's clock) in place
-// of the database's UTC clock.
+// of the database's UTC clock. The weekday flag is cast to a number: the
+// flags are stored as the texts "0" and "1", and the text "1" never equals
+// the number 1 in SQLite, which would leave every time price unapplied.
 const char* kMenuGrid =
     "          SELECT \n            s_items.*, \n            s_pictures.name AS picture,\n            ttpi.price AS "
     "temp_price,\n            ssl.id AS s_stop_list_id,\n            ssl.mark_deleted AS s_stop_list_mark_deleted,\n "
@@ -74,9 +76,9 @@ const char* kMenuGrid =
     "ttpi.itemid,\n              ttpi.price\n            FROM t_time_price_ap ttpa\n            LEFT JOIN "
     "t_time_price_items ttpi\n            ON ttpi.timepriceid = ttpa.timepriceid \n            LEFT JOIN "
     "s_time_price stp\n            ON stp.id = ttpi.timepriceid \n            WHERE ttpa.idautomatedpoint = ?\n      "
-    "      AND CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            WHEN '1' THEN two\n            WHEN "
+    "      AND CAST(CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            WHEN '1' THEN two\n            WHEN "
     "'2' THEN three\n            WHEN '3' THEN four\n            WHEN '4' THEN five\n            WHEN '5' THEN six\n   "
-    "         WHEN '6' THEN seven\n            END = 1\n            AND DATETIME(?) BETWEEN DATE (stp.datebegin) AND "
+    "         WHEN '6' THEN seven\n            END AS INTEGER) = 1\n            AND DATETIME(?) BETWEEN DATE (stp.datebegin) AND "
     "DATE (stp.dateend)\n            AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend) \n          ) ttpi "
     "ON ttpi.itemid = s_items.id \n          WHERE s_items.parentId = ? AND s_items.`i_useInMenu` = 1 AND "
     "s_items.`mark_deleted` = 0 \n          GROUP BY s_items.id \n          ORDER BY  s_items.isgroup DESC, "
@@ -96,9 +98,9 @@ const char* kSearch =
     "        FROM\n              t_time_price_ap ttpa\n            LEFT JOIN s_time_price stp \n            ON stp.id "
     "= ttpa.timepriceid\n            LEFT JOIN t_menu_schedule tms\n            ON tms.s_time_price_id = "
     "ttpa.timepriceid\n            LEFT JOIN s_menu sm\n            ON sm.id = tms.s_menu_id\n            WHERE "
-    "ttpa.idautomatedpoint = ?\n            AND CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            "
+    "ttpa.idautomatedpoint = ?\n            AND CAST(CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            "
     "WHEN '1' THEN two\n            WHEN '2' THEN three\n            WHEN '3' THEN four\n            WHEN '4' THEN "
-    "five\n            WHEN '5' THEN six\n            WHEN '6' THEN seven\n            END = 1\n            AND "
+    "five\n            WHEN '5' THEN six\n            WHEN '6' THEN seven\n            END AS INTEGER) = 1\n            AND "
     "DATE(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend) \n            AND TIME(?) BETWEEN TIME(stp.timestart) "
     "AND TIME(stp.timeend)\n          ) ss ON tmi.menuid = ss.id \n          WHERE si.`i_useInMenu` = 1\n            "
     "AND si.`mark_deleted` = 0\n            AND si.isgroup = 0\n            AND (si.mainShtrih = ?\n            OR "
