@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/paths.h"
@@ -56,16 +60,29 @@ class LocalDB::Impl {
  public:
   ~Impl() { close(); }
 
+  // Statements kept for reuse, keyed by their SQL text. The number kept is
+  // bounded: the least recently used one is finalized to make room.
+  struct Cached {
+    sqlite3_stmt* stmt = nullptr;
+    quint64 lastUse = 0;
+  };
+  static constexpr int kMaxCached = 64;
+
   sqlite3* db = nullptr;
   QString path;
-  QHash<std::string, sqlite3_stmt*> cache;
+  QHash<std::string, Cached> cache;
+  quint64 useCounter = 0;
   bool inTransaction = false;
 
   bool isOpen() const { return db != nullptr; }
 
-  void close() {
-    for (sqlite3_stmt* stmt : std::as_const(cache)) sqlite3_finalize(stmt);
+  void clearCache() {
+    for (const Cached& cached : std::as_const(cache)) sqlite3_finalize(cached.stmt);
     cache.clear();
+  }
+
+  void close() {
+    clearCache();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
     path.clear();
@@ -91,22 +108,60 @@ class LocalDB::Impl {
     sqlite3_extended_result_codes(db, 1);
   }
 
-  // A prepared statement, kept for reuse when `cacheIt`.
+  // A prepared statement, kept for reuse when `cacheIt`. A reused one comes
+  // back reset and without bindings.
   sqlite3_stmt* prepare(const std::string& sql, const QString& operation, bool cacheIt) {
     if (cacheIt) {
       auto it = cache.find(sql);
       if (it != cache.end()) {
-        sqlite3_reset(*it);
-        sqlite3_clear_bindings(*it);
-        return *it;
+        it->lastUse = ++useCounter;
+        sqlite3_reset(it->stmt);
+        sqlite3_clear_bindings(it->stmt);
+        return it->stmt;
       }
     }
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
                                       cacheIt ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
     if (rc != SQLITE_OK) fail(lastError(), operation);
-    if (cacheIt) cache.insert(sql, stmt);
+    if (cacheIt) {
+      if (cache.size() >= kMaxCached) evictLeastRecentlyUsed();
+      cache.insert(sql, Cached{stmt, ++useCounter});
+    }
     return stmt;
+  }
+
+  void evictLeastRecentlyUsed() {
+    auto oldest = cache.begin();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+      if (it->lastUse < oldest->lastUse) oldest = it;
+    }
+    if (oldest == cache.end()) return;
+    sqlite3_finalize(oldest->stmt);
+    cache.erase(oldest);
+  }
+
+  // A kept statement after its use: no open read, no bindings that point at
+  // the caller's values.
+  static void release(sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+
+  // Statements that change the schema. Kept statements are dropped after one
+  // of them runs, so that none outlives the tables and columns it was built on.
+  static bool changesSchema(const std::string& sql) {
+    size_t start = 0;
+    while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql[start]))) ++start;
+    auto startsWith = [&](const char* word) {
+      const size_t length = std::strlen(word);
+      if (sql.size() - start < length) return false;
+      for (size_t i = 0; i < length; ++i) {
+        if (std::toupper(static_cast<unsigned char>(sql[start + i])) != word[i]) return false;
+      }
+      return sql.size() - start == length || !std::isalnum(static_cast<unsigned char>(sql[start + length]));
+    };
+    return startsWith("CREATE") || startsWith("DROP") || startsWith("ALTER");
   }
 
   void bind(sqlite3_stmt* stmt, int index, const Json& value, const QString& operation) {
@@ -176,26 +231,37 @@ class LocalDB::Impl {
   }
 
   Rows select(const std::string& sql, const Json& args, const QString& operation) {
-    sqlite3_stmt* stmt = prepare(sql, operation, false);
+    sqlite3_stmt* stmt = prepare(sql, operation, true);
     Rows rows;
     try {
       bindAll(stmt, args, operation);
       const int columns = sqlite3_column_count(stmt);
       std::vector<std::string> names;
       names.reserve(columns);
-      for (int i = 0; i < columns; ++i) names.emplace_back(sqlite3_column_name(stmt, i));
+      // A name that comes again (two joined columns of one name) keeps its
+      // first place and takes the later column's value.
+      std::vector<bool> repeated(columns, false);
+      for (int i = 0; i < columns; ++i) {
+        names.emplace_back(sqlite3_column_name(stmt, i));
+        repeated[i] = std::find(names.begin(), names.end() - 1, names.back()) != names.end() - 1;
+      }
       int rc;
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Row row = Json::object();
-        for (int i = 0; i < columns; ++i) row[names[i]] = columnValue(stmt, i);
+        auto& object = row.get_ref<Json::object_t&>();
+        object.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
+          if (repeated[i]) row[names[i]] = columnValue(stmt, i);
+          else object.emplace_back(names[i], columnValue(stmt, i));
+        }
         rows.push_back(std::move(row));
       }
       if (rc != SQLITE_DONE) fail(lastError(), operation);
     } catch (...) {
-      sqlite3_finalize(stmt);
+      release(stmt);
       throw;
     }
-    sqlite3_finalize(stmt);
+    release(stmt);
     return rows;
   }
 
@@ -207,12 +273,14 @@ class LocalDB::Impl {
       rc = sqlite3_step(stmt);
       while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
     } catch (...) {
-      if (!cacheIt) sqlite3_finalize(stmt);
+      if (cacheIt) release(stmt);
+      else sqlite3_finalize(stmt);
       throw;
     }
-    if (cacheIt) sqlite3_reset(stmt);
+    if (cacheIt) release(stmt);
     else sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) fail(lastError(), operation);
+    if (changesSchema(sql)) clearCache();
   }
 
   void exec(const char* sql, const QString& operation) {

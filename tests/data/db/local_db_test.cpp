@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <qcoro/qcorotimer.h>
 
@@ -154,6 +155,105 @@ QCoro::Task<> both(LocalDB& db, QStringList& log) {
   auto b = otherStatement(db, log);
   co_await a;
   co_await b;
+}
+
+// Reads are kept prepared and reused: each run must see only its own values,
+// the schema as it is now, and leave the connection free for others.
+struct BindCase {
+  Json args;
+  std::vector<std::string> ids;
+};
+
+TEST_F(LocalDbTest, RepeatedReadBindsOnlyItsOwnValues) {
+  openWithTable();
+  run(db.insertManyBatch(QStringLiteral("s_items"), {item("1", "Tea"), item("2", "Cake"), item("3", "Soup")}));
+  const QString sql = QStringLiteral("SELECT id FROM s_items WHERE id = ? OR name = ? ORDER BY id");
+  const BindCase cases[] = {
+      {Json::array({"1", "Cake"}), {"1", "2"}},
+      {Json::array({"3"}), {"3"}},  // the name left from the run before must not match
+      {Json::array(), {}},
+      {Json::array({"9", "Soup"}), {"3"}},
+      {Json::array({"2", "Tea"}), {"1", "2"}},
+  };
+  for (const BindCase& c : cases) {
+    std::vector<std::string> ids;
+    for (const Row& row : run(db.rawQuery(sql, c.args))) ids.push_back(row["id"].get<std::string>());
+    EXPECT_EQ(ids, c.ids) << c.args.dump();
+  }
+  EXPECT_THROW(run(db.rawQuery(sql, Json::array({"1", "2", "3"}))), LocalException);
+  EXPECT_EQ(run(db.rawQuery(sql, Json::array({"2"}))).size(), 1u);
+}
+
+TEST_F(LocalDbTest, ColumnNamedTwiceTakesTheLaterValueInItsFirstPlace) {
+  openWithTable();
+  run(db.insert(QStringLiteral("s_items"), Json{{"id", "1"}, {"name", "Tea"}, {"price", "2.5"}}));
+  // As a menu read joins the menu entry's price after the item's own.
+  const Rows rows = run(db.rawQuery(QStringLiteral("SELECT s_items.*, '1.75' AS price, id AS ref FROM s_items")));
+  ASSERT_EQ(rows.size(), 1u);
+  std::vector<std::string> keys;
+  for (auto it = rows[0].begin(); it != rows[0].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "price", "ref"}));
+  EXPECT_EQ(rows[0]["price"], "1.75");
+  EXPECT_EQ(rows[0]["ref"], "1");
+}
+
+TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
+  openWithTable();
+  run(db.insertManyBatch(QStringLiteral("s_items"), {item("1", "Tea"), item("2", "Cake"), item("3", "Soup")}));
+  // The second row overflows abs() after the first row was read.
+  const QString sql = QStringLiteral(
+      "SELECT id, abs(CASE WHEN id = ? THEN -9223372036854775808 ELSE 1 END) AS v FROM s_items ORDER BY id");
+  try {
+    run(db.rawQuery(sql, Json::array({"2"})));
+    ADD_FAILURE() << "the overflowing read succeeded";
+  } catch (const LocalException& e) {
+    EXPECT_EQ(e.query(), "rawQuery");
+  }
+  // No read stays open: another connection can take the file for writing.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db.openPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO s_items (id) VALUES ('4'); COMMIT", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  sqlite3_close_v2(other);
+  EXPECT_EQ(run(db.rawQuery(sql, Json::array({"none"}))).size(), 4u);
+  run(db.insert(QStringLiteral("s_items"), item("5", "Pie")));
+  EXPECT_EQ(count("s_items"), 5);
+}
+
+TEST_F(LocalDbTest, KeptReadsFollowSchemaChanges) {
+  openWithTable();
+  run(db.insert(QStringLiteral("s_items"), item("1", "Tea")));
+  const QString all = QStringLiteral("SELECT * FROM s_items");
+  auto keys = [&]() {
+    const Rows rows = run(db.rawQuery(all));
+    std::vector<std::string> names;
+    for (auto it = rows.front().begin(); it != rows.front().end(); ++it) names.push_back(it.key());
+    return names;
+  };
+  EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price"}));
+  run(db.rawUpdate(QStringLiteral("ALTER TABLE s_items ADD COLUMN note TEXT")));
+  EXPECT_EQ(keys(), (std::vector<std::string>{"id", "name", "price", "note"}));
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))), (QSet<QString>{"id", "name", "price", "note"}));
+
+  run(db.rawUpdate(QStringLiteral("DROP TABLE s_items")));
+  EXPECT_THROW(run(db.rawQuery(all)), LocalException);
+  run(db.rawUpdate(QStringLiteral("  create table s_items (code TEXT, id TEXT)")));
+  run(db.insert(QStringLiteral("s_items"), Json{{"id", "7"}, {"code", "A"}}));
+  EXPECT_EQ(keys(), (std::vector<std::string>{"code", "id"}));
+  EXPECT_EQ(run(db.getTableColumns(QStringLiteral("s_items"))), (QSet<QString>{"code", "id"}));
+}
+
+TEST_F(LocalDbTest, ManyDifferentReadsStayCorrectWhenOldOnesAreDropped) {
+  run(db.init(QStringLiteral("bistro")));
+  auto sum = [&](int k, int value) {
+    const Rows rows = run(db.rawQuery(QStringLiteral("SELECT ? + %1 AS n").arg(k), Json::array({value})));
+    return rows.front()["n"].get<int>();
+  };
+  for (int k = 0; k < 200; ++k) ASSERT_EQ(sum(k, 1), k + 1) << k;
+  // Some of these were dropped to make room, others are still kept.
+  for (int k : {0, 1, 63, 64, 150, 199}) EXPECT_EQ(sum(k, 1000), k + 1000) << k;
 }
 
 TEST_F(LocalDbTest, TransactionIsNeverInterleavedEvenWhenItsActionWaits) {
