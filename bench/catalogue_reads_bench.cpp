@@ -4,7 +4,7 @@
 // the same statement run through a bare sqlite3 prepared statement that
 // reads every column of every row. The goal is within 1.5 times the bare
 // time. The tables and indexes are those of the simulated back office's
-// schema, as the terminal receives them.
+// schema, as the terminal receives them, with the indexes the terminal adds.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -25,6 +25,7 @@
 #include "data/models/s_item.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "domain/usecases/sync/local_indexes.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ struct Catalogue {
     Paths::setDocumentsDirOverride(dir.path());
     QCoro::waitFor(LocalDB::instance().init(QStringLiteral("bench")));
     createSchema();
+    QCoro::waitFor(LocalIndexes::ensure());
     fillCatalogue();
     path = LocalDB::instance().openPath().toStdString();
   }
@@ -171,28 +173,38 @@ void BM_Bare_MenuGrid(benchmark::State& state) { bare(state, CatalogueStatements
 void BM_Bare_Search(benchmark::State& state) { bare(state, CatalogueStatements::search(), "search"); }
 void BM_Bare_Barcode(benchmark::State& state) { bare(state, CatalogueStatements::byMainBarcode(), "barcode"); }
 
-void BM_Terminal_MenuGrid(benchmark::State& state) {
-  catalogue();
-  DBLocalSourceImpl source;
+// The terminal awaits its reads inside its own coroutines on the running
+// event loop; the whole measured loop is one such coroutine, so that no
+// event loop is built per read.
+template <typename Reader>
+QCoro::Task<size_t> readLoop(benchmark::State& state, Reader reader) {
   size_t rows = 0;
-  for (auto _ : state) rows = QCoro::waitFor(source.getItemsWithPictureJoin(kCategory)).size();
-  state.counters["rows"] = static_cast<double>(rows);
+  for (auto _ : state) {
+    const std::vector<SItem> items = co_await reader();
+    rows = items.size();
+  }
+  co_return rows;
+}
+
+template <typename Reader>
+void terminal(benchmark::State& state, Reader reader) {
+  catalogue();
+  state.counters["rows"] = static_cast<double>(QCoro::waitFor(readLoop(state, reader)));
+}
+
+void BM_Terminal_MenuGrid(benchmark::State& state) {
+  DBLocalSourceImpl source;
+  terminal(state, [&source]() { return source.getItemsWithPictureJoin(kCategory); });
 }
 
 void BM_Terminal_Search(benchmark::State& state) {
-  catalogue();
   DBLocalSourceImpl source;
-  size_t rows = 0;
-  for (auto _ : state) rows = QCoro::waitFor(source.getItemsWithSeacrh(kSearchText)).size();
-  state.counters["rows"] = static_cast<double>(rows);
+  terminal(state, [&source]() { return source.getItemsWithSeacrh(kSearchText); });
 }
 
 void BM_Terminal_Barcode(benchmark::State& state) {
-  catalogue();
   DBLocalSourceImpl source;
-  size_t rows = 0;
-  for (auto _ : state) rows = QCoro::waitFor(source.getItemsWithShtrih(kBarcode)).size();
-  state.counters["rows"] = static_cast<double>(rows);
+  terminal(state, [&source]() { return source.getItemsWithShtrih(kBarcode); });
 }
 
 // Prints each read's time beside the bare statement's.

@@ -4,6 +4,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/sources/local/catalogue_statements.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/usecases/sync/create_structure.h"
@@ -137,6 +138,41 @@ TEST_F(CreateStructureTest, FailedFetchIsAFailureAndChangesNothing) {
   server.reply("/api/v1.9/getStructureSQLite", Json(), 503);
   EXPECT_THROW(run(structure.handle()), std::exception);
   EXPECT_EQ(tables(), QStringList{"s_structure"});
+}
+
+TEST_F(CreateStructureTest, CatalogueReadsGetTheirIndexesWithoutDoublingTheServersOwn) {
+  deliver({"CREATE TABLE s_items (id TEXT PRIMARY KEY, name TEXT, parentid TEXT, mainShtrih TEXT, mark_deleted TEXT, "
+           "i_useInMenu TEXT, isgroup TEXT, price TEXT)",
+           "CREATE INDEX items_by_parent ON s_items (parentid, name)",
+           "CREATE TABLE s_pictures (id TEXT, items_id TEXT, name TEXT, status TEXT)",
+           "CREATE TABLE s_stop_list (id TEXT, apid TEXT)"});
+  run(structure.handle());
+  const QStringList made = {"items_by_parent", "s_items", "s_pictures", "s_stop_list", "s_structure",
+                            "velmar_idx_s_items_mainShtrih", "velmar_idx_s_pictures_items_id"};
+  EXPECT_EQ(tables(), made);
+  EXPECT_EQ(recorded(), 4);
+
+  // The barcode lookup finds its row through an index, not a scan.
+  Json codes = Json::array({"460001", "460001"});
+  const Rows plan = run(LocalDB::instance().rawQuery(
+      QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(CatalogueStatements::byMainBarcode()), codes));
+  QStringList steps;
+  for (const Row& row : plan) steps << QString::fromStdString(row["detail"].get<std::string>());
+  EXPECT_TRUE(steps.join('\n').contains("USING INDEX velmar_idx_s_items_mainShtrih")) << steps.join('\n').toStdString();
+
+  // Nothing new and nothing doubled on the next run; a later delivery may
+  // index the same column under its own name.
+  deliver({});
+  run(structure.handle());
+  EXPECT_EQ(tables(), made);
+  deliver({"CREATE INDEX s_items_code ON s_items (mainShtrih)", "ALTER TABLE s_stop_list ADD COLUMN menu_item_id TEXT"},
+          8);
+  run(structure.handle());
+  QStringList later = made;
+  later << "s_items_code" << "velmar_idx_s_stop_list_menu_item_id";
+  later.sort();
+  EXPECT_EQ(tables(), later);
+  EXPECT_EQ(recorded(), 6);
 }
 
 }  // namespace

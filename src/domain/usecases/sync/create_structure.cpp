@@ -5,6 +5,7 @@
 #include "data/db/shared_db.h"
 #include "data/sources/remote/schema_statement_guard.h"
 #include "domain/usecases/sync/get_structure.h"
+#include "domain/usecases/sync/local_indexes.h"
 #include "domain/usecases/sync/sync_status.h"
 
 namespace {
@@ -56,12 +57,15 @@ QCoro::Task<> CreateStructure::handle() {
   const QString localVersion = local.empty() ? QStringLiteral("0") : json::textForm(local.front()["version"]);
   const QStringList statements = co_await getStructure_->handle(localVersion);
   const QString version = SharedDB::instance().read(QStringLiteral("remoteDBVersion")).value_or(QStringLiteral("0"));
-  if (statements.isEmpty()) co_return;
-  const SyncStatus updating = SyncStatus::of(SyncStatusType::updatingStructure, true);
-  co_await updating.post(std::nullopt, 5000, true);
-  // A named action: g++ 12 mishandles a temporary of a co_await that throws.
-  std::function<QCoro::Task<>(LocalTransaction&)> action = [statements, version](LocalTransaction& txn) {
-    return apply(txn, statements, version);
-  };
-  co_await db.transaction<void>(std::move(action));
+  if (!statements.isEmpty()) {
+    const SyncStatus updating = SyncStatus::of(SyncStatusType::updatingStructure, true);
+    co_await updating.post(std::nullopt, 5000, true);
+    // A named action: g++ 12 mishandles a temporary of a co_await that throws.
+    std::function<QCoro::Task<>(LocalTransaction&)> action = [statements, version](LocalTransaction& txn) {
+      return apply(txn, statements, version);
+    };
+    co_await db.transaction<void>(std::move(action));
+  }
+  // After the delivery, also for a schema that is already up to date.
+  co_await LocalIndexes::ensure();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+// Indexes the terminal adds to the delivered schema for its own catalogue
+// reads (menu grid by category, barcode lookup, the joins of barcodes,
+// pictures, stop list and time prices). Each is made only when its table and
+// column exist and no index of the table starts with that column already; the
+// delivered statements themselves are never changed.
+namespace LocalIndexes {
+
+// Makes the missing ones. A failure leaves the schema as it was and is
+// written to the debug output: the reads work without the indexes.
+QCoro::Task<> ensure();
+
+}  // namespace LocalIndexes
