@@ -107,7 +107,7 @@ TEST_F(PushServerSignInTest, OnlyClientsShowingATokenThisServerIssuedAreKept) {
       5000));
 
   SocketServer::instance().sendMessageToClients(Json{{"data", {"s_items"}}, {"status", "updated"}});
-  QTest::qWaitFor([&] { return !clients[0]->received.isEmpty() && !clients[1]->received.isEmpty(); }, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !clients[0]->received.isEmpty() && !clients[1]->received.isEmpty(); }, 5000));
   for (size_t i = 0; i < clients.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(!clients[i]->closed, cases[i].kept);

@@ -59,7 +59,7 @@ class WorkLoopTest : public RightsFixture {
 
   void signIn(const QString& employee = QStringLiteral("7")) {
     run(EmployeeSession::pinAccepted(employee));
-    QTest::qWaitFor([] { return WorkLoop::instance().isRunning(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return WorkLoop::instance().isRunning(); }, 2000));
     QCoreApplication::processEvents();
   }
 

@@ -114,7 +114,9 @@ TEST_F(OrdersWireTest, LineFormsAndTheirTaxesAsSent) {
     // Read back: the line with its tax, the tax tied to the stored line.
     ASSERT_EQ(stored.value->tOrders.size(), 1u);
     const TOrder& back = stored.value->tOrders.front();
-    if (!c.lineId.isEmpty()) EXPECT_EQ(back.id, c.lineId);
+    if (!c.lineId.isEmpty()) {
+      EXPECT_EQ(back.id, c.lineId);
+    }
     EXPECT_EQ(back.orderid, orderId);
     EXPECT_EQ(back.name, "Soup");
     EXPECT_DOUBLE_EQ(back.price, 12.5);

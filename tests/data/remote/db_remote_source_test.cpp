@@ -67,7 +67,9 @@ TEST_F(DBRemoteSourceTest, AllPagesAreFetchedInOrderOnlyWhenAsked) {
     EXPECT_EQ(pagesAsked(), c.pages);
     EXPECT_EQ(rows.size(), size_t(c.pages.size() * 2));
     EXPECT_EQ(ids(rows).first(), "1");
-    if (c.pages.size() == 4) EXPECT_EQ(ids(rows).last(), "8");
+    if (c.pages.size() == 4) {
+      EXPECT_EQ(ids(rows).last(), "8");
+    }
   }
 }
 
@@ -195,12 +197,12 @@ TEST_F(DBRemoteSourceTest, ConnectionCheckIsTrueOnlyForStatus200InTime) {
     *result = co_await remote->checkConnection();
     *done = true;
   }(&remote, &result, &done);
-  QTest::qWaitFor([&] { return server.requestsTo("/api/v1.9/getStatus").size() == 3; }, 10'000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestsTo("/api/v1.9/getStatus").size() == 3; }, 10'000));
   clock->advance(9'999);
   QCoreApplication::processEvents();
   EXPECT_FALSE(done);
   clock->advance(1);
-  QTest::qWaitFor([&] { return done; }, 10'000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10'000));
   EXPECT_TRUE(done);
   EXPECT_FALSE(result);
 }

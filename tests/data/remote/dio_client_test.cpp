@@ -78,7 +78,7 @@ class DioClientTest : public BackOfficeFixture {
   // Waits for the loop to deliver pending replies without a clock step.
   template <typename T>
   void spinUntil(const T& done) {
-    QTest::qWaitFor([&] { return done(); }, 10'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done(); }, 10'000));
   }
 };
 
@@ -221,7 +221,9 @@ TEST_F(DioClientTest, ErrorReplyIsShownOnTheStatusBarAndStillReturned) {
     ASSERT_TRUE(reply.has_value()) << c.path.toStdString();
     EXPECT_EQ(reply->data, c.body);
     EXPECT_EQ(BottomStatusBarStream::instance().text(), c.status);
-    if (!c.status.isEmpty()) EXPECT_EQ(BottomStatusBarStream::instance().color(), "red");
+    if (!c.status.isEmpty()) {
+      EXPECT_EQ(BottomStatusBarStream::instance().color(), "red");
+    }
   }
 }
 

@@ -57,12 +57,6 @@ QStringList ids(const auto& list) {
   return out;
 }
 
-QStringList notificationIds(const std::vector<SNotification>& list) {
-  QStringList out;
-  for (const SNotification& n : list) out << n.id.value_or(QString());
-  return out;
-}
-
 TEST_F(LocalListsTest, ClientReadsAndExactPhoneMatch) {
   put("s_clients", Json::array({Json{{"id", "1"}, {"name", "Ann"}, {"phone", "+7 700 1"}, {"email", "a@x"},
                                      {"isgroup", "0"}, {"mark_deleted", "0"}},

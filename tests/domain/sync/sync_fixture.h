@@ -34,7 +34,7 @@ class SyncFixture : public BackOfficeFixture {
 
   template <typename Done>
   void spinUntil(const Done& done) {
-    QTest::qWaitFor([&] { return done(); }, 10'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done(); }, 10'000));
   }
 
   std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(

@@ -183,7 +183,7 @@ TEST_F(SyncLocalServerTest, ASecondRunWhileOneIsGoingPostsAlreadyInProgress) {
   });
   bool firstDone = false;
   runAndFlag(upload, firstDone);
-  QTest::qWaitFor([] { return SyncLocalServer::isUploadRunning(); }, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([] { return SyncLocalServer::isUploadRunning(); }, 5000));
   ASSERT_TRUE(SyncLocalServer::isUploadRunning());
 
   SyncLocalServer second(repository);
