@@ -9,6 +9,7 @@
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
+#include "data/sources/remote/request_bodies.h"
 
 // Shifts and time clock.
 
@@ -34,22 +35,6 @@ Json openShiftBody(const QString& apId, const QString& employeeId, const QString
   Json body = Json::object();
   body["table"] = "d_changes";
   body["data"] = std::move(row);
-  return body;
-}
-
-Json newestShiftBody(const QString& condition) {
-  Json body = Json::object();
-  body["table"] = "d_changes";
-  body["condition"] = json::utf8(condition);
-  body["sort"] = "dtopen desc";
-  body["limit"] = "1";
-  body["page"] = "0";
-  return body;
-}
-
-Json queryBody(const QString& query) {
-  Json body = Json::object();
-  body["query"] = json::utf8(query);
   return body;
 }
 
@@ -109,7 +94,7 @@ QCoro::Task<std::optional<DChange>> DBRemoteSourceImpl::getDChange(QString condi
   std::exception_ptr error;
   try {
     const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), newestShiftBody(condition), target.options());
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
     co_return newestShift(reply);
   } catch (...) {
     error = std::current_exception();
@@ -122,7 +107,7 @@ QCoro::Task<std::vector<DURVTransaction>> DBRemoteSourceImpl::getTimeCards() {
   std::exception_ptr error;
   try {
     const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), queryBody(timeCardsQuery()),
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(timeCardsQuery()),
                                                     target.options());
     co_return timeCards(reply);
   } catch (...) {

@@ -12,6 +12,7 @@
 #include "data/sources/remote/order_reader.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
+#include "data/sources/remote/request_bodies.h"
 #include "data/sources/remote/sql_value.h"
 
 namespace {
@@ -119,16 +120,6 @@ Json smsBody(const QString& phone, const QString& text) {
   Json body = Json::object();
   body["phone"] = json::utf8(phone);
   body["text"] = json::utf8(text);
-  return body;
-}
-
-Json shiftBody(const QString& condition) {
-  Json body = Json::object();
-  body["table"] = "d_changes";
-  body["condition"] = json::utf8(condition);
-  body["sort"] = "dtopen desc";
-  body["limit"] = "1";
-  body["page"] = "0";
   return body;
 }
 
@@ -424,7 +415,7 @@ QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool sh
     QString condition = QStringLiteral("idautomated_point = ") + SqlValue::id(*apId);
     if (shiftsPerWorkplace) condition += QStringLiteral(" AND idworkplace = ") + SqlValue::id(wpId);
     const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), shiftBody(condition), target.options());
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
     if (!reply) fail(QStringLiteral("No reply to the shift read"));
     co_return shiftIsOpen(reply->data);
   } catch (...) {

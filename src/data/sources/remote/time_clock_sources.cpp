@@ -9,6 +9,7 @@
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
+#include "data/sources/remote/request_bodies.h"
 #include "data/sources/remote/sql_value.h"
 
 namespace {
@@ -25,12 +26,6 @@ Json transactionBody(const DURVTransaction& event) {
   Json body = Json::object();
   body["table"] = "d_urv_transactions";
   body["data"] = std::move(row);
-  return body;
-}
-
-Json queryBody(const QString& query) {
-  Json body = Json::object();
-  body["query"] = json::utf8(query);
   return body;
 }
 
@@ -84,7 +79,7 @@ QCoro::Task<std::optional<qint64>> TableServiceRemoteSourceImpl::getLastActionDi
     const ConnectionType type = co_await RemoteDB::setEndpoint();
     const QString query = lastActionQuery(orderId, type == ConnectionType::remoteMysql);
     const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), queryBody(query), target.options());
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(query), target.options());
     co_return secondsSince(reply);
   } catch (...) {
     error = std::current_exception();
