@@ -17,12 +17,21 @@ set(VELMAR_PCH_HEADERS
   <variant>
 )
 
+# Every target reuses the precompiled header of velmar_core instead of writing
+# one of its own: each is over 100 MB, and one per program can fill a small
+# disk. The others only add definitions that these headers never read
+# (QT_GUI_LIB, QT_TESTLIB_LIB, ...); a definition they share must keep its
+# value, or GCC would refuse the header and warn (-Winvalid-pch).
 function(velmar_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING)
-  target_precompile_headers(${target} PRIVATE ${VELMAR_PCH_HEADERS})
+  if(target STREQUAL "velmar_core")
+    target_precompile_headers(${target} PRIVATE ${VELMAR_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM velmar_core)
+  endif()
 endfunction()
 
 # Collects the sources of the given folders (relative to CMAKE_CURRENT_SOURCE_DIR).

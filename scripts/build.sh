@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds the terminal, its tests and benchmarks in build/.
+# Configures and builds the terminal, its tests and benchmarks in build/
+# (VELMAR_BUILD_TYPE=RelWithDebInfo or Debug for a build to debug).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMAR_BUILD_DIR:-$root/build}"
 jobs="${VELMAR_JOBS:-$(nproc)}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMAR_BUILD_TYPE:-Release}"
 fi
 cmake --build "$build" -j "$jobs"
