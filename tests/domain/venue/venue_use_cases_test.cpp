@@ -127,6 +127,32 @@ TEST_F(VenueUseCasesTest, SavingAPlanStoresTheNewOneBeforeDeletingTheOld) {
   EXPECT_FALSE(stored.id.isEmpty());
 }
 
+// The room's plan read stops at a row that does not read as a plan, so a
+// saved plan must replace such a row too, or the room keeps showing nothing.
+TEST_F(VenueUseCasesTest, SavingAPlanReplacesRowsThatDoNotReadAsAPlan) {
+  putPlanRow("20", "SLocation.2", planWithTable("201", 300));
+  account->putRows("c_base_config",
+                   Json::array({Json{{"id", "21"}, {"key_name", "SLocation.2"}, {"key_value", "{not a plan"},
+                                     {"mark_deleted", "0"}, {"dtedit", "2026-01-10 09:00:00"}},
+                                Json{{"id", "22"}, {"key_name", "SLocation.2"},
+                                     {"key_value", R"({"vertical": true, "objects": [{"objectType": "hexagon"}]})"},
+                                     {"mark_deleted", "0"}, {"dtedit", "2026-01-10 09:00:00"}}}));
+  IArea vertical = planWithTable("201", 200);
+  vertical.vertical = true;
+  putPlanRow("23", "SLocation.2", vertical);
+  run(pull->handle("c_base_config"));
+  EXPECT_EQ(run(GetLocalObjects(repository).getAreasSize()).at("2"), std::make_pair(300.0, 400.0));
+  server.clearRequests();
+
+  run(SaveRemoteArea(repository, pull).handle("2", planWithTable("202", 700)));
+  QStringList deleted;
+  for (int i : indexesOf("/delete")) deleted << json::qs(server.requests()[i].json()["id"].get<std::string>());
+  deleted.sort();
+  EXPECT_EQ(deleted, (QStringList{"20", "21", "22"}));
+  EXPECT_EQ(json::text(account->rows("c_base_config", "id = '23'")[0], "mark_deleted"), "0");  // vertical plan
+  EXPECT_EQ(run(GetLocalObjects(repository).getAreasSize()).at("2"), std::make_pair(700.0, 400.0));
+}
+
 TEST_F(VenueUseCasesTest, SalesPointsAreReadLocallyAndPulledOnceWhenNoneIsStored) {
   SAutomatedPointsOperations operations(repository, pull);
   const SAutomatedPoints first = run(operations.getAllLocal());
@@ -173,6 +199,11 @@ TEST_F(VenueUseCasesTest, RemoteReadsQuoteTheIdsTheyAreGiven) {
   EXPECT_FALSE(tables.empty());
   EXPECT_EQ(getsOf("s_objects").back().json()["condition"], "mark_deleted=0 and locationid='1'");
   EXPECT_TRUE(run(GetRemoteTables(repository).handle("1' OR '1'='1")).empty());
+  // A backslash could end the literal on a MySQL server: refused before anything is sent.
+  const qsizetype sent = server.requests().size();
+  EXPECT_ANY_THROW(run(GetRemoteTables(repository).handle("1\\' OR 1=1 -- ")));
+  EXPECT_ANY_THROW(run(GetRemoteArea(repository).handle("SLocation.1\\\" or 1=1 or \\\"%")));
+  EXPECT_EQ(server.requests().size(), sent);
 
   const auto workplaces = run(GetRemoteWorkplaces(repository).handle());
   EXPECT_EQ(workplaces.size(), 2u);
