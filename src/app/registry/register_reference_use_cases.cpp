@@ -6,6 +6,7 @@
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/staff/staff.h"
@@ -37,6 +38,9 @@ void registerCatalogue(ServiceRegistry& r) {
   overRepository<GetLocalSTimePrices>(r);
   overRepository<GetLocalTTimePriceAps>(r);
   overRepository<GetLocalTMenuSchedules>(r);
+  overRepository<GetLocalPictures>(r);
+  overRepository<GetLocalSItemsRecommends>(r);
+  overRepository<GetLocalSUnitMeaseruments>(r);
   overRepository<CreateRemoteStopList>(r);
   overRepository<UpdateRemoteStopList>(r);
   overRepository<CreateRemoteModifierGroup>(r);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
 #include "core/fake_clock.h"
 #include "core/utils/order_utils.h"
 #include "data/db/shared_db.h"
@@ -9,6 +11,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "data/catalogue/catalogue_fixture.h"
 
@@ -153,6 +156,59 @@ TEST_F(CatalogueReadsTest, FullItemReadMergesNewestStopListRowPicturesAndBarcode
   EXPECT_EQ(soup.picture.value_or(""), "soup.png");
   EXPECT_EQ(soup.shtrih, (QStringList{"A1", "A2", "A3"}));
   EXPECT_DOUBLE_EQ(soup.price, 5);  // stored price
+}
+
+TEST_F(CatalogueReadsTest, PicturesRecommendationsAndUnitsAsStored) {
+  run(db().rawUpdate("CREATE TABLE s_items_recommends (id TEXT PRIMARY KEY, idlink TEXT, parentid TEXT, "
+                     "dst_s_item_id TEXT, src_s_item_id TEXT, mark_deleted INTEGER DEFAULT 0)"));
+  insert("s_pictures", {{"id", "p1"}, {"items_id", "20"}, {"name", "soup.png"}, {"status", 1}});
+  insert("s_pictures", {{"id", "p2"}, {"items_id", "20"}, {"name", "gone.png"}, {"status", 1}, {"mark_deleted", 1}});
+  insert("s_pictures", {{"id", "p3"}, {"items_id", "24"}, {"name", "tea.png"}, {"status", 0}});
+  insert("s_items_recommends", {{"id", "r1"}, {"src_s_item_id", "20"}, {"dst_s_item_id", "24"}});
+  insert("s_items_recommends", {{"id", "r2"}, {"src_s_item_id", "20"}, {"dst_s_item_id", "25"}, {"mark_deleted", 1}});
+  insert("s_units_of_measurement", {{"id", "u1"}, {"name", "kg"}});
+  insert("s_units_of_measurement", {{"id", "u2"}, {"name", "old"}, {"mark_deleted", 1}});
+
+  QStringList pictures;
+  for (const SPicture& p : run(GetLocalPictures(repository).handle()).list) pictures << p.id + "=" + p.name;
+  EXPECT_EQ(pictures, (QStringList{"p1=soup.png", "p3=tea.png"}));  // live ones, whatever their status
+  QStringList recommended;
+  for (const auto& r : run(GetLocalSItemsRecommends(repository).handle()).list) {
+    recommended << r.src_s_item_id + ">" + r.dst_s_item_id;
+  }
+  EXPECT_EQ(recommended, (QStringList{"20>24", "20>25"}));
+  EXPECT_EQ(names(run(GetLocalSUnitMeaseruments(repository).handle())), (QStringList{"kg", "old"}));
+}
+
+class LoggedFailures : public ExceptionUtils::Sink {
+ public:
+  QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
+    entries << error.className() + QLatin1Char('/') + error.methodName();
+    co_return;
+  }
+  void statusError(const QString&) override {}
+  QStringList entries;
+};
+
+// Bread's price "abc" cannot be read; it alone is left out and logged.
+TEST_F(CatalogueReadsTest, AnUnreadableRowLeavesOutOnlyItselfFromThePlainReads) {
+  auto failures = std::make_shared<LoggedFailures>();
+  ExceptionUtils::setSink(failures);
+  // A category that the table lists before every other row.
+  run(db().rawUpdate("INSERT INTO s_items (rowid, id, name, isgroup, parentid, price) "
+                     "VALUES (0, '09', 'Broken', 1, '0', 'n/a')"));
+
+  QStringList all = names(run(items.getItems()));
+  all.sort();
+  EXPECT_EQ(all, (QStringList{"Bowl", "Drinks", "Gone", "Hidden", "Kitchen", "Soup", "Tea", "Tomato SOUP"}));
+  EXPECT_DOUBLE_EQ(byName(run(items.getItems()), "Soup").price, 5);  // stored price
+  QStringList categories = names(run(items.getAllCatalogItems()));
+  categories.sort();
+  EXPECT_EQ(categories, (QStringList{"Drinks", "Kitchen"}));
+  ExceptionUtils::setSink(nullptr);
+  EXPECT_EQ(failures->entries, (QStringList{"DBLocalSourceImpl/getItems", "DBLocalSourceImpl/getItems",
+                                            "DBLocalSourceImpl/getItems", "DBLocalSourceImpl/getItems",
+                                            "DBLocalSourceImpl/getAllCatalogItems"}));
 }
 
 class ModifierReadsTest : public CatalogueReadsTest {

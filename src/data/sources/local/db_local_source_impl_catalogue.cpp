@@ -41,6 +41,19 @@ std::vector<SItem> plainItems(const Rows& rows) {
   return items;
 }
 
+// The plain reads keep the stored price. A row that cannot be read (a missing
+// or non-numeric price) is logged under `method` and left out, so that one
+// bad row does not hide every item after it.
+void appendReadableItems(const Rows& rows, std::vector<SItem>& items, const char* method) {
+  for (const Row& row : rows) {
+    try {
+      items.push_back(SItem::fromJson(row));
+    } catch (...) {
+      ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QLatin1String(method));
+    }
+  }
+}
+
 template <typename Record>
 std::vector<Record> records(const Rows& rows) {
   std::vector<Record> list;
@@ -329,7 +342,7 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
   std::vector<SItem> items;
   try {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kAllCatalogs));
-    appendRecords(rows, items);
+    appendReadableItems(rows, items, "getAllCatalogItems");
   } catch (...) {
     error = std::current_exception();
   }
@@ -348,7 +361,9 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
   const Rows pictureRows = co_await picturesTask;
   const Rows barcodeRows = co_await barcodesTask;
 
-  std::vector<SItem> items = plainItems(itemRows);
+  std::vector<SItem> items;
+  items.reserve(itemRows.size());
+  appendReadableItems(itemRows, items, "getItems");
   std::map<QString, size_t> byId;
   for (size_t i = 0; i < items.size(); ++i) byId.emplace(items[i].id, i);
 
