@@ -1,5 +1,7 @@
 #include "data/models/s_location.h"
 
+#include "core/l10n/app_localizations.h"
+
 using json::optText;
 using json::text;
 
@@ -31,6 +33,26 @@ SObjectWithOrderId SObjectWithOrderId::fromJson(const Json& row) {
   o.creationdt = optText(row, "creationdt");
   o.guestcount = optText(row, "guestcount").value_or(QStringLiteral("0"));
   return o;
+}
+
+SObjectWithOrderId SObjectWithOrderId::copyWith(const Changes& changes) const {
+  SObjectWithOrderId copy = *this;
+  if (changes.id) copy.id = *changes.id;
+  if (changes.idlink) copy.idlink = *changes.idlink;
+  if (changes.name) copy.name = *changes.name;
+  if (changes.obj) copy.obj = changes.obj;
+  if (changes.parentid) copy.parentid = *changes.parentid;
+  return copy;
+}
+
+SObjectWithOrderId SObjectWithOrderId::allTables() {
+  SObjectWithOrderId all;
+  const QString zero = QStringLiteral("0");
+  all.id = all.idout = all.idlink = all.mark_deleted = all.dtedit = zero;
+  all.locationid = all.servicepercent = all.isgroup = all.parentid = zero;
+  all.name = AppLocalizations::instance().text(u"orderListHintsAllTables");
+  all.location_name = QLatin1String("");
+  return all;
 }
 
 SObject SObject::fromJson(const Json& row) {

@@ -7,6 +7,7 @@
 
 #include "core/json/json.h"
 #include "data/models/i_area.h"
+#include "data/models/order_header.h"
 
 // One room of a sales point.
 struct SLocation {
@@ -44,5 +45,28 @@ struct SObjectWithOrderId {
   QString guestcount;
   std::optional<IAreaObject> obj;
 
+  // Filled by the table service while it shows the table; no row carries them.
+  std::optional<DOrder> orderHeader;
+  std::optional<QString> orderEmployeeId;
+  std::optional<QString> waiterName;
+  std::optional<QString> orderLastActionDt;
+  std::optional<QString> orderTotal;  // two decimals
+  bool hasUnsentItems = false;        // a main line not yet sent to the kitchen
+  bool isReady = false;               // every line ready in the kitchen
+  std::optional<QString> groupColor;  // marks the table's merge group
+
+  // The values given replace the record's; everything else, the filled
+  // fields included, is copied.
+  struct Changes {
+    std::optional<QString> id;
+    std::optional<QString> idlink;
+    std::optional<QString> name;
+    std::optional<IAreaObject> obj;
+    std::optional<QString> parentid;
+  };
+  SObjectWithOrderId copyWith(const Changes& changes) const;
+
   static SObjectWithOrderId fromJson(const Json& row);
+  // The no-filter entry of table filters ("All tables").
+  static SObjectWithOrderId allTables();
 };

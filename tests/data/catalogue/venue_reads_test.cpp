@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "data/models/i_area.h"
 #include "data/models/s_location.h"
@@ -91,6 +92,62 @@ TEST_F(VenueReadsTest, AnUnreadablePlanGivesTheEmptyPlan) {
   EXPECT_EQ(run(source.getArea("1")).locationId, 1);
   // The room id travels as a value.
   EXPECT_EQ(run(source.getArea("1' OR '1'='1")), IArea::empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SObjectWithOrderIdRecord, CopiesKeepWhatTheTableServiceFilledIn) {
+  SObjectWithOrderId table = SObjectWithOrderId::fromJson(
+      Json::parse(R"({"id": "t1", "name": "T1", "parentid": "t2", "order_id": null, "guestcount": null})"));
+  EXPECT_FALSE(table.order_id.has_value());
+  EXPECT_EQ(table.guestcount, "0");
+  EXPECT_EQ(table.idout, "null");
+  EXPECT_FALSE(table.orderHeader.has_value());
+  EXPECT_FALSE(table.hasUnsentItems || table.isReady);
+
+  DOrder header;
+  header.id = QStringLiteral("o1");
+  table.orderHeader = header;
+  table.groupColor = QStringLiteral("#ff8800");
+  table.hasUnsentItems = true;
+  table.isReady = true;
+  table.waiterName = QStringLiteral("Ann");
+
+  IAreaObject placed;
+  placed.tableId = QStringLiteral("t1");
+  placed.x = 40;
+  const SObjectWithOrderId unmerged = table.copyWith({.obj = placed, .parentid = QStringLiteral("0")});
+  EXPECT_EQ(unmerged.parentid, "0");
+  ASSERT_TRUE(unmerged.obj.has_value());
+  EXPECT_EQ(unmerged.obj->x, 40);
+  EXPECT_EQ(unmerged.id, "t1");
+  EXPECT_EQ(unmerged.name, "T1");
+  ASSERT_TRUE(unmerged.orderHeader.has_value());
+  EXPECT_EQ(unmerged.orderHeader->id, "o1");
+  EXPECT_EQ(unmerged.groupColor.value_or(""), "#ff8800");
+  EXPECT_TRUE(unmerged.hasUnsentItems && unmerged.isReady);
+  EXPECT_EQ(unmerged.waiterName.value_or(""), "Ann");
+  EXPECT_EQ(table.parentid, "t2");  // the original is left as it was
+
+  const SObjectWithOrderId renamed = table.copyWith({.id = QStringLiteral("t9"), .idlink = QStringLiteral("5"),
+                                                     .name = QStringLiteral("Patio 9")});
+  EXPECT_EQ(renamed.id + renamed.idlink + renamed.name + renamed.parentid, "t95Patio 9t2");
+}
+
+TEST(SObjectWithOrderIdRecord, AllTablesEntry) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const SObjectWithOrderId all = SObjectWithOrderId::allTables();
+  EXPECT_EQ(all.name, "All tables");
+  for (const QString& zero : {all.id, all.idout, all.idlink, all.mark_deleted, all.dtedit, all.locationid,
+                              all.servicepercent, all.isgroup, all.parentid}) {
+    EXPECT_EQ(zero, "0");
+  }
+  EXPECT_TRUE(all.location_name.isEmpty());
+  EXPECT_FALSE(all.location_name.isNull());
+  EXPECT_FALSE(all.order_id || all.obj || all.orderHeader || all.groupColor);
+  EXPECT_FALSE(all.hasUnsentItems || all.isReady);
 }
 
 }  // namespace
