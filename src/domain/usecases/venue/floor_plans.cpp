@@ -25,17 +25,25 @@ CBaseConfigs configs(const Rows& rows) {
   return result;
 }
 
-// The rows of the room's older horizontal plans. The LIKE pattern also
-// matches other rooms ("SLocation.1%" finds room 12), so the key must be the
-// room's own; a row that does not read as a plan is left alone.
-QStringList horizontalPlans(const CBaseConfigs& rows, const QString& key, const QString& keep) {
+// Whether an older row of the room gives way to the new plan: a horizontal
+// plan does, and so does a row that does not read as a plan, since the
+// room's plan read stops at such a row and would show the empty plan in place
+// of the new one. Vertical plans stay.
+bool givesWay(const QString& stored) {
+  try {
+    return IArea::fromJsonString(stored).vertical == false;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+// The rows of the room's older plans that the new one replaces. The LIKE
+// pattern also matches other rooms ("SLocation.1%" finds room 12), so the key
+// must be the room's own.
+QStringList replacedPlans(const CBaseConfigs& rows, const QString& key, const QString& keep) {
   QStringList ids;
   for (const CBaseConfig& row : rows.list) {
-    if (row.id == keep || row.keyName != key) continue;
-    try {
-      if (IArea::fromJsonString(row.keyValue).vertical == false) ids << row.id;
-    } catch (const std::exception&) {
-    }
+    if (row.id != keep && row.keyName == key && givesWay(row.keyValue)) ids << row.id;
   }
   return ids;
 }
@@ -80,7 +88,7 @@ QCoro::Task<CBaseConfig> SaveRemoteArea::handle(QString roomId, IArea plan) {
   const CBaseConfigs old = co_await GetRemoteArea(repository_).handle(IArea::keyName(roomId) + QLatin1Char('%'));
   const CBaseConfig stored = co_await CreateRemoteAreaRow(repository_).handle(storedRow(roomId, plan));
   DeleteRemoteAreaRow remover(repository_);
-  for (const QString& id : horizontalPlans(old, IArea::keyName(roomId), stored.id)) {
+  for (const QString& id : replacedPlans(old, IArea::keyName(roomId), stored.id)) {
     if (!co_await remover.handle(id)) throw std::runtime_error("Error deleting area row");
   }
   co_await syncTable_->handle(kTable);

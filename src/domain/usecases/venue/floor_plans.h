@@ -44,9 +44,9 @@ class DeleteRemoteAreaRow {
 };
 
 // Saving a room's plan from the floor-plan editor. The new plan is stored
-// first; only then are the room's older horizontal plans deleted, so that a
-// failed save never leaves the room without a plan. Then c_base_config is
-// pulled.
+// first; only then are the room's older horizontal plans (and rows that do
+// not read as a plan) deleted, so that a failed save never leaves the room
+// without a plan. Then c_base_config is pulled.
 class SaveRemoteArea {
  public:
   SaveRemoteArea(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable);
