@@ -51,6 +51,7 @@ void registerDeviceServices(ServiceRegistry& r) {
   withRepository<GetLocalPrinters>(r);
   r.registerFactory<GetLocalDefaultPrinters>(
       []() { return std::make_shared<GetLocalDefaultPrinters>(sl<GetLocalPrinters>(), sl<GetLocalSettings>()); });
+  withRepository<GetLocalPaymentDevices>(r);
   r.registerFactory<GetPaymentDevices>(
       []() { return std::make_shared<GetPaymentDevices>(sl<DBRepository>(), sl<GetLocalSettings>()); });
   r.registerFactory<GetLocalFiscalization>(

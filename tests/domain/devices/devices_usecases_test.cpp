@@ -122,6 +122,19 @@ TEST_F(DevicesTest, DevicesOfAPaymentType) {
   EXPECT_EQ(run(devices.getDeviceById("1"))->provider, AppTerminalTypeProvider::kaspi);
 }
 
+TEST_F(DevicesTest, LocalPaymentDevicesAreTheLiveRows) {
+  sql("INSERT INTO s_payment_devices VALUES ('5','Pax','pax','',0), ('3','Old','kaspi','',1), "
+      "('4','Kaspi','kaspi','U2FsdGVk',0)");
+  GetLocalPaymentDevices local(repo);
+  EXPECT_EQ(ids(run(local.handle()).list), (QStringList{"5", "4"}));
+  const auto kaspi = run(local.getById("4"));
+  ASSERT_TRUE(kaspi.has_value());
+  EXPECT_EQ(kaspi->extra, "U2FsdGVk");
+  EXPECT_FALSE(kaspi->provider.has_value());  // only the payment-type reads resolve it
+  EXPECT_FALSE(run(local.getById("3")).has_value());
+  EXPECT_FALSE(run(local.getById("9")).has_value());
+}
+
 TEST(PaymentDeviceWorkplaces, DeviceIdIsMatchedExactly) {
   const QString value = R"({"paymentSettings":[{"type_of_payment_id":"1","payment_device_id":"12"}]})";
   EXPECT_FALSE(GetPaymentDevices::settingsUseDevice(value, "1"));

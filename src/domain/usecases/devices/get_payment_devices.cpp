@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/repositories/db_repository.h"
+#include "data/sources/remote/sql_value.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -22,17 +23,28 @@ Json entriesOf(const QString& value) {
   return entries;
 }
 
-}  // namespace
-
-GetPaymentDevices::GetPaymentDevices(std::shared_ptr<DBRepository> repository, std::shared_ptr<GetLocalSettings> settings)
-    : repository_(std::move(repository)), settings_(std::move(settings)) {}
-
-QCoro::Task<SPaymentDevices> GetPaymentDevices::getLocalDevices() {
-  const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SPaymentDevice::table));
+QCoro::Task<SPaymentDevices> liveDevices(DBRepository& repository) {
+  const Rows rows = co_await repository.getLocalTable(QString::fromLatin1(SPaymentDevice::table));
   SPaymentDevices out;
   for (const Row& row : rows) out.list.push_back(SPaymentDevice::fromJson(row));
   co_return out;
 }
+
+}  // namespace
+
+GetLocalPaymentDevices::GetLocalPaymentDevices(std::shared_ptr<DBRepository> repository)
+    : repository_(std::move(repository)) {}
+
+QCoro::Task<SPaymentDevices> GetLocalPaymentDevices::handle() { co_return co_await liveDevices(*repository_); }
+
+QCoro::Task<std::optional<SPaymentDevice>> GetLocalPaymentDevices::getById(QString id) {
+  co_return co_await repository_->getPaymentDeviceById(std::move(id));
+}
+
+GetPaymentDevices::GetPaymentDevices(std::shared_ptr<DBRepository> repository, std::shared_ptr<GetLocalSettings> settings)
+    : repository_(std::move(repository)), settings_(std::move(settings)) {}
+
+QCoro::Task<SPaymentDevices> GetPaymentDevices::getLocalDevices() { co_return co_await liveDevices(*repository_); }
 
 QCoro::Task<std::optional<Json>> GetPaymentDevices::paymentEntries() {
   const auto row = co_await settings_->getSettingByNameConfig(QStringLiteral("payment.settings"));
@@ -99,4 +111,34 @@ bool GetPaymentDevices::settingsUseDevice(const QString& settingsValue, const QS
       return true;
   }
   return false;
+}
+
+QString GetPaymentDevices::workplacesQuery(const QString& deviceId) {
+  // Only an id enters the pattern, so no dialect can read it as more than a
+  // literal; the text match is narrowed to exact links afterwards.
+  const QString id = SqlValue::id(deviceId);
+  return QStringLiteral(
+             "SELECT t_workplace.id, t_workplace.name, c_base_config.key_value FROM c_base_config "
+             "INNER JOIN t_workplace ON t_workplace.id = c_base_config.wp_id "
+             "WHERE c_base_config.key_name = 'payment.settings' AND c_base_config.key_value LIKE '%") +
+         id.mid(1, id.size() - 2) + QStringLiteral("%'");
+}
+
+QStringList GetPaymentDevices::workplaceNamesUsing(const Json& rows, const QString& deviceId) {
+  if (!rows.is_array()) throw std::invalid_argument("The workplaces reply is not a list of rows");
+  QStringList names;
+  for (const Json& row : rows) {
+    if (!row.is_object()) throw std::invalid_argument("The workplaces reply is not a list of rows");
+    const Json value = row.value("key_value", Json());
+    if (!value.is_string() || !settingsUseDevice(json::qs(value.get<std::string>()), deviceId)) continue;
+    const Json name = row.value("name", Json());
+    names << (name.is_null() ? QString() : json::textForm(name));
+  }
+  return names;
+}
+
+QCoro::Task<QStringList> GetPaymentDevices::getWorkplaceNameByPaymentDeviceId(QString id) {
+  const auto reply = co_await repository_->getReport(workplacesQuery(id));
+  if (!reply) co_return QStringList();
+  co_return workplaceNamesUsing(*reply, id);
 }

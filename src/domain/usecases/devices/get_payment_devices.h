@@ -13,6 +13,20 @@
 class DBRepository;
 class GetLocalSettings;
 
+// The payment devices of the local table.
+class GetLocalPaymentDevices {
+ public:
+  explicit GetLocalPaymentDevices(std::shared_ptr<DBRepository> repository);
+
+  // The live devices, in table order.
+  QCoro::Task<SPaymentDevices> handle();
+  // The live device of that id, without its provider resolved.
+  QCoro::Task<std::optional<SPaymentDevice>> getById(QString id);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
+};
+
 // Which devices serve this workplace's payment types ("payment.settings").
 class GetPaymentDevices {
  public:
@@ -26,6 +40,16 @@ class GetPaymentDevices {
   QCoro::Task<std::optional<SPaymentDevices>> getDefaultDevices();
   QCoro::Task<std::optional<SPaymentDevice>> getDefaultDeviceById(QString id);
   QCoro::Task<std::optional<SPaymentDevice>> getDeviceById(QString id);
+  // Names of the workplaces of the account (this one included) whose
+  // "payment.settings" link the device, in the back office's order. The
+  // report query's failure, or a reply that is not a list of rows, is passed on.
+  QCoro::Task<QStringList> getWorkplaceNameByPaymentDeviceId(QString id);
+
+  // The report query: settings rows that mention the id, with their
+  // workplaces. Throws std::invalid_argument for a value that is not an id.
+  static QString workplacesQuery(const QString& deviceId);
+  // The "name" of each reply row whose "key_value" links the device exactly.
+  static QStringList workplaceNamesUsing(const Json& rows, const QString& deviceId);
 
   // True when a "payment.settings" value links the device by its exact id
   // (a text search would let "1" match "12"). Used to pick the workplaces
