@@ -1,6 +1,7 @@
 #include "data/db/dio_client.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -338,8 +339,10 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
 
 QCoro::Task<> DioClient::download(QString url, QString filePath) {
   QNetworkReply* reply = network_->get(QNetworkRequest(QUrl(url)));
-  auto file = std::make_shared<QFile>(filePath);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  // Written beside the target and put in its place only once the whole file
+  // came with a success status: a failed download leaves the earlier copy.
+  auto file = std::make_shared<QSaveFile>(filePath);
+  if (!file->open(QIODevice::WriteOnly)) {
     reply->abort();
     reply->deleteLater();
     throw DioException(DioException::Kind::connectionError, file->errorString(), url);
@@ -348,11 +351,19 @@ QCoro::Task<> DioClient::download(QString url, QString filePath) {
   co_await reply;
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
   file->write(reply->readAll());
-  file->close();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status == 0) throw DioException(DioException::Kind::connectionError, reply->errorString(), url);
+  if (status == 0) {
+    file->cancelWriting();
+    throw DioException(DioException::Kind::connectionError, reply->errorString(), url);
+  }
   if (status < 200 || status > 299) {
+    file->cancelWriting();
     throw DioException(DioException::Kind::badResponse,
                        QStringLiteral("The request returned an invalid status code of %1").arg(status), url, status);
   }
+  if (reply->error() != QNetworkReply::NoError) {
+    file->cancelWriting();
+    throw DioException(DioException::Kind::connectionError, reply->errorString(), url);
+  }
+  if (!file->commit()) throw DioException(DioException::Kind::connectionError, file->errorString(), url);
 }

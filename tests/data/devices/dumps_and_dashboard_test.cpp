@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "data/db/local_db.h"
@@ -125,6 +126,41 @@ TEST_F(DumpsTest, BackgroundImageIsSavedUnderItsBaseName) {
   run(source.saveImageToAppStorage(server.baseUrl() + QStringLiteral("/img/missing.jpg"), onFailed));
   EXPECT_EQ(failures, QStringList{"Failed to load background image"});
   EXPECT_TRUE(sink->entries.isEmpty());
+  EXPECT_FALSE(QFile::exists(appDataDir() + QStringLiteral("/missing.jpg")));
+}
+
+TEST_F(DumpsTest, AFailedImageDownloadKeepsTheEarlierCopy) {
+  SettingsRemoteSource source;
+  QStringList failures;
+  const auto onFailed = [&failures](QString message) { failures << message; };
+  const QString address = server.baseUrl() + QStringLiteral("/img/bg.jpg");
+  const auto serve = [this](int status, QByteArray body) {
+    server.on("/img/bg.jpg", [status, body](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.status = status;
+      reply.body = body;
+      reply.contentType = "image/jpeg";
+      return reply;
+    });
+  };
+  serve(200, "FIRST");
+  run(source.saveImageToAppStorage(address, onFailed));
+  for (const int status : {404, 500}) {
+    serve(status, "<html>error page</html>");
+    run(source.saveImageToAppStorage(address, onFailed));
+  }
+  QFile saved(appDataDir() + QStringLiteral("/bg.jpg"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "FIRST");
+  saved.close();
+  EXPECT_EQ(failures.size(), 2);
+  // Nothing but the image is left in the folder.
+  EXPECT_EQ(QDir(appDataDir()).entryList(QStringList{"bg.jpg*"}, QDir::Files), QStringList{"bg.jpg"});
+
+  serve(200, "SECOND");
+  run(source.saveImageToAppStorage(address, onFailed));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "SECOND");
 }
 
 // --- dashboard ---
