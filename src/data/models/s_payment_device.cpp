@@ -10,11 +10,23 @@ constexpr std::array<const char*, 17> providerNames = {
     "HalykPaxTerminal", "halykTap2Pay", "halykHttp", "halykQr", "FreedomPaxTerminal",
     "BankCenterPaxTerminal", "pax", "valorTerminal", "sunmiTsysTerminal", "virtual"};
 
+constexpr std::array<const char*, 6> terminalTypeNames = {"none", "ingenico", "winPDC", "pax", "dejavoo", "m6Plus"};
+
 Json orText(const QString& value, const char* fallback) {
   return json::utf8(value.isNull() ? QString::fromLatin1(fallback) : value);
 }
 
 }  // namespace
+
+QString terminalTypeName(AppTerminalType type) {
+  return QString::fromLatin1(terminalTypeNames[static_cast<std::size_t>(type)]);
+}
+
+std::optional<AppTerminalType> terminalTypeByName(const QString& name) {
+  for (std::size_t i = 0; i < terminalTypeNames.size(); ++i)
+    if (name == QLatin1String(terminalTypeNames[i])) return static_cast<AppTerminalType>(i);
+  return std::nullopt;
+}
 
 std::optional<AppTerminalTypeProvider> terminalProviderByName(const QString& name) {
   for (std::size_t i = 0; i < providerNames.size(); ++i)

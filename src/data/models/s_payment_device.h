@@ -13,6 +13,13 @@ enum class AppTerminalTypeProvider {
   sunmiTsysTerminal, virtual_
 };
 
+// Device models, stored by name in `type_of_payment_device`.
+enum class AppTerminalType { none, ingenico, winPDC, pax, dejavoo, m6Plus };
+
+QString terminalTypeName(AppTerminalType type);
+// The model whose name equals `name` exactly (case counts).
+std::optional<AppTerminalType> terminalTypeByName(const QString& name);
+
 // The provider whose name equals `name` exactly (case counts).
 std::optional<AppTerminalTypeProvider> terminalProviderByName(const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <stdexcept>
 
 #include "core/clock.h"
@@ -9,6 +10,10 @@
 namespace {
 
 constexpr qint64 onlineWindowSeconds = 300;
+
+constexpr std::array<const char*, 13> printerTypeNames = {
+    "lan",          "bluetooth",       "uSB",        "windows",      "star", "starUsb", "starCloud", "starMatrix",
+    "sunmiPrinter", "OstrevanPrinter", "PaxPrinter", "ValorPrinter", "Landi"};
 
 std::optional<AppPrintType> printType(const QString& name) {
   if (name == QLatin1String("text")) return AppPrintType::text;
@@ -35,6 +40,17 @@ Json orText(const QString& value, const char* fallback) {
 }
 
 }  // namespace
+
+QString printerTypeName(AppPrinterType type) {
+  return QString::fromLatin1(printerTypeNames[static_cast<std::size_t>(type)]);
+}
+
+std::optional<AppPrinterType> printerTypeByName(const QString& name) {
+  const QString wanted = name.toUpper();
+  for (std::size_t i = 0; i < printerTypeNames.size(); ++i)
+    if (wanted == QString::fromLatin1(printerTypeNames[i]).toUpper()) return static_cast<AppPrinterType>(i);
+  return std::nullopt;
+}
 
 int SPrinter::lineWidthFor(std::optional<AppPrinterPaperSize> paper, const std::optional<QString>& textSize) {
   const bool empty = !textSize || textSize->isEmpty();

@@ -107,6 +107,49 @@ TEST(SPaymentDeviceProvider, MatchesTheExactName) {
   EXPECT_FALSE(terminalProviderByName("Kaspi").has_value());
 }
 
+TEST(SPaymentDeviceModel, MatchesTheExactName) {
+  const struct {
+    const char* stored;
+    std::optional<AppTerminalType> model;
+  } cases[] = {
+      {"none", AppTerminalType::none},     {"ingenico", AppTerminalType::ingenico}, {"winPDC", AppTerminalType::winPDC},
+      {"pax", AppTerminalType::pax},       {"dejavoo", AppTerminalType::dejavoo},   {"m6Plus", AppTerminalType::m6Plus},
+      {"PAX", std::nullopt},               {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(terminalTypeByName(QString::fromLatin1(c.stored)), c.model) << c.stored;
+    if (c.model) EXPECT_EQ(terminalTypeName(*c.model), QString::fromLatin1(c.stored));
+  }
+}
+
+TEST(SPrinterKind, StoredNameMatchesWithoutRegardToCase) {
+  const struct {
+    const char* stored;
+    std::optional<AppPrinterType> kind;
+  } cases[] = {
+      {"lan", AppPrinterType::lan},
+      {"LAN", AppPrinterType::lan},
+      {"uSB", AppPrinterType::uSB},
+      {"usb", AppPrinterType::uSB},
+      {"starCloud", AppPrinterType::starCloud},
+      {"STARMATRIX", AppPrinterType::starMatrix},
+      {"OstrevanPrinter", AppPrinterType::OstrevanPrinter},
+      {"valorprinter", AppPrinterType::ValorPrinter},
+      {"Landi", AppPrinterType::Landi},
+      {"star usb", std::nullopt},
+      {"", std::nullopt},
+      {"null", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printerTypeByName(QString::fromLatin1(c.stored)), c.kind) << c.stored;
+  // Every kind reads back from the name it is stored under.
+  for (int i = 0; i <= static_cast<int>(AppPrinterType::Landi); ++i) {
+    const auto kind = static_cast<AppPrinterType>(i);
+    EXPECT_EQ(printerTypeByName(printerTypeName(kind)), kind) << i;
+  }
+  EXPECT_EQ(printerTypeName(AppPrinterType::sunmiPrinter), "sunmiPrinter");
+  EXPECT_EQ(printerTypeName(AppPrinterType::windows), "windows");
+}
+
 TEST(SNDSTypeJson, KindValueAndWrittenKeys) {
   struct Case {
     Json type;
