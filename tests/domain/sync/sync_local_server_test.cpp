@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/errors/exception_utils.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
@@ -139,6 +140,30 @@ TEST_F(SyncLocalServerTest, RowsStayWaitingWhenTheBackOfficeRefusesThem) {
   EXPECT_EQ(localCount("z_logs"), 10);  // nothing deleted without an upload
 }
 
+TEST_F(SyncLocalServerTest, AFailedRequestEndsTheRunWithItsTextAndTheNextRunGoesOn) {
+  insert("s_clients", Json::array({clientRow(921, "0")}));
+  insertLogs(3, 1, "2026-01-13 10:00:00");
+  server.reply("/api/v1.9/create", Json{{"message", "Internal error"}}, 500);
+  std::exception_ptr failure;
+  try {
+    run(upload.handle());
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  ASSERT_TRUE(failure);
+  ASSERT_FALSE(statuses.isEmpty());
+  EXPECT_TRUE(statuses.last().endsWith(ExceptionUtils::describe(failure))) << statuses.last().toStdString();
+  EXPECT_FALSE(SyncLocalServer::isUploadRunning());
+  // The run stopped at the first table: the log rows were not even tried.
+  EXPECT_TRUE(createdIds(server.requestsTo("/api/v1.9/create"), "z_logs").empty());
+  EXPECT_EQ(localCount("z_logs"), 3);
+
+  server.on("/api/v1.9/create", [this](const RecordedRequest& r) { return *account->handle(r); });
+  run(upload.handle());
+  EXPECT_EQ(idlinkOf("s_clients", "921"), "921");
+  EXPECT_EQ(localCount("z_logs"), 0);  // uploaded, then old enough to go
+}
+
 TEST_F(SyncLocalServerTest, AChangeMadeDuringTheUploadIsNotOverwritten) {
   insert("s_clients", Json::array({clientRow(901, "0"), clientRow(902, "0")}));
   server.on("/api/v1.9/create", [this](const RecordedRequest& r) {
@@ -196,6 +221,44 @@ TEST_F(SyncLocalServerTest, ASecondRunWhileOneIsGoingPostsAlreadyInProgress) {
   EXPECT_TRUE(secondDone);
   spinUntil([&] { return firstDone; });
   EXPECT_EQ(server.requestsTo("/api/v1.9/create").size(), 1);
+}
+
+// Runs one table's walk to its end without waiting for it, as the error log
+// does after each entry it writes.
+QCoro::Task<> walkAndFlag(SyncLocalServer& upload, QString table, bool& done) {
+  try {
+    co_await upload.syncTables(false, table);
+  } catch (...) {
+  }
+  done = true;
+}
+
+TEST_F(SyncLocalServerTest, TheErrorLogsOwnUploadDuringARunSendsNoRowTwice) {
+  insertLogs(10, 1, "2026-01-15 11:00:00");
+  server.on("/api/v1.9/create", [this](const RecordedRequest& r) {
+    ScriptedReply reply = *account->handle(r);
+    reply.delayMs = 200;
+    return reply;
+  });
+  bool runDone = false;
+  runAndFlag(upload, runDone);
+  spinUntil([this] { return server.requestsTo("/api/v1.9/create").size() == 1; });
+
+  // The error log's upload of its table while the run's batch travels.
+  SyncLocalServer logUpload(repository);
+  bool logDone = false;
+  walkAndFlag(logUpload, QStringLiteral("z_logs"), logDone);
+  spinUntil([&] { return runDone && logDone; });
+
+  const auto ids = createdIds(server.requestsTo("/api/v1.9/create"), "z_logs");
+  EXPECT_EQ(ids.size(), 10u);
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 10u);
+  EXPECT_EQ(localCount("z_logs", "idlink = id"), 10);
+
+  // Once the run is over the table can be walked again.
+  insertLogs(2, 50, "2026-01-15 11:00:00");
+  run(logUpload.syncTables(false, QStringLiteral("z_logs")));
+  EXPECT_EQ(createdIds(server.requestsTo("/api/v1.9/create"), "z_logs").size(), 12u);
 }
 
 // The order calls of the order engine, answering from a script.

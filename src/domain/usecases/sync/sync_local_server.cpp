@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -28,6 +29,23 @@ bool& uploadRunning() {
   static bool running = false;
   return running;
 }
+
+// The tables whose rows are on their way up. The error log uploads its table
+// on its own as well; two walks of one table at once would send the same
+// batch twice.
+QSet<QString>& tablesInUpload() {
+  static QSet<QString> tables;
+  return tables;
+}
+
+// Holds a table for one walk; the walk ends however it ends.
+struct TableUpload {
+  explicit TableUpload(const QString& table) : table_(table) { tablesInUpload().insert(table_); }
+  ~TableUpload() { tablesInUpload().remove(table_); }
+  TableUpload(const TableUpload&) = delete;
+  TableUpload& operator=(const TableUpload&) = delete;
+  QString table_;
+};
 
 // Clears the single-flight flag however the run ends.
 struct UploadFlag {
@@ -219,6 +237,12 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
   if (!co_await db.checkTableIsExist(table)) co_return;
   // A table without the upload marker holds nothing made here.
   if (!(co_await db.getTableColumns(table)).contains(QStringLiteral("idlink"))) co_return;
+
+  if (tablesInUpload().contains(table)) {
+    qDebug().noquote() << "Upload of" << table << "already running";
+    co_return;
+  }
+  const TableUpload holding(table);
 
   const int batch = table == QLatin1String("z_logs") ? kLogBatchSize : kBatchSize;
   Rows created;

@@ -37,6 +37,8 @@ class SyncLocalServer {
 
   QCoro::Task<> handle(bool display = true);
   QCoro::Task<> syncChanges(bool display);
+  // One walk of a table at a time in the process: a second one while the
+  // first is under way returns at once and leaves the rows to it.
   QCoro::Task<> syncTables(bool display, QString table);
   QCoro::Task<> syncOrder(bool display = true);
   QCoro::Task<> dumpServer();
