@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "core/status/status_notifier.h"
 #include "data/db/local_db.h"
 #include "data/db/server_pinger.h"
@@ -186,6 +187,65 @@ TEST_F(SocketClientTest, TheNetworkCheckWaitsForThePingersNextReading) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
   EXPECT_FALSE(healthy);  // 1001 ms over the threshold of 1000
   EXPECT_TRUE(StatusNotifier::instance().isError());
+  pinger.resetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocketClientTest, TheDiagnosticsReconnectFollowsTheKindOfNetwork) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  ServerPinger& pinger = ServerPinger::instance();
+  QStringList snacks;
+  QList<int> durations;
+  client.setSnackBar([&](QString text, int ms) {
+    snacks << text;
+    durations << ms;
+  });
+  QStringList kinds;
+  client.setConnectivity([&] { return kinds; });
+  connectToEndpoint();
+
+  struct Case {
+    QStringList kinds;
+    QStringList snacks;
+    bool connectsAgain;
+    bool errorBadge;
+  };
+  const std::vector<Case> cases = {
+      {{"none"},
+       {"WiFi is off or no network connection. Please enable WiFi or connect to a network to continue."},
+       false,
+       true},
+      {{"wifi"}, {"Checking network stability...", "Reconnecting...", "Connected"}, true, false},
+      {{"ethernet", "mobile"}, {"Checking network stability...", "Reconnecting...", "Connected"}, true, false},
+      // Nothing to do on a wired network, and closes still reconnect after it.
+      {{"ethernet"}, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.kinds.join(',').toStdString();
+    kinds = c.kinds;
+    snacks.clear();
+    durations.clear();
+    // A pinger without readings yet: the network counts as healthy at once.
+    pinger.resetForTests();
+    pinger.setProbe(std::make_shared<SteadyEcho>(10));
+    const qsizetype before = endpoint->connections().size();
+    run(client.reconnectFromDiagnostics());
+    EXPECT_EQ(snacks, c.snacks) << label;
+    for (int ms : durations) EXPECT_EQ(ms, 4000) << label;
+    EXPECT_EQ(StatusNotifier::instance().isError(), c.errorBadge) << label;
+    EXPECT_FALSE(client.isReconnecting()) << label;
+    if (c.connectsAgain) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return client.isOpen() && endpoint->openClients() == 1; }, 5000)) << label;
+    }
+    settle();
+    EXPECT_EQ(endpoint->connections().size(), before + (c.connectsAgain ? 1 : 0)) << label;
+  }
+
+  endpoint->kill();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
   pinger.resetForTests();
 }
 

@@ -328,6 +328,7 @@ QStringList SocketClient::activeConnections() const {
 QCoro::Task<> SocketClient::reconnectFromDiagnostics() {
   try {
     qDebug().noquote() << "[WSS] - Reconnect from diagnostics";
+    const bool wasReconnecting = reconnecting_;
     reconnecting_ = true;
     const QStringList connections = activeConnections();
     bool any = false;
@@ -345,6 +346,10 @@ QCoro::Task<> SocketClient::reconnectFromDiagnostics() {
       showSnackBar(healthy ? "socketSnackReconnecting" : "socketSnackUnstable");
       co_await connectTo(accountId_);
       showSnackBar("socketSnackConnected");
+    } else {
+      // Nothing is done on a wired or other network; the flag must not stay
+      // set, or no close and no silent ping would ever reconnect again.
+      reconnecting_ = wasReconnecting;
     }
     SocketFailures::reportSuccess();
   } catch (...) {
