@@ -1,4 +1,7 @@
+#include <QNetworkRequest>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_failures.h"
+#include "data/sources/socket/socket_server.h"
 #include "support/back_office_fixture.h"
 
 namespace {
@@ -166,6 +170,85 @@ TEST_F(SocketDataTest, BrokenMessagesAreCountedAndPrintJobsStartThePrintQueue) {
   dispatch(R"({"accid":"1","wpid":"2","data":["print_queue"],"details":{},"status":"created"})");
   EXPECT_EQ(printRuns, 1);
   EXPECT_EQ(SocketFailures::current(), 0);
+}
+
+TEST_F(SocketDataTest, DeliveryAndSettingsNoticesRaiseTheirChangeEvents) {
+  struct Case {
+    std::string data, details;
+    QStringList expected;
+  };
+  path = QStringLiteral("/delivery");  // no table announcements here
+  const std::vector<Case> cases = {
+      {R"(["d_order","d_order_delivery"])", R"({"d_order":{"insert":[{"id":"1"}]}})", {"DeliveryNew"}},
+      {R"(["d_order","d_order_delivery"])", R"({"d_order_delivery":{"insert":[{"id":"1"}]}})", {"DeliveryNew"}},
+      {R"(["d_order","d_order_delivery"])",
+       R"({"d_order":{"insert":[{"id":"1"}]},"d_order_delivery":{"update":[{"id":"1"}]}})",
+       {"DeliveryNew"}},
+      {R"(["d_order","d_order_delivery"])", R"({"d_order_delivery":{"update":[{"id":"1"}]}})", {"DeliveryUpdate"}},
+      {R"(["d_order","d_order_delivery"])", R"({"d_order":{"update":[{"id":"1"}]}})", {}},
+      {R"(["s_objects","d_order_delivery"])", R"({"d_order_delivery":{"update":[{"id":"1"}]}})", {"DeliveryUpdate"}},
+      {R"(["d_order_delivery"])", R"({"d_order_delivery":{"insert":[{"id":"1"}]}})", {}},
+      {R"(["d_order"])", R"({"d_order":{"insert":[{"id":"1"}]}})", {}},
+      {R"(["c_base_config"])", R"({})", {"HardwareSettings"}},
+  };
+  for (const Case& c : cases) {
+    changes.clear();
+    dispatch(R"({"accid":"1","wpid":"2","data":)" + c.data + R"(,"details":)" + c.details + R"(,"status":"updated"})");
+    EXPECT_EQ(changes, c.expected) << c.data << " " << c.details;
+  }
+  EXPECT_EQ(SocketFailures::current(), 0);
+  EXPECT_EQ(published.size(), cases.size());
+}
+
+TEST_F(SocketDataTest, OnTheLocalServerEveryHandledMessageReachesTheClientTerminals) {
+  setPref("is_server_on", "true");
+  setPref("tokenSync", pref("token"));
+  Json apiUrl = Json{{"id", "api1"}, {"key_name", "api.url"}, {"key_value", server.apiBase().toStdString()},
+                     {"ap_id", "0"}, {"wp_id", "0"}, {"mark_deleted", "0"}};
+  run(LocalDB::instance().insert(QStringLiteral("c_base_config"), apiUrl));
+
+  SocketServer& push = SocketServer::instance();
+  struct StopPush {
+    ~StopPush() {
+      SocketServer::instance().stopServer();
+      SocketServer::instance().setTokenValidator(nullptr);
+    }
+  } stopPush;
+  push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String("venue"); });
+  push.setMessageHandler(nullptr);
+  ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost)));
+  QWebSocket terminal;
+  QStringList heard;
+  QObject::connect(&terminal, &QWebSocket::textMessageReceived, [&](const QString& text) { heard << text; });
+  QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(push.port())));
+  request.setRawHeader("Authorization", "Bearer venue");
+  terminal.open(request);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 1; }, 5000));
+
+  // A notice of the back office: pulled, published, then relayed as decoded.
+  dispatch(kOrderNotice);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
+  EXPECT_EQ(json::parseOrNull(heard.front()), Json::parse(kOrderNotice));
+  EXPECT_EQ(pulledTables(), QStringList({"s_items"}));
+  EXPECT_EQ(changes, QStringList({"TableService,77", "TableService", "Delivery", "CustomerScreen"}));
+
+  // A sign-in notice of a client terminal goes back to every client, the
+  // sender included, with its bare-number ids as texts.
+  dispatch(R"({"accid":1,"wpid":1,"data":["id:9"],"details":{},"status":"login"})", QStringLiteral("0.0.0.0"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 5000));
+  EXPECT_EQ(json::parseOrNull(heard.back())["accid"], "1");
+
+  // A pull that fails ends the handling: not published, not relayed, counted
+  // on arrival and for the failure.
+  server.kill();
+  const std::size_t publishedBefore = published.size();
+  dispatch(kOrderNotice);
+  QTest::qWait(50);
+  EXPECT_EQ(heard.size(), 2);
+  EXPECT_EQ(published.size(), publishedBefore);
+  EXPECT_EQ(SocketFailures::current(), 2);
+
+  ASSERT_TRUE(server.restart());
 }
 
 }  // namespace
