@@ -118,7 +118,10 @@ TEST(SObjectWithOrderIdRecord, CopiesKeepWhatTheTableServiceFilledIn) {
   IAreaObject placed;
   placed.tableId = QStringLiteral("t1");
   placed.x = 40;
-  const SObjectWithOrderId unmerged = table.copyWith({.obj = placed, .parentid = QStringLiteral("0")});
+  SObjectWithOrderId::Changes unmerge;
+  unmerge.obj = placed;
+  unmerge.parentid = QStringLiteral("0");
+  const SObjectWithOrderId unmerged = table.copyWith(unmerge);
   EXPECT_EQ(unmerged.parentid, "0");
   ASSERT_TRUE(unmerged.obj.has_value());
   EXPECT_EQ(unmerged.obj->x, 40);
@@ -131,8 +134,11 @@ TEST(SObjectWithOrderIdRecord, CopiesKeepWhatTheTableServiceFilledIn) {
   EXPECT_EQ(unmerged.waiterName.value_or(""), "Ann");
   EXPECT_EQ(table.parentid, "t2");  // the original is left as it was
 
-  const SObjectWithOrderId renamed = table.copyWith({.id = QStringLiteral("t9"), .idlink = QStringLiteral("5"),
-                                                     .name = QStringLiteral("Patio 9")});
+  SObjectWithOrderId::Changes rename;
+  rename.id = QStringLiteral("t9");
+  rename.idlink = QStringLiteral("5");
+  rename.name = QStringLiteral("Patio 9");
+  const SObjectWithOrderId renamed = table.copyWith(rename);
   EXPECT_EQ(renamed.id + renamed.idlink + renamed.name + renamed.parentid, "t95Patio 9t2");
 }
 

@@ -118,7 +118,9 @@ TEST(SPaymentDeviceModel, MatchesTheExactName) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(terminalTypeByName(QString::fromLatin1(c.stored)), c.model) << c.stored;
-    if (c.model) EXPECT_EQ(terminalTypeName(*c.model), QString::fromLatin1(c.stored));
+    if (c.model) {
+      EXPECT_EQ(terminalTypeName(*c.model), QString::fromLatin1(c.stored));
+    }
   }
 }
 
