@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "app/bloc/bloc_base.h"
+#include "core/bloc/bloc_base.h"
 #include "app/registry/service_registry.h"
 
 // The application-wide state machines: one instance of each type, taken

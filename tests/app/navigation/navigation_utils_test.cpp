@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/bloc/bloc.h"
+#include "core/bloc/bloc.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_routes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/bloc/bloc.h"
+#include "core/bloc/bloc.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/application_rights.h"
 #include "app/rights/rights_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/bloc/bloc_base.h"
+#include "core/bloc/bloc_base.h"
 
 #include <cxxabi.h>
 

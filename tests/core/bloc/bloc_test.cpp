@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bloc/bloc.h"
+#include "core/bloc/bloc.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"

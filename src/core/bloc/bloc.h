@@ -14,7 +14,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "app/bloc/bloc_base.h"
+#include "core/bloc/bloc_base.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 
