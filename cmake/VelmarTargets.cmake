@@ -1,3 +1,7 @@
+# VELMAR_PCH=OFF builds without the precompiled header, so that ccache can
+# share objects between several checkouts of the tree (see scripts/build.sh).
+option(VELMAR_PCH "Use one precompiled header for every target" ON)
+
 # Shared compile settings of every target of the terminal.
 
 set(VELMAR_PCH_HEADERS
@@ -27,6 +31,9 @@ function(velmar_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING)
+  if(NOT VELMAR_PCH)
+    return()
+  endif()
   if(target STREQUAL "velmar_core")
     target_precompile_headers(${target} PRIVATE ${VELMAR_PCH_HEADERS})
   else()
