@@ -2,6 +2,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/errors/logged.h"
 #include "core/storage/preference_store.h"
 #include "support/temp_profile.h"
 
@@ -93,6 +94,40 @@ class ThrowingSink : public ExceptionUtils::Sink {
 TEST_F(ExceptionUtilsTest, TheLoggerNeverThrowsToItsCaller) {
   ExceptionUtils::setSink(std::make_shared<ThrowingSink>());
   EXPECT_NO_THROW(logException(std::runtime_error("boom")));
+}
+
+
+QCoro::Task<int> answer(bool fail) {
+  if (fail) throw std::runtime_error("boom");
+  co_return 7;
+}
+
+TEST_F(ExceptionUtilsTest, LoggedAnswersTheWorkOrTheFallbackAfterLoggingItsFailure) {
+  EXPECT_EQ(run(logged("A", "b", -1, [] { return answer(false); })), 7);
+  EXPECT_TRUE(sink->recorded.isEmpty());
+  EXPECT_EQ(run(logged("A", "b", -1, [] { return answer(true); })), -1);
+  EXPECT_EQ(sink->recorded, QStringList{"Runtime Exception: boom. Class name: A. Method name: b"});
+
+  int ran = 0;
+  run(logged("C", "d", [&]() -> QCoro::Task<> {
+    ++ran;
+    co_await answer(true);
+  }));
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(sink->recorded.last(), "Runtime Exception: boom. Class name: C. Method name: d");
+}
+
+TEST_F(ExceptionUtilsTest, LoggedRethrowLogsOnceAndThrowsTheSameError) {
+  EXPECT_EQ(run(loggedRethrow("A", "b", [] { return answer(false); })), 7);
+  EXPECT_THROW(run(loggedRethrow("A", "b", [] { return answer(true); })), std::runtime_error);
+  EXPECT_EQ(sink->recorded.size(), 1);
+  // What its own layer reports is thrown on without a log row, as logRuntime filters it.
+  EXPECT_THROW(run(loggedRethrow("A", "b", []() -> QCoro::Task<> {
+                 throw LocalException("x", "rawQuery");
+                 co_return;
+               })),
+               LocalException);
+  EXPECT_EQ(sink->recorded.size(), 1);
 }
 
 }  // namespace
