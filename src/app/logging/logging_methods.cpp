@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "app/logging/crash_report_client.h"
-#include "app/logging/secret_masker.h"
+#include "core/errors/secret_masker.h"
 #include "app/registry/service_registry.h"
 #include "core/build/build_utils.h"
 #include "core/clock.h"

@@ -8,8 +8,8 @@
 #include "app/router/duplicate_route_restrict_guard.h"
 #include "app/router/layout_depend_root_route_redirect.h"
 
-// The route table. Besides the rights of the original table, the routes of
-// the back-office editors, the server settings, the order deletion tools and
+// The route table. Besides the rights that the screens themselves require, the
+// routes of the back-office editors, the server settings, the order deletion tools and
 // the refunds check the right that their screens' actions are checked by, so
 // that no one reaches them by a bare navigation.
 

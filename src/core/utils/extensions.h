@@ -25,8 +25,8 @@ bool isNullOrEmpty(const Json& value);
 
 namespace MapUtils {
 // Same size and every key of `a` in `b` with an equal value. Lists and maps
-// compare by identity in the original design, so two distinct containers are
-// never equal here.
+// nested in the values compare by identity, not by content, so two distinct
+// containers are never equal here.
 bool mapsAreEqual(const Json& a, const Json& b);
 }  // namespace MapUtils
 

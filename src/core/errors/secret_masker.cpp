@@ -1,4 +1,4 @@
-#include "app/logging/secret_masker.h"
+#include "core/errors/secret_masker.h"
 
 #include <QRegularExpression>
 
