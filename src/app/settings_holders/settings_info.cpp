@@ -10,7 +10,7 @@
 #include "app/settings_holders/sync_notifications_utils.h"
 #include "app/settings_holders/tips_utils.h"
 #include "core/async/guarded.h"
-#include "core/utils/order_utils.h"
+#include "data/models/order_utils.h"
 
 #include <cmath>
 

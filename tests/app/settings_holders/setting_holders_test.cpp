@@ -27,7 +27,7 @@
 #include "core/formats/mask_input_formatter.h"
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
-#include "core/utils/order_utils.h"
+#include "data/models/order_utils.h"
 #include "support/signed_in_terminal.h"
 
 namespace {

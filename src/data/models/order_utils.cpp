@@ -1,4 +1,4 @@
-#include "core/utils/order_utils.h"
+#include "data/models/order_utils.h"
 
 #include <QDebug>
 
