@@ -1,9 +1,9 @@
 #include "app/startup/local_servers.h"
 
 #include "core/errors/exception_utils.h"
-#include "data/sources/socket/socket_server.h"
-#include "domain/local_server/app_local_server.h"
-#include "domain/local_server/local_server_tokens.h"
+#include "server/app_local_server.h"
+#include "server/local_server_tokens.h"
+#include "server/socket_server.h"
 
 namespace LocalServers {
 

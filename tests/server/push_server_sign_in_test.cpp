@@ -11,8 +11,8 @@
 #include "app/registry/service_registry.h"
 #include "app/startup/local_servers.h"
 #include "data/db/local_db.h"
-#include "data/sources/socket/socket_server.h"
-#include "domain/local_server/local_server_tokens.h"
+#include "server/local_server_tokens.h"
+#include "server/socket_server.h"
 #include "support/registered_terminal.h"
 
 namespace {

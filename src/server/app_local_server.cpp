@@ -1,4 +1,4 @@
-#include "domain/local_server/app_local_server.h"
+#include "server/app_local_server.h"
 
 #include <QHttpServer>
 

@@ -1,4 +1,4 @@
-#include "data/sources/socket/socket_server.h"
+#include "server/socket_server.h"
 
 #include <QDebug>
 #include <QNetworkRequest>

@@ -14,7 +14,7 @@
 #include "core/status/status_notifier.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
+#include "server/socket_server.h"
 #include "support/temp_profile.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
-#include "app/servers/server_profile.h"
 #include "app/startup/local_servers.h"
 #include "data/db/shared_db.h"
-#include "data/sources/socket/socket_server.h"
-#include "domain/local_server/app_local_server.h"
+#include "server/app_local_server.h"
+#include "server/server_profile.h"
+#include "server/socket_server.h"
 #include "support/loopback_probe.h"
 #include "support/temp_profile.h"
 
