@@ -63,7 +63,7 @@ TEST_F(LocalServersTest, PortsInUseAreLoggedAndTheStartUpGoesOn) {
   QTcpServer second;
   ASSERT_TRUE(first.listen(QHostAddress::LocalHost));
   ASSERT_TRUE(second.listen(QHostAddress::LocalHost));
-  LocalServers::configure({first.serverPort(), second.serverPort(), QHostAddress::LocalHost});
+  LocalServers::configure({first.serverPort(), second.serverPort(), QHostAddress::LocalHost, {}});
   run(LocalServers::start());
   EXPECT_FALSE(AppLocalServer::instance().isListening());
   EXPECT_FALSE(SocketServer::instance().isListening());

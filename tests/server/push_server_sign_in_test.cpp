@@ -40,7 +40,7 @@ class PushServerSignInTest : public RegisteredTerminal {
                                        Json{{"id", "2"}, {"login", "kitchen"}, {"cookie_key", nullptr},
                                             {"mark_deleted", "0"}}}));
     setPref("is_server_on", "true");
-    LocalServers::configure({0, 0, QHostAddress::LocalHost});
+    LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
     ASSERT_TRUE(SocketServer::instance().isListening());

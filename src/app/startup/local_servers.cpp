@@ -26,10 +26,11 @@ const Config& config() {
 
 QCoro::Task<> start() {
   const Config wanted = current();
-  co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address);
   // Only the client terminals that signed in to this server are let in.
+  AppLocalServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
+  co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address, wanted.limits);
   SocketServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
-  if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address)) {
+  if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address, wanted.limits)) {
     co_await ExceptionUtils::logRuntime(
         QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),
         QStringLiteral("SocketServer"), QStringLiteral("startServer"));
