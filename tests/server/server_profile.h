@@ -16,7 +16,7 @@ class ServerProfile : public TempProfile {
   void SetUp() override {
     TempProfile::SetUp();
     ServiceRegistry::instance().resetForTests();
-    LocalServers::configure({0, 0, QHostAddress::LocalHost});
+    LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ExceptionUtils::setSink(log);
   }
   void TearDown() override {

@@ -11,8 +11,8 @@
 #include "app/registry/service_registry.h"
 #include "app/startup/local_servers.h"
 #include "data/db/local_db.h"
-#include "data/sources/socket/socket_server.h"
-#include "domain/local_server/local_server_tokens.h"
+#include "server/local_server_tokens.h"
+#include "server/socket_server.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -40,7 +40,7 @@ class PushServerSignInTest : public RegisteredTerminal {
                                        Json{{"id", "2"}, {"login", "kitchen"}, {"cookie_key", nullptr},
                                             {"mark_deleted", "0"}}}));
     setPref("is_server_on", "true");
-    LocalServers::configure({0, 0, QHostAddress::LocalHost});
+    LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
     ASSERT_TRUE(SocketServer::instance().isListening());

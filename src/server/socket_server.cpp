@@ -1,4 +1,4 @@
-#include "data/sources/socket/socket_server.h"
+#include "server/socket_server.h"
 
 #include <QDebug>
 #include <QNetworkRequest>
@@ -12,6 +12,7 @@
 #include "core/async/guarded.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
+#include "server/gated_tcp_server.h"
 
 SocketServer& SocketServer::instance() {
   static SocketServer server;
@@ -21,9 +22,9 @@ SocketServer& SocketServer::instance() {
 SocketServer::SocketServer() = default;
 SocketServer::~SocketServer() = default;
 
-QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address) {
+QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address, ListenerLimits limits) {
   stopServer();
-  auto listener = std::make_unique<QTcpServer>();
+  auto listener = std::make_unique<GatedTcpServer>(limits);
   if (!listener->listen(address, port)) {
     qDebug().noquote() << "Error with server socket:" << listener->errorString();
     SocketFailures::count();
@@ -40,7 +41,7 @@ QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address) 
   QObject::connect(raw, &QWebSocketServer::serverError, raw, [](QWebSocketProtocol::CloseCode code) {
     qDebug().noquote() << "Error with server socket:" << code;
   });
-  QTcpServer* rawListener = listener.get();
+  GatedTcpServer* rawListener = listener.get();
   QObject::connect(rawListener, &QTcpServer::newConnection, rawListener, [this, rawListener]() {
     while (QTcpSocket* socket = rawListener->nextPendingConnection()) handleRequest(socket);
   });
@@ -58,6 +59,9 @@ void SocketServer::handleRequest(QTcpSocket* socket) {
     const qsizetype end = head.indexOf("\r\n\r\n");
     if (end < 0 && head.size() < kMaxHeader) return;  // the header is not complete yet
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    // The WebSocket server completes the handshake at once from a whole
+    // header, and the token check that follows reads only the local database.
+    if (listener_) listener_->pass(socket);
     const QByteArray header = head.left(end < 0 ? head.size() : end).toLower();
     const bool upgrade = end >= 0 && header.contains("\r\nupgrade:") && header.contains("websocket");
     if (upgrade && server_) {
@@ -147,6 +151,8 @@ void SocketServer::stopServer() {
 }
 
 bool SocketServer::isListening() const { return listener_ && listener_->isListening(); }
+
+int SocketServer::waitingConnections() const { return listener_ ? listener_->waitingConnections() : 0; }
 
 quint16 SocketServer::port() const { return isListening() ? listener_->serverPort() : 0; }
 

@@ -10,11 +10,11 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
-#include "app/servers/server_profile.h"
 #include "app/startup/local_servers.h"
 #include "data/db/shared_db.h"
-#include "data/sources/socket/socket_server.h"
-#include "domain/local_server/app_local_server.h"
+#include "server/app_local_server.h"
+#include "server/server_profile.h"
+#include "server/socket_server.h"
 #include "support/loopback_probe.h"
 #include "support/temp_profile.h"
 
@@ -63,7 +63,7 @@ TEST_F(LocalServersTest, PortsInUseAreLoggedAndTheStartUpGoesOn) {
   QTcpServer second;
   ASSERT_TRUE(first.listen(QHostAddress::LocalHost));
   ASSERT_TRUE(second.listen(QHostAddress::LocalHost));
-  LocalServers::configure({first.serverPort(), second.serverPort(), QHostAddress::LocalHost});
+  LocalServers::configure({first.serverPort(), second.serverPort(), QHostAddress::LocalHost, {}});
   run(LocalServers::start());
   EXPECT_FALSE(AppLocalServer::instance().isListening());
   EXPECT_FALSE(SocketServer::instance().isListening());

@@ -12,8 +12,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
+#include "server/listener_limits.h"
 
-class QTcpServer;
+class GatedTcpServer;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
@@ -23,7 +24,9 @@ class QWebSocketServer;
 // the venue's terminals need, but keeps a client only when its handshake
 // carries "Authorization: Bearer <token>" with a token that the local server
 // accepts; any other client is closed at once and hears nothing. A request
-// that is not a WebSocket upgrade is answered with 400.
+// that is not a WebSocket upgrade is answered with 400. A connection that
+// has not sent its whole upgrade request within the listener's time limit is
+// closed.
 class SocketServer {
  public:
   static constexpr quint16 kDefaultPort = 36501;
@@ -40,7 +43,8 @@ class SocketServer {
 
   // True once listening; false, without throwing, when the port cannot be
   // bound (a counted socket failure). Port 0 takes a free port.
-  QCoro::Task<bool> startServer(quint16 port = kDefaultPort, QHostAddress address = QHostAddress::Any);
+  QCoro::Task<bool> startServer(quint16 port = kDefaultPort, QHostAddress address = QHostAddress::Any,
+                                ListenerLimits limits = {});
   // Stops listening and closes the channel of every connected client.
   void stopServer();
 
@@ -48,6 +52,8 @@ class SocketServer {
   // The port listened on; 0 when not listening.
   quint16 port() const;
   int clientCount() const;
+  // Connections that have not yet sent their whole upgrade request.
+  int waitingConnections() const;
 
   // Sends the message's JSON text to every client, in the order they
   // connected; a message with data first raises "TableService", "Delivery"
@@ -71,7 +77,7 @@ class SocketServer {
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
-  std::unique_ptr<QTcpServer> listener_;
+  std::unique_ptr<GatedTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
   QList<QPointer<QWebSocket>> clients_;
   // Clients whose token is being checked, with what they sent meanwhile.

@@ -14,7 +14,7 @@
 #include "core/status/status_notifier.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
+#include "server/socket_server.h"
 #include "support/temp_profile.h"
 
 namespace {
@@ -156,7 +156,9 @@ TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) 
   auto clock = std::make_shared<FakeClock>();
   Clock::install(clock);
   // A check that needs a while, as one reading the local database does.
-  push.setTokenValidator([](QString token) -> QCoro::Task<bool> {
+  int checking = 0;
+  push.setTokenValidator([&checking](QString token) -> QCoro::Task<bool> {
+    ++checking;
     co_await Clock::instance().sleep(100);
     co_return token == QLatin1String(kToken);
   });
@@ -164,7 +166,7 @@ TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) 
   Client& wrong = connectClient("forged");
   ASSERT_TRUE(QTest::qWaitFor([&] {
     return good.socket->state() == QAbstractSocket::ConnectedState &&
-           wrong.socket->state() == QAbstractSocket::ConnectedState && clock->sleepers() == 2;
+           wrong.socket->state() == QAbstractSocket::ConnectedState && checking == 2;
   }, 5000));
   good.socket->sendTextMessage(QStringLiteral("{\"data\":[\"early\"]}"));
   wrong.socket->sendTextMessage(QStringLiteral("{\"data\":[\"forged\"]}"));
@@ -183,12 +185,14 @@ TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) 
 TEST_F(PushServerTest, AStopDuringTheTokenCheckLetsNobodyIn) {
   auto clock = std::make_shared<FakeClock>();
   Clock::install(clock);
-  push.setTokenValidator([](QString) -> QCoro::Task<bool> {
+  int checking = 0;
+  push.setTokenValidator([&checking](QString) -> QCoro::Task<bool> {
+    ++checking;
     co_await Clock::instance().sleep(100);
     co_return true;
   });
   Client& waiting = connectClient(kToken);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return clock->sleepers() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checking == 1; }, 5000));
   push.stopServer();
   clock->advance(100);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !waiting.closeCodes.isEmpty(); }, 5000));

@@ -1,4 +1,4 @@
-#include "domain/local_server/local_server_tokens.h"
+#include "server/local_server_tokens.h"
 
 #include <openssl/crypto.h>
 
