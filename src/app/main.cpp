@@ -50,9 +50,9 @@ int main(int argc, char* argv[]) {
   GuardedZone::installTerminateHandler();
   GuardedZone::silenceDebugOutput();
   ShellRoot root;
-  AppStartup::Steps steps =
-      AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(), [&root] { root.show(); });
-  steps.configureDependencies = []() { return configureDependencies(); };
+  AppStartup::Steps steps = AppStartup::terminalSteps([]() { return configureDependencies(); },
+                                                       std::make_shared<ProcessPrintBridgeLauncher>(),
+                                                       [&root] { root.show(); });
   // Started from the event loop, so that a quit at its end is not lost.
   QTimer::singleShot(0, &app, [steps = std::move(steps), quitAfterStart]() mutable {
     startTerminal(std::move(steps), quitAfterStart);

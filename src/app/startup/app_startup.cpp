@@ -46,9 +46,11 @@ QCoro::Task<> loadFonts(const std::function<QCoro::Task<bool>()>& step) {
 
 }  // namespace
 
-AppStartup::Steps AppStartup::terminalSteps(std::shared_ptr<PrintBridgeLauncher> bridge,
+AppStartup::Steps AppStartup::terminalSteps(std::function<QCoro::Task<>()> configure,
+                                            std::shared_ptr<PrintBridgeLauncher> bridge,
                                             std::function<void()> runRoot) {
   Steps steps;
+  steps.configureDependencies = std::move(configure);
   if (bridge) {
     steps.startPrintBridge = [bridge]() -> QCoro::Task<> { co_await bridge->start(); };
   }

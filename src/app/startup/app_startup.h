@@ -31,10 +31,12 @@ class AppStartup {
     std::function<void()> runRoot;
   };
 
-  // The terminal's own steps: the build information, the device facts and
-  // the print bridge by `bridge`; the caller puts in the registry's set-up. The payment-device
+  // The terminal's own steps: the registry's set-up `configure` (handed in
+  // by the entry point, which owns the registry), the build information,
+  // the device facts and the print bridge by `bridge`. The payment-device
   // utilities have no device to talk to on this platform and do nothing.
-  static Steps terminalSteps(std::shared_ptr<PrintBridgeLauncher> bridge, std::function<void()> runRoot);
+  static Steps terminalSteps(std::function<QCoro::Task<>()> configure, std::shared_ptr<PrintBridgeLauncher> bridge,
+                             std::function<void()> runRoot);
 
   // Never throws.
   static QCoro::Task<> run(Steps steps);

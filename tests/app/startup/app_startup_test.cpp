@@ -96,8 +96,7 @@ class MissingBridge : public PrintBridgeLauncher {
 TEST_F(AppStartupTest, MissingPrintBridgeIsLoggedAndTheRestRuns) {
   bool rootRan = false;
   AppStartup::Steps steps =
-      AppStartup::terminalSteps(std::make_shared<MissingBridge>(), [&] { rootRan = true; });
-  steps.configureDependencies = nullptr;  // the registry has its own tests
+      AppStartup::terminalSteps(nullptr, std::make_shared<MissingBridge>(), [&] { rootRan = true; });
   steps.initDevice = nullptr;
   steps.compose = nullptr;
   run(AppStartup::run(steps));

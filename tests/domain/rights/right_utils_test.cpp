@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "domain/rights/access_pin_check.h"
 #include "domain/rights/application_rights.h"
+#include "domain/rights/pin_encoding.h"
 #include "domain/rights/right_utils.h"
+#include "domain/rights/rights_access.h"
 #include "rights_fixture.h"
 
 namespace {
@@ -124,6 +127,23 @@ TEST_F(RightUtilsTest, FailedLoadLeavesNoRightOfThePreviousEmployee) {
   EXPECT_FALSE(Rights::posOrderRefundPayment.view);
   EXPECT_TRUE(
       run(RightUtils::getEmployeeRights(QStringLiteral("7"), {&Rights::posOrderRefundPayment})).empty());
+}
+
+TEST_F(RightUtilsTest, WithoutTheStaffTablesHandedInNoPinGrantsAndNoRightLoads) {
+  role("1");
+  link("7", "1");
+  grant("1", Rights::posOrderRefundPayment, "11000");
+  employee("7", PinEncoding::encodePin(QStringLiteral("4321")));
+  const RightRefs wanted = {&Rights::posOrderRefundPayment};
+  ASSERT_TRUE(run(AccessPinCheck::check(QStringLiteral("4321"), wanted, false)).allowed);
+
+  RightsAccess::installRepository({});
+  const AccessPinResult refused = run(AccessPinCheck::check(QStringLiteral("4321"), wanted, false));
+  EXPECT_FALSE(refused.allowed);
+  EXPECT_FALSE(refused.employeeId.has_value());
+  EXPECT_TRUE(refused.error.contains(QStringLiteral("not available"))) << refused.error.toStdString();
+  run(RightUtils::setEmployeeRights(QStringLiteral("7")));
+  EXPECT_FALSE(Rights::posOrderRefundPayment.edit);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gui/shell_root.h"
+#include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/startup/app_startup.h"
@@ -31,7 +32,8 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
   QTemporaryDir installDir;  // no bridge in it
   ShellRoot root;
   run(AppStartup::run(AppStartup::terminalSteps(
-      std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()), [&root] { root.show(); })));
+      []() { return configureDependencies(); }, std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()),
+      [&root] { root.show(); })));
 
   ASSERT_NE(root.window(), nullptr);
   EXPECT_EQ(root.router().currentPath(), "/");
