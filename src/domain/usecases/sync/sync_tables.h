@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-class DBRepository;
+class LocalSettingsRepository;
 
 // The pull of the synchronised reference tables from the server, by
 // change-time watermark ("dtedit >= <newest local dtedit>", inclusive, so a
@@ -16,7 +16,7 @@ class DBRepository;
 // never deleted locally.
 class SyncTables {
  public:
-  explicit SyncTables(std::shared_ptr<DBRepository> repository);
+  explicit SyncTables(std::shared_ptr<LocalSettingsRepository> repository);
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -47,5 +47,5 @@ class SyncTables {
   QCoro::Task<> pullOne(QString table, Mode mode, bool display, QStringList skip);
   QCoro::Task<> ensureAccountSetting(QString key, QString value);
 
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<LocalSettingsRepository> repository_;
 };
