@@ -13,7 +13,7 @@
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
-#include "data/catalogue/catalogue_fixture.h"
+#include "data/sources/local/catalogue_fixture.h"
 
 namespace {
 

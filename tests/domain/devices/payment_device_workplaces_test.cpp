@@ -4,7 +4,7 @@
 #include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
-#include "devices_fixture.h"
+#include "data/sources/remote/devices_fixture.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
