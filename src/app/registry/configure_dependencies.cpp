@@ -9,9 +9,10 @@
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
 #include "app/registry/register_reference_use_cases.h"
+#include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
-#include "app/settings_holders/setting_holders_init.h"
-#include "app/settings_holders/settings_back_office.h"
+#include "app/registry/settings_back_office.h"
+#include "app/registry/unowned.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
@@ -51,19 +52,13 @@
 
 namespace {
 
-// Instances that live for the process; the registry hands out these.
-template <typename T>
-std::shared_ptr<T> unowned(T& instance) {
-  return std::shared_ptr<T>(&instance, [](T*) {});
-}
-
 void registerSingletons(ServiceRegistry& r) {
   r.registerFactory<SharedDB>([]() { return unowned(SharedDB::instance()); });
   r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
   r.registerSingleton<OldPlatformInfo>(std::make_shared<OldPlatformInfo>());
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
-  SettingHoldersInit::registerSettingHolders(r);
+  registerSettingHolders(r);
 }
 
 // A repository over the local and the remote source of reference data.

@@ -190,8 +190,10 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page("/printout", PrintoutRoute::kName, RoutePages::none()),
       page("/clock-time/time-cards", TimeCardsRoute::kName, RoutePages::none()),
       page("/settings/hardware-logs", HardwareSettingsLogsRoute::kName, RoutePages::none()),
-      page("/logs", LogsRoute::kName, RoutePages::none()),
-      page("/details", DetailsRoute::kName, RoutePages::required<DetailsRouteArgs>()),
+      page("/logs", LogsRoute::kName, RoutePages::none())
+          .showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),
+      page("/details", DetailsRoute::kName, RoutePages::required<DetailsRouteArgs>())
+          .showing("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml"),
       page("/diagnostics-screen", DiagnosticsRoute::kName, RoutePages::none()),
       page("/checkout-partial", VantorOrderCheckoutPartialRoute::kName,
            RoutePages::required<VantorOrderCheckoutPartialRouteArgs>()),

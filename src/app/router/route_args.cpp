@@ -591,15 +591,6 @@ QString CustomStatusRouteArgs::toString() const {
       .text();
 }
 
-QString DetailsRouteArgs::toString() const {
-  return RouteArgsText("DetailsRouteArgs")
-      .add("text", text)
-      .add("details", details)
-      .add("stackTrace", stackTrace)
-      .add("key", key)
-      .text();
-}
-
 QString MiniAppRouteArgs::toString() const {
   return RouteArgsText("MiniAppRouteArgs")
       .add("title", title)

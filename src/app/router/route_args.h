@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/router/page_route_info.h"
+#include "app/router/route_record.h"
 #include "app/router/route_types.h"
 #include "core/json/json.h"
 
@@ -458,7 +459,12 @@ struct DetailsRouteArgs {
   QString stackTrace;
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "DetailsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("text", &DetailsRouteArgs::text), field("details", &DetailsRouteArgs::details),
+                      field("stackTrace", &DetailsRouteArgs::stackTrace), field("key", &DetailsRouteArgs::key)};
+  }
+  QString toString() const { return RouteRecord::text(*this); }
 };
 
 struct MiniAppRouteArgs {

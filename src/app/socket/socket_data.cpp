@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "app/customer_display/customer_screen_utils.h"
-#include "app/settings_holders/device_utils.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
