@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/rights/application_rights.h"
-#include "app/rights/right_utils.h"
+#include "domain/rights/application_rights.h"
+#include "domain/rights/right_utils.h"
 #include "rights_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/access_pin/pin_encoding.h"
+#include "domain/rights/pin_encoding.h"
 
 #include <QCryptographicHash>
 

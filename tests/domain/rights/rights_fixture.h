@@ -4,7 +4,7 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 #include "data/db/local_db.h"
 #include "support/temp_profile.h"
 

@@ -1,11 +1,10 @@
-#include "app/rights/right_utils.h"
+#include "domain/rights/right_utils.h"
 
-#include <exception>
 #include <optional>
 
-#include "app/registry/service_registry.h"
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/repositories/db_repository.h"
+#include "domain/rights/rights_access.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ QStringList namesOf(const RightRefs& rights) {
 }
 
 QCoro::Task<std::vector<ApplicationRightModel>> query(QString employeeId, QStringList names) {
-  const Rows rows = co_await sl<DBRepository>()->getRightsByEmployeeId(std::move(employeeId), std::move(names));
+  const Rows rows = co_await RightsAccess::repository()->getRightsByEmployeeId(std::move(employeeId), std::move(names));
   std::vector<ApplicationRightModel> models;
   models.reserve(rows.size());
   for (const Row& row : rows) models.push_back(ApplicationRightModel::fromJson(row));
@@ -26,15 +25,10 @@ QCoro::Task<std::vector<ApplicationRightModel>> query(QString employeeId, QStrin
 // The rights read, or none after the failure was logged under `method`.
 QCoro::Task<std::optional<std::vector<ApplicationRightModel>>> readRights(QString employeeId, QStringList names,
                                                                           QString method) {
-  std::exception_ptr error;
-  std::optional<std::vector<ApplicationRightModel>> models;
-  try {
-    models = co_await query(std::move(employeeId), std::move(names));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("RightUtils"), method);
-  co_return models;
+  using Loaded = std::optional<std::vector<ApplicationRightModel>>;
+  co_return co_await logged(QStringLiteral("RightUtils"), method, Loaded(), [&]() -> QCoro::Task<Loaded> {
+    co_return co_await query(std::move(employeeId), std::move(names));
+  });
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-#include "app/access_pin/access_pin_check.h"
+#include "domain/rights/access_pin_check.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "app/access_pin/pin_encoding.h"
-#include "app/registry/service_registry.h"
-#include "app/rights/right_utils.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/repositories/db_repository.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/right_utils.h"
+#include "domain/rights/rights_access.h"
+#include "domain/settings/setting_access.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -17,7 +19,7 @@ AccessPinResult refused(const char* text) {
 }
 
 QCoro::Task<bool> isSettingsPassword(QString encoded) {
-  const std::optional<CBaseConfig> row = co_await sl<GetLocalSettings>()->getSettingByApidAndNameConfig(
+  const std::optional<CBaseConfig> row = co_await SettingAccess::localSettings()->getSettingByApidAndNameConfig(
       QStringLiteral("0"), QStringLiteral("settings_password"), QStringLiteral("0"));
   co_return row && row->keyValue == encoded;
 }
@@ -26,7 +28,7 @@ QCoro::Task<bool> isSettingsPassword(QString encoded) {
 QCoro::Task<std::optional<QString>> employeeWithPin(QString encoded) {
   Json args = Json::array();
   args.push_back(json::utf8(encoded));
-  const Rows rows = co_await sl<DBRepository>()->getLocalTable(
+  const Rows rows = co_await RightsAccess::repository()->getLocalTable(
       QStringLiteral("s_employee"), QStringLiteral("password = ? AND CAST(mark_deleted AS TEXT) != '1'"),
       QString(), args);
   if (rows.empty()) co_return std::nullopt;
@@ -60,17 +62,14 @@ QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settings
 
 QCoro::Task<AccessPinResult> AccessPinCheck::check(QString pin, RightRefs rights,
                                                    bool settingsPasswordAlsoApplies) {
-  std::exception_ptr error;
-  AccessPinResult result;
+  // A failed check refuses with the failure's own text.
   try {
-    result = co_await decide(std::move(pin), std::move(rights), settingsPasswordAlsoApplies);
+    co_return co_await loggedRethrow(QStringLiteral("AccessPinBloc"), QStringLiteral("_pinSubmitted"),
+                                     [&]() -> QCoro::Task<AccessPinResult> {
+                                       co_return co_await decide(std::move(pin), std::move(rights),
+                                                                 settingsPasswordAlsoApplies);
+                                     });
   } catch (...) {
-    error = std::current_exception();
+    co_return AccessPinResult{false, std::nullopt, ExceptionUtils::describe(std::current_exception())};
   }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("AccessPinBloc"),
-                                        QStringLiteral("_pinSubmitted"));
-    co_return AccessPinResult{false, std::nullopt, ExceptionUtils::describe(error)};
-  }
-  co_return result;
 }

@@ -6,7 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 
 // The outcome of one typed access PIN.
 struct AccessPinResult {

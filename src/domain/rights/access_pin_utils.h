@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 
 class AccessPinDialog;
 

@@ -6,7 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 
 // Loads employees' rights from the rights tables of the local database.
 class RightUtils {

@@ -1,4 +1,4 @@
-#include "app/rights/application_right_model.h"
+#include "domain/rights/application_right_model.h"
 
 #include <stdexcept>
 

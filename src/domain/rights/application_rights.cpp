@@ -1,4 +1,4 @@
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 
 #include <algorithm>
 

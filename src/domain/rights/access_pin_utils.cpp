@@ -1,7 +1,7 @@
-#include "app/access_pin/access_pin_utils.h"
+#include "domain/rights/access_pin_utils.h"
 
-#include "app/access_pin/access_pin_check.h"
-#include "app/access_pin/access_pin_dialog.h"
+#include "domain/rights/access_pin_check.h"
+#include "domain/rights/access_pin_dialog.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 
