@@ -17,6 +17,7 @@
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
+#include "domain/rights/rights_access.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository_impl.h"
 #include "data/repositories/clients_repository_impl.h"
@@ -80,6 +81,7 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   overSources<NotificationsRepository, NotificationsRepositoryImpl>(r);
   overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
   overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
+  RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
   r.registerFactory<SettingsRemoteSource>(

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/rights/rights_fixture.h"
+#include "domain/rights/rights_fixture.h"
 #include "data/models/s_employee.h"
 #include "data/repositories/staff_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
