@@ -34,7 +34,7 @@
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
-#include "data/sources/remote/auth_repository_impl.h"
+#include "data/repositories/auth_repository_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"

@@ -11,6 +11,10 @@ class OrdersRepository {
  public:
   virtual ~OrdersRepository() = default;
 
+  // The failure that addOrder answers when the create stalls past its limit;
+  // the order may still have been stored.
+  static QString timeoutText();
+
   virtual QCoro::Task<std::optional<AOrder>> getOrder(QString id) = 0;
   virtual QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) = 0;
   virtual QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) = 0;

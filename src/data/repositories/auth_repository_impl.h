@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/sources/remote/auth_repository.h"
+#include "data/repositories/auth_repository.h"
 
 class AuthRemoteSource;
 

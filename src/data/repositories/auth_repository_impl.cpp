@@ -1,4 +1,4 @@
-#include "data/sources/remote/auth_repository_impl.h"
+#include "data/repositories/auth_repository_impl.h"
 
 #include <stdexcept>
 
