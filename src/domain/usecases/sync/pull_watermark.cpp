@@ -69,6 +69,8 @@ QCoro::Task<std::optional<QString>> PullWatermark::of(QString table) {
 }
 
 QCoro::Task<bool> PullWatermark::misleads(QString table) {
+  // A missing table is the schema's business; the pull creates it.
+  if (!co_await pull_watermark::tableExists(table)) co_return false;
   const std::optional<QString> stored = co_await pull_watermark::newestStored(table);
   co_return stored && co_await soundOf(table, stored) != stored;
 }
