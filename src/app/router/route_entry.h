@@ -92,23 +92,20 @@ const Args& recordOf(const RouteData& data) {
   return *record;
 }
 
-template <typename Args>
+template <RouteRecordType Args>
 PagePlan withRecord(PageBuilder build) {
-  PagePlan plan{std::move(build), nullptr, nullptr};
-  if constexpr (RouteRecordType<Args>) {
-    plan.toMap = [](const std::any& record) {
-      const Args* args = std::any_cast<Args>(&record);
-      return args ? RouteRecord::toMap(*args) : QVariantMap();
-    };
-    plan.fromMap = [](const QVariantMap& map, const PathParams& params) -> std::any {
-      return RouteRecord::fromMap<Args>(map, params);
-    };
-  }
-  return plan;
+  return {std::move(build),
+          [](const std::any& record) {
+            const Args* args = std::any_cast<Args>(&record);
+            return args ? RouteRecord::toMap(*args) : QVariantMap();
+          },
+          [](const QVariantMap& map, const PathParams& params) -> std::any {
+            return RouteRecord::fromMap<Args>(map, params);
+          }};
 }
 
 // A route whose record has no fallback: reaching it without one fails.
-template <typename Args>
+template <RouteRecordType Args>
 PagePlan required() {
   return withRecord<Args>([](const RouteData& data) -> std::any {
     if (!data.route.args.has_value()) {
@@ -121,16 +118,10 @@ PagePlan required() {
 
 // A route that builds its record from the defaults and the path parameters
 // when it is reached without one.
-template <typename Args>
+template <RouteRecordType Args>
 PagePlan withFallback() {
   return withRecord<Args>([](const RouteData& data) -> std::any {
-    if (!data.route.args.has_value()) {
-      if constexpr (RouteRecordType<Args>) {
-        return RouteRecord::fromPath<Args>(data.params, data.route.name);
-      } else {
-        return Args::fromPath(data.params);
-      }
-    }
+    if (!data.route.args.has_value()) return RouteRecord::fromPath<Args>(data.params, data.route.name);
     return recordOf<Args>(data);
   });
 }

@@ -13,7 +13,6 @@
 #include <tuple>
 #include <type_traits>
 
-#include "app/router/page_route_info.h"
 #include "app/router/route_exception.h"
 #include "app/router/route_params.h"
 #include "app/router/route_types.h"
@@ -74,14 +73,23 @@ struct IsClosure : std::false_type {};
 template <typename... A>
 struct IsClosure<std::function<void(A...)>> : std::true_type {};
 
-inline QString valueText(const QString& v) { return v; }
-inline QString valueText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-inline QString valueText(int v) { return QString::number(v); }
-inline QString valueText(double v) { return json::doubleText(v); }
-inline QString valueText(const Json& v) { return json::dump(v); }
+inline QString valueText(const QString& v) {
+  return v;
+}
+inline QString valueText(bool v) {
+  return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString valueText(int v) {
+  return QString::number(v);
+}
+inline QString valueText(double v) {
+  return json::doubleText(v);
+}
+inline QString valueText(const Json& v) {
+  return json::dump(v);
+}
 template <typename E>
-requires std::is_enum_v<E>
-QString valueText(E v) {
+requires std::is_enum_v<E> QString valueText(E v) {
   return QString::fromLatin1(enumText(v));
 }
 template <typename... A>
@@ -93,16 +101,23 @@ QString valueText(const std::optional<T>& v) {
   return v ? valueText(*v) : QStringLiteral("null");
 }
 
-inline QVariant toVariant(const QString& v) { return v; }
-inline QVariant toVariant(bool v) { return v; }
-inline QVariant toVariant(int v) { return v; }
-inline QVariant toVariant(double v) { return v; }
+inline QVariant toVariant(const QString& v) {
+  return v;
+}
+inline QVariant toVariant(bool v) {
+  return v;
+}
+inline QVariant toVariant(int v) {
+  return v;
+}
+inline QVariant toVariant(double v) {
+  return v;
+}
 inline QVariant toVariant(const Json& v) {
   return QJsonDocument::fromJson(json::dump(Json::array({v})).toUtf8()).array().first().toVariant();
 }
 template <typename E>
-requires std::is_enum_v<E>
-QVariant toVariant(E v) {
+requires std::is_enum_v<E> QVariant toVariant(E v) {
   return static_cast<int>(v);
 }
 
@@ -125,7 +140,20 @@ T fromVariant(const QVariant& v) {
   }
 }
 
+// Only text and whole numbers travel in a path.
 template <typename T>
+concept PathValue = std::is_same_v<T, int> || std::is_same_v<T, QString>;
+
+template <typename T>
+struct PathValueOf {
+  static constexpr bool value = PathValue<T>;
+};
+template <typename T>
+struct PathValueOf<std::optional<T>> {
+  static constexpr bool value = PathValue<T>;
+};
+
+template <PathValue T>
 QString paramText(const T& v) {
   if constexpr (std::is_same_v<T, int>) {
     return QString::number(v);
@@ -134,7 +162,7 @@ QString paramText(const T& v) {
   }
 }
 
-template <typename T>
+template <PathValue T>
 std::optional<T> readParam(const PathParams& params, const char* param, PathParam use, const QString& route) {
   const QString name = QString::fromLatin1(param);
   if (use == PathParam::required) {
@@ -174,13 +202,15 @@ template <RouteRecordType Args>
 PathParams pathParams(const Args& record) {
   PathParams params;
   detail::forEachField<Args>([&](const auto& f) {
-    if (!f.param) return;
     const auto& value = record.*(f.member);
     using T = std::decay_t<decltype(value)>;
-    if constexpr (detail::IsOptional<T>::value) {
-      if (value) params.insert(QString::fromLatin1(f.param), detail::paramText(*value));
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, QString>) {
-      params.insert(QString::fromLatin1(f.param), detail::paramText(value));
+    if constexpr (detail::PathValueOf<T>::value) {
+      if (!f.param) return;
+      if constexpr (detail::IsOptional<T>::value) {
+        if (value) params.insert(QString::fromLatin1(f.param), detail::paramText(*value));
+      } else {
+        params.insert(QString::fromLatin1(f.param), detail::paramText(value));
+      }
     }
   });
   return params;
@@ -193,13 +223,15 @@ template <RouteRecordType Args>
 Args fromPath(const PathParams& params, const QString& route) {
   Args record;
   detail::forEachField<Args>([&](const auto& f) {
-    if (!f.param) return;
     auto& value = record.*(f.member);
     using T = std::decay_t<decltype(value)>;
-    if constexpr (detail::IsOptional<T>::value) {
-      value = detail::readParam<typename T::value_type>(params, f.param, f.use, route);
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, QString>) {
-      if (auto read = detail::readParam<T>(params, f.param, f.use, route)) value = *read;
+    if constexpr (detail::PathValueOf<T>::value) {
+      if (!f.param) return;
+      if constexpr (detail::IsOptional<T>::value) {
+        value = detail::readParam<typename T::value_type>(params, f.param, f.use, route);
+      } else if (auto read = detail::readParam<T>(params, f.param, f.use, route)) {
+        value = *read;
+      }
     }
   });
   return record;
@@ -227,6 +259,7 @@ QVariantMap toMap(const Args& record) {
 // The record from a map of field names to values; a field the map does not
 // name keeps its default, or, for a path field, the value of its path
 // parameter when there is one.
+// JSON objects come back with their keys in the map's sorted order.
 template <RouteRecordType Args>
 Args fromMap(const QVariantMap& map, const PathParams& params) {
   Args record;
@@ -234,14 +267,14 @@ Args fromMap(const QVariantMap& map, const PathParams& params) {
     auto& value = record.*(f.member);
     using T = std::decay_t<decltype(value)>;
     if constexpr (!detail::IsClosure<T>::value) {
-      using Value = typename std::conditional_t<detail::IsOptional<T>::value, T,
-                                                std::optional<T>>::value_type;
+      using Value =
+          typename std::conditional_t<detail::IsOptional<T>::value, T, std::optional<T>>::value_type;
       const auto it = map.find(QString::fromLatin1(f.name));
       if (it != map.end() && !it->isNull()) {
         value = detail::fromVariant<Value>(*it);
         return;
       }
-      if constexpr (std::is_same_v<Value, int> || std::is_same_v<Value, QString>) {
+      if constexpr (detail::PathValue<Value>) {
         if (!f.param) return;
         const auto param = params.find(QString::fromLatin1(f.param));
         if (param == params.end()) return;
