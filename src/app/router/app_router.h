@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "app/router/route_match.h"
 #include "app/router/velmar_layout.h"
 #include "core/async/async_mutex.h"
+#include "core/navigation/navigator.h"
 
 // The application's one root router: the route table, the stack of pages
 // (each page with the stack of its nested outlet) and the navigations, each
@@ -30,6 +33,10 @@ class AppRouter : public QObject {
   Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
   Q_PROPERTY(QStringList stackNames READ stackNames NOTIFY changed)
   Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
+  // The QML file of the top page of the root stack (empty while it has none)
+  // and its argument record as a map of field names to values.
+  Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY changed)
+  Q_PROPERTY(QVariantMap currentArguments READ currentArguments NOTIFY changed)
 
  public:
   using LayoutGetter = std::function<VelmarLayout()>;
@@ -45,6 +52,10 @@ class AppRouter : public QObject {
   // Opens the page of a path such as "/tax-and-fees/change/5" (no records:
   // the pages build their fallbacks from the path).
   QCoro::Task<bool> pushPath(QString path);
+  // The same with the innermost page's record given as a map of field names
+  // to values (no map: the page builds its fallback as above).
+  QCoro::Task<bool> pushPath(QString path, QVariantMap arguments);
+  QCoro::Task<bool> replaceAllWithPath(QString path, QVariantMap arguments);
   // Replaces the top page of the stack the route goes onto.
   QCoro::Task<bool> replace(PageRouteInfo route);
   // Replaces the whole stack.
@@ -72,6 +83,10 @@ class AppRouter : public QObject {
   QString currentPath() const;
   // The top page of the root stack.
   QString currentName() const;
+  QString currentScreen() const;
+  QVariantMap currentArguments() const;
+  // How screens ask this router to navigate without including it.
+  Navigator& navigator();
   // The innermost open page.
   const RouteMatch* current() const;
   bool isRouteActive(const QString& name) const;
@@ -111,11 +126,13 @@ class AppRouter : public QObject {
   QCoro::Task<bool> pushLocked(PageRouteInfo route, bool replaceTop);
   QCoro::Task<> reevaluate(std::vector<const RouteEntry*> chain);
   std::optional<PageRouteInfo> parsePath(const QString& path) const;
+  PageRouteInfo routeForPath(const QString& path, const QVariantMap& arguments) const;
 
   LayoutGetter layout_;
   std::vector<RouteEntry> routes_;
   Stack stack_;
   AsyncMutex navigation_;
+  std::unique_ptr<Navigator> navigator_;
 };
 
 // The router of the root view, for code without a view; null before it exists.

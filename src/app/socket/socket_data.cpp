@@ -5,23 +5,23 @@
 
 #include <stdexcept>
 
-#include "app/customer_display/customer_screen_utils.h"
-#include "app/settings_holders/device_utils.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
 #include "domain/usecases/sync/sync_tables.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ SocketData::SocketData() = default;
 SyncTables& SocketData::syncTables() {
   if (!tables_) {
     auto repository =
-        std::make_shared<DBRepository>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+        std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
     tables_ = std::make_shared<SyncTables>(repository);
   }
   return *tables_;
