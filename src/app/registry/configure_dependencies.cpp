@@ -17,6 +17,7 @@
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
+#include "domain/rights/rights_access.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
@@ -60,6 +61,7 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   r.registerFactory<DBRepository>([]() {
     return std::make_shared<DBRepositoryImpl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>());
   });
+  RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
   r.registerFactory<SettingsRemoteSource>(

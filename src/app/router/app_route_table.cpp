@@ -1,6 +1,6 @@
 #include "app/router/app_router.h"
 
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 #include "app/router/app_router_order_route_guard.h"
 #include "app/router/app_router_rights_guard.h"
 #include "app/router/app_routes.h"

@@ -20,8 +20,8 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
 #include "domain/usecases/sync/sync_tables.h"
+#include "server/socket_server.h"
 
 namespace {
 
