@@ -3,9 +3,10 @@
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 
-// The route classes, one per row of the route table (app_route_table.cpp),
-// named after the page: for code that opens a page with a typed record.
-// Screens open pages by path through the navigator instead.
+// The route classes of the rows of the route table (app_route_table.cpp),
+// named after their pages, for code that opens a page with a typed record.
+// A page that only screens open (by path, through the navigator) needs no
+// name here: its row can name `Route<"SomeRoute">` itself.
 
 using AuthRoute = Route<"AuthRoute">;
 using AppStoreRoute = Route<"AppStoreRoute">;

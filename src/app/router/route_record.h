@@ -46,8 +46,11 @@ constexpr RouteField<Record, T> field(const char* name, T Record::*member) {
   return {name, member};
 }
 
-// A field that the route's path carries as `param` (":param" in its path).
+// A field that the route's path carries as `param` (":param" in its path):
+// text or a whole number, optional or not.
 template <typename Record, typename T>
+requires std::is_same_v<T, QString> || std::is_same_v<T, int> || std::is_same_v<T, std::optional<QString>> ||
+         std::is_same_v<T, std::optional<int>>
 constexpr RouteField<Record, T> pathField(const char* name, T Record::*member, const char* param,
                                           PathParam use = PathParam::required) {
   return {name, member, param, use};
