@@ -409,6 +409,29 @@ const RouteMatch* AppRouter::current() const {
   return chain.empty() ? nullptr : chain.back();
 }
 
+QString AppRouter::currentScreen() const {
+  const RouteMatch* match = current();
+  if (!match) return {};
+  if (match->name == QLatin1String(LogsRoute::kName)) {
+    return QStringLiteral("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml");
+  }
+  if (match->name == QLatin1String(DetailsRoute::kName)) {
+    return QStringLiteral("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml");
+  }
+  return {};
+}
+
+QVariantMap AppRouter::currentArguments() const {
+  const RouteMatch* match = current();
+  if (!match) return {};
+  if (const auto* details = match->argsAs<DetailsRouteArgs>()) {
+    return {{QStringLiteral("text"), details->text},
+            {QStringLiteral("details"), details->details},
+            {QStringLiteral("stackTrace"), details->stackTrace}};
+  }
+  return {};
+}
+
 bool AppRouter::isRouteActive(const QString& name) const {
   for (const RouteMatch* match : activeChain()) {
     if (match->name == name) return true;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -30,6 +31,8 @@ class AppRouter : public QObject {
   Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
   Q_PROPERTY(QStringList stackNames READ stackNames NOTIFY changed)
   Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
+  Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY changed)
+  Q_PROPERTY(QVariantMap currentArguments READ currentArguments NOTIFY changed)
 
  public:
   using LayoutGetter = std::function<VelmarLayout()>;
@@ -74,6 +77,10 @@ class AppRouter : public QObject {
   QString currentName() const;
   // The innermost open page.
   const RouteMatch* current() const;
+  // The QML screen of the innermost open page ("" while it has none) and its
+  // arguments by field name.
+  QString currentScreen() const;
+  QVariantMap currentArguments() const;
   bool isRouteActive(const QString& name) const;
   bool stackContains(const QString& name) const;
   // The path parameters of the open pages merged in order.
