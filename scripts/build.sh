@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the terminal, its tests and benchmarks in build/
-# (VELMAR_BUILD_TYPE=RelWithDebInfo or Debug for a build to debug).
+# Configures and builds in build/ the given targets, or with none the terminal,
+# its tests and benchmarks (VELMAR_BUILD_TYPE=RelWithDebInfo or Debug for a
+# build to debug).
+#   scripts/build.sh [target...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMAR_BUILD_DIR:-$root/build}"
@@ -8,4 +10,8 @@ jobs="${VELMAR_JOBS:-$(nproc)}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMAR_BUILD_TYPE:-Release}"
 fi
-cmake --build "$build" -j "$jobs"
+if [ "$#" -gt 0 ]; then
+  cmake --build "$build" -j "$jobs" --target "$@"
+else
+  cmake --build "$build" -j "$jobs"
+fi

@@ -1,6 +1,8 @@
 // The simulated back office on its own: serves the demo account on
-// 127.0.0.1 until stopped. Used by scripts/run.
-//   velmar-backoffice-sim [--port 36500] [--data <folder for its database>]
+// 127.0.0.1 until stopped. Used by scripts/run. Its port is not the terminal's
+// own local server (36500) or push server (36501), so the demo can run beside
+// them.
+//   velmar-backoffice-sim [--port 36510] [--data <folder for its database>]
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.addHelpOption();
   parser.addOption({QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."), QStringLiteral("port"),
-                    QStringLiteral("36500")});
+                    QStringLiteral("36510")});
   parser.addOption({QStringLiteral("data"), QStringLiteral("Folder for the account's database."),
                     QStringLiteral("folder")});
   parser.process(app);

@@ -9,7 +9,6 @@
 #include "app/gui/shell_dialogs.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
-#include "app/router/router_navigator.h"
 #include "app/router/velmar_layout.h"
 #include "core/async/guarded.h"
 #include "core/l10n/localization.h"
@@ -19,9 +18,8 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
     : QObject(parent),
       layout_(std::make_unique<VelmarLayoutNotifier>()),
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
-      navigator_(std::make_unique<RouterNavigator>(*router_)),
       dialogs_(std::make_shared<ShellDialogs>()),
-      controllers_(std::make_unique<ScreenControllers>(registry, *navigator_)),
+      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator())),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());

@@ -8,7 +8,6 @@
 
 class AppRouter;
 class Localization;
-class Navigator;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class ScreenControllers;
@@ -40,7 +39,6 @@ class ShellRoot : public QObject {
   void show();
 
   AppRouter& router() const { return *router_; }
-  Navigator& navigator() const { return *navigator_; }
   VelmarLayoutNotifier& layout() const { return *layout_; }
   ShellDialogs& dialogs() const { return *dialogs_; }
   QQmlApplicationEngine& engine() const { return *engine_; }
@@ -63,7 +61,6 @@ class ShellRoot : public QObject {
 
   std::unique_ptr<VelmarLayoutNotifier> layout_;
   std::unique_ptr<AppRouter> router_;
-  std::unique_ptr<Navigator> navigator_;
   std::shared_ptr<ShellDialogs> dialogs_;
   std::unique_ptr<ScreenControllers> controllers_;
   std::unique_ptr<Localization> localization_;

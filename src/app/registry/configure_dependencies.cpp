@@ -9,13 +9,15 @@
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
 #include "app/registry/register_reference_use_cases.h"
+#include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
-#include "app/settings_holders/setting_holders_init.h"
-#include "app/settings_holders/settings_back_office.h"
+#include "app/registry/settings_back_office.h"
+#include "app/registry/unowned.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
+#include "domain/rights/rights_access.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
@@ -43,19 +45,13 @@
 
 namespace {
 
-// Instances that live for the process; the registry hands out these.
-template <typename T>
-std::shared_ptr<T> unowned(T& instance) {
-  return std::shared_ptr<T>(&instance, [](T*) {});
-}
-
 void registerSingletons(ServiceRegistry& r) {
   r.registerFactory<SharedDB>([]() { return unowned(SharedDB::instance()); });
   r.registerSingleton<EmployeeUtils>(unowned(EmployeeUtils::instance()));
   r.registerSingleton<OldPlatformInfo>(std::make_shared<OldPlatformInfo>());
   // Created at the first lookup, once the preferences are read.
   r.registerFactory<DioClient>([]() { return RemoteDB::shared(); });
-  SettingHoldersInit::registerSettingHolders(r);
+  registerSettingHolders(r);
 }
 
 void registerSourcesAndRepositories(ServiceRegistry& r) {
@@ -65,6 +61,7 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   r.registerFactory<DBRepository>([]() {
     return std::make_shared<DBRepositoryImpl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>());
   });
+  RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
   r.registerFactory<SettingsRemoteSource>(

@@ -1,6 +1,6 @@
 #include "app/router/app_router.h"
 
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 #include "app/router/app_router_order_route_guard.h"
 #include "app/router/app_router_rights_guard.h"
 #include "app/router/app_routes.h"
@@ -190,8 +190,10 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page("/printout", PrintoutRoute::kName, RoutePages::none()),
       page("/clock-time/time-cards", TimeCardsRoute::kName, RoutePages::none()),
       page("/settings/hardware-logs", HardwareSettingsLogsRoute::kName, RoutePages::none()),
-      page("/logs", LogsRoute::kName, RoutePages::none()),
-      page("/details", DetailsRoute::kName, RoutePages::required<DetailsRouteArgs>()),
+      page("/logs", LogsRoute::kName, RoutePages::none())
+          .showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),
+      page("/details", DetailsRoute::kName, RoutePages::required<DetailsRouteArgs>())
+          .showing("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml"),
       page("/diagnostics-screen", DiagnosticsRoute::kName, RoutePages::none()),
       page("/checkout-partial", VantorOrderCheckoutPartialRoute::kName,
            RoutePages::required<VantorOrderCheckoutPartialRouteArgs>()),

@@ -8,6 +8,7 @@
 #include "app/router/app_routes.h"
 #include "app/router/route_exception.h"
 #include "app/router/route_guard.h"
+#include "app/router/router_navigator.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 
@@ -113,7 +114,10 @@ void setAppRouter(AppRouter* router) {
 }
 
 AppRouter::AppRouter(LayoutGetter layout, QObject* parent)
-    : QObject(parent), layout_(std::move(layout)), routes_(buildRoutes()) {
+    : QObject(parent),
+      layout_(std::move(layout)),
+      routes_(buildRoutes()),
+      navigator_(std::make_unique<RouterNavigator>(*this)) {
   // The stack begins with the terminal sign-in.
   RouteMatch first;
   first.entry = &routes_.front();
@@ -208,7 +212,7 @@ QCoro::Task<bool> AppRouter::placeEntry(const RouteEntry& entry, PageRouteInfo r
   std::vector<PageRouteInfo> children = std::move(route.children);
   route.children.clear();
   match.route = std::move(route);
-  match.args = entry.build(RouteData{match.route, match.params});
+  match.args = entry.plan.build(RouteData{match.route, match.params});
   match.segment = fillSegment(entry.path, match.params);
   // The navigation succeeds when every page it asked for opens; a default
   // child that a guard replaces does not count.
@@ -292,6 +296,32 @@ QCoro::Task<bool> AppRouter::pushPath(QString path) {
   std::optional<PageRouteInfo> route = parsePath(path);
   if (!route) noRoute(QStringLiteral("the path ") + path);
   co_return co_await push(std::move(*route));
+}
+
+PageRouteInfo AppRouter::routeForPath(const QString& path, const QVariantMap& arguments) const {
+  std::optional<PageRouteInfo> route = parsePath(path);
+  if (!route) noRoute(QStringLiteral("the path ") + path);
+  if (arguments.isEmpty()) return std::move(*route);
+  PageRouteInfo* innermost = &*route;
+  while (!innermost->children.empty()) innermost = &innermost->children.back();
+  const std::vector<const RouteEntry*> chain = chainTo(innermost->name);
+  const RouteEntry* entry = chain.empty() ? nullptr : chain.back();
+  if (!entry || !entry->plan.fromMap) {
+    throw RouteException(RouteException::Kind::wrongArgument,
+                         QStringLiteral("%1 takes no arguments").arg(innermost->name));
+  }
+  innermost->args = entry->plan.fromMap(arguments, innermost->pathParams);
+  return std::move(*route);
+}
+
+QCoro::Task<bool> AppRouter::pushPath(QString path, QVariantMap arguments) {
+  co_return co_await push(routeForPath(path, arguments));
+}
+
+QCoro::Task<bool> AppRouter::replaceAllWithPath(QString path, QVariantMap arguments) {
+  std::vector<PageRouteInfo> routes;
+  routes.push_back(routeForPath(path, arguments));
+  co_return co_await replaceAll(std::move(routes));
 }
 
 QCoro::Task<> AppRouter::reevaluateGuards() {
@@ -404,32 +434,23 @@ QString AppRouter::currentName() const {
   return stack_.empty() ? QString() : stack_.back().name;
 }
 
-const RouteMatch* AppRouter::current() const {
-  const auto chain = activeChain();
-  return chain.empty() ? nullptr : chain.back();
-}
-
 QString AppRouter::currentScreen() const {
-  const RouteMatch* match = current();
-  if (!match) return {};
-  if (match->name == QLatin1String(LogsRoute::kName)) {
-    return QStringLiteral("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml");
-  }
-  if (match->name == QLatin1String(DetailsRoute::kName)) {
-    return QStringLiteral("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml");
-  }
-  return {};
+  return stack_.empty() ? QString() : stack_.back().entry->screen;
 }
 
 QVariantMap AppRouter::currentArguments() const {
-  const RouteMatch* match = current();
-  if (!match) return {};
-  if (const auto* details = match->argsAs<DetailsRouteArgs>()) {
-    return {{QStringLiteral("text"), details->text},
-            {QStringLiteral("details"), details->details},
-            {QStringLiteral("stackTrace"), details->stackTrace}};
-  }
-  return {};
+  if (stack_.empty()) return {};
+  const RouteMatch& top = stack_.back();
+  return top.entry->plan.toMap ? top.entry->plan.toMap(top.args) : QVariantMap();
+}
+
+Navigator& AppRouter::navigator() {
+  return *navigator_;
+}
+
+const RouteMatch* AppRouter::current() const {
+  const auto chain = activeChain();
+  return chain.empty() ? nullptr : chain.back();
 }
 
 bool AppRouter::isRouteActive(const QString& name) const {

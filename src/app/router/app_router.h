@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/router/route_match.h"
 #include "app/router/velmar_layout.h"
 #include "core/async/async_mutex.h"
+#include "core/navigation/navigator.h"
 
 // The application's one root router: the route table, the stack of pages
 // (each page with the stack of its nested outlet) and the navigations, each
@@ -31,6 +33,8 @@ class AppRouter : public QObject {
   Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
   Q_PROPERTY(QStringList stackNames READ stackNames NOTIFY changed)
   Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
+  // The QML file of the top page of the root stack (empty while it has none)
+  // and its argument record as a map of field names to values.
   Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY changed)
   Q_PROPERTY(QVariantMap currentArguments READ currentArguments NOTIFY changed)
 
@@ -48,6 +52,10 @@ class AppRouter : public QObject {
   // Opens the page of a path such as "/tax-and-fees/change/5" (no records:
   // the pages build their fallbacks from the path).
   QCoro::Task<bool> pushPath(QString path);
+  // The same with the innermost page's record given as a map of field names
+  // to values (no map: the page builds its fallback as above).
+  QCoro::Task<bool> pushPath(QString path, QVariantMap arguments);
+  QCoro::Task<bool> replaceAllWithPath(QString path, QVariantMap arguments);
   // Replaces the top page of the stack the route goes onto.
   QCoro::Task<bool> replace(PageRouteInfo route);
   // Replaces the whole stack.
@@ -75,12 +83,12 @@ class AppRouter : public QObject {
   QString currentPath() const;
   // The top page of the root stack.
   QString currentName() const;
-  // The innermost open page.
-  const RouteMatch* current() const;
-  // The QML screen of the innermost open page ("" while it has none) and its
-  // arguments by field name.
   QString currentScreen() const;
   QVariantMap currentArguments() const;
+  // How screens ask this router to navigate without including it.
+  Navigator& navigator();
+  // The innermost open page.
+  const RouteMatch* current() const;
   bool isRouteActive(const QString& name) const;
   bool stackContains(const QString& name) const;
   // The path parameters of the open pages merged in order.
@@ -118,11 +126,13 @@ class AppRouter : public QObject {
   QCoro::Task<bool> pushLocked(PageRouteInfo route, bool replaceTop);
   QCoro::Task<> reevaluate(std::vector<const RouteEntry*> chain);
   std::optional<PageRouteInfo> parsePath(const QString& path) const;
+  PageRouteInfo routeForPath(const QString& path, const QVariantMap& arguments) const;
 
   LayoutGetter layout_;
   std::vector<RouteEntry> routes_;
   Stack stack_;
   AsyncMutex navigation_;
+  std::unique_ptr<Navigator> navigator_;
 };
 
 // The router of the root view, for code without a view; null before it exists.

@@ -1,7 +1,7 @@
 #include "app/router/app_router_order_route_guard.h"
 
-#include "app/access_pin/access_pin_utils.h"
-#include "app/rights/application_rights.h"
+#include "domain/rights/access_pin_utils.h"
+#include "domain/rights/application_rights.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/route_args.h"
 #include "core/clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 #include "app/router/route_guard.h"
 
 // Opens its route when the signed-in employee holds `edit` of every listed

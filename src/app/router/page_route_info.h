@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <any>
 #include <utility>
 #include <vector>
 
-using PathParams = QHash<QString, QString>;
+#include "app/router/route_record.h"
 
 // A route object: the page to open (by its route class name), its argument
 // record, the path parameters the record fills and, optionally, the child
@@ -37,8 +36,8 @@ struct PageRouteInfo {
  private:
   template <typename Args>
   static PathParams pathParamsOf(const Args& record) {
-    if constexpr (requires { record.pathParams(); }) {
-      return record.pathParams();
+    if constexpr (RouteRecordType<Args>) {
+      return RouteRecord::pathParams(record);
     } else {
       return {};
     }

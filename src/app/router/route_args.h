@@ -4,17 +4,18 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
-#include "app/router/page_route_info.h"
+#include "app/router/route_record.h"
 #include "app/router/route_types.h"
 #include "core/json/json.h"
 
 // The argument records of the routes, one per route class that takes
-// arguments. Fields keep their declaration order; "required" marks a field
-// that every caller gives. Records of other subsystems (orders, items,
-// payment requests, ...) travel in their JSON row form. A record with a
-// fallback has `fromPath`, which the page builder uses when the route was
-// reached without a record (by path); `toString` is for diagnostics.
+// arguments: plain structs whose field list (see route_record.h) gives their
+// text, their path parameters, the record built from a path and the map QML
+// sees. "required" marks a field that every caller gives. Records of other
+// subsystems (orders, items, payment requests, ...) travel in their JSON row
+// form.
 
 struct TablesRouteArgs {
   std::optional<QString> key;
@@ -26,16 +27,28 @@ struct TablesRouteArgs {
   std::optional<Json> tableForAutoSelect;
   std::optional<QString> tableName;
 
-  QString toString() const;
-  static TablesRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "TablesRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &TablesRouteArgs::key),
+                      field("isTransferCheck", &TablesRouteArgs::isTransferCheck),
+                      field("isChangingOrder", &TablesRouteArgs::isChangingOrder),
+                      field("isMergeTables", &TablesRouteArgs::isMergeTables),
+                      field("isMovingTOrders", &TablesRouteArgs::isMovingTOrders),
+                      field("fromPINScreen", &TablesRouteArgs::fromPINScreen),
+                      field("tableForAutoSelect", &TablesRouteArgs::tableForAutoSelect),
+                      field("tableName", &TablesRouteArgs::tableName)};
+  }
 };
 
 struct SettingsRouteArgs {
   bool fromLogin = false;
   std::optional<QString> key;
 
-  QString toString() const;
-  static SettingsRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "SettingsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("fromLogin", &SettingsRouteArgs::fromLogin),
+                      field("key", &SettingsRouteArgs::key)};
+  }
 };
 
 struct TerminalRouteArgs {
@@ -44,8 +57,13 @@ struct TerminalRouteArgs {
   bool isPayHere = false;
   std::optional<Json> paymentDevice;
 
-  QString toString() const;
-  static TerminalRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "TerminalRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("paymentData", &TerminalRouteArgs::paymentData),
+                      field("reportData", &TerminalRouteArgs::reportData),
+                      field("isPayHere", &TerminalRouteArgs::isPayHere),
+                      field("paymentDevice", &TerminalRouteArgs::paymentDevice)};
+  }
 };
 
 struct TransactionsRouteArgs {
@@ -56,32 +74,48 @@ struct TransactionsRouteArgs {
   std::optional<QString> to;
   TipsFilterType tipsFilter = TipsFilterType::all;
 
-  QString toString() const;
-  static TransactionsRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "TransactionsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &TransactionsRouteArgs::key),
+                      field("employeeId", &TransactionsRouteArgs::employeeId),
+                      field("paymentTypeId", &TransactionsRouteArgs::paymentTypeId),
+                      field("from", &TransactionsRouteArgs::from),
+                      field("to", &TransactionsRouteArgs::to),
+                      field("tipsFilter", &TransactionsRouteArgs::tipsFilter)};
+  }
 };
 
 struct SalesPointsDashboardRouteArgs {
   std::optional<QString> key;
   bool showDrawer = true;
 
-  QString toString() const;
-  static SalesPointsDashboardRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "SalesPointsDashboardRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &SalesPointsDashboardRouteArgs::key),
+                      field("showDrawer", &SalesPointsDashboardRouteArgs::showDrawer)};
+  }
 };
 
 struct KioskNewStartRouteArgs {
   std::optional<bool> startedPressed;
   std::optional<QString> key;
 
-  QString toString() const;
-  static KioskNewStartRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "KioskNewStartRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("startedPressed", &KioskNewStartRouteArgs::startedPressed),
+                      field("key", &KioskNewStartRouteArgs::key)};
+  }
 };
 
 struct KioskNewMenuSelectedRouteArgs {
   std::optional<QString> key;
   QString keyboardText;
 
-  QString toString() const;
-  static KioskNewMenuSelectedRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "KioskNewMenuSelectedRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &KioskNewMenuSelectedRouteArgs::key),
+                      field("keyboardText", &KioskNewMenuSelectedRouteArgs::keyboardText)};
+  }
 };
 
 struct AddEditModifierGroupRouteArgs {
@@ -90,8 +124,13 @@ struct AddEditModifierGroupRouteArgs {
   std::optional<Json> modifier;
   std::optional<Json> copiedModifier;
 
-  QString toString() const;
-  static AddEditModifierGroupRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditModifierGroupRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditModifierGroupRouteArgs::key),
+                      field("showAddToItem", &AddEditModifierGroupRouteArgs::showAddToItem),
+                      field("modifier", &AddEditModifierGroupRouteArgs::modifier),
+                      field("copiedModifier", &AddEditModifierGroupRouteArgs::copiedModifier)};
+  }
 };
 
 struct AddItemRouteArgs {
@@ -99,56 +138,76 @@ struct AddItemRouteArgs {
   std::optional<Json> item;
   std::optional<QString> categoryId;
 
-  QString toString() const;
-  static AddItemRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddItemRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddItemRouteArgs::key), field("item", &AddItemRouteArgs::item),
+                      field("categoryId", &AddItemRouteArgs::categoryId)};
+  }
 };
 
 struct AddCategoryRouteArgs {
   std::optional<QString> key;
   std::optional<Json> categoryModel;
 
-  QString toString() const;
-  static AddCategoryRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddCategoryRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddCategoryRouteArgs::key),
+                      field("categoryModel", &AddCategoryRouteArgs::categoryModel)};
+  }
 };
 
 struct AddMenuRotationRouteArgs {
   std::optional<QString> key;
   std::optional<Json> sMenu;
 
-  QString toString() const;
-  static AddMenuRotationRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddMenuRotationRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddMenuRotationRouteArgs::key),
+                      field("sMenu", &AddMenuRotationRouteArgs::sMenu)};
+  }
 };
 
 struct AddScheduleRouteArgs {
   std::optional<QString> key;
   std::optional<Json> schedule;
 
-  QString toString() const;
-  static AddScheduleRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddScheduleRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddScheduleRouteArgs::key),
+                      field("schedule", &AddScheduleRouteArgs::schedule)};
+  }
 };
 
 struct AddEditTipsRouteArgs {
   std::optional<QString> key;
   std::optional<Json> sTip;
 
-  QString toString() const;
-  static AddEditTipsRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditTipsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditTipsRouteArgs::key), field("sTip", &AddEditTipsRouteArgs::sTip)};
+  }
 };
 
 struct AddEditEmployeeRouteArgs {
   std::optional<QString> key;
   std::optional<QString> employeeId;
 
-  QString toString() const;
-  static AddEditEmployeeRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditEmployeeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditEmployeeRouteArgs::key),
+                      field("employeeId", &AddEditEmployeeRouteArgs::employeeId)};
+  }
 };
 
 struct AddEditSalesPointRouteArgs {
   std::optional<QString> key;
   std::optional<Json> sAutomatedPoint;
 
-  QString toString() const;
-  static AddEditSalesPointRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditSalesPointRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditSalesPointRouteArgs::key),
+                      field("sAutomatedPoint", &AddEditSalesPointRouteArgs::sAutomatedPoint)};
+  }
 };
 
 struct AddEditWorkplaceRouteArgs {
@@ -156,8 +215,12 @@ struct AddEditWorkplaceRouteArgs {
   std::optional<Json> tWorkplace;
   std::optional<QString> sAutomatedPointId;
 
-  QString toString() const;
-  static AddEditWorkplaceRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditWorkplaceRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditWorkplaceRouteArgs::key),
+                      field("tWorkplace", &AddEditWorkplaceRouteArgs::tWorkplace),
+                      field("sAutomatedPointId", &AddEditWorkplaceRouteArgs::sAutomatedPointId)};
+  }
 };
 
 struct AddEditRoomRouteArgs {
@@ -165,8 +228,11 @@ struct AddEditRoomRouteArgs {
   std::optional<Json> room;
   std::optional<QString> sAutomatedPointId;
 
-  QString toString() const;
-  static AddEditRoomRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditRoomRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditRoomRouteArgs::key), field("room", &AddEditRoomRouteArgs::room),
+                      field("sAutomatedPointId", &AddEditRoomRouteArgs::sAutomatedPointId)};
+  }
 };
 
 struct AddEditTablesRouteArgs {
@@ -174,51 +240,67 @@ struct AddEditTablesRouteArgs {
   std::optional<Json> table;
   std::optional<QString> sLocationId;
 
-  QString toString() const;
-  static AddEditTablesRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddEditTablesRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &AddEditTablesRouteArgs::key),
+                      field("table", &AddEditTablesRouteArgs::table),
+                      field("sLocationId", &AddEditTablesRouteArgs::sLocationId)};
+  }
 };
 
 struct TaxesAndFeesAddRouteArgs {
   std::optional<Json> ndsType;
   std::optional<QString> key;
 
-  QString toString() const;
-  static TaxesAndFeesAddRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "TaxesAndFeesAddRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("ndsType", &TaxesAndFeesAddRouteArgs::ndsType),
+                      field("key", &TaxesAndFeesAddRouteArgs::key)};
+  }
 };
 
 struct MasterWizardWrapperRouteArgs {
   std::optional<int> partnerId;
   std::optional<QString> key;
 
-  QString toString() const;
-  static MasterWizardWrapperRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "MasterWizardWrapperRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("partnerId", &MasterWizardWrapperRouteArgs::partnerId),
+                      field("key", &MasterWizardWrapperRouteArgs::key)};
+  }
 };
 
 struct DashboardRouteArgs {
   QString restaurantName;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static DashboardRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "DashboardRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("restaurantName", &DashboardRouteArgs::restaurantName, "restaurant_name"),
+                      field("key", &DashboardRouteArgs::key)};
+  }
 };
 
 struct AccessTypesEditCategoryRouteArgs {
   QString id;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static AccessTypesEditCategoryRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AccessTypesEditCategoryRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("id", &AccessTypesEditCategoryRouteArgs::id, "id"),
+                      field("key", &AccessTypesEditCategoryRouteArgs::key)};
+  }
 };
 
 struct TaxesAndFeesEditRouteArgs {
   QString id;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static TaxesAndFeesEditRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "TaxesAndFeesEditRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("id", &TaxesAndFeesEditRouteArgs::id, "id"),
+                      field("key", &TaxesAndFeesEditRouteArgs::key)};
+  }
 };
 
 struct TypesOfPaymentsAddEditRouteArgs {
@@ -226,86 +308,108 @@ struct TypesOfPaymentsAddEditRouteArgs {
   std::optional<QString> name;
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static TypesOfPaymentsAddEditRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "TypesOfPaymentsAddEditRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("paymentTypeId", &TypesOfPaymentsAddEditRouteArgs::paymentTypeId,
+                                "paymentTypeId", PathParam::ifPresent),
+                      field("name", &TypesOfPaymentsAddEditRouteArgs::name),
+                      field("key", &TypesOfPaymentsAddEditRouteArgs::key)};
+  }
 };
 
 struct ReasonsAndNotesCategoryItemsRouteArgs {
   QString categoryName;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static ReasonsAndNotesCategoryItemsRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "ReasonsAndNotesCategoryItemsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{
+        pathField("categoryName", &ReasonsAndNotesCategoryItemsRouteArgs::categoryName, "categoryName"),
+        field("key", &ReasonsAndNotesCategoryItemsRouteArgs::key)};
+  }
 };
 
 struct ReasonsAndNotesEditRouteArgs {
   QString sNoteId;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static ReasonsAndNotesEditRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "ReasonsAndNotesEditRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("sNoteId", &ReasonsAndNotesEditRouteArgs::sNoteId, "sNoteId"),
+                      field("key", &ReasonsAndNotesEditRouteArgs::key)};
+  }
 };
 
 struct ReasonsAndNotesAddRouteArgs {
   std::optional<QString> clonedNoteItemId;
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static ReasonsAndNotesAddRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "ReasonsAndNotesAddRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("clonedNoteItemId", &ReasonsAndNotesAddRouteArgs::clonedNoteItemId, "sNoteId",
+                                PathParam::ifPresent),
+                      field("key", &ReasonsAndNotesAddRouteArgs::key)};
+  }
 };
 
 struct PartnerRootRouteArgs {
   QString partnerId;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static PartnerRootRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "PartnerRootRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{
+        pathField("partnerId", &PartnerRootRouteArgs::partnerId, "partnerId", PathParam::ifPresent),
+        field("key", &PartnerRootRouteArgs::key)};
+  }
 };
 
 struct EditMerchantRouteArgs {
   int merchantId = 0;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static EditMerchantRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "EditMerchantRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("merchantId", &EditMerchantRouteArgs::merchantId, "merchantId"),
+                      field("key", &EditMerchantRouteArgs::key)};
+  }
 };
 
 struct PartnerAccessTypeRootRouteArgs {
   int accessTypeId = 0;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static PartnerAccessTypeRootRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "PartnerAccessTypeRootRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{
+        pathField("accessTypeId", &PartnerAccessTypeRootRouteArgs::accessTypeId, "accessTypeId"),
+        field("key", &PartnerAccessTypeRootRouteArgs::key)};
+  }
 };
 
 struct PartnerEmployeeRouteArgs {
   int id = 0;  // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static PartnerEmployeeRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "PartnerEmployeeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("id", &PartnerEmployeeRouteArgs::id, "employeeId"),
+                      field("key", &PartnerEmployeeRouteArgs::key)};
+  }
 };
 
 struct AddNewModifiersGroupIntoRouteArgs {
   std::optional<QString> key;
 
-  QString toString() const;
-  static AddNewModifiersGroupIntoRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "AddNewModifiersGroupIntoRouteArgs";
+  static constexpr auto fields() { return std::tuple{field("key", &AddNewModifiersGroupIntoRouteArgs::key)}; }
 };
 
 struct YirvPortraitPreviewRouteArgs {
   std::optional<QString> key;
 
-  QString toString() const;
-  static YirvPortraitPreviewRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "YirvPortraitPreviewRouteArgs";
+  static constexpr auto fields() { return std::tuple{field("key", &YirvPortraitPreviewRouteArgs::key)}; }
 };
 
 struct DashboardDataRouteArgs {
@@ -313,9 +417,12 @@ struct DashboardDataRouteArgs {
   QString dataToLoad;      // required
   std::optional<QString> key;
 
-  QString toString() const;
-  PathParams pathParams() const;
-  static DashboardDataRouteArgs fromPath(const PathParams& params);
+  static constexpr const char* kRecord = "DashboardDataRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{pathField("restaurantName", &DashboardDataRouteArgs::restaurantName, "restaurant_name"),
+                      pathField("dataToLoad", &DashboardDataRouteArgs::dataToLoad, "data_to_load"),
+                      field("key", &DashboardDataRouteArgs::key)};
+  }
 };
 
 struct OrderRouteArgs {
@@ -333,7 +440,22 @@ struct OrderRouteArgs {
   std::optional<Json> localTOrders;
   std::optional<bool> createNewQuickOrder;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("navigateTo", &OrderRouteArgs::navigateTo),
+                      field("isClosed", &OrderRouteArgs::isClosed),
+                      field("key", &OrderRouteArgs::key),
+                      field("numberOfGuests", &OrderRouteArgs::numberOfGuests),
+                      field("locationID", &OrderRouteArgs::locationID),
+                      field("dOrder", &OrderRouteArgs::dOrder),
+                      field("objectId", &OrderRouteArgs::objectId),
+                      field("deliveryID", &OrderRouteArgs::deliveryID),
+                      field("dOrderType", &OrderRouteArgs::dOrderType),
+                      field("initialOrderType", &OrderRouteArgs::initialOrderType),
+                      field("note", &OrderRouteArgs::note),
+                      field("localTOrders", &OrderRouteArgs::localTOrders),
+                      field("createNewQuickOrder", &OrderRouteArgs::createNewQuickOrder)};
+  }
 };
 
 struct OrderCheckoutRouteArgs {
@@ -345,7 +467,16 @@ struct OrderCheckoutRouteArgs {
   double showChange = 0;
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderCheckoutRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("idout", &OrderCheckoutRouteArgs::idout),
+                      field("orderId", &OrderCheckoutRouteArgs::orderId),
+                      field("navigateTo", &OrderCheckoutRouteArgs::navigateTo),
+                      field("dOrderType", &OrderCheckoutRouteArgs::dOrderType),
+                      field("tableName", &OrderCheckoutRouteArgs::tableName),
+                      field("showChange", &OrderCheckoutRouteArgs::showChange),
+                      field("key", &OrderCheckoutRouteArgs::key)};
+  }
 };
 
 struct OrderTipsRouteArgs {
@@ -358,7 +489,17 @@ struct OrderTipsRouteArgs {
   std::optional<QString> key;
   bool isFromTransactions = false;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderTipsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("order", &OrderTipsRouteArgs::order),
+                      field("last", &OrderTipsRouteArgs::last),
+                      field("tOrderPriceTypeId", &OrderTipsRouteArgs::tOrderPriceTypeId),
+                      field("isAdjust", &OrderTipsRouteArgs::isAdjust),
+                      field("navigateTo", &OrderTipsRouteArgs::navigateTo),
+                      field("needToShelterPrinting", &OrderTipsRouteArgs::needToShelterPrinting),
+                      field("key", &OrderTipsRouteArgs::key),
+                      field("isFromTransactions", &OrderTipsRouteArgs::isFromTransactions)};
+  }
 };
 
 struct RecieptOptionsRouteArgs {
@@ -372,7 +513,18 @@ struct RecieptOptionsRouteArgs {
   bool isCash = false;
   std::optional<QString> label;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "RecieptOptionsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("orderNew", &RecieptOptionsRouteArgs::orderNew),
+                      field("last", &RecieptOptionsRouteArgs::last),
+                      field("navigateTo", &RecieptOptionsRouteArgs::navigateTo),
+                      field("autoPrint", &RecieptOptionsRouteArgs::autoPrint),
+                      field("isFiscalization", &RecieptOptionsRouteArgs::isFiscalization),
+                      field("paymentId", &RecieptOptionsRouteArgs::paymentId),
+                      field("key", &RecieptOptionsRouteArgs::key),
+                      field("isCash", &RecieptOptionsRouteArgs::isCash),
+                      field("label", &RecieptOptionsRouteArgs::label)};
+  }
 };
 
 struct OrderRefundRouteArgs {
@@ -384,14 +536,27 @@ struct OrderRefundRouteArgs {
   std::optional<Json> splitGuestModel;
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderRefundRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("sum", &OrderRefundRouteArgs::sum),
+                      field("tOrderPriceType", &OrderRefundRouteArgs::tOrderPriceType),
+                      field("isCard", &OrderRefundRouteArgs::isCard),
+                      field("order", &OrderRefundRouteArgs::order),
+                      field("navigateTo", &OrderRefundRouteArgs::navigateTo),
+                      field("splitGuestModel", &OrderRefundRouteArgs::splitGuestModel),
+                      field("key", &OrderRefundRouteArgs::key)};
+  }
 };
 
 struct OrderParticuallyRefundRouteArgs {
   Json order;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderParticuallyRefundRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("order", &OrderParticuallyRefundRouteArgs::order),
+                      field("key", &OrderParticuallyRefundRouteArgs::key)};
+  }
 };
 
 struct OrderSplitRouteArgs {
@@ -401,14 +566,23 @@ struct OrderSplitRouteArgs {
   QString objectID;               // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderSplitRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{
+        field("orderItems", &OrderSplitRouteArgs::orderItems),
+        field("tabTexts", &OrderSplitRouteArgs::tabTexts), field("dOrder", &OrderSplitRouteArgs::dOrder),
+        field("objectID", &OrderSplitRouteArgs::objectID), field("key", &OrderSplitRouteArgs::key)};
+  }
 };
 
 struct SplitChecksRouteArgs {
   Json state;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "SplitChecksRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("state", &SplitChecksRouteArgs::state), field("key", &SplitChecksRouteArgs::key)};
+  }
 };
 
 struct TableGuestsRouteArgs {
@@ -418,7 +592,14 @@ struct TableGuestsRouteArgs {
   std::optional<QString> key;
   std::optional<Json> outsideTOrders;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "TableGuestsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("locationID", &TableGuestsRouteArgs::locationID),
+                      field("objectID", &TableGuestsRouteArgs::objectID),
+                      field("tableName", &TableGuestsRouteArgs::tableName),
+                      field("key", &TableGuestsRouteArgs::key),
+                      field("outsideTOrders", &TableGuestsRouteArgs::outsideTOrders)};
+  }
 };
 
 struct OrderListRouteArgs {
@@ -427,21 +608,35 @@ struct OrderListRouteArgs {
   std::optional<OrderListType> typeFiter;
   std::optional<QString> employeeId;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "OrderListRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isTableService", &OrderListRouteArgs::isTableService),
+                      field("key", &OrderListRouteArgs::key),
+                      field("typeFiter", &OrderListRouteArgs::typeFiter),
+                      field("employeeId", &OrderListRouteArgs::employeeId)};
+  }
 };
 
 struct ReportsRouteArgs {
   bool isTableService = false;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "ReportsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isTableService", &ReportsRouteArgs::isTableService),
+                      field("key", &ReportsRouteArgs::key)};
+  }
 };
 
 struct ClockTimeRouteArgs {
   bool fromPinScreen = false;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "ClockTimeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("fromPinScreen", &ClockTimeRouteArgs::fromPinScreen),
+                      field("key", &ClockTimeRouteArgs::key)};
+  }
 };
 
 struct CustomStatusRouteArgs {
@@ -449,7 +644,11 @@ struct CustomStatusRouteArgs {
   std::optional<QString> key;
   std::optional<QString> data;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "CustomStatusRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("status", &CustomStatusRouteArgs::status),
+                      field("key", &CustomStatusRouteArgs::key), field("data", &CustomStatusRouteArgs::data)};
+  }
 };
 
 struct DetailsRouteArgs {
@@ -458,7 +657,12 @@ struct DetailsRouteArgs {
   QString stackTrace;
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "DetailsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("text", &DetailsRouteArgs::text), field("details", &DetailsRouteArgs::details),
+                      field("stackTrace", &DetailsRouteArgs::stackTrace),
+                      field("key", &DetailsRouteArgs::key)};
+  }
 };
 
 struct MiniAppRouteArgs {
@@ -466,14 +670,22 @@ struct MiniAppRouteArgs {
   std::optional<QString> url;
   std::optional<QString> applicationId;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "MiniAppRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("title", &MiniAppRouteArgs::title), field("url", &MiniAppRouteArgs::url),
+                      field("applicationId", &MiniAppRouteArgs::applicationId)};
+  }
 };
 
 struct AppStoreDetailsRouteArgs {
   QString applicationId;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "AppStoreDetailsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("applicationId", &AppStoreDetailsRouteArgs::applicationId),
+                      field("key", &AppStoreDetailsRouteArgs::key)};
+  }
 };
 
 struct VantorMenuEmployeeRouteArgs {
@@ -482,7 +694,13 @@ struct VantorMenuEmployeeRouteArgs {
   bool fromLogin = false;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "VantorMenuEmployeeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("header", &VantorMenuEmployeeRouteArgs::header),
+                      field("server", &VantorMenuEmployeeRouteArgs::server),
+                      field("fromLogin", &VantorMenuEmployeeRouteArgs::fromLogin),
+                      field("key", &VantorMenuEmployeeRouteArgs::key)};
+  }
 };
 
 struct VantorOrderCheckoutPartialRouteArgs {
@@ -492,7 +710,14 @@ struct VantorOrderCheckoutPartialRouteArgs {
   Json aorder;           // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "VantorOrderCheckoutPartialRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("total", &VantorOrderCheckoutPartialRouteArgs::total),
+                      field("tendered", &VantorOrderCheckoutPartialRouteArgs::tendered),
+                      field("remaining", &VantorOrderCheckoutPartialRouteArgs::remaining),
+                      field("aorder", &VantorOrderCheckoutPartialRouteArgs::aorder),
+                      field("key", &VantorOrderCheckoutPartialRouteArgs::key)};
+  }
 };
 
 struct VantorOrderCheckoutPartialDoneRouteArgs {
@@ -503,7 +728,15 @@ struct VantorOrderCheckoutPartialDoneRouteArgs {
   Json aOrder;           // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "VantorOrderCheckoutPartialDoneRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("total", &VantorOrderCheckoutPartialDoneRouteArgs::total),
+                      field("tendered", &VantorOrderCheckoutPartialDoneRouteArgs::tendered),
+                      field("remaining", &VantorOrderCheckoutPartialDoneRouteArgs::remaining),
+                      field("dOrder", &VantorOrderCheckoutPartialDoneRouteArgs::dOrder),
+                      field("aOrder", &VantorOrderCheckoutPartialDoneRouteArgs::aOrder),
+                      field("key", &VantorOrderCheckoutPartialDoneRouteArgs::key)};
+  }
 };
 
 struct YirvReceiptRouteArgs {
@@ -514,7 +747,15 @@ struct YirvReceiptRouteArgs {
   bool isVoided = false;
   bool isRefunded = false;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "YirvReceiptRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("navigateTo", &YirvReceiptRouteArgs::navigateTo),
+                      field("order", &YirvReceiptRouteArgs::order),
+                      field("key", &YirvReceiptRouteArgs::key),
+                      field("splitLabel", &YirvReceiptRouteArgs::splitLabel),
+                      field("isVoided", &YirvReceiptRouteArgs::isVoided),
+                      field("isRefunded", &YirvReceiptRouteArgs::isRefunded)};
+  }
 };
 
 struct YirvDetailOrderRouteArgs {
@@ -523,14 +764,24 @@ struct YirvDetailOrderRouteArgs {
   Json orderList;                   // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "YirvDetailOrderRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("tOrderList", &YirvDetailOrderRouteArgs::tOrderList),
+                      field("dateTime", &YirvDetailOrderRouteArgs::dateTime),
+                      field("orderList", &YirvDetailOrderRouteArgs::orderList),
+                      field("key", &YirvDetailOrderRouteArgs::key)};
+  }
 };
 
 struct SimpleBarcodeScannerRouteArgs {
   std::function<void(const QString&)> onScan;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "SimpleBarcodeScannerRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("onScan", &SimpleBarcodeScannerRouteArgs::onScan),
+                      field("key", &SimpleBarcodeScannerRouteArgs::key)};
+  }
 };
 
 struct ItemSelectionRouteArgs {
@@ -540,7 +791,14 @@ struct ItemSelectionRouteArgs {
   std::optional<QString> key;
   std::optional<QString> selectedCategoryId;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "ItemSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &ItemSelectionRouteArgs::appBarTitle),
+                      field("onApply", &ItemSelectionRouteArgs::onApply),
+                      field("selectedItems", &ItemSelectionRouteArgs::selectedItems),
+                      field("key", &ItemSelectionRouteArgs::key),
+                      field("selectedCategoryId", &ItemSelectionRouteArgs::selectedCategoryId)};
+  }
 };
 
 struct CategoriesSelectionRouteArgs {
@@ -549,7 +807,13 @@ struct CategoriesSelectionRouteArgs {
   Json selectedCategories = Json::array();   // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "CategoriesSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &CategoriesSelectionRouteArgs::appBarTitle),
+                      field("onApply", &CategoriesSelectionRouteArgs::onApply),
+                      field("selectedCategories", &CategoriesSelectionRouteArgs::selectedCategories),
+                      field("key", &CategoriesSelectionRouteArgs::key)};
+  }
 };
 
 struct ModifiersGroupSelectionRouteArgs {
@@ -558,7 +822,13 @@ struct ModifiersGroupSelectionRouteArgs {
   std::function<void(const Json&)> onApply;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "ModifiersGroupSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("appBarTitle", &ModifiersGroupSelectionRouteArgs::appBarTitle),
+                      field("selectedModifier", &ModifiersGroupSelectionRouteArgs::selectedModifier),
+                      field("onApply", &ModifiersGroupSelectionRouteArgs::onApply),
+                      field("key", &ModifiersGroupSelectionRouteArgs::key)};
+  }
 };
 
 struct ScheduleSelectionRouteArgs {
@@ -566,7 +836,12 @@ struct ScheduleSelectionRouteArgs {
   std::function<void(const Json&)> onApply;  // required
   std::optional<QString> key;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "ScheduleSelectionRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("selectedSchedules", &ScheduleSelectionRouteArgs::selectedSchedules),
+                      field("onApply", &ScheduleSelectionRouteArgs::onApply),
+                      field("key", &ScheduleSelectionRouteArgs::key)};
+  }
 };
 
 struct AddUpdateModifierRouteArgs {
@@ -574,7 +849,12 @@ struct AddUpdateModifierRouteArgs {
   std::optional<QString> key;
   std::optional<Json> modifier;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "AddUpdateModifierRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("modifierGroup", &AddUpdateModifierRouteArgs::modifierGroup),
+                      field("key", &AddUpdateModifierRouteArgs::key),
+                      field("modifier", &AddUpdateModifierRouteArgs::modifier)};
+  }
 };
 
 struct AddNewModifiersIntoRouteArgs {
@@ -583,5 +863,11 @@ struct AddNewModifiersIntoRouteArgs {
   std::optional<QString> key;
   std::optional<Json> newSItem;
 
-  QString toString() const;
+  static constexpr const char* kRecord = "AddNewModifiersIntoRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("onAddNew", &AddNewModifiersIntoRouteArgs::onAddNew),
+                      field("onEditNew", &AddNewModifiersIntoRouteArgs::onEditNew),
+                      field("key", &AddNewModifiersIntoRouteArgs::key),
+                      field("newSItem", &AddNewModifiersIntoRouteArgs::newSItem)};
+  }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <any>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "app/router/page_route_info.h"
 #include "app/router/route_exception.h"
+#include "app/router/route_record.h"
 
 class RouteGuard;
 
@@ -23,16 +25,30 @@ struct RouteData {
 // (an empty value for a route without arguments). Throws RouteException.
 using PageBuilder = std::function<std::any(const RouteData&)>;
 
+// How a page's argument record is built and read: the builder above, and the
+// record to and from the map of field names to values that QML sees (both
+// empty for a page without arguments).
+struct PagePlan {
+  PageBuilder build;
+  std::function<QVariantMap(const std::any&)> toMap;
+  std::function<std::any(const QVariantMap&, const PathParams&)> fromMap;
+};
+
 // One entry of the route table.
 struct RouteEntry {
   QString path;
   QString name;
-  PageBuilder build;
+  PagePlan plan;
   std::vector<std::shared_ptr<RouteGuard>> guards;
   std::vector<RouteEntry> children;
   bool initial = false;     // the child that opens when the parent is opened alone
   bool customPage = false;  // shown with the router's custom page type
+  QString screen;           // the QML file that shows the page; empty until one is built
 
+  RouteEntry showing(const char* url) && {
+    screen = QString::fromLatin1(url);
+    return std::move(*this);
+  }
   RouteEntry guardedBy(std::vector<std::shared_ptr<RouteGuard>> list) && {
     guards = std::move(list);
     return std::move(*this);
@@ -51,19 +67,19 @@ struct RouteEntry {
   }
 };
 
-inline RouteEntry page(const char* path, const char* name, PageBuilder build) {
+inline RouteEntry page(const char* path, const char* name, PagePlan plan) {
   RouteEntry entry;
   entry.path = QString::fromLatin1(path);
   entry.name = QString::fromLatin1(name);
-  entry.build = std::move(build);
+  entry.plan = std::move(plan);
   return entry;
 }
 
 // The page builders of the table.
 namespace RoutePages {
 
-inline PageBuilder none() {
-  return [](const RouteData&) { return std::any(); };
+inline PagePlan none() {
+  return {[](const RouteData&) { return std::any(); }, nullptr, nullptr};
 }
 
 template <typename Args>
@@ -76,26 +92,38 @@ const Args& recordOf(const RouteData& data) {
   return *record;
 }
 
+template <RouteRecordType Args>
+PagePlan withRecord(PageBuilder build) {
+  return {std::move(build),
+          [](const std::any& record) {
+            const Args* args = std::any_cast<Args>(&record);
+            return args ? RouteRecord::toMap(*args) : QVariantMap();
+          },
+          [](const QVariantMap& map, const PathParams& params) -> std::any {
+            return RouteRecord::fromMap<Args>(map, params);
+          }};
+}
+
 // A route whose record has no fallback: reaching it without one fails.
-template <typename Args>
-PageBuilder required() {
-  return [](const RouteData& data) -> std::any {
+template <RouteRecordType Args>
+PagePlan required() {
+  return withRecord<Args>([](const RouteData& data) -> std::any {
     if (!data.route.args.has_value()) {
       throw RouteException(RouteException::Kind::missingArgument,
                            QStringLiteral("%1 requires its arguments").arg(data.route.name));
     }
     return recordOf<Args>(data);
-  };
+  });
 }
 
 // A route that builds its record from the defaults and the path parameters
 // when it is reached without one.
-template <typename Args>
-PageBuilder withFallback() {
-  return [](const RouteData& data) -> std::any {
-    if (!data.route.args.has_value()) return Args::fromPath(data.params);
+template <RouteRecordType Args>
+PagePlan withFallback() {
+  return withRecord<Args>([](const RouteData& data) -> std::any {
+    if (!data.route.args.has_value()) return RouteRecord::fromPath<Args>(data.params, data.route.name);
     return recordOf<Args>(data);
-  };
+  });
 }
 
 }  // namespace RoutePages

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
 
-#include "app/router/page_route_info.h"
+using PathParams = QHash<QString, QString>;
 
 // Reads path parameters for the page builders' fallback records. A required
 // read throws RouteException (missingParameter) when the parameter is absent

@@ -4,8 +4,10 @@
 
 class AppRouter;
 
-// Navigation for screens, on the application's router.
-class RouterNavigator : public Navigator {
+// The router behind the screens' navigator: paths with their arguments as
+// maps become the pages' typed records; a navigation that fails is logged
+// like any other navigation from QML.
+class RouterNavigator final : public Navigator {
  public:
   explicit RouterNavigator(AppRouter& router) : router_(router) {}
 

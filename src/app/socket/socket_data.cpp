@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "app/customer_display/customer_screen_utils.h"
-#include "app/settings_holders/device_utils.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
@@ -20,8 +20,8 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
 #include "domain/usecases/sync/sync_tables.h"
+#include "server/socket_server.h"
 
 namespace {
 

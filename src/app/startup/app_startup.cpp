@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "app/registry/configure_dependencies.h"
-#include "app/settings_holders/device_utils.h"
+#include "domain/settings/device_utils.h"
 #include "app/startup/guarded_zone.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"

@@ -1,6 +1,6 @@
 #include "app/startup/entry_point.h"
 
-#include "app/settings_holders/device_utils.h"
+#include "domain/settings/device_utils.h"
 
 EntryPoint entryPointFromArguments(const QStringList& arguments) {
   if (arguments.contains(QStringLiteral("--cfd"))) return EntryPoint::cfd;

@@ -1,9 +1,9 @@
 #include "app/startup/local_servers.h"
 
 #include "core/errors/exception_utils.h"
-#include "data/sources/socket/socket_server.h"
-#include "domain/local_server/app_local_server.h"
-#include "domain/local_server/local_server_tokens.h"
+#include "server/app_local_server.h"
+#include "server/local_server_tokens.h"
+#include "server/socket_server.h"
 
 namespace LocalServers {
 
@@ -26,10 +26,11 @@ const Config& config() {
 
 QCoro::Task<> start() {
   const Config wanted = current();
-  co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address);
   // Only the client terminals that signed in to this server are let in.
+  AppLocalServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
+  co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address, wanted.limits);
   SocketServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
-  if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address)) {
+  if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address, wanted.limits)) {
     co_await ExceptionUtils::logRuntime(
         QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),
         QStringLiteral("SocketServer"), QStringLiteral("startServer"));

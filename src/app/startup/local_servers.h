@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "server/listener_limits.h"
+
 // The two listeners of the venue's server terminal: the local HTTP server
 // and the push server. The start-up starts both when the preference
 // "is_server_on" is "true".
@@ -13,6 +15,9 @@ struct Config {
   quint16 httpPort = 36500;
   quint16 pushPort = 36501;
   QHostAddress address = QHostAddress::Any;
+  // How long a connection to either listener may take over its handshake or
+  // request, and how many such connections may wait at once.
+  ListenerLimits limits;
 };
 
 // What the next start uses (tests take free ports on the loopback address).

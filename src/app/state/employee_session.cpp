@@ -3,8 +3,8 @@
 #include <exception>
 #include <optional>
 
-#include "app/rights/application_rights.h"
-#include "app/rights/right_utils.h"
+#include "domain/rights/application_rights.h"
+#include "domain/rights/right_utils.h"
 #include "app/state/bloc_utils.h"
 #include "core/errors/exception_utils.h"
 #include "core/utils/employee_utils.h"

@@ -4,6 +4,7 @@
 
 #include "core/errors/exceptions.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "core/storage/preference_store.h"
 
 namespace {
@@ -28,7 +29,9 @@ QCoro::Task<> dispatch(ExceptionUtils::Disposition disposition, QString text, QS
   auto sink = sinkSlot();
   if (disposition == ExceptionUtils::Disposition::Ignore) co_return;
   if (disposition == ExceptionUtils::Disposition::WebSocketNotice) {
-    statusError(sink, QStringLiteral("Error"));
+    // A broken back-office channel is the connection indicator's business;
+    // it is neither stored nor reported.
+    StatusNotifier::instance().set({QStringLiteral("Error"), StatusBarInfoMessage::Type::error});
     co_return;
   }
   // Without a terminal token the report is still kept locally (the sink

@@ -28,7 +28,7 @@ class ExceptionUtils {
  public:
   enum class Disposition {
     Ignore,            // nothing is recorded or shown
-    WebSocketNotice,   // only the status-bar notice "Error"
+    WebSocketNotice,   // only the connection indicator turns to "Error"
     Record,            // wrapped in a RuntimeException and logged
   };
 

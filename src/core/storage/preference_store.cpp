@@ -1,13 +1,37 @@
 #include "core/storage/preference_store.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/paths.h"
+
+namespace {
+
+// Preferences are flat typed values; nothing a terminal writes comes near
+// this depth, and writing a much deeper value back would recurse past the
+// end of the stack.
+constexpr int kMaxDepth = 64;
+
+bool tooDeep(const Json& root) {
+  std::vector<std::pair<const Json*, int>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    const auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth > kMaxDepth) return true;
+    for (const Json& child : *value) pending.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
+}  // namespace
 
 PreferenceStore& PreferenceStore::instance() {
   static PreferenceStore store;
@@ -39,12 +63,23 @@ void PreferenceStore::load() {
   const QByteArray bytes = file.readAll();
   file.close();
   Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    QFile::remove(path_ + QStringLiteral(".corrupt"));
-    QFile::rename(path_, path_ + QStringLiteral(".corrupt"));
+  if (parsed.is_discarded() || !parsed.is_object() || tooDeep(parsed)) {
+    setAside();
     return;
   }
   values_ = std::move(parsed);
+}
+
+void PreferenceStore::setAside() const {
+  const QString aside = path_ + QStringLiteral(".corrupt");
+  QFile::remove(aside);
+  if (QFile::rename(path_, aside)) {
+    qWarning().noquote() << "the preference store" << path_ << "cannot be read; kept as" << aside
+                         << "and started empty";
+  } else {
+    qWarning().noquote() << "the preference store" << path_ << "cannot be read nor moved to" << aside
+                         << "; started empty";
+  }
 }
 
 void PreferenceStore::reload() { load(); }

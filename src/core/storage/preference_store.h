@@ -17,8 +17,9 @@ class PreferenceStore {
   static PreferenceStore& instance();
 
   // Opens (and loads) the store at `path`; a missing file is an empty store.
-  // An unreadable or corrupt file is kept aside as "<path>.corrupt" and the
-  // store starts empty, so one bad write can never stop the terminal.
+  // An unreadable, corrupt or absurdly nested file is kept aside as
+  // "<path>.corrupt" (with a warning in the log) and the store starts empty,
+  // so one bad write can never stop the terminal.
   void open(const QString& path);
   // Default location: <app data>/preferences.json.
   static QString defaultPath();
@@ -43,6 +44,7 @@ class PreferenceStore {
 
  private:
   void load();
+  void setAside() const;
   void save() const;
 
   QString path_;

@@ -11,7 +11,7 @@
 #include "core/clock.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
-#include "data/sources/remote/remote_db.h"
+#include "data/db/remote_db_constants.h"
 
 PingStateNotifier& PingStateNotifier::instance() {
   static PingStateNotifier notifier;

@@ -7,7 +7,7 @@
 #include "app/gui/cfd_root.h"
 #include "app/gui/shell_dialogs.h"
 #include "app/gui/shell_root.h"
-#include "app/rights/application_rights.h"
+#include "domain/rights/application_rights.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "core/l10n/app_localizations.h"

@@ -11,6 +11,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
 #include "support/registered_terminal.h"
@@ -103,7 +104,9 @@ TEST_F(ErrorLogBackOfficeTest, StatusTextsReachTheBottomBarWithoutAHandler) {
   sink->setStatusHandler([&handled](const QString& text) { handled << text; });
   run(ExceptionUtils::logRuntime(QStringLiteral("WebSocket closed"), QString(), QStringLiteral("A"),
                                  QStringLiteral("b")));
-  EXPECT_EQ(handled, QStringList{"Error"});
+  EXPECT_TRUE(handled.isEmpty());
+  EXPECT_TRUE(StatusNotifier::instance().isError());
+  StatusNotifier::instance().resetForTests();
   EXPECT_TRUE(localRows().empty());
 }
 

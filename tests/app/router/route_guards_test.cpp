@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/access_pin/pin_encoding.h"
-#include "app/rights/right_utils.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/right_utils.h"
 #include "app/router/app_router_order_route_guard.h"
 #include "app/router/app_routes.h"
 #include "core/fake_clock.h"

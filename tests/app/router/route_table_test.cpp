@@ -293,15 +293,16 @@ TEST_F(RouteTableTest, RecordsBuiltByCodeReachTheirPages) {
 }
 
 TEST_F(RouteTableTest, RecordsPrintTheirFieldsInOrder) {
-  EXPECT_TRUE(TablesRouteArgs{}.toString().startsWith("TablesRouteArgs{key: null, isTransferCheck: false"));
+  EXPECT_TRUE(
+      RouteRecord::text(TablesRouteArgs{}).startsWith("TablesRouteArgs{key: null, isTransferCheck: false"));
   const auto status = argsWith<CustomStatusRouteArgs>([](auto& a) {
     a.status = CustomStatusType::failure;
     a.data = "boom";
   });
-  EXPECT_EQ(status.toString(),
+  EXPECT_EQ(RouteRecord::text(status),
             "CustomStatusRouteArgs{status: CustomStatusType.failure, key: null, data: boom}");
   const auto miniApp = argsWith<MiniAppRouteArgs>([](auto& a) { a.title = "T"; });
-  EXPECT_EQ(miniApp.toString(), "MiniAppRouteArgs{title: T, url: null, applicationId: null}");
+  EXPECT_EQ(RouteRecord::text(miniApp), "MiniAppRouteArgs{title: T, url: null, applicationId: null}");
 }
 
 TEST_F(RouteTableTest, AppStoreDetailsReplaceTheOpenOneAndMergedParamsFollowTheOpenPages) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/access_pin/access_pin_utils.h"
-#include "app/access_pin/pin_encoding.h"
-#include "app/rights/rights_fixture.h"
+#include "domain/rights/access_pin_utils.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_fixture.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"

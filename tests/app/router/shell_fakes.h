@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/access_pin/access_pin_dialog.h"
+#include "domain/rights/access_pin_dialog.h"
 #include "app/router/app_dialogs.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/customer_display/customer_screen_utils.h"
-#include "app/settings_holders/device_utils.h"
-#include "app/settings_holders/setting_access.h"
-#include "app/settings_holders/settings_back_office.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
+#include "domain/settings/setting_access.h"
+#include "app/registry/settings_back_office.h"
 #include "app/socket/socket_data.h"
 #include "data/sources/socket/socket_failures.h"
 #include "domain/usecases/sync/settings_pulled_hooks.h"

@@ -11,7 +11,7 @@
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
+#include "server/socket_server.h"
 #include "support/back_office_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/router/shell_fakes.h"
-#include "app/settings_holders/device_utils.h"
+#include "domain/settings/device_utils.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/cfd_app.h"
 #include "app/startup/entry_point.h"

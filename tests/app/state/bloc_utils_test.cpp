@@ -2,8 +2,8 @@
 
 #include "core/bloc/bloc.h"
 #include "app/registry/service_registry.h"
-#include "app/rights/application_rights.h"
-#include "app/rights/rights_fixture.h"
+#include "domain/rights/application_rights.h"
+#include "domain/rights/rights_fixture.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
 #include "core/utils/employee_utils.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/rights/rights_fixture.h"
+#include "domain/rights/rights_fixture.h"
 #include "app/state/employee_session.h"
 #include "app/state/work_loop.h"
 #include "core/fake_clock.h"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/errors/logged.h"
+#include "core/status/status_notifier.h"
 #include "core/storage/preference_store.h"
 #include "support/temp_profile.h"
 
@@ -54,9 +57,25 @@ TEST_F(ExceptionUtilsTest, FiltersWhatOtherLayersReportAndNoise) {
   EXPECT_TRUE(sink->recorded.isEmpty());
   EXPECT_TRUE(sink->notices.isEmpty());
 
-  logException(std::runtime_error("WebSocketChannelException: closed"));
+}
+
+// Whatever form the error takes, a text naming the WebSocket turns the
+// connection indicator to its error kind and nothing is stored or posted.
+TEST_F(ExceptionUtilsTest, AWebSocketErrorSetsTheConnectionIndicatorOnly) {
+  const std::function<void()> reports[] = {
+      [this] { logException(std::runtime_error("WebSocketChannelException: closed")); },
+      [] { run(ExceptionUtils::logRuntime(QStringLiteral("WebSocket closed"), {}, "A", "b")); },
+      [this] { logException(QStringLiteral("WebSocket handshake failed")); },
+  };
+  for (const auto& report : reports) {
+    StatusNotifier::instance().resetForTests();
+    report();
+    EXPECT_TRUE(StatusNotifier::instance().isError());
+    EXPECT_EQ(StatusNotifier::instance().value().message, "Error");
+  }
   EXPECT_TRUE(sink->recorded.isEmpty());
-  EXPECT_EQ(sink->notices, QStringList{"Error"});
+  EXPECT_TRUE(sink->notices.isEmpty());
+  StatusNotifier::instance().resetForTests();
 }
 
 TEST_F(ExceptionUtilsTest, TextRulesApplyOnlyToPlainTextErrors) {

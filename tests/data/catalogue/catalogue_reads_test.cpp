@@ -3,7 +3,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/fake_clock.h"
-#include "core/utils/order_utils.h"
+#include "data/models/order_utils.h"
 #include "data/db/shared_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_modifier.h"

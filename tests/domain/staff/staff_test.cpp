@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/rights/rights_fixture.h"
+#include "domain/rights/rights_fixture.h"
 #include "data/models/s_employee.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/local/db_local_source_impl.h"

@@ -6,7 +6,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
-#include "core/utils/order_utils.h"
+#include "data/models/order_utils.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/db/shared_db.h"
 #include "data/models/s_item.h"

@@ -40,12 +40,6 @@ QCoro::Task<QString> accountApiUrl() {
 
 }  // namespace
 
-QString RemoteDBConstants::remoteDBEndpoint() { return releaseRemoteDBEndpoint(); }
-
-QString RemoteDBConstants::releaseRemoteDBEndpoint() { return QStringLiteral("https://api.velmarpos.com/api/v1.9"); }
-
-QString RemoteDBConstants::releaseSocketEndpoint() { return QStringLiteral("wss://ws.velmarpos.com/ws"); }
-
 DioClient& RemoteDB::instance() { return *shared(); }
 
 std::shared_ptr<DioClient> RemoteDB::shared() {

@@ -7,19 +7,13 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/db/remote_db_constants.h"
+
 class DioClient;
 
 // The SQL dialect of the server behind the current base address; callers
 // that send SQL text to "/getReport" write it in this dialect.
 enum class ConnectionType { remoteMysql, remoteSqlite };
-
-struct RemoteDBConstants {
-  // The built-in back-office address (deployment value; path "/api/v1.9").
-  static QString remoteDBEndpoint();
-  static QString releaseRemoteDBEndpoint();
-  // The built-in address of the back office's socket channel.
-  static QString releaseSocketEndpoint();
-};
 
 // Holder of the shared HTTP client and of the choice of its base address.
 class RemoteDB {

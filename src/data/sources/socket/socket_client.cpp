@@ -22,7 +22,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_failures.h"
-#include "data/sources/socket/socket_server.h"
+#include "server/socket_server.h"
 
 namespace {
 

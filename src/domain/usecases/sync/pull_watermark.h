@@ -2,20 +2,52 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
+
+class DBRepository;
 
 // Helpers shared by the pulls of one table and of many.
 namespace pull_watermark {
 
 // True when `table` is a table of the local database.
 QCoro::Task<bool> tableExists(QString table);
-// The newest `dtedit` of the local table, none when it is empty.
-QCoro::Task<std::optional<QString>> newest(QString table);
+// The newest `dtedit` text of the local table, whatever it holds; none when
+// the table is empty.
+QCoro::Task<std::optional<QString>> newestStored(QString table);
+// The newest `dtedit` of the local table that is a date-time not later than
+// `ceiling`; none when there is no such row.
+QCoro::Task<std::optional<QString>> newest(QString table, QString ceiling);
 // `column` >= "<watermark>". The watermark comes from rows the server sent
 // and goes back into SQL text, so only a plain date-time text is used; any
 // other value gives no condition (the whole table is fetched).
 std::optional<QString> condition(const QString& column, const std::optional<QString>& watermark);
 
 }  // namespace pull_watermark
+
+// The change time from which a table is asked for again during one pull.
+// Change times are stamped by the back office, so one pulled row with a time
+// that is no date, or that lies ahead of the back office's clock, would
+// otherwise become the watermark and hide every later change of its table.
+// Such rows stay stored; they only do not count. The back office's clock is
+// asked for at most once, and only when a change time runs ahead of this
+// terminal's own clock.
+class PullWatermark {
+ public:
+  explicit PullWatermark(std::shared_ptr<DBRepository> repository);
+
+  // The newest sound change time of the local table; none when it has none.
+  QCoro::Task<std::optional<QString>> of(QString table);
+  // True when the table's newest stored change time is not its watermark:
+  // the back office, which compares its rows with that stored time, would
+  // report the table as unchanged.
+  QCoro::Task<bool> misleads(QString table);
+
+ private:
+  QCoro::Task<QString> backOfficeNow();
+
+  std::shared_ptr<DBRepository> repository_;
+  std::optional<QString> backOfficeNow_;
+};

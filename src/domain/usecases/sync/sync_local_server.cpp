@@ -8,6 +8,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/models/order_header.h"
@@ -53,6 +54,15 @@ struct UploadFlag {
   ~UploadFlag() { uploadRunning() = false; }
   UploadFlag(const UploadFlag&) = delete;
   UploadFlag& operator=(const UploadFlag&) = delete;
+};
+
+// Marks this object's order upload as running until the upload ends.
+struct OrderUploadFlag {
+  explicit OrderUploadFlag(bool& running) : running_(running) { running_ = true; }
+  ~OrderUploadFlag() { running_ = false; }
+  OrderUploadFlag(const OrderUploadFlag&) = delete;
+  OrderUploadFlag& operator=(const OrderUploadFlag&) = delete;
+  bool& running_;
 };
 
 bool isServerOn() {
@@ -117,10 +127,6 @@ Json shiftData(const Row& row) {
 QCoro::Task<> post(bool display, QString text, std::optional<qint64> timeMs = kStatusMs) {
   const SyncStatus status = SyncStatus::of(SyncStatusType::message, display, text);
   co_await status.post(std::nullopt, timeMs, true);
-}
-
-QCoro::Task<> logFailure(std::exception_ptr error, QString method) {
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
 }
 
 // Log rows leave only once the back office has them.
@@ -212,8 +218,7 @@ QCoro::Task<> SyncLocalServer::run(bool display) {
 }
 
 QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("syncChanges"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().query(QStringLiteral("d_changes"), unsentShifts());
     for (const Row& row : rows) {
       const QString id = json::text(row, "id");
@@ -224,12 +229,7 @@ QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
             QStringLiteral("UPDATE d_changes set idlink=? WHERE id=? AND idlink=?"), markerArgs(id, row));
       }
     }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await logFailure(error, QStringLiteral("syncChanges"));
-  std::rethrow_exception(error);
+  });
 }
 
 QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
@@ -245,18 +245,10 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
   const TableUpload holding(table);
 
   const int batch = table == QLatin1String("z_logs") ? kLogBatchSize : kBatchSize;
-  Rows created;
-  std::exception_ptr readError;
-  try {
-    created = co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE idlink = 0 limit ") +
-                                   QString::number(batch));
-  } catch (...) {
-    readError = std::current_exception();
-  }
-  if (readError) {
-    co_await logFailure(readError, QStringLiteral("syncTables"));
-    std::rethrow_exception(readError);
-  }
+  const Rows created = co_await loggedRethrow(kClass, QStringLiteral("syncTables"), [&]() -> QCoro::Task<Rows> {
+    co_return co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + table +
+                                   QStringLiteral(" WHERE idlink = 0 limit ") + QString::number(batch));
+  });
 
   if (!created.empty()) {
     const QString text = QStringLiteral("Unloading tables ") + table + QStringLiteral("(") +
@@ -294,19 +286,13 @@ QCoro::Task<> SyncLocalServer::syncOrder(bool display) {
     qWarning().noquote() << "SyncLocalServer: no order upload available; the orders wait";
     co_return;
   }
-  orderUploadRunning_ = true;
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("syncOrder"), [&]() -> QCoro::Task<> {
+    // Cleared before the failure is logged, so that the next run may upload.
+    const OrderUploadFlag running(orderUploadRunning_);
     GetLocalOrders orders;
     const Rows headers = co_await orders.dOrdersSync();
     for (const Row& header : headers) co_await uploadOrder(header, display);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  orderUploadRunning_ = false;
-  if (!error) co_return;
-  co_await logFailure(error, QStringLiteral("syncOrder"));
-  std::rethrow_exception(error);
+  });
 }
 
 QCoro::Task<> SyncLocalServer::uploadOrder(Json row, bool display) {
@@ -389,11 +375,9 @@ QCoro::Task<QByteArray> SyncLocalServer::buildDump() {
 }
 
 QCoro::Task<> SyncLocalServer::dumpServer() {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("dumpServer"), [&]() -> QCoro::Task<> {
     const QByteArray bytes = co_await buildDump();
-    const QString digest =
-        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     SharedDB& prefs = SharedDB::instance();
     if (digest != prefs.read(QStringLiteral("localServerDumpHash")).value_or(QString())) {
       // Stored only once the back office has the dump, so that a failed
@@ -401,10 +385,5 @@ QCoro::Task<> SyncLocalServer::dumpServer() {
       if (!co_await remote_->addLocalServerDump(bytes)) throw std::runtime_error("The dump upload failed");
       co_await prefs.write(QStringLiteral("localServerDumpHash"), digest);
     }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await logFailure(error, QStringLiteral("dumpServer"));
-  std::rethrow_exception(error);
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
@@ -21,6 +22,7 @@
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/pull_watermark.h"
+#include "domain/usecases/sync/pulled_rows.h"
 #include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "domain/usecases/sync/sync_status.h"
 
@@ -95,6 +97,15 @@ QCoro::Task<> replaceTable(QString table, Rows rows) {
   co_await LocalDB::instance().transaction<void>(std::move(action));
 }
 
+// Awaits `work`; its failure lands in `failure` instead of being thrown.
+QCoro::Task<> capture(QCoro::Task<> work, std::exception_ptr& failure) {
+  try {
+    co_await std::move(work);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+}
+
 QCoro::Task<> runFullPull(std::shared_ptr<DBRepository> repository, bool clearFirst) {
   SyncTables tables(std::move(repository));
   co_await tables.handle(clearFirst);
@@ -158,7 +169,11 @@ QCoro::Task<> SyncTables::handle(bool clearFirst, bool display) {
       }
       pulled = co_await pullList(tables, Mode::replace, display);
     } else {
-      const QStringList changed = co_await repository_->getSyncListByDate(tables);
+      QStringList changed = co_await repository_->getSyncListByDate(tables);
+      PullWatermark watermarks(repository_);
+      for (const QString& table : tables) {
+        if (!changed.contains(table) && co_await watermarks.misleads(table)) changed << table;
+      }
       qDebug().noquote() << "tables available for synchronization" << QStringLiteral("%1/%2").arg(changed.size()).arg(tables.size());
       pulled = co_await pullList(changed, Mode::watermark, display);
     }
@@ -195,13 +210,24 @@ QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool displ
                  QStringLiteral("SyncTables"), QStringLiteral("syncTableByList"));
     co_return false;
   }
-  for (const QString& table : tables) co_await pullOne(table, mode, display, skip);
+  PullWatermark watermarks(repository_);
+  std::exception_ptr firstFailure;
+  for (const QString& table : tables) {
+    std::exception_ptr failure;
+    co_await capture(pullOne(table, mode, display, skip, watermarks), failure);
+    if (!failure) continue;
+    // The first failure is the pull's own and is logged by whoever awaits it.
+    if (!firstFailure) firstFailure = failure;
+    else co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("SyncTables"), QStringLiteral("pullOne"));
+  }
+  if (firstFailure) std::rethrow_exception(firstFailure);
   const SyncStatus completed = SyncStatus::of(SyncStatusType::syncCompleted, display);
   co_await completed.post(std::nullopt, 2000, true);
   co_return true;
 }
 
-QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStringList skip) {
+QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStringList skip,
+                                  PullWatermark& watermarks) {
   if (skipped(skip, table) || !syncedTables().contains(table)) co_return;
   const SyncStatus progress = SyncStatus::of(SyncStatusType::message, display, table + QStringLiteral(" is updated."));
   co_await progress.post();
@@ -210,14 +236,13 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
   const bool fallsBack = table == QLatin1String("s_notifications") || table == QLatin1String("r_table_details");
   std::optional<QString> watermark;
   if (mode == Mode::watermark && co_await pull_watermark::tableExists(table)) {
-    watermark = co_await pull_watermark::newest(table);
+    watermark = co_await watermarks.of(table);
     if (!watermark && fallsBack) watermark = pref("last_sync_time");
   } else if (mode == Mode::replace && fallsBack) {
     watermark = pref("last_sync_time");
   }
-  if (const auto since = pull_watermark::condition(QStringLiteral("dtedit"), watermark)) {
-    condition = condition.isEmpty() ? *since : condition + QStringLiteral(" and ") + *since;
-  }
+  const std::optional<QString> since = pull_watermark::condition(QStringLiteral("dtedit"), watermark);
+  if (since) condition = condition.isEmpty() ? *since : condition + QStringLiteral(" and ") + *since;
 
   GetTableOptions options;
   if (!condition.isEmpty()) options.condition = condition;
@@ -229,7 +254,10 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
   options.returnAllPages = true;
   Rows rows = co_await repository_->getRemoteTable(table, 0, options);
   qDebug().noquote() << table + QStringLiteral(" is updated (0;") + QString::number(rows.size()) + QLatin1Char(')');
-  if (mode == Mode::replace) co_await replaceTable(table, std::move(rows));
+  rows = co_await pulled_rows::withIds(table, std::move(rows), QStringLiteral("SyncTables"), QStringLiteral("pullOne"));
+  // Rows fetched from a watermark are only the table's newer part: they
+  // replace their own keys and leave the older rows standing.
+  if (mode == Mode::replace && !since) co_await replaceTable(table, std::move(rows));
   else co_await repository_->updateLocalTable(table, std::move(rows));
 
   if (table == QLatin1String("c_base_config")) {

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 class DBRepository;
+class PullWatermark;
 
 // The pull of the synchronised reference tables from the server, by
 // change-time watermark ("dtedit >= <newest local dtedit>", inclusive, so a
@@ -27,10 +28,12 @@ class SyncTables {
   // Full pull. `clearFirst` replaces each table by the server's rows, one
   // transaction per table once its fetch has succeeded (a failed fetch leaves
   // the table as it was). "last_sync_time" moves to the start of the pull
-  // only when the whole pull succeeded.
+  // only when the whole pull succeeded. A failed table fails the pull once
+  // the other tables are pulled.
   QCoro::Task<> handle(bool clearFirst, bool display = true);
   // Pulls the named tables that are synchronised and not skipped; with
-  // `pullInFull` without watermark.
+  // `pullInFull` without watermark. When tables failed, the first failure is
+  // thrown after the last table and the others are logged.
   QCoro::Task<> syncTableByList(QStringList tables, bool pullInFull, bool display = true);
   // Empties the named local tables; on the venue's server `s_employee` and
   // `t_workplace` are taken out of `tables` first and kept.
@@ -44,7 +47,7 @@ class SyncTables {
   // False when the schema was missing: it was created and a new full pull
   // was started in place of this one.
   QCoro::Task<bool> pullList(QStringList tables, Mode mode, bool display);
-  QCoro::Task<> pullOne(QString table, Mode mode, bool display, QStringList skip);
+  QCoro::Task<> pullOne(QString table, Mode mode, bool display, QStringList skip, PullWatermark& watermarks);
   QCoro::Task<> ensureAccountSetting(QString key, QString value);
 
   std::shared_ptr<DBRepository> repository_;

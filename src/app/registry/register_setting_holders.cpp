@@ -1,0 +1,52 @@
+#include "app/registry/register_setting_holders.h"
+
+#include "app/registry/service_registry.h"
+#include "app/registry/unowned.h"
+#include "core/build/update_version_utils.h"
+#include "data/repositories/db_repository.h"
+#include "domain/settings/currency_utils.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/exit_to_pin_utils.h"
+#include "domain/settings/inactivity_timer_utils.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/settings/setting_access.h"
+#include "domain/settings/sync_notifications_utils.h"
+#include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
+#include "domain/settings/tovel_goods_util.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+// Looked up at each read, so that a registry set up again (tests) is the one read.
+QCoro::Task<Rows> localTable(QString table, QString where, QString orderBy, Json args) {
+  co_return co_await sl<DBRepository>()->getLocalTable(std::move(table), std::move(where), std::move(orderBy),
+                                                       std::move(args));
+}
+
+}  // namespace
+
+void registerSettingHolders(ServiceRegistry& r) {
+  r.registerSingleton<CurrencyUtils>(unowned(CurrencyUtils::instance()));
+  r.registerSingleton<PhoneFormatUtils>(unowned(PhoneFormatUtils::instance()));
+  r.registerSingleton<TipsUtils>(unowned(TipsUtils::instance()));
+  r.registerSingleton<SyncNotificationsUtils>(unowned(SyncNotificationsUtils::instance()));
+  r.registerSingleton<DateFormatUtils>(unowned(DateFormatUtils::instance()));
+  r.registerSingleton<DecrimalDigitsUtils>(unowned(DecrimalDigitsUtils::instance()));
+  r.registerSingleton<TovelGoodsUtil>(unowned(TovelGoodsUtil::instance()));
+  r.registerSingleton<TimeFormatUtils>(unowned(TimeFormatUtils::instance()));
+  r.registerSingleton<ExitToPinUtils>(unowned(ExitToPinUtils::instance()));
+  r.registerSingleton<InactivityTimerUtils>(unowned(InactivityTimerUtils::instance()));
+  r.registerSingleton<CustomerScreenUtils>(unowned(CustomerScreenUtils::instance()));
+  r.registerSingleton<UpdateVersionUtils>(std::make_shared<UpdateVersionUtils>());
+  r.registerFactory<InterfaceSettings>([]() { return unowned(InterfaceSettings::instance()); });
+  SettingAccess::Reads reads;
+  reads.settings = []() { return sl<GetLocalSettings>(); };
+  reads.localTable = [](QString table, QString where, QString orderBy, Json args) {
+    return localTable(std::move(table), std::move(where), std::move(orderBy), std::move(args));
+  };
+  SettingAccess::installReads(std::move(reads));
+}

@@ -1,0 +1,50 @@
+#include "app/registry/settings_back_office.h"
+
+#include "app/registry/service_registry.h"
+#include "domain/settings/settings_info.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/settings_pulled_hooks.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace SettingsBackOffice {
+
+namespace {
+
+Json changed(const CBaseConfig& config) {
+  Json row = Json::object();
+  row["key_name"] = json::utf8(config.keyName);
+  row["key_value"] = json::utf8(config.keyValue);
+  return row;
+}
+
+QCoro::Task<> createSetting(QString key, QString value) {
+  co_await sl<CreateRemoteSetting>()->handle(std::move(key), std::move(value));
+}
+
+QCoro::Task<> updateSetting(CBaseConfig config) {
+  co_await sl<UpdateRemoteSettings>()->handle(changed(config), config.id);
+}
+
+QCoro::Task<> pullBaseConfig() {
+  co_await sl<SyncTable>()->handle(QStringLiteral("c_base_config"));
+}
+
+}  // namespace
+
+SettingAccess::BackOffice real() {
+  SettingAccess::BackOffice services;
+  services.createSetting = [](QString key, QString value) {
+    return createSetting(std::move(key), std::move(value));
+  };
+  services.updateSetting = [](CBaseConfig row) { return updateSetting(std::move(row)); };
+  services.pullBaseConfig = []() { return pullBaseConfig(); };
+  return services;
+}
+
+void install() {
+  SettingAccess::installBackOffice(real());
+  SettingsPulledHooks::instance().settingsInfo = []() { return SettingsInfo::init(); };
+}
+
+}  // namespace SettingsBackOffice

@@ -1,0 +1,75 @@
+#include "domain/rights/access_pin_check.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
+#include "data/repositories/db_repository.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/right_utils.h"
+#include "domain/rights/rights_access.h"
+#include "domain/settings/setting_access.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+AccessPinResult refused(const char* text) {
+  return AccessPinResult{false, std::nullopt, QString::fromUtf8(text)};
+}
+
+QCoro::Task<bool> isSettingsPassword(QString encoded) {
+  const std::optional<CBaseConfig> row = co_await SettingAccess::localSettings()->getSettingByApidAndNameConfig(
+      QStringLiteral("0"), QStringLiteral("settings_password"), QStringLiteral("0"));
+  co_return row && row->keyValue == encoded;
+}
+
+// The last live employee whose stored PIN is `encoded`.
+QCoro::Task<std::optional<QString>> employeeWithPin(QString encoded) {
+  Json args = Json::array();
+  args.push_back(json::utf8(encoded));
+  const Rows rows = co_await RightsAccess::repository()->getLocalTable(
+      QStringLiteral("s_employee"), QStringLiteral("password = ? AND CAST(mark_deleted AS TEXT) != '1'"),
+      QString(), args);
+  if (rows.empty()) co_return std::nullopt;
+  co_return json::text(rows.back(), "id");
+}
+
+bool grantsAll(const std::vector<ApplicationRightModel>& granted, const RightRefs& wanted) {
+  if (granted.empty()) return false;
+  return std::all_of(wanted.begin(), wanted.end(), [&granted](const ApplicationRightModel* right) {
+    return std::any_of(granted.begin(), granted.end(), [right](const ApplicationRightModel& g) {
+      return g.rightname == right->rightname && g.edit;
+    });
+  });
+}
+
+QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settingsPasswordAlsoApplies) {
+  const QString encoded = PinEncoding::encodePin(pin);
+  if (settingsPasswordAlsoApplies && co_await isSettingsPassword(encoded)) {
+    co_return AccessPinResult{true, std::nullopt, QString()};
+  }
+  const std::optional<QString> employeeId = co_await employeeWithPin(encoded);
+  if (!employeeId) co_return refused("Access denied. Employee doesn't exist.");
+  if (rights.empty()) co_return refused("Access restricted. No rights passed.");
+  const std::vector<ApplicationRightModel> granted =
+      co_await RightUtils::getEmployeeRights(*employeeId, rights);
+  if (!grantsAll(granted, rights)) co_return refused("Access restricted for this employee.");
+  co_return AccessPinResult{true, employeeId, QString()};
+}
+
+}  // namespace
+
+QCoro::Task<AccessPinResult> AccessPinCheck::check(QString pin, RightRefs rights,
+                                                   bool settingsPasswordAlsoApplies) {
+  // A failed check refuses with the failure's own text.
+  try {
+    co_return co_await loggedRethrow(QStringLiteral("AccessPinBloc"), QStringLiteral("_pinSubmitted"),
+                                     [&]() -> QCoro::Task<AccessPinResult> {
+                                       co_return co_await decide(std::move(pin), std::move(rights),
+                                                                 settingsPasswordAlsoApplies);
+                                     });
+  } catch (...) {
+    co_return AccessPinResult{false, std::nullopt, ExceptionUtils::describe(std::current_exception())};
+  }
+}

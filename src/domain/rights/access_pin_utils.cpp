@@ -1,0 +1,48 @@
+#include "domain/rights/access_pin_utils.h"
+
+#include "domain/rights/access_pin_check.h"
+#include "domain/rights/access_pin_dialog.h"
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+
+AccessPinUtils& AccessPinUtils::instance() {
+  static AccessPinUtils utils;
+  return utils;
+}
+
+QString AccessPinUtils::dialogTitle(const RightRefs& rights) {
+  QStringList captions;
+  for (const ApplicationRightModel* right : rights) captions << right->localize();
+  return AppLocalizations::instance().format(u"rightsLabel",
+                                             {{QStringLiteral("rights"), captions.join(QLatin1Char(','))}});
+}
+
+QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Options options) {
+  if (rights.empty() || (!options.askPassowrd && ApplicationRights::allEdit(rights))) {
+    if (options.method) options.method();
+    co_return true;
+  }
+  std::shared_ptr<AccessPinDialog> dialog = dialog_;
+  if (!dialog) {
+    co_await ExceptionUtils::logRuntime(QStringLiteral("context is null"), QString(),
+                                        QStringLiteral("AccessPinUtils"),
+                                        QStringLiteral("showAccessToFeatureDialog"));
+    co_return false;
+  }
+  const bool settingsPasswordAlsoApplies = rights.front() == &ApplicationRights::posInterfaceSettings;
+  AccessPinDialog::Prompt prompt{dialogTitle(rights), AppLocalizations::instance().text(u"authPinPin"),
+                                 QString()};
+  // No attempt limit: the dialog asks until a PIN grants or it is dismissed.
+  while (true) {
+    const std::optional<QString> pin = co_await dialog->askPin(prompt);
+    if (!pin) co_return false;
+    const AccessPinResult result = co_await AccessPinCheck::check(*pin, rights, settingsPasswordAlsoApplies);
+    if (result.allowed) {
+      dialog->close();
+      if (grantListener_) grantListener_(result.employeeId.value_or(QString()), *pin, options.logInEmployee);
+      if (options.method) options.method();
+      co_return true;
+    }
+    prompt.error = result.error;
+  }
+}

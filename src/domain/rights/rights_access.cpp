@@ -1,0 +1,25 @@
+#include "domain/rights/rights_access.h"
+
+#include <stdexcept>
+
+namespace RightsAccess {
+
+namespace {
+
+std::function<std::shared_ptr<DBRepository>()>& slot() {
+  static std::function<std::shared_ptr<DBRepository>()> installed;
+  return installed;
+}
+
+}  // namespace
+
+void installRepository(std::function<std::shared_ptr<DBRepository>()> repository) {
+  slot() = std::move(repository);
+}
+
+std::shared_ptr<DBRepository> repository() {
+  if (!slot()) throw std::runtime_error("DBRepository is not available");
+  return slot()();
+}
+
+}  // namespace RightsAccess

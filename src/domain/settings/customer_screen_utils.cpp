@@ -1,0 +1,119 @@
+#include "domain/settings/customer_screen_utils.h"
+
+#include <stdexcept>
+
+#include "domain/settings/setting_access.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+const QString kKey = QStringLiteral("interface.customer_screen");
+
+// An empty or unreadable value reads as an empty object.
+Json decode(const QString& value) {
+  const Json decoded = json::parseOrNull(value);
+  return decoded.is_object() ? decoded : Json::object();
+}
+
+// The "connections" object of a row's value; none when it is not a
+// non-empty object.
+std::optional<Json> connections(const Json& value) {
+  auto it = value.find("connections");
+  if (it == value.end() || !it->is_object() || it->empty()) return std::nullopt;
+  return *it;
+}
+
+QString field(const Json& object, const char* key) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return QString();
+  return json::textForm(*it);
+}
+
+Json createdValue() {
+  Json value = Json::object();
+  value["connections"] = "";
+  value["show_in_drawer"] = "0";
+  return value;
+}
+
+Json pairing(const QString& posWpid, const QString& screenWpid) {
+  Json c = Json::object();
+  c["pos_wpid"] = json::utf8(posWpid);
+  c["customer_screen_wpid"] = json::utf8(screenWpid);
+  return c;
+}
+
+// Built outside the coroutines (braced lists there trip the compiler).
+QStringList listOf(const char* item) {
+  return QStringList(QString::fromLatin1(item));
+}
+
+}  // namespace
+
+CustomerScreenUtils& CustomerScreenUtils::instance() {
+  static CustomerScreenUtils utils;
+  return utils;
+}
+
+QCoro::Task<> CustomerScreenUtils::send(QStringList data, QString status, Json details) {
+  if (!socket_) throw std::runtime_error("SocketClient.sendMessageToSocket is not available");
+  co_await socket_(std::move(data), std::move(status), std::move(details));
+}
+
+QCoro::Task<> CustomerScreenUtils::init() {
+  const QString wpid = SettingAccess::preference(QStringLiteral("wpid"));
+  co_await SettingAccess::pullBaseConfig();
+  const auto own = co_await SettingAccess::workplace(kKey);
+  const QStringList all = co_await SettingAccess::localSettings()->getAllLocalSettingsByName(QStringList());
+
+  if (!own) {
+    co_await SettingAccess::createSetting(kKey, json::dump(createdValue()));
+    co_await SettingAccess::pullWhenSignedIn();
+    pairedPos_.clear();
+    pairedCustomerScreen_.clear();
+    showInDrawer_ = false;
+    co_return;
+  }
+
+  const Json value = decode(own->keyValue);
+  const std::optional<Json> mine = connections(value);
+  pairedPos_ = mine && field(*mine, "customer_screen_wpid") == wpid ? field(*mine, "pos_wpid") : QString();
+
+  QString screen;
+  for (const QString& other : all) {
+    const std::optional<Json> c = connections(decode(other));
+    if (c && field(*c, "pos_wpid") == wpid) screen = field(*c, "customer_screen_wpid");
+  }
+  pairedCustomerScreen_ = screen;
+  showInDrawer_ = field(value, "show_in_drawer") == QLatin1String("1");
+
+  if (!pairedCustomerScreen_.isEmpty()) {
+    co_await send(listOf("check_status"), QStringLiteral("customer_screen_work_status"), Json::object());
+  }
+}
+
+QCoro::Task<> CustomerScreenUtils::connectWorkplaceToCustomerScreen(QString posWpid) {
+  const auto own = co_await SettingAccess::workplace(kKey);
+  if (!own) throw std::runtime_error("Customer screen config not found");
+  Json value = decode(own->keyValue);
+  if (posWpid == QLatin1String("-1")) {
+    value["connections"] = "";
+  } else {
+    value["connections"] = pairing(posWpid, SettingAccess::preference(QStringLiteral("wpid")));
+  }
+  CBaseConfig row = *own;
+  row.keyName = kKey;
+  row.keyValue = json::dump(value);
+  co_await SettingAccess::updateSetting(row);
+  co_await SettingAccess::pullBaseConfig();
+  co_await send(listOf("customer_screen_settings_updated"), QStringLiteral("customer_screen_update"),
+                Json::object());
+  co_await init();
+}
+
+void CustomerScreenUtils::resetForTests() {
+  socket_ = nullptr;
+  pairedPos_.clear();
+  pairedCustomerScreen_.clear();
+  showInDrawer_ = false;
+}

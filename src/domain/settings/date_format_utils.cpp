@@ -1,0 +1,27 @@
+#include "domain/settings/date_format_utils.h"
+
+#include "domain/settings/setting_access.h"
+#include "core/formats/icu_date_format.h"
+
+namespace {
+const QString kKey = QStringLiteral("dateFormat");
+const QString kCreated = QStringLiteral("dd.MM.yyyy");
+}  // namespace
+
+DateFormatUtils& DateFormatUtils::instance() {
+  static DateFormatUtils utils;
+  return utils;
+}
+
+QCoro::Task<> DateFormatUtils::init() {
+  format_ = co_await SettingAccess::salesPointValueOrCreate(kKey, kCreated, true);
+}
+
+QString DateFormatUtils::dateFormat() const {
+  if (format_.isEmpty() || format_ == QLatin1String("0")) return QStringLiteral("MM/dd/yyyy");
+  return format_;
+}
+
+IcuDateFormat DateFormatUtils::dateFormatter() const {
+  return IcuDateFormat(dateFormat(), SettingAccess::interfaceLanguage());
+}

@@ -1,0 +1,44 @@
+#include "domain/settings/decrimal_digits_utils.h"
+
+#include <stdexcept>
+
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/setting_access.h"
+#include "core/money/money_settings.h"
+
+DecrimalDigitsUtils& DecrimalDigitsUtils::instance() {
+  static DecrimalDigitsUtils utils;
+  return utils;
+}
+
+QCoro::Task<> DecrimalDigitsUtils::init() {
+  const auto row = co_await SettingAccess::workplace(QStringLiteral("interface.order"));
+  if (!row) {
+    digits_.reset();
+    if (SettingAccess::preference(QStringLiteral("country")) == QLatin1String("kz")) digits_ = 0;
+    publish();
+    co_return;
+  }
+  const Json section = InterfaceSettings::decodeSection(row->keyValue, "interface.order");
+  auto it = section.find("input_decrimal_digits");
+  if (it == section.end() || !it->is_string()) {
+    throw std::runtime_error("input_decrimal_digits of interface.order is missing or not a text");
+  }
+  bool ok = false;
+  const int parsed = json::qs(it->get<std::string>()).trimmed().toInt(&ok);
+  digits_ = ok ? parsed : 2;
+  publish();
+}
+
+void DecrimalDigitsUtils::publish() {
+  MoneySettings& money = MoneySettings::current();
+  const std::optional<int> digits = instance().digits_;
+  money.decimalDigits = digits;
+  const InterfaceSettings& interface = InterfaceSettings::instance();
+  Json section = interface.loaded() ? interface.orderSettings() : Json();
+  if (digits) {
+    if (!section.is_object()) section = InterfaceSettings::defaultOrderSettings();
+    section["input_decrimal_digits"] = std::to_string(*digits);
+  }
+  money.orderSettings = section;
+}

@@ -1,0 +1,17 @@
+#include "domain/settings/drawer_info.h"
+
+#include "core/errors/logged.h"
+#include "data/db/shared_db.h"
+
+QCoro::Task<> DrawerInfo::setIndicators() {
+  co_await logged(QStringLiteral("DrawerInfo"), QStringLiteral("setIndicators"), []() -> QCoro::Task<> {
+    const SharedDB& prefs = SharedDB::instance();
+    isServer = prefs.read(QStringLiteral("is_server_on")) == QStringLiteral("true");
+    isClient = prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true");
+    co_return;
+  });
+}
+
+bool DrawerInfo::getIsMerchantLogin() {
+  return SharedDB::instance().read(QStringLiteral("authentication.partner.token")).has_value();
+}

@@ -1,0 +1,89 @@
+#include "domain/settings/settings_info.h"
+
+#include "domain/settings/currency_utils.h"
+#include "domain/settings/drawer_info.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/order_info.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/settings/setting_access.h"
+#include "domain/settings/setting_holders_init.h"
+#include "domain/settings/sync_notifications_utils.h"
+#include "domain/settings/tips_utils.h"
+#include "core/async/guarded.h"
+#include "data/models/order_utils.h"
+
+#include <cmath>
+
+namespace {
+
+bool flag(const Json& section, const char* key, bool fallback) {
+  auto it = section.find(key);
+  if (it == section.end() || it->is_null()) return fallback;
+  return it->is_string() && it->get<std::string>() == "1";
+}
+
+QString text(const Json& section, const char* key, const QString& fallback) {
+  auto it = section.find(key);
+  if (it == section.end() || it->is_null()) return fallback;
+  return json::textForm(*it);
+}
+
+void fillOrderInfo(const Json& s) {
+  OrderInfo::showQuickOrderOptions = flag(s, "show_quick_order_options", false);
+  OrderInfo::requiredFields = text(s, "requiredFields", QStringLiteral("0,1,2"));
+  OrderInfo::groupItems = flag(s, "group_items", false);
+  OrderInfo::printZeroModifiers = flag(s, "print_zero_modifiers", false);
+  OrderInfo::printKitchenRecieptBeforePay_ = flag(s, "print_kitchen_reciept_before_pay", false);
+  OrderInfo::printNotes = flag(s, "print_notes", true);
+  OrderInfo::printNotesItems = flag(s, "print_notes_items", true);
+  OrderInfo::printDivider = flag(s, "print_divider", false);
+  OrderInfo::printItemCount = flag(s, "print_item_count", false);
+  OrderInfo::printModifierCount = flag(s, "print_modifier_count", false);
+  OrderInfo::highlightModifiersKitchen = flag(s, "highlight_modifiers_kitchen", false);
+  OrderInfo::groupSeatsKitchen = flag(s, "group_seats_kitchen", true);
+  OrderInfo::groupItemsKitchen = flag(s, "group_items_kitchen", true);
+  OrderInfo::autoPrintCheck = flag(s, "auto_print_check", false);
+  OrderInfo::orderoutId = text(s, "orderout_id", QString());
+  auto columns = s.find("menu_columns_number");
+  OrderInterfaceSettings::setMenuColumnsNumber(columns == s.end() || columns->is_null() ? Json(2) : *columns);
+}
+
+QCoro::Task<> startTips() {
+  co_await SettingHoldersInit::runLogged(QStringLiteral("TipsUtils"),
+                                         []() { return TipsUtils::instance().init(); });
+}
+
+}  // namespace
+
+QCoro::Task<> SettingsInfo::init() {
+  const auto order = co_await SettingAccess::workplace(QStringLiteral("interface.order"));
+  const auto rollover =
+      co_await SettingAccess::account(QStringLiteral("rollover_order_numbers_at_the_start_of_the_day"));
+  const auto tipUse = co_await SettingAccess::salesPoint(QStringLiteral("tip_use"));
+  const auto increase = co_await SettingAccess::salesPoint(QStringLiteral("increase_price_percent"));
+
+  co_await SettingHoldersInit::runLogged(QStringLiteral("CurrencyUtils"),
+                                         []() { return CurrencyUtils::instance().init(); });
+  co_await SettingHoldersInit::runLogged(QStringLiteral("PhoneFormatUtils"),
+                                         []() { return PhoneFormatUtils::instance().init(); });
+  co_await SettingHoldersInit::runLogged(QStringLiteral("SyncNotificationsUtils"),
+                                         []() { return SyncNotificationsUtils::instance().init(); });
+  spawnGuarded([]() { return startTips(); }, QStringLiteral("TipsUtils"), QStringLiteral("init"));
+
+  TipsUtils::setTipsEnabled(tipUse && tipUse->keyValue == QLatin1String("1"));
+  OrderInfo::orderNumbersStartDay_ = rollover && rollover->keyValue == QLatin1String("1");
+  double percent = increase ? json::toDouble(increase->keyValue, 0.0) : 0.0;
+  if (!std::isfinite(percent)) percent = 0.0;
+  OrderInfo::increasePriceMultiplier = 1 + percent / 100;
+  OrderUtils::setPriceIncreaseFactor(OrderInfo::increasePriceMultiplier);
+
+  std::exception_ptr error;
+  try {
+    fillOrderInfo(order ? InterfaceSettings::decodeSection(order->keyValue, "interface.order")
+                        : InterfaceSettings::defaultOrderSettings());
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await DrawerInfo::setIndicators();
+  if (error) std::rethrow_exception(error);
+}

@@ -1,0 +1,14 @@
+#include "domain/settings/sync_notifications_utils.h"
+
+#include "domain/settings/setting_access.h"
+
+SyncNotificationsUtils& SyncNotificationsUtils::instance() {
+  static SyncNotificationsUtils utils;
+  return utils;
+}
+
+QCoro::Task<> SyncNotificationsUtils::init() {
+  const QString key = QStringLiteral("app.notifications");
+  if (co_await SettingAccess::workplace(key)) co_return;
+  co_await SettingAccess::createSetting(key, QStringLiteral("0"));
+}

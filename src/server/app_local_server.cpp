@@ -1,0 +1,155 @@
+#include "server/app_local_server.h"
+
+#include <QAbstractHttpServer>
+#include <QDebug>
+#include <QHttpServerRequest>
+#include <QMetaEnum>
+#include <QTcpSocket>
+
+#include <exception>
+
+#include "core/async/guarded.h"
+#include "core/errors/exception_utils.h"
+#include "server/gated_tcp_server.h"
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method) {
+  const char* key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(method));
+  return key ? QByteArray(key).toUpper() : QByteArray("UNKNOWN");
+}
+
+QByteArray reasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+  }
+}
+
+LocalServerRequest copyOf(const QHttpServerRequest& request) {
+  LocalServerRequest copy;
+  copy.method = methodName(request.method());
+  copy.path = request.url().path();
+  copy.query = request.url().query(QUrl::FullyEncoded);
+  copy.headers = request.headers();
+  copy.body = request.body();
+  copy.peer = request.remoteAddress();
+  return copy;
+}
+
+// Hands every complete request to the local server; the request parsing
+// stays Qt's.
+class RoutedHttpServer final : public QAbstractHttpServer {
+ public:
+  explicit RoutedHttpServer(AppLocalServer* owner) : owner_(owner) {}
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    owner_->serve(copyOf(request), socket);
+    return true;
+  }
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    owner_->serve(copyOf(request), socket);
+  }
+
+ private:
+  AppLocalServer* owner_;
+};
+
+}  // namespace
+
+AppLocalServer& AppLocalServer::instance() {
+  static AppLocalServer server;
+  return server;
+}
+
+AppLocalServer::AppLocalServer() = default;
+AppLocalServer::~AppLocalServer() = default;
+
+QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, ListenerLimits limits) {
+  stop();
+  auto server = std::make_unique<RoutedHttpServer>(this);
+  auto* listener = new GatedTcpServer(limits);
+  if (!listener->listen(address, port)) {
+    delete listener;
+    co_await ExceptionUtils::logRuntime(QStringLiteral("The local server cannot listen on port %1").arg(port),
+                                        QString(), QStringLiteral("AppLocalServer"), QStringLiteral("init"));
+    co_return false;
+  }
+  server->bind(listener);  // the server takes the listener as its child
+  port_ = listener->serverPort();
+  listener_ = listener;
+  server_ = std::move(server);
+  co_return true;
+}
+
+void AppLocalServer::stop() {
+  server_.reset();
+  listener_.clear();
+  port_ = 0;
+}
+
+int AppLocalServer::waitingConnections() const { return listener_ ? listener_->waitingConnections() : 0; }
+
+void AppLocalServer::serve(LocalServerRequest request, QTcpSocket* socket) {
+  if (listener_) listener_->pass(socket);
+  const LocalServerRoute* route = routes_.find(request.method, request.path);
+  if (!route) {
+    write(socket, request, LocalServerReply::notFound());
+    return;
+  }
+  spawnGuarded([this, route = *route, request = std::move(request),
+                socket = QPointer<QTcpSocket>(socket)]() { return answer(route, request, socket); },
+               QStringLiteral("AppLocalServer"), QStringLiteral("serve"));
+}
+
+QCoro::Task<> AppLocalServer::answer(LocalServerRoute route, LocalServerRequest request,
+                                     QPointer<QTcpSocket> socket) {
+  LocalServerReply result;
+  std::exception_ptr error;
+  try {
+    result = co_await reply(route, request);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    // A failure that escapes the handler still gets an answer: without one
+    // the caller would wait on a connection that no limit closes.
+    result.status = 500;
+    result.contentType = "text/plain";
+    result.body = "Internal Server Error";
+  }
+  if (socket) write(socket.data(), request, result);
+  if (error) std::rethrow_exception(error);
+}
+
+QCoro::Task<LocalServerReply> AppLocalServer::reply(const LocalServerRoute& route,
+                                                    const LocalServerRequest& request) const {
+  if (route.tokenRequired) {
+    const QString token = request.bearerToken();
+    if (token.isEmpty()) co_return LocalServerReply::tokenNotSpecified();
+    const TokenValidator validator = validator_;
+    if (!validator || !co_await validator(token)) co_return LocalServerReply::tokenInvalid();
+  }
+  co_return co_await route.handler(request);
+}
+
+void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply) {
+  if (socket->state() != QAbstractSocket::ConnectedState) return;
+  const bool close = request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
+  QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+  out += "Content-Type: " + reply.contentType + "\r\n";
+  out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  if (close) out += "Connection: close\r\n";
+  out += "\r\n";
+  if (request.method != "HEAD") out += reply.body;
+  socket->write(out);
+  if (close) {
+    socket->disconnectFromHost();
+  } else if (listener_ && socket->parent() == listener_.data()) {
+    listener_->wait(socket);  // the next request has the same time limit
+  }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "server/listener_limits.h"
+#include "server/local_server_request.h"
+#include "server/local_server_routes.h"
+
+class GatedTcpServer;
+class QAbstractHttpServer;
+class QTcpSocket;
+
+// The HTTP server by which this terminal serves the other terminals of its
+// venue. It listens on all interfaces (the venue's terminals need it) and
+// answers from its route table; a path and method that no row serves get
+// 404 "Route not found". A connection has the listener's time limit for each
+// request it sends, so a peer cannot hold it by never finishing one.
+class AppLocalServer {
+ public:
+  static constexpr quint16 kDefaultPort = 36500;
+
+  // Answers whether this server issued the token; it may wait for the local
+  // database.
+  using TokenValidator = std::function<QCoro::Task<bool>(QString token)>;
+
+  static AppLocalServer& instance();
+  ~AppLocalServer();
+
+  // True once listening; false after logging the failure (class
+  // "AppLocalServer", method "init"). Port 0 takes a free port.
+  QCoro::Task<bool> init(quint16 port = kDefaultPort, QHostAddress address = QHostAddress::Any,
+                         ListenerLimits limits = {});
+  void stop();
+
+  bool isListening() const { return port_ != 0; }
+  // The port listened on; 0 when not listening.
+  quint16 port() const { return port_; }
+  // Connections that have not yet completed their next request.
+  int waitingConnections() const;
+
+  // Registering a route is adding one row; rows stay across restarts.
+  LocalServerRoutes& routes() { return routes_; }
+  // The check behind every row that requires a token; without one every
+  // such request hears that its token is invalid.
+  void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
+
+  // Called by the HTTP layer with each complete request.
+  void serve(LocalServerRequest request, QTcpSocket* socket);
+
+ private:
+  AppLocalServer();
+  QCoro::Task<> answer(LocalServerRoute route, LocalServerRequest request, QPointer<QTcpSocket> socket);
+  QCoro::Task<LocalServerReply> reply(const LocalServerRoute& route, const LocalServerRequest& request) const;
+  void write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply);
+
+  std::unique_ptr<QAbstractHttpServer> server_;
+  QPointer<GatedTcpServer> listener_;
+  quint16 port_ = 0;
+  LocalServerRoutes routes_;
+  TokenValidator validator_;
+};

@@ -1,0 +1,83 @@
+#include "server/gated_tcp_server.h"
+
+#include <QTcpSocket>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+
+namespace {
+
+constexpr const char* kWatched = "velmarGateWatched";
+
+}  // namespace
+
+GatedTcpServer::GatedTcpServer(ListenerLimits limits, QObject* parent)
+    : QTcpServer(parent), waiting_(std::make_shared<Waiting>()) {
+  waiting_->limits = limits;
+}
+
+GatedTcpServer::~GatedTcpServer() = default;
+
+void GatedTcpServer::incomingConnection(qintptr descriptor) {
+  auto* socket = new QTcpSocket(this);
+  if (!socket->setSocketDescriptor(descriptor)) {
+    delete socket;
+    return;
+  }
+  wait(socket);
+  addPendingConnection(socket);
+}
+
+void GatedTcpServer::Waiting::drop(QTcpSocket* socket) {
+  const auto found = tickets.constFind(socket);
+  if (found == tickets.constEnd()) return;
+  byAge.erase(found.value());
+  tickets.erase(found);
+}
+
+void GatedTcpServer::watch(QTcpSocket* socket) {
+  if (socket->property(kWatched).toBool()) return;
+  socket->setProperty(kWatched, true);
+  const std::weak_ptr<Waiting> state = waiting_;
+  const auto forget = [state, socket]() {
+    if (const auto waiting = state.lock()) waiting->drop(socket);
+  };
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, forget);
+  QObject::connect(socket, &QObject::destroyed, socket, forget);
+}
+
+void GatedTcpServer::wait(QTcpSocket* socket) {
+  if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
+  watch(socket);
+  Waiting& waiting = *waiting_;
+  waiting.drop(socket);
+  const quint64 ticket = ++waiting.nextTicket;
+  waiting.tickets.insert(socket, ticket);
+  waiting.byAge.emplace(ticket, QPointer<QTcpSocket>(socket));
+
+  while (static_cast<int>(waiting.byAge.size()) > std::max(1, waiting.limits.maxWaitingConnections)) {
+    const QPointer<QTcpSocket> oldest = waiting.byAge.begin()->second;
+    waiting.byAge.erase(waiting.byAge.begin());
+    if (!oldest) continue;
+    waiting.tickets.remove(oldest.data());
+    oldest->abort();
+  }
+
+  const std::weak_ptr<Waiting> state = waiting_;
+  const qint64 limitMs = waiting.limits.requestTimeoutMs;
+  spawnGuarded(
+      [state, guarded = QPointer<QTcpSocket>(socket), ticket, limitMs]() -> QCoro::Task<> {
+        co_await Clock::instance().sleep(limitMs);
+        const auto waiting = state.lock();
+        if (!waiting || !guarded) co_return;
+        const auto found = waiting->tickets.constFind(guarded.data());
+        if (found == waiting->tickets.constEnd() || found.value() != ticket) co_return;
+        waiting->drop(guarded.data());
+        guarded->abort();
+      },
+      QStringLiteral("GatedTcpServer"), QStringLiteral("wait"));
+}
+
+void GatedTcpServer::pass(QTcpSocket* socket) { waiting_->drop(socket); }
+
+int GatedTcpServer::waitingConnections() const { return static_cast<int>(waiting_->byAge.size()); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QTcpServer>
+
+#include <map>
+#include <memory>
+
+#include "server/listener_limits.h"
+
+class QTcpSocket;
+
+// A listener whose connections must prove themselves in time. Every accepted
+// connection starts waiting: it has the time limit to complete its handshake
+// or request, after which it is closed; of the waiting connections at most
+// the bound are kept, and a new one beyond it closes the oldest (a terminal
+// completes its request within milliseconds, so only a connection that holds
+// its place without speaking is pushed out). The server that reads the
+// connection calls pass() when the handshake or request is complete, and
+// wait() again when it waits for the next one.
+class GatedTcpServer : public QTcpServer {
+ public:
+  explicit GatedTcpServer(ListenerLimits limits, QObject* parent = nullptr);
+  ~GatedTcpServer() override;
+
+  void wait(QTcpSocket* socket);
+  void pass(QTcpSocket* socket);
+  int waitingConnections() const;
+
+ protected:
+  void incomingConnection(qintptr descriptor) override;
+
+ private:
+  struct Waiting {
+    ListenerLimits limits;
+    quint64 nextTicket = 0;
+    QHash<QTcpSocket*, quint64> tickets;
+    std::map<quint64, QPointer<QTcpSocket>> byAge;
+    void drop(QTcpSocket* socket);
+  };
+  void watch(QTcpSocket* socket);
+
+  // Shared with the deadlines, which may outlive the listener.
+  std::shared_ptr<Waiting> waiting_;
+};

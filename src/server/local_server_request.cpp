@@ -1,0 +1,37 @@
+#include "server/local_server_request.h"
+
+QByteArray LocalServerRequest::header(const QByteArray& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return {};
+}
+
+QString LocalServerRequest::bearerToken() const {
+  QByteArray value = header("authorization");
+  const qsizetype at = value.indexOf("Bearer ");
+  if (at >= 0) value.remove(at, 7);
+  return QString::fromUtf8(value);
+}
+
+LocalServerReply LocalServerReply::json(const Json& body) {
+  LocalServerReply reply;
+  reply.body = json::dump(body).toUtf8();
+  return reply;
+}
+
+LocalServerReply LocalServerReply::notFound() {
+  LocalServerReply reply;
+  reply.status = 404;
+  reply.contentType = "text/plain";
+  reply.body = "Route not found";
+  return reply;
+}
+
+LocalServerReply LocalServerReply::tokenNotSpecified() {
+  return json(Json{{"error", "103"}, {"message", "Token is empty"}});
+}
+
+LocalServerReply LocalServerReply::tokenInvalid() {
+  return json(Json{{"error", "102"}, {"message", "Token is invalid"}});
+}

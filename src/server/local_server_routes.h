@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "server/local_server_request.h"
+
+// One row of the local server's route table. Paths match exactly (no
+// trailing slash, no parameters) and so do methods; a GET row also answers
+// HEAD.
+struct LocalServerRoute {
+  using Handler = std::function<QCoro::Task<LocalServerReply>(LocalServerRequest request)>;
+
+  QByteArray method;
+  QString path;
+  Handler handler;
+  // The handler runs only for a bearer token that this server issued and
+  // still holds; otherwise the caller hears why.
+  bool tokenRequired = true;
+};
+
+// The local server's routes, in the order they were added: when two rows
+// match, the earlier one serves.
+class LocalServerRoutes {
+ public:
+  void add(LocalServerRoute route);
+  const LocalServerRoute* find(const QByteArray& method, const QString& path) const;
+  const std::vector<LocalServerRoute>& rows() const { return rows_; }
+  void clear() { rows_.clear(); }
+
+ private:
+  std::vector<LocalServerRoute> rows_;
+};

@@ -1,0 +1,77 @@
+#include "server/local_server_tokens.h"
+
+#include <openssl/crypto.h>
+
+#include <QStringList>
+
+#include <exception>
+
+#include "core/errors/exception_utils.h"
+#include "data/db/local_db.h"
+
+namespace {
+
+constexpr int kVectorLength = 24;
+
+bool base64Letters(QStringView text) {
+  for (const QChar c : text) {
+    const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'=';
+    if (!letter) return false;
+  }
+  return true;
+}
+
+// Built outside the coroutines: g++ 12 mishandles braced lists inside them.
+const QStringList& tokenTables() {
+  static const QStringList tables = {QStringLiteral("s_employee"), QStringLiteral("t_workplace")};
+  return tables;
+}
+
+bool sameText(const QByteArray& a, const QByteArray& b) {
+  if (a.size() != b.size()) return false;
+  return CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
+}
+
+}  // namespace
+
+namespace LocalServerTokens {
+
+bool hasIssuedForm(const QString& token) {
+  const qsizetype bar = token.indexOf(QLatin1Char('|'));
+  if (bar <= 0 || token.indexOf(QLatin1Char('|'), bar + 1) >= 0) return false;
+  const QStringView cipher = QStringView(token).left(bar);
+  const QStringView vector = QStringView(token).mid(bar + 1);
+  if (cipher.size() % 4 != 0 || vector.size() != kVectorLength || !vector.endsWith(u"==")) return false;
+  return base64Letters(cipher) && base64Letters(vector);
+}
+
+QCoro::Task<bool> isTokenSaved(QString token) {
+  if (token.isEmpty() || !hasIssuedForm(token)) co_return false;
+  LocalDB& db = LocalDB::instance();
+  if (!db.isOpen()) co_return false;
+  const QByteArray wanted = token.toUtf8();
+  bool found = false;
+  std::exception_ptr error;
+  try {
+    for (const QString& table : tokenTables()) {
+      if (!co_await db.checkTableIsExist(table)) continue;
+      const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT cookie_key FROM ") + table +
+                                             QStringLiteral(" WHERE cookie_key IS NOT NULL"));
+      // Every stored token is compared, whatever matched before.
+      for (const Row& row : rows) {
+        const QString stored = json::text(row, "cookie_key");
+        if (hasIssuedForm(stored) && sameText(stored.toUtf8(), wanted)) found = true;
+      }
+    }
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("CoreServerFunctions"),
+                                        QStringLiteral("isTokenSaved"));
+    co_return false;
+  }
+  co_return found;
+}
+
+}  // namespace LocalServerTokens

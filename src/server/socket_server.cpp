@@ -1,0 +1,190 @@
+#include "server/socket_server.h"
+
+#include <QDebug>
+#include <QNetworkRequest>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <stdexcept>
+
+#include "core/async/guarded.h"
+#include "core/utils/old_utils.h"
+#include "data/sources/socket/socket_failures.h"
+#include "server/gated_tcp_server.h"
+
+SocketServer& SocketServer::instance() {
+  static SocketServer server;
+  return server;
+}
+
+SocketServer::SocketServer() = default;
+SocketServer::~SocketServer() = default;
+
+QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address, ListenerLimits limits) {
+  stopServer();
+  auto listener = std::make_unique<GatedTcpServer>(limits);
+  if (!listener->listen(address, port)) {
+    qDebug().noquote() << "Error with server socket:" << listener->errorString();
+    SocketFailures::count();
+    co_return false;
+  }
+  qDebug().noquote() << QStringLiteral("Socket server started ws://%1:%2")
+                            .arg(address == QHostAddress::Any ? QStringLiteral("0.0.0.0") : address.toString())
+                            .arg(listener->serverPort());
+  auto server = std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
+  QWebSocketServer* raw = server.get();
+  QObject::connect(raw, &QWebSocketServer::newConnection, raw, [this, raw]() {
+    while (QWebSocket* client = raw->nextPendingConnection()) handleClient(client);
+  });
+  QObject::connect(raw, &QWebSocketServer::serverError, raw, [](QWebSocketProtocol::CloseCode code) {
+    qDebug().noquote() << "Error with server socket:" << code;
+  });
+  GatedTcpServer* rawListener = listener.get();
+  QObject::connect(rawListener, &QTcpServer::newConnection, rawListener, [this, rawListener]() {
+    while (QTcpSocket* socket = rawListener->nextPendingConnection()) handleRequest(socket);
+  });
+  server_ = std::move(server);
+  listener_ = std::move(listener);
+  SocketFailures::reportSuccess();
+  co_return true;
+}
+
+void SocketServer::handleRequest(QTcpSocket* socket) {
+  constexpr qsizetype kMaxHeader = 16 * 1024;
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  auto decide = [this, socket]() {
+    const QByteArray head = socket->peek(kMaxHeader);
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0 && head.size() < kMaxHeader) return;  // the header is not complete yet
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    // The WebSocket server completes the handshake at once from a whole
+    // header, and the token check that follows reads only the local database.
+    if (listener_) listener_->pass(socket);
+    const QByteArray header = head.left(end < 0 ? head.size() : end).toLower();
+    const bool upgrade = end >= 0 && header.contains("\r\nupgrade:") && header.contains("websocket");
+    if (upgrade && server_) {
+      socket->setParent(nullptr);
+      QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      server_->handleConnection(socket);
+      return;
+    }
+    socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+  };
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, decide);
+  if (socket->bytesAvailable() > 0) decide();
+}
+
+QCoro::Task<bool> SocketServer::accepted(QWebSocket* client) const {
+  if (!validator_) co_return false;
+  const QByteArray header = client->request().rawHeader("Authorization");
+  if (!header.startsWith("Bearer ")) co_return false;
+  const QString token = QString::fromUtf8(header.mid(7)).trimmed();
+  if (token.isEmpty()) co_return false;
+  const TokenValidator validator = validator_;
+  co_return co_await validator(token);
+}
+
+void SocketServer::deliver(const QString& message) {
+  qDebug().noquote() << "Received message from client:" << message;
+  if (handler_) handler_(message, QString::fromLatin1(kClientSource));
+}
+
+void SocketServer::handleClient(QWebSocket* client) {
+  // Clients live apart from the listener, so that a stop can close each
+  // channel properly before the listener goes.
+  client->setParent(nullptr);
+  QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
+  pending_.insert(client, QStringList());
+  QObject::connect(client, &QWebSocket::textMessageReceived, client, [this, client](const QString& message) {
+    const auto waiting = pending_.find(client);
+    if (waiting != pending_.end()) {
+      waiting->append(message);
+    } else if (clients_.contains(QPointer<QWebSocket>(client))) {
+      deliver(message);
+    }
+  });
+  QObject::connect(client, &QWebSocket::disconnected, client, [this, client]() {
+    if (pending_.remove(client) > 0) return;
+    qDebug().noquote() << "WebSocket channel closed by client.";
+    clients_.removeAll(QPointer<QWebSocket>(client));
+  });
+  const quint64 generation = generation_;
+  spawnGuarded([this, guarded = QPointer<QWebSocket>(client), generation]() { return admit(guarded, generation); },
+               QStringLiteral("SocketServer"), QStringLiteral("_handleClient"));
+}
+
+QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generation) {
+  bool ok = false;
+  try {
+    ok = co_await accepted(client.data());
+  } catch (...) {
+    ok = false;  // a check that fails lets nobody in
+  }
+  if (!client) co_return;
+  const QStringList waiting = pending_.take(client.data());
+  if (!ok || generation != generation_ || !isListening()) {
+    client->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not authorized"));
+    co_return;
+  }
+  qDebug().noquote() << "WebSocket client connected";
+  clients_ << client;
+  QObject::connect(client.data(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client.data(),
+                   [](QAbstractSocket::SocketError) { SocketFailures::count(); });
+  for (const QString& message : waiting) deliver(message);
+}
+
+void SocketServer::stopServer() {
+  ++generation_;
+  if (listener_) listener_->close();
+  listener_.reset();
+  if (server_) server_->close();
+  server_.reset();
+  const QList<QPointer<QWebSocket>> closing = clients_;
+  for (const QPointer<QWebSocket>& client : closing) {
+    if (client) client->close(QWebSocketProtocol::CloseCodeNormal);
+  }
+  const QList<QWebSocket*> checking = pending_.keys();
+  for (QWebSocket* client : checking) client->close(QWebSocketProtocol::CloseCodeNormal);
+}
+
+bool SocketServer::isListening() const { return listener_ && listener_->isListening(); }
+
+int SocketServer::waitingConnections() const { return listener_ ? listener_->waitingConnections() : 0; }
+
+quint16 SocketServer::port() const { return isListening() ? listener_->serverPort() : 0; }
+
+int SocketServer::clientCount() const {
+  int count = 0;
+  for (const QPointer<QWebSocket>& client : clients_) {
+    if (client && client->state() == QAbstractSocket::ConnectedState) ++count;
+  }
+  return count;
+}
+
+void SocketServer::sendMessageToClients(const Json& message) {
+  try {
+    const auto data = message.is_object() ? message.find("data") : message.end();
+    if (!message.is_object() || data == message.end() || !data->is_array()) {
+      throw std::invalid_argument("A message for the clients without a data list");
+    }
+    if (!data->empty()) {
+      for (const char* change : {"TableService", "Delivery", "CustomerScreen"}) {
+        ChangeStreams::instance().addChange(QString::fromLatin1(change));
+      }
+    }
+    const QString text = json::dump(message);
+    bool failed = false;
+    for (const QPointer<QWebSocket>& client : clients_) {
+      if (!client || client->state() != QAbstractSocket::ConnectedState) continue;
+      if (client->sendTextMessage(text) <= 0 && !text.isEmpty()) failed = true;
+    }
+    if (failed) throw std::runtime_error("A client channel did not take the message");
+    SocketFailures::reportSuccess();
+  } catch (const std::exception& e) {
+    qDebug().noquote() << "Socket server send failed:" << e.what();
+    SocketFailures::count();
+  }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+#include "server/listener_limits.h"
+
+class GatedTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+// The push server by which this terminal, as the venue's local server,
+// pushes messages to its client terminals. It listens on all interfaces, as
+// the venue's terminals need, but keeps a client only when its handshake
+// carries "Authorization: Bearer <token>" with a token that the local server
+// accepts; any other client is closed at once and hears nothing. A request
+// that is not a WebSocket upgrade is answered with 400. A connection that
+// has not sent its whole upgrade request within the listener's time limit is
+// closed.
+class SocketServer {
+ public:
+  static constexpr quint16 kDefaultPort = 36501;
+  // The source that the dispatcher receives for messages of client terminals.
+  static constexpr const char* kClientSource = "0.0.0.0";
+
+  using MessageHandler = std::function<void(QString message, QString source)>;
+  // Answers whether the local server issued the token; it may wait for the
+  // local database.
+  using TokenValidator = std::function<QCoro::Task<bool>(QString token)>;
+
+  static SocketServer& instance();
+  ~SocketServer();
+
+  // True once listening; false, without throwing, when the port cannot be
+  // bound (a counted socket failure). Port 0 takes a free port.
+  QCoro::Task<bool> startServer(quint16 port = kDefaultPort, QHostAddress address = QHostAddress::Any,
+                                ListenerLimits limits = {});
+  // Stops listening and closes the channel of every connected client.
+  void stopServer();
+
+  bool isListening() const;
+  // The port listened on; 0 when not listening.
+  quint16 port() const;
+  int clientCount() const;
+  // Connections that have not yet sent their whole upgrade request.
+  int waitingConnections() const;
+
+  // Sends the message's JSON text to every client, in the order they
+  // connected; a message with data first raises "TableService", "Delivery"
+  // and "CustomerScreen" here. A failure is counted, never passed on.
+  void sendMessageToClients(const Json& message);
+
+  // Where the messages of the clients go (the socket dispatcher).
+  void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
+  // The local server's check of its tokens; without one every client is
+  // refused. Messages that a client sends before its token is checked are
+  // kept and handed on once it is let in.
+  void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
+
+ private:
+  SocketServer();
+  void handleRequest(QTcpSocket* socket);
+  void handleClient(QWebSocket* client);
+  QCoro::Task<> admit(QPointer<QWebSocket> client, quint64 generation);
+  QCoro::Task<bool> accepted(QWebSocket* client) const;
+  void deliver(const QString& message);
+
+  // The port is held by a plain listener that hands upgrade requests to
+  // the WebSocket server and answers any other request with 400.
+  std::unique_ptr<GatedTcpServer> listener_;
+  std::unique_ptr<QWebSocketServer> server_;
+  QList<QPointer<QWebSocket>> clients_;
+  // Clients whose token is being checked, with what they sent meanwhile.
+  QHash<QWebSocket*, QStringList> pending_;
+  // Moves at every start and stop: a check that outlives its server lets nobody in.
+  quint64 generation_ = 0;
+  MessageHandler handler_;
+  TokenValidator validator_;
+};

@@ -1,0 +1,142 @@
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/fake_clock.h"
+#include "server/app_local_server.h"
+#include "server/socket_server.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+constexpr int kLimitMs = 10'000;
+constexpr int kBound = 3;
+const char* kToken = "venue-token-1";
+
+enum class Listener { Push, Http };
+
+// Both listeners on free loopback ports, on a clock that moves only when the
+// test says so.
+class ListenerLimitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::install(clock);
+    const ListenerLimits limits{kLimitMs, kBound};
+    push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+    ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
+    ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
+  }
+  void TearDown() override {
+    sockets.clear();
+    push.stopServer();
+    push.setTokenValidator(nullptr);
+    http.stop();
+    Clock::install(nullptr);
+  }
+
+  quint16 port(Listener listener) const { return listener == Listener::Push ? push.port() : http.port(); }
+  int waiting(Listener listener) const {
+    return listener == Listener::Push ? push.waitingConnections() : http.waitingConnections();
+  }
+
+  // A peer that connects and sends `bytes`, then keeps quiet.
+  QTcpSocket& open(Listener listener, const QByteArray& bytes = {}) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port(listener));
+    EXPECT_TRUE(socket->waitForConnected(5000));
+    if (!bytes.isEmpty()) {
+      socket->write(bytes);
+      socket->flush();
+    }
+    sockets.push_back(std::move(socket));
+    return *sockets.back();
+  }
+
+  static bool closedByServer(QTcpSocket& socket) {
+    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  SocketServer& push = SocketServer::instance();
+  AppLocalServer& http = AppLocalServer::instance();
+  std::vector<std::unique_ptr<QTcpSocket>> sockets;
+};
+
+struct HoldCase {
+  const char* name;
+  Listener listener;
+  QByteArray bytes;
+};
+
+const HoldCase kHolds[] = {
+    {"push, silent", Listener::Push, {}},
+    {"push, upgrade header never finished", Listener::Push,
+     "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"},
+    {"http, silent", Listener::Http, {}},
+    {"http, request header never finished", Listener::Http,
+     "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n"},
+    {"http, body shorter than announced", Listener::Http,
+     "POST /api/v1.9/get HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{\"table\":"},
+};
+
+TEST_F(ListenerLimitsTest, AConnectionThatNeverCompletesItsRequestIsClosedAtTheTimeLimit) {
+  for (const HoldCase& c : kHolds) {
+    SCOPED_TRACE(c.name);
+    QTcpSocket& peer = open(c.listener, c.bytes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(c.listener) == 1; }, 5000));
+    clock->advance(kLimitMs - 1);
+    EXPECT_EQ(waiting(c.listener), 1);
+    EXPECT_EQ(peer.state(), QAbstractSocket::ConnectedState);
+    clock->advance(1);
+    EXPECT_EQ(waiting(c.listener), 0);
+    EXPECT_TRUE(closedByServer(peer));
+  }
+}
+
+TEST_F(ListenerLimitsTest, BeyondTheBoundTheOldestWaitingConnectionIsClosed) {
+  for (const Listener listener : {Listener::Push, Listener::Http}) {
+    SCOPED_TRACE(listener == Listener::Push ? "push" : "http");
+    sockets.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == 0; }, 5000));
+    for (int i = 0; i < kBound + 2; ++i) {
+      open(listener);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == std::min(i + 1, kBound); }, 5000));
+    }
+    EXPECT_TRUE(closedByServer(*sockets[0]));
+    EXPECT_TRUE(closedByServer(*sockets[1]));
+    EXPECT_EQ(waiting(listener), kBound);
+    for (int i = 2; i < kBound + 2; ++i) EXPECT_EQ(sockets[i]->state(), QAbstractSocket::ConnectedState) << i;
+  }
+}
+
+TEST_F(ListenerLimitsTest, ASignedInPushClientIsNoLongerTimed) {
+  QWebSocket client;
+  QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(push.port())));
+  request.setRawHeader("Authorization", QByteArray("Bearer ") + kToken);
+  client.open(request);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return push.clientCount() == 1 && client.state() == QAbstractSocket::ConnectedState; }, 5000));
+  EXPECT_EQ(push.waitingConnections(), 0);
+  clock->advance(kLimitMs * 3);
+  EXPECT_EQ(push.clientCount(), 1);
+  EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
+  client.close();
+}
+
+TEST_F(ListenerLimitsTest, AnAnsweredHttpConnectionHasTheTimeLimitAgainForItsNextRequest) {
+  QTcpSocket& peer = open(Listener::Http, "GET /unknown HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() > 0 || peer.waitForReadyRead(50); }, 5000));
+  EXPECT_TRUE(peer.readAll().startsWith("HTTP/1.1 404 "));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return http.waitingConnections() == 1; }, 5000));
+  clock->advance(kLimitMs - 1);
+  EXPECT_EQ(peer.state(), QAbstractSocket::ConnectedState);
+  clock->advance(1);
+  EXPECT_TRUE(closedByServer(peer));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <QNetworkRequest>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "app/startup/local_servers.h"
+#include "data/db/local_db.h"
+#include "server/local_server_tokens.h"
+#include "server/socket_server.h"
+#include "support/registered_terminal.h"
+
+namespace {
+
+// Tokens of the form this server issues (cipher text "|" vector).
+const char* kEmployeeToken = "q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+const char* kWorkplaceToken = "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+const char* kUnknownToken = "Aa3vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+
+// The venue's server terminal as the start-up brings it up, with employees
+// and a workplace that signed in to it.
+class PushServerSignInTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    insert("s_employee", Json::array({Json{{"id", "1"}, {"name", "Anna"}, {"isuser", "1"}, {"cookie_key", kEmployeeToken},
+                                           {"mark_deleted", "0"}},
+                                      // Synchronised rows carry a placeholder.
+                                      Json{{"id", "2"}, {"name", "Boris"}, {"isuser", "1"}, {"cookie_key", "0"},
+                                           {"mark_deleted", "0"}},
+                                      Json{{"id", "3"}, {"name", "Chen"}, {"isuser", "1"}, {"cookie_key", ""},
+                                           {"mark_deleted", "0"}}}));
+    insert("t_workplace", Json::array({Json{{"id", "1"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken},
+                                            {"mark_deleted", "0"}},
+                                       Json{{"id", "2"}, {"login", "kitchen"}, {"cookie_key", nullptr},
+                                            {"mark_deleted", "0"}}}));
+    setPref("is_server_on", "true");
+    LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
+    ServiceRegistry::instance().resetForTests();
+    run(configureDependencies());
+    ASSERT_TRUE(SocketServer::instance().isListening());
+  }
+  void TearDown() override {
+    clients.clear();
+    LocalServers::stop();
+    LocalServers::configure({});
+    SocketServer::instance().setTokenValidator(nullptr);
+    RegisteredTerminal::TearDown();
+  }
+
+  void insert(const QString& table, const Json& rows) {
+    Rows list(rows.begin(), rows.end());
+    run(LocalDB::instance().insertManyBatch(table, list));
+  }
+
+  struct Client {
+    std::unique_ptr<QWebSocket> socket = std::make_unique<QWebSocket>();
+    QStringList received;
+    bool closed = false;
+  };
+
+  Client& connectClient(const QByteArray& header) {
+    auto client = std::make_unique<Client>();
+    Client* raw = client.get();
+    QObject::connect(raw->socket.get(), &QWebSocket::textMessageReceived,
+                     [raw](const QString& text) { raw->received << text; });
+    QObject::connect(raw->socket.get(), &QWebSocket::disconnected, [raw]() { raw->closed = true; });
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(SocketServer::instance().port())));
+    if (!header.isEmpty()) request.setRawHeader("Authorization", header);
+    raw->socket->open(request);
+    clients.push_back(std::move(client));
+    return *raw;
+  }
+
+  std::vector<std::unique_ptr<Client>> clients;
+};
+
+TEST_F(PushServerSignInTest, OnlyClientsShowingATokenThisServerIssuedAreKept) {
+  struct Case {
+    const char* name;
+    QByteArray header;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"employee's token", QByteArray("Bearer ") + kEmployeeToken, true},
+      {"workplace's token", QByteArray("Bearer ") + kWorkplaceToken, true},
+      {"token never issued", QByteArray("Bearer ") + kUnknownToken, false},
+      {"the synchronised placeholder", "Bearer 0", false},
+      {"empty token", "Bearer ", false},
+      {"another scheme", QByteArray("Basic ") + kEmployeeToken, false},
+      {"no header", QByteArray(), false},
+  };
+  for (const Case& c : cases) connectClient(c.header);
+  const int expectedKept = 2;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        int settled = 0;
+        for (const auto& client : clients) settled += client->closed ? 1 : 0;
+        return settled == static_cast<int>(clients.size()) - expectedKept &&
+               SocketServer::instance().clientCount() == expectedKept;
+      },
+      5000));
+
+  SocketServer::instance().sendMessageToClients(Json{{"data", {"s_items"}}, {"status", "updated"}});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !clients[0]->received.isEmpty() && !clients[1]->received.isEmpty(); }, 5000));
+  for (size_t i = 0; i < clients.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(!clients[i]->closed, cases[i].kept);
+    EXPECT_EQ(clients[i]->received.size(), cases[i].kept ? 1 : 0);
+  }
+}
+
+TEST_F(PushServerSignInTest, ANewTokenForTheSameEmployeeShutsOutTheOldOne) {
+  const char* renewed = "Bb3vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
+  Json args = Json::array({renewed, "1"});
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = ? WHERE id = ?"), args));
+  Client& old = connectClient(QByteArray("Bearer ") + kEmployeeToken);
+  Client& current = connectClient(QByteArray("Bearer ") + renewed);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return old.closed && SocketServer::instance().clientCount() == 1; }, 5000));
+  EXPECT_FALSE(current.closed);
+}
+
+TEST(LocalServerTokenForm, OnlyTheIssuedFormCounts) {
+  const std::pair<QString, bool> cases[] = {
+      {QString::fromLatin1(kEmployeeToken), true},
+      {QString::fromLatin1(kWorkplaceToken), true},
+      {QStringLiteral("0"), false},
+      {QString(), false},
+      {QStringLiteral("|MDEyMzQ1Njc4OWFiY2RlZg=="), false},                          // no cipher text
+      {QStringLiteral("q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg"), false},      // vector too short
+      {QStringLiteral("q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==|x"), false},  // two bars
+      {QStringLiteral("q83vEjRWeJCrze8SNFZ4k==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},     // not whole Base64
+      {QStringLiteral("q83vEj'; --rze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},  // foreign letters
+      {QStringLiteral("q83vEjRW+JCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},    // "+" is written "z"
+  };
+  for (const auto& [token, valid] : cases) {
+    SCOPED_TRACE(token.toStdString());
+    EXPECT_EQ(LocalServerTokens::hasIssuedForm(token), valid);
+  }
+}
+
+}  // namespace

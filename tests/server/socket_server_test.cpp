@@ -1,0 +1,203 @@
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/fake_clock.h"
+#include "core/status/status_notifier.h"
+#include "core/utils/old_utils.h"
+#include "data/sources/socket/socket_failures.h"
+#include "server/socket_server.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+const char* kToken = "venue-token-1";
+
+class PushServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SocketFailures::resetForTests();
+    push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+    push.setMessageHandler([this](QString message, QString source) { handed << qMakePair(message, source); });
+    ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost)));
+  }
+  void TearDown() override {
+    push.stopServer();
+    push.setTokenValidator(nullptr);
+    push.setMessageHandler(nullptr);
+    clients.clear();
+    SocketFailures::resetForTests();
+  }
+
+  QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(push.port())); }
+
+  // A client terminal with what it received.
+  struct Client {
+    std::unique_ptr<QWebSocket> socket = std::make_unique<QWebSocket>();
+    QStringList received;
+    QList<int> closeCodes;
+  };
+
+  Client& connectClient(const QByteArray& token) {
+    auto client = std::make_unique<Client>();
+    Client* raw = client.get();
+    QObject::connect(raw->socket.get(), &QWebSocket::textMessageReceived,
+                     [raw](const QString& text) { raw->received << text; });
+    QObject::connect(raw->socket.get(), &QWebSocket::disconnected,
+                     [raw]() { raw->closeCodes << raw->socket->closeCode(); });
+    QNetworkRequest request(url());
+    if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token);
+    raw->socket->open(request);
+    clients.push_back(std::move(client));
+    return *raw;
+  }
+
+  SocketServer& push = SocketServer::instance();
+  std::vector<std::unique_ptr<Client>> clients;
+  QList<QPair<QString, QString>> handed;
+};
+
+TEST_F(PushServerTest, ThreeClientsHearEveryBroadcastAndAStopClosesThemAll) {
+  for (int i = 0; i < 3; ++i) connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 3; }, 5000));
+
+  QStringList changes;
+  QObject listening;  // ends the connection with the test
+  QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &listening,
+                   [&](const QString& c) { changes << c; });
+  const Json notice = Json{{"accid", "1"}, {"apid", "1"}, {"wpid", "2"}, {"employeeid", "5"},
+                           {"data", {"s_items"}}, {"details", Json::object()}, {"status", "updated"}};
+  push.sendMessageToClients(notice);
+  const Json empty = Json{{"accid", "1"}, {"data", Json::array()}, {"status", "updated"}};
+  push.sendMessageToClients(empty);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (const auto& c : clients) if (c->received.size() < 2) return false;
+    return true;
+  }, 5000));
+  for (const auto& c : clients) {
+    EXPECT_EQ(c->received.at(0), json::dump(notice));
+    EXPECT_EQ(c->received.at(1), json::dump(empty));
+  }
+  // Only the message with data raised the change events, in their order.
+  EXPECT_EQ(changes, QStringList({"TableService", "Delivery", "CustomerScreen"}));
+
+  // A client's message goes to the dispatcher with the clients' source.
+  clients.front()->socket->sendTextMessage(QStringLiteral("{\"data\":[\"x\"]}"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty(); }, 5000));
+  EXPECT_EQ(handed.front().second, "0.0.0.0");
+
+  push.stopServer();
+  EXPECT_FALSE(push.isListening());
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (const auto& c : clients) if (c->closeCodes.isEmpty()) return false;
+    return true;
+  }, 5000));
+  for (const auto& c : clients) EXPECT_EQ(c->closeCodes.front(), QWebSocketProtocol::CloseCodeNormal);
+}
+
+TEST_F(PushServerTest, AClientWithoutAValidTokenIsClosedAndHearsNothing) {
+  Client& good = connectClient(kToken);
+  Client& wrong = connectClient("forged");
+  Client& none = connectClient(QByteArray());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wrong.closeCodes.isEmpty() && !none.closeCodes.isEmpty(); }, 5000));
+  EXPECT_EQ(wrong.closeCodes.front(), QWebSocketProtocol::CloseCodePolicyViolated);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 1; }, 5000));
+
+  push.sendMessageToClients(Json{{"data", {"s_items"}}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !good.received.isEmpty(); }, 5000));
+  EXPECT_TRUE(wrong.received.isEmpty());
+  EXPECT_TRUE(none.received.isEmpty());
+  EXPECT_TRUE(handed.isEmpty());
+}
+
+TEST_F(PushServerTest, APlainHttpRequestGets400) {
+  QTcpSocket http;
+  http.connectToHost(QHostAddress::LocalHost, push.port());
+  ASSERT_TRUE(http.waitForConnected(5000));
+  http.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  QByteArray answer;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    answer += http.readAll();
+    return answer.contains("\r\n");
+  }, 5000));
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 400")) << answer.constData();
+}
+
+TEST_F(PushServerTest, ATakenPortAnswersFalseAndCountsAFailure) {
+  const quint16 taken = push.port();
+  SocketServer& same = SocketServer::instance();
+  // A second listener of another process holds the port.
+  QTcpServer other;
+  push.stopServer();
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost, taken));
+  EXPECT_FALSE(run(same.startServer(taken, QHostAddress::LocalHost)));
+  EXPECT_FALSE(same.isListening());
+  EXPECT_EQ(SocketFailures::current(), 1);
+}
+
+TEST_F(PushServerTest, AMessageWithoutDataIsCountedNotSent) {
+  Client& good = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 1; }, 5000));
+  push.sendMessageToClients(Json{{"status", "x"}});
+  EXPECT_EQ(SocketFailures::current(), 1);
+  QTest::qWait(50);
+  EXPECT_TRUE(good.received.isEmpty());
+}
+
+TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  // A check that needs a while, as one reading the local database does.
+  int checking = 0;
+  push.setTokenValidator([&checking](QString token) -> QCoro::Task<bool> {
+    ++checking;
+    co_await Clock::instance().sleep(100);
+    co_return token == QLatin1String(kToken);
+  });
+  Client& good = connectClient(kToken);
+  Client& wrong = connectClient("forged");
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return good.socket->state() == QAbstractSocket::ConnectedState &&
+           wrong.socket->state() == QAbstractSocket::ConnectedState && checking == 2;
+  }, 5000));
+  good.socket->sendTextMessage(QStringLiteral("{\"data\":[\"early\"]}"));
+  wrong.socket->sendTextMessage(QStringLiteral("{\"data\":[\"forged\"]}"));
+  QTest::qWait(50);
+  EXPECT_TRUE(handed.isEmpty());
+  EXPECT_EQ(push.clientCount(), 0);
+
+  clock->advance(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty() && !wrong.closeCodes.isEmpty(); }, 5000));
+  ASSERT_EQ(handed.size(), 1);
+  EXPECT_EQ(handed.front().first, "{\"data\":[\"early\"]}");
+  EXPECT_EQ(push.clientCount(), 1);
+  Clock::install(nullptr);
+}
+
+TEST_F(PushServerTest, AStopDuringTheTokenCheckLetsNobodyIn) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  int checking = 0;
+  push.setTokenValidator([&checking](QString) -> QCoro::Task<bool> {
+    ++checking;
+    co_await Clock::instance().sleep(100);
+    co_return true;
+  });
+  Client& waiting = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checking == 1; }, 5000));
+  push.stopServer();
+  clock->advance(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !waiting.closeCodes.isEmpty(); }, 5000));
+  EXPECT_EQ(push.clientCount(), 0);
+  Clock::install(nullptr);
+}
+
+}  // namespace
