@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-class DBRepository;
+class LocalSettingsRepository;
 class PullWatermark;
 
 // The pull of the synchronised reference tables from the server, by
@@ -17,7 +17,7 @@ class PullWatermark;
 // never deleted locally.
 class SyncTables {
  public:
-  explicit SyncTables(std::shared_ptr<DBRepository> repository);
+  explicit SyncTables(std::shared_ptr<LocalSettingsRepository> repository);
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -50,5 +50,5 @@ class SyncTables {
   QCoro::Task<> pullOne(QString table, Mode mode, bool display, QStringList skip, PullWatermark& watermarks);
   QCoro::Task<> ensureAccountSetting(QString key, QString value);
 
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<LocalSettingsRepository> repository_;
 };

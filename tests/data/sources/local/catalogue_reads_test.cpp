@@ -7,13 +7,13 @@
 #include "data/db/shared_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_modifier.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/catalogue_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
-#include "data/catalogue/catalogue_fixture.h"
+#include "data/sources/local/catalogue_fixture.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ class CatalogueReadsTest : public CatalogueFixture {
   }
 
   std::shared_ptr<FakeClock> clock;
-  std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
+  std::shared_ptr<CatalogueRepository> repository = std::make_shared<CatalogueRepositoryImpl>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
   SItemOperations items{repository};
 };

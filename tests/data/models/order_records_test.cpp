@@ -7,7 +7,7 @@
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "data/models/order_payment.h"
-#include "data/orders/order_wire_keys.h"
+#include "data/models/order_wire_keys.h"
 #include "support/temp_profile.h"
 
 namespace {

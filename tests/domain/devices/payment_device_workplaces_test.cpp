@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository_impl.h"
+#include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
-#include "devices_fixture.h"
+#include "data/sources/remote/devices_fixture.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
@@ -45,9 +46,10 @@ class PaymentDeviceWorkplacesTest : public DevicesBackOfficeTest {
                      settingRow("p4", "printers.settings", "2", R"({"bill_printers":[{"id":"1"}]})")}));
   }
 
-  std::shared_ptr<DBRepository> repo = std::make_shared<DBRepositoryImpl>(
-      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-  GetPaymentDevices devices{repo, std::make_shared<GetLocalSettings>(repo)};
+  std::shared_ptr<DBLocalSourceImpl> local = std::make_shared<DBLocalSourceImpl>();
+  std::shared_ptr<DBRemoteSource> remote = std::make_shared<DBRemoteSourceImpl>();
+  GetPaymentDevices devices{std::make_shared<DevicesRepositoryImpl>(local, remote),
+                            std::make_shared<GetLocalSettings>(std::make_shared<LocalSettingsRepositoryImpl>(local, remote))};
 };
 
 TEST_F(PaymentDeviceWorkplacesTest, WorkplacesAreThoseThatLinkTheExactId) {

@@ -7,7 +7,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "data/repositories/orders_repository.h"
 #include "data/sources/local/orders_local_source_impl.h"
-#include "data/orders/order_wire_keys.h"
+#include "data/models/order_wire_keys.h"
 #include "support/orders_back_office_fixture.h"
 
 namespace {
