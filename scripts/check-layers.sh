@@ -5,7 +5,8 @@
 #   scripts/check-layers.sh [source-root]     (default: the tree's src/)
 #
 # Layers from the bottom; a folder may include its own layer and those below.
-# Inside data the same holds for its folders: models, db, sources, repositories.
+# Inside data the same holds for its folders: records (models) and storage
+# (db) at the bottom, then sources, then repositories.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 if [[ ! -d "$root" ]]; then
@@ -25,7 +26,7 @@ BEGIN {
   n = split(order, names, " ")
   for (i = 1; i <= n; i++) rank[names[i]] = i
   d = split(dataOrder, dataNames, " ")
-  for (i = 1; i <= d; i++) dataRank[dataNames[i]] = i
+  for (i = 1; i <= d; i++) dataRank[dataNames[i]] = i == 1 ? 2 : i
   m = split(guiFree, free, " ")
   for (i = 1; i <= m; i++) noGui[free[i]] = 1
   bad = 0
