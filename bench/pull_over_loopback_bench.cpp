@@ -3,6 +3,9 @@
 // writes. Run it from the build tree:
 //   bench/pull_over_loopback_bench
 // The goal: JSON and SQLite together take less than the transfer itself.
+// Most of the live exchange is the simulated back office building its pages,
+// so the same pull runs again on the stored page bodies: what is left of the
+// HTTP time there is the transfer and the terminal's own client.
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -42,11 +45,20 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   options.sort = "dtedit asc, id asc";
   options.inSync = true;
   options.returnAllPages = true;
+  server.storeReplies(true);
   QElapsedTimer timer;
   timer.start();
   Rows fetched = run(repository->getRemoteTable("s_items", 0, options));
   const qint64 fetchMs = timer.elapsed();
   ASSERT_EQ(static_cast<int>(fetched.size()), account->count("s_items"));
+
+  const int pagesBuilt = server.storedReplies();
+  timer.restart();
+  const Rows fetchedAgain = run(repository->getRemoteTable("s_items", 0, options));
+  const qint64 storedFetchMs = timer.elapsed();
+  ASSERT_EQ(fetchedAgain.size(), fetched.size());
+  // Every page of the second pull came from the store.
+  EXPECT_EQ(server.storedReplies(), pagesBuilt);
 
   timer.restart();
   run(repository->updateLocalTable("s_items", std::move(fetched)));
@@ -73,6 +85,10 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
               kRows, static_cast<long long>(totalMs), rowsPerSecond, static_cast<long long>(httpMs),
               100.0 * httpMs / totalMs, static_cast<long long>(jsonMs), 100.0 * jsonMs / totalMs,
               static_cast<long long>(sqliteMs), 100.0 * sqliteMs / totalMs);
+  const qint64 storedHttpMs = std::max<qint64>(storedFetchMs - jsonMs, 0);
+  std::printf("on stored page bodies: fetch %lld ms; HTTP %lld ms, JSON %lld ms; the pages took %lld ms to build\n",
+              static_cast<long long>(storedFetchMs), static_cast<long long>(storedHttpMs),
+              static_cast<long long>(jsonMs), static_cast<long long>(std::max<qint64>(fetchMs - storedFetchMs, 0)));
   EXPECT_LT(jsonMs + sqliteMs, httpMs);
 }
 

@@ -19,13 +19,23 @@ set(VELMAR_PCH_HEADERS
   <vector>
   <string>
   <variant>
+  <nlohmann/json.hpp>
+  <qcoro/qcorotask.h>
 )
 
-# Every target reuses the precompiled header of velmar_core instead of writing
-# one of its own: each is over 100 MB, and one per program can fill a small
-# disk. The others only add definitions that these headers never read
-# (QT_GUI_LIB, QT_TESTLIB_LIB, ...); a definition they share must keep its
-# value, or GCC would refuse the header and warn (-Winvalid-pch).
+# The test programs' header adds the test framework to the one above.
+set(VELMAR_TEST_PCH_HEADERS
+  ${VELMAR_PCH_HEADERS}
+  <gtest/gtest.h>
+  <gmock/gmock.h>
+)
+
+# Two precompiled headers in all: velmar_core's, reused by the libraries and
+# programs of the terminal, and velmar_test_support's, reused by every program
+# that links the test support. Each is over 100 MB, and one per program can
+# fill a small disk. The programs only add definitions that these headers
+# never read (QT_GUI_LIB, QT_TESTLIB_LIB, ...); a definition they share must
+# keep its value, or GCC would refuse the header and warn (-Winvalid-pch).
 function(velmar_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(${target} PRIVATE
@@ -34,8 +44,16 @@ function(velmar_target_defaults target)
   if(NOT VELMAR_PCH)
     return()
   endif()
+  if(VELMAR_UNITY)
+    velmar_enable_unity(${target})
+  endif()
+  get_target_property(links ${target} LINK_LIBRARIES)
   if(target STREQUAL "velmar_core")
     target_precompile_headers(${target} PRIVATE ${VELMAR_PCH_HEADERS})
+  elseif(target STREQUAL "velmar_test_support")
+    target_precompile_headers(${target} PRIVATE ${VELMAR_TEST_PCH_HEADERS})
+  elseif(velmar_test_support IN_LIST links)
+    target_precompile_headers(${target} REUSE_FROM velmar_test_support)
   else()
     target_precompile_headers(${target} REUSE_FROM velmar_core)
   endif()
@@ -52,4 +70,133 @@ function(velmar_collect_sources out_var)
     list(APPEND result ${found})
   endforeach()
   set(${out_var} ${result} PARENT_SCOPE)
+endfunction()
+
+# Unity builds compile a target's sources a batch at a time, which saves most
+# of the time spent instantiating the same templates in every file. They need
+# the precompiled header's settings, so VELMAR_PCH=OFF builds without them.
+option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
+set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+# The names a source file keeps to itself: those declared at the top level of
+# its anonymous namespaces (as clang-format lays them out) and its static
+# functions and variables, into `out_var`; and the names it brings into the
+# global namespace by using-declarations ("json::text"), into `imports_var`.
+function(velmar_file_local_names file out_var imports_var)
+  file(READ "${file}" text)
+  # Semicolons and brackets would split or join CMake list elements.
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "(" text "${text}")
+  string(REPLACE "]" ")" text "${text}")
+  string(REGEX MATCHALL "\n[^ \n#/][^\n]*" lines "${text}")
+  set(names)
+  set(imports)
+  set(inside FALSE)
+  foreach(line IN LISTS lines)
+    string(SUBSTRING "${line}" 1 -1 line)
+    if(line MATCHES "^namespace {")
+      set(inside TRUE)
+      continue()
+    endif()
+    if(line MATCHES "^}  // namespace$")
+      set(inside FALSE)
+      continue()
+    endif()
+    if(line MATCHES "^using +([A-Za-z_0-9:]+::([A-Za-z_][A-Za-z0-9_]*)),")
+      list(APPEND imports ${CMAKE_MATCH_1})
+      continue()
+    endif()
+    if(NOT inside AND NOT line MATCHES "^static ")
+      continue()
+    endif()
+    # Macro calls (TEST_F, Q_LOGGING_CATEGORY) and what carries no name.
+    if(line MATCHES "^([A-Z][A-Z0-9_]*\\(|template|namespace|}|extern|public|private|protected)")
+      continue()
+    endif()
+    if(line MATCHES "^(struct|class|enum class|enum|union|using) +([A-Za-z_][A-Za-z0-9_]*)")
+      list(APPEND names ${CMAKE_MATCH_2})
+      continue()
+    endif()
+    string(REGEX REPLACE "^\\(\\([^)]*\\)\\) *" "" line "${line}")
+    string(REGEX REPLACE "[(={,].*" "" head "${line}")
+    if(head MATCHES "([A-Za-z_][A-Za-z0-9_]*)[ *&]*$")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out_var} ${names} PARENT_SCOPE)
+  set(${imports_var} ${imports} PARENT_SCOPE)
+endfunction()
+
+# Turns on the unity build of a target: its sources, in order, fill batches
+# of VELMAR_UNITY_BATCH_SIZE, each file going to the first batch with room
+# where none of its names meets another file's. Files are added and moved all
+# the time; sorting out the clashes at configure time keeps the build from
+# failing on a new pair.
+function(velmar_enable_unity target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(batches 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${source_dir}/${source}")
+    endif()
+    if(NOT EXISTS "${source}")
+      continue()
+    endif()
+    velmar_file_local_names("${source}" names imports)
+    set(imported)
+    foreach(import IN LISTS imports)
+      string(REGEX REPLACE ".*::" "" short "${import}")
+      list(APPEND imported ${short})
+    endforeach()
+    set(chosen -1)
+    set(batch 0)
+    while(batch LESS batches)
+      list(LENGTH files_${batch} size)
+      if(size LESS VELMAR_UNITY_BATCH_SIZE)
+        set(chosen ${batch})
+        # A local name may meet no name of the batch; an imported one no local
+        # name and no import of another namespace.
+        foreach(name IN LISTS names)
+          if(name IN_LIST names_${batch} OR name IN_LIST imported_${batch})
+            set(chosen -1)
+            break()
+          endif()
+        endforeach()
+        foreach(import IN LISTS imports)
+          string(REGEX REPLACE ".*::" "" short "${import}")
+          if(short IN_LIST names_${batch} OR
+             (short IN_LIST imported_${batch} AND NOT import IN_LIST imports_${batch}))
+            set(chosen -1)
+            break()
+          endif()
+        endforeach()
+        if(chosen GREATER -1)
+          break()
+        endif()
+      endif()
+      math(EXPR batch "${batch} + 1")
+    endwhile()
+    if(chosen EQUAL -1)
+      set(chosen ${batches})
+      math(EXPR batches "${batches} + 1")
+    endif()
+    list(APPEND files_${chosen} "${source}")
+    list(APPEND names_${chosen} ${names})
+    list(APPEND imports_${chosen} ${imports})
+    list(APPEND imported_${chosen} ${imported})
+  endforeach()
+  set(batch 0)
+  while(batch LESS batches)
+    set_source_files_properties(${files_${batch}} TARGET_DIRECTORY ${target}
+      PROPERTIES UNITY_GROUP "batch_${batch}")
+    math(EXPR batch "${batch} + 1")
+  endwhile()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A batch includes its sources like headers, and GCC warns about every type
+  # of an anonymous namespace that a coroutine frame holds in a header.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()

@@ -58,6 +58,11 @@ SimulatedSocketEndpoint& SimulatedBackOffice::socketEndpoint() {
 
 QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
+void SimulatedBackOffice::storeReplies(bool on) {
+  storeReplies_ = on;
+  if (!on) stored_.clear();
+}
+
 void SimulatedBackOffice::on(const QString& path, Handler handler) { handlers_[path] = std::move(handler); }
 
 void SimulatedBackOffice::reply(const QString& path, const Json& body, int status) {
@@ -91,6 +96,13 @@ QHttpServerResponder::StatusCode statusOf(int status) {
   return static_cast<QHttpServerResponder::StatusCode>(status);
 }
 
+QByteArray storeKey(const RecordedRequest& request) {
+  const char separator = '\0';
+  return request.method.toUtf8() + separator + request.path.toUtf8() + separator +
+         request.query.toString(QUrl::FullyEncoded).toUtf8() + separator +
+         request.header(QStringLiteral("authorization")).toUtf8() + separator + request.body;
+}
+
 }  // namespace
 
 bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -111,7 +123,14 @@ bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpS
   if (it != handlers_.end()) {
     reply = it->second(recorded);
   } else if (account_) {
-    if (auto answer = account_->handle(recorded)) reply = *answer;
+    const QByteArray key = storeReplies_ ? storeKey(recorded) : QByteArray();
+    auto stored = storeReplies_ ? stored_.find(key) : stored_.end();
+    if (stored != stored_.end()) {
+      reply = stored->second;
+    } else if (auto answer = account_->handle(recorded)) {
+      reply = *answer;
+      if (storeReplies_ && reply.delayMs == 0) stored_.emplace(key, reply);
+    }
   }
   auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
   QPointer<QTcpSocket> alive(socket);

@@ -73,6 +73,13 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   // "http://127.0.0.1:<port>/api/v1.9"
   QString apiBase() const { return baseUrl() + QStringLiteral("/api/v1.9"); }
 
+  // From now on a request the same as one answered before (method, path,
+  // query, authorization and body) gets that reply's stored body instead of a
+  // newly built one, so that a benchmark sees the client's own cost beside
+  // the transfer. Scripted replies and delays are never stored.
+  void storeReplies(bool on);
+  int storedReplies() const { return static_cast<int>(stored_.size()); }
+
   const QList<RecordedRequest>& requests() const { return requests_; }
   QList<RecordedRequest> requestsTo(const QString& path) const;
   void clearRequests() { requests_.clear(); }
@@ -88,4 +95,6 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   QList<RecordedRequest> requests_;
   QList<QPointer<QTcpSocket>> connections_;
   std::unique_ptr<SimulatedSocketEndpoint> socket_;
+  bool storeReplies_ = false;
+  std::map<QByteArray, ScriptedReply> stored_;
 };

@@ -13,6 +13,8 @@
 #include "app/registry/service_registry.h"
 #include "app/registry/settings_back_office.h"
 #include "app/registry/unowned.h"
+#include "app/registry/work_loop_jobs.h"
+#include "app/state/bloc_utils.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
@@ -116,6 +118,7 @@ void registerUseCases(ServiceRegistry& r) {
 
 void registerServices() {
   ServiceRegistry& r = ServiceRegistry::instance();
+  BlocUtils::setCreator([](const std::type_index& type) { return ServiceRegistry::instance().get(type); });
   registerSingletons(r);
   registerSourcesAndRepositories(r);
   registerUseCases(r);
@@ -138,7 +141,7 @@ QCoro::Task<> configureDependencies() {
   SettingsBackOffice::install();
   SocketData::install();
   SocketEnvironment::install();
-  WorkLoop::install();
+  WorkLoop::install(workLoopJobs());
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

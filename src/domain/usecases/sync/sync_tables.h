@@ -27,9 +27,10 @@ class SyncTables {
 
   // Full pull. `clearFirst` replaces each table by the server's rows, one
   // transaction per table once its fetch has succeeded (a failed fetch leaves
-  // the table as it was). "last_sync_time" moves to the start of the pull
-  // only when the whole pull succeeded. A failed table fails the pull once
-  // the other tables are pulled.
+  // the table as it was); `s_notifications` and `r_table_details`, asked for
+  // only from "last_sync_time" on once it exists, keep their older rows.
+  // "last_sync_time" moves to the start of the pull only when the whole pull
+  // succeeded. A failed table fails the pull once the other tables are pulled.
   QCoro::Task<> handle(bool clearFirst, bool display = true);
   // Pulls the named tables that are synchronised and not skipped; with
   // `pullInFull` without watermark. When tables failed, the first failure is

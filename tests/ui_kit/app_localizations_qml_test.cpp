@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 
 #include <memory>
@@ -24,10 +23,10 @@ TEST(AppLocalizationsQml, BoundTextsFollowTheLanguageWithoutRestart) {
   l10n.install(table("en", "Orders", "{count, plural, one{{count} guest} other{{count} guests}}"));
 
   QQmlEngine engine;
-  engine.rootContext()->setContextProperty(QStringLiteral("L10n"), &l10n);
   QQmlComponent component(&engine);
   component.setData(R"(
     import QtQuick
+    import Velmar.UiKit
     Item {
       property int count: 1
       property alias title: title.text
