@@ -4,7 +4,7 @@
 #include "data/models/s_client.h"
 #include "data/models/s_notification.h"
 #include "data/models/s_types_payment.h"
-#include "data/models/local_rows.h"
+#include "data/db/local_rows.h"
 
 // Clients, notifications and payment types.
 

@@ -1,7 +1,7 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 
 #include "data/repositories/devices_repository.h"
-#include "data/models/local_rows.h"
+#include "data/db/local_rows.h"
 
 namespace {
 
