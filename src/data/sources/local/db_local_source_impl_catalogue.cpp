@@ -1,6 +1,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <map>
 
@@ -316,8 +317,13 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString co
   std::exception_ptr error;
   Rows rows;
   try {
-    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kByMainBarcode), args);
-    qDebug().noquote() << "Length is -----------------------" << rows.size();
+    // A scanner reads many codes a second: the statement's text is converted
+    // once, and the count line is formatted only when debug output is on.
+    static const QString statement = QLatin1String(kByMainBarcode);
+    rows = co_await LocalDB::instance().rawQuery(statement, args);
+    if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
+      qDebug().noquote() << "Length is -----------------------" << rows.size();
+    }
   } catch (...) {
     error = std::current_exception();
   }
