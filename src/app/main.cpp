@@ -8,6 +8,7 @@
 #include "app/gui/cfd_root.h"
 #include "app/gui/guarded_application.h"
 #include "app/gui/shell_root.h"
+#include "app/registry/configure_dependencies.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/cfd_app.h"
 #include "app/startup/entry_point.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
   ShellRoot root;
   AppStartup::Steps steps =
       AppStartup::terminalSteps(std::make_shared<ProcessPrintBridgeLauncher>(), [&root] { root.show(); });
+  steps.configureDependencies = []() { return configureDependencies(); };
   // Started from the event loop, so that a quit at its end is not lost.
   QTimer::singleShot(0, &app, [steps = std::move(steps), quitAfterStart]() mutable {
     startTerminal(std::move(steps), quitAfterStart);

@@ -21,11 +21,16 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 
 QByteArray reasonPhrase(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 400:
+      return "Bad Request";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -92,7 +97,9 @@ void AppLocalServer::stop() {
   port_ = 0;
 }
 
-int AppLocalServer::waitingConnections() const { return listener_ ? listener_->waitingConnections() : 0; }
+int AppLocalServer::waitingConnections() const {
+  return listener_ ? listener_->waitingConnections() : 0;
+}
 
 void AppLocalServer::serve(LocalServerRequest request, QTcpSocket* socket) {
   if (listener_) listener_->pass(socket);
@@ -137,7 +144,8 @@ QCoro::Task<LocalServerReply> AppLocalServer::reply(const LocalServerRoute& rout
   co_return co_await route.handler(request);
 }
 
-void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply) {
+void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request,
+                           const LocalServerReply& reply) {
   if (socket->state() != QAbstractSocket::ConnectedState) return;
   const bool close = request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";

@@ -2,6 +2,8 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 
@@ -78,6 +80,10 @@ void GatedTcpServer::wait(QTcpSocket* socket) {
       QStringLiteral("GatedTcpServer"), QStringLiteral("wait"));
 }
 
-void GatedTcpServer::pass(QTcpSocket* socket) { waiting_->drop(socket); }
+void GatedTcpServer::pass(QTcpSocket* socket) {
+  waiting_->drop(socket);
+}
 
-int GatedTcpServer::waitingConnections() const { return static_cast<int>(waiting_->byAge.size()); }
+int GatedTcpServer::waitingConnections() const {
+  return static_cast<int>(waiting_->byAge.size());
+}

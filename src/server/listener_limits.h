@@ -5,7 +5,7 @@
 // its handshake or request, and how many such connections may wait at once.
 // 64 is far above the number of terminals of one venue connecting at the same
 // moment (each completes its request within milliseconds), and far below the
-// process's descriptor limit of 1024 that the database, printers and
+// usual descriptor limit of 1024 per process that the database, printers and
 // back-office calls share.
 struct ListenerLimits {
   int requestTimeoutMs = 10'000;

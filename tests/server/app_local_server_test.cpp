@@ -26,8 +26,9 @@ QCoro::Task<Answer> call(quint16 port, QByteArray method, QString path, QByteArr
   if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
   // A custom HEAD would wait for the body that the length announces.
-  QNetworkReply* reply = co_await (method == "HEAD" ? network.head(request)
-                                                    : network.sendCustomRequest(request, method, QByteArray("{}")));
+  QNetworkReply* reply =
+      co_await (method == "HEAD" ? network.head(request)
+                                 : network.sendCustomRequest(request, method, QByteArray("{}")));
   Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                 reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
   reply->deleteLater();
@@ -35,7 +36,8 @@ QCoro::Task<Answer> call(quint16 port, QByteArray method, QString path, QByteArr
 }
 
 LocalServerRoute::Handler answering(Json body) {
-  return [body](LocalServerRequest) -> QCoro::Task<LocalServerReply> { co_return LocalServerReply::json(body); };
+  return
+      [body](LocalServerRequest) -> QCoro::Task<LocalServerReply> { co_return LocalServerReply::json(body); };
 }
 
 // The local server with a few rows of the kinds the venue's routes have.
@@ -52,12 +54,14 @@ class LocalServerRoutesTest : public ::testing::Test {
                            co_return LocalServerReply{};
                          },
                          false});
-    server.routes().add({"POST", "/api/v1.9/echoToken",
-                         [](LocalServerRequest request) -> QCoro::Task<LocalServerReply> {
-                           co_return LocalServerReply::json(Json{{"token", request.bearerToken().toStdString()}});
-                         },
-                         false});
-    server.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+    server.routes().add(
+        {"POST", "/api/v1.9/echoToken",
+         [](LocalServerRequest request) -> QCoro::Task<LocalServerReply> {
+           co_return LocalServerReply::json(Json{{"token", request.bearerToken().toStdString()}});
+         },
+         false});
+    server.setTokenValidator(
+        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
     ASSERT_TRUE(run(server.init(0, QHostAddress::LocalHost)));
   }
   void TearDown() override {
@@ -90,7 +94,8 @@ TEST_F(LocalServerRoutesTest, EachRequestIsServedByTheFirstRowOfItsMethodAndPath
        R"({"error":"102","message":"Token is invalid"})"},
       {"issued token, first row serves", "POST", "/api/v1.9/create", bearer, 200, R"({"created":true})"},
       {"handler failure", "POST", "/api/v1.9/failing", {}, 500, "Internal Server Error"},
-      {"only the first Bearer goes", "POST", "/api/v1.9/echoToken", "Bearer Bearer x", 200, R"({"token":"Bearer x"})"},
+      {"only the first Bearer goes", "POST", "/api/v1.9/echoToken", "Bearer Bearer x", 200,
+       R"({"token":"Bearer x"})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

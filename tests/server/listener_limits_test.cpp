@@ -27,7 +27,8 @@ class ListenerLimitsTest : public ::testing::Test {
   void SetUp() override {
     Clock::install(clock);
     const ListenerLimits limits{kLimitMs, kBound};
-    push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+    push.setTokenValidator(
+        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
     ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
     ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
   }

@@ -11,6 +11,7 @@
 #include "app/registry/service_registry.h"
 #include "app/startup/local_servers.h"
 #include "data/db/local_db.h"
+#include "data/sources/socket/socket_client.h"
 #include "server/local_server_tokens.h"
 #include "server/socket_server.h"
 #include "support/registered_terminal.h"
@@ -123,6 +124,16 @@ TEST_F(PushServerSignInTest, ANewTokenForTheSameEmployeeShutsOutTheOldOne) {
   Client& current = connectClient(QByteArray("Bearer ") + renewed);
   ASSERT_TRUE(QTest::qWaitFor([&] { return old.closed && SocketServer::instance().clientCount() == 1; }, 5000));
   EXPECT_FALSE(current.closed);
+}
+
+TEST_F(PushServerSignInTest, WhatTheTerminalSendsOnItsSocketReachesTheSignedInClients) {
+  Client& kept = connectClient(QByteArray("Bearer ") + kEmployeeToken);
+  Client& refused = connectClient(QByteArray("Bearer ") + kUnknownToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refused.closed && SocketServer::instance().clientCount() == 1; }, 5000));
+  run(SocketClient::sendMessageToSocket({"s_items"}, "updated"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kept.received.size() == 1; }, 5000));
+  EXPECT_EQ(json::parseOrNull(kept.received.front())["data"], Json::array({"s_items"}));
+  EXPECT_TRUE(refused.received.isEmpty());
 }
 
 TEST(LocalServerTokenForm, OnlyTheIssuedFormCounts) {

@@ -1,12 +1,12 @@
 #include "app/gui/cfd_root.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QUrl>
 
 #include <stdexcept>
 
 #include "app/startup/cfd_app.h"
+#include "ui_kit/qml_import_path.h"
 
 CfdRoot::CfdRoot() : engine_(std::make_unique<QQmlApplicationEngine>()) {}
 
@@ -14,7 +14,8 @@ CfdRoot::~CfdRoot() = default;
 
 void CfdRoot::show(const QString& routeName) {
   const CfdApp::Page page = CfdApp::generateRoute(routeName);
-  engine_->rootContext()->setContextProperty(QStringLiteral("cfdPageText"), page.text);
-  engine_->load(QUrl(QStringLiteral("qrc:/app/gui/qml/CfdMain.qml")));
+  addModuleImportPath(*engine_);
+  engine_->setInitialProperties({{QStringLiteral("pageText"), page.text}});
+  engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Shell/qml/CfdMain.qml")));
   if (engine_->rootObjects().isEmpty()) throw std::runtime_error("The customer-facing display did not load");
 }

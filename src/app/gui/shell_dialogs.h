@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/router/app_dialogs.h"
 
@@ -9,6 +10,8 @@
 // text over the current page until it is dismissed.
 class ShellDialogs : public QObject, public AppDialogs {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The root view's one dialog: ShellRoot.dialogs")
   Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QString text READ text NOTIFY changed)

@@ -5,6 +5,7 @@
 
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/json/json.h"
 #include "core/l10n/language_code.h"
 #include "core/l10n/localization.h"
@@ -72,14 +73,7 @@ QCoro::Task<> LocaleUtils::init() {
 }
 
 QCoro::Task<> LocaleUtils::setEmployeeLocale() {
-  std::exception_ptr error;
-  try {
-    co_await applyEmployeeLocale();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error)
-    co_await ExceptionUtils::logRuntime(error, QString(), kClassName, QStringLiteral("setEmployeeLocale"));
+  co_await logged(kClassName, QStringLiteral("setEmployeeLocale"), [this]() { return applyEmployeeLocale(); });
 }
 
 QCoro::Task<> LocaleUtils::applyEmployeeLocale() {
@@ -102,14 +96,8 @@ QCoro::Task<> LocaleUtils::applyEmployeeLocale() {
 }
 
 QCoro::Task<> LocaleUtils::saveEmployeeLocale(QString code) {
-  std::exception_ptr error;
-  try {
-    co_await storeEmployeeLocale(code);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error)
-    co_await ExceptionUtils::logRuntime(error, QString(), kClassName, QStringLiteral("saveEmployeeLocale"));
+  co_await logged(kClassName, QStringLiteral("saveEmployeeLocale"),
+                  [this, &code]() { return storeEmployeeLocale(code); });
 }
 
 QCoro::Task<> LocaleUtils::storeEmployeeLocale(QString code) {

@@ -8,7 +8,6 @@
 
 #include "app/logging/crash_report_client.h"
 #include "core/errors/secret_masker.h"
-#include "app/registry/service_registry.h"
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
@@ -18,6 +17,7 @@
 #include "data/db/shared_db.h"
 #include "data/models/api_request.h"
 #include "data/models/z_log.h"
+#include "domain/settings/setting_access.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -76,9 +76,9 @@ QCoro::Task<bool> zLogsTableReady() {
 }
 
 QCoro::Task<QString> sentrySetting() {
-  ServiceRegistry& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<GetLocalSettings>()) co_return QString();
-  co_return co_await registry.get<GetLocalSettings>()->getSettingByName(QStringLiteral("log.sentry.enabled"));
+  const std::shared_ptr<GetLocalSettings> settings = SettingAccess::localSettingsIfAny();
+  if (!settings) co_return QString();
+  co_return co_await settings->getSettingByName(QStringLiteral("log.sentry.enabled"));
 }
 
 }  // namespace

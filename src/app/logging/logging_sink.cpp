@@ -4,11 +4,11 @@
 
 #include "app/logging/log_uploader.h"
 #include "app/logging/logging_methods.h"
-#include "app/registry/service_registry.h"
 #include "core/clock.h"
 #include "core/errors/exceptions.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
+#include "domain/settings/setting_access.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 LoggingSink::LoggingSink(std::shared_ptr<LogUploader> uploader) : uploader_(std::move(uploader)) {}
@@ -67,10 +67,9 @@ QCoro::Task<> LoggingSink::notify(const RuntimeException& error, const LogOption
   ErrorNotice notice{error.toString(), options.details, time};
   std::exception_ptr failure;
   try {
-    ServiceRegistry& registry = ServiceRegistry::instance();
-    if (!registry.isRegistered<GetLocalSettings>()) co_return;
-    const QString value =
-        co_await registry.get<GetLocalSettings>()->getSettingByName(QStringLiteral("app.notifications"));
+    const std::shared_ptr<GetLocalSettings> settings = SettingAccess::localSettingsIfAny();
+    if (!settings) co_return;
+    const QString value = co_await settings->getSettingByName(QStringLiteral("app.notifications"));
     if (value == QLatin1String("1") && snackBar_) snackBar_(notice);
   } catch (...) {
     failure = std::current_exception();

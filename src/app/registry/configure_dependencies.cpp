@@ -13,18 +13,28 @@
 #include "app/registry/service_registry.h"
 #include "app/registry/settings_back_office.h"
 #include "app/registry/unowned.h"
+#include "app/registry/work_loop_jobs.h"
+#include "app/state/bloc_utils.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "domain/rights/rights_access.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/catalogue_repository_impl.h"
+#include "data/repositories/clients_repository_impl.h"
+#include "data/repositories/db_repository_impl.h"
+#include "data/repositories/devices_repository_impl.h"
+#include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/notifications_repository_impl.h"
+#include "data/repositories/shifts_repository_impl.h"
+#include "data/repositories/staff_repository_impl.h"
+#include "data/repositories/venue_repository_impl.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
-#include "data/sources/remote/auth_repository_impl.h"
+#include "data/repositories/auth_repository_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"
@@ -54,13 +64,25 @@ void registerSingletons(ServiceRegistry& r) {
   registerSettingHolders(r);
 }
 
+// A repository over the local and the remote source of reference data.
+template <typename Interface, typename Impl>
+void overSources(ServiceRegistry& r) {
+  r.registerFactory<Interface>([]() { return std::make_shared<Impl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>()); });
+}
+
 void registerSourcesAndRepositories(ServiceRegistry& r) {
   r.registerFactory<DBLocalSource>([]() { return std::make_shared<DBLocalSourceImpl>(); });
   r.registerFactory<DBRemoteSource>([]() { return std::make_shared<DBRemoteSourceImpl>(); });
   r.registerFactory<DBLocalSourceImpl>([]() { return std::make_shared<DBLocalSourceImpl>(); });
-  r.registerFactory<DBRepository>([]() {
-    return std::make_shared<DBRepositoryImpl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>());
-  });
+  overSources<DBRepository, DBRepositoryImpl>(r);
+  overSources<CatalogueRepository, CatalogueRepositoryImpl>(r);
+  overSources<VenueRepository, VenueRepositoryImpl>(r);
+  overSources<StaffRepository, StaffRepositoryImpl>(r);
+  overSources<DevicesRepository, DevicesRepositoryImpl>(r);
+  overSources<ClientsRepository, ClientsRepositoryImpl>(r);
+  overSources<NotificationsRepository, NotificationsRepositoryImpl>(r);
+  overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
+  overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
   RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
@@ -71,14 +93,14 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
 }
 
 void registerUseCases(ServiceRegistry& r) {
-  r.registerFactory<GetLocalSettings>([]() { return std::make_shared<GetLocalSettings>(sl<DBRepository>()); });
+  r.registerFactory<GetLocalSettings>([]() { return std::make_shared<GetLocalSettings>(sl<LocalSettingsRepository>()); });
   r.registerFactory<CreateRemoteSetting>([]() {
     return std::make_shared<CreateRemoteSetting>(sl<SettingsRepositoryDeprecated>(), sl<DBRepository>());
   });
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
   r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
-  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<DBRepository>()); });
+  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>()); });
   r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>()); });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
   r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>()); });
@@ -96,6 +118,7 @@ void registerUseCases(ServiceRegistry& r) {
 
 void registerServices() {
   ServiceRegistry& r = ServiceRegistry::instance();
+  BlocUtils::setCreator([](const std::type_index& type) { return ServiceRegistry::instance().get(type); });
   registerSingletons(r);
   registerSourcesAndRepositories(r);
   registerUseCases(r);
@@ -118,7 +141,7 @@ QCoro::Task<> configureDependencies() {
   SettingsBackOffice::install();
   SocketData::install();
   SocketEnvironment::install();
-  WorkLoop::install();
+  WorkLoop::install(workLoopJobs());
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));
   co_await isFirstLaunch();

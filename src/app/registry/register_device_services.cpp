@@ -2,7 +2,10 @@
 
 #include "app/registry/service_registry.h"
 #include "data/repositories/dashboard_repository.h"
+#include "data/repositories/clients_repository.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository.h"
+#include "data/repositories/notifications_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/remote/dashboard_remote_source.h"
@@ -21,9 +24,9 @@
 
 namespace {
 
-template <typename UseCase>
+template <typename UseCase, typename Repository>
 void withRepository(ServiceRegistry& r) {
-  r.registerFactory<UseCase>([]() { return std::make_shared<UseCase>(sl<DBRepository>()); });
+  r.registerFactory<UseCase>([]() { return std::make_shared<UseCase>(sl<Repository>()); });
 }
 
 template <typename UseCase>
@@ -48,40 +51,40 @@ void registerSources(ServiceRegistry& r) {
 
 void registerDeviceServices(ServiceRegistry& r) {
   registerSources(r);
-  withRepository<GetLocalPrinters>(r);
+  withRepository<GetLocalPrinters, DevicesRepository>(r);
   r.registerFactory<GetLocalDefaultPrinters>(
       []() { return std::make_shared<GetLocalDefaultPrinters>(sl<GetLocalPrinters>(), sl<GetLocalSettings>()); });
-  withRepository<GetLocalPaymentDevices>(r);
+  withRepository<GetLocalPaymentDevices, DevicesRepository>(r);
   r.registerFactory<GetPaymentDevices>(
-      []() { return std::make_shared<GetPaymentDevices>(sl<DBRepository>(), sl<GetLocalSettings>()); });
+      []() { return std::make_shared<GetPaymentDevices>(sl<DevicesRepository>(), sl<GetLocalSettings>()); });
   r.registerFactory<GetLocalFiscalization>(
       []() { return std::make_shared<GetLocalFiscalization>(sl<GetLocalSettings>()); });
-  withRepository<CreateRemotePrinters>(r);
-  withRepository<UpdateRemotePrinters>(r);
-  withRepository<DeleteRemotePrinters>(r);
-  withRepository<CreateRemotePaymentDevices>(r);
-  withRepository<UpdateRemotePaymentDevices>(r);
-  withRepository<DeleteRemotePaymentDevices>(r);
-  withRepository<GetLocalItemPrinters>(r);
-  withRepository<TItemPrinterActions>(r);
-  withRepository<TaxesAndFeesOperations>(r);
-  withRepository<TTaxOperations>(r);
-  withRepository<TTaxRelationsOperations>(r);
-  withRepository<GetLocalTips>(r);
-  withRepository<CreateRemoteTip>(r);
-  withRepository<UpdateRemoteTip>(r);
-  withRepository<TypesOfPaymentsOperations>(r);
-  withRepository<GetRemoteTypesOfPayments>(r);
-  withRepository<GetLocalNotes>(r);
-  withRepository<GetLocalClients>(r);
-  withRepository<GetLocalClientsBy>(r);
-  withRepository<CreateRemoteClients>(r);
-  withRepository<UpdateRemoteClients>(r);
-  withRepository<GetLocalAddresses>(r);
-  withRepository<GetLocalNotifications>(r);
-  withRepository<CreateRemoteNotification>(r);
-  withRepository<UpdateRemoteNotifications>(r);
-  withRepository<AddRemoteImage>(r);
+  withRepository<CreateRemotePrinters, DevicesRepository>(r);
+  withRepository<UpdateRemotePrinters, DevicesRepository>(r);
+  withRepository<DeleteRemotePrinters, DevicesRepository>(r);
+  withRepository<CreateRemotePaymentDevices, DevicesRepository>(r);
+  withRepository<UpdateRemotePaymentDevices, DevicesRepository>(r);
+  withRepository<DeleteRemotePaymentDevices, DevicesRepository>(r);
+  withRepository<GetLocalItemPrinters, DevicesRepository>(r);
+  withRepository<TItemPrinterActions, DevicesRepository>(r);
+  withRepository<TaxesAndFeesOperations, DevicesRepository>(r);
+  withRepository<TTaxOperations, DevicesRepository>(r);
+  withRepository<TTaxRelationsOperations, DevicesRepository>(r);
+  withRepository<GetLocalTips, DevicesRepository>(r);
+  withRepository<CreateRemoteTip, DevicesRepository>(r);
+  withRepository<UpdateRemoteTip, DevicesRepository>(r);
+  withRepository<TypesOfPaymentsOperations, DevicesRepository>(r);
+  withRepository<GetRemoteTypesOfPayments, DevicesRepository>(r);
+  withRepository<GetLocalNotes, DevicesRepository>(r);
+  withRepository<GetLocalClients, ClientsRepository>(r);
+  withRepository<GetLocalClientsBy, ClientsRepository>(r);
+  withRepository<CreateRemoteClients, ClientsRepository>(r);
+  withRepository<UpdateRemoteClients, ClientsRepository>(r);
+  withRepository<GetLocalAddresses, ClientsRepository>(r);
+  withRepository<GetLocalNotifications, NotificationsRepository>(r);
+  withRepository<CreateRemoteNotification, NotificationsRepository>(r);
+  withRepository<UpdateRemoteNotifications, NotificationsRepository>(r);
+  withRepository<AddRemoteImage, DBRepository>(r);
   withSettingsRepository<GetLocalZLogs>(r);
   withSettingsRepository<AddRemoteDump>(r);
   withSettingsRepository<GetRemoteDump>(r);

@@ -4,9 +4,9 @@
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
 #include "data/repositories/orders_repository.h"
+#include "data/repositories/shifts_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/orders_local_source_impl.h"
-#include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
@@ -62,10 +62,9 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetRemoteDeliveries, DeliveryRepositoryImpl>(r);
   useCaseOf<GetRemoteKitchenOrders, KitchenRepositoryImpl>(r);
 
-  useCaseOf<CreateDChanges, DBRepository>(r);
-  useCaseOf<GetDChanges, DBRepository>(r);
-  r.registerFactory<GetRemoteTimeCards>(
-      []() { return std::make_shared<GetRemoteTimeCards>(std::make_shared<DBRemoteSourceImpl>()); });
+  useCaseOf<CreateDChanges, ShiftsRepository>(r);
+  useCaseOf<GetDChanges, ShiftsRepository>(r);
+  useCaseOf<GetRemoteTimeCards, ShiftsRepository>(r);
   useCaseOf<CreateRemoteTransaction, DUrvTransactionsRepositoryImpl>(r);
   useCaseOf<GetWorkplaceInfo, Auth>(r);
   useCaseOf<GetDBDateTime, DBRepository>(r);

@@ -1,8 +1,9 @@
 #include "app/registry/register_reference_use_cases.h"
 
 #include "app/registry/service_registry.h"
-#include "data/repositories/db_repository.h"
-#include "data/sources/local/db_local_source_impl.h"
+#include "data/repositories/catalogue_repository.h"
+#include "data/repositories/staff_repository.h"
+#include "data/repositories/venue_repository.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
@@ -18,85 +19,85 @@
 
 namespace {
 
-// A use case built around the repository facade.
-template <typename T>
+// A use case built around its area's repository.
+template <typename T, typename Repository>
 void overRepository(ServiceRegistry& r) {
-  r.registerFactory<T>([]() { return std::make_shared<T>(sl<DBRepository>()); });
+  r.registerFactory<T>([]() { return std::make_shared<T>(sl<Repository>()); });
 }
 
 // ... and the single-table pull.
-template <typename T>
+template <typename T, typename Repository>
 void overRepositoryAndPull(ServiceRegistry& r) {
-  r.registerFactory<T>([]() { return std::make_shared<T>(sl<DBRepository>(), sl<SyncTable>()); });
+  r.registerFactory<T>([]() { return std::make_shared<T>(sl<Repository>(), sl<SyncTable>()); });
 }
 
 void registerCatalogue(ServiceRegistry& r) {
-  r.registerFactory<GetLocalMenus>([]() { return std::make_shared<GetLocalMenus>(sl<DBLocalSourceImpl>()); });
-  overRepository<SItemOperations>(r);
-  overRepository<GetLocalModifiers>(r);
-  overRepository<GetLocalSModifier>(r);
-  overRepository<GetLocalSTimePrices>(r);
-  overRepository<GetLocalTTimePriceAps>(r);
-  overRepository<GetLocalTMenuSchedules>(r);
-  overRepository<GetLocalPictures>(r);
-  overRepository<GetLocalSItemsRecommends>(r);
-  overRepository<GetLocalSUnitMeaseruments>(r);
-  overRepository<CreateRemoteStopList>(r);
-  overRepository<UpdateRemoteStopList>(r);
-  overRepository<CreateRemoteModifierGroup>(r);
-  overRepository<UpdateRemoteModifierGroup>(r);
-  overRepository<CreateRemoteModifier>(r);
-  overRepository<DeleteRemoteModifierItem>(r);
-  overRepository<DeleteLocalModifierItem>(r);
-  overRepository<SModifierItemActions>(r);
-  overRepository<CreateRemotePictures>(r);
-  overRepository<UpdateRemotePictures>(r);
-  overRepository<DeleteRemotePictures>(r);
-  overRepository<CreateRemoteMenu>(r);
-  overRepository<UpdateRemoteSMenu>(r);
-  overRepository<CreateRemoteTMenuItem>(r);
-  overRepository<UpdateRemoteTMenuItems>(r);
-  overRepository<DeleteRemoteTMenuItem>(r);
-  overRepository<CreateRemoteTMenuSchedule>(r);
-  overRepository<UpdateRemoteTMenuSchedule>(r);
-  overRepository<CreateRemoteSTimePrice>(r);
-  overRepository<UpdateRemoteSTimePrice>(r);
-  overRepository<CreateRemoteTTimePriceAp>(r);
-  overRepository<DeleteRemoteSTimePriceAp>(r);
-  overRepository<DeleteLocalSTimePriceAp>(r);
+  overRepository<GetLocalMenus, CatalogueRepository>(r);
+  overRepository<SItemOperations, CatalogueRepository>(r);
+  overRepository<GetLocalModifiers, CatalogueRepository>(r);
+  overRepository<GetLocalSModifier, CatalogueRepository>(r);
+  overRepository<GetLocalSTimePrices, CatalogueRepository>(r);
+  overRepository<GetLocalTTimePriceAps, CatalogueRepository>(r);
+  overRepository<GetLocalTMenuSchedules, CatalogueRepository>(r);
+  overRepository<GetLocalPictures, CatalogueRepository>(r);
+  overRepository<GetLocalSItemsRecommends, CatalogueRepository>(r);
+  overRepository<GetLocalSUnitMeaseruments, CatalogueRepository>(r);
+  overRepository<CreateRemoteStopList, CatalogueRepository>(r);
+  overRepository<UpdateRemoteStopList, CatalogueRepository>(r);
+  overRepository<CreateRemoteModifierGroup, CatalogueRepository>(r);
+  overRepository<UpdateRemoteModifierGroup, CatalogueRepository>(r);
+  overRepository<CreateRemoteModifier, CatalogueRepository>(r);
+  overRepository<DeleteRemoteModifierItem, CatalogueRepository>(r);
+  overRepository<DeleteLocalModifierItem, CatalogueRepository>(r);
+  overRepository<SModifierItemActions, CatalogueRepository>(r);
+  overRepository<CreateRemotePictures, CatalogueRepository>(r);
+  overRepository<UpdateRemotePictures, CatalogueRepository>(r);
+  overRepository<DeleteRemotePictures, CatalogueRepository>(r);
+  overRepository<CreateRemoteMenu, CatalogueRepository>(r);
+  overRepository<UpdateRemoteSMenu, CatalogueRepository>(r);
+  overRepository<CreateRemoteTMenuItem, CatalogueRepository>(r);
+  overRepository<UpdateRemoteTMenuItems, CatalogueRepository>(r);
+  overRepository<DeleteRemoteTMenuItem, CatalogueRepository>(r);
+  overRepository<CreateRemoteTMenuSchedule, CatalogueRepository>(r);
+  overRepository<UpdateRemoteTMenuSchedule, CatalogueRepository>(r);
+  overRepository<CreateRemoteSTimePrice, CatalogueRepository>(r);
+  overRepository<UpdateRemoteSTimePrice, CatalogueRepository>(r);
+  overRepository<CreateRemoteTTimePriceAp, CatalogueRepository>(r);
+  overRepository<DeleteRemoteSTimePriceAp, CatalogueRepository>(r);
+  overRepository<DeleteLocalSTimePriceAp, CatalogueRepository>(r);
 }
 
 void registerStaff(ServiceRegistry& r) {
-  overRepository<GetLocalEmployee>(r);
-  overRepository<GetLocalEmployees>(r);
-  overRepository<GetLocalEmployeePositions>(r);
-  overRepositoryAndPull<GetLocalTEmployeePopup>(r);
-  overRepository<AccessTypesOperations>(r);
-  overRepository<CreateRemoteEmployee>(r);
-  overRepository<UpdateRemoteEmployee>(r);
-  overRepository<UpdateRemoteSEmployee>(r);
+  overRepository<GetLocalEmployee, StaffRepository>(r);
+  overRepository<GetLocalEmployees, StaffRepository>(r);
+  overRepository<GetLocalEmployeePositions, StaffRepository>(r);
+  overRepositoryAndPull<GetLocalTEmployeePopup, StaffRepository>(r);
+  overRepository<AccessTypesOperations, StaffRepository>(r);
+  overRepository<CreateRemoteEmployee, StaffRepository>(r);
+  overRepository<UpdateRemoteEmployee, StaffRepository>(r);
+  overRepository<UpdateRemoteSEmployee, StaffRepository>(r);
 }
 
 void registerVenue(ServiceRegistry& r) {
-  overRepository<GetLocalSAutomatedPoint>(r);
-  overRepository<GetAutomatedPoints>(r);
-  overRepositoryAndPull<SAutomatedPointsOperations>(r);
-  overRepository<SLocationOperations>(r);
-  overRepository<GetRemoteLocations>(r);
-  overRepository<GetLocalLocations>(r);
-  overRepository<GetLocalObjects>(r);
-  overRepository<SObjectOperations>(r);
-  overRepository<GetRemoteTables>(r);
+  overRepository<GetLocalSAutomatedPoint, VenueRepository>(r);
+  overRepository<GetAutomatedPoints, VenueRepository>(r);
+  overRepositoryAndPull<SAutomatedPointsOperations, VenueRepository>(r);
+  overRepository<SLocationOperations, VenueRepository>(r);
+  overRepository<GetRemoteLocations, VenueRepository>(r);
+  overRepository<GetLocalLocations, VenueRepository>(r);
+  overRepository<GetLocalObjects, VenueRepository>(r);
+  overRepository<SObjectOperations, VenueRepository>(r);
+  overRepository<GetRemoteTables, VenueRepository>(r);
   r.registerFactory<MergeTables>(
       []() { return std::make_shared<MergeTables>(sl<SObjectOperations>(), sl<SyncTable>()); });
-  overRepository<GetRemoteArea>(r);
-  overRepository<CreateRemoteAreaRow>(r);
-  overRepository<DeleteRemoteAreaRow>(r);
-  overRepositoryAndPull<SaveRemoteArea>(r);
-  overRepository<GetLocalWorkplace>(r);
-  overRepository<GetLocalWorkplaces>(r);
-  overRepository<TWorkplacesOperations>(r);
-  overRepository<GetRemoteWorkplaces>(r);
+  overRepository<GetRemoteArea, VenueRepository>(r);
+  overRepository<CreateRemoteAreaRow, VenueRepository>(r);
+  overRepository<DeleteRemoteAreaRow, VenueRepository>(r);
+  overRepositoryAndPull<SaveRemoteArea, VenueRepository>(r);
+  overRepository<GetLocalWorkplace, VenueRepository>(r);
+  overRepository<GetLocalWorkplaces, VenueRepository>(r);
+  overRepository<TWorkplacesOperations, VenueRepository>(r);
+  overRepository<GetRemoteWorkplaces, VenueRepository>(r);
 }
 
 }  // namespace

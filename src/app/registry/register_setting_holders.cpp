@@ -44,7 +44,10 @@ void registerSettingHolders(ServiceRegistry& r) {
   r.registerSingleton<UpdateVersionUtils>(std::make_shared<UpdateVersionUtils>());
   r.registerFactory<InterfaceSettings>([]() { return unowned(InterfaceSettings::instance()); });
   SettingAccess::Reads reads;
-  reads.settings = []() { return sl<GetLocalSettings>(); };
+  reads.settings = []() -> std::shared_ptr<GetLocalSettings> {
+    if (!ServiceRegistry::instance().isRegistered<GetLocalSettings>()) return nullptr;
+    return sl<GetLocalSettings>();
+  };
   reads.localTable = [](QString table, QString where, QString orderBy, Json args) {
     return localTable(std::move(table), std::move(where), std::move(orderBy), std::move(args));
   };

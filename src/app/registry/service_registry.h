@@ -31,6 +31,9 @@ class ServiceRegistry {
     return std::static_pointer_cast<T>(create(typeid(T)));
   }
 
+  // The same lookup by a type known only at run time.
+  std::shared_ptr<void> get(const std::type_index& type) const { return create(type); }
+
   template <typename T>
   bool isRegistered() const {
     return entries_.count(typeid(T)) > 0;

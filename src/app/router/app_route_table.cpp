@@ -63,270 +63,208 @@ PageRouteInfo myPartnerPage() {
 std::vector<RouteEntry> AppRouter::buildRoutes() {
   const LayoutGetter layout = layout_;
   return {
-      page("/", AuthRoute::kName, RoutePages::none()),
-      page("/app-store", AppStoreRoute::kName, RoutePages::none())
+      page<AuthRoute>("/"),
+      page<AppStoreRoute>("/app-store")
           .guardedBy({rights(ApplicationRights::posInterfaceAppstore)})
-          .withChildren({page("", AppStoreListRoute::kName, RoutePages::none()),
-                         page("details", AppStoreDetailsRoute::kName,
-                              RoutePages::required<AppStoreDetailsRouteArgs>())}),
-      page("/call-me", CallMeRoute::kName, RoutePages::none()),
-      page("/reasons-and-notes", ReasonsAndNotesWrapperRoute::kName, RoutePages::none())
           .withChildren(
-              {page("", ReasonsAndNotesCategoriesRoute::kName, RoutePages::none())
+              {page<AppStoreListRoute>(""), page<AppStoreDetailsRoute>("details", RecordRule::required)}),
+      page<CallMeRoute>("/call-me"),
+      page<ReasonsAndNotesWrapperRoute>("/reasons-and-notes")
+          .withChildren(
+              {page<ReasonsAndNotesCategoriesRoute>("")
                    .guardedBy({layoutRedirect<ReasonsAndNotesCategoriesRoute>(layout, notesForItems)})
                    .asInitial(),
-               page("item/:categoryName", ReasonsAndNotesCategoryItemsRoute::kName,
-                    RoutePages::withFallback<ReasonsAndNotesCategoryItemsRouteArgs>())
+               page<ReasonsAndNotesCategoryItemsRoute>("item/:categoryName", RecordRule::fromPath)
                    .guardedBy({layoutRedirect<ReasonsAndNotesCategoriesRoute>(layout, notesForItems)}),
-               page("create/:sNoteId", ReasonsAndNotesAddRoute::kName,
-                    RoutePages::withFallback<ReasonsAndNotesAddRouteArgs>()),
-               page("change/:sNoteId", ReasonsAndNotesEditRoute::kName,
-                    RoutePages::withFallback<ReasonsAndNotesEditRouteArgs>())}),
-      page("/tax-and-fees", TaxesAndFeesWrapperRoute::kName, RoutePages::none())
+               page<ReasonsAndNotesAddRoute>("create/:sNoteId", RecordRule::fromPath),
+               page<ReasonsAndNotesEditRoute>("change/:sNoteId", RecordRule::fromPath)}),
+      page<TaxesAndFeesWrapperRoute>("/tax-and-fees")
           .guardedBy({rights(ApplicationRights::sNdsType)})
-          .withChildren({page("", TaxesAndFeesListRoute::kName, RoutePages::none())
+          .withChildren({page<TaxesAndFeesListRoute>("")
                              .guardedBy({layoutRedirect<TaxesAndFeesListRoute, TaxesAndFeesRoute>(layout)})
                              .asInitial(),
-                         page("item", TaxesAndFeesRoute::kName, RoutePages::none())
+                         page<TaxesAndFeesRoute>("item").guardedBy(
+                             {layoutRedirect<TaxesAndFeesListRoute, TaxesAndFeesRoute>(layout)}),
+                         page<TaxesAndFeesAddRoute>("create", RecordRule::fromPath)
                              .guardedBy({layoutRedirect<TaxesAndFeesListRoute, TaxesAndFeesRoute>(layout)}),
-                         page("create", TaxesAndFeesAddRoute::kName,
-                              RoutePages::withFallback<TaxesAndFeesAddRouteArgs>())
-                             .guardedBy({layoutRedirect<TaxesAndFeesListRoute, TaxesAndFeesRoute>(layout)}),
-                         page("change/:id", TaxesAndFeesEditRoute::kName,
-                              RoutePages::withFallback<TaxesAndFeesEditRouteArgs>())
+                         page<TaxesAndFeesEditRoute>("change/:id", RecordRule::fromPath)
                              .guardedBy({layoutRedirect<TaxesAndFeesListRoute, TaxesAndFeesRoute>(layout)})}),
-      page("/types-of-payments", TypesOfPaymentsWrapperRoute::kName, RoutePages::none())
+      page<TypesOfPaymentsWrapperRoute>("/types-of-payments")
           .guardedBy({rights(ApplicationRights::sTypesOfPayment)})
           .withChildren(
-              {page("types", TypesOfPaymentsRoute::kName, RoutePages::none())
+              {page<TypesOfPaymentsRoute>("types")
                    .guardedBy({layoutRedirect<TypesOfPaymentsRoute, TypesOfPaymentsPlaceholderRoute>(layout)})
                    .asInitial(),
-               page("menu", TypesOfPaymentsPlaceholderRoute::kName, RoutePages::none())
-                   .guardedBy({layoutRedirect<TypesOfPaymentsRoute, TypesOfPaymentsPlaceholderRoute>(layout),
-                               wideOnly(layout)}),
-               page("edit/:paymentTypeId", TypesOfPaymentsAddEditRoute::kName,
-                    RoutePages::withFallback<TypesOfPaymentsAddEditRouteArgs>())}),
-      page("/access-types", AccessTypesWrapperRoute::kName, RoutePages::none())
+               page<TypesOfPaymentsPlaceholderRoute>("menu").guardedBy(
+                   {layoutRedirect<TypesOfPaymentsRoute, TypesOfPaymentsPlaceholderRoute>(layout),
+                    wideOnly(layout)}),
+               page<TypesOfPaymentsAddEditRoute>("edit/:paymentTypeId", RecordRule::fromPath)}),
+      page<AccessTypesWrapperRoute>("/access-types")
           .guardedBy({rights(ApplicationRights::sRole)})
           .withChildren(
-              {page("categories", AccessTypesCategoriesRoute::kName, RoutePages::none())
+              {page<AccessTypesCategoriesRoute>("categories")
                    .guardedBy(
                        {layoutRedirect<AccessTypesCategoriesRoute, AccessTypesPlaceholderRoute>(layout)})
                    .asInitial(),
-               page("", AccessTypesPlaceholderRoute::kName, RoutePages::none())
-                   .guardedBy(
-                       {layoutRedirect<AccessTypesCategoriesRoute, AccessTypesPlaceholderRoute>(layout),
-                        wideOnly(layout)}),
-               page("create", AccessTypesAddCategoryRoute::kName, RoutePages::none())
-                   .guardedBy(
-                       {layoutRedirect<AccessTypesCategoriesRoute, AccessTypesPlaceholderRoute>(layout)}),
-               page("change/:id", AccessTypesEditCategoryRoute::kName,
-                    RoutePages::withFallback<AccessTypesEditCategoryRouteArgs>())
+               page<AccessTypesPlaceholderRoute>("").guardedBy(
+                   {layoutRedirect<AccessTypesCategoriesRoute, AccessTypesPlaceholderRoute>(layout),
+                    wideOnly(layout)}),
+               page<AccessTypesAddCategoryRoute>("create").guardedBy(
+                   {layoutRedirect<AccessTypesCategoriesRoute, AccessTypesPlaceholderRoute>(layout)}),
+               page<AccessTypesEditCategoryRoute>("change/:id", RecordRule::fromPath)
                    .guardedBy(
                        {layoutRedirect<AccessTypesCategoriesRoute, AccessTypesPlaceholderRoute>(layout)})}),
-      page("/master-wizard", MasterWizardWrapperRoute::kName,
-           RoutePages::withFallback<MasterWizardWrapperRouteArgs>())
-          .withChildren(
-              {page("preregistration", MasterWizardPreregistrationRoute::kName, RoutePages::none())
-                   .asInitial(),
-               page("credentials", MasterWizardCredentialsRoute::kName, RoutePages::none()),
-               page("create-buisness", MasterWizardCreateBusinessRoute::kName, RoutePages::none()),
-               page("create-buisness-details", MasterWizardCreateBusinessDetailsRoute::kName,
-                    RoutePages::none()),
-               page("create-employee", MasterWizardCreateEmployeeRoute::kName, RoutePages::none())}),
-      page("/pin", AuthPinRoute::kName, RoutePages::none()),
-      page("/server", ServerSettingsRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
-      page("/server-client", ServerClientSettingsRoute::kName, RoutePages::none()),
-      page("/status", CustomStatusRoute::kName, RoutePages::required<CustomStatusRouteArgs>()),
-      page("/order-checkout", OrderCheckoutRoute::kName, RoutePages::required<OrderCheckoutRouteArgs>()),
-      page("/order-tips", OrderTipsRoute::kName, RoutePages::required<OrderTipsRouteArgs>()),
-      page("/checkout-shelter-receipt", RecieptOptionsRoute::kName,
-           RoutePages::required<RecieptOptionsRouteArgs>()),
-      page("/table-guests", TableGuestsRoute::kName, RoutePages::required<TableGuestsRouteArgs>()),
-      page("/select-workplace", SelectWorkplaceRoute::kName, RoutePages::none()),
-      page("/terminal", TerminalRoute::kName, RoutePages::withFallback<TerminalRouteArgs>()),
-      page("/delivery", DeliveryRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
-      page("/kds", KitchenRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::posInterfaceKds)}),
-      page("/order-ready", OrderReadyRoute::kName, RoutePages::none())
+      page<MasterWizardWrapperRoute>("/master-wizard", RecordRule::fromPath)
+          .withChildren({page<MasterWizardPreregistrationRoute>("preregistration").asInitial(),
+                         page<MasterWizardCredentialsRoute>("credentials"),
+                         page<MasterWizardCreateBusinessRoute>("create-buisness"),
+                         page<MasterWizardCreateBusinessDetailsRoute>("create-buisness-details"),
+                         page<MasterWizardCreateEmployeeRoute>("create-employee")}),
+      page<AuthPinRoute>("/pin"),
+      page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
+      page<ServerClientSettingsRoute>("/server-client"),
+      page<CustomStatusRoute>("/status", RecordRule::required),
+      page<OrderCheckoutRoute>("/order-checkout", RecordRule::required),
+      page<OrderTipsRoute>("/order-tips", RecordRule::required),
+      page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required),
+      page<TableGuestsRoute>("/table-guests", RecordRule::required),
+      page<SelectWorkplaceRoute>("/select-workplace"),
+      page<TerminalRoute>("/terminal", RecordRule::fromPath),
+      page<DeliveryRoute>("/delivery").guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
+      page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
+      page<OrderReadyRoute>("/order-ready")
           .guardedBy({rights(ApplicationRights::posInterfaceOrderReadyScreen)}),
-      page("/mini-apps", MiniAppRoute::kName, RoutePages::required<MiniAppRouteArgs>()),
-      page("/reports", ReportsRoute::kName, RoutePages::required<ReportsRouteArgs>())
+      page<MiniAppRoute>("/mini-apps", RecordRule::required),
+      page<ReportsRoute>("/reports", RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceReports)}),
-      page("/eod", QuendaEODRoute::kName, RoutePages::none()),
-      page("/price-checker", PriceCheckerRoute::kName, RoutePages::none()),
-      page("/dashboard", DashboardRoute::kName, RoutePages::withFallback<DashboardRouteArgs>()),
-      page("/table-service", TablesRoute::kName, RoutePages::withFallback<TablesRouteArgs>()),
-      page("/order", OrderRoute::kName, RoutePages::required<OrderRouteArgs>()).guardedBy({orderGuard()}),
-      page("/order-split", OrderSplitRoute::kName, RoutePages::required<OrderSplitRouteArgs>()),
-      page("/clock-time", ClockTimeRoute::kName, RoutePages::required<ClockTimeRouteArgs>()),
-      page("/order-list", OrderListRoute::kName, RoutePages::required<OrderListRouteArgs>())
+      page<QuendaEODRoute>("/eod"),
+      page<PriceCheckerRoute>("/price-checker"),
+      page<DashboardRoute>("/dashboard", RecordRule::fromPath),
+      page<TablesRoute>("/table-service", RecordRule::fromPath),
+      page<OrderRoute>("/order", RecordRule::required).guardedBy({orderGuard()}),
+      page<OrderSplitRoute>("/order-split", RecordRule::required),
+      page<ClockTimeRoute>("/clock-time", RecordRule::required),
+      page<OrderListRoute>("/order-list", RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderList)}),
-      page("/settings", SettingsRoute::kName, RoutePages::withFallback<SettingsRouteArgs>())
+      page<SettingsRoute>("/settings", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
-      page("/yorv-custom-item", CustomItemRoute::kName, RoutePages::none()),
-      page("/transactions-history", TransactionsRoute::kName,
-           RoutePages::withFallback<TransactionsRouteArgs>()),
-      page("/kAreaConstructor", IAreaConstructorRoute::kName, RoutePages::none())
+      page<CustomItemRoute>("/yorv-custom-item"),
+      page<TransactionsRoute>("/transactions-history", RecordRule::fromPath),
+      page<IAreaConstructorRoute>("/kAreaConstructor")
           .guardedBy({rights(ApplicationRights::posInterfaceAreaConstruction)}),
-      page("/order-checkout-calculator", OrderRefundRoute::kName,
-           RoutePages::required<OrderRefundRouteArgs>())
+      page<OrderRefundRoute>("/order-checkout-calculator", RecordRule::required)
           .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
-      page("/order-part-refund", OrderParticuallyRefundRoute::kName,
-           RoutePages::required<OrderParticuallyRefundRouteArgs>())
+      page<OrderParticuallyRefundRoute>("/order-part-refund", RecordRule::required)
           .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
-      page("/yorv-detail-order", YirvDetailOrderRoute::kName,
-           RoutePages::required<YirvDetailOrderRouteArgs>()),
-      page("/yorv-help", YirvHelpRoute::kName, RoutePages::none()),
-      page("/yorv-detail-preview-order", YirvPortraitPreviewRoute::kName,
-           RoutePages::withFallback<YirvPortraitPreviewRouteArgs>()),
-      page("/kioskNewStart", KioskNewStartRoute::kName, RoutePages::withFallback<KioskNewStartRouteArgs>()),
-      page("/customer_screen", CustomerRoute::kName, RoutePages::none()),
-      page("/kioskNewMenuSelected", KioskNewMenuSelectedRoute::kName,
-           RoutePages::withFallback<KioskNewMenuSelectedRouteArgs>()),
-      page("/transaction", TransactionRoute::kName, RoutePages::none()),
-      page("/printout", PrintoutRoute::kName, RoutePages::none()),
-      page("/clock-time/time-cards", TimeCardsRoute::kName, RoutePages::none()),
-      page("/settings/hardware-logs", HardwareSettingsLogsRoute::kName, RoutePages::none()),
-      page("/logs", LogsRoute::kName, RoutePages::none())
-          .showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),
-      page("/details", DetailsRoute::kName, RoutePages::required<DetailsRouteArgs>())
+      page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
+      page<YirvHelpRoute>("/yorv-help"),
+      page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
+      page<KioskNewStartRoute>("/kioskNewStart", RecordRule::fromPath),
+      page<CustomerRoute>("/customer_screen"),
+      page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
+      page<TransactionRoute>("/transaction"),
+      page<PrintoutRoute>("/printout"),
+      page<TimeCardsRoute>("/clock-time/time-cards"),
+      page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
+      page<LogsRoute>("/logs").showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),
+      page<DetailsRoute>("/details", RecordRule::required)
           .showing("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml"),
-      page("/diagnostics-screen", DiagnosticsRoute::kName, RoutePages::none()),
-      page("/checkout-partial", VantorOrderCheckoutPartialRoute::kName,
-           RoutePages::required<VantorOrderCheckoutPartialRouteArgs>()),
-      page("/checkout-partial-done", VantorOrderCheckoutPartialDoneRoute::kName,
-           RoutePages::required<VantorOrderCheckoutPartialDoneRouteArgs>()),
-      page("/tovel-menu", VantorMenuEmployeeRoute::kName,
-           RoutePages::required<VantorMenuEmployeeRouteArgs>()),
-      page("/split-check", SplitChecksRoute::kName, RoutePages::required<SplitChecksRouteArgs>()),
-      page("/items-dashboard", ItemsDashboardRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::sItems)}),
-      page("/categories-dashboard", CategoriesDashboardRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::sItems)}),
-      page("/menu-rotation-dashboard", MenuRotationDashboardRoute::kName, RoutePages::none())
+      page<DiagnosticsRoute>("/diagnostics-screen"),
+      page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
+      page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
+      page<VantorMenuEmployeeRoute>("/tovel-menu", RecordRule::required),
+      page<SplitChecksRoute>("/split-check", RecordRule::required),
+      page<ItemsDashboardRoute>("/items-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
+      page<CategoriesDashboardRoute>("/categories-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
+      page<MenuRotationDashboardRoute>("/menu-rotation-dashboard")
           .guardedBy({rights(ApplicationRights::sMenu)}),
-      page("/modifiers-dashboard", ModifiersDashboardRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::sModifier)}),
-      page("/tips-dashboard", TipsDashboardRoute::kName, RoutePages::none())
+      page<ModifiersDashboardRoute>("/modifiers-dashboard").guardedBy({rights(ApplicationRights::sModifier)}),
+      page<TipsDashboardRoute>("/tips-dashboard").guardedBy({rights(ApplicationRights::sTips)}),
+      page<ItemSelectionRoute>("/item-selection", RecordRule::required),
+      page<ScheduleSelectionRoute>("/schedule-selection", RecordRule::required),
+      page<AddItemRoute>("/add-item", RecordRule::fromPath).guardedBy({rights(ApplicationRights::sItems)}),
+      page<AddEditTipsRoute>("/add-edit-tips-dashboard", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sTips)}),
-      page("/item-selection", ItemSelectionRoute::kName, RoutePages::required<ItemSelectionRouteArgs>()),
-      page("/schedule-selection", ScheduleSelectionRoute::kName,
-           RoutePages::required<ScheduleSelectionRouteArgs>()),
-      page("/add-item", AddItemRoute::kName, RoutePages::withFallback<AddItemRouteArgs>())
-          .guardedBy({rights(ApplicationRights::sItems)}),
-      page("/add-edit-tips-dashboard", AddEditTipsRoute::kName,
-           RoutePages::withFallback<AddEditTipsRouteArgs>())
-          .guardedBy({rights(ApplicationRights::sTips)}),
-      page("/add-schedule", AddScheduleRoute::kName, RoutePages::withFallback<AddScheduleRouteArgs>())
+      page<AddScheduleRoute>("/add-schedule", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sMenu)}),
-      page("/add-category", AddCategoryRoute::kName, RoutePages::withFallback<AddCategoryRouteArgs>())
+      page<AddCategoryRoute>("/add-category", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sItems)}),
-      page("/add-menu-rotation", AddMenuRotationRoute::kName,
-           RoutePages::withFallback<AddMenuRotationRouteArgs>())
+      page<AddMenuRotationRoute>("/add-menu-rotation", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sMenu)}),
-      page("/happy-hour", HappyHourRoute::kName, RoutePages::none()),
-      page("/add-happy-hour", AddHappyHourRoute::kName, RoutePages::none()),
-      page("/simple-barcode-scanner", SimpleBarcodeScannerRoute::kName,
-           RoutePages::required<SimpleBarcodeScannerRouteArgs>()),
-      page("/add-edit-modifier-group", AddEditModifierGroupRoute::kName,
-           RoutePages::withFallback<AddEditModifierGroupRouteArgs>())
+      page<HappyHourRoute>("/happy-hour"),
+      page<AddHappyHourRoute>("/add-happy-hour"),
+      page<SimpleBarcodeScannerRoute>("/simple-barcode-scanner", RecordRule::required),
+      page<AddEditModifierGroupRoute>("/add-edit-modifier-group", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sModifier)}),
-      page("/add-update-modifier", AddUpdateModifierRoute::kName,
-           RoutePages::required<AddUpdateModifierRouteArgs>())
+      page<AddUpdateModifierRoute>("/add-update-modifier", RecordRule::required)
           .guardedBy({rights(ApplicationRights::sModifier)}),
-      page("/categories-selection", CategoriesSelectionRoute::kName,
-           RoutePages::required<CategoriesSelectionRouteArgs>()),
-      page("/modifier-group-selection", ModifiersGroupSelectionRoute::kName,
-           RoutePages::required<ModifiersGroupSelectionRouteArgs>()),
-      page("/add-new-modifiers-group-into", AddNewModifiersGroupIntoRoute::kName,
-           RoutePages::withFallback<AddNewModifiersGroupIntoRouteArgs>()),
-      page("/add-new-modifier-into", AddNewModifiersIntoRoute::kName,
-           RoutePages::required<AddNewModifiersIntoRouteArgs>()),
-      page("/yorv-main-menu", YirvMainMenuRoute::kName, RoutePages::none()),
-      page("/yorv-receipt-route", YirvReceiptRoute::kName, RoutePages::required<YirvReceiptRouteArgs>()),
-      page("/tovel-display-options", TovelDisplayOptionsRoute::kName, RoutePages::none()),
-      page("/sales-points", SalesPointsDashboardRoute::kName,
-           RoutePages::withFallback<SalesPointsDashboardRouteArgs>())
+      page<CategoriesSelectionRoute>("/categories-selection", RecordRule::required),
+      page<ModifiersGroupSelectionRoute>("/modifier-group-selection", RecordRule::required),
+      page<AddNewModifiersGroupIntoRoute>("/add-new-modifiers-group-into", RecordRule::fromPath),
+      page<AddNewModifiersIntoRoute>("/add-new-modifier-into", RecordRule::required),
+      page<YirvMainMenuRoute>("/yorv-main-menu"),
+      page<YirvReceiptRoute>("/yorv-receipt-route", RecordRule::required),
+      page<TovelDisplayOptionsRoute>("/tovel-display-options"),
+      page<SalesPointsDashboardRoute>("/sales-points", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),
-      page("/add-edit-sales-points", AddEditSalesPointRoute::kName,
-           RoutePages::withFallback<AddEditSalesPointRouteArgs>())
+      page<AddEditSalesPointRoute>("/add-edit-sales-points", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),
-      page("/add-edit-workplace", AddEditWorkplaceRoute::kName,
-           RoutePages::withFallback<AddEditWorkplaceRouteArgs>())
+      page<AddEditWorkplaceRoute>("/add-edit-workplace", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),
-      page("/add-edit-room", AddEditRoomRoute::kName, RoutePages::withFallback<AddEditRoomRouteArgs>())
+      page<AddEditRoomRoute>("/add-edit-room", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),
-      page("/add-edit-table", AddEditTablesRoute::kName, RoutePages::withFallback<AddEditTablesRouteArgs>())
+      page<AddEditTablesRoute>("/add-edit-table", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),
-      page("/employees", EmployeesDashboardRoute::kName, RoutePages::none())
+      page<EmployeesDashboardRoute>("/employees").guardedBy({rights(ApplicationRights::sEmployee)}),
+      page<EmployeeRestoreRoute>("/employee-restore").guardedBy({rights(ApplicationRights::sEmployee)}),
+      page<AddEditEmployeeRoute>("/add-employees", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sEmployee)}),
-      page("/employee-restore", EmployeeRestoreRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::sEmployee)}),
-      page("/add-employees", AddEditEmployeeRoute::kName,
-           RoutePages::withFallback<AddEditEmployeeRouteArgs>())
-          .guardedBy({rights(ApplicationRights::sEmployee)}),
-      page("/ai-chat", AiChatRoute::kName, RoutePages::none())
-          .guardedBy({rights(ApplicationRights::posInterfaceAiAssistant)}),
-      page("/inventory-import", InventoryImportRoute::kName, RoutePages::none()),
-      page("/order-list/remove", OrderListMarkOrdersDeletedRoute::kName, RoutePages::none())
+      page<AiChatRoute>("/ai-chat").guardedBy({rights(ApplicationRights::posInterfaceAiAssistant)}),
+      page<InventoryImportRoute>("/inventory-import"),
+      page<OrderListMarkOrdersDeletedRoute>("/order-list/remove")
           .guardedBy({rights(ApplicationRights::posOrdersAllowClearMarkDeletedOrders)}),
-      page("/order-list/delete", OrderListDeleteOrdersRoute::kName, RoutePages::none())
+      page<OrderListDeleteOrdersRoute>("/order-list/delete")
           .guardedBy({rights(ApplicationRights::posOrdersAllowClearMarkDeletedOrders)}),
-      page("/dravon-inventory", DravonInventoryRoute::kName, RoutePages::none())
+      page<DravonInventoryRoute>("/dravon-inventory")
+          .withChildren({page<DravonInventoryItemsRoute>("items").asInitial().withChildren(
+                             {page<InventoryItemsCatalogRoute>("")}),
+                         page<DravonCategoriesRoute>("categories")
+                             .withChildren({page<DravonCategoriesCatalogRoute>("")}),
+                         page<DravonModifiersRoute>("modifiers")
+                             .withChildren({page<InventoryModifiersCatalogRoute>("")}),
+                         page<DravonImportInventoryTabRoute>("import")}),
+      page<PartnerPortalRootRoute>("/partner-portal")
           .withChildren(
-              {page("items", DravonInventoryItemsRoute::kName, RoutePages::none())
-                   .asInitial()
-                   .withChildren({page("", InventoryItemsCatalogRoute::kName, RoutePages::none())}),
-               page("categories", DravonCategoriesRoute::kName, RoutePages::none())
-                   .withChildren({page("", DravonCategoriesCatalogRoute::kName, RoutePages::none())}),
-               page("modifiers", DravonModifiersRoute::kName, RoutePages::none())
-                   .withChildren({page("", InventoryModifiersCatalogRoute::kName, RoutePages::none())}),
-               page("import", DravonImportInventoryTabRoute::kName, RoutePages::none())}),
-      page("/partner-portal", PartnerPortalRootRoute::kName, RoutePages::none())
-          .withChildren(
-              {page("profile", PartnerProfileRoute::kName, RoutePages::none()),
-               page("", PartnersFlowRoute::kName, RoutePages::none())
+              {page<PartnerProfileRoute>("profile"),
+               page<PartnersFlowRoute>("").withChildren(
+                   {page<PartnerCatalogRoute>("").guardedBy(
+                        {layoutRedirect<PartnerCatalogRoute>(layout, myPartnerPage)}),
+                    page<PartnerRootRoute>(":partnerId", RecordRule::fromPath)
+                        .guardedBy({layoutRedirect<PartnerCatalogRoute>(layout, myPartnerPage)})
+                        .asCustomPage()
+                        .withChildren({page<MerchantRootRoute>("merchants")
+                                           .asInitial()
+                                           .asCustomPage()
+                                           .withChildren({page<MerchantCatalogRoute>(""),
+                                                          page<EditMerchantRoute>(":merchantId",
+                                                                                  RecordRule::fromPath)}),
+                                       page<EditPartnerRoute>("edit"),
+                                       page<CreatePartnerRoute>("create").guardedBy({duplicateGuard()})})}),
+               page<PartnerAccessTypesFlowRoute>("access_types")
+                   .withChildren({page<PartnerAccessTypesCatalogRoute>("").asInitial(),
+                                  page<PartnerAccessTypeRootRoute>(":accessTypeId", RecordRule::fromPath)
+                                      .asCustomPage()
+                                      .withChildren({page<PartnerEditAccessTypeRoute>(""),
+                                                     page<PartnerCopyAccessTypeRoute>("copy")}),
+                                  page<PartnerCreateAccessTypeRoute>("create")
+                                      .guardedBy({duplicateGuard()})
+                                      .asCustomPage()}),
+               page<PartnerEmployeesFlowRoute>("employees")
                    .withChildren(
-                       {page("", PartnerCatalogRoute::kName, RoutePages::none())
-                            .guardedBy({layoutRedirect<PartnerCatalogRoute>(layout, myPartnerPage)}),
-                        page(":partnerId", PartnerRootRoute::kName,
-                             RoutePages::withFallback<PartnerRootRouteArgs>())
-                            .guardedBy({layoutRedirect<PartnerCatalogRoute>(layout, myPartnerPage)})
-                            .asCustomPage()
-                            .withChildren(
-                                {page("merchants", MerchantRootRoute::kName, RoutePages::none())
-                                     .asInitial()
-                                     .asCustomPage()
-                                     .withChildren({page("", MerchantCatalogRoute::kName, RoutePages::none()),
-                                                    page(":merchantId", EditMerchantRoute::kName,
-                                                         RoutePages::withFallback<EditMerchantRouteArgs>())}),
-                                 page("edit", EditPartnerRoute::kName, RoutePages::none()),
-                                 page("create", CreatePartnerRoute::kName, RoutePages::none())
-                                     .guardedBy({duplicateGuard()})})}),
-               page("access_types", PartnerAccessTypesFlowRoute::kName, RoutePages::none())
-                   .withChildren(
-                       {page("", PartnerAccessTypesCatalogRoute::kName, RoutePages::none()).asInitial(),
-                        page(":accessTypeId", PartnerAccessTypeRootRoute::kName,
-                             RoutePages::withFallback<PartnerAccessTypeRootRouteArgs>())
-                            .asCustomPage()
-                            .withChildren(
-                                {page("", PartnerEditAccessTypeRoute::kName, RoutePages::none()),
-                                 page("copy", PartnerCopyAccessTypeRoute::kName, RoutePages::none())}),
-                        page("create", PartnerCreateAccessTypeRoute::kName, RoutePages::none())
-                            .guardedBy({duplicateGuard()})
-                            .asCustomPage()}),
-               page("employees", PartnerEmployeesFlowRoute::kName, RoutePages::none())
-                   .withChildren(
-                       {page("", PartnerEmployeesCatalogRoute::kName, RoutePages::none()).asInitial(),
-                        page(":employeeId", PartnerEmployeeRoute::kName,
-                             RoutePages::withFallback<PartnerEmployeeRouteArgs>())
-                            .asCustomPage(),
-                        page("invite", InvitePartnerEmployeeRoute::kName, RoutePages::none())
+                       {page<PartnerEmployeesCatalogRoute>("").asInitial(),
+                        page<PartnerEmployeeRoute>(":employeeId", RecordRule::fromPath).asCustomPage(),
+                        page<InvitePartnerEmployeeRoute>("invite")
                             .guardedBy({duplicateGuard()})
                             .asCustomPage()})}),
-      page("/dashboard-data/:restaurant_name/:data_to_load", DashboardDataRoute::kName,
-           RoutePages::withFallback<DashboardDataRouteArgs>())};
+      page<DashboardDataRoute>("/dashboard-data/:restaurant_name/:data_to_load", RecordRule::fromPath)};
 }

@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "app/router/page_route_info.h"
@@ -67,14 +68,6 @@ struct RouteEntry {
   }
 };
 
-inline RouteEntry page(const char* path, const char* name, PagePlan plan) {
-  RouteEntry entry;
-  entry.path = QString::fromLatin1(path);
-  entry.name = QString::fromLatin1(name);
-  entry.plan = std::move(plan);
-  return entry;
-}
-
 // The page builders of the table.
 namespace RoutePages {
 
@@ -127,3 +120,32 @@ PagePlan withFallback() {
 }
 
 }  // namespace RoutePages
+
+// What a page does when it is reached without its record: fail
+// (missingArgument), or build one from the defaults and the path parameters.
+enum class RecordRule { required, fromPath };
+
+// A row of the route table for the page of route class `R`.
+namespace RoutePages {
+
+inline RouteEntry entry(const char* path, const char* name, PagePlan plan) {
+  RouteEntry entry;
+  entry.path = QString::fromLatin1(path);
+  entry.name = QString::fromLatin1(name);
+  entry.plan = std::move(plan);
+  return entry;
+}
+
+}  // namespace RoutePages
+
+template <typename R>
+requires std::is_void_v<typename R::Record> RouteEntry page(const char* path) {
+  return RoutePages::entry(path, R::kName, RoutePages::none());
+}
+
+template <typename R>
+requires RouteRecordType<typename R::Record> RouteEntry page(const char* path, RecordRule rule) {
+  return RoutePages::entry(path, R::kName,
+                           rule == RecordRule::required ? RoutePages::required<typename R::Record>()
+                                                        : RoutePages::withFallback<typename R::Record>());
+}

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,8 +43,11 @@ constexpr RouteField<Record, T> field(const char* name, T Record::*member) {
   return {name, member};
 }
 
-// A field that the route's path carries as `param` (":param" in its path).
+// A field that the route's path carries as `param` (":param" in its path):
+// text or a whole number, optional or not.
 template <typename Record, typename T>
+requires std::is_same_v<T, QString> || std::is_same_v<T, int> || std::is_same_v<T, std::optional<QString>> ||
+    std::is_same_v<T, std::optional<int>>
 constexpr RouteField<Record, T> pathField(const char* name, T Record::*member, const char* param,
                                           PathParam use = PathParam::required) {
   return {name, member, param, use};
@@ -113,9 +113,8 @@ inline QVariant toVariant(int v) {
 inline QVariant toVariant(double v) {
   return v;
 }
-inline QVariant toVariant(const Json& v) {
-  return QJsonDocument::fromJson(json::dump(Json::array({v})).toUtf8()).array().first().toVariant();
-}
+QVariant toVariant(const Json& v);
+Json jsonFromVariant(const QVariant& v);
 template <typename E>
 requires std::is_enum_v<E> QVariant toVariant(E v) {
   return static_cast<int>(v);
@@ -132,8 +131,7 @@ T fromVariant(const QVariant& v) {
   } else if constexpr (std::is_same_v<T, double>) {
     return v.toDouble();
   } else if constexpr (std::is_same_v<T, Json>) {
-    const QJsonDocument document(QJsonArray{QJsonValue::fromVariant(v)});
-    return json::parseOrNull(QString::fromUtf8(document.toJson(QJsonDocument::Compact))).at(0);
+    return jsonFromVariant(v);
   } else {
     static_assert(std::is_enum_v<T>);
     return static_cast<T>(v.toInt());

@@ -13,7 +13,7 @@
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
@@ -86,7 +86,7 @@ SocketData::SocketData() = default;
 SyncTables& SocketData::syncTables() {
   if (!tables_) {
     auto repository =
-        std::make_shared<DBRepository>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+        std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
     tables_ = std::make_shared<SyncTables>(repository);
   }
   return *tables_;

@@ -6,6 +6,7 @@
 #include "app/router/app_router.h"
 #include "core/async/guarded.h"
 #include "data/sources/socket/socket_client.h"
+#include "server/socket_server.h"
 
 namespace SocketEnvironment {
 
@@ -41,6 +42,8 @@ void install() {
   SocketClient::instance().setSnackBar([](QString text, int durationMs) {
     qInfo().noquote() << "[snack bar," << durationMs << "ms]" << text;
   });
+  SocketClient::instance().setServerRelay(
+      [](const Json& message) { SocketServer::instance().sendMessageToClients(message); });
 }
 
 }  // namespace SocketEnvironment

@@ -10,7 +10,8 @@
 namespace SocketEnvironment {
 
 SocketData::Environment shell();
-// Gives the dispatcher the shell's hooks, and the socket client its snack bar.
+// Gives the dispatcher the shell's hooks, and the socket client its snack bar
+// and the push server.
 void install();
 
 }  // namespace SocketEnvironment

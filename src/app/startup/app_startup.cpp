@@ -4,12 +4,12 @@
 
 #include <exception>
 
-#include "app/registry/configure_dependencies.h"
 #include "domain/settings/device_utils.h"
 #include "app/startup/guarded_zone.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "platform/print_bridge/print_bridge_launcher.h"
 
 namespace {
@@ -19,13 +19,7 @@ const QString kZoneMethod = QString::fromLatin1(GuardedZone::kMethod);
 
 QCoro::Task<> awaited(const std::function<QCoro::Task<>()>& step) {
   if (!step) co_return;
-  std::exception_ptr error;
-  try {
-    co_await step();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kZoneClass, kZoneMethod);
+  co_await logged(kZoneClass, kZoneMethod, [&step]() { return step(); });
 }
 
 void detached(const std::function<QCoro::Task<>()>& step) {
@@ -58,7 +52,6 @@ AppStartup::Steps AppStartup::terminalSteps(std::shared_ptr<PrintBridgeLauncher>
   if (bridge) {
     steps.startPrintBridge = [bridge]() -> QCoro::Task<> { co_await bridge->start(); };
   }
-  steps.configureDependencies = []() { return configureDependencies(); };
   steps.initBuildInfo = []() -> QCoro::Task<> {
     BuildUtils::init();
     co_return;

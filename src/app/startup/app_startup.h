@@ -31,8 +31,8 @@ class AppStartup {
     std::function<void()> runRoot;
   };
 
-  // The terminal's own steps: the registry, the build information, the
-  // device facts and the print bridge by `bridge`. The payment-device
+  // The terminal's own steps: the build information, the device facts and
+  // the print bridge by `bridge`; the caller puts in the registry's set-up. The payment-device
   // utilities have no device to talk to on this platform and do nothing.
   static Steps terminalSteps(std::shared_ptr<PrintBridgeLauncher> bridge, std::function<void()> runRoot);
 

@@ -1,5 +1,6 @@
 #include "app/state/bloc_utils.h"
 
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct Entry {
 std::unordered_map<std::type_index, Entry>& entries() {
   static std::unordered_map<std::type_index, Entry> held;
   return held;
+}
+
+BlocUtils::Creator& creator() {
+  static BlocUtils::Creator installed;
+  return installed;
 }
 
 int& resets() {
@@ -32,6 +38,15 @@ std::shared_ptr<void> BlocUtils::held(const std::type_index& type, Scope scope,
     it = all.emplace(type, Entry{std::move(holder.instance), std::move(holder.close), scope}).first;
   }
   return it->second.instance;
+}
+
+void BlocUtils::setCreator(Creator value) {
+  creator() = std::move(value);
+}
+
+std::shared_ptr<void> BlocUtils::create(const std::type_index& type) {
+  if (!creator()) throw std::logic_error("BlocUtils has no creator of state machines");
+  return creator()(type);
 }
 
 bool BlocUtils::contains(const std::type_index& type) {

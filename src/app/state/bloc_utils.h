@@ -6,10 +6,10 @@
 #include <typeindex>
 
 #include "core/bloc/bloc_base.h"
-#include "app/registry/service_registry.h"
 
-// The application-wide state machines: one instance of each type, taken
-// from the service registry at its first read and shared by every screen,
+// The application-wide state machines: one instance of each type, made by
+// the creator the composition root hands in (the service registry's) at its
+// first read and shared by every screen,
 // dialog and timer. The state machines of other features read theirs as
 //   static OrderBloc& order() { return *BlocUtils::field<OrderBloc>(); }
 //
@@ -21,6 +21,10 @@
 class BlocUtils {
  public:
   enum class Scope { employee, device };
+  // Makes a new instance of a type; throws when it cannot.
+  using Creator = std::function<std::shared_ptr<void>(const std::type_index& type)>;
+
+  static void setCreator(Creator creator);
 
   template <typename T>
   static std::shared_ptr<T> field(Scope scope = Scope::employee) {
@@ -47,7 +51,7 @@ class BlocUtils {
 
   template <typename T>
   static Holder holderOf() {
-    std::shared_ptr<T> instance = sl<T>();
+    std::shared_ptr<T> instance = std::static_pointer_cast<T>(create(typeid(T)));
     Holder holder{instance, nullptr};
     if constexpr (std::is_base_of_v<BlocBase, T>) {
       holder.close = [instance] { instance->close(); };
@@ -58,4 +62,5 @@ class BlocUtils {
   static std::shared_ptr<void> held(const std::type_index& type, Scope scope,
                                     const std::function<Holder()>& create);
   static bool contains(const std::type_index& type);
+  static std::shared_ptr<void> create(const std::type_index& type);
 };

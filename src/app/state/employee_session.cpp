@@ -5,8 +5,9 @@
 
 #include "domain/rights/application_rights.h"
 #include "domain/rights/right_utils.h"
+#include "domain/rights/rights_access.h"
 #include "app/state/bloc_utils.h"
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
@@ -14,20 +15,15 @@
 namespace {
 
 QCoro::Task<Json> employeeRecord(QString employeeId) {
-  std::exception_ptr error;
-  std::optional<Row> row;
-  try {
-    if (co_await LocalDB::instance().checkTableIsExist(QStringLiteral("s_employee"))) {
-      row = co_await sl<DBRepository>()->getRowById(employeeId, QStringLiteral("s_employee"));
-    }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("EmployeeSession"),
-                                        QStringLiteral("pinAccepted"));
-  }
-  co_return row.value_or(Json());
+  co_return co_await logged(QStringLiteral("EmployeeSession"), QStringLiteral("pinAccepted"), Json(),
+                            [&]() -> QCoro::Task<Json> {
+                              if (!co_await LocalDB::instance().checkTableIsExist(QStringLiteral("s_employee"))) {
+                                co_return Json();
+                              }
+                              const std::optional<Row> row = co_await RightsAccess::repository()->getRowById(
+                                  employeeId, QStringLiteral("s_employee"));
+                              co_return row.value_or(Json());
+                            });
 }
 
 EmployeeSession::Listeners& listeners() {

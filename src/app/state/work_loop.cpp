@@ -4,17 +4,12 @@
 
 #include <exception>
 
-#include "app/registry/service_registry.h"
 #include "app/state/employee_session.h"
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
-#include "data/sources/socket/socket_client.h"
-#include "domain/usecases/sync/sync_local_server.h"
-#include "domain/usecases/sync/sync_tables.h"
 
 namespace {
 
@@ -51,32 +46,8 @@ WorkLoop& WorkLoop::instance() {
   return loop;
 }
 
-WorkLoop::Jobs WorkLoop::registryJobs() {
-  Jobs jobs;
-  jobs.isOnline = []() -> QCoro::Task<bool> {
-    auto repository = sl<DBRepository>();
-    const bool online = co_await repository->checkConnection();
-    co_return online;
-  };
-  jobs.pull = []() -> QCoro::Task<> {
-    auto tables = sl<SyncTables>();
-    co_await tables->handle(false, false);
-  };
-  jobs.upload = [](bool display) -> QCoro::Task<> {
-    // The upload keeps its own order-upload flag: one object per run.
-    auto upload = sl<SyncLocalServer>();
-    co_await upload->handle(display);
-  };
-  jobs.dump = []() -> QCoro::Task<> {
-    auto upload = sl<SyncLocalServer>();
-    co_await upload->dumpServer();
-  };
-  jobs.openSocket = [](QString accountId) { return SocketClient::instance().init(std::move(accountId)); };
-  return jobs;
-}
-
-void WorkLoop::install() {
-  instance().setJobs(registryJobs());
+void WorkLoop::install(Jobs jobs) {
+  instance().setJobs(std::move(jobs));
   EmployeeSession::Listeners listeners;
   listeners.pinAccepted = []() {
     spawnGuarded([]() { return WorkLoop::instance().pinAccepted(); }, kClass, QStringLiteral("pinAccepted"));

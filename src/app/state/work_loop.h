@@ -17,7 +17,8 @@ class WorkLoop {
   static constexpr qint64 kSyncIntervalMs = 300'000;
   static constexpr qint64 kDumpIntervalMs = 3'600'000;
 
-  // The work itself; the registry's use cases unless a test puts its own.
+  // The work itself: the use cases the composition root hands in, or a
+  // test's own.
   struct Jobs {
     std::function<QCoro::Task<bool>()> isOnline;
     std::function<QCoro::Task<>()> pull;                // quiet full pull
@@ -27,11 +28,9 @@ class WorkLoop {
   };
 
   static WorkLoop& instance();
-  static Jobs registryJobs();
 
-  // Puts the registry's jobs in place and follows the employee's sign-in
-  // and sign-out.
-  static void install();
+  // Puts `jobs` in place and follows the employee's sign-in and sign-out.
+  static void install(Jobs jobs = {});
 
   void setJobs(Jobs jobs) { jobs_ = std::move(jobs); }
   // A PIN was accepted: the first upload, the socket, then the timers (a

@@ -1,5 +1,6 @@
 #include "data/db/local_db.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,10 +12,14 @@
 #include <cctype>
 #include <cstring>
 
+#include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/l10n/app_localizations.h"
 #include "core/paths.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
+#include "data/db/shared_db.h"
 
 namespace {
 
@@ -41,6 +46,24 @@ std::string quoteIdentifier(std::string_view name) {
   }
   out.push_back('"');
   return out;
+}
+
+// Moves a damaged database file, with the journal files SQLite would
+// otherwise replay into its successor, to one new name beside it. Nothing is
+// deleted: the file may still be worth reading by hand.
+QString moveAside(const QString& path) {
+  const QString stem = path + QStringLiteral(".damaged-") +
+                       Clock::instance().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = stem;
+  for (int n = 2; QFile::exists(aside); ++n) aside = stem + QLatin1Char('-') + QString::number(n);
+  if (!QFile::rename(path, aside)) {
+    fail(QStringLiteral("The damaged database ") + path + QStringLiteral(" cannot be moved aside"),
+         QStringLiteral("init"));
+  }
+  for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    if (QFile::exists(path + side)) QFile::rename(path + side, aside + side);
+  }
+  return aside;
 }
 
 const char* conflictClause(ConflictAlgorithm algorithm) {
@@ -89,6 +112,20 @@ class LocalDB::Impl {
   }
 
   QString lastError() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : kNotOpen; }
+
+  // SQLite's own text when the open file is not a database or is damaged
+  // (a garbage file, a truncated copy). Other failures, a busy file for
+  // one, say nothing about the file itself.
+  std::optional<QString> damage() const {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    const QString message = lastError();
+    sqlite3_finalize(stmt);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return message;
+    return std::nullopt;
+  }
 
   void open(const QString& file, const QString& operation) {
     sqlite3* handle = nullptr;
@@ -465,20 +502,45 @@ void LocalDB::closeForTests() { impl_->close(); }
 
 QCoro::Task<> LocalDB::init(QString login) {
   const QString file = fileNameForLogin(login);
-  auto guard = co_await mutex_.lock();
-  const QString dir = dataDir();
-  if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, QStringLiteral("init"));
-  impl_->open(dir + QLatin1Char('/') + file, QStringLiteral("init"));
-  // The version read belongs to the open; it is reported as its own step.
-  Rows rows;
-  try {
-    rows = impl_->select("SELECT sqlite_version()", Json::array(), QStringLiteral("getVersion"));
-  } catch (const LocalException& e) {
-    throw LocalException(e.message(), QStringLiteral("getVersion"));
+  std::optional<QString> damage;
+  QString path;
+  QString aside;
+  {
+    auto guard = co_await mutex_.lock();
+    const QString dir = dataDir();
+    if (!QDir().mkpath(dir)) fail(QStringLiteral("Cannot create the folder ") + dir, QStringLiteral("init"));
+    path = dir + QLatin1Char('/') + file;
+    impl_->open(path, QStringLiteral("init"));
+    // A damaged file would fail every statement of every later sign-in; a
+    // fresh one is filled again by the full pull that follows.
+    damage = impl_->damage();
+    if (damage) {
+      impl_->close();
+      aside = moveAside(path);
+      impl_->open(path, QStringLiteral("init"));
+    }
+    // The version read belongs to the open; it is reported as its own step.
+    Rows rows;
+    try {
+      rows = impl_->select("SELECT sqlite_version()", Json::array(), QStringLiteral("getVersion"));
+    } catch (const LocalException& e) {
+      throw LocalException(e.message(), QStringLiteral("getVersion"));
+    }
+    if (rows.empty()) fail(QStringLiteral("No version returned"), QStringLiteral("getVersion"));
+    const QString version = json::textForm(rows.front().begin().value());
+    PreferenceStore::instance().set(QStringLiteral("sql_version"), json::utf8(version));
   }
-  if (rows.empty()) fail(QStringLiteral("No version returned"), QStringLiteral("getVersion"));
-  const QString version = json::textForm(rows.front().begin().value());
-  PreferenceStore::instance().set(QStringLiteral("sql_version"), json::utf8(version));
+  if (!damage) co_return;
+  // The old pull time belongs to the file set aside; without it the next
+  // pull fetches every table whole, as on a new terminal.
+  co_await SharedDB::instance().remove(QStringLiteral("last_sync_time"));
+  // Reported once the connection is free again: the error log writes
+  // through this database.
+  const QString text = QStringLiteral("The database ") + path + QStringLiteral(" was damaged (") + *damage +
+                       QStringLiteral(") and was moved to ") + aside;
+  qWarning().noquote() << text;
+  BottomStatusBarStream::instance().addError(AppLocalizations::instance().text(u"authLocalDbDamaged"));
+  co_await ExceptionUtils::logRuntime(text, QString(), QStringLiteral("LocalDb"), QStringLiteral("init"));
 }
 
 QCoro::Task<Rows> LocalDB::rawQuery(QString sql, Json args) {

@@ -65,6 +65,9 @@ class LocalDB {
   static QString fileNameForLogin(const QString& login);
   static QString dataDir();
 
+  // A file that is not a database or is damaged is moved aside (never
+  // deleted), logged and announced on the bottom status bar, and a new empty
+  // file is opened in its place.
   QCoro::Task<> init(QString login);
   bool isOpen() const;
   QString openPath() const;

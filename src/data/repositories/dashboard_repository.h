@@ -20,7 +20,8 @@ class DashboardRepository {
 
 class DashboardRepositoryImpl : public DashboardRepository {
  public:
-  explicit DashboardRepositoryImpl(std::shared_ptr<DashboardRemoteSource> remote) : remote_(std::move(remote)) {}
+  explicit DashboardRepositoryImpl(std::shared_ptr<DashboardRemoteSource> remote)
+      : remote_(std::move(remote)) {}
   QCoro::Task<std::optional<DashboardParams>> getDashboardParams(QDate firstDay, QDate lastDay) override {
     return remote_->getDashboardParams(firstDay, lastDay);
   }

@@ -7,7 +7,8 @@
 // Forwards the delivery searches to their remote source.
 class DeliveryRepositoryImpl {
  public:
-  explicit DeliveryRepositoryImpl(std::shared_ptr<DeliveriesRemoteSource> remote) : remote_(std::move(remote)) {}
+  explicit DeliveryRepositoryImpl(std::shared_ptr<DeliveriesRemoteSource> remote)
+      : remote_(std::move(remote)) {}
 
   QCoro::Task<std::vector<AOrder>> getDeliveries();
   QCoro::Task<std::vector<AOrder>> getSearchDeliveries(QDateTime start, QDateTime end);

@@ -1,5 +1,9 @@
 #include "data/repositories/orders_repository.h"
 
+#include "data/sources/remote/orders_remote_source_impl.h"
+
+QString OrdersRepository::timeoutText() { return OrdersRemoteSourceImpl::timeoutText(); }
+
 OrdersRepositoryImpl::OrdersRepositoryImpl(std::shared_ptr<OrdersLocalSource> local,
                                            std::shared_ptr<OrdersRemoteSource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}

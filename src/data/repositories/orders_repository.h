@@ -11,10 +11,15 @@ class OrdersRepository {
  public:
   virtual ~OrdersRepository() = default;
 
+  // The failure that addOrder answers when the create stalls past its limit;
+  // the order may still have been stored.
+  static QString timeoutText();
+
   virtual QCoro::Task<std::optional<AOrder>> getOrder(QString id) = 0;
   virtual QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) = 0;
   virtual QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) = 0;
-  virtual QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject, QString type) = 0;
+  virtual QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject,
+                                                  QString type) = 0;
   virtual QCoro::Task<Json> getOrderShortlink(QString id) = 0;
   virtual QCoro::Task<Outcome<QString>> sendSMS(QString phone, QString text) = 0;
   virtual QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) = 0;
@@ -35,7 +40,8 @@ class OrdersRepositoryImpl : public OrdersRepository {
   QCoro::Task<std::optional<AOrder>> getOrder(QString id) override;
   QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) override;
   QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) override;
-  QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject, QString type) override;
+  QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject,
+                                          QString type) override;
   QCoro::Task<Json> getOrderShortlink(QString id) override;
   QCoro::Task<Outcome<QString>> sendSMS(QString phone, QString text) override;
   QCoro::Task<std::optional<SStopList>> getStopList(QString menuItemId) override;

@@ -17,7 +17,8 @@ class DUrvTransactionsRepositoryImpl {
 
 class TableServiceRepositoryImpl {
  public:
-  explicit TableServiceRepositoryImpl(std::shared_ptr<TableServiceRemoteSource> remote) : remote_(std::move(remote)) {}
+  explicit TableServiceRepositoryImpl(std::shared_ptr<TableServiceRemoteSource> remote)
+      : remote_(std::move(remote)) {}
 
   QCoro::Task<std::optional<qint64>> getLastActionDifference(QString orderId);
 

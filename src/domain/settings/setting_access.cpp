@@ -39,8 +39,13 @@ const Reads& reads() {
 }
 
 std::shared_ptr<GetLocalSettings> localSettings() {
-  if (!readSlot().settings) notAvailable("GetLocalSettings");
-  return readSlot().settings();
+  std::shared_ptr<GetLocalSettings> settings = localSettingsIfAny();
+  if (!settings) notAvailable("GetLocalSettings");
+  return settings;
+}
+
+std::shared_ptr<GetLocalSettings> localSettingsIfAny() {
+  return readSlot().settings ? readSlot().settings() : nullptr;
 }
 
 QCoro::Task<std::vector<Json>> localTable(QString table, QString where, QString orderBy, Json args) {

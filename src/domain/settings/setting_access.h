@@ -21,7 +21,7 @@ class GetLocalSettings;
 namespace SettingAccess {
 
 struct Reads {
-  // The local copy of `c_base_config`.
+  // The local copy of `c_base_config`; null while none can be made.
   std::function<std::shared_ptr<GetLocalSettings>()> settings;
   // Rows of a local table: its name, the condition with "?" for each of
   // `args`, the order.
@@ -32,6 +32,8 @@ void installReads(Reads reads);
 const Reads& reads();
 // The local copy of `c_base_config`; throws when no reads are installed.
 std::shared_ptr<GetLocalSettings> localSettings();
+// The same, or null while there is none to read (the error log still runs then).
+std::shared_ptr<GetLocalSettings> localSettingsIfAny();
 QCoro::Task<std::vector<Json>> localTable(QString table, QString where, QString orderBy, Json args);
 
 struct BackOffice {

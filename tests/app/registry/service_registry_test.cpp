@@ -3,7 +3,7 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/db_repository_impl.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "support/temp_profile.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <functional>
 
 #include "app/router/app_routes.h"
@@ -252,6 +254,28 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
   EXPECT_EQ(paths.size(), 93);
+}
+
+// A row copied for a new screen that keeps the old route class would make
+// the old page unreachable by name.
+TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl) {
+  QStringList names;
+  int screens = 0;
+  std::function<void(const std::vector<RouteEntry>&)> collect = [&](const std::vector<RouteEntry>& rows) {
+    for (const RouteEntry& row : rows) {
+      names << row.name;
+      if (!row.screen.isEmpty()) {
+        ++screens;
+        EXPECT_TRUE(row.screen.startsWith("qrc:/qt/qml/Velmar/") && row.screen.endsWith(".qml"))
+            << row.screen.toStdString();
+      }
+      collect(row.children);
+    }
+  };
+  collect(router->routes());
+  EXPECT_EQ(names.size(), 141);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+  EXPECT_GE(screens, 2);
 }
 
 TEST_F(RouteTableTest, RecordsBuiltByCodeReachTheirPages) {

@@ -6,7 +6,7 @@
 #include "data/db/shared_db.h"
 #include "data/sources/remote/auth_remote_source.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
-#include "data/sources/remote/auth_repository_impl.h"
+#include "data/repositories/auth_repository_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "domain/usecases/auth/auth.h"
 #include "support/back_office_fixture.h"

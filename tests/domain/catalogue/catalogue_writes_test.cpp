@@ -3,6 +3,11 @@
 #include <functional>
 
 #include "data/models/s_menu.h"
+#include "data/repositories/catalogue_repository_impl.h"
+#include "data/repositories/staff_repository_impl.h"
+#include "data/repositories/venue_repository_impl.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/sync/sync_fixture.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -29,9 +34,15 @@ class CatalogueWritesTest : public SyncFixture {
   }
 
   void insertLocal(const char* table, const Json& row) { run(LocalDB::instance().insert(QLatin1String(table), row)); }
+
+  std::shared_ptr<DBLocalSourceImpl> local = std::make_shared<DBLocalSourceImpl>();
+  std::shared_ptr<DBRemoteSource> remote = std::make_shared<DBRemoteSourceImpl>();
+  std::shared_ptr<CatalogueRepository> catalogue = std::make_shared<CatalogueRepositoryImpl>(local, remote);
+  std::shared_ptr<VenueRepository> venue = std::make_shared<VenueRepositoryImpl>(local, remote);
+  std::shared_ptr<StaffRepository> staff = std::make_shared<StaffRepositoryImpl>(local, remote);
 };
 
-using Call = std::function<void(std::shared_ptr<DBRepository>)>;
+using Call = std::function<void(std::shared_ptr<CatalogueRepository>)>;
 
 struct WriteCase {
   const char* name;
@@ -97,7 +108,7 @@ TEST_F(CatalogueWritesTest, EachEditReachesTheTableApiWithItsFixedTable) {
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.name);
     server.clearRequests();
-    c.call(repository);
+    c.call(catalogue);
     const QList<RecordedRequest> sent = tableRequests();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].method, c.method);
@@ -107,52 +118,52 @@ TEST_F(CatalogueWritesTest, EachEditReachesTheTableApiWithItsFixedTable) {
 }
 
 TEST_F(CatalogueWritesTest, UpdatesCarryTheRowIdAndRemovingALinkOnlyMarksIt) {
-  run(SItemOperations(repository).updateItem(Json{{"name", "Soup of the day"}}, "2000"));
+  run(SItemOperations(catalogue).updateItem(Json{{"name", "Soup of the day"}}, "2000"));
   EXPECT_EQ(tableRequests().back().json()["data"], (Json{{"name", "Soup of the day"}, {"id", "2000"}}));
   EXPECT_EQ(account->rows("s_items", "id = '2000'")[0]["name"], "Soup of the day");
 
   const QString link = json::text(account->rows("s_modificator_s_items")[0], "id");
   insertLocal("s_modificator_s_items", Json{{"id", json::utf8(link)}, {"mark_deleted", "0"}});
-  run(DeleteRemoteModifierItem(repository).handle(link));
+  run(DeleteRemoteModifierItem(catalogue).handle(link));
   EXPECT_EQ(tableRequests().back().json()["data"], (Json{{"mark_deleted", "1"}, {"id", json::utf8(link)}}));
   EXPECT_EQ(json::text(account->rows("s_modificator_s_items", "id = '" + link + "'")[0], "mark_deleted"), "1");
   // The local link stays live until the next pull, unless the local mark is set too.
   EXPECT_EQ(localCount("s_modificator_s_items", "mark_deleted = '0' AND id = '" + link + "'"), 1);
-  run(DeleteLocalModifierItem(repository).handle(link));
+  run(DeleteLocalModifierItem(catalogue).handle(link));
   EXPECT_EQ(localCount("s_modificator_s_items", "mark_deleted = '1' AND id = '" + link + "'"), 1);
 }
 
 TEST_F(CatalogueWritesTest, EmptyUpdateListsSendNothing) {
-  run(SItemOperations(repository).updateItems({}));
-  run(SModifierItemActions(repository).updateMultipleRemoteModiferItem({}));
-  run(SObjectOperations(repository).updateMultipleObjects({}));
-  EXPECT_TRUE(run(UpdateRemoteEmployee(repository).updateRemoteEmployees(Json{{"mark_deleted", "1"}}, {})).empty());
-  EXPECT_TRUE(run(UpdateRemoteEmployee(repository).updateRemoteEmployees(Json::object(), {"1"})).empty());
+  run(SItemOperations(catalogue).updateItems({}));
+  run(SModifierItemActions(catalogue).updateMultipleRemoteModiferItem({}));
+  run(SObjectOperations(venue).updateMultipleObjects({}));
+  EXPECT_TRUE(run(UpdateRemoteEmployee(staff).updateRemoteEmployees(Json{{"mark_deleted", "1"}}, {})).empty());
+  EXPECT_TRUE(run(UpdateRemoteEmployee(staff).updateRemoteEmployees(Json::object(), {"1"})).empty());
   EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(CatalogueWritesTest, TypedCreatorsReturnTheStoredRecord) {
   // The item keeps the id it was given; every other creator sets a new one.
-  const auto item = run(SItemOperations(repository).createItem(Json{{"id", "777"}, {"name", "Pie"}, {"price", "3"}}));
+  const auto item = run(SItemOperations(catalogue).createItem(Json{{"id", "777"}, {"name", "Pie"}, {"price", "3"}}));
   ASSERT_TRUE(item.has_value());
   EXPECT_EQ(item->id, "777");
   EXPECT_EQ(item->name, "Pie");
-  const auto menu = run(CreateRemoteMenu(repository).handle(Json{{"id", "5"}, {"name", "Brunch"}}));
+  const auto menu = run(CreateRemoteMenu(catalogue).handle(Json{{"id", "5"}, {"name", "Brunch"}}));
   ASSERT_TRUE(menu.has_value());
   EXPECT_NE(menu->id, "5");
   EXPECT_EQ(account->rows("s_menu", "id = '" + menu->id + "'").size(), 1u);
 
   // A reply without the stored row gives none, as does a refused row.
   server.reply("/api/v1.9/create", Json{{"message", "success"}});
-  EXPECT_FALSE(run(CreateRemoteSTimePrice(repository).handle(Json{{"name", "Late"}})).has_value());
+  EXPECT_FALSE(run(CreateRemoteSTimePrice(catalogue).handle(Json{{"name", "Late"}})).has_value());
   server.reply("/api/v1.9/create", Json{{"error", "500"}, {"message", "refused"}});
-  EXPECT_FALSE(run(SItemOperations(repository).createItem(Json{{"id", "778"}})).has_value());
+  EXPECT_FALSE(run(SItemOperations(catalogue).createItem(Json{{"id", "778"}})).has_value());
 }
 
 TEST_F(CatalogueWritesTest, RemovingASalesPointFromATimePriceDeletesBothCopies) {
   insertLocal("t_time_price_ap", Json{{"id", "1"}, {"timepriceid", "1"}, {"idautomatedpoint", "1"}});
-  run(DeleteRemoteSTimePriceAp(repository).handle("1"));
-  run(DeleteLocalSTimePriceAp(repository).handle("1"));
+  run(DeleteRemoteSTimePriceAp(catalogue).handle("1"));
+  run(DeleteLocalSTimePriceAp(catalogue).handle("1"));
   EXPECT_EQ(json::text(account->rows("t_time_price_ap", "id = '1'")[0], "mark_deleted"), "1");
   EXPECT_EQ(localCount("t_time_price_ap"), 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/repositories/catalogue_repository_impl.h"
 #include "domain/sync/sync_fixture.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -35,7 +36,8 @@ class DemoCatalogueTest : public SyncFixture {
     return list;
   }
 
-  SItemOperations items{repository};
+  SItemOperations items{
+      std::make_shared<CatalogueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>())};
 };
 
 TEST_F(DemoCatalogueTest, MenuGridListsSubCategoriesFirstWithTimePriceAndBarcodes) {

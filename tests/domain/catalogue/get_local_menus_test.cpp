@@ -5,6 +5,7 @@
 #include "core/fake_clock.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/catalogue_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "support/temp_profile.h"
@@ -75,7 +76,7 @@ class GetLocalMenusTest : public TempProfile {
     Clock::install(nullptr);
     TempProfile::TearDown();
   }
-  GetLocalMenus menus{std::make_shared<DBLocalSourceImpl>()};
+  GetLocalMenus menus{std::make_shared<CatalogueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)};
 };
 
 TEST_F(GetLocalMenusTest, AMenuWithoutSecondsDoesNotHideTheOthers) {

@@ -6,7 +6,9 @@
 #include "data/db/local_db.h"
 #include "data/models/api_request.h"
 #include "data/models/s_notification.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/clients_repository_impl.h"
+#include "data/repositories/devices_repository_impl.h"
+#include "data/repositories/notifications_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/usecases/clients/clients.h"
@@ -46,8 +48,11 @@ class LocalListsTest : public BackOfficeFixture {
     run(LocalDB::instance().insertManyBatch(QString::fromLatin1(table), list));
   }
 
-  std::shared_ptr<DBRepository> repo =
-      std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  std::shared_ptr<DBLocalSourceImpl> local = std::make_shared<DBLocalSourceImpl>();
+  std::shared_ptr<DBRemoteSource> remote = std::make_shared<DBRemoteSourceImpl>();
+  std::shared_ptr<ClientsRepository> repo = std::make_shared<ClientsRepositoryImpl>(local, remote);
+  std::shared_ptr<NotificationsRepository> notes = std::make_shared<NotificationsRepositoryImpl>(local, remote);
+  std::shared_ptr<DevicesRepository> devices = std::make_shared<DevicesRepositoryImpl>(local, remote);
   std::shared_ptr<LogCounter> sink = std::make_shared<LogCounter>();
 };
 
@@ -153,7 +158,7 @@ TEST_F(LocalListsTest, NotificationsAreFilteredBeforeTheLimitNewestFirst) {
   for (int n = 150; n < 160; ++n) rows.push_back(notification(n, n % 2 ? "1" : "", n == 159 ? "1" : "0"));
   put("s_notifications", rows);
 
-  GetLocalNotifications notifications(repo);
+  GetLocalNotifications notifications(notes);
   NotificationFilter mine;
   mine.apId = QStringLiteral("1");
   mine.wpId = QStringLiteral("1");
@@ -192,20 +197,20 @@ TEST_F(LocalListsTest, NotificationRecordsAndTheirWrites) {
   SNotification note;
   note.name = QStringLiteral("Call the manager");
   note.toWpId = QStringLiteral("2");
-  const SNotification created = run(CreateRemoteNotification(repo).handle(note.toJson()));
+  const SNotification created = run(CreateRemoteNotification(notes).handle(note.toJson()));
   ASSERT_TRUE(created.id.has_value());
   EXPECT_NE(*created.id, "null");
   Row readMark = Json::object();
   readMark["mark_deleted"] = "1";
-  run(UpdateRemoteNotifications(repo).handle(readMark, *created.id));
+  run(UpdateRemoteNotifications(notes).handle(readMark, *created.id));
   EXPECT_EQ(account->rows("s_notifications", QStringLiteral("name = 'Call the manager'"))[0]["mark_deleted"], "1");
-  EXPECT_THROW(run(UpdateRemoteNotifications(repo).handle(readMark, QStringLiteral("missing"))), std::exception);
+  EXPECT_THROW(run(UpdateRemoteNotifications(notes).handle(readMark, QStringLiteral("missing"))), std::exception);
 }
 
 TEST_F(LocalListsTest, PaymentTypesNotesAndTips) {
   put("s_types_of_payment", Json::array({Json{{"id", "1"}, {"name", "Cash"}, {"mark_deleted", "0"}},
                                          Json{{"id", "2"}, {"name", "Old"}, {"mark_deleted", "1"}}}));
-  TypesOfPaymentsOperations types(repo);
+  TypesOfPaymentsOperations types(devices);
   EXPECT_EQ(run(types.getLocalTypesOfPayments()).size(), 2u);
   EXPECT_EQ(ids(run(types.getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0")))), QStringList{"1"});
   EXPECT_EQ(run(types.getTypesById(QStringLiteral("2")))->name, "Old");
@@ -221,7 +226,7 @@ TEST_F(LocalListsTest, PaymentTypesNotesAndTips) {
   const Json remote = account->rows("s_types_of_payment", QStringLiteral("id = '") + stored.id + QLatin1Char('\''));
   EXPECT_EQ(remote[0]["name"], "Bank card");
   EXPECT_EQ(remote[0]["mark_deleted"], "1");
-  EXPECT_LE(run(GetRemoteTypesOfPayments(repo).handle()).size(), 2u);
+  EXPECT_LE(run(GetRemoteTypesOfPayments(devices).handle()).size(), 2u);
   EXPECT_EQ(server.requestsTo("/api/v1.9/get").last().json()["limit"], 2);
 
   run(LocalDB::instance().rawUpdate(QStringLiteral("DROP TABLE s_types_of_payment")));
@@ -232,7 +237,7 @@ TEST_F(LocalListsTest, PaymentTypesNotesAndTips) {
   EXPECT_EQ(SDiscount::fromJson(Json{{"id", "d"}, {"usesumdiscount", "1"}}).sumvalue, "null");
 
   STip tip(STip::fromJson(Json{{"id", "0"}, {"name", "Fifteen"}, {"percent", "15"}, {"mark_deleted", "0"}}));
-  const STip created = run(CreateRemoteTip(repo).handle(tip));
+  const STip created = run(CreateRemoteTip(devices).handle(tip));
   EXPECT_NE(created.id, "0");
   EXPECT_EQ(created.percent, 15);
 }
@@ -243,7 +248,7 @@ TEST_F(LocalListsTest, PaymentDeviceCredentialsNeverReachTheLogInClear) {
   device["name"] = "Front";
   device["type_provider"] = "kaspi";
   device["extra"] = json::utf8(cipher);
-  const auto stored = run(CreateRemotePaymentDevices(repo).handle(device));
+  const auto stored = run(CreateRemotePaymentDevices(devices).handle(device));
   ASSERT_TRUE(stored.has_value());
 
   // A call to the device records its request and answer.

@@ -9,7 +9,8 @@
 #include "data/db/shared_db.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_tip.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository_impl.h"
+#include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "core/utils/background_image_path.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -57,9 +58,10 @@ class DevicesTest : public TempProfile {
         QStringLiteral("INSERT INTO c_base_config VALUES (?1, ?1, ?2, '7', '12', '', 'text', ?1, '0')"), args));
   }
 
-  std::shared_ptr<DBRepository> repo =
-      std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr);
-  std::shared_ptr<GetLocalSettings> settings = std::make_shared<GetLocalSettings>(repo);
+  std::shared_ptr<DevicesRepository> repo =
+      std::make_shared<DevicesRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr);
+  std::shared_ptr<GetLocalSettings> settings = std::make_shared<GetLocalSettings>(
+      std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr));
   std::shared_ptr<GetLocalPrinters> printers = std::make_shared<GetLocalPrinters>(repo);
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/db/local_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/usecases/devices/taxes_and_links.h"
@@ -26,8 +26,8 @@ class TaxesAndLinksTest : public BackOfficeFixture {
     run(LocalDB::instance().insertManyBatch(QString::fromLatin1(table), list));
   }
 
-  std::shared_ptr<DBRepository> repo =
-      std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  std::shared_ptr<DevicesRepository> repo =
+      std::make_shared<DevicesRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
 };
 
 template <typename List>

@@ -4,7 +4,7 @@
 
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/db_repository_impl.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"

@@ -3,7 +3,7 @@
 #include "core/storage/preference_store.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "support/temp_profile.h"
@@ -36,7 +36,7 @@ class GetLocalSettingsTest : public TempProfile {
 
   void rows(Rows r) { run(LocalDB::instance().insertManyBatch("c_base_config", std::move(r))); }
 
-  GetLocalSettings settings{std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)};
+  GetLocalSettings settings{std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)};
 };
 
 TEST_F(GetLocalSettingsTest, WorkplaceRowWinsOverTheAccountRow) {

@@ -5,7 +5,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/shifts_repository_impl.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/db_local_source_impl.h"
@@ -46,7 +46,7 @@ class ShiftsTest : public OrdersBackOfficeTest {
   }
 
   std::shared_ptr<DBRemoteSourceImpl> remote = std::make_shared<DBRemoteSourceImpl>();
-  std::shared_ptr<DBRepository> tables = std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), remote);
+  std::shared_ptr<ShiftsRepository> tables = std::make_shared<ShiftsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), remote);
   std::shared_ptr<OrdersRepository> ordersRepository = std::make_shared<OrdersRepositoryImpl>(
       std::make_shared<OrdersLocalSourceImpl>(), std::make_shared<OrdersRemoteSourceImpl>());
 };
@@ -142,7 +142,7 @@ TEST_F(ShiftsTest, TimeCardsShowTheLatestEventOfEachEmployee) {
   for (auto it = sent["data"].begin(); it != sent["data"].end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"id", "id_employee", "state", "name", "dt", "roleid", "event"}));
 
-  std::vector<DURVTransaction> cards = run(GetRemoteTimeCards(remote).handle());
+  std::vector<DURVTransaction> cards = run(GetRemoteTimeCards(tables).handle());
   std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.id_employee < b.id_employee; });
   ASSERT_EQ(cards.size(), 2u);
   EXPECT_EQ(cards[0].name, "clockout");
@@ -154,10 +154,10 @@ TEST_F(ShiftsTest, TimeCardsShowTheLatestEventOfEachEmployee) {
 
   // A text instead of rows is no time card and no error.
   server.reply("/api/v1.9/getReport", Json("No rows"));
-  EXPECT_TRUE(run(GetRemoteTimeCards(remote).handle()).empty());
+  EXPECT_TRUE(run(GetRemoteTimeCards(tables).handle()).empty());
   EXPECT_TRUE(log->entries.isEmpty());
   server.reply("/api/v1.9/getReport", Json{{"error", "1"}, {"message", "bad query"}});
-  EXPECT_TRUE(run(GetRemoteTimeCards(remote).handle()).empty());
+  EXPECT_TRUE(run(GetRemoteTimeCards(tables).handle()).empty());
 
   const DURVTransaction odd = DURVTransaction::fromJson(Json{{"id", "1"}, {"dt", "yesterday"}});
   EXPECT_EQ(odd.dt, "yesterday");

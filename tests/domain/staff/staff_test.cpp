@@ -4,7 +4,7 @@
 
 #include "domain/rights/rights_fixture.h"
 #include "data/models/s_employee.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/staff_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "domain/usecases/staff/staff.h"
 
@@ -125,7 +125,7 @@ TEST_F(StaffTest, EmployeesComeWithTheNamesOfTheirLiveRolesAndWorkplaces) {
   sql_("INSERT INTO t_employee_workplace VALUES ('a', '7', '1', '0'), ('b', '7', '2', '0'), ('c', '7', '5', '0'),"
        " ('d', '8', '1', '1')");
 
-  DBRepositoryImpl repository(std::make_shared<DBLocalSourceImpl>(), nullptr);
+  StaffRepositoryImpl repository(std::make_shared<DBLocalSourceImpl>(), nullptr);
   const auto employees = run(repository.getEmployeesWithWorkplaceAndRole());
   ASSERT_EQ(employees.size(), 2u);  // the group row is left out; ordered by fio
   EXPECT_EQ(employees[0].id, "7");
@@ -143,7 +143,7 @@ TEST_F(StaffTest, EmployeesComeWithTheNamesOfTheirLiveRolesAndWorkplaces) {
   ASSERT_EQ(onlyEight.size(), 1u);
   EXPECT_EQ(onlyEight[0].fio, "Zed");
 
-  GetLocalEmployees reads(std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr));
+  GetLocalEmployees reads(std::make_shared<StaffRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr));
   EXPECT_EQ(run(reads.getTEmployeeRoleByEmployeeId("7")).size(), 3u);  // deleted links too
   EXPECT_EQ(run(reads.getTEmployeeWorplaceByEmployeeId("7", "mark_deleted = ?", Json::array({"0"}))).size(), 3u);
   EXPECT_EQ(run(reads.getEmployeeById("8"))->fio, "Zed");

@@ -3,7 +3,7 @@
 #include "core/errors/exceptions.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/db_repository_impl.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"

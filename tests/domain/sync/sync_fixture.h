@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/local_settings_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
@@ -37,6 +37,6 @@ class SyncFixture : public BackOfficeFixture {
     EXPECT_TRUE(QTest::qWaitFor([&] { return done(); }, 10'000));
   }
 
-  std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
+  std::shared_ptr<LocalSettingsRepository> repository = std::make_shared<LocalSettingsRepositoryImpl>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "core/errors/exception_utils.h"
 #include "core/status/bottom_status_bar_stream.h"
@@ -268,6 +269,7 @@ class ScriptedOrders : public OrderUploader {
                                    std::vector<TOrderPriceType> payments) override {
     created << header.id;
     lineCounts << static_cast<int>(lines.size());
+    if (createThrows.contains(header.id)) throw std::runtime_error("engine down");
     CreateResult result;
     if (createError.contains(header.id)) {
       result.error = createError.value(header.id);
@@ -287,6 +289,7 @@ class ScriptedOrders : public OrderUploader {
   QList<int> lineCounts;
   QHash<QString, QString> createError;
   QSet<QString> updateRefused;
+  QSet<QString> createThrows;
 };
 
 Json orderRow(const char* id, const char* idlink) {
@@ -337,6 +340,18 @@ TEST_F(LocalServerUploadTest, OrdersMoveTheirMarkerOnlyAsTheBackOfficeAnswers) {
   run(serverUpload.handle());
   EXPECT_EQ(orders->created, QStringList({"5"}));
   EXPECT_EQ(orders->updated, QStringList({"2", "4"}));
+}
+
+TEST_F(LocalServerUploadTest, AnOrderUploadThatThrowsFailsTheRunAndTheNextRunUploadsAgain) {
+  insert("d_order", Json::array({orderRow("1", "0")}));
+  orders->createThrows.insert("1");
+  EXPECT_THROW(run(serverUpload.handle()), std::runtime_error);
+  EXPECT_EQ(idlinkOf("d_order", "1"), "0");
+
+  orders->createThrows.clear();
+  run(serverUpload.handle());
+  EXPECT_EQ(orders->created, QStringList({"1", "1"}));
+  EXPECT_EQ(idlinkOf("d_order", "1"), "S1");
 }
 
 TEST_F(LocalServerUploadTest, ShiftsGoUpWithTheSyncToken) {

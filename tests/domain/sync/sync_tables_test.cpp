@@ -267,3 +267,10 @@ TEST_F(SchemaMissingTest, PullOnADatabaseWithoutSchemaCreatesItAndStartsAFullPul
   EXPECT_EQ(localCount("s_items"), account->count("s_items"));
 }
 
+
+TEST_F(SchemaMissingTest, FullPullOnADatabaseWithoutSchemaCreatesIt) {
+  SyncTables tables(repository);
+  EXPECT_NO_THROW(run(tables.handle(false)));
+  EXPECT_GT(localCount("s_structure"), 0);
+  EXPECT_FALSE(SyncTables::isFullPullRunning());
+}

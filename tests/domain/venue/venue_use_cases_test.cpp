@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/repositories/venue_repository_impl.h"
 #include "domain/sync/sync_fixture.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -61,11 +62,13 @@ class VenueUseCasesTest : public SyncFixture {
   }
 
   std::shared_ptr<SyncTable> pull = std::make_shared<SyncTable>(repository);
+  std::shared_ptr<VenueRepository> venue =
+      std::make_shared<VenueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
 };
 
 TEST_F(VenueUseCasesTest, MergingTablesSendsOneUpdateLedByTheTableWithTheOpenOrder) {
-  MergeTables merge(std::make_shared<SObjectOperations>(repository), pull);
-  auto tables = run(GetLocalObjects(repository).getTablesWithLocationJoin());
+  MergeTables merge(std::make_shared<SObjectOperations>(venue), pull);
+  auto tables = run(GetLocalObjects(venue).getTablesWithLocationJoin());
   SObjectWithOrderId a = table(tables, "101");
   SObjectWithOrderId b = table(tables, "102");
   b.order_id = QStringLiteral("9001");
@@ -79,7 +82,7 @@ TEST_F(VenueUseCasesTest, MergingTablesSendsOneUpdateLedByTheTableWithTheOpenOrd
   EXPECT_EQ(localCount("s_objects", "parentid = '102'"), 2);  // pulled back at once
 
   // Unmerging from either table of the group sets both back to "0".
-  tables = run(GetLocalObjects(repository).getTablesWithLocationJoin());
+  tables = run(GetLocalObjects(venue).getTablesWithLocationJoin());
   server.clearRequests();
   run(merge.unmerge(tables, table(tables, "101")));
   updates = server.requestsTo("/api/v1.9/update");
@@ -98,7 +101,7 @@ TEST_F(VenueUseCasesTest, SavingAPlanStoresTheNewOneBeforeDeletingTheOld) {
   vertical.vertical = true;
   putPlanRow("11", "SLocation.1", vertical);
   putPlanRow("12", "SLocation.12", planWithTable("900", 500));  // another room whose key shares the prefix
-  SaveRemoteArea save(repository, pull);
+  SaveRemoteArea save(venue, pull);
 
   // A refused plan leaves the stored one alone.
   server.reply("/api/v1.9/create", Json{{"error", "500"}, {"message", "refused"}});
@@ -119,9 +122,9 @@ TEST_F(VenueUseCasesTest, SavingAPlanStoresTheNewOneBeforeDeletingTheOld) {
   EXPECT_EQ(json::text(account->rows("c_base_config", "id = '12'")[0], "mark_deleted"), "0");  // room 12
 
   // Pulled: the room now shows the new plan.
-  const auto sizes = run(GetLocalObjects(repository).getAreasSize());
+  const auto sizes = run(GetLocalObjects(venue).getAreasSize());
   EXPECT_EQ(sizes.at("1"), std::make_pair(1000.0, 400.0));
-  const auto tables = run(GetLocalObjects(repository).getTablesWithLocationJoin());
+  const auto tables = run(GetLocalObjects(venue).getTablesWithLocationJoin());
   ASSERT_TRUE(table(tables, "102").obj.has_value());
   EXPECT_FALSE(table(tables, "101").obj.has_value());
   EXPECT_FALSE(stored.id.isEmpty());
@@ -141,20 +144,20 @@ TEST_F(VenueUseCasesTest, SavingAPlanReplacesRowsThatDoNotReadAsAPlan) {
   vertical.vertical = true;
   putPlanRow("23", "SLocation.2", vertical);
   run(pull->handle("c_base_config"));
-  EXPECT_EQ(run(GetLocalObjects(repository).getAreasSize()).at("2"), std::make_pair(300.0, 400.0));
+  EXPECT_EQ(run(GetLocalObjects(venue).getAreasSize()).at("2"), std::make_pair(300.0, 400.0));
   server.clearRequests();
 
-  run(SaveRemoteArea(repository, pull).handle("2", planWithTable("202", 700)));
+  run(SaveRemoteArea(venue, pull).handle("2", planWithTable("202", 700)));
   QStringList deleted;
   for (int i : indexesOf("/delete")) deleted << json::qs(server.requests()[i].json()["id"].get<std::string>());
   deleted.sort();
   EXPECT_EQ(deleted, (QStringList{"20", "21", "22"}));
   EXPECT_EQ(json::text(account->rows("c_base_config", "id = '23'")[0], "mark_deleted"), "0");  // vertical plan
-  EXPECT_EQ(run(GetLocalObjects(repository).getAreasSize()).at("2"), std::make_pair(700.0, 400.0));
+  EXPECT_EQ(run(GetLocalObjects(venue).getAreasSize()).at("2"), std::make_pair(700.0, 400.0));
 }
 
 TEST_F(VenueUseCasesTest, SalesPointsAreReadLocallyAndPulledOnceWhenNoneIsStored) {
-  SAutomatedPointsOperations operations(repository, pull);
+  SAutomatedPointsOperations operations(venue, pull);
   const SAutomatedPoints first = run(operations.getAllLocal());
   ASSERT_EQ(first.list.size(), 1u);
   EXPECT_EQ(first.list[0].name, "Demo Bistro");
@@ -165,12 +168,12 @@ TEST_F(VenueUseCasesTest, SalesPointsAreReadLocallyAndPulledOnceWhenNoneIsStored
 
   // A deleted sales point leaves the list but is still found by its id.
   run(LocalDB::instance().rawUpdate("UPDATE s_automated_point SET mark_deleted = '1', phone = NULL"));
-  EXPECT_TRUE(run(repository->getAllSAPs()).list.empty());
-  const auto byId = run(GetLocalSAutomatedPoint(repository).handle("1"));
+  EXPECT_TRUE(run(venue->getAllSAPs()).list.empty());
+  const auto byId = run(GetLocalSAutomatedPoint(venue).handle("1"));
   ASSERT_TRUE(byId.has_value());
   EXPECT_EQ(byId->phone, "");
-  EXPECT_TRUE(run(GetAutomatedPoints(repository).handle("1")).has_value());
-  EXPECT_FALSE(run(GetAutomatedPoints(repository).handle("1 OR 1=1")).has_value());
+  EXPECT_TRUE(run(GetAutomatedPoints(venue).handle("1")).has_value());
+  EXPECT_FALSE(run(GetAutomatedPoints(venue).handle("1 OR 1=1")).has_value());
   EXPECT_EQ(run(GetLocalSettings(repository).getAP())->id, "1");
 }
 
@@ -178,7 +181,7 @@ TEST_F(VenueUseCasesTest, RoomsCountTheirLiveTables) {
   run(LocalDB::instance().rawUpdate("UPDATE s_objects SET mark_deleted = '1' WHERE locationid = '2'"));
   run(LocalDB::instance().rawUpdate(
       "INSERT INTO s_location (id, name, mark_deleted, pointid) VALUES ('3', 'Cellar', '0', '1'), ('4', 'Old', '1', '1')"));
-  SLocationOperations rooms(repository);
+  SLocationOperations rooms(venue);
   QStringList listed;
   for (const SLocation& room : run(rooms.getLocalLocationsOfSalesPoint("1"))) {
     listed << room.name + QLatin1Char('=') + QString::number(room.tables_count.value_or(-1));
@@ -188,24 +191,24 @@ TEST_F(VenueUseCasesTest, RoomsCountTheirLiveTables) {
   EXPECT_EQ(run(rooms.getLocalLocationsWithTablesCount(QString())).size(), 4u);  // deleted rooms too
   EXPECT_EQ(run(rooms.getLocalLocationById("2"))->name, "Terrace");
 
-  const auto t = run(GetLocalObjects(repository).getTableByObjectId("101"));
+  const auto t = run(GetLocalObjects(venue).getTableByObjectId("101"));
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->locationid, "1");
-  EXPECT_EQ(run(GetLocalObjects(repository).getTablesByLocationId("2")).size(), 0u);
+  EXPECT_EQ(run(GetLocalObjects(venue).getTablesByLocationId("2")).size(), 0u);
 }
 
 TEST_F(VenueUseCasesTest, RemoteReadsQuoteTheIdsTheyAreGiven) {
-  const auto tables = run(GetRemoteTables(repository).handle("1"));
+  const auto tables = run(GetRemoteTables(venue).handle("1"));
   EXPECT_FALSE(tables.empty());
   EXPECT_EQ(getsOf("s_objects").back().json()["condition"], "mark_deleted=0 and locationid='1'");
-  EXPECT_TRUE(run(GetRemoteTables(repository).handle("1' OR '1'='1")).empty());
+  EXPECT_TRUE(run(GetRemoteTables(venue).handle("1' OR '1'='1")).empty());
   // A backslash could end the literal on a MySQL server: refused before anything is sent.
   const qsizetype sent = server.requests().size();
-  EXPECT_ANY_THROW(run(GetRemoteTables(repository).handle("1\\' OR 1=1 -- ")));
-  EXPECT_ANY_THROW(run(GetRemoteArea(repository).handle("SLocation.1\\\" or 1=1 or \\\"%")));
+  EXPECT_ANY_THROW(run(GetRemoteTables(venue).handle("1\\' OR 1=1 -- ")));
+  EXPECT_ANY_THROW(run(GetRemoteArea(venue).handle("SLocation.1\\\" or 1=1 or \\\"%")));
   EXPECT_EQ(server.requests().size(), sent);
 
-  const auto workplaces = run(GetRemoteWorkplaces(repository).handle());
+  const auto workplaces = run(GetRemoteWorkplaces(venue).handle());
   EXPECT_EQ(workplaces.size(), 2u);
   EXPECT_EQ(getsOf("t_workplace").back().json()["sort"], "apid,name");
 }
@@ -213,12 +216,12 @@ TEST_F(VenueUseCasesTest, RemoteReadsQuoteTheIdsTheyAreGiven) {
 TEST_F(VenueUseCasesTest, WorkplacesForTheCustomerDisplayAreTheLiveOnes) {
   run(LocalDB::instance().rawUpdate(
       "INSERT INTO t_workplace (id, name, apid, mark_deleted) VALUES ('3', 'Patio', '99', '0'), ('4', 'Gone', '1', '1')"));
-  TWorkplacesOperations operations(repository);
+  TWorkplacesOperations operations(venue);
   QStringList names;
   for (const auto& w : run(operations.getWorkplacesForCustomerScreen())) names << w.workplaceId + ":" + w.workplaceName;
   names.sort();
   EXPECT_EQ(names, (QStringList{"1:Register 1", "2:Bar", "3:Patio"}));
-  EXPECT_EQ(run(GetLocalWorkplace(repository).handle("4"))->name, "Gone");
+  EXPECT_EQ(run(GetLocalWorkplace(venue).handle("4"))->name, "Gone");
   EXPECT_EQ(run(operations.getLocalWorkplaces("apid = ?", Json::array({"1"}))).size(), 3u);
 
   EXPECT_TRUE(run(operations.deleteWorkplace("2")));

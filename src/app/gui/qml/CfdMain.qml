@@ -3,6 +3,9 @@ import QtQuick.Window
 
 // The customer-facing display of a payment device: one page.
 Window {
+    id: cfd
+    required property string pageText
+
     width: 800
     height: 480
     visible: true
@@ -13,7 +16,7 @@ Window {
         objectName: "cfdPage"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: cfdPageText
+        text: cfd.pageText
         font.pixelSize: 24
     }
 }

@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Window
+import Velmar.UiKit
+import Velmar.Shell
 
-// The terminal's root. Until the screens exist, a page shows its route's path.
+// The terminal's root: the open page's screen, or its route's path while
+// the page has no screen yet, under the shared dialog.
 Window {
     id: root
     width: 1280
@@ -10,59 +13,85 @@ Window {
     title: "Velmar POS"
     color: "#ffffff"
 
-    onWidthChanged: layoutNotifier.updateLayout(width)
-    Component.onCompleted: layoutNotifier.updateLayout(width)
+    onWidthChanged: ShellRoot.layout.updateLayout(width)
+    Component.onCompleted: {
+        ShellRoot.layout.updateLayout(width)
+        page.open()
+    }
 
-    // The plain page of a route whose screen is still to come.
-    Rectangle {
-        id: bar
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
-        color: "#f2f2f2"
+    Connections {
+        target: ShellRoot
+        function onScreenChanged() { page.open() }
+    }
 
-        Rectangle {
-            objectName: "backButton"
-            property alias text: backLabel.text
-            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: backLabel.implicitWidth + 32
-            height: 40
-            radius: 6
-            color: backArea.pressed ? "#d9d9d9" : "#e6e6e6"
-            visible: appRouter.canGoBack
+    Loader {
+        id: page
+        objectName: "page"
+        anchors.fill: parent
 
-            Text {
-                id: backLabel
-                anchors.centerIn: parent
-                textFormat: Text.PlainText
-                text: L10n.m.dialogButtonBack
-                font.pixelSize: 18
-            }
-            MouseArea {
-                id: backArea
-                anchors.fill: parent
-                onClicked: appRouter.goBack()
-            }
+        function open() {
+            if (ShellRoot.screenController)
+                setSource(ShellRoot.screen, { controller: ShellRoot.screenController })
+            else
+                sourceComponent = placeholder
         }
     }
 
-    Text {
-        objectName: "routePath"
-        anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 }
-        textFormat: Text.PlainText
-        text: appRouter.currentPath
-        font.pixelSize: 24
+    Component {
+        id: placeholder
+
+        Item {
+            Rectangle {
+                id: bar
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 56
+                color: "#f2f2f2"
+
+                Rectangle {
+                    objectName: "backButton"
+                    property alias text: backLabel.text
+                    anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                    width: backLabel.implicitWidth + 32
+                    height: 40
+                    radius: 6
+                    color: backArea.pressed ? "#d9d9d9" : "#e6e6e6"
+                    visible: AppRouter.canGoBack
+
+                    Text {
+                        id: backLabel
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: L10n.format("dialogButtonBack", {}, L10n.revision)
+                        font.pixelSize: 18
+                    }
+                    MouseArea {
+                        id: backArea
+                        anchors.fill: parent
+                        onClicked: AppRouter.goBack()
+                    }
+                }
+            }
+
+            Text {
+                objectName: "routePath"
+                anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 }
+                textFormat: Text.PlainText
+                text: AppRouter.currentPath
+                font.pixelSize: 24
+            }
+        }
     }
 
     // The shared message dialog; a tap anywhere closes it.
     Rectangle {
         objectName: "dialog"
         anchors.fill: parent
-        visible: shellDialogs.visible
+        visible: ShellRoot.dialogs.visible
         color: "#80000000"
 
         MouseArea {
             anchors.fill: parent
-            onClicked: shellDialogs.dismiss()
+            onClicked: ShellRoot.dialogs.dismiss()
         }
 
         Rectangle {
@@ -85,14 +114,14 @@ Window {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.bold: true
-                    text: shellDialogs.title
+                    text: ShellRoot.dialogs.title
                 }
                 Text {
                     objectName: "dialogText"
                     width: parent.width
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    text: shellDialogs.text
+                    text: ShellRoot.dialogs.text
                 }
             }
         }

@@ -4,8 +4,8 @@
 
 #include <unordered_set>
 
-#include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/errors/logged.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 
@@ -21,10 +21,6 @@ void checkTable(const QString& table, const QString& operation) {
   if (!identifier.match(table).hasMatch()) {
     throw LocalException(QStringLiteral("Invalid table name: ") + table, operation);
   }
-}
-
-void log(std::exception_ptr error, const QString& method) {
-  ExceptionUtils::logRuntime(error, QString(), kClass, method);
 }
 
 std::vector<CBaseConfig> toConfigs(const Rows& rows) {
@@ -93,9 +89,7 @@ const QStringList& DBLocalSourceImpl::tablesWithReader() {
 }
 
 QCoro::Task<Rows> DBLocalSourceImpl::getLocalTable(QString table, QString condition, QString order, Json args) {
-  std::exception_ptr error;
-  Rows rows;
-  try {
+  co_return co_await loggedRethrow(kClass, QStringLiteral("getTable"), [&]() -> QCoro::Task<Rows> {
     checkTable(table, QStringLiteral("rawQuery"));
     QString where;
     if (!condition.isEmpty()) {
@@ -105,22 +99,13 @@ QCoro::Task<Rows> DBLocalSourceImpl::getLocalTable(QString table, QString condit
       where = QStringLiteral("WHERE mark_deleted = 0");
     }
     const QString orderPart = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
-    rows = co_await LocalDB::instance().rawQuery(
+    co_return co_await LocalDB::instance().rawQuery(
         QStringLiteral("SELECT * FROM ") + table + QLatin1Char(' ') + where + QLatin1Char(' ') + orderPart, args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("getTable"));
-    std::rethrow_exception(error);
-  }
-  co_return rows;
+  });
 }
 
 QCoro::Task<std::optional<Row>> DBLocalSourceImpl::getRowById(QString id, QString table) {
-  std::exception_ptr error;
-  std::optional<Row> result;
-  try {
+  co_return co_await loggedRethrow(kClass, QStringLiteral("getRowById"), [&]() -> QCoro::Task<std::optional<Row>> {
     checkTable(table, QStringLiteral("rawQuery"));
     const QString sql =
         QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + table + QStringLiteral(".id=?");
@@ -131,139 +116,86 @@ QCoro::Task<std::optional<Row>> DBLocalSourceImpl::getRowById(QString id, QStrin
       throw LocalException(QStringLiteral("More than one row of ") + table + QStringLiteral(" has the id ") + id,
                            QStringLiteral("getRowById"));
     }
-    if (rows.size() == 1 && tablesWithReader().contains(table)) result = rows.front();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("getRowById"));
-    std::rethrow_exception(error);
-  }
-  co_return result;
+    if (rows.size() == 1 && tablesWithReader().contains(table)) co_return rows.front();
+    co_return std::nullopt;
+  });
 }
 
 QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, Rows rows) {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("updateTable"), [&]() -> QCoro::Task<> {
     const QSet<QString> columns = co_await LocalDB::instance().getTableColumns(table);
     keepKnownColumns(rows, columns);
     co_await LocalDB::instance().insertManyBatch(table, std::move(rows));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("updateTable"));
-    std::rethrow_exception(error);
-  }
+  });
 }
 
 // A failed write is passed on: the caller must not go on as if it was stored.
 QCoro::Task<> DBLocalSourceImpl::updateRow(Row values, QString id, QString table) {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("updateRow"), [&]() -> QCoro::Task<> {
     if (!LocalDB::instance().isOpen()) {
       throw LocalException(QStringLiteral("database is not open"), QStringLiteral("update"));
     }
     Json args = Json::array();
     args.push_back(json::utf8(id));
     co_await LocalDB::instance().update(table, std::move(values), args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("updateRow"));
-    std::rethrow_exception(error);
-  }
+  });
 }
 
 QCoro::Task<> DBLocalSourceImpl::deleteRow(QString id, QString table) {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("deleteRow"), [&]() -> QCoro::Task<> {
     if (!LocalDB::instance().isOpen()) {
       throw LocalException(QStringLiteral("database is not open"), QStringLiteral("delete"));
     }
     Json args = Json::array();
     args.push_back(json::utf8(id));
     co_await LocalDB::instance().deleteRows(table, QStringLiteral("id = ?"), args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("deleteRow"));
-    std::rethrow_exception(error);
-  }
+  });
 }
 
+// Callers fall back to their defaults when the read fails.
 QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getSettingByName(QString key,
                                                                           std::optional<QString> apid,
                                                                           bool withoutWpId,
                                                                           std::optional<QString> wpId) {
-  std::exception_ptr error;
-  std::vector<CBaseConfig> result;
-  try {
-    const SharedDB& prefs = SharedDB::instance();
-    Rows rows;
-    if (withoutWpId) {
-      const QString salesPoint = apid ? *apid : prefs.read(QStringLiteral("apid")).value_or(QString());
-      const Json args = bound({json::utf8(key), json::utf8(salesPoint)});
-      rows = co_await LocalDB::instance().rawQuery(
-          QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND ap_id=? AND mark_deleted=0"),
-          args);
-    } else {
-      // No workplace stored binds null, which matches no row.
-      const std::optional<QString> workplace = wpId ? wpId : prefs.read(QStringLiteral("wpid"));
-      const Json args = bound({json::utf8(key), nullableText(workplace)});
-      rows = co_await LocalDB::instance().rawQuery(
-          QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND wp_id=? AND mark_deleted=0"),
-          args);
-    }
-    result = toConfigs(rows);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    // Callers fall back to their defaults.
-    log(error, QStringLiteral("getSettingByName"));
-    co_return std::vector<CBaseConfig>{};
-  }
-  co_return result;
+  co_return co_await logged(
+      kClass, QStringLiteral("getSettingByName"), std::vector<CBaseConfig>{},
+      [&]() -> QCoro::Task<std::vector<CBaseConfig>> {
+        const SharedDB& prefs = SharedDB::instance();
+        if (withoutWpId) {
+          const QString salesPoint = apid ? *apid : prefs.read(QStringLiteral("apid")).value_or(QString());
+          const Json args = bound({json::utf8(key), json::utf8(salesPoint)});
+          co_return toConfigs(co_await LocalDB::instance().rawQuery(
+              QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND ap_id=? AND mark_deleted=0"),
+              args));
+        }
+        // No workplace stored binds null, which matches no row.
+        const std::optional<QString> workplace = wpId ? wpId : prefs.read(QStringLiteral("wpid"));
+        const Json args = bound({json::utf8(key), nullableText(workplace)});
+        co_return toConfigs(co_await LocalDB::instance().rawQuery(
+            QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND wp_id=? AND mark_deleted=0"),
+            args));
+      });
 }
 
 QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getSettingByApidAndName(QString wpId, QString key,
                                                                                  QString apid) {
-  std::exception_ptr error;
-  std::vector<CBaseConfig> result;
-  try {
-    const Json args = bound({json::utf8(key), json::utf8(apid), json::utf8(wpId)});
-    const Rows rows = co_await LocalDB::instance().rawQuery(
-        QString::fromLatin1(kSettingsColumns) +
-            QStringLiteral(" WHERE key_name=? AND ap_id=? AND wp_id=? AND mark_deleted=0"),
-        args);
-    result = toConfigs(rows);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("getSettingByApidAndName"));
-    std::rethrow_exception(error);
-  }
-  co_return result;
+  co_return co_await loggedRethrow(
+      kClass, QStringLiteral("getSettingByApidAndName"), [&]() -> QCoro::Task<std::vector<CBaseConfig>> {
+        const Json args = bound({json::utf8(key), json::utf8(apid), json::utf8(wpId)});
+        co_return toConfigs(co_await LocalDB::instance().rawQuery(
+            QString::fromLatin1(kSettingsColumns) +
+                QStringLiteral(" WHERE key_name=? AND ap_id=? AND wp_id=? AND mark_deleted=0"),
+            args));
+      });
 }
 
 QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getAllLocalSettingsByName(QString key) {
-  std::exception_ptr error;
-  std::vector<CBaseConfig> result;
-  try {
-    const Json args = bound({json::utf8(key)});
-    const Rows rows = co_await LocalDB::instance().rawQuery(
-        QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND mark_deleted=0"), args);
-    result = toConfigs(rows);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, QStringLiteral("getAllLocalSettingsByName"));
-    co_return std::vector<CBaseConfig>{};
-  }
-  co_return result;
+  co_return co_await logged(kClass, QStringLiteral("getAllLocalSettingsByName"), std::vector<CBaseConfig>{},
+                            [&]() -> QCoro::Task<std::vector<CBaseConfig>> {
+                              const Json args = bound({json::utf8(key)});
+                              co_return toConfigs(co_await LocalDB::instance().rawQuery(
+                                  QString::fromLatin1(kSettingsColumns) +
+                                      QStringLiteral(" WHERE key_name=? AND mark_deleted=0"),
+                                  args));
+                            });
 }

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/models/order_utils.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/db/shared_db.h"
@@ -250,11 +251,6 @@ void appendRecords(const Rows& rows, std::vector<Record>& list) {
   for (const Row& row : rows) list.push_back(Record::fromJson(row));
 }
 
-Rows rowsOrEmpty(std::exception_ptr error, const char* method) {
-  ExceptionUtils::logRuntime(error, QString(), kClass, QLatin1String(method));
-  return {};
-}
-
 }  // namespace
 
 const char* CatalogueStatements::menuGrid() { return kMenuGrid; }
@@ -285,14 +281,9 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithPictureJoin(QStri
   const QString ap = salesPoint();
   const QString now = localNow();
   const Json args = bound(ap, ap, now, now, now, parentId);
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kMenuGrid), args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rows = rowsOrEmpty(error, "getItemsWithPictureJoin");
+  const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithPictureJoin"), Rows{}, [&]() -> QCoro::Task<Rows> {
+    co_return co_await LocalDB::instance().rawQuery(QLatin1String(kMenuGrid), args);
+  });
   co_return OrderUtils::parseItems(rows);
 }
 
@@ -301,58 +292,40 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString se
   const QString now = localNow();
   const QString pattern = QLatin1Char('%') + search.toUpper() + QLatin1Char('%');
   const Json args = bound(ap, ap, now, now, now, search, pattern, pattern, search);
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kSearch), args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rows = rowsOrEmpty(error, "getItemsWithSeacrh");
+  const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithSeacrh"), Rows{}, [&]() -> QCoro::Task<Rows> {
+    co_return co_await LocalDB::instance().rawQuery(QLatin1String(kSearch), args);
+  });
   co_return OrderUtils::parseItems(rows);
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString code) {
   const Json args = bound(code, code);
-  std::exception_ptr error;
-  Rows rows;
-  try {
+  const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithShtrih"), Rows{}, [&]() -> QCoro::Task<Rows> {
     // A scanner reads many codes a second: the statement's text is converted
     // once, and the count line is formatted only when debug output is on.
     static const QString statement = QLatin1String(kByMainBarcode);
-    rows = co_await LocalDB::instance().rawQuery(statement, args);
+    const Rows found = co_await LocalDB::instance().rawQuery(statement, args);
     if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
-      qDebug().noquote() << "Length is -----------------------" << rows.size();
+      qDebug().noquote() << "Length is -----------------------" << found.size();
     }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rows = rowsOrEmpty(error, "getItemsWithShtrih");
+    co_return found;
+  });
   co_return OrderUtils::parseItems(rows);
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCustomItems() {
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    rows = co_await LocalDB::instance().rawQuery(QLatin1String(kCustomItems));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rows = rowsOrEmpty(error, "getCustomItems");
+  const Rows rows = co_await logged(kClass, QStringLiteral("getCustomItems"), Rows{}, [&]() -> QCoro::Task<Rows> {
+    co_return co_await LocalDB::instance().rawQuery(QLatin1String(kCustomItems));
+  });
   co_return OrderUtils::parseItems(rows);
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
-  std::exception_ptr error;
   std::vector<SItem> items;
-  try {
+  co_await logged(kClass, QStringLiteral("getAllCatalogItems"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kAllCatalogs));
     appendReadableItems(rows, items, "getAllCatalogItems");
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rowsOrEmpty(error, "getAllCatalogItems");
+  });
   co_return items;
 }
 
@@ -413,32 +386,22 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
 
 QCoro::Task<SPictures> DBLocalSourceImpl::getPicturesByItemId(QString itemId) {
   const Json args = bound(itemId);
-  std::exception_ptr error;
+  // What was read before a row that cannot be read stays in the list.
   SPictures pictures;
-  try {
+  co_await logged(kClass, QStringLiteral("getPicturesByItemId"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPicturesByItem), args);
     qDebug().noquote() << "Length is -----------------------" << rows.size();
     appendRecords(rows, pictures.list);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rowsOrEmpty(error, "getPicturesByItemId");
+  });
   co_return pictures;
 }
 
 QCoro::Task<std::vector<SUnitMeasurement>> DBLocalSourceImpl::getLocalSUnitMeaseruments() {
-  std::exception_ptr error;
-  std::vector<SUnitMeasurement> units;
-  try {
-    units = records<SUnitMeasurement>(co_await LocalDB::instance().rawQuery(QLatin1String(kUnits)));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    rowsOrEmpty(error, "getLocaleSUnitMeaseruments");
-    units.clear();
-  }
-  co_return units;
+  co_return co_await logged(kClass, QStringLiteral("getLocaleSUnitMeaseruments"), std::vector<SUnitMeasurement>{},
+                            []() -> QCoro::Task<std::vector<SUnitMeasurement>> {
+                              co_return records<SUnitMeasurement>(
+                                  co_await LocalDB::instance().rawQuery(QLatin1String(kUnits)));
+                            });
 }
 
 // --- modifiers ---
@@ -446,14 +409,9 @@ QCoro::Task<std::vector<SUnitMeasurement>> DBLocalSourceImpl::getLocalSUnitMease
 namespace {
 
 QCoro::Task<std::vector<SModifier>> modifierRows(QString sql, Json args, const char* method) {
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    rows = co_await LocalDB::instance().rawQuery(sql, args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) rows = rowsOrEmpty(error, method);
+  const Rows rows = co_await logged(kClass, QLatin1String(method), Rows{}, [&]() -> QCoro::Task<Rows> {
+    co_return co_await LocalDB::instance().rawQuery(sql, args);
+  });
   co_return OrderUtils::parseModifiers(rows);
 }
 

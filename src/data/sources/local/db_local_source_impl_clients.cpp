@@ -1,10 +1,10 @@
 #include "data/sources/local/db_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/models/s_client.h"
 #include "data/models/s_notification.h"
 #include "data/models/s_types_payment.h"
-#include "data/sources/local/local_rows.h"
+#include "data/models/local_rows.h"
 
 // Clients, notifications and payment types.
 
@@ -15,18 +15,9 @@ using local_rows::recordsOf;
 
 // Runs a read whose failure the caller only logs: no rows then.
 QCoro::Task<Rows> loggedQuery(QString sql, Json args, QString method) {
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    rows = co_await LocalDB::instance().rawQuery(sql, args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("DBLocalSourceImpl"), method);
-    rows.clear();
-  }
-  co_return rows;
+  co_return co_await logged(QStringLiteral("DBLocalSourceImpl"), method, Rows{}, [&]() -> QCoro::Task<Rows> {
+    co_return co_await LocalDB::instance().rawQuery(sql, args);
+  });
 }
 
 // A column condition for one addressee: the row names it, or names nobody.

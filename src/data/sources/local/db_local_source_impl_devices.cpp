@@ -1,6 +1,6 @@
 #include "data/sources/local/db_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_payment_device.h"
 #include "data/models/s_printer.h"
@@ -34,18 +34,9 @@ const char* ndsColumns = "id, guid, idout, isgroup, name, value, NumInFR, includ
 
 // Logs a failed tax query under its method name and passes it on.
 QCoro::Task<Rows> taxQuery(QString sql, Json args, QString method) {
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    rows = co_await LocalDB::instance().rawQuery(sql, args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("DBLocalSourceImpl"), method);
-    std::rethrow_exception(error);
-  }
-  co_return rows;
+  co_return co_await loggedRethrow(QStringLiteral("DBLocalSourceImpl"), method, [&]() -> QCoro::Task<Rows> {
+    co_return co_await LocalDB::instance().rawQuery(sql, args);
+  });
 }
 
 }  // namespace

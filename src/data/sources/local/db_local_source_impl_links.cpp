@@ -2,7 +2,7 @@
 
 #include "data/models/s_nds_type.h"
 #include "data/models/t_links.h"
-#include "data/sources/local/local_rows.h"
+#include "data/models/local_rows.h"
 
 // Links of items to printers and of taxes to items and fees.
 

@@ -1,6 +1,6 @@
 #include "data/sources/local/db_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/models/s_automated_point.h"
 #include "data/models/s_location.h"
 #include "data/models/t_workplace.h"
@@ -33,43 +33,28 @@ void appendRecords(const Rows& rows, std::vector<Record>& list) {
   for (const Row& row : rows) list.push_back(Record::fromJson(row));
 }
 
-QCoro::Task<> log(std::exception_ptr error, const char* method) {
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QLatin1String(method));
-}
-
 }  // namespace
 
 QCoro::Task<SAutomatedPoints> DBLocalSourceImpl::getAllSAPs() {
-  std::exception_ptr error;
-  SAutomatedPoints points;
-  try {
-    const Rows rows = co_await LocalDB::instance().rawQuery(salesPointSelect() + QStringLiteral("mark_deleted != 1"));
-    appendRecords(rows, points.list);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await log(error, "getAllSAPs");
-    points.list.clear();
-  }
-  co_return points;
+  co_return co_await logged(kClass, QStringLiteral("getAllSAPs"), SAutomatedPoints{},
+                            []() -> QCoro::Task<SAutomatedPoints> {
+                              SAutomatedPoints points;
+                              const Rows rows = co_await LocalDB::instance().rawQuery(
+                                  salesPointSelect() + QStringLiteral("mark_deleted != 1"));
+                              appendRecords(rows, points.list);
+                              co_return points;
+                            });
 }
 
 QCoro::Task<std::optional<SAutomatedPoint>> DBLocalSourceImpl::getSAPBySAPID(QString id) {
-  std::exception_ptr error;
-  std::optional<SAutomatedPoint> point;
-  try {
-    const Json args = bound(id);
-    const Rows rows = co_await LocalDB::instance().rawQuery(salesPointSelect() + QStringLiteral("sap.id = ?"), args);
-    if (!rows.empty()) point = SAutomatedPoint::fromJson(rows.front());
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await log(error, "getSAPBySAPID");
-    co_return std::nullopt;
-  }
-  co_return point;
+  co_return co_await logged(kClass, QStringLiteral("getSAPBySAPID"), std::optional<SAutomatedPoint>{},
+                            [&]() -> QCoro::Task<std::optional<SAutomatedPoint>> {
+                              const Json args = bound(id);
+                              const Rows rows = co_await LocalDB::instance().rawQuery(
+                                  salesPointSelect() + QStringLiteral("sap.id = ?"), args);
+                              if (rows.empty()) co_return std::nullopt;
+                              co_return SAutomatedPoint::fromJson(rows.front());
+                            });
 }
 
 QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTablesCount(QString condition, Json args) {
@@ -78,45 +63,31 @@ QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTabl
       "sl.id AND sob.mark_deleted = 0 ");
   if (!condition.isEmpty()) sql += QStringLiteral("WHERE ") + condition;
   sql += QStringLiteral(" GROUP BY sl.id");
-  std::exception_ptr error;
+  // What was read before a failure is kept.
   std::vector<SLocation> rooms;
-  try {
+  co_await logged(kClass, QStringLiteral("getLocalLocationsWithTablesCount"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
     appendRecords(rows, rooms);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await log(error, "getLocalLocationsWithTablesCount");
+  });
   co_return rooms;
 }
 
 QCoro::Task<std::optional<SObject>> DBLocalSourceImpl::getTableByObjectId(QString id) {
-  std::exception_ptr error;
-  std::optional<SObject> table;
-  try {
-    const Json args = bound(id);
-    const Rows rows =
-        co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_objects as obj WHERE obj.id = ?"), args);
-    if (!rows.empty()) table = SObject::fromJson(rows.front());
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await log(error, "getTableByObjectId");
-    co_return std::nullopt;
-  }
-  co_return table;
+  co_return co_await logged(kClass, QStringLiteral("getTableByObjectId"), std::optional<SObject>{},
+                            [&]() -> QCoro::Task<std::optional<SObject>> {
+                              const Json args = bound(id);
+                              const Rows rows = co_await LocalDB::instance().rawQuery(
+                                  QStringLiteral("SELECT * FROM s_objects as obj WHERE obj.id = ?"), args);
+                              if (rows.empty()) co_return std::nullopt;
+                              co_return SObject::fromJson(rows.front());
+                            });
 }
 
 QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> DBLocalSourceImpl::getWorkplacesForCustomerScreen() {
-  std::exception_ptr error;
   std::vector<CustomerScreenWorkplaceModel> workplaces;
-  try {
+  co_await logged(kClass, QStringLiteral("getWorkplacesForCustomerScreen"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kCustomerScreenWorkplaces));
     appendRecords(rows, workplaces);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await log(error, "getWorkplacesForCustomerScreen");
+  });
   co_return workplaces;
 }

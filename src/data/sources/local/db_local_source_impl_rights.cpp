@@ -1,6 +1,6 @@
 #include "data/sources/local/db_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 
 // Staff rights: the effective flags of one employee.
 
@@ -35,20 +35,11 @@ QString rightsQuery(qsizetype nameCount) {
 
 QCoro::Task<Rows> DBLocalSourceImpl::getRightsByEmployeeId(QString employeeId, QStringList rightNames) {
   if (rightNames.isEmpty()) co_return Rows{};
-  std::exception_ptr error;
-  Rows rows;
-  try {
-    Json args = Json::array();
-    args.push_back(json::utf8(employeeId));
-    for (const QString& name : rightNames) args.push_back(json::utf8(name));
-    rows = co_await LocalDB::instance().rawQuery(rightsQuery(rightNames.size()), args);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("DBLocalSourceImpl"),
-                                        QStringLiteral("getRightsByEmployeeId"));
-    co_return Rows{};
-  }
-  co_return rows;
+  co_return co_await logged(QStringLiteral("DBLocalSourceImpl"), QStringLiteral("getRightsByEmployeeId"), Rows{},
+                            [&]() -> QCoro::Task<Rows> {
+                              Json args = Json::array();
+                              args.push_back(json::utf8(employeeId));
+                              for (const QString& name : rightNames) args.push_back(json::utf8(name));
+                              co_return co_await LocalDB::instance().rawQuery(rightsQuery(rightNames.size()), args);
+                            });
 }

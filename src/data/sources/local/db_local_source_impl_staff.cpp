@@ -1,6 +1,6 @@
 #include "data/sources/local/db_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/utils/extensions.h"
 #include "data/models/s_employee.h"
 
@@ -31,30 +31,20 @@ QCoro::Task<std::vector<SEmployee>> DBLocalSourceImpl::getEmployeesWithWorkplace
                                                                                          Json args) {
   const QString condition = StringExtension::addSQLCondition(QStringLiteral("emp.isgroup != 1"), customCondition);
   const QString sql = QLatin1String(kEmployeesWithLinks) + condition + QStringLiteral(" GROUP BY emp.id ORDER BY emp.fio");
-  std::exception_ptr error;
-  std::vector<SEmployee> employees;
-  try {
-    const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
-    appendRecords(rows, employees);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getEmployeesWithRole"));
-    std::rethrow_exception(error);
-  }
-  co_return employees;
+  co_return co_await loggedRethrow(kClass, QStringLiteral("getEmployeesWithRole"),
+                                   [&]() -> QCoro::Task<std::vector<SEmployee>> {
+                                     std::vector<SEmployee> employees;
+                                     appendRecords(co_await LocalDB::instance().rawQuery(sql, args), employees);
+                                     co_return employees;
+                                   });
 }
 
 QCoro::Task<std::vector<SPosition>> DBLocalSourceImpl::getEmployeePositions() {
-  std::exception_ptr error;
+  // What was read before a failure is kept.
   std::vector<SPosition> positions;
-  try {
+  co_await logged(kClass, QStringLiteral("getPositionWithCondition"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPositions));
     appendRecords(rows, positions);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getPositionWithCondition"));
+  });
   co_return positions;
 }

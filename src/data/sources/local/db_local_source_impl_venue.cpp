@@ -1,6 +1,6 @@
 #include "data/sources/local/db_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/models/i_area.h"
 #include "data/models/s_location.h"
 
@@ -9,10 +9,6 @@
 namespace {
 
 const QString kClass = QStringLiteral("DBLocalSourceImpl");
-
-void log(std::exception_ptr error, const char* method) {
-  ExceptionUtils::logRuntime(error, QString(), kClass, QLatin1String(method));
-}
 
 Json bound(const QString& value) {
   Json args = Json::array();
@@ -62,34 +58,21 @@ void attachObjects(const Rows& rows, const std::map<QString, std::vector<IAreaOb
 
 QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocations() {
   std::vector<SLocation> rooms;
-  std::exception_ptr error;
-  try {
-    const Rows rows =
-        co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT l.id, l.name FROM s_location l WHERE l.mark_deleted = 0"));
+  co_await logged(kClass, QStringLiteral("_getLocations"), [&]() -> QCoro::Task<> {
+    const Rows rows = co_await LocalDB::instance().rawQuery(
+        QStringLiteral("SELECT l.id, l.name FROM s_location l WHERE l.mark_deleted = 0"));
     appendLocations(rows, rooms);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) log(error, "_getLocations");
+  });
   co_return rooms;
 }
 
 QCoro::Task<IArea> DBLocalSourceImpl::getArea(QString roomId) {
-  std::exception_ptr error;
-  IArea plan = IArea::empty();
-  try {
+  co_return co_await logged(kClass, QStringLiteral("_getArea"), IArea::empty(), [&]() -> QCoro::Task<IArea> {
     const Json args = bound(IArea::keyName(roomId));
     const Rows rows = co_await LocalDB::instance().rawQuery(
         QStringLiteral("SELECT c.key_value FROM c_base_config c WHERE c.mark_deleted = 0 and c.key_name = ?"), args);
-    plan = firstUsablePlan(rows);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    log(error, "_getArea");
-    co_return IArea::empty();
-  }
-  co_return plan;
+    co_return firstUsablePlan(rows);
+  });
 }
 
 QCoro::Task<std::map<QString, std::vector<IAreaObject>>> DBLocalSourceImpl::getAreaObjects(bool tableIdNotNull) {
@@ -115,17 +98,13 @@ QCoro::Task<std::map<QString, std::pair<double, double>>> DBLocalSourceImpl::get
 QCoro::Task<std::vector<SObjectWithOrderId>> DBLocalSourceImpl::getTablesWithLocationJoin() {
   const auto byRoom = co_await getAreaObjects(true);
   std::vector<SObjectWithOrderId> tables;
-  std::exception_ptr error;
-  try {
+  co_await logged(kClass, QStringLiteral("getTablesWithLocationJoin"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QStringLiteral(
         "SELECT s_objects.id, s_objects.name, s_objects.locationid, s_objects.isgroup, s_objects.capacity, "
         "s_objects.note, s_objects.parentid, s_location.name AS location_name, s_location.pointid AS apid FROM "
         "s_objects LEFT JOIN s_location ON s_objects.locationid = s_location.id and s_location.mark_deleted = 0 "
         "WHERE s_objects.mark_deleted = 0"));
     attachObjects(rows, byRoom, tables);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) log(error, "getTablesWithLocationJoin");
+  });
   co_return tables;
 }

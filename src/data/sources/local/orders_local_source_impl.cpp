@@ -1,7 +1,7 @@
 #include "data/sources/local/orders_local_source_impl.h"
 
-#include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/errors/logged.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 
@@ -40,14 +40,7 @@ QCoro::Task<QString> readService(QString tableId) {
 }  // namespace
 
 QCoro::Task<QString> OrdersLocalSourceImpl::getService(QString tableId) {
-  std::exception_ptr error;
-  try {
-    co_return co_await readService(tableId);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getService"));
-  std::rethrow_exception(error);
+  co_return co_await loggedRethrow(kClass, QStringLiteral("getService"), [&]() { return readService(tableId); });
 }
 
 namespace {
@@ -96,12 +89,5 @@ QCoro::Task<std::vector<SDiscount>> readDiscounts() {
 }  // namespace
 
 QCoro::Task<std::vector<SDiscount>> OrdersLocalSourceImpl::getDiscounts() {
-  std::exception_ptr error;
-  try {
-    co_return co_await readDiscounts();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getDiscounts"));
-  std::rethrow_exception(error);
+  co_return co_await loggedRethrow(kClass, QStringLiteral("getDiscounts"), []() { return readDiscounts(); });
 }

@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
@@ -99,19 +100,12 @@ QString DashboardRemoteSourceImpl::dashboardQuery(const QDate& firstDay, const Q
 
 QCoro::Task<std::optional<DashboardParams>> DashboardRemoteSourceImpl::getDashboardParams(QDate firstDay,
                                                                                          QDate lastDay) {
-  std::exception_ptr error;
-  std::optional<DashboardParams> params;
-  try {
-    params = co_await fetchDashboard(dashboardQuery(firstDay, lastDay));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("DashboardRemoteSourceImpl"),
-                                        QStringLiteral("getDashboardParams"), logOptions(false));
-    params.reset();
-  }
-  co_return params;
+  co_return co_await logged(
+      QStringLiteral("DashboardRemoteSourceImpl"), QStringLiteral("getDashboardParams"), std::nullopt,
+      [&]() -> QCoro::Task<std::optional<DashboardParams>> {
+        co_return co_await fetchDashboard(dashboardQuery(firstDay, lastDay));
+      },
+      logOptions(false));
 }
 
 Json MasterWizardRemoteSourceImpl::registrationBody(const RegistrationModel& model) {
@@ -128,55 +122,37 @@ Json MasterWizardRemoteSourceImpl::registrationBody(const RegistrationModel& mod
 }
 
 QCoro::Task<QString> MasterWizardRemoteSourceImpl::makePreregistration(PreregistrationModel model) {
-  std::exception_ptr error;
-  QString hashKey;
-  try {
-    const auto reply = co_await postOpen(QStringLiteral("/preregistration"), preregistrationBody(model));
-    const Json key = member(reply, "hashkey");
-    if (key.is_null()) fail(messageOf(reply));
-    hashKey = json::textForm(key);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("MasterWizardRemoteSourceImpl"),
-                                        QStringLiteral("preregistration"), logOptions(false));
-    std::rethrow_exception(error);
-  }
-  co_return hashKey;
+  co_return co_await loggedRethrow(
+      QStringLiteral("MasterWizardRemoteSourceImpl"), QStringLiteral("preregistration"),
+      [&]() -> QCoro::Task<QString> {
+        const auto reply = co_await postOpen(QStringLiteral("/preregistration"), preregistrationBody(model));
+        const Json key = member(reply, "hashkey");
+        if (key.is_null()) fail(messageOf(reply));
+        co_return json::textForm(key);
+      },
+      logOptions(false));
 }
 
 QCoro::Task<> MasterWizardRemoteSourceImpl::makeRegistration(RegistrationModel model) {
-  std::exception_ptr error;
-  try {
-    const auto reply = co_await postOpen(QStringLiteral("/registration"), registrationBody(model));
-    if (member(reply, "message") != "success") fail(messageOf(reply));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("MasterWizardRemoteSourceImpl"),
-                                        QStringLiteral("registration"), logOptions(false));
-    std::rethrow_exception(error);
-  }
+  co_await loggedRethrow(
+      QStringLiteral("MasterWizardRemoteSourceImpl"), QStringLiteral("registration"),
+      [&]() -> QCoro::Task<> {
+        const auto reply = co_await postOpen(QStringLiteral("/registration"), registrationBody(model));
+        if (member(reply, "message") != "success") fail(messageOf(reply));
+      },
+      logOptions(false));
 }
 
 QCoro::Task<std::optional<QString>> AIChatRemoteSourceImpl::sendMessage(QString question) {
-  std::exception_ptr error;
-  std::optional<QString> answer;
-  try {
-    const auto reply = co_await postWithToken(QStringLiteral("/AIChat"), oneKey("message", question));
-    const Json response = member(reply, "response");
-    if (response.is_string()) answer = json::qs(response.get<std::string>());
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("AiChatRemoteSourceImpl"),
-                                        QStringLiteral("sendMessage"), logOptions(true));
-    std::rethrow_exception(error);
-  }
-  co_return answer;
+  co_return co_await loggedRethrow(
+      QStringLiteral("AiChatRemoteSourceImpl"), QStringLiteral("sendMessage"),
+      [&]() -> QCoro::Task<std::optional<QString>> {
+        const auto reply = co_await postWithToken(QStringLiteral("/AIChat"), oneKey("message", question));
+        const Json response = member(reply, "response");
+        if (!response.is_string()) co_return std::nullopt;
+        co_return json::qs(response.get<std::string>());
+      },
+      logOptions(true));
 }
 
 QCoro::Task<AIUploadResult> AIChatRemoteSourceImpl::uploadDataAI() {

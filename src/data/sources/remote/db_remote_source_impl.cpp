@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/clock.h"
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
@@ -25,25 +25,10 @@ LogOptions quiet() {
   return options;
 }
 
-QCoro::Task<> logFailure(std::exception_ptr error, QString className, QString method) {
-  co_await ExceptionUtils::logRuntime(error, QString(), className, method, quiet());
-}
-
 // Awaits an operation's work; a failure is logged under `method` and passed on.
 template <typename T>
-QCoro::Task<T> logged(QString method, QCoro::Task<T> work) {
-  std::exception_ptr error;
-  std::optional<T> result;
-  try {
-    result.emplace(co_await std::move(work));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await logFailure(error, kClass, method);
-    std::rethrow_exception(error);
-  }
-  co_return std::move(*result);
+QCoro::Task<T> passedOn(QString method, QCoro::Task<T> work) {
+  co_return co_await loggedRethrow(kClass, method, [&]() { return std::move(work); }, quiet());
 }
 
 Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
@@ -211,19 +196,20 @@ QCoro::Task<Json> localChangeTimes(QStringList tables) {
   Json times = Json::object();
   const QString lastSync = SharedDB::instance().read(QStringLiteral("last_sync_time")).value_or(QString());
   for (const QString& table : tables) {
-    std::exception_ptr tableError;
-    try {
-      if (!isIdentifier(table)) fail(QStringLiteral("Invalid table name: ") + table);
-      const Rows rows = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT max(dtedit) as dt FROM ") + table);
-      Json dt = rows.empty() ? Json() : rows.front().value("dt", Json());
-      const bool fallsBack = table == QLatin1String("r_table_details") || table == QLatin1String("s_notifications");
-      if (dt.is_null() && fallsBack && !lastSync.isEmpty()) dt = json::utf8(lastSync);
-      times[json::utf8(table)] = dt;
-    } catch (...) {
-      tableError = std::current_exception();
-    }
     // A table the local database lacks is left out; the others go on.
-    if (tableError) co_await logFailure(tableError, QStringLiteral("DbRemouteSource"), QStringLiteral("getSyncListByDate"));
+    co_await logged(
+        QStringLiteral("DbRemouteSource"), QStringLiteral("getSyncListByDate"),
+        [&]() -> QCoro::Task<> {
+          if (!isIdentifier(table)) fail(QStringLiteral("Invalid table name: ") + table);
+          const Rows rows =
+              co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT max(dtedit) as dt FROM ") + table);
+          Json dt = rows.empty() ? Json() : rows.front().value("dt", Json());
+          const bool fallsBack =
+              table == QLatin1String("r_table_details") || table == QLatin1String("s_notifications");
+          if (dt.is_null() && fallsBack && !lastSync.isEmpty()) dt = json::utf8(lastSync);
+          times[json::utf8(table)] = dt;
+        },
+        quiet());
   }
   co_return times;
 }
@@ -280,11 +266,11 @@ QCoro::Task<std::optional<Json>> reportRows(QString query) {
 }  // namespace
 
 QCoro::Task<Rows> DBRemoteSourceImpl::getTable(QString table, GetTableOptions options) {
-  co_return co_await logged(QStringLiteral("getTable"), fetchTable(std::move(table), std::move(options)));
+  co_return co_await passedOn(QStringLiteral("getTable"), fetchTable(std::move(table), std::move(options)));
 }
 
 QCoro::Task<Row> DBRemoteSourceImpl::createRemoteRow(Row row, QString table) {
-  co_return co_await logged(QStringLiteral("createRemoteRow"), createRow(std::move(row), std::move(table)));
+  co_return co_await passedOn(QStringLiteral("createRemoteRow"), createRow(std::move(row), std::move(table)));
 }
 
 QCoro::Task<Rows> DBRemoteSourceImpl::createRemoteRows(Rows rows, QString table) {
@@ -295,55 +281,48 @@ QCoro::Task<Rows> DBRemoteSourceImpl::createRemoteRows(Rows rows, QString table)
 }
 
 QCoro::Task<bool> DBRemoteSourceImpl::updateRemoteRow(Row row, QString id, QString table) {
-  std::exception_ptr error;
-  bool success = false;
-  try {
-    success = isSuccess(
-        co_await send("PUT", QStringLiteral("/update"), tableBody(table, rowWithId(std::move(row), id))));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, kClass, QStringLiteral("updateRow"));
-  co_return success;
+  co_return co_await logged(
+      kClass, QStringLiteral("updateRow"), false,
+      [&]() -> QCoro::Task<bool> {
+        co_return isSuccess(
+            co_await send("PUT", QStringLiteral("/update"), tableBody(table, rowWithId(std::move(row), id))));
+      },
+      quiet());
 }
 
 QCoro::Task<Row> DBRemoteSourceImpl::updateRemoteRowNew(Row row, QString id, QString table) {
-  co_return co_await logged(QStringLiteral("updateRow"), updateRow(std::move(row), std::move(id), std::move(table)));
+  co_return co_await passedOn(QStringLiteral("updateRow"), updateRow(std::move(row), std::move(id), std::move(table)));
 }
 
 QCoro::Task<Rows> DBRemoteSourceImpl::updateRows(Row changes, Json ids, QString table) {
-  std::exception_ptr error;
-  try {
-    if (!ids.is_array() || ids.empty()) fail(QStringLiteral("No ids provided"));
-    if (!changes.is_object() || changes.empty()) fail(QStringLiteral("No data provided"));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await logFailure(error, kClass, QStringLiteral("updateRows"));
-    std::rethrow_exception(error);
-  }
-  co_return co_await logged(QStringLiteral("updateRows"), putRows(changedRows(changes, ids), std::move(table)));
+  co_return co_await loggedRethrow(
+      kClass, QStringLiteral("updateRows"),
+      [&]() -> QCoro::Task<Rows> {
+        if (!ids.is_array() || ids.empty()) fail(QStringLiteral("No ids provided"));
+        if (!changes.is_object() || changes.empty()) fail(QStringLiteral("No data provided"));
+        co_return co_await putRows(changedRows(changes, ids), std::move(table));
+      },
+      quiet());
 }
 
 QCoro::Task<Rows> DBRemoteSourceImpl::updateMultipleRows(Rows rows, QString table) {
   if (rows.empty()) fail(QStringLiteral("No data provided"));
   Json data = Json::array();
   for (Row& row : rows) data.push_back(std::move(row));
-  co_return co_await logged(QStringLiteral("updateRows"), putRows(std::move(data), std::move(table)));
+  co_return co_await passedOn(QStringLiteral("updateRows"), putRows(std::move(data), std::move(table)));
 }
 
 QCoro::Task<bool> DBRemoteSourceImpl::deleteRow(QString id, QString table) {
-  co_return co_await logged(QStringLiteral("deleteRow"), markDeleted(std::move(id), std::move(table)));
+  co_return co_await passedOn(QStringLiteral("deleteRow"), markDeleted(std::move(id), std::move(table)));
 }
 
 QCoro::Task<QStringList> DBRemoteSourceImpl::getSyncListByDate(QStringList tables) {
   Json times = co_await localChangeTimes(std::move(tables));
-  co_return co_await logged(QStringLiteral("getSyncListByDate"), changedTables(std::move(times)));
+  co_return co_await passedOn(QStringLiteral("getSyncListByDate"), changedTables(std::move(times)));
 }
 
 QCoro::Task<QStringList> DBRemoteSourceImpl::getStructure(QString version) {
-  co_return co_await logged(QStringLiteral("getStructure"), schemaStatements(std::move(version)));
+  co_return co_await passedOn(QStringLiteral("getStructure"), schemaStatements(std::move(version)));
 }
 
 QCoro::Task<bool> DBRemoteSourceImpl::checkConnection() {
@@ -359,9 +338,9 @@ QCoro::Task<bool> DBRemoteSourceImpl::checkConnection() {
 }
 
 QCoro::Task<QDateTime> DBRemoteSourceImpl::getDBDateTime() {
-  co_return co_await logged(QStringLiteral("getReport"), serverTime());
+  co_return co_await passedOn(QStringLiteral("getReport"), serverTime());
 }
 
 QCoro::Task<std::optional<Json>> DBRemoteSourceImpl::getReport(QString query) {
-  co_return co_await logged(QStringLiteral("getReport"), reportRows(std::move(query)));
+  co_return co_await passedOn(QStringLiteral("getReport"), reportRows(std::move(query)));
 }

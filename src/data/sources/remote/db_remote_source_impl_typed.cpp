@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
@@ -36,6 +37,13 @@ QCoro::Task<> logFailure(std::exception_ptr error, QString method, bool quiet = 
   co_await ExceptionUtils::logRuntime(error, QString(), kClass, method, loggedOptions(quiet));
 }
 
+// Answers what `work` answers, or `fallback` after logging its failure under
+// `method`.
+template <typename Work, typename T = logged_detail::ValueOf<Work>>
+QCoro::Task<T> orFallback(QString method, T fallback, Work work, bool quiet = true) {
+  co_return co_await logged(kClass, std::move(method), std::move(fallback), std::move(work), loggedOptions(quiet));
+}
+
 Json tableBody(const QString& table, const Json& data) {
   Json body = Json::object();
   body["table"] = json::utf8(table);
@@ -56,19 +64,15 @@ std::optional<Json> createdData(const std::optional<DioResponse>& reply) {
 
 template <typename Record>
 QCoro::Task<std::optional<Record>> createRecord(Row row, QString table, QString method, bool newId) {
-  std::exception_ptr error;
-  std::optional<Record> record;
-  try {
+  co_return co_await orFallback(method, std::optional<Record>(), [&]() -> QCoro::Task<std::optional<Record>> {
     const RemoteTarget target = co_await RemoteTarget::select();
     if (newId) row["id"] = json::utf8(OldUtils::getUniqueID());
     const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"), tableBody(table, row),
                                                           target.options());
-    if (const auto data = createdData(reply)) record = Record::fromJson(*data);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, method);
-  co_return record;
+    const auto data = createdData(reply);
+    if (!data) co_return std::nullopt;
+    co_return Record::fromJson(*data);
+  });
 }
 
 std::vector<FormField> imageForm(const QByteArray& image) {
@@ -150,19 +154,16 @@ QCoro::Task<ImageUploadResult> uploadImage(QByteArray image) {
 }
 
 QCoro::Task<std::optional<PrintQueue>> storePrintJob(PrintQueue job) {
-  std::exception_ptr error;
-  std::optional<PrintQueue> stored;
-  try {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"),
-                                                          tableBody(QStringLiteral("print_queue"), job.toJson()),
-                                                          target.options());
-    if (const auto data = createdData(reply)) stored = PrintQueue::fromJson(*data);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, QStringLiteral("addPrintQueue"));
-  co_return stored;
+  co_return co_await orFallback(
+      QStringLiteral("addPrintQueue"), std::optional<PrintQueue>(), [&]() -> QCoro::Task<std::optional<PrintQueue>> {
+        const RemoteTarget target = co_await RemoteTarget::select();
+        const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"),
+                                                              tableBody(QStringLiteral("print_queue"), job.toJson()),
+                                                              target.options());
+        const auto data = createdData(reply);
+        if (!data) co_return std::nullopt;
+        co_return PrintQueue::fromJson(*data);
+      });
 }
 
 QCoro::Task<> sendDeliveryStatus(Row status) {
@@ -243,86 +244,65 @@ QCoro::Task<std::optional<PrintQueue>> DBRemoteSourceImpl::addPrintQueue(PrintQu
 }
 
 QCoro::Task<bool> DBRemoteSourceImpl::updatePrintQueue(PrintQueue job) {
-  std::exception_ptr error;
-  bool updated = false;
-  try {
+  co_return co_await orFallback(QStringLiteral("updatePrintQueue"), false, [&]() -> QCoro::Task<bool> {
     const RemoteTarget target = co_await RemoteTarget::select();
     Json data = job.toJson();
     data.erase("print_data_img");
     const auto reply = co_await RemoteDB::instance().put(QStringLiteral("/update"),
                                                          tableBody(QStringLiteral("print_queue"), data),
                                                          target.options());
-    updated = reply && !reply->data.is_null();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, QStringLiteral("updatePrintQueue"));
-  co_return updated;
+    co_return reply && !reply->data.is_null();
+  });
 }
 
 QCoro::Task<QString> DBRemoteSourceImpl::addStarQueue(bool openDrawer, QString mac, QString source64) {
-  std::exception_ptr error;
-  QString result;
-  try {
+  co_return co_await orFallback(QStringLiteral("addStarQueue"), QString(), [&]() -> QCoro::Task<QString> {
     const RemoteTarget target = co_await RemoteTarget::select();
     // The job travels as one JSON text.
     const Json job(json::dump(starJob(openDrawer, mac, source64)).toStdString());
     const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/addQueueToPrint"), job, target.options());
-    if (reply && !reply->data.is_null()) {
-      const Json value = reply->data.is_object() ? reply->data.value("result", Json()) : Json();
-      result = value.is_null() ? QString() : json::textForm(value);
-    }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, QStringLiteral("addStarQueue"));
-  co_return result;
+    if (!reply || reply->data.is_null()) co_return QString();
+    const Json value = reply->data.is_object() ? reply->data.value("result", Json()) : Json();
+    co_return value.is_null() ? QString() : json::textForm(value);
+  });
 }
 
 QCoro::Task<QStringList> DBRemoteSourceImpl::getOrderListToPrintPriority(QString minutes) {
-  std::exception_ptr error;
-  QStringList ids;
-  try {
+  co_return co_await orFallback(QStringLiteral("getOrderListToPrintPriority"), QStringList(),
+                               [&]() -> QCoro::Task<QStringList> {
     const ConnectionType type = co_await RemoteDB::setEndpoint();
     const RemoteTarget target = RemoteTarget::current();
     const QString wpId = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
     const auto reply = co_await RemoteDB::instance().post(
         QStringLiteral("/getReport"), oneKey("query", printPriorityQuery(type, wpId, minutes)), target.options());
+    QStringList ids;
     if (reply && reply->data.is_array()) {
       for (const Json& row : reply->data) {
         const auto id = row.is_object() ? row.find("id") : row.end();
         if (row.is_object() && id != row.end() && id->is_string()) ids << json::qs(id->get<std::string>());
       }
     }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, QStringLiteral("getOrderListToPrintPriority"));
-  co_return ids;
+    co_return ids;
+  });
 }
 
 QCoro::Task<> DBRemoteSourceImpl::sendPush(QString apId, QString text, QString title, QString wpId) {
-  std::exception_ptr error;
-  try {
-    const Json notice = pushNotice(apId, wpId, title, text);
-    RemoteTarget target = co_await RemoteTarget::select();
-    const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());
-    if (askedToResend(reply)) {
-      target = co_await RemoteTarget::select();
-      co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());
-    }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, QStringLiteral("sendPush"));
+  co_await logged(
+      kClass, QStringLiteral("sendPush"),
+      [&]() -> QCoro::Task<> {
+        const Json notice = pushNotice(apId, wpId, title, text);
+        RemoteTarget target = co_await RemoteTarget::select();
+        const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());
+        if (askedToResend(reply)) {
+          target = co_await RemoteTarget::select();
+          co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());
+        }
+      },
+      loggedOptions(true));
 }
 
 QCoro::Task<> DBRemoteSourceImpl::updateDeliveryStatus(Row status) {
-  std::exception_ptr error;
-  try {
-    co_await sendDeliveryStatus(std::move(status));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await logFailure(error, QStringLiteral("updateDeliveryStatus"), false);
+  co_await logged(
+      kClass, QStringLiteral("updateDeliveryStatus"),
+      [&]() -> QCoro::Task<> { co_await sendDeliveryStatus(std::move(status)); }, loggedOptions(false));
 }

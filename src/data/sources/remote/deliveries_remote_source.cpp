@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/order_reader.h"
@@ -95,17 +95,12 @@ Json kitchenBody(const QString& apId, const QString& lineCondition, KitchenSortT
 // One search; any failure is logged under `className`/`method` and gives an empty list.
 QCoro::Task<std::vector<AOrder>> search(QString path, std::function<Json()> makeBody, bool readDelivery,
                                         QString className, QString method) {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(className, method, std::vector<AOrder>(), [&]() -> QCoro::Task<std::vector<AOrder>> {
     const RemoteTarget target = co_await RemoteTarget::select();
     const Json body = makeBody();
     auto reply = co_await RemoteDB::instance().post(path, body, target.options());
     co_return readOrders(reply, readDelivery);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), className, method);
-  co_return std::vector<AOrder>();
+  });
 }
 
 }  // namespace
@@ -152,17 +147,15 @@ QString KitchenRemoteSourceImpl::ageCondition(const QString& ageLimit, bool mysq
 }
 
 QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortType sort, QString ageLimit) {
-  std::exception_ptr error;
-  try {
-    const ConnectionType type = co_await RemoteDB::setEndpoint();
-    const QString apId = salesPoint();
-    const Json body = kitchenBody(apId, ageCondition(ageLimit, type == ConnectionType::remoteMysql), sort);
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
-    co_return readOrders(reply, false);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("KDSRemoteSource"), QStringLiteral("getKDSOrders"));
-  co_return std::vector<AOrder>();
+  co_return co_await logged(QStringLiteral("KDSRemoteSource"), QStringLiteral("getKDSOrders"), std::vector<AOrder>(),
+                            [&]() -> QCoro::Task<std::vector<AOrder>> {
+                              const ConnectionType type = co_await RemoteDB::setEndpoint();
+                              const QString apId = salesPoint();
+                              const Json body =
+                                  kitchenBody(apId, ageCondition(ageLimit, type == ConnectionType::remoteMysql), sort);
+                              const RemoteTarget target = co_await RemoteTarget::select();
+                              auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body,
+                                                                              target.options());
+                              co_return readOrders(reply, false);
+                            });
 }

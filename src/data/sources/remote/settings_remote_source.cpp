@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_errors.h"
 #include "data/db/shared_db.h"
@@ -116,8 +117,7 @@ SettingsRemoteSource::SettingsRemoteSource(std::shared_ptr<DBRemoteSource> remot
     : remote_(remote ? std::move(remote) : std::make_shared<DBRemoteSourceImpl>()) {}
 
 QCoro::Task<> SettingsRemoteSource::createSetting(QString key, QString value, QString apid, QString wpid) {
-  std::exception_ptr error;
-  try {
+  co_await logged(kClass, kMethod, [&]() -> QCoro::Task<> {
     const QString token = SharedDB::instance().read(QStringLiteral("token")).value_or(QString());
     if (token.isEmpty()) {
       if (!EmployeeUtils::instance().employeeId()) {
@@ -128,8 +128,5 @@ QCoro::Task<> SettingsRemoteSource::createSetting(QString key, QString value, QS
       co_return;
     }
     co_await remote_->createRemoteRow(settingRow(key, value, apid, wpid), QStringLiteral("c_base_config"));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, kMethod);
+  });
 }

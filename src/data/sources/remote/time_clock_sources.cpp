@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
@@ -55,16 +55,12 @@ std::optional<qint64> secondsSince(const std::optional<DioResponse>& reply) {
 }  // namespace
 
 QCoro::Task<> DUrvTransactionsRemoteSourceImpl::createTransaction(DURVTransaction transaction) {
-  std::exception_ptr error;
-  try {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    co_await RemoteDB::instance().post(QStringLiteral("/create"), transactionBody(transaction), target.options());
-    co_return;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("TransactionsRemoteSourceImpl"),
-                                      QStringLiteral("createTransaction"));
+  co_await logged(QStringLiteral("TransactionsRemoteSourceImpl"), QStringLiteral("createTransaction"),
+                  [&]() -> QCoro::Task<> {
+                    const RemoteTarget target = co_await RemoteTarget::select();
+                    co_await RemoteDB::instance().post(QStringLiteral("/create"), transactionBody(transaction),
+                                                       target.options());
+                  });
 }
 
 QString TableServiceRemoteSourceImpl::lastActionQuery(const QString& orderId, bool mysql) {
@@ -74,17 +70,14 @@ QString TableServiceRemoteSourceImpl::lastActionQuery(const QString& orderId, bo
 }
 
 QCoro::Task<std::optional<qint64>> TableServiceRemoteSourceImpl::getLastActionDifference(QString orderId) {
-  std::exception_ptr error;
-  try {
-    const ConnectionType type = co_await RemoteDB::setEndpoint();
-    const QString query = lastActionQuery(orderId, type == ConnectionType::remoteMysql);
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(query), target.options());
-    co_return secondsSince(reply);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("TableServiceRemoteSourceImpl"),
-                                      QStringLiteral("getLastActionDifference"));
-  co_return std::nullopt;
+  co_return co_await logged(
+      QStringLiteral("TableServiceRemoteSourceImpl"), QStringLiteral("getLastActionDifference"), std::nullopt,
+      [&]() -> QCoro::Task<std::optional<qint64>> {
+        const ConnectionType type = co_await RemoteDB::setEndpoint();
+        const QString query = lastActionQuery(orderId, type == ConnectionType::remoteMysql);
+        const RemoteTarget target = co_await RemoteTarget::select();
+        auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(query),
+                                                        target.options());
+        co_return secondsSince(reply);
+      });
 }

@@ -22,7 +22,6 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_failures.h"
-#include "server/socket_server.h"
 
 namespace {
 
@@ -258,7 +257,7 @@ QCoro::Task<> SocketClient::sendMessageToSocket(QStringList data, QString status
   SocketClient& self = instance();
   try {
     if (isServerOn()) {
-      SocketServer::instance().sendMessageToClients(message.toJson());
+      if (self.serverRelay_) self.serverRelay_(message.toJson());
     } else if (self.connection_) {
       const QString text = json::dump(message.toJson());
       if (self.connection_->state() != QAbstractSocket::ConnectedState ||

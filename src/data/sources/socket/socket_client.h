@@ -33,6 +33,9 @@ class SocketClient : public QObject {
   using SnackBar = std::function<void(QString text, int durationMs)>;
   // The active connection kinds: "none", "wifi", "mobile", "ethernet", ...
   using Connectivity = std::function<QStringList()>;
+  // Hands a message to the venue's push server, which sends it to the
+  // client terminals.
+  using ServerRelay = std::function<void(const Json& message)>;
 
   static SocketClient& instance();
   ~SocketClient() override;
@@ -68,6 +71,9 @@ class SocketClient : public QObject {
   void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
   void setSnackBar(SnackBar snackBar) { snackBar_ = std::move(snackBar); }
   void setConnectivity(Connectivity connectivity) { connectivity_ = std::move(connectivity); }
+  // The shell wires the push server in here; without it a message on the
+  // local server goes nowhere.
+  void setServerRelay(ServerRelay relay) { serverRelay_ = std::move(relay); }
 
   // Drops the connection and every timer without a reconnect (tests).
   void resetForTests();
@@ -95,5 +101,6 @@ class SocketClient : public QObject {
   quint64 lifeGeneration_ = 0;
   MessageHandler handler_;
   SnackBar snackBar_;
+  ServerRelay serverRelay_;
   Connectivity connectivity_;
 };

@@ -1,6 +1,6 @@
 #include "domain/usecases/auth/auth.h"
 
-#include "data/sources/remote/auth_repository.h"
+#include "data/repositories/auth_repository.h"
 
 Auth::Auth(std::shared_ptr<AuthRepository> repository) : repository_(std::move(repository)) {}
 

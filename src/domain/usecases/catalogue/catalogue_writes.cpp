@@ -1,6 +1,6 @@
 #include "domain/usecases/catalogue/catalogue_writes.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/catalogue_repository.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/models/s_picture.h"
 #include "data/models/s_stop_list.h"
 
-class DBRepository;
+class CatalogueRepository;
 
 // The catalogue editors' writes. Rows go to the back office only and come
 // back by the pull; the two local writes change the local copy at once so
@@ -22,10 +22,10 @@ class DBRepository;
 // operation over the repository facade with its fixed table.
 class CatalogueWrite {
  public:
-  explicit CatalogueWrite(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+  explicit CatalogueWrite(std::shared_ptr<CatalogueRepository> repository) : repository_(std::move(repository)) {}
 
  protected:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<CatalogueRepository> repository_;
 };
 
 // --- stop list ---

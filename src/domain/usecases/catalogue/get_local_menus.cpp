@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "data/db/shared_db.h"
-#include "data/sources/local/db_local_source_impl.h"
+#include "data/repositories/catalogue_repository.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool timesSatisfied(const SMenu& menu, const QDateTime& now) {
 
 }  // namespace
 
-GetLocalMenus::GetLocalMenus(std::shared_ptr<DBLocalSourceImpl> local) : local_(std::move(local)) {}
+GetLocalMenus::GetLocalMenus(std::shared_ptr<CatalogueRepository> repository) : repository_(std::move(repository)) {}
 
 bool GetLocalMenus::isInForce(const SMenu& menu, const QDateTime& now) {
   const bool times = timesSatisfied(menu, now);
@@ -65,8 +65,8 @@ SMenus inForceOnly(const SMenus& menus, const QDateTime& now) {
 
 QCoro::Task<SMenus> GetLocalMenus::handle() {
   const QString apid = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
-  const SMenus menus = co_await local_->getMenus(apid);
+  const SMenus menus = co_await repository_->getMenus(apid);
   co_return inForceOnly(menus, Clock::instance().now());
 }
 
-QCoro::Task<SMenus> GetLocalMenus::getAllMenus() { return local_->getAllMenus(); }
+QCoro::Task<SMenus> GetLocalMenus::getAllMenus() { return repository_->getAllMenus(); }

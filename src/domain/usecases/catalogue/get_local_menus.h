@@ -8,12 +8,12 @@
 
 #include "data/models/s_menu.h"
 
-class DBLocalSourceImpl;
+class CatalogueRepository;
 
 // The menus of this sales point and whether each is in force now.
 class GetLocalMenus {
  public:
-  explicit GetLocalMenus(std::shared_ptr<DBLocalSourceImpl> local);
+  explicit GetLocalMenus(std::shared_ptr<CatalogueRepository> repository);
 
   // The menus in force at the terminal's local time, one entry per schedule
   // window in force. A window whose texts cannot be read is logged and left
@@ -28,5 +28,5 @@ class GetLocalMenus {
   static bool isInForce(const SMenu& menu, const QDateTime& now);
 
  private:
-  std::shared_ptr<DBLocalSourceImpl> local_;
+  std::shared_ptr<CatalogueRepository> repository_;
 };

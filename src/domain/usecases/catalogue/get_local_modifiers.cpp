@@ -1,8 +1,8 @@
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/catalogue_repository.h"
 
-GetLocalModifiers::GetLocalModifiers(std::shared_ptr<DBRepository> repository)
+GetLocalModifiers::GetLocalModifiers(std::shared_ptr<CatalogueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SModifier>> GetLocalModifiers::getModifiersByItemId(QString itemId, QString parentId) {
@@ -27,7 +27,7 @@ QCoro::Task<QString> GetLocalModifiers::getModifiersItemsIdByItemId(QString item
   return repository_->getModifiersItemsIdByItemId(itemId, groupId);
 }
 
-GetLocalSModifier::GetLocalSModifier(std::shared_ptr<DBRepository> repository)
+GetLocalSModifier::GetLocalSModifier(std::shared_ptr<CatalogueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SModifier>> GetLocalSModifier::getModifiersGroupByItemId(QString itemId) {

@@ -9,12 +9,12 @@
 
 #include "data/models/s_modifier.h"
 
-class DBRepository;
+class CatalogueRepository;
 
 // Modifier reads of the order engine, the kiosk and the modifier editor.
 class GetLocalModifiers {
  public:
-  explicit GetLocalModifiers(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalModifiers(std::shared_ptr<CatalogueRepository> repository);
 
   // The modifiers offered through the item itself and through its category.
   QCoro::Task<std::vector<SModifier>> getModifiersByItemId(QString itemId, QString parentId);
@@ -26,15 +26,15 @@ class GetLocalModifiers {
   QCoro::Task<QString> getModifiersItemsIdByItemId(QString itemId, QString groupId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<CatalogueRepository> repository_;
 };
 
 // The modifier rows that point to a mirror item.
 class GetLocalSModifier {
  public:
-  explicit GetLocalSModifier(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalSModifier(std::shared_ptr<CatalogueRepository> repository);
   QCoro::Task<std::vector<SModifier>> getModifiersGroupByItemId(QString itemId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<CatalogueRepository> repository_;
 };

@@ -1,6 +1,6 @@
 #include "domain/usecases/catalogue/get_local_pictures.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/catalogue_repository.h"
 
 namespace {
 
@@ -14,21 +14,21 @@ Wrapper wrapped(const Rows& rows) {
 
 }  // namespace
 
-GetLocalPictures::GetLocalPictures(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalPictures::GetLocalPictures(std::shared_ptr<CatalogueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<SPictures> GetLocalPictures::handle() {
   // The table read keeps only the live pictures when it is given no condition.
   co_return wrapped<SPictures>(co_await repository_->getLocalTable(QStringLiteral("s_pictures")));
 }
 
-GetLocalSItemsRecommends::GetLocalSItemsRecommends(std::shared_ptr<DBRepository> repository)
+GetLocalSItemsRecommends::GetLocalSItemsRecommends(std::shared_ptr<CatalogueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SItemsRecommended> GetLocalSItemsRecommends::handle() {
   co_return wrapped<SItemsRecommended>(co_await repository_->getLocalTable(QStringLiteral("s_items_recommends")));
 }
 
-GetLocalSUnitMeaseruments::GetLocalSUnitMeaseruments(std::shared_ptr<DBRepository> repository)
+GetLocalSUnitMeaseruments::GetLocalSUnitMeaseruments(std::shared_ptr<CatalogueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SUnitMeasurement>> GetLocalSUnitMeaseruments::handle() {

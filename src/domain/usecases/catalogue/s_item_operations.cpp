@@ -1,8 +1,8 @@
 #include "domain/usecases/catalogue/s_item_operations.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/catalogue_repository.h"
 
-SItemOperations::SItemOperations(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+SItemOperations::SItemOperations(std::shared_ptr<CatalogueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<SItem>> SItemOperations::getItemById(QString id) { return repository_->getItemById(id); }
 QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByParentId(QString parentId) {

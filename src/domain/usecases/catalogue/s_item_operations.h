@@ -12,12 +12,12 @@
 #include "data/models/s_item.h"
 #include "data/models/s_picture.h"
 
-class DBRepository;
+class CatalogueRepository;
 
 // The item reads of the order screens, the kiosk and the catalogue editors.
 class SItemOperations {
  public:
-  explicit SItemOperations(std::shared_ptr<DBRepository> repository);
+  explicit SItemOperations(std::shared_ptr<CatalogueRepository> repository);
 
   QCoro::Task<std::optional<SItem>> getItemById(QString id);
   QCoro::Task<std::vector<SItem>> getItemsByParentId(QString parentId);
@@ -43,5 +43,5 @@ class SItemOperations {
   QCoro::Task<> updateItems(Rows rows);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<CatalogueRepository> repository_;
 };

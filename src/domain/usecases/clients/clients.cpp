@@ -1,7 +1,7 @@
 #include "domain/usecases/clients/clients.h"
 
 #include "core/utils/old_utils.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/clients_repository.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ Row withNow(Row row) {
 
 }  // namespace
 
-GetLocalClients::GetLocalClients(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalClients::GetLocalClients(std::shared_ptr<ClientsRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SClient>> GetLocalClients::handle() {
   const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SClient::table));
@@ -41,28 +41,28 @@ QCoro::Task<std::vector<SClient>> GetLocalClients::getClientsWithCondition() {
   co_return withoutGroups(clients);
 }
 
-GetLocalClientsBy::GetLocalClientsBy(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalClientsBy::GetLocalClientsBy(std::shared_ptr<ClientsRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SClient>> GetLocalClientsBy::handle(std::optional<QString> phoneNumber,
                                                             std::optional<QString> email) {
   return repository_->getClientsWithCondition(std::move(phoneNumber), std::move(email));
 }
 
-CreateRemoteClients::CreateRemoteClients(std::shared_ptr<DBRepository> repository)
+CreateRemoteClients::CreateRemoteClients(std::shared_ptr<ClientsRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<SClient>> CreateRemoteClients::handle(Row client) {
   return repository_->createSClient(std::move(client));
 }
 
-UpdateRemoteClients::UpdateRemoteClients(std::shared_ptr<DBRepository> repository)
+UpdateRemoteClients::UpdateRemoteClients(std::shared_ptr<ClientsRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<> UpdateRemoteClients::handle(Row values, QString clientId) {
   co_await repository_->updateRemoteRow(std::move(values), std::move(clientId), QString::fromLatin1(SClient::table));
 }
 
-GetLocalAddresses::GetLocalAddresses(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalAddresses::GetLocalAddresses(std::shared_ptr<ClientsRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SAddress>> GetLocalAddresses::handle(QString customCondition, QString orderBy) {
   const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SAddress::table),

@@ -11,11 +11,11 @@
 #include "data/db/local_db.h"
 #include "data/models/s_client.h"
 
-class DBRepository;
+class ClientsRepository;
 
 class GetLocalClients {
  public:
-  explicit GetLocalClients(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalClients(std::shared_ptr<ClientsRepository> repository);
   // Every client row, deleted ones included, without group rows.
   QCoro::Task<std::vector<SClient>> handle();
   QCoro::Task<std::optional<SClient>> getClientById(QString id);
@@ -23,38 +23,38 @@ class GetLocalClients {
   QCoro::Task<std::vector<SClient>> getClientsWithCondition();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<ClientsRepository> repository_;
 };
 
 // Live clients with exactly this phone and e-mail (each tested when given);
 // group rows stay in.
 class GetLocalClientsBy {
  public:
-  explicit GetLocalClientsBy(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalClientsBy(std::shared_ptr<ClientsRepository> repository);
   QCoro::Task<std::vector<SClient>> handle(std::optional<QString> phoneNumber = std::nullopt,
                                            std::optional<QString> email = std::nullopt);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<ClientsRepository> repository_;
 };
 
 class CreateRemoteClients {
  public:
-  explicit CreateRemoteClients(std::shared_ptr<DBRepository> repository);
+  explicit CreateRemoteClients(std::shared_ptr<ClientsRepository> repository);
   // None when the back office did not create it.
   QCoro::Task<std::optional<SClient>> handle(Row client);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<ClientsRepository> repository_;
 };
 
 class UpdateRemoteClients {
  public:
-  explicit UpdateRemoteClients(std::shared_ptr<DBRepository> repository);
+  explicit UpdateRemoteClients(std::shared_ptr<ClientsRepository> repository);
   QCoro::Task<> handle(Row values, QString clientId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<ClientsRepository> repository_;
 };
 
 // The optional parts of a new address.
@@ -68,7 +68,7 @@ struct AddressParts {
 
 class GetLocalAddresses {
  public:
-  explicit GetLocalAddresses(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalAddresses(std::shared_ptr<ClientsRepository> repository);
   // The condition and order are built by callers from constant text and
   // stored ids. Rows marked deleted are left out.
   QCoro::Task<std::vector<SAddress>> handle(QString customCondition = {}, QString orderBy = {});
@@ -86,5 +86,5 @@ class GetLocalAddresses {
                            const QString& unit, const QString& postalCode, const AddressParts& parts);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<ClientsRepository> repository_;
 };

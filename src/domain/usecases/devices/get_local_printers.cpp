@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
-GetLocalPrinters::GetLocalPrinters(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalPrinters::GetLocalPrinters(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SPrinter>> GetLocalPrinters::handle(QString customCondition) {
   const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SPrinter::table), customCondition,

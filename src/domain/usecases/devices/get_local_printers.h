@@ -10,19 +10,19 @@
 
 #include "data/models/s_printer.h"
 
-class DBRepository;
+class DevicesRepository;
 class GetLocalSettings;
 
 class GetLocalPrinters {
  public:
-  explicit GetLocalPrinters(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalPrinters(std::shared_ptr<DevicesRepository> repository);
 
   // Without a condition, the live printers; a condition replaces that filter. By name.
   QCoro::Task<std::vector<SPrinter>> handle(QString customCondition = {});
   QCoro::Task<std::optional<SPrinter>> getPrinterById(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };
 
 // The default printers of a printing role ("bill_printers",

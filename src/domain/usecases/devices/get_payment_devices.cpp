@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository.h"
 #include "data/sources/remote/sql_value.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
@@ -23,7 +23,7 @@ Json entriesOf(const QString& value) {
   return entries;
 }
 
-QCoro::Task<SPaymentDevices> liveDevices(DBRepository& repository) {
+QCoro::Task<SPaymentDevices> liveDevices(DevicesRepository& repository) {
   const Rows rows = co_await repository.getLocalTable(QString::fromLatin1(SPaymentDevice::table));
   SPaymentDevices out;
   for (const Row& row : rows) out.list.push_back(SPaymentDevice::fromJson(row));
@@ -32,7 +32,7 @@ QCoro::Task<SPaymentDevices> liveDevices(DBRepository& repository) {
 
 }  // namespace
 
-GetLocalPaymentDevices::GetLocalPaymentDevices(std::shared_ptr<DBRepository> repository)
+GetLocalPaymentDevices::GetLocalPaymentDevices(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SPaymentDevices> GetLocalPaymentDevices::handle() { co_return co_await liveDevices(*repository_); }
@@ -41,7 +41,7 @@ QCoro::Task<std::optional<SPaymentDevice>> GetLocalPaymentDevices::getById(QStri
   co_return co_await repository_->getPaymentDeviceById(std::move(id));
 }
 
-GetPaymentDevices::GetPaymentDevices(std::shared_ptr<DBRepository> repository, std::shared_ptr<GetLocalSettings> settings)
+GetPaymentDevices::GetPaymentDevices(std::shared_ptr<DevicesRepository> repository, std::shared_ptr<GetLocalSettings> settings)
     : repository_(std::move(repository)), settings_(std::move(settings)) {}
 
 QCoro::Task<SPaymentDevices> GetPaymentDevices::getLocalDevices() { co_return co_await liveDevices(*repository_); }

@@ -10,13 +10,13 @@
 
 #include "data/models/s_payment_device.h"
 
-class DBRepository;
+class DevicesRepository;
 class GetLocalSettings;
 
 // The payment devices of the local table.
 class GetLocalPaymentDevices {
  public:
-  explicit GetLocalPaymentDevices(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalPaymentDevices(std::shared_ptr<DevicesRepository> repository);
 
   // The live devices, in table order.
   QCoro::Task<SPaymentDevices> handle();
@@ -24,13 +24,13 @@ class GetLocalPaymentDevices {
   QCoro::Task<std::optional<SPaymentDevice>> getById(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };
 
 // Which devices serve this workplace's payment types ("payment.settings").
 class GetPaymentDevices {
  public:
-  GetPaymentDevices(std::shared_ptr<DBRepository> repository, std::shared_ptr<GetLocalSettings> settings);
+  GetPaymentDevices(std::shared_ptr<DevicesRepository> repository, std::shared_ptr<GetLocalSettings> settings);
 
   // The live devices, in table order.
   QCoro::Task<SPaymentDevices> getLocalDevices();
@@ -59,6 +59,6 @@ class GetPaymentDevices {
  private:
   QCoro::Task<std::optional<Json>> paymentEntries();
 
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
   std::shared_ptr<GetLocalSettings> settings_;
 };

@@ -1,7 +1,7 @@
 #include "domain/usecases/devices/reference_lists.h"
 
-#include "data/repositories/db_repository.h"
-#include "data/sources/local/local_rows.h"
+#include "data/repositories/devices_repository.h"
+#include "data/models/local_rows.h"
 
 namespace {
 
@@ -32,20 +32,20 @@ GetTableOptions firstTwoById() {
 
 }  // namespace
 
-GetLocalTips::GetLocalTips(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalTips::GetLocalTips(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<STip>> GetLocalTips::handle() { return repository_->getAllTips(); }
 
 QCoro::Task<std::optional<STip>> GetLocalTips::getTipById(QString id) { return repository_->getTipById(std::move(id)); }
 
-CreateRemoteTip::CreateRemoteTip(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+CreateRemoteTip::CreateRemoteTip(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<STip> CreateRemoteTip::handle(STip tip) {
   const Row stored = co_await repository_->createRemote(tip.toJson(), QString::fromLatin1(STip::table));
   co_return STip::fromJson(stored);
 }
 
-UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<> UpdateRemoteTip::handle(Row values, QString tipId) {
   co_await repository_->updateRemoteRow(std::move(values), std::move(tipId), QString::fromLatin1(STip::table));
@@ -55,7 +55,7 @@ QCoro::Task<> UpdateRemoteTip::handleMultipleTips(Rows tips) {
   co_await repository_->updateMultipleRemoteRows(std::move(tips), QString::fromLatin1(STip::table));
 }
 
-TypesOfPaymentsOperations::TypesOfPaymentsOperations(std::shared_ptr<DBRepository> repository)
+TypesOfPaymentsOperations::TypesOfPaymentsOperations(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<STypesPayment>> TypesOfPaymentsOperations::getLocalTypesOfPayments(QString customCondition) {
@@ -82,7 +82,7 @@ QCoro::Task<> TypesOfPaymentsOperations::removeTypeOfPayment(STypesPayment type)
   co_await repository_->updateRemoteRow(deletedMark(), type.id, kPaymentTypes);
 }
 
-GetRemoteTypesOfPayments::GetRemoteTypesOfPayments(std::shared_ptr<DBRepository> repository)
+GetRemoteTypesOfPayments::GetRemoteTypesOfPayments(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<STypesPayment>> GetRemoteTypesOfPayments::handle() {
@@ -90,7 +90,7 @@ QCoro::Task<std::vector<STypesPayment>> GetRemoteTypesOfPayments::handle() {
   co_return recordsOf<STypesPayment>(rows);
 }
 
-GetLocalNotes::GetLocalNotes(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalNotes::GetLocalNotes(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SNote>> GetLocalNotes::handle() {
   const Rows rows = co_await repository_->getLocalTable(QString::fromLatin1(SNote::table));

@@ -1,7 +1,7 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 
-#include "data/repositories/db_repository.h"
-#include "data/sources/local/local_rows.h"
+#include "data/repositories/devices_repository.h"
+#include "data/models/local_rows.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ Row markDeleted(Json value) {
 
 }  // namespace
 
-TaxesAndFeesOperations::TaxesAndFeesOperations(std::shared_ptr<DBRepository> repository)
+TaxesAndFeesOperations::TaxesAndFeesOperations(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SNDSType>> TaxesAndFeesOperations::handle(QString itemId) {
@@ -52,7 +52,7 @@ QCoro::Task<SNDSType> TaxesAndFeesOperations::create(SNDSType type) {
   co_return SNDSType::fromJson(stored);
 }
 
-TTaxOperations::TTaxOperations(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+TTaxOperations::TTaxOperations(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<TTax>> TTaxOperations::getLocal(QString itemId) {
   return repository_->getLocalTTaxByItemId(std::move(itemId));
@@ -67,21 +67,21 @@ QCoro::Task<bool> TTaxOperations::remove(QString tTaxId) {
   return repository_->updateRemoteRow(markDeleted(1), std::move(tTaxId), kTTax);
 }
 
-TTaxRelationsOperations::TTaxRelationsOperations(std::shared_ptr<DBRepository> repository)
+TTaxRelationsOperations::TTaxRelationsOperations(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<TTaxRelations>> TTaxRelationsOperations::getLocal(QString feeId) {
   return repository_->getLocalTTaxRelationsByFeeId(std::move(feeId));
 }
 
-GetLocalItemPrinters::GetLocalItemPrinters(std::shared_ptr<DBRepository> repository)
+GetLocalItemPrinters::GetLocalItemPrinters(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<TItemPrinters> GetLocalItemPrinters::getItemsPrintersByItemId(QString itemId) {
   return repository_->getItemsPrintersByItemId(std::move(itemId));
 }
 
-TItemPrinterActions::TItemPrinterActions(std::shared_ptr<DBRepository> repository)
+TItemPrinterActions::TItemPrinterActions(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<TItemPrinter>> TItemPrinterActions::getLocalItemsPrintersByItemId(QString itemId) {

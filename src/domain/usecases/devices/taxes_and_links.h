@@ -12,11 +12,11 @@
 #include "data/models/s_nds_type.h"
 #include "data/models/t_links.h"
 
-class DBRepository;
+class DevicesRepository;
 
 class TaxesAndFeesOperations {
  public:
-  explicit TaxesAndFeesOperations(std::shared_ptr<DBRepository> repository);
+  explicit TaxesAndFeesOperations(std::shared_ptr<DevicesRepository> repository);
   // The item's linked and default types. A failed read is passed on.
   QCoro::Task<std::vector<SNDSType>> handle(QString itemId);
   QCoro::Task<std::optional<SNDSType>> getNDSTypeByTaxID(QString id);
@@ -27,42 +27,42 @@ class TaxesAndFeesOperations {
   static Row createRow(const SNDSType& type);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };
 
 class TTaxOperations {
  public:
-  explicit TTaxOperations(std::shared_ptr<DBRepository> repository);
+  explicit TTaxOperations(std::shared_ptr<DevicesRepository> repository);
   QCoro::Task<std::vector<TTax>> getLocal(QString itemId);
   QCoro::Task<TTax> create(Row link);
   // Marks the link deleted with the number 1.
   QCoro::Task<bool> remove(QString tTaxId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };
 
 class TTaxRelationsOperations {
  public:
-  explicit TTaxRelationsOperations(std::shared_ptr<DBRepository> repository);
+  explicit TTaxRelationsOperations(std::shared_ptr<DevicesRepository> repository);
   QCoro::Task<std::vector<TTaxRelations>> getLocal(QString feeId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };
 
 class GetLocalItemPrinters {
  public:
-  explicit GetLocalItemPrinters(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalItemPrinters(std::shared_ptr<DevicesRepository> repository);
   QCoro::Task<TItemPrinters> getItemsPrintersByItemId(QString itemId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };
 
 class TItemPrinterActions {
  public:
-  explicit TItemPrinterActions(std::shared_ptr<DBRepository> repository);
+  explicit TItemPrinterActions(std::shared_ptr<DevicesRepository> repository);
   QCoro::Task<std::vector<TItemPrinter>> getLocalItemsPrintersByItemId(QString itemId);
   // Every link of the item, live or marked deleted.
   QCoro::Task<std::vector<TItemPrinter>> getLocalItemsPrintersByItemIdNew(QString itemId);
@@ -71,5 +71,5 @@ class TItemPrinterActions {
   QCoro::Task<bool> remove(QString linkId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<DevicesRepository> repository_;
 };

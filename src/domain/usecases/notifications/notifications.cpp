@@ -1,15 +1,15 @@
 #include "domain/usecases/notifications/notifications.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/notifications_repository.h"
 
-GetLocalNotifications::GetLocalNotifications(std::shared_ptr<DBRepository> repository)
+GetLocalNotifications::GetLocalNotifications(std::shared_ptr<NotificationsRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SNotification>> GetLocalNotifications::handle(NotificationFilter filter) {
   return repository_->getLocalNotifications(std::move(filter));
 }
 
-CreateRemoteNotification::CreateRemoteNotification(std::shared_ptr<DBRepository> repository)
+CreateRemoteNotification::CreateRemoteNotification(std::shared_ptr<NotificationsRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SNotification> CreateRemoteNotification::handle(Row notification) {
@@ -18,7 +18,7 @@ QCoro::Task<SNotification> CreateRemoteNotification::handle(Row notification) {
   co_return SNotification::fromJson(stored);
 }
 
-UpdateRemoteNotifications::UpdateRemoteNotifications(std::shared_ptr<DBRepository> repository)
+UpdateRemoteNotifications::UpdateRemoteNotifications(std::shared_ptr<NotificationsRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<> UpdateRemoteNotifications::handle(Row values, QString notificationId) {

@@ -5,7 +5,6 @@
 
 #include "core/errors/exception_utils.h"
 #include "data/repositories/orders_repository.h"
-#include "data/sources/remote/orders_remote_source_impl.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ QCoro::Task<Outcome<AOrder>> CreateRemoteOrder::handle(AddOrderArgs args) {
   }
 
   Outcome<AOrder> outcome = co_await repository_->addOrder(std::move(args));
-  if (outcome.isFailure() && *outcome.failure == OrdersRemoteSourceImpl::timeoutText()) {
+  if (outcome.isFailure() && *outcome.failure == OrdersRepository::timeoutText()) {
     pending.remember(orderId, guid);
   } else if (!outcome.isFailure()) {
     pending.forget(orderId, guid);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/sources/remote/orders_remote_source.h"
+#include "data/repositories/orders_repository.h"
 
 class OrdersRepository;
 

@@ -1,6 +1,6 @@
 #include "domain/usecases/orders/order_use_cases.h"
 
-#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/orders_repository.h"
 
@@ -40,19 +40,15 @@ QCoro::Task<QString> GetLocalOrderService::handle(QString tableId) {
 QCoro::Task<std::vector<SDiscount>> GetLocalDiscounts::handle() { co_return co_await repository_->getDiscounts(); }
 
 QCoro::Task<bool> CheckShiftIsOpen::handle(QString wpId) {
-  bool perWorkplace = false;
-  std::exception_ptr error;
-  try {
-    // The terminal's sales point is the first local row.
-    const Rows points = co_await settings_->getLocalTable(QStringLiteral("s_automated_point"));
-    if (!points.empty()) perWorkplace = json::text(points.front(), "divChangeWorkplace").trimmed().toInt() == 1;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("OrdersRemoteSourceImpl"),
-                                        QStringLiteral("checkIsShiftOpen"));
-    co_return false;
-  }
-  co_return co_await repository_->checkIsShiftOpen(std::move(wpId), perWorkplace);
+  // None when the sales point cannot be read: the shift then counts as closed.
+  const std::optional<bool> perWorkplace =
+      co_await logged(QStringLiteral("OrdersRemoteSourceImpl"), QStringLiteral("checkIsShiftOpen"),
+                      std::optional<bool>{}, [&]() -> QCoro::Task<std::optional<bool>> {
+                        // The terminal's sales point is the first local row.
+                        const Rows points = co_await settings_->getLocalTable(QStringLiteral("s_automated_point"));
+                        co_return !points.empty() &&
+                            json::text(points.front(), "divChangeWorkplace").trimmed().toInt() == 1;
+                      });
+  if (!perWorkplace) co_return false;
+  co_return co_await repository_->checkIsShiftOpen(std::move(wpId), *perWorkplace);
 }

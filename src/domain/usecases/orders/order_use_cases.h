@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/sources/remote/orders_remote_source.h"
+#include "data/repositories/orders_repository.h"
 #include "data/models/s_types_payment.h"
 
 class DBRepository;

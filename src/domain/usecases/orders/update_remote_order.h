@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/sources/remote/orders_remote_source.h"
+#include "data/repositories/orders_repository.h"
 
 class OrdersRepository;
 

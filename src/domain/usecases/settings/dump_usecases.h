@@ -11,7 +11,7 @@
 #include "data/db/local_db.h"
 #include "data/models/s_device_data.h"
 #include "data/models/z_log.h"
-#include "data/sources/remote/db_remote_source.h"
+#include "data/repositories/db_repository.h"
 
 class DBRepository;
 class SettingsRepositoryDeprecated;

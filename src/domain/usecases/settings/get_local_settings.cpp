@@ -1,6 +1,6 @@
 #include "domain/usecases/settings/get_local_settings.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/local_settings_repository.h"
 
 namespace {
 std::optional<CBaseConfig> first(const std::vector<CBaseConfig>& rows) {
@@ -9,7 +9,7 @@ std::optional<CBaseConfig> first(const std::vector<CBaseConfig>& rows) {
 }
 }  // namespace
 
-GetLocalSettings::GetLocalSettings(std::shared_ptr<DBRepository> repository)
+GetLocalSettings::GetLocalSettings(std::shared_ptr<LocalSettingsRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<CBaseConfigs> GetLocalSettings::handle() {

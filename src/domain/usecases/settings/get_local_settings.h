@@ -11,14 +11,14 @@
 #include "data/models/c_base_config.h"
 #include "data/models/s_automated_point.h"
 
-class DBRepository;
+class LocalSettingsRepository;
 
 // Reads settings rows of one scope from the local copy of `c_base_config`.
 // Combining the workplace, sales-point and account rows of a key is the
 // settings store's job, not this one's.
 class GetLocalSettings {
  public:
-  explicit GetLocalSettings(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalSettings(std::shared_ptr<LocalSettingsRepository> repository);
 
   // Every row, deleted ones included.
   QCoro::Task<CBaseConfigs> handle();
@@ -36,5 +36,5 @@ class GetLocalSettings {
   QCoro::Task<std::optional<SAutomatedPoint>> getAP();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<LocalSettingsRepository> repository_;
 };

@@ -1,9 +1,8 @@
 #include "domain/usecases/shifts/shift_use_cases.h"
 
 #include "data/db/shared_db.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/shifts_repository.h"
 #include "data/repositories/time_clock_repositories.h"
-#include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/sql_value.h"
 
 QCoro::Task<Json> CreateDChanges::handle(QString apId, QString employeeId, QString wpId) {
@@ -20,7 +19,7 @@ QCoro::Task<std::optional<DChange>> GetDChanges::currentChange() {
   co_return co_await handle(QStringLiteral("id = ") + SqlValue::id(changeId));
 }
 
-QCoro::Task<std::vector<DURVTransaction>> GetRemoteTimeCards::handle() { co_return co_await remote_->getTimeCards(); }
+QCoro::Task<std::vector<DURVTransaction>> GetRemoteTimeCards::handle() { co_return co_await repository_->getTimeCards(); }
 
 QCoro::Task<> CreateRemoteTransaction::handle(DURVTransaction transaction) {
   co_await repository_->createTransaction(std::move(transaction));

@@ -1,7 +1,7 @@
 #include "domain/usecases/staff/staff.h"
 
 #include "core/utils/old_utils.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/staff_repository.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -55,7 +55,7 @@ Row roleLink(const QString& id, const QString& employeeId, const QString& roleId
 
 }  // namespace
 
-GetLocalEmployee::GetLocalEmployee(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalEmployee::GetLocalEmployee(std::shared_ptr<StaffRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<SEmployee>> GetLocalEmployee::handle(QString id) {
   const auto row = co_await repository_->getRowById(std::move(id), kEmployees);
@@ -63,7 +63,7 @@ QCoro::Task<std::optional<SEmployee>> GetLocalEmployee::handle(QString id) {
   co_return SEmployee::fromJson(*row);
 }
 
-GetLocalEmployees::GetLocalEmployees(std::shared_ptr<DBRepository> repository)
+GetLocalEmployees::GetLocalEmployees(std::shared_ptr<StaffRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SEmployee>> GetLocalEmployees::handle(QString customCondition, Json args) {
@@ -98,14 +98,14 @@ QCoro::Task<std::vector<SEmployee>> GetLocalEmployees::getEmployeesWithWorkplace
   co_return co_await repository_->getEmployeesWithWorkplaceAndRole(std::move(customCondition), std::move(args));
 }
 
-GetLocalEmployeePositions::GetLocalEmployeePositions(std::shared_ptr<DBRepository> repository)
+GetLocalEmployeePositions::GetLocalEmployeePositions(std::shared_ptr<StaffRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SPosition>> GetLocalEmployeePositions::handle() {
   co_return co_await repository_->getEmployeePositions();
 }
 
-GetLocalTEmployeePopup::GetLocalTEmployeePopup(std::shared_ptr<DBRepository> repository,
+GetLocalTEmployeePopup::GetLocalTEmployeePopup(std::shared_ptr<StaffRepository> repository,
                                                std::shared_ptr<SyncTable> syncTable)
     : repository_(std::move(repository)), syncTable_(std::move(syncTable)) {}
 
@@ -116,7 +116,7 @@ QCoro::Task<TEmployeePopups> GetLocalTEmployeePopup::handle() {
   co_return popups;
 }
 
-AccessTypesOperations::AccessTypesOperations(std::shared_ptr<DBRepository> repository)
+AccessTypesOperations::AccessTypesOperations(std::shared_ptr<StaffRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SRole>> AccessTypesOperations::getRightRoles() {
@@ -124,7 +124,7 @@ QCoro::Task<std::vector<SRole>> AccessTypesOperations::getRightRoles() {
                                                                QStringLiteral("mark_deleted != 1")));
 }
 
-CreateRemoteEmployee::CreateRemoteEmployee(std::shared_ptr<DBRepository> repository)
+CreateRemoteEmployee::CreateRemoteEmployee(std::shared_ptr<StaffRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SEmployee> CreateRemoteEmployee::handle(Row row) {
@@ -158,7 +158,7 @@ QCoro::Task<std::vector<TEmployeeRole>> CreateRemoteEmployee::createMultipleRemo
   co_return records<TEmployeeRole>(co_await repository_->createRemoteRows(std::move(rows), kEmployeeRoles));
 }
 
-UpdateRemoteEmployee::UpdateRemoteEmployee(std::shared_ptr<DBRepository> repository)
+UpdateRemoteEmployee::UpdateRemoteEmployee(std::shared_ptr<StaffRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SEmployee> UpdateRemoteEmployee::handle(Row values, QString id) {
@@ -181,7 +181,7 @@ QCoro::Task<std::vector<TEmployeeRole>> UpdateRemoteEmployee::updateMultipleRemo
       co_await repository_->updateRemoteRows(std::move(values), idList(ids), kEmployeeRoles));
 }
 
-UpdateRemoteSEmployee::UpdateRemoteSEmployee(std::shared_ptr<DBRepository> repository)
+UpdateRemoteSEmployee::UpdateRemoteSEmployee(std::shared_ptr<StaffRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<> UpdateRemoteSEmployee::handle(Row values, QString id) {

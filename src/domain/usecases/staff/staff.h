@@ -12,7 +12,7 @@
 #include "data/db/local_db.h"
 #include "data/models/s_employee.h"
 
-class DBRepository;
+class StaffRepository;
 class SyncTable;
 
 // Conditions passed to the reads below are built from fixed column names;
@@ -20,16 +20,16 @@ class SyncTable;
 
 class GetLocalEmployee {
  public:
-  explicit GetLocalEmployee(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalEmployee(std::shared_ptr<StaffRepository> repository);
   QCoro::Task<std::optional<SEmployee>> handle(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };
 
 class GetLocalEmployees {
  public:
-  explicit GetLocalEmployees(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalEmployees(std::shared_ptr<StaffRepository> repository);
 
   // Without a condition every row, deleted and group rows included.
   QCoro::Task<std::vector<SEmployee>> handle(QString customCondition = {}, Json args = Json::array());
@@ -45,43 +45,43 @@ class GetLocalEmployees {
                                                                        Json args = Json::array());
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };
 
 class GetLocalEmployeePositions {
  public:
-  explicit GetLocalEmployeePositions(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalEmployeePositions(std::shared_ptr<StaffRepository> repository);
   QCoro::Task<std::vector<SPosition>> handle();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };
 
 // The report subscriptions: pulled first, then read from the local table
 // (a failed pull still reads what is stored).
 class GetLocalTEmployeePopup {
  public:
-  GetLocalTEmployeePopup(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable);
+  GetLocalTEmployeePopup(std::shared_ptr<StaffRepository> repository, std::shared_ptr<SyncTable> syncTable);
   QCoro::Task<TEmployeePopups> handle();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
   std::shared_ptr<SyncTable> syncTable_;
 };
 
 class AccessTypesOperations {
  public:
-  explicit AccessTypesOperations(std::shared_ptr<DBRepository> repository);
+  explicit AccessTypesOperations(std::shared_ptr<StaffRepository> repository);
   // The live roles.
   QCoro::Task<std::vector<SRole>> getRightRoles();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };
 
 class CreateRemoteEmployee {
  public:
-  explicit CreateRemoteEmployee(std::shared_ptr<DBRepository> repository);
+  explicit CreateRemoteEmployee(std::shared_ptr<StaffRepository> repository);
 
   QCoro::Task<SEmployee> handle(Row row);
   QCoro::Task<TEmployeeWorkplace> createRemoteTEmployeeWorkplace(QString employeeId, QString workplaceId);
@@ -92,12 +92,12 @@ class CreateRemoteEmployee {
   QCoro::Task<std::vector<TEmployeeRole>> createMultipleRemoteTEmployeeRole(QString employeeId, QStringList roleIds);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };
 
 class UpdateRemoteEmployee {
  public:
-  explicit UpdateRemoteEmployee(std::shared_ptr<DBRepository> repository);
+  explicit UpdateRemoteEmployee(std::shared_ptr<StaffRepository> repository);
 
   QCoro::Task<SEmployee> handle(Row values, QString id);
   // The same changes for every id; nothing is sent without ids or changes.
@@ -106,15 +106,15 @@ class UpdateRemoteEmployee {
   QCoro::Task<std::vector<TEmployeeRole>> updateMultipleRemoteTEmployeeRole(Row values, QStringList ids);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };
 
 // The change of an employee's own PIN: the whole row with the new encoded PIN.
 class UpdateRemoteSEmployee {
  public:
-  explicit UpdateRemoteSEmployee(std::shared_ptr<DBRepository> repository);
+  explicit UpdateRemoteSEmployee(std::shared_ptr<StaffRepository> repository);
   QCoro::Task<> handle(Row values, QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<StaffRepository> repository_;
 };

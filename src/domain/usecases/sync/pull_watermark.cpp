@@ -65,18 +65,23 @@ std::optional<QString> condition(const QString& column, const std::optional<QStr
 PullWatermark::PullWatermark(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<QString>> PullWatermark::of(QString table) {
+  co_return co_await soundOf(table, co_await pull_watermark::newestStored(table));
+}
+
+QCoro::Task<bool> PullWatermark::misleads(QString table) {
+  // A missing table is the schema's business; the pull creates it.
+  if (!co_await pull_watermark::tableExists(table)) co_return false;
   const std::optional<QString> stored = co_await pull_watermark::newestStored(table);
+  co_return stored && co_await soundOf(table, stored) != stored;
+}
+
+QCoro::Task<std::optional<QString>> PullWatermark::soundOf(QString table, std::optional<QString> stored) {
   if (!stored) co_return std::nullopt;
   const std::optional<QString> byOwnClock = co_await pull_watermark::newest(table, Clock::instance().nowText());
   if (byOwnClock == stored) co_return byOwnClock;
   // This terminal's clock may run behind the back office's, which is the one
   // that stamped the rows.
   co_return co_await pull_watermark::newest(table, co_await backOfficeNow());
-}
-
-QCoro::Task<bool> PullWatermark::misleads(QString table) {
-  const std::optional<QString> stored = co_await pull_watermark::newestStored(table);
-  co_return stored && co_await of(table) != stored;
 }
 
 QCoro::Task<QString> PullWatermark::backOfficeNow() {

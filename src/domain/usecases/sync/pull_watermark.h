@@ -46,6 +46,8 @@ class PullWatermark {
   QCoro::Task<bool> misleads(QString table);
 
  private:
+  // The newest sound change time, given the newest stored one.
+  QCoro::Task<std::optional<QString>> soundOf(QString table, std::optional<QString> stored);
   QCoro::Task<QString> backOfficeNow();
 
   std::shared_ptr<DBRepository> repository_;

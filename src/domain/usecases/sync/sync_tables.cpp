@@ -13,7 +13,7 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/local_settings_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/remote/employee_loader.h"
 #include "data/sources/remote/remote_db.h"
@@ -106,14 +106,14 @@ QCoro::Task<> capture(QCoro::Task<> work, std::exception_ptr& failure) {
   }
 }
 
-QCoro::Task<> runFullPull(std::shared_ptr<DBRepository> repository, bool clearFirst) {
+QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository, bool clearFirst) {
   SyncTables tables(std::move(repository));
   co_await tables.handle(clearFirst);
 }
 
 }  // namespace
 
-SyncTables::SyncTables(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository) : repository_(std::move(repository)) {}
 
 const QStringList& SyncTables::syncedTables() {
   static const QStringList tables = {

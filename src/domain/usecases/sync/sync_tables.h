@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-class DBRepository;
+class LocalSettingsRepository;
 class PullWatermark;
 
 // The pull of the synchronised reference tables from the server, by
@@ -17,7 +17,7 @@ class PullWatermark;
 // never deleted locally.
 class SyncTables {
  public:
-  explicit SyncTables(std::shared_ptr<DBRepository> repository);
+  explicit SyncTables(std::shared_ptr<LocalSettingsRepository> repository);
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -27,9 +27,10 @@ class SyncTables {
 
   // Full pull. `clearFirst` replaces each table by the server's rows, one
   // transaction per table once its fetch has succeeded (a failed fetch leaves
-  // the table as it was). "last_sync_time" moves to the start of the pull
-  // only when the whole pull succeeded. A failed table fails the pull once
-  // the other tables are pulled.
+  // the table as it was); `s_notifications` and `r_table_details`, asked for
+  // only from "last_sync_time" on once it exists, keep their older rows.
+  // "last_sync_time" moves to the start of the pull only when the whole pull
+  // succeeded. A failed table fails the pull once the other tables are pulled.
   QCoro::Task<> handle(bool clearFirst, bool display = true);
   // Pulls the named tables that are synchronised and not skipped; with
   // `pullInFull` without watermark. When tables failed, the first failure is
@@ -50,5 +51,5 @@ class SyncTables {
   QCoro::Task<> pullOne(QString table, Mode mode, bool display, QStringList skip, PullWatermark& watermarks);
   QCoro::Task<> ensureAccountSetting(QString key, QString value);
 
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<LocalSettingsRepository> repository_;
 };

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/utils/sql_literal.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/venue_repository.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -50,27 +50,27 @@ QStringList replacedPlans(const CBaseConfigs& rows, const QString& key, const QS
 
 }  // namespace
 
-GetRemoteArea::GetRemoteArea(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetRemoteArea::GetRemoteArea(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<CBaseConfigs> GetRemoteArea::handle(QString keyPattern) {
   co_return configs(co_await repository_->getRemoteTable(kTable, 0, keyLike(keyPattern)));
 }
 
-CreateRemoteAreaRow::CreateRemoteAreaRow(std::shared_ptr<DBRepository> repository)
+CreateRemoteAreaRow::CreateRemoteAreaRow(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<CBaseConfig> CreateRemoteAreaRow::handle(ICBaseConfig row) {
   co_return CBaseConfig::fromJson(co_await repository_->createRemote(row.toJson(), kTable));
 }
 
-DeleteRemoteAreaRow::DeleteRemoteAreaRow(std::shared_ptr<DBRepository> repository)
+DeleteRemoteAreaRow::DeleteRemoteAreaRow(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<bool> DeleteRemoteAreaRow::handle(QString id) {
   co_return co_await repository_->deleteRemoteRow(std::move(id), kTable);
 }
 
-SaveRemoteArea::SaveRemoteArea(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable)
+SaveRemoteArea::SaveRemoteArea(std::shared_ptr<VenueRepository> repository, std::shared_ptr<SyncTable> syncTable)
     : repository_(std::move(repository)), syncTable_(std::move(syncTable)) {}
 
 ICBaseConfig SaveRemoteArea::storedRow(const QString& roomId, const IArea& plan) {

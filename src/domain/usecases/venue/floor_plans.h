@@ -9,38 +9,38 @@
 #include "data/models/c_base_config.h"
 #include "data/models/i_area.h"
 
-class DBRepository;
+class VenueRepository;
 class SyncTable;
 
 // The floor-plan rows of the back office ("SLocation." + room id in
 // c_base_config).
 class GetRemoteArea {
  public:
-  explicit GetRemoteArea(std::shared_ptr<DBRepository> repository);
+  explicit GetRemoteArea(std::shared_ptr<VenueRepository> repository);
   // The live rows whose key matches the LIKE pattern, first page.
   QCoro::Task<CBaseConfigs> handle(QString keyPattern);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class CreateRemoteAreaRow {
  public:
-  explicit CreateRemoteAreaRow(std::shared_ptr<DBRepository> repository);
+  explicit CreateRemoteAreaRow(std::shared_ptr<VenueRepository> repository);
   QCoro::Task<CBaseConfig> handle(ICBaseConfig row);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class DeleteRemoteAreaRow {
  public:
-  explicit DeleteRemoteAreaRow(std::shared_ptr<DBRepository> repository);
+  explicit DeleteRemoteAreaRow(std::shared_ptr<VenueRepository> repository);
   // True when the back office answered success.
   QCoro::Task<bool> handle(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 // Saving a room's plan from the floor-plan editor. The new plan is stored
@@ -49,7 +49,7 @@ class DeleteRemoteAreaRow {
 // without a plan. Then c_base_config is pulled.
 class SaveRemoteArea {
  public:
-  SaveRemoteArea(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable);
+  SaveRemoteArea(std::shared_ptr<VenueRepository> repository, std::shared_ptr<SyncTable> syncTable);
   // The stored row form of a plan (vertical false).
   static ICBaseConfig storedRow(const QString& roomId, const IArea& plan);
   // Throws when the new plan is not stored, or "Error deleting area row"
@@ -57,6 +57,6 @@ class SaveRemoteArea {
   QCoro::Task<CBaseConfig> handle(QString roomId, IArea plan);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
   std::shared_ptr<SyncTable> syncTable_;
 };

@@ -1,7 +1,7 @@
 #include "domain/usecases/venue/rooms_and_tables.h"
 
 #include "core/utils/sql_literal.h"
-#include "data/repositories/db_repository.h"
+#include "data/repositories/venue_repository.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -46,7 +46,7 @@ GetTableOptions liveTablesOf(const QString& roomId) {
 
 // --- rooms ---
 
-SLocationOperations::SLocationOperations(std::shared_ptr<DBRepository> repository)
+SLocationOperations::SLocationOperations(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<SLocation>> SLocationOperations::getLocalLocationById(QString id) {
@@ -78,7 +78,7 @@ QCoro::Task<bool> SLocationOperations::remove(QString id) {
   co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kRooms);
 }
 
-GetRemoteLocations::GetRemoteLocations(std::shared_ptr<DBRepository> repository)
+GetRemoteLocations::GetRemoteLocations(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SLocations> GetRemoteLocations::handle() {
@@ -89,7 +89,7 @@ QCoro::Task<SLocations> GetRemoteLocations::handle() {
 
 // --- tables ---
 
-GetLocalObjects::GetLocalObjects(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetLocalObjects::GetLocalObjects(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SObject>> GetLocalObjects::handle(QString customCondition, Json args) {
   co_return records<SObject>(co_await repository_->getLocalTable(kTables, std::move(customCondition), QString(),
@@ -119,7 +119,7 @@ QCoro::Task<std::vector<SObjectWithOrderId>> GetLocalObjects::getTablesWithLocat
   co_return co_await repository_->getTablesWithLocationJoin();
 }
 
-SObjectOperations::SObjectOperations(std::shared_ptr<DBRepository> repository)
+SObjectOperations::SObjectOperations(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SObject> SObjectOperations::create(Row row) {
@@ -138,7 +138,7 @@ QCoro::Task<bool> SObjectOperations::remove(QString id) {
   co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kTables);
 }
 
-GetRemoteTables::GetRemoteTables(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+GetRemoteTables::GetRemoteTables(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SObject>> GetRemoteTables::handle(QString roomId) {
   co_return records<SObject>(co_await repository_->getRemoteTable(kTables, 0, liveTablesOf(roomId)));

@@ -13,12 +13,12 @@
 #include "data/models/i_area.h"
 #include "data/models/s_location.h"
 
-class DBRepository;
+class VenueRepository;
 class SyncTable;
 
 class SLocationOperations {
  public:
-  explicit SLocationOperations(std::shared_ptr<DBRepository> repository);
+  explicit SLocationOperations(std::shared_ptr<VenueRepository> repository);
 
   QCoro::Task<std::optional<SLocation>> getLocalLocationById(QString id);
   // Rooms with their live-table counts; `condition` (may be empty) is built
@@ -32,30 +32,30 @@ class SLocationOperations {
   QCoro::Task<bool> remove(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class GetRemoteLocations {
  public:
-  explicit GetRemoteLocations(std::shared_ptr<DBRepository> repository);
+  explicit GetRemoteLocations(std::shared_ptr<VenueRepository> repository);
   QCoro::Task<SLocations> handle();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 // Registered for the table service; it reads nothing itself.
 class GetLocalLocations {
  public:
-  explicit GetLocalLocations(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+  explicit GetLocalLocations(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class GetLocalObjects {
  public:
-  explicit GetLocalObjects(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalObjects(std::shared_ptr<VenueRepository> repository);
 
   // `customCondition` built from fixed column names, its values bound from `args`.
   QCoro::Task<std::vector<SObject>> handle(QString customCondition = {}, Json args = Json::array());
@@ -68,12 +68,12 @@ class GetLocalObjects {
   QCoro::Task<std::vector<SObjectWithOrderId>> getTablesWithLocationJoin();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class SObjectOperations {
  public:
-  explicit SObjectOperations(std::shared_ptr<DBRepository> repository);
+  explicit SObjectOperations(std::shared_ptr<VenueRepository> repository);
 
   QCoro::Task<SObject> create(Row row);
   QCoro::Task<SObject> update(Row values, QString id);
@@ -83,17 +83,17 @@ class SObjectOperations {
   QCoro::Task<bool> remove(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class GetRemoteTables {
  public:
-  explicit GetRemoteTables(std::shared_ptr<DBRepository> repository);
+  explicit GetRemoteTables(std::shared_ptr<VenueRepository> repository);
   // The back office's live tables of the room, first page.
   QCoro::Task<std::vector<SObject>> handle(QString roomId);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 // Merge groups of tables. Every table of a group carries the lead table's id

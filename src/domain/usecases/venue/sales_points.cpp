@@ -1,6 +1,6 @@
 #include "domain/usecases/venue/sales_points.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/venue_repository.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -34,14 +34,14 @@ Row markedDeleted() {
 
 }  // namespace
 
-GetLocalSAutomatedPoint::GetLocalSAutomatedPoint(std::shared_ptr<DBRepository> repository)
+GetLocalSAutomatedPoint::GetLocalSAutomatedPoint(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<SAutomatedPoint>> GetLocalSAutomatedPoint::handle(QString id) {
   co_return co_await repository_->getSAPFromSAPId(std::move(id));
 }
 
-GetAutomatedPoints::GetAutomatedPoints(std::shared_ptr<DBRepository> repository)
+GetAutomatedPoints::GetAutomatedPoints(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<SAutomatedPoint>> GetAutomatedPoints::handle(QString id) {
@@ -56,7 +56,7 @@ QCoro::Task<std::optional<SAutomatedPoint>> GetAutomatedPoints::handle(QString i
   co_return point;
 }
 
-SAutomatedPointsOperations::SAutomatedPointsOperations(std::shared_ptr<DBRepository> repository,
+SAutomatedPointsOperations::SAutomatedPointsOperations(std::shared_ptr<VenueRepository> repository,
                                                        std::shared_ptr<SyncTable> syncTable)
     : repository_(std::move(repository)), syncTable_(std::move(syncTable)) {}
 

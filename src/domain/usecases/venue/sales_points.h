@@ -10,32 +10,32 @@
 #include "data/db/local_db.h"
 #include "data/models/s_automated_point.h"
 
-class DBRepository;
+class VenueRepository;
 class SyncTable;
 
 // The sales point with the id (deleted or not), or none.
 class GetLocalSAutomatedPoint {
  public:
-  explicit GetLocalSAutomatedPoint(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalSAutomatedPoint(std::shared_ptr<VenueRepository> repository);
   QCoro::Task<std::optional<SAutomatedPoint>> handle(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 // The same through the generic table read; none on any failure.
 class GetAutomatedPoints {
  public:
-  explicit GetAutomatedPoints(std::shared_ptr<DBRepository> repository);
+  explicit GetAutomatedPoints(std::shared_ptr<VenueRepository> repository);
   QCoro::Task<std::optional<SAutomatedPoint>> handle(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class SAutomatedPointsOperations {
  public:
-  SAutomatedPointsOperations(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncTable> syncTable);
+  SAutomatedPointsOperations(std::shared_ptr<VenueRepository> repository, std::shared_ptr<SyncTable> syncTable);
 
   // The live sales points; when none is stored, the table is pulled once
   // and read again.
@@ -48,6 +48,6 @@ class SAutomatedPointsOperations {
   QCoro::Task<> remove(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
   std::shared_ptr<SyncTable> syncTable_;
 };

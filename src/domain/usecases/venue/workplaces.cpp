@@ -1,6 +1,6 @@
 #include "domain/usecases/venue/workplaces.h"
 
-#include "data/repositories/db_repository.h"
+#include "data/repositories/venue_repository.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ Row markedDeleted() {
   return row;
 }
 
-QCoro::Task<std::optional<TWorkplace>> byId(std::shared_ptr<DBRepository> repository, QString id) {
+QCoro::Task<std::optional<TWorkplace>> byId(std::shared_ptr<VenueRepository> repository, QString id) {
   const auto row = co_await repository->getRowById(std::move(id), kTable);
   if (!row) co_return std::nullopt;
   co_return TWorkplace::fromJson(*row);
@@ -34,12 +34,12 @@ QCoro::Task<std::optional<TWorkplace>> byId(std::shared_ptr<DBRepository> reposi
 
 }  // namespace
 
-GetLocalWorkplace::GetLocalWorkplace(std::shared_ptr<DBRepository> repository)
+GetLocalWorkplace::GetLocalWorkplace(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<TWorkplace>> GetLocalWorkplace::handle(QString id) { return byId(repository_, id); }
 
-TWorkplacesOperations::TWorkplacesOperations(std::shared_ptr<DBRepository> repository)
+TWorkplacesOperations::TWorkplacesOperations(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::optional<TWorkplace>> TWorkplacesOperations::getLocalWorkplaceById(QString id) {
@@ -67,7 +67,7 @@ QCoro::Task<bool> TWorkplacesOperations::deleteWorkplace(QString id) {
   co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kTable);
 }
 
-GetRemoteWorkplaces::GetRemoteWorkplaces(std::shared_ptr<DBRepository> repository)
+GetRemoteWorkplaces::GetRemoteWorkplaces(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<TWorkplace>> GetRemoteWorkplaces::handle() {

@@ -11,30 +11,30 @@
 #include "data/db/local_db.h"
 #include "data/models/t_workplace.h"
 
-class DBRepository;
+class VenueRepository;
 
 // The workplace with the id, deleted or not.
 class GetLocalWorkplace {
  public:
-  explicit GetLocalWorkplace(std::shared_ptr<DBRepository> repository);
+  explicit GetLocalWorkplace(std::shared_ptr<VenueRepository> repository);
   QCoro::Task<std::optional<TWorkplace>> handle(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 // Registered for the settings screens; it reads nothing itself.
 class GetLocalWorkplaces {
  public:
-  explicit GetLocalWorkplaces(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+  explicit GetLocalWorkplaces(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 class TWorkplacesOperations {
  public:
-  explicit TWorkplacesOperations(std::shared_ptr<DBRepository> repository);
+  explicit TWorkplacesOperations(std::shared_ptr<VenueRepository> repository);
 
   QCoro::Task<std::optional<TWorkplace>> getLocalWorkplaceById(QString id);
   // Without a condition every row, deleted ones included; the condition is
@@ -48,16 +48,16 @@ class TWorkplacesOperations {
   QCoro::Task<bool> deleteWorkplace(QString id);
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };
 
 // The back office's live workplaces by sales point and name (first page),
 // for the workplace selection at sign-in.
 class GetRemoteWorkplaces {
  public:
-  explicit GetRemoteWorkplaces(std::shared_ptr<DBRepository> repository);
+  explicit GetRemoteWorkplaces(std::shared_ptr<VenueRepository> repository);
   QCoro::Task<std::vector<TWorkplace>> handle();
 
  private:
-  std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<VenueRepository> repository_;
 };

@@ -1,0 +1,41 @@
+#include "app/gui/screen_controllers.h"
+
+#include "app/registry/service_registry.h"
+#include "display/logs/details_controller.h"
+#include "display/logs/logs_bloc.h"
+#include "display/logs/logs_controller.h"
+#include "domain/usecases/settings/dump_usecases.h"
+
+namespace {
+
+QString screenOf(const char* module, const char* file) {
+  return QStringLiteral("qrc:/qt/qml/%1/%2").arg(QLatin1String(module), QLatin1String(file));
+}
+
+}  // namespace
+
+ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navigator)
+    : registry_(registry), navigator_(navigator) {
+  const char* logs = "Velmar/Display/Logs";
+  factories_[screenOf(logs, "LogsScreen.qml")] = [this](const QVariantMap&) {
+    return std::make_unique<LogsController>(logsBloc(), navigator_);
+  };
+  factories_[screenOf(logs, "DetailsScreen.qml")] = [this](const QVariantMap& arguments) {
+    return std::make_unique<DetailsController>(arguments.value(QStringLiteral("text")).toString(),
+                                               arguments.value(QStringLiteral("details")).toString(),
+                                               arguments.value(QStringLiteral("stackTrace")).toString(), navigator_);
+  };
+}
+
+ScreenControllers::~ScreenControllers() = default;
+
+std::unique_ptr<QObject> ScreenControllers::create(const QString& screen, const QVariantMap& arguments) {
+  const auto factory = factories_.find(screen);
+  if (factory == factories_.end()) return nullptr;
+  return factory->second(arguments);
+}
+
+std::shared_ptr<LogsBloc> ScreenControllers::logsBloc() {
+  if (!logsBloc_) logsBloc_ = std::make_shared<LogsBloc>(registry_.get<GetLocalZLogs>());
+  return logsBloc_;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class LogsBloc;
+class Navigator;
+class ServiceRegistry;
+
+// Makes the controller of each QML screen, with the state machine and the
+// use cases it needs: the one place that knows what a screen is built from.
+// The state machines shown here live as long as the root view.
+class ScreenControllers {
+ public:
+  ScreenControllers(ServiceRegistry& registry, Navigator& navigator);
+  ~ScreenControllers();
+
+  // The controller of `screen` (a QML URL) for a page opened with
+  // `arguments`, owned by the caller; null for a screen without one.
+  std::unique_ptr<QObject> create(const QString& screen, const QVariantMap& arguments);
+
+ private:
+  using Factory = std::function<std::unique_ptr<QObject>(const QVariantMap&)>;
+
+  std::shared_ptr<LogsBloc> logsBloc();
+
+  ServiceRegistry& registry_;
+  Navigator& navigator_;
+  std::map<QString, Factory> factories_;
+  std::shared_ptr<LogsBloc> logsBloc_;
+};

@@ -1,0 +1,40 @@
+#include "display/logs/details_controller.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/errors/secret_masker.h"
+#include "core/navigation/navigator.h"
+
+DetailsController::DetailsController(const QString& text, const QString& details, const QString& stackTrace,
+                                     Navigator& navigator, QObject* parent)
+    : QObject(parent),
+      text_(SecretMasker::maskText(text)),
+      details_(SecretMasker::maskText(details)),
+      stackTrace_(SecretMasker::maskText(stackTrace)),
+      navigator_(navigator) {}
+
+// The clipboard gets the stack trace as shown, masked.
+void DetailsController::copyStackTrace() {
+  QGuiApplication::clipboard()->setText(stackTrace_);
+  setSnackText(QString::fromUtf8("Скопировано в буфер обмена"));
+  const int shown = ++snackShown_;
+  QPointer<DetailsController> self(this);
+  spawnGuarded(
+      [self, shown]() -> QCoro::Task<> {
+        co_await Clock::instance().sleep(kSnackMs);
+        if (self && self->snackShown_ == shown) self->setSnackText(QString());
+      },
+      QStringLiteral("DetailsScreen"), QStringLiteral("copyStackTrace"));
+}
+
+void DetailsController::back() { navigator_.pop(); }
+
+void DetailsController::setSnackText(const QString& text) {
+  if (snackText_ == text) return;
+  snackText_ = text;
+  emit snackTextChanged();
+}

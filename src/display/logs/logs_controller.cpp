@@ -1,0 +1,30 @@
+#include "display/logs/logs_controller.h"
+
+#include "core/errors/secret_masker.h"
+#include "core/navigation/navigator.h"
+#include "display/logs/logs_bloc.h"
+
+LogsController::LogsController(std::shared_ptr<LogsBloc> bloc, Navigator& navigator, QObject* parent)
+    : BlocController(*bloc, parent), bloc_(std::move(bloc)), navigator_(navigator) {
+  refresh();
+}
+
+LogsController::~LogsController() = default;
+
+bool LogsController::loaded() const { return bloc_->state().logs.has_value(); }
+
+void LogsController::load() { bloc_->add(EventLoad{}); }
+
+void LogsController::back() { navigator_.pop(); }
+
+void LogsController::refresh() {
+  std::vector<LogRow> rows;
+  if (const auto& logs = bloc_->state().logs) {
+    rows.reserve(logs->size());
+    for (const ZLog& log : *logs) {
+      rows.push_back({SecretMasker::maskText(log.date.value_or(QString())), SecretMasker::maskText(log.id),
+                      !log.idlink.isEmpty(), SecretMasker::maskText(log.desc)});
+    }
+  }
+  rows_.setRecords(std::move(rows));
+}

@@ -1,0 +1,22 @@
+#include "ui_kit/record_list_model.h"
+
+RecordListModelBase::RecordListModelBase(const QMetaObject& record, QObject* parent)
+    : QAbstractListModel(parent), record_(record) {}
+
+int RecordListModelBase::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
+
+// Roles start at Qt::UserRole in the order of the record's properties.
+QVariant RecordListModelBase::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.parent().isValid() || index.row() >= size()) return {};
+  const int property = role - Qt::UserRole + record_.propertyOffset();
+  if (role < Qt::UserRole || property >= record_.propertyCount()) return {};
+  return record_.property(property).readOnGadget(recordAt(index.row()));
+}
+
+QHash<int, QByteArray> RecordListModelBase::roleNames() const {
+  QHash<int, QByteArray> names;
+  for (int i = record_.propertyOffset(); i < record_.propertyCount(); ++i) {
+    names.insert(Qt::UserRole + i - record_.propertyOffset(), QByteArray(record_.property(i).name()));
+  }
+  return names;
+}

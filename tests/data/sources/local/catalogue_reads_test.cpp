@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/fake_clock.h"
+#include "data/models/order_utils.h"
+#include "data/db/shared_db.h"
+#include "data/models/s_item.h"
+#include "data/models/s_modifier.h"
+#include "data/repositories/catalogue_repository_impl.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "data/sources/local/catalogue_fixture.h"
+
+namespace {
+
+// A Thursday (weekday flag "five"), inside the time-price window 11:00-13:00.
+const QDateTime kLunch(QDate(2026, 1, 15), QTime(12, 0, 0));
+
+class CatalogueReadsTest : public CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    clock = std::make_shared<FakeClock>(kLunch);
+    Clock::install(clock);
+    run(SharedDB::instance().write(QStringLiteral("apid"), QStringLiteral("3")));
+    OrderUtils::setPriceIncreaseFactor(1.1);
+
+    insert("s_items", {{"id", "10"}, {"name", "Kitchen"}, {"isgroup", 1}, {"parentid", "0"}, {"price", 0}});
+    insert("s_items", {{"id", "11"}, {"name", "Drinks"}, {"isgroup", 1}, {"parentid", "10"}, {"price", 0},
+                       {"sortindex", 9}, {"articul", "xsoupx"}});
+    insert("s_items", {{"id", "20"}, {"name", "Soup"}, {"isgroup", 0}, {"parentid", "10"}, {"price", 5},
+                       {"sortindex", 1}, {"mainShtrih", "111"}});
+    insert("s_items", {{"id", "21"}, {"name", "bread"}, {"isgroup", 0}, {"parentid", "10"}, {"price", "abc"},
+                       {"sortindex", 2}});
+    insert("s_items", {{"id", "22"}, {"name", "Hidden"}, {"isgroup", 0}, {"parentid", "10"}, {"price", 1},
+                       {"i_useInMenu", 0}});
+    insert("s_items", {{"id", "23"}, {"name", "Gone"}, {"isgroup", 0}, {"parentid", "10"}, {"price", 1},
+                       {"mark_deleted", 1}});
+    insert("s_items", {{"id", "24"}, {"name", "Tea"}, {"isgroup", 0}, {"parentid", "10"}, {"price", -1},
+                       {"sortindex", 3}});
+    insert("s_items", {{"id", "25"}, {"name", "Tomato SOUP"}, {"isgroup", 0}, {"parentid", "11"}, {"price", 2}});
+    insert("s_items", {{"id", "26"}, {"name", "Bowl"}, {"isgroup", 0}, {"parentid", "11"}, {"price", 2},
+                       {"description", "soup bowl"}});
+
+    insert("s_shtrih", {{"id", "b1"}, {"itemid", "20"}, {"shtrih", "A1"}});
+    insert("s_shtrih", {{"id", "b2"}, {"itemid", "20"}, {"shtrih", "A2"}});
+    insert("s_shtrih", {{"id", "b3"}, {"itemid", "20"}, {"shtrih", "A3"}, {"mark_deleted", 1}});
+
+    // In force on Thursdays at this sales point; the other one only on Fridays.
+    timePrice("tp1", 1, 0);
+    timePrice("tp2", 0, 1);
+    insert("t_time_price_ap", {{"id", "ap1"}, {"idautomatedpoint", "3"}, {"timepriceid", "tp1"}});
+    insert("t_time_price_ap", {{"id", "ap2"}, {"idautomatedpoint", "3"}, {"timepriceid", "tp2"}});
+    insert("t_time_price_items", {{"id", "tpi1"}, {"timepriceid", "tp1"}, {"itemid", "20"}, {"price", 4.5}});
+    insert("t_time_price_items", {{"id", "tpi2"}, {"timepriceid", "tp2"}, {"itemid", "24"}, {"price", 9}});
+  }
+
+  void TearDown() override {
+    OrderUtils::setPriceIncreaseFactor(1.0);
+    Clock::install(nullptr);
+    CatalogueFixture::TearDown();
+  }
+
+  static void timePrice(const char* id, int thursday, int friday) {
+    insert("s_time_price", {{"id", id},
+                            {"timestart", "11:00:00"},
+                            {"timeend", "13:00:00"},
+                            {"datebegin", "2026-01-01 00:00:00"},
+                            {"dateend", "2026-02-01 00:00:00"},
+                            {"one", 0},
+                            {"two", 0},
+                            {"three", 0},
+                            {"four", 0},
+                            {"five", thursday},
+                            {"six", friday},
+                            {"seven", 0}});
+  }
+
+  const SItem& byName(const std::vector<SItem>& items, const QString& name) {
+    for (const SItem& i : items) {
+      if (i.name == name) return i;
+    }
+    throw std::runtime_error("no item " + name.toStdString());
+  }
+
+  std::shared_ptr<FakeClock> clock;
+  std::shared_ptr<CatalogueRepository> repository = std::make_shared<CatalogueRepositoryImpl>(
+      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  SItemOperations items{repository};
+};
+
+TEST_F(CatalogueReadsTest, MenuGridListsSubCategoriesFirstWithTimePriceAndBarcodes) {
+  const auto grid = run(items.getItemsWithPictureJoin("10"));
+  // bread has no readable price: it is left out, the rest of the menu shows.
+  EXPECT_EQ(names(grid), (QStringList{"Drinks", "Soup", "Tea"}));
+  const SItem& soup = byName(grid, "Soup");
+  EXPECT_DOUBLE_EQ(soup.price, 5.5);  // raised by the price increase
+  ASSERT_TRUE(soup.temp_price.has_value());
+  EXPECT_DOUBLE_EQ(*soup.temp_price, 4.5);  // never raised
+  EXPECT_EQ(soup.shtrih, (QStringList{"A1", "A2"}));
+  const SItem& tea = byName(grid, "Tea");
+  EXPECT_DOUBLE_EQ(tea.price, -1);
+  EXPECT_FALSE(tea.temp_price.has_value());  // its time price is a Friday one
+  EXPECT_TRUE(tea.shtrih.isEmpty());         // no barcode, not ["null"]
+}
+
+TEST_F(CatalogueReadsTest, MenuGridJudgesTimePricesByTheTerminalClock) {
+  clock->setNow(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 1)));
+  EXPECT_FALSE(byName(run(items.getItemsWithPictureJoin("10")), "Soup").temp_price.has_value());
+  clock->setNow(QDateTime(QDate(2026, 1, 16), QTime(12, 0, 0)));  // Friday
+  const auto friday = run(items.getItemsWithPictureJoin("10"));
+  EXPECT_FALSE(byName(friday, "Soup").temp_price.has_value());
+  EXPECT_DOUBLE_EQ(byName(friday, "Tea").temp_price.value_or(0), 9);
+}
+
+TEST_F(CatalogueReadsTest, SearchMatchesNamesIgnoringCaseAndMainBarcodesExactly) {
+  EXPECT_EQ(names(run(items.getItemsWithSeacrh("soup"))), (QStringList{"Drinks", "Soup", "Tomato SOUP"}));
+  EXPECT_EQ(names(run(items.getItemsWithSeacrh("111"))), QStringList{"Soup"});
+  EXPECT_TRUE(run(items.getItemsWithSeacrh("A1")).empty());
+  // The search text reaches the database as a value, never as SQL.
+  EXPECT_TRUE(run(items.getItemsWithSeacrh("' OR 1=1 --")).empty());
+}
+
+TEST_F(CatalogueReadsTest, BarcodeLookupFindsTheItemByItsMainBarcode) {
+  EXPECT_EQ(names(run(items.getItemsWithShtrih("111"))), QStringList{"Soup"});
+  EXPECT_TRUE(run(items.getItemsWithShtrih("11")).empty());
+}
+
+TEST_F(CatalogueReadsTest, SingleItemReadsKeepTheirFilters) {
+  EXPECT_EQ(run(items.getItemById("20"))->name, "Soup");
+  EXPECT_FALSE(run(items.getItemById("10")).has_value());  // a category
+  EXPECT_EQ(names(run(items.getCatalogsById("11"))), QStringList{"Drinks"});
+  // Hidden and deleted items of the category are included; bread is not readable.
+  EXPECT_EQ(names(run(items.getItemsByParentId("10"))), (QStringList{"Soup", "Hidden", "Gone", "Tea"}));
+}
+
+TEST_F(CatalogueReadsTest, FullItemReadMergesNewestStopListRowPicturesAndBarcodes) {
+  run(db().rawUpdate("DELETE FROM s_items WHERE id = '21'"));
+  insert("s_stop_list", {{"id", "old"}, {"menu_item_id", "20"}, {"dtedit", "2026-01-01 10:00:00"},
+                         {"stock_quantity", 7}});
+  insert("s_stop_list", {{"id", "new"}, {"menu_item_id", "20"}, {"dtedit", "2026-01-02 10:00:00"},
+                         {"stock_quantity", 2.9}});
+  insert("s_stop_list", {{"id", "same"}, {"menu_item_id", "20"}, {"dtedit", "2026-01-02 10:00:00"},
+                         {"stock_quantity", 1}});
+  insert("s_pictures", {{"id", "p1"}, {"items_id", "20"}, {"name", "soup.png"}, {"status", 0}});
+  insert("s_pictures", {{"id", "p2"}, {"items_id", "20"}, {"name", "gone.png"}, {"mark_deleted", 1}});
+  const auto all = run(items.getItems());
+  const SItem& soup = byName(all, "Soup");
+  EXPECT_EQ(soup.s_stop_list_id.value_or(""), "new");
+  EXPECT_EQ(soup.stock_quantity.value_or(-1), 2);
+  EXPECT_EQ(soup.s_stop_list_mark_deleted, "0");
+  EXPECT_EQ(soup.picture.value_or(""), "soup.png");
+  EXPECT_EQ(soup.shtrih, (QStringList{"A1", "A2", "A3"}));
+  EXPECT_DOUBLE_EQ(soup.price, 5);  // stored price
+}
+
+TEST_F(CatalogueReadsTest, PicturesRecommendationsAndUnitsAsStored) {
+  run(db().rawUpdate("CREATE TABLE s_items_recommends (id TEXT PRIMARY KEY, idlink TEXT, parentid TEXT, "
+                     "dst_s_item_id TEXT, src_s_item_id TEXT, mark_deleted INTEGER DEFAULT 0)"));
+  insert("s_pictures", {{"id", "p1"}, {"items_id", "20"}, {"name", "soup.png"}, {"status", 1}});
+  insert("s_pictures", {{"id", "p2"}, {"items_id", "20"}, {"name", "gone.png"}, {"status", 1}, {"mark_deleted", 1}});
+  insert("s_pictures", {{"id", "p3"}, {"items_id", "24"}, {"name", "tea.png"}, {"status", 0}});
+  insert("s_items_recommends", {{"id", "r1"}, {"src_s_item_id", "20"}, {"dst_s_item_id", "24"}});
+  insert("s_items_recommends", {{"id", "r2"}, {"src_s_item_id", "20"}, {"dst_s_item_id", "25"}, {"mark_deleted", 1}});
+  insert("s_units_of_measurement", {{"id", "u1"}, {"name", "kg"}});
+  insert("s_units_of_measurement", {{"id", "u2"}, {"name", "old"}, {"mark_deleted", 1}});
+
+  QStringList pictures;
+  for (const SPicture& p : run(GetLocalPictures(repository).handle()).list) pictures << p.id + "=" + p.name;
+  EXPECT_EQ(pictures, (QStringList{"p1=soup.png", "p3=tea.png"}));  // live ones, whatever their status
+  QStringList recommended;
+  for (const auto& r : run(GetLocalSItemsRecommends(repository).handle()).list) {
+    recommended << r.src_s_item_id + ">" + r.dst_s_item_id;
+  }
+  EXPECT_EQ(recommended, (QStringList{"20>24", "20>25"}));
+  EXPECT_EQ(names(run(GetLocalSUnitMeaseruments(repository).handle())), (QStringList{"kg", "old"}));
+}
+
+class LoggedFailures : public ExceptionUtils::Sink {
+ public:
+  QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
+    entries << error.className() + QLatin1Char('/') + error.methodName();
+    co_return;
+  }
+  void statusError(const QString&) override {}
+  QStringList entries;
+};
+
+// Bread's price "abc" cannot be read; it alone is left out and logged.
+TEST_F(CatalogueReadsTest, AnUnreadableRowLeavesOutOnlyItselfFromThePlainReads) {
+  auto failures = std::make_shared<LoggedFailures>();
+  ExceptionUtils::setSink(failures);
+  // A category that the table lists before every other row.
+  run(db().rawUpdate("INSERT INTO s_items (rowid, id, name, isgroup, parentid, price) "
+                     "VALUES (0, '09', 'Broken', 1, '0', 'n/a')"));
+
+  QStringList all = names(run(items.getItems()));
+  all.sort();
+  EXPECT_EQ(all, (QStringList{"Bowl", "Drinks", "Gone", "Hidden", "Kitchen", "Soup", "Tea", "Tomato SOUP"}));
+  EXPECT_DOUBLE_EQ(byName(run(items.getItems()), "Soup").price, 5);  // stored price
+  QStringList categories = names(run(items.getAllCatalogItems()));
+  categories.sort();
+  EXPECT_EQ(categories, (QStringList{"Drinks", "Kitchen"}));
+  ExceptionUtils::setSink(nullptr);
+  EXPECT_EQ(failures->entries, (QStringList{"DBLocalSourceImpl/getItems", "DBLocalSourceImpl/getItems",
+                                            "DBLocalSourceImpl/getItems", "DBLocalSourceImpl/getItems",
+                                            "DBLocalSourceImpl/getAllCatalogItems"}));
+}
+
+class ModifierReadsTest : public CatalogueReadsTest {
+ protected:
+  void SetUp() override {
+    CatalogueReadsTest::SetUp();
+    insert("s_modifier", {{"id", "g1"}, {"name", "Sauces"}, {"isgroup", 1}, {"parentid", "0"}, {"mincount", "0"},
+                          {"maxcount", "2"}, {"price", 0}});
+    insert("s_modifier", {{"id", "g2"}, {"name", "Extras"}, {"isgroup", 1}, {"parentid", "0"}, {"price", 0}});
+    insert("s_modifier", {{"id", "m1"}, {"name", "Ketchup"}, {"isgroup", 0}, {"parentid", "g1"}, {"price", 1},
+                          {"id_note", "n7"}});
+    insert("s_modifier", {{"id", "m2"}, {"name", "Mayo"}, {"isgroup", 0}, {"parentid", "g1"}, {"price", -1}});
+    insert("s_modifier", {{"id", "m3"}, {"name", "Cheese"}, {"isgroup", 0}, {"parentid", "g2"}, {"price", 1}});
+    // The group reaches the soup both directly and through its category.
+    insert("s_modificator_s_items", {{"id", "l1"}, {"itemid", "20"}, {"modifier_id", "g1"}, {"sortindex", 1}});
+    insert("s_modificator_s_items", {{"id", "l2"}, {"itemid", "10"}, {"modifier_id", "g1"}, {"sortindex", 1}});
+    insert("s_modificator_s_items",
+           {{"id", "l3"}, {"itemid", "20"}, {"modifier_id", "g2"}, {"sortindex", 2}, {"mark_deleted", 1}});
+  }
+  GetLocalModifiers modifiers{repository};
+};
+
+TEST_F(ModifierReadsTest, ModifiersOfAnItemComeOnceThroughItemAndCategory) {
+  const auto list = run(modifiers.getModifiersByItemId("20", "10"));
+  ASSERT_EQ(names(list), (QStringList{"Ketchup", "Mayo"}));
+  EXPECT_DOUBLE_EQ(list[0].price, 1.1);
+  EXPECT_DOUBLE_EQ(list[1].price, -1);
+  EXPECT_EQ(list[0].groupname, "Sauces");
+  EXPECT_EQ(list[0].groupmax, "2");
+  EXPECT_EQ(list[0].idNote, "n7");
+  EXPECT_EQ(list[0].toJson()["id_note"], "n7");  // the note id survives a round trip
+}
+
+TEST_F(ModifierReadsTest, DeletedLinksOfferNothingButStillHaveTheirId) {
+  EXPECT_EQ(names(run(modifiers.getModifiersGroupsByItemId("20"))), QStringList{"Sauces"});
+  EXPECT_EQ(run(modifiers.getModifiersItemsIdByItemId("20", "g2")), "l3");
+  EXPECT_EQ(run(modifiers.getModifiersItemsIdByItemId("21", "g1")), "");
+  EXPECT_EQ(names(run(modifiers.getModifiersByGroupId("g1"))), (QStringList{"Ketchup", "Mayo"}));
+  EXPECT_EQ(names(run(modifiers.getAllModifiersGroups())), (QStringList{"Extras", "Sauces"}));
+  QStringList attached = names(run(items.getItemsAndCategoriesFromModifier("g1")));
+  attached.sort();
+  EXPECT_EQ(attached, (QStringList{"Kitchen", "Soup"}));
+}
+
+}  // namespace

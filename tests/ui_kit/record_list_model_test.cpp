@@ -1,0 +1,76 @@
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "ui_kit/record_list_model.h"
+
+namespace {
+
+struct Guest {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(int seat MEMBER seat)
+  Q_PROPERTY(bool vip MEMBER vip)
+
+ public:
+  QString name;
+  int seat = 0;
+  bool vip = false;
+};
+
+int roleOf(const QAbstractItemModel& model, const char* name) { return model.roleNames().key(QByteArray(name), -1); }
+
+}  // namespace
+
+TEST(RecordListModel, EveryFieldIsARoleNamedAfterIt) {
+  RecordListModel<Guest> model;
+  model.setRecords({{QStringLiteral("Ana"), 4, true}, {QStringLiteral("Bo"), 7, false}});
+
+  ASSERT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.roleNames().size(), 3);
+  const struct {
+    int row;
+    const char* role;
+    QVariant value;
+  } cases[] = {
+      {0, "name", QStringLiteral("Ana")}, {0, "seat", 4}, {0, "vip", true},
+      {1, "name", QStringLiteral("Bo")},  {1, "seat", 7}, {1, "vip", false},
+  };
+  for (const auto& c : cases) {
+    const int role = roleOf(model, c.role);
+    ASSERT_NE(role, -1) << c.role;
+    EXPECT_EQ(model.data(model.index(c.row), role), c.value) << c.row << " " << c.role;
+  }
+}
+
+TEST(RecordListModel, RowsOrRolesThatDoNotExistAnswerNothing) {
+  RecordListModel<Guest> model;
+  model.setRecords({{QStringLiteral("Ana"), 4, true}});
+  const int name = roleOf(model, "name");
+  EXPECT_FALSE(model.data(model.index(1), name).isValid());
+  EXPECT_FALSE(model.data(model.index(0), Qt::DisplayRole).isValid());
+  EXPECT_FALSE(model.data(model.index(0), Qt::UserRole + 3).isValid());
+  EXPECT_EQ(model.rowCount(model.index(0)), 0);
+}
+
+TEST(RecordListModel, ReplacingTheRecordsResetsViewsOnceAndAnnouncesANewCount) {
+  RecordListModel<Guest> model;
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy counts(&model, &RecordListModelBase::countChanged);
+
+  model.setRecords({{QStringLiteral("Ana"), 1, false}, {QStringLiteral("Bo"), 2, false}});
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(counts.count(), 1);
+  EXPECT_EQ(model.property("count").toInt(), 2);
+
+  model.setRecords({{QStringLiteral("Cy"), 3, false}, {QStringLiteral("Di"), 4, false}});
+  EXPECT_EQ(resets.count(), 2);
+  EXPECT_EQ(counts.count(), 1);
+  EXPECT_EQ(model.data(model.index(1), roleOf(model, "name")).toString(), "Di");
+
+  model.setRecords({});
+  EXPECT_EQ(model.property("count").toInt(), 0);
+  EXPECT_EQ(counts.count(), 2);
+}
+
+#include "record_list_model_test.moc"
