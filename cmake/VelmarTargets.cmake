@@ -75,7 +75,7 @@ endfunction()
 # Unity builds compile a target's sources a batch at a time, which saves most
 # of the time spent instantiating the same templates in every file. They need
 # the precompiled header's settings, so VELMAR_PCH=OFF builds without them.
-option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
+option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" OFF)
 set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 # The names a source file keeps to itself: those declared at the top level of

@@ -1,6 +1,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <map>
 
@@ -300,8 +301,13 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString se
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString code) {
   const Json args = bound(code, code);
   const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithShtrih"), Rows{}, [&]() -> QCoro::Task<Rows> {
-    const Rows found = co_await LocalDB::instance().rawQuery(QLatin1String(kByMainBarcode), args);
-    qDebug().noquote() << "Length is -----------------------" << found.size();
+    // A scanner reads many codes a second: the statement's text is converted
+    // once, and the count line is formatted only when debug output is on.
+    static const QString statement = QLatin1String(kByMainBarcode);
+    const Rows found = co_await LocalDB::instance().rawQuery(statement, args);
+    if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
+      qDebug().noquote() << "Length is -----------------------" << found.size();
+    }
     co_return found;
   });
   co_return OrderUtils::parseItems(rows);
