@@ -40,7 +40,7 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
   const QString bridgeMissing = "runZonedGuarded/main: The print bridge " + installDir.path() +
                                 "/prVelmarPrintServer.exe is missing or not executable";
   EXPECT_TRUE(log->entries.contains(bridgeMissing)) << log->entries.join('\n').toStdString();
-  ASSERT_TRUE(AppLocalServer::instance().isListening());
+  ASSERT_TRUE(AppLocalServer::instance().isListening()) << log->entries.join(QChar(10)).toStdString();
   ASSERT_TRUE(SocketServer::instance().isListening());
   EXPECT_TRUE(acceptsConnections(AppLocalServer::instance().port()));
   EXPECT_TRUE(acceptsConnections(SocketServer::instance().port()));
