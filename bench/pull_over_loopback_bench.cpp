@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "data/db/local_db.h"
-#include "domain/sync/sync_fixture.h"
+#include "domain/usecases/sync/sync_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/repositories/venue_repository_impl.h"
-#include "domain/sync/sync_fixture.h"
+#include "domain/usecases/sync/sync_fixture.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/floor_plans.h"

@@ -8,7 +8,7 @@
 #include "data/repositories/venue_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
-#include "domain/sync/sync_fixture.h"
+#include "domain/usecases/sync/sync_fixture.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/staff/staff.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/repositories/catalogue_repository_impl.h"
-#include "domain/sync/sync_fixture.h"
+#include "domain/usecases/sync/sync_fixture.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/sync/sync_table.h"
 
