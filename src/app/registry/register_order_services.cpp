@@ -3,11 +3,13 @@
 #include "app/registry/service_registry.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
+#include "data/repositories/devices_repository.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
+#include "domain/order/auto_gratuity_operations.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
 #include "domain/usecases/orders/create_remote_order.h"
@@ -56,6 +58,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetLocalStopList, OrdersRepository>(r);
   useCaseOf<GetLocalOrderService, OrdersRepository>(r);
   useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
+  useCaseOf<AutoGratuityOperations, DevicesRepository>(r);
   r.registerFactory<CheckShiftIsOpen>(
       []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
   r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(); });
