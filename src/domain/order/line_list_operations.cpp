@@ -65,7 +65,8 @@ void netLine(TOrder line, OrderedLines& lines) {
   target.isOriginalPrice = false;
 }
 
-void negateTaxes(std::vector<TOrderTax>& taxes, const QString& lineId, const std::function<QString()>& newId) {
+void negateTaxes(std::vector<TOrderTax>& taxes, const QString& lineId,
+                 const std::function<QString()>& newId) {
   for (TOrderTax& tax : taxes) {
     tax.id = newId();
     tax.t_order_id = lineId;

@@ -87,9 +87,13 @@ std::optional<double> number(const QString& text) {
   return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-double tolerant(const QString& text) { return json::toDouble(text, 0); }
+double tolerant(const QString& text) {
+  return json::toDouble(text, 0);
+}
 
-bool isLimit(double value) { return value != 0 && value != -1; }
+bool isLimit(double value) {
+  return value != 0 && value != -1;
+}
 
 // A text that is neither missing nor a number makes the group no special
 // kind, so the panel falls back to free taps instead of failing.

@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char* kClass = "NewOrderCheckoutBlocInterface";
 
-constexpr std::array<const char*, 7> kMembers = {"split_type", "split_current_number", "split_max_number",
-                                                 "payment",    "partially",            "remaining",
-                                                 "subtotal"};
+constexpr std::array<const char*, 7> kMembers = {
+    "split_type", "split_current_number", "split_max_number", "payment", "partially", "remaining",
+    "subtotal"};
 
 QString member(const Json& object, const char* key) {
   const auto it = object.find(key);
@@ -36,17 +36,20 @@ void logUnreadable(const QString& text, const char* method) {
 }
 
 // 'Check 2 of 3' and 'Check 2 of 12' both become 'Check 2 of'.
-QString withoutCount(const QString& name) { return name.left(name.size() - 2).trimmed(); }
+QString withoutCount(const QString& name) {
+  return name.left(name.size() - 2).trimmed();
+}
 
 }  // namespace
 
 QString SplitLabel::textForm() const {
-  return QStringLiteral("Check ") + currentNumber + QStringLiteral(" of ") + maxNumber + QLatin1Char(';') + payment;
+  return QStringLiteral("Check ") + currentNumber + QStringLiteral(" of ") + maxNumber + QLatin1Char(';') +
+         payment;
 }
 
-QString SplitCheck::decodeLabel(const QString& splitType, const QString& currentNumber, const QString& maxNumber,
-                                const QString& payment, const QString& partially, const QString& remaining,
-                                const QString& subtotal) {
+QString SplitCheck::decodeLabel(const QString& splitType, const QString& currentNumber,
+                                const QString& maxNumber, const QString& payment, const QString& partially,
+                                const QString& remaining, const QString& subtotal) {
   const std::array<const QString*, 7> values = {&splitType, &currentNumber, &maxNumber, &payment,
                                                 &partially, &remaining,     &subtotal};
   Json object = Json::object();
@@ -80,7 +83,8 @@ QString SplitCheck::currentNumberSearchText(const QString& number) {
   return QStringLiteral("\"split_current_number\":\"") + number + QLatin1Char('"');
 }
 
-bool SplitCheck::isPaymentOf(const std::optional<QString>& label, const QString& checkName, bool ignoreCount) {
+bool SplitCheck::isPaymentOf(const std::optional<QString>& label, const QString& checkName,
+                             bool ignoreCount) {
   const std::optional<SplitLabel> read = encodeLabel(label);
   if (!read) return false;
   const QString text = read->textForm();

@@ -42,7 +42,7 @@ std::vector<TOrder> voidOf(const std::vector<TOrder>& lines, Ids& ids) {
 }
 
 TEST(LineLists, ModifiersAreAttachedToTheirLinesAndFlattenedBack) {
-  const std::vector<TOrder> flat = {line("1", 1, 5), line("m1", 1, 1, "1"), line("2", 1, 3),
+  const std::vector<TOrder> flat = {line("1", 1, 5),       line("m1", 1, 1, "1"), line("2", 1, 3),
                                     line("m2", 1, 1, "2"), line("m3", 1, 1, "1"), line("x", 1, 1, "m1")};
   const std::vector<TOrder> tops = lists::getTOrdersWithModifiers(flat);
   ASSERT_EQ(tops.size(), 2u);

@@ -25,11 +25,16 @@ enum class Op { increment, decrement, singleTap, oneOfManyTap, oneOfManyOrNothin
 
 void apply(Op op, const SModifier& m, ModifierSelection& selection) {
   switch (op) {
-    case Op::increment: return OrderUtils::onModifierIncrement(m, selection);
-    case Op::decrement: return OrderUtils::onModifierDecrement(m, selection);
-    case Op::singleTap: return OrderUtils::onSingleModifierTap(m, selection);
-    case Op::oneOfManyTap: return OrderUtils::isOneOfManyModifierOnTap(m, selection);
-    case Op::oneOfManyOrNothingTap: return OrderUtils::isOneOfManyOrNothingModifierOnTap(m, selection);
+    case Op::increment:
+      return OrderUtils::onModifierIncrement(m, selection);
+    case Op::decrement:
+      return OrderUtils::onModifierDecrement(m, selection);
+    case Op::singleTap:
+      return OrderUtils::onSingleModifierTap(m, selection);
+    case Op::oneOfManyTap:
+      return OrderUtils::isOneOfManyModifierOnTap(m, selection);
+    case Op::oneOfManyOrNothingTap:
+      return OrderUtils::isOneOfManyOrNothingModifierOnTap(m, selection);
   }
 }
 
@@ -50,7 +55,8 @@ struct RuleCase {
 
 State stateOf(const ModifierSelection& selection) {
   State state;
-  for (const auto& entry : selection.entries()) state.emplace_back(entry.modifier.id.toStdString(), entry.count);
+  for (const auto& entry : selection.entries())
+    state.emplace_back(entry.modifier.id.toStdString(), entry.count);
   return state;
 }
 
@@ -81,7 +87,9 @@ TEST(ModifierRules, TapsAndCountsChangeTheSelectionWithinTheLimits) {
        {{Op::increment, "a", {{"a", 1}}}, {Op::increment, "b", {{"a", 1}, {"b", 1}}}}},
       {"maxcount 2 stops the modifier itself",
        {modifier("a", "g", "0", "0", "0", "2")},
-       {{Op::increment, "a", {{"a", 1}}}, {Op::increment, "a", {{"a", 2}}}, {Op::increment, "a", {{"a", 2}}}}},
+       {{Op::increment, "a", {{"a", 1}}},
+        {Op::increment, "a", {{"a", 2}}},
+        {Op::increment, "a", {{"a", 2}}}}},
       {"mincount = maxcount = 3 is taken whole and given back whole, keeping its entry",
        {modifier("a", "g", "0", "0", "3", "3")},
        {{Op::increment, "a", {{"a", 3}}},
@@ -99,7 +107,8 @@ TEST(ModifierRules, TapsAndCountsChangeTheSelectionWithinTheLimits) {
       {"group limit 0 with texts that are no numbers never stops",
        {modifier("a", "g", "null", "", "x", "null")},
        {{Op::increment, "a", {{"a", 1}}}, {Op::increment, "a", {{"a", 2}}}}},
-      {"decrement: a count above 1 drops by one, the last one removes the entry, an absent one changes nothing",
+      {"decrement: a count above 1 drops by one, the last one removes the entry, an absent one changes "
+       "nothing",
        {modifier("a", "g", "0", "0"), noLimitB},
        {{Op::decrement, "a", {}},
         {Op::increment, "a", {{"a", 1}}},
@@ -109,7 +118,9 @@ TEST(ModifierRules, TapsAndCountsChangeTheSelectionWithinTheLimits) {
         {Op::decrement, "a", {}}}},
       {"single tap toggles",
        {modifier("a", "g", "0", "0"), noLimitB},
-       {{Op::singleTap, "a", {{"a", 1}}}, {Op::singleTap, "b", {{"a", 1}, {"b", 1}}}, {Op::singleTap, "a", {{"b", 1}}}}},
+       {{Op::singleTap, "a", {{"a", 1}}},
+        {Op::singleTap, "b", {{"a", 1}, {"b", 1}}},
+        {Op::singleTap, "a", {{"b", 1}}}}},
   };
 
   for (const RuleCase& c : cases) {
@@ -150,20 +161,20 @@ struct QueryCase {
 
 TEST(ModifierRules, GroupKindAndCountDisplay) {
   const QueryCase cases[] = {
-      {"1/1 is one of many; no count", modifier("g", "g", "1", "1"), modifier("a", "g", "1", "1", "0", "5"), true,
-       false, false},
+      {"1/1 is one of many; no count", modifier("g", "g", "1", "1"), modifier("a", "g", "1", "1", "0", "5"),
+       true, false, false},
       {"missing limits count as one of many and as one or nothing", modifier("g", "g", "null", ""),
        modifier("a", "g", "null", ""), true, true, true},
-      {"0/1 is one of many or nothing", modifier("g", "g", "0", "1"), modifier("a", "g", "0", "1", "0", "1"), false,
-       true, false},
-      {"texts that are no numbers make a free group", modifier("g", "g", "x", "y"), modifier("a", "g", "x", "y"),
+      {"0/1 is one of many or nothing", modifier("g", "g", "0", "1"), modifier("a", "g", "0", "1", "0", "1"),
+       false, true, false},
+      {"texts that are no numbers make a free group", modifier("g", "g", "x", "y"),
+       modifier("a", "g", "x", "y"), false, false, true},
+      {"free group, maxcount 1: no count", modifier("g", "g", "0", "3"),
+       modifier("a", "g", "0", "3", "0", "1"), false, false, false},
+      {"free group, maxcount 5: count", modifier("g", "g", "0", "3"), modifier("a", "g", "0", "3", "0", "5"),
        false, false, true},
-      {"free group, maxcount 1: no count", modifier("g", "g", "0", "3"), modifier("a", "g", "0", "3", "0", "1"),
-       false, false, false},
-      {"free group, maxcount 5: count", modifier("g", "g", "0", "3"), modifier("a", "g", "0", "3", "0", "5"), false,
-       false, true},
-      {"free group, maxcount -1: count", modifier("g", "g", "0", "3"), modifier("a", "g", "0", "3", "0", "-1"),
-       false, false, true},
+      {"free group, maxcount -1: count", modifier("g", "g", "0", "3"),
+       modifier("a", "g", "0", "3", "0", "-1"), false, false, true},
       {"fixed count 3: no count", modifier("g", "g", "0", "3"), modifier("a", "g", "0", "3", "3", "3"), false,
        false, false},
   };

@@ -50,8 +50,9 @@ TEST_F(SplitLabelTest, CheckCountAndNumberAreReadFromNamesAndTextForms) {
     EXPECT_EQ(checkout::extractCurrentNumber(QString::fromLatin1(c.text)), QString::fromLatin1(c.number));
     EXPECT_EQ(!sink->reports.isEmpty(), c.logged);
     for (const QString& report : sink->reports) {
-      EXPECT_TRUE(report.endsWith("Class name: NewOrderCheckoutBlocInterface. Method name: extractNumber") ||
-                  report.endsWith("Class name: NewOrderCheckoutBlocInterface. Method name: extractCurrentNumber"))
+      EXPECT_TRUE(
+          report.endsWith("Class name: NewOrderCheckoutBlocInterface. Method name: extractNumber") ||
+          report.endsWith("Class name: NewOrderCheckoutBlocInterface. Method name: extractCurrentNumber"))
           << report.toStdString();
     }
   }
@@ -83,7 +84,11 @@ TEST_F(SplitLabelTest, ReadingAndWritingTheLabelKeepsItsSevenTexts) {
 }
 
 TEST_F(SplitLabelTest, APaymentLabelNamesItsCheckAndIsFoundByItsNumberOnly) {
-  SplitCheck check{.name = "Check 2 of 3", .splitType = "Split", .cardTotal = 12.499, .subtotal = 11, .paid = 5,
+  SplitCheck check{.name = "Check 2 of 3",
+                   .splitType = "Split",
+                   .cardTotal = 12.499,
+                   .subtotal = 11,
+                   .paid = 5,
                    .remaining = 12.5};
   const std::optional<SplitLabel> read = SplitCheck::encodeLabel(check.label());
   ASSERT_TRUE(read);
