@@ -15,8 +15,8 @@ const QString AutoGratuityOperations::kGratuityGuid = QStringLiteral("Gratuity-G
 AutoGratuityOperations::AutoGratuityOperations(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
-Row AutoGratuityOperations::gratuityRow(const QString& id, const QString& extra, bool isOn, const QString& name,
-                                        const QString& value) {
+Row AutoGratuityOperations::gratuityRow(const QString& id, const QString& extra, bool isOn,
+                                        const QString& name, const QString& value) {
   Row row = Json::object();
   row["id"] = json::utf8(id);
   row["name"] = json::utf8(name);
@@ -48,14 +48,16 @@ QCoro::Task<std::optional<SNDSType>> AutoGratuityOperations::getAutoGratuity() {
 
 QCoro::Task<SNDSType> AutoGratuityOperations::createAutoGratuity(QString extra, bool isOn, QString name,
                                                                  QString value) {
-  co_return co_await loggedRethrow(kClass, QStringLiteral("createAutoGratuity"), [&]() -> QCoro::Task<SNDSType> {
-    const Row stored = co_await repository_->createRemote(gratuityRow(QString(), extra, isOn, name, value), kTable);
-    co_return SNDSType::fromJson(stored);
-  });
+  co_return co_await loggedRethrow(
+      kClass, QStringLiteral("createAutoGratuity"), [&]() -> QCoro::Task<SNDSType> {
+        const Row stored =
+            co_await repository_->createRemote(gratuityRow(QString(), extra, isOn, name, value), kTable);
+        co_return SNDSType::fromJson(stored);
+      });
 }
 
-QCoro::Task<bool> AutoGratuityOperations::updateAutoGratuity(QString extra, QString id, bool isOn, QString name,
-                                                             QString value) {
+QCoro::Task<bool> AutoGratuityOperations::updateAutoGratuity(QString extra, QString id, bool isOn,
+                                                             QString name, QString value) {
   co_return co_await logged(kClass, QStringLiteral("updateAutoGratuity"), false, [&]() -> QCoro::Task<bool> {
     co_return co_await repository_->updateRemoteRow(gratuityRow(id, extra, isOn, name, value), id, kTable);
   });

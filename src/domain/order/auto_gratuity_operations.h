@@ -30,7 +30,8 @@ class AutoGratuityOperations {
   // failure is logged and passed on.
   virtual QCoro::Task<SNDSType> createAutoGratuity(QString extra, bool isOn, QString name, QString value);
   // Rewrites the type; false when the back office refused it (logged).
-  virtual QCoro::Task<bool> updateAutoGratuity(QString extra, QString id, bool isOn, QString name, QString value);
+  virtual QCoro::Task<bool> updateAutoGratuity(QString extra, QString id, bool isOn, QString name,
+                                               QString value);
 
   // The row written by create and update; `extra` holds the conditions as
   // JSON text {"ordertypes": "1,2,", "minimum_party_size": "6"}.

@@ -39,7 +39,9 @@ qint64 power10(int n) {
   return p;
 }
 
-double addedTax(const TOrderTax& row) { return row.fee_amount != 0 ? row.fee_amount : row.tax_amount; }
+double addedTax(const TOrderTax& row) {
+  return row.fee_amount != 0 ? row.fee_amount : row.tax_amount;
+}
 
 }  // namespace
 
@@ -61,8 +63,9 @@ double CoreOrderFunctions::decimalAdd(double a, double b) {
   return (negative ? QStringLiteral("-") + magnitude : magnitude).toDouble();
 }
 
-QCoro::Task<int> CoreOrderFunctions::calculateTaxMaps(AmountsByName& includedFees, AmountsByName& includedTaxes,
-                                                      AmountsByName& addedFees, AmountsByName& addedTaxes,
+QCoro::Task<int> CoreOrderFunctions::calculateTaxMaps(AmountsByName& includedFees,
+                                                      AmountsByName& includedTaxes, AmountsByName& addedFees,
+                                                      AmountsByName& addedTaxes,
                                                       const std::vector<TOrder>& lines,
                                                       std::map<QString, QString>& nameCache) {
   const auto file = [&](const TOrderTax& row) -> QCoro::Task<> {
@@ -78,7 +81,8 @@ QCoro::Task<int> CoreOrderFunctions::calculateTaxMaps(AmountsByName& includedFee
     }
     const bool included = row.included == QLatin1String("1");
     const bool isFee = row.fee_amount != 0;
-    AmountsByName& map = isFee ? (included ? includedFees : addedFees) : (included ? includedTaxes : addedTaxes);
+    AmountsByName& map =
+        isFee ? (included ? includedFees : addedFees) : (included ? includedTaxes : addedTaxes);
     map[key] = decimalAdd(map[key], isFee ? row.fee_amount : row.tax_amount);
   };
   for (const TOrder& line : lines) {
@@ -107,7 +111,8 @@ AmountsByName CoreOrderFunctions::gettingItemsMapWithTaxAndModifier(
     const std::map<QString, std::vector<TOrder>>& modifiers, AOrder& order) {
   AmountsByName totals;
   for (TOrder& line : order.tOrders) {
-    if (line.isgroup != QLatin1String("0") || line.quantity <= 0 || line.parentid != QLatin1String("0")) continue;
+    if (line.isgroup != QLatin1String("0") || line.quantity <= 0 || line.parentid != QLatin1String("0"))
+      continue;
     double tax = 0;
     for (const TOrderTax& row : line.t_order_tax) {
       if (row.included == QLatin1String("0")) tax += addedTax(row);

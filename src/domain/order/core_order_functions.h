@@ -36,8 +36,8 @@ class CoreOrderFunctions {
   // positive quantity, their modifiers included (taken from `modifiers` and
   // set on the lines). A modifier's tax is its rows' amounts: they were
   // charged on its whole sale sum, which its quantity is already in.
-  static AmountsByName gettingItemsMapWithTaxAndModifier(const std::map<QString, std::vector<TOrder>>& modifiers,
-                                                         AOrder& order);
+  static AmountsByName gettingItemsMapWithTaxAndModifier(
+      const std::map<QString, std::vector<TOrder>>& modifiers, AOrder& order);
   // The modifier lines with a positive quantity by their line's id, in order.
   static std::map<QString, std::vector<TOrder>> getModList(const AOrder& order);
 

@@ -19,7 +19,8 @@ const QString kIncluded = QStringLiteral("Included: ");
 
 bool isRemoved(const TOrder& line) {
   for (const RTableDetail& detail : line.rTableDetails) {
-    if (detail.key_name == QLatin1String("remove_item") && detail.mark_deleted == QLatin1String("0")) return true;
+    if (detail.key_name == QLatin1String("remove_item") && detail.mark_deleted == QLatin1String("0"))
+      return true;
   }
   return false;
 }
@@ -163,7 +164,8 @@ std::pair<double, double> OrderMath::Run::discountParts(TOrder& x, bool isLast, 
   double share = 0;
   const double base = h_.subtotal - L_;
   if (h_.subtotal != 0 && base != 0 && x.sum - own > 0 && !removed) {
-    const double orderDiscount = (h_.subtotal - h_.discountamount - L_) * h_.discountpercent / 100 + h_.discountamount;
+    const double orderDiscount =
+        (h_.subtotal - h_.discountamount - L_) * h_.discountpercent / 100 + h_.discountamount;
     share = r(orderDiscount / base * (x.sum - own));
   }
   if (R_ < own + share) {
@@ -345,8 +347,9 @@ QCoro::Task<> OrderMath::Run::autoGratuity(CalculateOrderModel& model) {
   row.fee_amount = A_;
   row.fee_percent = percent;
   model.autoGratuity = row;
-  const QString label = g2->name + QLatin1Char(' ') +
-                        (percent ? QStringLiteral("(") + json::doubleText(*percent) + QStringLiteral("%)") : QString());
+  const QString label =
+      g2->name + QLatin1Char(' ') +
+      (percent ? QStringLiteral("(") + json::doubleText(*percent) + QStringLiteral("%)") : QString());
   feesByLabel_[label] += A_;
 }
 

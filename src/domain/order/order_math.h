@@ -64,7 +64,6 @@ class OrderMath {
  public:
   using CalcArgs = OrderCalcArgs;
 
-
   explicit OrderMath(OrderMathReads reads);
 
   // Fails with the error of a settings, type or relation read, or of a

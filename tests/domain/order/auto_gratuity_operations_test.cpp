@@ -21,8 +21,8 @@ TEST_F(AutoGratuityOperationsTest, TheTypeIsFoundByItsGuidAloneDeletedOrNot) {
 }
 
 TEST_F(AutoGratuityOperationsTest, CreateAndChangeWriteTheGratuityRowToTheBackOffice) {
-  const SNDSType created = run(gratuity->createAutoGratuity(kExtra, true, QStringLiteral("Gratuity"),
-                                                            QStringLiteral("18.5")));
+  const SNDSType created =
+      run(gratuity->createAutoGratuity(kExtra, true, QStringLiteral("Gratuity"), QStringLiteral("18.5")));
   const Json sent = server.requestsTo("/api/v1.9/create").last().json()["data"];
   EXPECT_EQ(sent["guid"], kGuid);
   EXPECT_EQ(sent["type"], "1");
@@ -45,9 +45,10 @@ TEST_F(AutoGratuityOperationsTest, CreateAndChangeWriteTheGratuityRowToTheBackOf
 TEST_F(AutoGratuityOperationsTest, AFailedWriteIsReportedToTheCaller) {
   server.reply(QStringLiteral("/api/v1.9/create"), Json{{"message", "error"}}, 500);
   server.reply(QStringLiteral("/api/v1.9/update"), Json{{"message", "error"}}, 500);
-  EXPECT_ANY_THROW(run(gratuity->createAutoGratuity(kExtra, true, QStringLiteral("Gratuity"), QStringLiteral("18"))));
-  EXPECT_FALSE(run(gratuity->updateAutoGratuity(kExtra, QStringLiteral("ag"), true, QStringLiteral("Gratuity"),
-                                                QStringLiteral("18"))));
+  EXPECT_ANY_THROW(
+      run(gratuity->createAutoGratuity(kExtra, true, QStringLiteral("Gratuity"), QStringLiteral("18"))));
+  EXPECT_FALSE(run(gratuity->updateAutoGratuity(kExtra, QStringLiteral("ag"), true,
+                                                QStringLiteral("Gratuity"), QStringLiteral("18"))));
 }
 
 }  // namespace

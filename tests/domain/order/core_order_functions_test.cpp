@@ -31,11 +31,13 @@ TEST_F(CoreOrderFunctionsTest, TaxMapsSortRowsByKindAndAddAsDecimals) {
                           amountRow("svc", QStringLiteral("Service"), "0", 0, 2)};
   lines[0].modifiers = {line("a.1", 1)};
   lines[0].modifiers[0].t_order_tax = {amountRow("vat", QStringLiteral("VAT"), "1", 0.2)};
-  lines[1].t_order_tax = {amountRow("city", std::nullopt, "0", 0.5), amountRow("gone", std::nullopt, "0", 0.25),
+  lines[1].t_order_tax = {amountRow("city", std::nullopt, "0", 0.5),
+                          amountRow("gone", std::nullopt, "0", 0.25),
                           amountRow("svc", QStringLiteral("Service"), "1", 0, 1.5)};
   AmountsByName includedFees, includedTaxes, addedFees, addedTaxes;
   std::map<QString, QString> names;
-  EXPECT_EQ(run(functions.calculateTaxMaps(includedFees, includedTaxes, addedFees, addedTaxes, lines, names)), 0);
+  EXPECT_EQ(run(functions.calculateTaxMaps(includedFees, includedTaxes, addedFees, addedTaxes, lines, names)),
+            0);
   EXPECT_EQ(includedTaxes, (AmountsByName{{"VAT", 0.3}}));
   EXPECT_EQ(addedFees, (AmountsByName{{"Service", 2}}));
   EXPECT_EQ(includedFees, (AmountsByName{{"Service", 1.5}}));
@@ -112,10 +114,11 @@ TEST(CoreMathTest, LineStatusFollowsTheNewestCookingRowThenThePrintedMark) {
     TOrderType expected;
   };
   const std::vector<Case> cases = {
-      {"newest row done, never printed", cooking({{"2026-03-01 10:00:00", 1}, {"2026-03-01 11:00:00", 3}}), 0, false,
-       TOrderType::cooked},
-      {"done earlier, cooking again since", cooking({{"2026-03-01 10:00:00", 3}, {"2026-03-01T11:00:00.000", 1}}), 1,
-       false, TOrderType::sentToKitchen},
+      {"newest row done, never printed", cooking({{"2026-03-01 10:00:00", 1}, {"2026-03-01 11:00:00", 3}}), 0,
+       false, TOrderType::cooked},
+      {"done earlier, cooking again since",
+       cooking({{"2026-03-01 10:00:00", 3}, {"2026-03-01T11:00:00.000", 1}}), 1, false,
+       TOrderType::sentToKitchen},
       {"an unreadable time counts as now", cooking({{"2026-03-01 11:59:00", 3}, {"soon", 2}}), 0, true,
        TOrderType::saved},
       {"no rows, stored", std::nullopt, 0, true, TOrderType::saved},

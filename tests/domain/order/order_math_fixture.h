@@ -31,24 +31,41 @@ class OrderMathFixture : public BackOfficeFixture {
       run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
   }
 
-  void put(const char* table, Rows rows) { run(LocalDB::instance().insertManyBatch(QString::fromLatin1(table), rows)); }
+  void put(const char* table, Rows rows) {
+    run(LocalDB::instance().insertManyBatch(QString::fromLatin1(table), rows));
+  }
 
   // A tax (kind "0") or fee (kind "1") type.
   void type(const char* id, const char* name, double value, const char* kind, const char* included = "0",
             const char* guid = "", const char* extra = "", const char* deleted = "0") {
-    put("s_nds_type", {Json{{"id", id}, {"name", name}, {"value", json::utf8(json::doubleText(value))},
-                            {"type", kind}, {"included", included}, {"is_default", "0"}, {"guid", guid},
-                            {"extra", extra}, {"mark_deleted", deleted}, {"dtedit", "2026-01-01 10:00:00"}}});
+    put("s_nds_type", {Json{{"id", id},
+                            {"name", name},
+                            {"value", json::utf8(json::doubleText(value))},
+                            {"type", kind},
+                            {"included", included},
+                            {"is_default", "0"},
+                            {"guid", guid},
+                            {"extra", extra},
+                            {"mark_deleted", deleted},
+                            {"dtedit", "2026-01-01 10:00:00"}}});
   }
   void relation(const char* id, const char* feeId, const char* taxId) {
-    put("t_tax_relations", {Json{{"id", id}, {"src_tax_fee_id", feeId}, {"applied_tax_id", taxId},
-                                 {"mark_deleted", "0"}, {"dtedit", "2026-01-01 10:00:00"}}});
+    put("t_tax_relations", {Json{{"id", id},
+                                 {"src_tax_fee_id", feeId},
+                                 {"applied_tax_id", taxId},
+                                 {"mark_deleted", "0"},
+                                 {"dtedit", "2026-01-01 10:00:00"}}});
   }
   // A setting of this sales point and workplace.
   void setting(const char* key, const QString& value) {
-    put("c_base_config", {Json{{"id", key}, {"key_name", key}, {"key_value", json::utf8(value)},
-                               {"ap_id", json::utf8(pref("apid"))}, {"wp_id", json::utf8(pref("wpid"))},
-                               {"dtedit", "2026-01-01 10:00:00"}, {"input_type", "text"}, {"name", key},
+    put("c_base_config", {Json{{"id", key},
+                               {"key_name", key},
+                               {"key_value", json::utf8(value)},
+                               {"ap_id", json::utf8(pref("apid"))},
+                               {"wp_id", json::utf8(pref("wpid"))},
+                               {"dtedit", "2026-01-01 10:00:00"},
+                               {"input_type", "text"},
+                               {"name", key},
                                {"mark_deleted", "0"}}});
   }
 
@@ -73,8 +90,8 @@ class OrderMathFixture : public BackOfficeFixture {
     return t;
   }
 
-  std::shared_ptr<DevicesRepository> devices =
-      std::make_shared<DevicesRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  std::shared_ptr<DevicesRepository> devices = std::make_shared<DevicesRepositoryImpl>(
+      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
   std::shared_ptr<AutoGratuityOperations> gratuity = std::make_shared<AutoGratuityOperations>(devices);
 
   OrderMath math{OrderMathReads{

@@ -45,11 +45,24 @@ TEST_F(OrderMathTest, TheOrderDiscountIsSpreadOverTheLinesAndAddsUpToTheHeader) 
   TOrder withModifier = line("m", 10);
   withModifier.modifiers.push_back(line("m.1", 2));
   const std::vector<SpreadCase> cases = {
-      {"three lines of 10.00 share 10.00, the last takes the cent", {line("a", 10), line("b", 10), line("c", 10)},
-       10, 0, {3.33, 3.33, 3.34}, 10},
+      {"three lines of 10.00 share 10.00, the last takes the cent",
+       {line("a", 10), line("b", 10), line("c", 10)},
+       10,
+       0,
+       {3.33, 3.33, 3.34},
+       10},
       {"a last line too small hands the cent to the first line that can carry it",
-       {line("a", 10), line("b", 10), line("c", 0.01)}, 6.67, 0, {3.34, 3.33, 0}, 6.67},
-      {"a removed line takes no share, its own discount still counts", {removed, line("b", 10)}, 2, 0, {0, 3}, 3},
+       {line("a", 10), line("b", 10), line("c", 0.01)},
+       6.67,
+       0,
+       {3.34, 3.33, 0},
+       6.67},
+      {"a removed line takes no share, its own discount still counts",
+       {removed, line("b", 10)},
+       2,
+       0,
+       {0, 3},
+       3},
       {"a percent reaches the modifiers", {withModifier, line("b", 5)}, 0, 10, {1.2, 0.5}, 1.7},
   };
   for (const SpreadCase& c : cases) {
@@ -62,7 +75,8 @@ TEST_F(OrderMathTest, TheOrderDiscountIsSpreadOverTheLinesAndAddsUpToTheHeader) 
       SCOPED_TRACE(pass == 1 ? "first run" : "second run");
       calc(header, lines);
       ASSERT_EQ(lines.size(), c.lineDiscounts.size());
-      for (size_t i = 0; i < lines.size(); ++i) EXPECT_DOUBLE_EQ(lines[i].discountSumWithModifiers, c.lineDiscounts[i]);
+      for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_DOUBLE_EQ(lines[i].discountSumWithModifiers, c.lineDiscounts[i]);
       EXPECT_DOUBLE_EQ(header.discountsum, c.headerDiscount);
       EXPECT_DOUBLE_EQ(lineDiscounts(lines), header.discountsum);
     }
@@ -191,7 +205,8 @@ TEST_F(OrderMathTest, TheAutoGratuityFollowsItsOrderTypesAndPartySize) {
 }
 
 TEST_F(OrderMathTest, AutoGratuityDetailsOverrideTheConditionsAndTheDeletedMark) {
-  type("ag", "Service charge", 18, "1", "0", kGuid, R"({"ordertypes": "1,", "minimum_party_size": "6"})", "1");
+  type("ag", "Service charge", 18, "1", "0", kGuid, R"({"ordertypes": "1,", "minimum_party_size": "6"})",
+       "1");
   RTableDetail fixed;
   fixed.key_name = QStringLiteral("change_autogratuity_tax");
   fixed.key_value = QStringLiteral(R"({"isPercent": "false", "value": "5"})");
