@@ -26,8 +26,10 @@ struct CalculateOrderModel {
   std::map<QString, double> includedFees;
   // Order-level rows of the taxes charged on fees.
   std::vector<TOrderTax> taxesOnFees;
-  SeatGroups tOrdersWithGuests;
-  std::vector<TOrder> tOrders;
+  // The caller's lists, recalculated in place: not copies, so they are
+  // valid while the caller keeps them (null when none was passed).
+  const SeatGroups* tOrdersWithGuests = nullptr;
+  const std::vector<TOrder>* tOrders = nullptr;
   double taxSum = 0;
   double lineFeesSum = 0;
   QString feeSumTitle = QStringLiteral("fee");

@@ -1,5 +1,7 @@
 #include "domain/order/order_math.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -16,6 +18,11 @@
 namespace {
 
 const QString kIncluded = QStringLiteral("Included: ");
+
+// Order-level rows and deleted rows are not the line's to charge.
+bool countsInTotals(const TOrderTax& row) {
+  return row.t_order_id != QLatin1String("0") && row.mark_deleted != QLatin1String("1");
+}
 
 bool isRemoved(const TOrder& line) {
   for (const RTableDetail& detail : line.rTableDetails) {
@@ -68,8 +75,23 @@ class OrderMath::Run {
   void spread();
   std::pair<double, double> discountParts(TOrder& x, bool isLast, TOrder* line);
   void giveRemainder(TOrder& x, double own, double& share, TOrder* line);
-  QCoro::Task<> lineTaxes(CalculateOrderModel& model);
-  QCoro::Task<> fileRow(const TOrder& x, const TOrderTax& row);
+  // A type read for the lines' rows, with the slots of its two labels.
+  struct RowType {
+    std::optional<SNDSType> type;
+    int plainSlot = 0;
+    int includedSlot = 0;
+    double feeSum = 0;
+    bool hasFee = false;
+  };
+  struct LabelSum {
+    QString label;
+    double amount = 0;
+    bool used = false;
+  };
+
+  QCoro::Task<> loadLineTypes();
+  void lineTaxes(CalculateOrderModel& model);
+  void fileRow(const TOrder& x, const TOrderTax& row, RowType& entry);
   QCoro::Task<> paymentFee(CalculateOrderModel& model);
   QCoro::Task<> autoGratuity(CalculateOrderModel& model);
   QCoro::Task<> taxesOnFees(CalculateOrderModel& model);
@@ -80,6 +102,10 @@ class OrderMath::Run {
   std::vector<std::vector<TOrder>*> groups_;
   TOrder* lastLine_ = nullptr;
   std::map<QString, std::optional<SNDSType>> types_;
+  std::vector<RowType> rowTypes_;
+  std::vector<int> rowEntries_;  // per filed row, in filing order
+  std::vector<LabelSum> taxSums_;
+  std::vector<LabelSum> feeSums_;
 
   double L_ = 0;  // the lines' own discounts
   double R_ = 0;  // the discount still to hand out
@@ -242,28 +268,76 @@ void OrderMath::Run::spread() {
   }
 }
 
-QCoro::Task<> OrderMath::Run::fileRow(const TOrder& x, const TOrderTax& row) {
-  const std::optional<SNDSType> t = co_await type(row.tax_id);
-  if (!t) co_return;
-  const bool included = row.included == QLatin1String("1");
-  const QString label = (included ? kIncluded : QString()) + typeLabel(t->name, t->value);
-  if (t->type == NdsType::tax) {
-    taxesByLabel_[label] += included ? r(x.salesum * row.tax_percent / 100) : row.tax_amount;
-    co_return;
+// Every type that the lines' rows name is read, and its labels given a sum,
+// before the rows are filed, so that filing neither waits on the database
+// nor looks a label up once per row.
+QCoro::Task<> OrderMath::Run::loadLineTypes() {
+  if (!args_.calcTax) co_return;
+  QHash<QString, int> entryOfId;
+  const auto slotOf = [](std::vector<LabelSum>& sums, QHash<QString, int>& slotTable, const QString& label) {
+    const auto it = slotTable.constFind(label);
+    if (it != slotTable.constEnd()) return it.value();
+    sums.push_back(LabelSum{label, 0, false});
+    slotTable.insert(label, static_cast<int>(sums.size() - 1));
+    return static_cast<int>(sums.size() - 1);
+  };
+  QHash<QString, int> taxSlots;
+  QHash<QString, int> feeSlots;
+  const auto note = [&](const TOrderTax& row) -> QCoro::Task<> {
+    if (!countsInTotals(row)) co_return;
+    auto it = entryOfId.constFind(row.tax_id);
+    if (it == entryOfId.constEnd()) {
+      RowType entry;
+      entry.type = co_await type(row.tax_id);
+      if (entry.type) {
+        const QString plain = typeLabel(entry.type->name, entry.type->value);
+        auto& sums = entry.type->type == NdsType::tax ? taxSums_ : feeSums_;
+        auto& table = entry.type->type == NdsType::tax ? taxSlots : feeSlots;
+        entry.plainSlot = slotOf(sums, table, plain);
+        entry.includedSlot = slotOf(sums, table, kIncluded + plain);
+      }
+      rowTypes_.push_back(std::move(entry));
+      it = entryOfId.insert(row.tax_id, static_cast<int>(rowTypes_.size() - 1));
+    }
+    rowEntries_.push_back(it.value());
+  };
+  for (auto* group : groups_) {
+    for (const TOrder& line : *group) {
+      for (const TOrderTax& row : line.t_order_tax) co_await note(row);
+      for (const TOrder& m : line.modifiers) {
+        for (const TOrderTax& row : m.t_order_tax) co_await note(row);
+      }
+    }
   }
-  const double amount = included ? r(x.salesum * row.fee_percent.value_or(0) / 100) : row.fee_amount;
-  feesByLabel_[label] += amount;
-  feesById_[t->id] += amount;
 }
 
-QCoro::Task<> OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
+void OrderMath::Run::fileRow(const TOrder& x, const TOrderTax& row, RowType& entry) {
+  if (!entry.type) return;
+  const bool included = row.included == QLatin1String("1");
+  const int slot = included ? entry.includedSlot : entry.plainSlot;
+  if (entry.type->type == NdsType::tax) {
+    LabelSum& sum = taxSums_[slot];
+    sum.amount += included ? r(x.salesum * row.tax_percent / 100) : row.tax_amount;
+    sum.used = true;
+    return;
+  }
+  const double amount = included ? r(x.salesum * row.fee_percent.value_or(0) / 100) : row.fee_amount;
+  LabelSum& sum = feeSums_[slot];
+  sum.amount += amount;
+  sum.used = true;
+  entry.feeSum += amount;
+  entry.hasFee = true;
+}
+
+void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
+  size_t next = 0;
   for (auto* group : groups_) {
     double groupTotal = 0;
     for (TOrder& line : *group) {
-      const auto taxesOf = [&](TOrder& x) -> QCoro::Task<> {
+      const auto taxesOf = [&](TOrder& x) {
         groupTotal += x.salesum;
         for (TOrderTax& row : x.t_order_tax) {
-          if (row.t_order_id == QLatin1String("0") || row.mark_deleted == QLatin1String("1")) continue;
+          if (!countsInTotals(row)) continue;
           row.t_order_id = x.id;
           if (row.included == QLatin1String("0")) {
             row.tax_amount = r(x.salesum * row.tax_percent / 100);
@@ -271,13 +345,22 @@ QCoro::Task<> OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
             T_ += row.tax_amount;
             F_ += row.fee_amount;
           }
-          if (args_.calcTax) co_await fileRow(x, row);
+          if (args_.calcTax) fileRow(x, row, rowTypes_[rowEntries_[next++]]);
         }
       };
-      co_await taxesOf(line);
-      for (TOrder& m : line.modifiers) co_await taxesOf(m);
+      taxesOf(line);
+      for (TOrder& m : line.modifiers) taxesOf(m);
     }
     model.guestTotals.push_back(groupTotal);
+  }
+  for (const LabelSum& sum : taxSums_) {
+    if (sum.used) taxesByLabel_[sum.label] += sum.amount;
+  }
+  for (const LabelSum& sum : feeSums_) {
+    if (sum.used) feesByLabel_[sum.label] += sum.amount;
+  }
+  for (const RowType& entry : rowTypes_) {
+    if (entry.hasFee) feesById_[entry.type->id] += entry.feeSum;
   }
 }
 
@@ -405,7 +488,8 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   h_.discountsum = r(r(h_.discountamount + percentPart) + L_);
   model.orderDiscountPercentSum = r(percentPart);
 
-  co_await lineTaxes(model);
+  co_await loadLineTypes();
+  lineTaxes(model);
   co_await paymentFee(model);
   co_await autoGratuity(model);
   if (args_.calcTax) co_await taxesOnFees(model);
@@ -416,8 +500,8 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   model.dOrder = h_;
   model.includedTaxes = std::move(taxesByLabel_);
   model.includedFees = std::move(feesByLabel_);
-  if (args_.tOrdersWithGuests) model.tOrdersWithGuests = *args_.tOrdersWithGuests;
-  if (args_.tOrders) model.tOrders = *args_.tOrders;
+  model.tOrdersWithGuests = args_.tOrdersWithGuests;
+  model.tOrders = args_.tOrders;
   model.taxSum = r(T_);
   model.lineFeesSum = r(F_);
   model.paymentFeeSum = r(P_);

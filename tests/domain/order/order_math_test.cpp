@@ -267,8 +267,8 @@ TEST_F(OrderMathTest, SeatGroupsGiveOneTotalEachAndAnEmptyLastSeatKeepsTheRemain
   EXPECT_EQ(model.guestTotals, (std::vector<double>{13.34, 6.67, 0}));
   EXPECT_DOUBLE_EQ(seats[1].second[0].discountsum, 3.33);
   EXPECT_DOUBLE_EQ(header.discountsum, 10);
-  EXPECT_TRUE(model.tOrders.empty());
-  EXPECT_EQ(model.tOrdersWithGuests.size(), 3u);
+  EXPECT_EQ(model.tOrders, nullptr);
+  EXPECT_EQ(model.tOrdersWithGuests, &seats);
 }
 
 TEST(OrderMathSums, ClosedAndProportionalAmounts) {
