@@ -44,6 +44,8 @@ TEST_F(OrderMathTest, TheOrderDiscountIsSpreadOverTheLinesAndAddsUpToTheHeader) 
   removed.rTableDetails.push_back(removedMark());
   TOrder withModifier = line("m", 10);
   withModifier.modifiers.push_back(line("m.1", 2));
+  TOrder freeModifier = line("c", 10);
+  freeModifier.modifiers.push_back(line("c.1", 0));
   const std::vector<SpreadCase> cases = {
       {"three lines of 10.00 share 10.00, the last takes the cent",
        {line("a", 10), line("b", 10), line("c", 10)},
@@ -64,6 +66,18 @@ TEST_F(OrderMathTest, TheOrderDiscountIsSpreadOverTheLinesAndAddsUpToTheHeader) 
        {0, 3},
        3},
       {"a percent reaches the modifiers", {withModifier, line("b", 5)}, 0, 10, {1.2, 0.5}, 1.7},
+      {"a free modifier of the last line takes no second cent",
+       {line("a", 10), line("b", 10), freeModifier},
+       10,
+       0,
+       {3.33, 3.33, 3.34},
+       10},
+      {"the last line's last modifier with a sum takes the remainder",
+       {line("a", 10), withModifier},
+       10,
+       0,
+       {4.55, 5.45},
+       10},
   };
   for (const SpreadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,6 +126,23 @@ TEST_F(OrderMathTest, RunningTwiceGivesTheSameFiguresWithTheCashDiscountApplied)
     EXPECT_DOUBLE_EQ(lines[i].servicesum, afterFirst[i].servicesum);
   }
   EXPECT_DOUBLE_EQ(lineDiscounts(lines), header.discountsum);
+}
+
+TEST_F(OrderMathTest, CashDiscountSharesOfNoCashAreZero) {
+  setting("cash_discount_percent", "10");
+  std::vector<TOrder> lines = {line("a", 20)};
+  DOrder header;
+  OrderCalcArgs args;
+  args.calcCashDiscount = true;
+  args.cashFromClient = 5.0;
+  args.totalCashSum = 0.0;
+  calc(header, lines, args);
+  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 0);
+  EXPECT_DOUBLE_EQ(header.totalsum, 20);
+
+  args.totalCashSum = 10.0;
+  calc(header, lines, args);
+  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 1);  // half of 10 % of 20.00
 }
 
 TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelWhileTheRowKeepsItsAmount) {
