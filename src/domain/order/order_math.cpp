@@ -19,9 +19,13 @@ namespace {
 
 const QString kIncluded = QStringLiteral("Included: ");
 
+// A one-character flag compared in place: the rows' flags are read a few
+// times per row, thousands of times per large order.
+bool isFlag(const QString& text, char16_t flag) { return text.size() == 1 && text.front() == flag; }
+
 // Order-level rows and deleted rows are not the line's to charge.
 bool countsInTotals(const TOrderTax& row) {
-  return row.t_order_id != QLatin1String("0") && row.mark_deleted != QLatin1String("1");
+  return !isFlag(row.t_order_id, u'0') && !isFlag(row.mark_deleted, u'1');
 }
 
 bool isRemoved(const TOrder& line) {
@@ -313,7 +317,7 @@ QCoro::Task<> OrderMath::Run::loadLineTypes() {
 
 void OrderMath::Run::fileRow(const TOrder& x, const TOrderTax& row, RowType& entry) {
   if (!entry.type) return;
-  const bool included = row.included == QLatin1String("1");
+  const bool included = isFlag(row.included, u'1');
   const int slot = included ? entry.includedSlot : entry.plainSlot;
   if (entry.type->type == NdsType::tax) {
     LabelSum& sum = taxSums_[slot];
@@ -339,7 +343,7 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
         for (TOrderTax& row : x.t_order_tax) {
           if (!countsInTotals(row)) continue;
           row.t_order_id = x.id;
-          if (row.included == QLatin1String("0")) {
+          if (isFlag(row.included, u'0')) {
             row.tax_amount = r(x.salesum * row.tax_percent / 100);
             row.fee_amount = r(x.salesum * row.fee_percent.value_or(0) / 100);
             T_ += row.tax_amount;
