@@ -12,6 +12,7 @@
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/core_order_functions.h"
 #include "domain/order/order_math.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -65,6 +66,8 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetLocalOrderService, OrdersRepository>(r);
   useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
   useCaseOf<AutoGratuityOperations, DevicesRepository>(r);
+  r.registerFactory<CoreOrderFunctions>(
+      []() { return std::make_shared<CoreOrderFunctions>(sl<TaxesAndFeesOperations>()); });
   r.registerFactory<OrderMath>([]() {
     return std::make_shared<OrderMath>(OrderMathReads{
         .settings = sl<GetLocalSettings>(),
