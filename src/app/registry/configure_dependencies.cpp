@@ -125,6 +125,7 @@ void registerServices() {
   registerUseCases(r);
   registerOrderServices(r);
   registerDeviceServices(r);
+  registerDataCheckers(r);
   installDataCheckers();
 }
 
