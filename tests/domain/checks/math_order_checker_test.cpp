@@ -47,7 +47,10 @@ class MathOrderCheckerTest : public ::testing::Test {
  protected:
   MathOrderChecker checker() {
     MathOrderCheckerHooks hooks;
-    hooks.autoGratuity = []() -> QCoro::Task<std::optional<Json>> { co_return std::nullopt; };
+    hooks.autoGratuity = [this]() -> QCoro::Task<std::optional<Json>> {
+      std::optional<Json> type = gratuityType;
+      co_return type;
+    };
     hooks.setting = [](QString) -> QCoro::Task<Json> { co_return Json(""); };
     hooks.tip = [this](QString id) -> QCoro::Task<std::optional<Json>> {
       askedTips << id;
@@ -80,6 +83,7 @@ class MathOrderCheckerTest : public ::testing::Test {
   }
 
   QMap<QString, QString> tips;
+  std::optional<Json> gratuityType;
   Json taxTypes = Json::object();
   QStringList askedTips;
   QStringList logged;
@@ -89,6 +93,16 @@ class MathOrderCheckerTest : public ::testing::Test {
 TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
   taxTypes["5"] = Json{{"id", "5"}, {"value", 10}, {"type", "0"}};
   taxTypes["7"] = Json{{"id", "7"}, {"value", 5}, {"type", "0"}};
+  taxTypes["9"] = Json{{"id", "9"}, {"value", 18}, {"type", "1"}};
+  gratuityType = taxTypes["9"];
+  // A fixed gratuity of 2.5 chosen for the order instead of the type's 18 %.
+  const auto withGratuity = [](MathOrderCheck& o, double feeAmount) {
+    Json row = orderTax("9", 0, "0");
+    row["fee_amount"] = feeAmount;
+    o.taxes.push_back(row);
+    o.customAutoGratuity = Json{{"id", "77"}, {"key_value", R"({"isPercent":"false","value":"2.5"})"}};
+    o.header["totalsum"] = 10.0 + feeAmount;
+  };
   struct Case {
     const char* name;
     std::function<void(MathOrderCheck&)> change;
@@ -150,6 +164,10 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
          o.header["totalsum"] = 11.7;
        },
        {"tax_amount of t_order_tax(0.7) is not equal to sum s_nds_type(0.5)"}},
+      {"custom auto-gratuity as chosen", [&](MathOrderCheck& o) { withGratuity(o, 2.5); }, {}},
+      {"custom auto-gratuity not as chosen",
+       [&](MathOrderCheck& o) { withGratuity(o, 3.0); },
+       {"fee_amount of t_order_tax(3.0) is not equal to sum s_nds_type(2.5)"}},
       {"card terminal charged more",
        [](MathOrderCheck& o) {
          o.payments.push_back(Json{{"sum", 10.0},
