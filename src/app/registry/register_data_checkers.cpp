@@ -6,10 +6,10 @@
 #include "core/async/guarded.h"
 #include "core/checks/system_data_checker.h"
 #include "data/db/local_db.h"
-#include "domain/checks/check_math_batch.h"
-#include "domain/checks/check_references.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
+#include "domain/checks/check_math_batch.h"
+#include "domain/checks/check_references.h"
 #include "domain/checks/math_order_checker.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -48,14 +48,17 @@ void installDataCheckers() {
       hooks(), []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); });
   SystemDataChecker::instance().setMathChecker([checker](const MathOrderCheck& check) {
     spawnGuarded(
-        [checker, check]() -> QCoro::Task<> { co_await checker->checkMathOrder(MathOrderChecker::read(check)); },
+        [checker, check]() -> QCoro::Task<> {
+          co_await checker->checkMathOrder(MathOrderChecker::read(check));
+        },
         QStringLiteral("CheckMathOrder"), QStringLiteral("check"));
   });
 }
 
 void registerDataCheckers(ServiceRegistry& r) {
   r.registerFactory<CheckReferences>([]() {
-    return std::make_shared<CheckReferences>([](QString sql) { return LocalDB::instance().rawQuery(std::move(sql)); });
+    return std::make_shared<CheckReferences>(
+        [](QString sql) { return LocalDB::instance().rawQuery(std::move(sql)); });
   });
   r.registerFactory<CheckMathBatch::Services>([]() {
     auto services = std::make_shared<CheckMathBatch::Services>();
@@ -63,14 +66,17 @@ void registerDataCheckers(ServiceRegistry& r) {
     services->digits = []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
     // The terminals' batch figures are read by the card-terminal layer; until
     // it answers, no batch has figures and nothing is compared.
-    services->batchInfo = [](const SPaymentDevice&, const Json&) { return std::optional<PaymentDataBatchInfo>(); };
+    services->batchInfo = [](const SPaymentDevice&, const Json&) {
+      return std::optional<PaymentDataBatchInfo>();
+    };
     return services;
   });
 }
 
 QCoro::Task<Json> postReportQueries(Json queries) {
   const RemoteTarget target = co_await RemoteTarget::select();
-  const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
+  const auto reply =
+      co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
   if (!reply) co_return Json();
   co_return reply->data;
 }

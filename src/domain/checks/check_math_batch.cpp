@@ -40,7 +40,8 @@ CheckMathBatch::CheckMathBatch(SPaymentDevice device, Json closingBatchData, Ser
 
 QString CheckMathBatch::shiftSumQuery(const QString& deviceId) {
   // The id is written into the text, so only digits may pass.
-  if (!isDecimalDigits(deviceId)) throw std::invalid_argument("payment device id is not a number: " + deviceId.toStdString());
+  if (!isDecimalDigits(deviceId))
+    throw std::invalid_argument("payment device id is not a number: " + deviceId.toStdString());
   return QStringLiteral(
              "SELECT COUNT(p.id) AS count, SUM(p.sum) AS sum, SUM(p.tip_amount) AS tips "
              "FROM t_order_price_type p JOIN d_order o ON o.id = p.orderid "
@@ -64,8 +65,9 @@ QCoro::Task<> CheckMathBatch::check() {
     error = std::current_exception();
   }
   if (error) {
-    co_await ExceptionUtils::logRuntime(QStringLiteral("Internal error in CheckMathBatch. ") + ExceptionUtils::describe(error),
-                                        QString(), kClassName, QStringLiteral("check"));
+    co_await ExceptionUtils::logRuntime(
+        QStringLiteral("Internal error in CheckMathBatch. ") + ExceptionUtils::describe(error), QString(),
+        kClassName, QStringLiteral("check"));
     co_return;
   }
   if (found.isEmpty()) co_return;
@@ -86,8 +88,9 @@ QCoro::Task<QStringList> CheckMathBatch::differences() {
   queries["query0"] = json::utf8(query);
   const Json answer = co_await services_.getReports(std::move(queries));
   QStringList found;
-  const std::optional<PaymentDataBatchInfo> terminal =
-      reportsFigures(device_) && services_.batchInfo ? services_.batchInfo(device_, closingBatchData_) : std::nullopt;
+  const std::optional<PaymentDataBatchInfo> terminal = reportsFigures(device_) && services_.batchInfo
+                                                           ? services_.batchInfo(device_, closingBatchData_)
+                                                           : std::nullopt;
   const Json rows = answer.is_object() ? answer.value("query0", Json()) : Json();
   const bool hasData = rows.is_array() && !rows.empty() && rows.front().is_object();
   const bool hasBatchData = !closingBatchData_.is_null() && !closingBatchData_.empty();
@@ -106,18 +109,21 @@ QCoro::Task<QStringList> CheckMathBatch::differences() {
   qDebug().noquote() << "test1: " + num(serverCount) + " != " + num(terminalCount);
   if (serverCount != terminalCount) {
     found << QStringLiteral("count of terminal batch (") + num(terminalCount) +
-                 QStringLiteral(") is not equal to count of t_order_price_type (") + num(serverCount) + QLatin1Char(')');
+                 QStringLiteral(") is not equal to count of t_order_price_type (") + num(serverCount) +
+                 QLatin1Char(')');
   }
   qDebug().noquote() << "test2: " + num(serverTotal) + " != " + num(terminalTotal);
   if (serverTotal != terminalTotal) {
     found << QStringLiteral("totalSum of terminal batch (") + num(terminalTotal) +
-                 QStringLiteral(") is not equal to totalSum of t_order_price_type (") + num(serverTotal) + QLatin1Char(')');
+                 QStringLiteral(") is not equal to totalSum of t_order_price_type (") + num(serverTotal) +
+                 QLatin1Char(')');
   }
   if (terminal->tips > 0) {
     qDebug().noquote() << "test3: " + num(serverTips) + " != " + num(terminalTips);
     if (serverTips != terminalTips) {
       found << QStringLiteral("tips of terminal batch (") + num(terminalTips) +
-                   QStringLiteral(") is not equal to tips of t_order_price_type (") + num(serverTips) + QLatin1Char(')');
+                   QStringLiteral(") is not equal to tips of t_order_price_type (") + num(serverTips) +
+                   QLatin1Char(')');
     }
   }
   co_return found;

@@ -33,7 +33,8 @@ QCoro::Task<> CheckReferences::checkModifiers() {
     co_return;
   }
   if (found == 0) co_return;
-  co_await ExceptionUtils::logRuntime(
-      QStringLiteral("Local database has ") + QString::number(found) + QStringLiteral(" modifiers without linked item"),
-      QString(), QStringLiteral("CheckReferences"), QStringLiteral("check modifiers"));
+  co_await ExceptionUtils::logRuntime(QStringLiteral("Local database has ") + QString::number(found) +
+                                          QStringLiteral(" modifiers without linked item"),
+                                      QString(), QStringLiteral("CheckReferences"),
+                                      QStringLiteral("check modifiers"));
 }

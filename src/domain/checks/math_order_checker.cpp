@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "core/checks/system_data_checker.h"
 #include "core/clock.h"
@@ -16,11 +16,17 @@ namespace {
 
 const QString kNow = QStringLiteral("now()");
 
-QString num(double value) { return json::doubleText(value); }
+QString num(double value) {
+  return json::doubleText(value);
+}
 
-QString num(const std::optional<double>& value) { return value ? num(*value) : QStringLiteral("null"); }
+QString num(const std::optional<double>& value) {
+  return value ? num(*value) : QStringLiteral("null");
+}
 
-QString opt(const std::optional<QString>& value) { return value.value_or(QStringLiteral("null")); }
+QString opt(const std::optional<QString>& value) {
+  return value.value_or(QStringLiteral("null"));
+}
 
 // Fails when the shortest decimal text has more than `digits` digits after
 // the point and one of them is not zero.
@@ -90,7 +96,8 @@ MathOrderRecords MathOrderChecker::read(const MathOrderCheck& check) {
   MathOrderRecords records;
   records.header = DtoCheckMathDOrder::fromJson(check.header);
   for (const Json& tax : check.taxes) records.orderTaxes.push_back(DtoCheckMathTOrderTax::fromJson(tax));
-  for (const Json& payment : check.payments) records.payments.push_back(DtoCheckMathTOrderPriceType::fromJson(payment));
+  for (const Json& payment : check.payments)
+    records.payments.push_back(DtoCheckMathTOrderPriceType::fromJson(payment));
   for (const Json& line : check.lines) records.lines.push_back(DtoCheckMathTOrder::fromJson(line));
   records.reply = check.reply;
   records.isTaxExempt = check.isTaxExempt;
@@ -184,13 +191,15 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
   QStringList seen;
   for (const DtoCheckMathTOrder& x : lines) {
     if (seen.contains(x.id)) {
-      out << QStringLiteral("t_order.id is dublicated (") + x.id + QStringLiteral("), t_order.name: ") + x.name;
+      out << QStringLiteral("t_order.id is dublicated (") + x.id + QStringLiteral("), t_order.name: ") +
+                 x.name;
     } else {
       seen << x.id;
     }
-    const std::pair<const char*, double> amounts[] = {
-        {"t_order.sum", x.sum}, {"t_order.discountSum", x.discountSum},
-        {"t_order.serviceSum", x.serviceSum}, {"t_order.saleSum", x.saleSum}};
+    const std::pair<const char*, double> amounts[] = {{"t_order.sum", x.sum},
+                                                      {"t_order.discountSum", x.discountSum},
+                                                      {"t_order.serviceSum", x.serviceSum},
+                                                      {"t_order.saleSum", x.saleSum}};
     for (const auto& [name, value] : amounts) {
       if (hasMoreDigits(value, digits)) {
         out << QLatin1String(name) + QStringLiteral(" is not rounded to ") + d +
@@ -198,8 +207,8 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
       }
     }
     const QString sumVsDiscount = QStringLiteral("): t_order.sum (") + num(x.sum) +
-                                  QStringLiteral(") is less than t_order.discount_sum (") + num(x.discountSum) +
-                                  QLatin1Char(')');
+                                  QStringLiteral(") is less than t_order.discount_sum (") +
+                                  num(x.discountSum) + QLatin1Char(')');
     if (x.isVoid && x.sum - x.discountSum > 0 && x.discountSum < 0) {
       out << QStringLiteral("voided t_order (") + x.id + sumVsDiscount;
     } else if (!x.isVoid && x.sum - x.discountSum < 0) {
@@ -339,7 +348,8 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
       {"d_order.subtotal", h}, {"d_order.totalSum", g}, {"d_order.discountSum", header.discountSum}};
   for (const auto& [name, value] : headerAmounts) {
     if (hasMoreDigits(value, digits)) {
-      out << QLatin1String(name) + QStringLiteral(" is not rounded to ") + d + QStringLiteral(" digits after dot");
+      out << QLatin1String(name) + QStringLiteral(" is not rounded to ") + d +
+                 QStringLiteral(" digits after dot");
     }
   }
   if (round(h) != round(c)) {
@@ -348,24 +358,28 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
   }
   const double expectedTotal = round(c - t + o + lineTaxes + lineFees + orderFees + orderTaxes + v);
   if (round(g) != expectedTotal) {
-    out << QStringLiteral("Total sum of d_order (") + num(round(g)) + QStringLiteral(") is not equal to real total sum (") +
-               num(expectedTotal) + QLatin1Char(')');
+    out << QStringLiteral("Total sum of d_order (") + num(round(g)) +
+               QStringLiteral(") is not equal to real total sum (") + num(expectedTotal) + QLatin1Char(')');
   }
   if (round(header.discountSum) != round(t)) {
     out << QStringLiteral("Discount sum of d_order (") + num(round(header.discountSum)) +
-               QStringLiteral(") is not equal to discount sum of t_order(s) (") + num(round(t)) + QLatin1Char(')');
+               QStringLiteral(") is not equal to discount sum of t_order(s) (") + num(round(t)) +
+               QLatin1Char(')');
   }
   if (round(header.serviceSum) != round(o)) {
     out << QStringLiteral("Service sum of d_order (") + num(round(header.serviceSum)) +
-               QStringLiteral(") is not equal to service sum of t_order(s) (") + num(round(o)) + QLatin1Char(')');
+               QStringLiteral(") is not equal to service sum of t_order(s) (") + num(round(o)) +
+               QLatin1Char(')');
   }
   if (round(expectedTaxes) != round(lineTaxes)) {
     out << QStringLiteral("Calculated tax amounts (using salesum and percents) from t_order ") +
-               num(round(expectedTaxes)) + QStringLiteral(" is not equal to total tax amounts ") + num(round(lineTaxes));
+               num(round(expectedTaxes)) + QStringLiteral(" is not equal to total tax amounts ") +
+               num(round(lineTaxes));
   }
   if (round(expectedFees) != round(lineFees)) {
     out << QStringLiteral("Calculated fee amounts (using salesum and percents) from t_order ") +
-               num(round(expectedFees)) + QStringLiteral(" is not equal to total fee amounts ") + num(round(lineFees));
+               num(round(expectedFees)) + QStringLiteral(" is not equal to total fee amounts ") +
+               num(round(lineFees));
   }
 
   double tips = 0, paid = 0;
@@ -391,8 +405,8 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
     if (!terminal) continue;
     if (terminal->amount > 0 && round(terminal->amount) != round(sum + tipAmount)) {
       out << QStringLiteral("Total sum for paymentData (") + num(round(terminal->amount)) +
-                 QStringLiteral(") is not equal to total sum of t_order_price_type (") + num(round(sum + tipAmount)) +
-                 QLatin1Char(')');
+                 QStringLiteral(") is not equal to total sum of t_order_price_type (") +
+                 num(round(sum + tipAmount)) + QLatin1Char(')');
     }
     if (!(terminal->tips <= 0 && tipAmount == 0) && std::fabs(round(tipAmount)) != round(terminal->tips)) {
       out << QStringLiteral("Tips for paymentData (") + num(terminal->tips) +
@@ -401,17 +415,20 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
     }
   }
   if (round(g + tips) < round(paid + tips)) {
-    out << QStringLiteral("Total sum for d_order and tips (") + num(round(g + tips)) + QStringLiteral(", tips ") +
-               num(tips) + QStringLiteral(") is not equal to total sum of t_order_price_type(s) and tips (") +
+    out << QStringLiteral("Total sum for d_order and tips (") + num(round(g + tips)) +
+               QStringLiteral(", tips ") + num(tips) +
+               QStringLiteral(") is not equal to total sum of t_order_price_type(s) and tips (") +
                num(round(paid + tips)) + QStringLiteral(", tips ") + num(tips) + QLatin1Char(')');
   }
   const QString& creation = header.creationdt;
-  if (creation.isEmpty() || creation == QLatin1String("null") || creation == QLatin1String("0000-00-00 00:00:00")) {
+  if (creation.isEmpty() || creation == QLatin1String("null") ||
+      creation == QLatin1String("0000-00-00 00:00:00")) {
     out << QStringLiteral("creationdt for d_order (") + creation + QStringLiteral(") is empty");
   }
   if (g < 0) out << QStringLiteral("d_order.total_sum (") + num(g) + QStringLiteral(") < 0");
   if (header.guestCount < 1) {
-    out << QStringLiteral("d_order.guest_count (") + QString::number(header.guestCount) + QStringLiteral(") <= 0");
+    out << QStringLiteral("d_order.guest_count (") + QString::number(header.guestCount) +
+               QStringLiteral(") <= 0");
   }
   co_return out;
 }

@@ -27,12 +27,18 @@ enum class CheckerTerminalKind {
 
 CheckerTerminalKind kindNamed(const QString& name) {
   static const QStringList names = {
-      QStringLiteral("none"),           QStringLiteral("noDevice"),
-      QStringLiteral("neteviaPinPad"),  QStringLiteral("netevia"),
-      QStringLiteral("chargeanywhere"), QStringLiteral("kaspi"),
-      QStringLiteral("forteSunmiTerminal"), QStringLiteral("HalykPaxTerminal"),
-      QStringLiteral("FreedomPaxTerminal"), QStringLiteral("BankCenterPaxTerminal"),
-      QStringLiteral("pax"),            QStringLiteral("valorTerminal"),
+      QStringLiteral("none"),
+      QStringLiteral("noDevice"),
+      QStringLiteral("neteviaPinPad"),
+      QStringLiteral("netevia"),
+      QStringLiteral("chargeanywhere"),
+      QStringLiteral("kaspi"),
+      QStringLiteral("forteSunmiTerminal"),
+      QStringLiteral("HalykPaxTerminal"),
+      QStringLiteral("FreedomPaxTerminal"),
+      QStringLiteral("BankCenterPaxTerminal"),
+      QStringLiteral("pax"),
+      QStringLiteral("valorTerminal"),
   };
   const qsizetype index = names.indexOf(name);
   return index < 0 ? CheckerTerminalKind::none : static_cast<CheckerTerminalKind>(index);
@@ -40,7 +46,8 @@ CheckerTerminalKind kindNamed(const QString& name) {
 
 double number(const Json& record, const char* key) {
   const auto it = record.find(key);
-  if (it == record.end() || !it->is_number()) throw std::invalid_argument(std::string("\"") + key + "\" is not a number");
+  if (it == record.end() || !it->is_number())
+    throw std::invalid_argument(std::string("\"") + key + "\" is not a number");
   return it->get<double>();
 }
 
@@ -111,8 +118,8 @@ std::optional<PaymentData> PaymentData::parse(const QString& paymentData, int di
     case CheckerTerminalKind::netevia: {
       if (voided) {
         const Json& voidRecord = operations["voidt"];
-        if (!voidRecord.is_object() ||
-            textOf(voidRecord, "ResultText") != QStringLiteral("APPROVAL ") + textOf(voidRecord, "AuthCode")) {
+        if (!voidRecord.is_object() || textOf(voidRecord, "ResultText") !=
+                                           QStringLiteral("APPROVAL ") + textOf(voidRecord, "AuthCode")) {
           throw std::runtime_error("void not approved");
         }
         return std::nullopt;

@@ -14,14 +14,16 @@ class CheckMathBatchTest : public OrdersBackOfficeTest {
     OrdersBackOfficeTest::SetUp();
     account->putRows("d_changes", Json::array({Json{{"id", "501"}, {"closed", "0"}, {"mark_deleted", "0"}},
                                                Json{{"id", "500"}, {"closed", "1"}, {"mark_deleted", "0"}}}));
-    account->putRows("d_order", Json::array({Json{{"id", "6001"}, {"changeid", "501"}, {"mark_deleted", "0"}},
-                                             Json{{"id", "6000"}, {"changeid", "500"}, {"mark_deleted", "0"}}}));
-    account->putRows("t_order_price_type", Json::array({payment("1", "6001", "31"), payment("2", "6001", "31"),
-                                                        payment("3", "6001", "32"), payment("4", "6000", "31")}));
+    account->putRows("d_order",
+                     Json::array({Json{{"id", "6001"}, {"changeid", "501"}, {"mark_deleted", "0"}},
+                                  Json{{"id", "6000"}, {"changeid", "500"}, {"mark_deleted", "0"}}}));
+    account->putRows("t_order_price_type",
+                     Json::array({payment("1", "6001", "31"), payment("2", "6001", "31"),
+                                  payment("3", "6001", "32"), payment("4", "6000", "31")}));
   }
 
   static Json payment(const char* id, const char* orderId, const char* deviceId) {
-    return Json{{"id", id},     {"orderid", orderId},    {"payment_device_id", deviceId},
+    return Json{{"id", id},      {"orderid", orderId},  {"payment_device_id", deviceId},
                 {"sum", "10.0"}, {"tip_amount", "1.5"}, {"mark_deleted", "0"}};
   }
 
@@ -38,8 +40,8 @@ class CheckMathBatchTest : public OrdersBackOfficeTest {
     CheckMathBatch::Services services;
     services.getReports = &postReportQueries;
     services.batchInfo = [](const SPaymentDevice&, const Json& data) -> std::optional<PaymentDataBatchInfo> {
-      return PaymentDataBatchInfo{data.value("count", 0.0), data.value("amount", 0.0), data.value("taxes", 0.0),
-                                  data.value("tips", 0.0)};
+      return PaymentDataBatchInfo{data.value("count", 0.0), data.value("amount", 0.0),
+                                  data.value("taxes", 0.0), data.value("tips", 0.0)};
     };
     run(CheckMathBatch(d, figures, services).check());
   }
@@ -57,14 +59,22 @@ TEST_F(CheckMathBatchTest, TheTerminalBatchIsComparedWithTheShiftsPaymentRows) {
        "netevia",
        {{"count", 3}, {"amount", 20.5}, {"tips", 2.5}, {"taxes", 0}},
        {"CheckMathBatch/check\n: \nTest 1. count of terminal batch (3.0) is not equal to count of "
-        "t_order_price_type (2.0)\nTest 2. tips of terminal batch (2.5) is not equal to tips of t_order_price_type "
+        "t_order_price_type (2.0)\nTest 2. tips of terminal batch (2.5) is not equal to tips of "
+        "t_order_price_type "
         "(3.0)"}},
-      {"terminal tips 0 skip the tips test", "neteviaPinPad", {{"count", 2}, {"amount", 23.0}, {"tips", 0}}, {}},
-      {"taxes below a cent round away", "chargeanywhere", {{"count", 2}, {"amount", 20.0}, {"tips", 3.0}, {"taxes", 0.004}},
+      {"terminal tips 0 skip the tips test",
+       "neteviaPinPad",
+       {{"count", 2}, {"amount", 23.0}, {"tips", 0}},
+       {}},
+      {"taxes below a cent round away",
+       "chargeanywhere",
+       {{"count", 2}, {"amount", 20.0}, {"tips", 3.0}, {"taxes", 0.004}},
        {}},
       {"a Kaspi batch has no figures", "kaspi", {{"count", 9}, {"amount", 1.0}, {"tips", 5.0}}, {}},
       {"same figures", "netevia", {{"count", 2}, {"amount", 20.0}, {"tips", 3.0}}, {}},
-      {"total off by a cent", "netevia", {{"count", 2}, {"amount", 20.01}, {"tips", 3.0}},
+      {"total off by a cent",
+       "netevia",
+       {{"count", 2}, {"amount", 20.01}, {"tips", 3.0}},
        {"CheckMathBatch/check\n: \nTest 1. totalSum of terminal batch (23.01) is not equal to totalSum of "
         "t_order_price_type (23.0)"}},
   };

@@ -26,8 +26,8 @@ class CheckReferencesTest : public OrdersBackOfficeTest {
   }
 
   static Json orphan(const char* id, const char* groupId, const Json& modifierId) {
-    return Json{{"id", id},           {"parentid", groupId},       {"isgroup", "0"},
-                {"name", "Orphan"},   {"mark_deleted", "0"},       {"modifier_id", modifierId}};
+    return Json{{"id", id},         {"parentid", groupId}, {"isgroup", "0"},
+                {"name", "Orphan"}, {"mark_deleted", "0"}, {"modifier_id", modifierId}};
   }
 };
 
@@ -41,12 +41,14 @@ TEST_F(CheckReferencesTest, ModifiersWithoutLinkedItemAreCountedInOneEntry) {
   Json removed = orphan("692", "500", "0");
   removed["mark_deleted"] = "1";
   run(LocalDB::instance().insert(QStringLiteral("s_modifier"), removed));
-  run(LocalDB::instance().insert(QStringLiteral("s_modifier"),
-                                 Json{{"id", "590"}, {"parentid", "0"}, {"isgroup", "1"}, {"mark_deleted", "0"}}));
+  run(LocalDB::instance().insert(
+      QStringLiteral("s_modifier"),
+      Json{{"id", "590"}, {"parentid", "0"}, {"isgroup", "1"}, {"mark_deleted", "0"}}));
   run(LocalDB::instance().insert(QStringLiteral("s_modifier"), orphan("693", "590", "0")));
   checkModifiers();
-  EXPECT_EQ(log->entries,
-            QStringList{"CheckReferences/check modifiers: Local database has 2 modifiers without linked item"});
+  EXPECT_EQ(
+      log->entries,
+      QStringList{"CheckReferences/check modifiers: Local database has 2 modifiers without linked item"});
 }
 
 }  // namespace

@@ -8,16 +8,18 @@
 #include "support/temp_profile.h"
 
 // Report texts show as text when a comparison fails.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
 // A clean stored order: one line of 10.0, header totals of 10.0, one guest.
 MathOrderCheck cleanOrder() {
   MathOrderCheck check;
-  check.header = Json{{"id", "101"},         {"idout", ""},        {"creationdt", "2026-01-15 12:00:00"},
-                      {"subtotal", 10.0},    {"totalsum", 10.0},   {"discountsum", 0},
-                      {"servicesum", 0},     {"svcdiscountsum", 0}, {"guestcount", 1},
+  check.header = Json{{"id", "101"},      {"idout", ""},         {"creationdt", "2026-01-15 12:00:00"},
+                      {"subtotal", 10.0}, {"totalsum", 10.0},    {"discountsum", 0},
+                      {"servicesum", 0},  {"svcdiscountsum", 0}, {"guestcount", 1},
                       {"closed", "0"}};
   check.lines = Json::array({Json{{"id", "1011"},
                                   {"name", "Soup"},
@@ -37,10 +39,17 @@ MathOrderCheck cleanOrder() {
 }
 
 Json orderTax(const char* taxId, double taxAmount, const char* taxPercent) {
-  return Json{{"id", std::string("t") + taxId}, {"d_order_id", "101"},     {"t_order_id", "0"},
-              {"tax_id", taxId},                {"tax_amount", taxAmount}, {"tax_percent", taxPercent},
-              {"included", "0"},                {"mark_deleted", "0"},     {"fee_amount", 0},
-              {"fee_percent", nullptr},         {"src_tax_fee_id", "0"}};
+  return Json{{"id", std::string("t") + taxId},
+              {"d_order_id", "101"},
+              {"t_order_id", "0"},
+              {"tax_id", taxId},
+              {"tax_amount", taxAmount},
+              {"tax_percent", taxPercent},
+              {"included", "0"},
+              {"mark_deleted", "0"},
+              {"fee_amount", 0},
+              {"fee_percent", nullptr},
+              {"src_tax_fee_id", "0"}};
 }
 
 class MathOrderCheckerTest : public ::testing::Test {
@@ -141,14 +150,21 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
        },
        {}},
       {"payment without tip id",
-       [](MathOrderCheck& o) { o.payments.push_back(Json{{"sum", 10.0}}); },
+       [](MathOrderCheck& o) {
+         o.payments.push_back(Json{{"sum", 10.0}});
+       },
        {"Tip with null tipId not found"}},
       {"payments above the total",
-       [](MathOrderCheck& o) { o.payments.push_back(Json{{"sum", 12.0}, {"tip_id", "0"}}); },
-       {"Total sum for d_order and tips (10.0, tips 0.0) is not equal to total sum of t_order_price_type(s) and "
+       [](MathOrderCheck& o) {
+         o.payments.push_back(Json{{"sum", 12.0}, {"tip_id", "0"}});
+       },
+       {"Total sum for d_order and tips (10.0, tips 0.0) is not equal to total sum of t_order_price_type(s) "
+        "and "
         "tips (12.0, tips 0.0)"}},
       {"payments below the total",
-       [](MathOrderCheck& o) { o.payments.push_back(Json{{"sum", 8.0}, {"tip_id", "0"}}); },
+       [](MathOrderCheck& o) {
+         o.payments.push_back(Json{{"sum", 8.0}, {"tip_id", "0"}});
+       },
        {}},
       {"two order-level taxes, each right",
        [](MathOrderCheck& o) {
@@ -170,10 +186,12 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
        {"fee_amount of t_order_tax(3.0) is not equal to sum s_nds_type(2.5)"}},
       {"card terminal charged more",
        [](MathOrderCheck& o) {
-         o.payments.push_back(Json{{"sum", 10.0},
-                                   {"tip_id", "0"},
-                                   {"tip_amount", 0},
-                                   {"payment_data", R"({"valorTerminal":{"sale":{"tranAmount":1100,"tipAmount":0,"totalAmount":1100}}})"}});
+         o.payments.push_back(
+             Json{{"sum", 10.0},
+                  {"tip_id", "0"},
+                  {"tip_amount", 0},
+                  {"payment_data",
+                   R"({"valorTerminal":{"sale":{"tranAmount":1100,"tipAmount":0,"totalAmount":1100}}})"}});
        },
        {"Total sum for paymentData (11.0) is not equal to total sum of t_order_price_type (10.0)"}},
       {"tip chosen but not charged",
@@ -187,8 +205,8 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
          o.header["guestcount"] = 0;
          o.header["creationdt"] = "0000-00-00 00:00:00";
        },
-       {"d_order.creationdt is invalid: 0000-00-00 00:00:00", "creationdt for d_order (0000-00-00 00:00:00) is empty",
-        "d_order.guest_count (0) <= 0"}},
+       {"d_order.creationdt is invalid: 0000-00-00 00:00:00",
+        "creationdt for d_order (0000-00-00 00:00:00) is empty", "d_order.guest_count (0) <= 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,16 +235,18 @@ TEST_F(MathOrderCheckerTest, ATemporaryCheckReportsFromTemporaryMemory) {
   order.isTemp = true;
   order.header["subtotal"] = 12.0;
   check(order);
-  EXPECT_EQ(logged, QStringList{report({"Subtotal of d_order (12.0) is not equal to sum of t_order(s) (10.0)"}, true)});
+  EXPECT_EQ(logged, QStringList{report(
+                        {"Subtotal of d_order (12.0) is not equal to sum of t_order(s) (10.0)"}, true)});
 }
 
 TEST_F(MathOrderCheckerTest, ARejectedVoidEndsTheCheckWithOneInternalError) {
   MathOrderCheck order = cleanOrder();
   order.header["subtotal"] = 12.0;  // a finding that must not be reported with it
-  order.payments.push_back(Json{
-      {"sum", 10.0},
-      {"tip_id", "0"},
-      {"payment_data", R"({"netevia":{"sale":{"AuthAmt":"1000"},"voidt":{"ResultText":"DECLINED","AuthCode":"77"}}})"}});
+  order.payments.push_back(
+      Json{{"sum", 10.0},
+           {"tip_id", "0"},
+           {"payment_data",
+            R"({"netevia":{"sale":{"AuthAmt":"1000"},"voidt":{"ResultText":"DECLINED","AuthCode":"77"}}})"}});
   order.reply = QStringLiteral("{\"d_order\": {}}");
   check(order);
   EXPECT_EQ(logged, QStringList{"Internal error in CheckMathOrder. void not approved"});

@@ -25,9 +25,10 @@ class MathOrderLogTest : public SignedInTerminal {
     installDataCheckers();
     ASSERT_TRUE(crashReports.start());
     crashReports.reply("/api/42/envelope/", Json{{"id", "x"}});
-    PreferenceStore::instance().set("sentry.dsn", json::utf8(QStringLiteral("http://%1@127.0.0.1:%2/42")
-                                                                 .arg(QString::fromLatin1(CrashReportClient::kDefaultKey))
-                                                                 .arg(crashReports.port())));
+    PreferenceStore::instance().set("sentry.dsn",
+                                    json::utf8(QStringLiteral("http://%1@127.0.0.1:%2/42")
+                                                   .arg(QString::fromLatin1(CrashReportClient::kDefaultKey))
+                                                   .arg(crashReports.port())));
     CrashReportClient::instance().init(CrashReportClient::dsnFromSettings());
     addSetting("log.sentry.enabled", "1");
   }
@@ -40,7 +41,8 @@ class MathOrderLogTest : public SignedInTerminal {
   }
 
   // Order 3001: one line of 10.0, totals of 10.0 unless changed.
-  void checkOrder(double subtotal, const std::vector<TOrderPriceType>& payments = {}, const QString& reply = "{}") {
+  void checkOrder(double subtotal, const std::vector<TOrderPriceType>& payments = {},
+                  const QString& reply = "{}") {
     DOrder header = DOrder::empty();
     header.id = QStringLiteral("3001");
     header.parentid = QStringLiteral("0");
@@ -70,7 +72,8 @@ class MathOrderLogTest : public SignedInTerminal {
 TEST_F(MathOrderLogTest, AStoredOrderWithAWrongSubtotalLeavesOneLogRow) {
   checkOrder(10.0);
   checkOrder(12.0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !crashReports.requestsTo("/api/42/envelope/").isEmpty(); }, 10'000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !crashReports.requestsTo("/api/42/envelope/").isEmpty(); }, 10'000));
   const Rows stored = rows("z_logs");
   ASSERT_EQ(stored.size(), 1u);  // the clean order logged nothing
   EXPECT_TRUE(exceptionOf(stored[0]).contains(
@@ -83,9 +86,11 @@ TEST_F(MathOrderLogTest, ACardNumberInThePaymentDataReachesTheLogsAsItsLastFourD
   payment.sum = 10.0;
   payment.tip_id = QStringLiteral("0");
   payment.payment_data = QStringLiteral(R"({"kaspi":{"sale":{"account":"4111111111111111"}}})");
-  Json reply = Json{{"t_order_price_type", Json::array({Json{{"payment_data", payment.payment_data->toStdString()}}})}};
+  Json reply = Json{
+      {"t_order_price_type", Json::array({Json{{"payment_data", payment.payment_data->toStdString()}}})}};
   checkOrder(12.0, {payment}, json::qs(reply.dump(4)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !crashReports.requestsTo("/api/42/envelope/").isEmpty(); }, 10'000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !crashReports.requestsTo("/api/42/envelope/").isEmpty(); }, 10'000));
   const Rows stored = rows("z_logs");
   ASSERT_EQ(stored.size(), 1u);
   const QString entry = json::text(stored[0], "desc");

@@ -8,15 +8,18 @@
 
 namespace {
 
-const QString kQuantityChanged = QStringLiteral("SystemDataChecker/checkOrderInUpdate: Order quantity cannot be changed after it was printed");
-const QString kNoteChanged = QStringLiteral("SystemDataChecker/checkOrderInUpdate: Order note cannot be changed after it was printed");
+const QString kQuantityChanged = QStringLiteral(
+    "SystemDataChecker/checkOrderInUpdate: Order quantity cannot be changed after it was printed");
+const QString kNoteChanged =
+    QStringLiteral("SystemDataChecker/checkOrderInUpdate: Order note cannot be changed after it was printed");
 
 class OrderInUpdateCheckerTest : public OrdersBackOfficeTest {
  protected:
   // Stores the order with line <id>1 (printed as given, quantity 2, note
   // "no onion") and, when asked, its void line <id>2; reading the reply
   // fills the checker's cache.
-  void storePrintedLine(qint64 printed, bool withVoidLine = false, const QString& id = QStringLiteral("9001")) {
+  void storePrintedLine(qint64 printed, bool withVoidLine = false,
+                        const QString& id = QStringLiteral("9001")) {
     AddOrderArgs args;
     args.dOrder = newHeader(id);
     TOrder line = newLine(id + QStringLiteral("1"), id);
@@ -113,7 +116,8 @@ TEST_F(OrderInUpdateCheckerTest, AnUnreadableOutgoingLineIsLoggedAndStillSent) {
   UpdateRemoteOrder update = checkedUpdate();
   sendLineMap(update, Json{{"id", 90011}, {"quantity", "3.0"}});
   ASSERT_EQ(log->entries.size(), 1);
-  EXPECT_TRUE(log->entries[0].startsWith("SystemDataChecker/checkOrderInUpdate: ")) << log->entries[0].toStdString();
+  EXPECT_TRUE(log->entries[0].startsWith("SystemDataChecker/checkOrderInUpdate: "))
+      << log->entries[0].toStdString();
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/updateOrder")).size(), 1);
 }
 
@@ -123,7 +127,8 @@ TEST(DtoCheckOrderInUpdateTest, OnlyARefuseIdNamingALineMakesAVoidLine) {
     bool isVoid;
   };
   const Case cases[] = {
-      {"0", false}, {"null", false}, {"", false}, {0, false}, {nullptr, false}, {"90011", true}, {90011, true},
+      {"0", false},     {"null", false}, {"", false},   {0, false},
+      {nullptr, false}, {"90011", true}, {90011, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refuseId.dump());
