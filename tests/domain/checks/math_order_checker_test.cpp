@@ -60,7 +60,10 @@ class MathOrderCheckerTest : public ::testing::Test {
       std::optional<Json> type = gratuityType;
       co_return type;
     };
-    hooks.setting = [](QString) -> QCoro::Task<Json> { co_return Json(""); };
+    hooks.setting = [this](QString key) -> QCoro::Task<Json> {
+      Json value = key == "checkout.taxesandfees" ? paymentFees : Json("");
+      co_return value;
+    };
     hooks.tip = [this](QString id) -> QCoro::Task<std::optional<Json>> {
       askedTips << id;
       if (!tips.contains(id)) co_return std::nullopt;
@@ -93,6 +96,7 @@ class MathOrderCheckerTest : public ::testing::Test {
 
   QMap<QString, QString> tips;
   std::optional<Json> gratuityType;
+  Json paymentFees = Json("");
   Json taxTypes = Json::object();
   QStringList askedTips;
   QStringList logged;
@@ -184,6 +188,16 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
       {"custom auto-gratuity not as chosen",
        [&](MathOrderCheck& o) { withGratuity(o, 3.0); },
        {"fee_amount of t_order_tax(3.0) is not equal to sum s_nds_type(2.5)"}},
+      {"payment fee carried by the header",
+       [this](MathOrderCheck& o) {
+         paymentFees = Json::array({Json{{"taxesandfeesid", "8"}}});
+         Json fee = orderTax("8", 0, "0");
+         fee["fee_amount"] = 0.5;
+         o.taxes.push_back(fee);
+         o.header["svcdiscountsum"] = 0.5;
+         o.header["totalsum"] = 10.5;
+       },
+       {}},
       {"card terminal charged more",
        [](MathOrderCheck& o) {
          o.payments.push_back(
@@ -211,6 +225,7 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     logged.clear();
+    paymentFees = Json("");
     MathOrderCheck order = cleanOrder();
     c.change(order);
     check(order);
