@@ -17,6 +17,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
 #include "core/paths.h"
 #include "core/storage/preference_store.h"
 #include "data/db/local_db.h"
@@ -26,6 +28,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -125,6 +128,7 @@ struct Venue {
 
   Venue() {
     Paths::setDocumentsDirOverride(dir.path());
+    MoneySettings::current().orderSettings = InterfaceSettings::defaultOrderSettings();
     QCoro::waitFor(LocalDB::instance().init(QStringLiteral("bench")));
     createSchema();
     fillReferenceData();
@@ -138,7 +142,8 @@ struct Venue {
         .units = std::make_shared<GetLocalSUnitMeaseruments>(
             std::make_shared<CatalogueRepositoryImpl>(local, nullptr)),
         .autoGratuity = std::make_shared<AutoGratuityOperations>(devices),
-        .digits = [] { return 2; },
+        // As the terminal does: the digits from the loaded order settings.
+        .digits = [] { return DecimalExtension::configuredDigits(); },
         .newId = [n = 0]() mutable { return QString::number(++n); },
     });
   }

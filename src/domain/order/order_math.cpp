@@ -21,7 +21,9 @@ const QString kIncluded = QStringLiteral("Included: ");
 
 // A one-character flag compared in place: the rows' flags are read a few
 // times per row, thousands of times per large order.
-bool isFlag(const QString& text, char16_t flag) { return text.size() == 1 && text.front() == flag; }
+bool isFlag(const QString& text, char16_t flag) {
+  return text.size() == 1 && text.front() == flag;
+}
 
 // Order-level rows and deleted rows are not the line's to charge.
 bool countsInTotals(const TOrderTax& row) {
@@ -70,8 +72,12 @@ class OrderMath::Run {
   QCoro::Task<CalculateOrderModel> calculate();
 
  private:
-  double r(double v) const { return DecimalExtension::correctTo(v, reads_.digits()); }
-  double r1(double v) const { return DecimalExtension::correctTo(v, reads_.digits() + 1); }
+  // The digits are read again after every wait on the database: between two
+  // waits nothing else runs, so the setting cannot change there, and a large
+  // order rounds thousands of times.
+  void refreshDigits() { digits_ = reads_.digits(); }
+  double r(double v) const { return DecimalExtension::correctTo(v, digits_); }
+  double r1(double v) const { return DecimalExtension::correctTo(v, digits_ + 1); }
 
   QCoro::Task<std::optional<SNDSType>> type(const QString& id);
   void lineSums(const std::vector<SUnitMeasurement>& units);
@@ -111,6 +117,7 @@ class OrderMath::Run {
   std::vector<LabelSum> taxSums_;
   std::vector<LabelSum> feeSums_;
 
+  int digits_ = 2;
   double L_ = 0;  // the lines' own discounts
   double R_ = 0;  // the discount still to hand out
   double T_ = 0;  // added taxes
@@ -380,6 +387,7 @@ QCoro::Task<> OrderMath::Run::paymentFee(CalculateOrderModel& model) {
   }
   std::optional<SNDSType> f;
   if (feeId) f = co_await type(*feeId);
+  refreshDigits();
   const double percent = f ? f->value : 0;
   const double base = r(h_.subtotal - h_.discountsum + h_.servicesum + T_ + F_ + args_.tips.value_or(0));
   P_ = r(percent / 100 * base);
@@ -399,6 +407,7 @@ QCoro::Task<> OrderMath::Run::autoGratuity(CalculateOrderModel& model) {
   if (!g) co_return;
   model.autoGratuityTaxId = g->id;
   const std::optional<SNDSType> g2 = co_await type(g->id);
+  refreshDigits();
   std::optional<Json> details;
   if (args_.autogratuityDetails) {
     Json decoded = decodeOrThrow(args_.autogratuityDetails->key_value, "the auto-gratuity details");
@@ -449,6 +458,7 @@ QCoro::Task<> OrderMath::Run::taxesOnFees(CalculateOrderModel& model) {
       const auto charged = feesById_.find(relation.srcTaxFeeId);
       if (charged == feesById_.end()) continue;
       const std::optional<SNDSType> t = co_await type(relation.appliedTaxId);
+      refreshDigits();
       if (!t || t->markDeleted == QStringLiteral("1")) continue;
       if (t->included != QLatin1String("0")) continue;
       const double amount = r(charged->second * t->value / 100);
@@ -482,6 +492,7 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   const std::optional<CBaseConfig> cashRow =
       co_await reads_.settings->getSettingByNameConfigWithoutWpId(QStringLiteral("cash_discount_percent"));
   const std::vector<SUnitMeasurement> units = co_await reads_.units->handle();
+  refreshDigits();
 
   lineSums(units);
   cashDiscount(cashRow);
@@ -493,10 +504,12 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   model.orderDiscountPercentSum = r(percentPart);
 
   co_await loadLineTypes();
+  refreshDigits();
   lineTaxes(model);
   co_await paymentFee(model);
   co_await autoGratuity(model);
   if (args_.calcTax) co_await taxesOnFees(model);
+  refreshDigits();
 
   h_.totalsum = r(h_.subtotal - h_.discountsum + h_.servicesum + T_ + F_ + P_ + A_ - S_);
   h_.includedTaxes = taxesByLabel_;
