@@ -94,15 +94,20 @@ class OrderMathFixture : public BackOfficeFixture {
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
   std::shared_ptr<AutoGratuityOperations> gratuity = std::make_shared<AutoGratuityOperations>(devices);
 
-  OrderMath math{OrderMathReads{
-      .settings = std::make_shared<GetLocalSettings>(
-          std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)),
-      .taxesAndFees = std::make_shared<TaxesAndFeesOperations>(devices),
-      .taxRelations = std::make_shared<TTaxRelationsOperations>(devices),
-      .units = std::make_shared<GetLocalSUnitMeaseruments>(
-          std::make_shared<CatalogueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)),
-      .autoGratuity = gratuity,
-      .digits = [] { return 2; },
-      .newId = [n = 0]() mutable { return QString::number(++n); },
-  }};
+  // Reads of the local database, rounding to `digits` decimals.
+  OrderMathReads reads(int digits) {
+    return OrderMathReads{
+        .settings = std::make_shared<GetLocalSettings>(
+            std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)),
+        .taxesAndFees = std::make_shared<TaxesAndFeesOperations>(devices),
+        .taxRelations = std::make_shared<TTaxRelationsOperations>(devices),
+        .units = std::make_shared<GetLocalSUnitMeaseruments>(
+            std::make_shared<CatalogueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)),
+        .autoGratuity = gratuity,
+        .digits = [digits] { return digits; },
+        .newId = [n = 0]() mutable { return QString::number(++n); },
+    };
+  }
+
+  OrderMath math{reads(2)};
 };

@@ -327,4 +327,19 @@ TEST(OrderMathSums, ClosedAndProportionalAmounts) {
   EXPECT_DOUBLE_EQ(OrderMath::calcProportionalAmount(25, -100, 8, 2), 0);
 }
 
+TEST_F(OrderMathTest, AmountsRoundToTheConfiguredDigits) {
+  OrderMath wholeUnits{reads(0)};
+  std::vector<TOrder> lines = {line("a", 10), line("b", 10), line("c", 10.5)};
+  DOrder header;
+  header.discountamount = 10;
+  OrderCalcArgs args;
+  args.tOrders = &lines;
+  run(wholeUnits.calc(header, args));
+  EXPECT_DOUBLE_EQ(header.subtotal, 31);  // 10.5 rounds up to 11
+  EXPECT_DOUBLE_EQ(lines[0].discountsum, 3);
+  EXPECT_DOUBLE_EQ(lines[1].discountsum, 3);
+  EXPECT_DOUBLE_EQ(lines[2].discountsum, 4);
+  EXPECT_DOUBLE_EQ(header.totalsum, 21);
+}
+
 }  // namespace
