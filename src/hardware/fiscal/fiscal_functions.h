@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "core/json/json.h"
+#include "hardware/fiscal/fiscal_types.h"
+
+namespace FiscalFunctions {
+
+// {"bills": the whole part as text, "coins": the hundredths}; the coins
+// never reach 100 (12.999 is 13 bills and 0 coins).
+Json convertToBillCoins(double amount);
+// The amount in its shortest text that reads back the same ("12.0", "7.05").
+QString billsCoinsToString(const Json& money);
+
+// Adds the service's answer as "fiscal" -> service -> operation to the
+// payment data (changed in place) or to a new map when there is none. Other
+// operations already in the block stay, so a return sits beside its sale.
+Json addPaymentData(const QString& serviceName, TFiscalOperation operation, std::optional<Json>& paymentData,
+                    Json answer);
+
+// The login's account part: what follows its last "." (all of it without one).
+QString accountPart(const std::optional<QString>& login);
+
+// A text entry of a service's settings ("" when absent).
+QString entryText(const Json& entry, const char* key);
+
+}  // namespace FiscalFunctions
