@@ -105,7 +105,7 @@ QCoro::Task<QString> RekassaRequest::getUrl(std::optional<TFiscalOperation> oper
 
 QCoro::Task<QString> RekassaRequest::getToken() {
   if (state_.tokenTime.isValid() && state_.tokenTime.secsTo(Clock::instance().now()) / 60 <= 9) {
-    co_return state_.token;
+    co_return QString(state_.token);
   }
   co_return (co_await auth()).value_or(QString());
 }
@@ -118,11 +118,13 @@ QCoro::Task<std::optional<QString>> RekassaRequest::auth() {
   r.request = json::dump(Json{{"number", json::utf8(FiscalFunctions::entryText(entry_, "serial"))}});
   const Json body{{"number", json::utf8(FiscalFunctions::entryText(entry_, "serial"))},
                   {"password", json::utf8(FiscalFunctions::entryText(entry_, "password"))}};
-  const auto answer = co_await api_.postRequest(std::move(r), url, body, {});
+  // The answer is the token itself.
+  const auto answer = co_await api_.postRequest(std::move(r), url, body, {}, true);
   if (!answer) co_return std::nullopt;
   state_.token = answer->is_string() ? json::qs(answer->get<std::string>()) : json::textForm(*answer);
   state_.tokenTime = Clock::instance().now();
-  co_return state_.token;
+  // A copy: QCoro's promise moves from any named value given to co_return.
+  co_return std::optional<QString>(state_.token);
 }
 
 QCoro::Task<QString> RekassaRequest::getCashRegisterId() {

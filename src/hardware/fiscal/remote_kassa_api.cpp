@@ -15,7 +15,7 @@ QString textOf(const Json& body) {
 }  // namespace
 
 QCoro::Task<KassaAnswer> RemoteKassaApi::exchange(QByteArray method, ApiRequest row, QString url, Json body,
-                                                  KassaHeaders headers) {
+                                                  KassaHeaders headers, bool secretAnswer) {
   RequestOptions options;
   options.headers = std::move(headers);
   options.timeoutMs = timeoutMs_;
@@ -45,7 +45,7 @@ QCoro::Task<KassaAnswer> RemoteKassaApi::exchange(QByteArray method, ApiRequest 
     answer.body = failure->responseBody();
   }
   answer.bodyText = textOf(answer.body);
-  row.response = json::utf8(answer.bodyText);
+  row.response = secretAnswer && answer.ok() ? "***" : json::utf8(answer.bodyText);
   row.status = QString::number(answer.status);
   co_await log_(row);
   co_return answer;
@@ -65,9 +65,9 @@ std::optional<Json> RemoteKassaApi::rekassaReading(const KassaAnswer& answer) {
 }
 
 QCoro::Task<std::optional<Json>> RemoteKassaApi::postRequest(ApiRequest row, QString url, Json body,
-                                                             KassaHeaders headers) {
-  co_return rekassaReading(
-      co_await exchange("POST", std::move(row), std::move(url), std::move(body), std::move(headers)));
+                                                             KassaHeaders headers, bool secretAnswer) {
+  co_return rekassaReading(co_await exchange("POST", std::move(row), std::move(url), std::move(body),
+                                             std::move(headers), secretAnswer));
 }
 
 QCoro::Task<std::optional<Json>> RemoteKassaApi::getRequest(ApiRequest row, KassaHeaders headers,

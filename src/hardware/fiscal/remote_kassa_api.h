@@ -34,13 +34,15 @@ class RemoteKassaApi {
   RemoteKassaApi(std::shared_ptr<DioClient> client, ApiRequestLog log, qint64 timeoutMs)
       : client_(std::move(client)), log_(std::move(log)), timeoutMs_(timeoutMs) {}
 
+  // A secret answer (a token) is logged as "***".
   QCoro::Task<KassaAnswer> exchange(QByteArray method, ApiRequest row, QString url, Json body,
-                                    KassaHeaders headers);
+                                    KassaHeaders headers, bool secretAnswer = false);
 
   // reKassa's reading of an answer: a success gives its body; a failed
   // request fails with the body's "message" or "error", gives none for an
   // object without them, and fails with the client's text otherwise.
-  QCoro::Task<std::optional<Json>> postRequest(ApiRequest row, QString url, Json body, KassaHeaders headers);
+  QCoro::Task<std::optional<Json>> postRequest(ApiRequest row, QString url, Json body, KassaHeaders headers,
+                                               bool secretAnswer = false);
   QCoro::Task<std::optional<Json>> getRequest(ApiRequest row, KassaHeaders headers, QString url);
 
  private:

@@ -46,6 +46,11 @@ void FiscalFixture::configure(const Json& settings) {
   addSetting(QStringLiteral("fiscal.settings"), json::dump(settings));
 }
 
+void FiscalFixture::removeSettings() {
+  run(LocalDB::instance().rawUpdate(
+      QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'fiscal.settings'")));
+}
+
 void FiscalFixture::configureWebkassa() {
   configure(
       Json{{"services",

@@ -22,6 +22,7 @@ class FiscalFixture : public SignedInTerminal {
   void configure(const Json& settings);
   void configureWebkassa();
   void configureRekassa();
+  void removeSettings();
 
   FiscalResult send(TFiscalOperation operation, std::optional<AOrder> order = std::nullopt,
                     std::optional<Json> paymentData = std::nullopt);
