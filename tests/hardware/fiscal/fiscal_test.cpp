@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/registry/service_registry.h"
 #include "hardware/fiscal/fiscal_fixture.h"
 #include "hardware/fiscal/fiscal_functions.h"
 
@@ -94,6 +95,22 @@ TEST_F(FiscalTest, ADefaultWithoutItsServiceEntryOrBrokenSettingsThrow) {
     Fiscal fiscal(context, TFiscalOperation::sale, order());
     EXPECT_ANY_THROW(run(fiscal.send()));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FiscalTest, TheShellsOwnContextReachesTheServiceAndKeepsItsLogin) {
+  configureRekassa();
+  const auto shell = sl<FiscalContext>();
+  EXPECT_EQ(shell, sl<FiscalContext>());
+  for (int i = 0; i < 2; ++i) {
+    Fiscal fiscal(shell, TFiscalOperation::sale, order());
+    EXPECT_TRUE(run(fiscal.send()).succeeded());
+  }
+  EXPECT_EQ(rekassa->logins(), 1);
+  EXPECT_EQ(count(QStringLiteral("api_request")), 4);
 }
 
 }  // namespace
