@@ -1,6 +1,7 @@
 #include "app/registry/register_order_services.h"
 
 #include "app/registry/service_registry.h"
+#include "core/checks/system_data_checker.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
 #include "data/repositories/orders_repository.h"
@@ -46,7 +47,11 @@ void registerOrderServices(ServiceRegistry& r) {
       []() { return std::make_shared<TableServiceRepositoryImpl>(sl<TableServiceRemoteSource>()); });
 
   useCaseOf<CreateRemoteOrder, OrdersRepository>(r);
-  useCaseOf<UpdateRemoteOrder, OrdersRepository>(r);
+  r.registerFactory<UpdateRemoteOrder>([]() {
+    return std::make_shared<UpdateRemoteOrder>(sl<OrdersRepository>(), [](const Json& line) {
+      SystemDataChecker::instance().orderInUpdateChecker().checkOutgoingLine(line);
+    });
+  });
   useCaseOf<GetRemoteOrder, OrdersRepository>(r);
   useCaseOf<GetRemoteOrders, OrdersRepository>(r);
   useCaseOf<SearchRemoteOrders, OrdersRepository>(r);
