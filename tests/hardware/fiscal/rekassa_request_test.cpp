@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTest>
+
+#include "data/db/dio_client_errors.h"
 #include "hardware/fiscal/fiscal_fixture.h"
 #include "hardware/fiscal/rekassa.h"
+#include "hardware/fiscal/rekassa_request.h"
 
 namespace {
 
@@ -218,6 +223,30 @@ TEST(RekassaTicketTest, ItemsFollowTheLinesTheirDiscountsAndModifiers) {
   EXPECT_EQ(items[2]["commodity"]["name"], "Соус");
   EXPECT_EQ(items[2]["commodity"]["quantity"], 2000);
   EXPECT_FALSE(items[2]["commodity"].contains("taxes"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RekassaRequestTest, ACallWithoutAnAnswerGivesUpAfterTenSeconds) {
+  configureRekassa();
+  const QString tickets = rekassa->baseUrl().mid(rekassa->server.baseUrl().size()) + "/crs/42/tickets";
+  rekassa->server.on(tickets, [](const RecordedRequest&) {
+    ScriptedReply stalled = ScriptedReply::ofJson(Json::object());
+    stalled.delayMs = 600'000;
+    return stalled;
+  });
+  Fiscal fiscal(context, TFiscalOperation::sale, order());
+  auto task = fiscal.send();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rekassa->server.requestsTo(tickets).size() == 1; }, 10'000));
+  clock->advance(RekassaRequest::kTimeoutMs - 1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(task.isReady());
+  clock->advance(1);
+  const FiscalResult r = run(std::move(task));
+  EXPECT_EQ(r.result, TransactionKassaResult::error);
+  EXPECT_EQ(r.text, RequestTimeoutException::text());
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "app/logging/logging_methods.h"
 #include "app/router/shell_fakes.h"
+#include "data/models/api_request.h"
 #include "core/clock.h"
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "hardware/terminal/terminal.h"
-#include "support/temp_profile.h"
+#include "support/signed_in_terminal.h"
 
 namespace {
 
@@ -165,6 +167,29 @@ TEST(TerminalDeviceIdTest, ReadsTheTipBlockFirstAndRefusesABlockWithoutAnId) {
     }
   }
   EXPECT_ANY_THROW(Terminal::getDeviceIdByPaymentData("not json"));
+}
+
+}  // namespace
+
+namespace {
+
+class VirtualCardLogTest : public SignedInTerminal {};
+
+TEST_F(VirtualCardLogTest, TheEnteredCardNumberIsMaskedInTheRequestLog) {
+  SPaymentDevice d = device("virtual");
+  d.virtualCardKind = QStringLiteral("VISA");
+  d.virtualCardNumber = QStringLiteral("4111 1111 1111 1111");
+  Terminal terminal(TerminalData(d, TransactionType::sale), std::make_shared<TerminalProviders>());
+  const TerminalResult r = run(terminal.send());
+  ASSERT_TRUE(r.data);
+  ApiRequest row;
+  row.apiName = QStringLiteral("virtual");
+  row.function = QStringLiteral("sale");
+  row.response = *r.data;
+  run(LoggingMethods::logApiRequest(row));
+  const std::string stored = rows(QStringLiteral("api_request")).at(0).dump();
+  EXPECT_EQ(stored.find("4111 1111 1111 1111"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("VISA"), std::string::npos) << stored;
 }
 
 }  // namespace
