@@ -179,3 +179,37 @@ TEST_F(WebkassaRequestTest, ARefusedLoginFailsTheOperationWithTheServicesCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebkassaRequestTest, CheckAnswersWithoutDataAreErrorsWithTheirText) {
+  configureWebkassa();
+  const struct {
+    const char* name;
+    int status;
+    QByteArray body;
+    QByteArray contentType;
+    const char* text;
+  } cases[] = {
+      {"neither Data nor Errors", 200, "{}", "application/json", "webkasssa error"},
+      {"another status", 500, "Internal error", "text/plain", "Internal error"},
+      {"an error list", 200, R"({"Errors":[{"Code":11,"Text":"Смена превысила 24 часа"}]})",
+       "application/json", "Смена превысила 24 часа"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    webkassa.server.on("/api/Check", [&c](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.status = c.status;
+      reply.body = c.body;
+      reply.contentType = c.contentType;
+      return reply;
+    });
+    const FiscalResult r = send(TFiscalOperation::sale, order());
+    EXPECT_EQ(r.result, TransactionKassaResult::error);
+    EXPECT_EQ(r.text, QString::fromUtf8(c.text));
+  }
+  EXPECT_EQ(webkassa.authorizations(), 1);
+}
+
+}  // namespace

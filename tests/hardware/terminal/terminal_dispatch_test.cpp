@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/service_registry.h"
 #include "app/router/shell_fakes.h"
-#include "data/models/api_request.h"
 #include "core/clock.h"
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "data/models/api_request.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/terminal.h"
 #include "support/signed_in_terminal.h"
 
@@ -190,6 +193,23 @@ TEST_F(VirtualCardLogTest, TheEnteredCardNumberIsMaskedInTheRequestLog) {
   const std::string stored = rows(QStringLiteral("api_request")).at(0).dump();
   EXPECT_EQ(stored.find("4111 1111 1111 1111"), std::string::npos) << stored;
   EXPECT_NE(stored.find("VISA"), std::string::npos) << stored;
+}
+
+}  // namespace
+
+namespace {
+
+using PaymentDeviceSettingsTest = SignedInTerminal;
+
+TEST_F(PaymentDeviceSettingsTest, GivesTheDevicesEntryOfThisWorkplaceOrNone) {
+  addSetting(QStringLiteral("payment.settings"),
+             QStringLiteral(R"({"paymentSettings":[{"payment_device_id":"3","print_sales_receipt":"1"},)"
+                            R"({"payment_device_id":"8","print_sales_receipt":"0"}]})"));
+  const auto settings = sl<GetLocalSettings>();
+  const auto entry = run(TerminalFunctions::getPaymentDeviceSettings(*settings, QStringLiteral("8")));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ((*entry)["print_sales_receipt"], "0");
+  EXPECT_FALSE(run(TerminalFunctions::getPaymentDeviceSettings(*settings, QStringLiteral("5"))));
 }
 
 }  // namespace
