@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
+#include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "hardware/fiscal/fiscal_types.h"
 
@@ -23,6 +26,21 @@ Json addPaymentData(const QString& serviceName, TFiscalOperation operation, std:
 
 // The login's account part: what follows its last "." (all of it without one).
 QString accountPart(const std::optional<QString>& login);
+
+// Runs `work`; a failure is logged under the class and method and answered
+// as an error result of `service` carrying the failure's text.
+template <typename Work>
+QCoro::Task<FiscalResult> failureAsResult(AppFiscalName service, QString className, QString method,
+                                          Work work) {
+  std::exception_ptr error;
+  try {
+    co_return co_await work();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), className, method);
+  co_return FiscalResult::failure(service, ExceptionUtils::describe(error));
+}
 
 // A text entry of a service's settings ("" when absent).
 QString entryText(const Json& entry, const char* key);

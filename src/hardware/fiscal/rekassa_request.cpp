@@ -53,17 +53,13 @@ QCoro::Task<FiscalResult> RekassaRequest::send() {
 }
 
 QCoro::Task<FiscalResult> RekassaRequest::run(bool isReport) {
-  std::exception_ptr error;
-  try {
-    co_await loadEndpoints();
-    if (isReport) co_return co_await report();
-    co_return co_await sale();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("reKassaRequest"),
-                                      QStringLiteral("send"));
-  co_return FiscalResult::failure(AppFiscalName::reKassa, ExceptionUtils::describe(error));
+  co_return co_await FiscalFunctions::failureAsResult(
+      AppFiscalName::reKassa, QStringLiteral("reKassaRequest"), QStringLiteral("send"),
+      [this, isReport]() -> QCoro::Task<FiscalResult> {
+        co_await loadEndpoints();
+        if (isReport) co_return co_await report();
+        co_return co_await sale();
+      });
 }
 
 QCoro::Task<> RekassaRequest::loadEndpoints() {

@@ -27,14 +27,8 @@ const Json& firstError(const Json& errors) {
 
 template <typename Work>
 QCoro::Task<FiscalResult> loggedResult(QString method, Work work) {
-  std::exception_ptr error;
-  try {
-    co_return co_await work();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("WebkassaRequest"), method);
-  co_return FiscalResult::failure(AppFiscalName::webKassa, ExceptionUtils::describe(error));
+  return FiscalFunctions::failureAsResult(AppFiscalName::webKassa, QStringLiteral("WebkassaRequest"),
+                                          std::move(method), std::move(work));
 }
 
 }  // namespace
