@@ -213,3 +213,26 @@ TEST_F(WebkassaRequestTest, CheckAnswersWithoutDataAreErrorsWithTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebkassaRequestTest, TheLoginsAccountPartChoosesTheEnvironmentsKey) {
+  configureWebkassa();
+  const struct {
+    const char* login;
+    QString key;
+  } cases[] = {
+      {"demo", defaults.webkassaTestKey},
+      {"waiter.qa", defaults.webkassaTestKey},
+      {"qa.bistro", defaults.webkassaKey},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.login);
+    setPreference("login", c.login);
+    webkassa.server.clearRequests();
+    ASSERT_TRUE(send(TFiscalOperation::xReport).succeeded());
+    EXPECT_EQ(webkassa.server.requests().last().header("X-API-KEY"), c.key);
+  }
+}
+
+}  // namespace
