@@ -85,7 +85,8 @@ QCoro::Task<QStringList> Templates::receiptText(Json data, std::optional<SPrinte
     const auto kind = printer ? printerTypeByName(printer->type) : std::nullopt;
     const QString fallback = defaultConfig ? *defaultConfig : textDefault(type);
     const auto key = textTemplateKey(type);
-    const QString templateText = key ? co_await getTemplateSettings(*key, fallback) : QString();
+    if (!key) co_return QStringList{};
+    const QString templateText = co_await getTemplateSettings(*key, fallback);
     if (templateText.isEmpty()) co_return QStringList{};
     const GeneratorText generator(textSize.value_or(45), currencySymbol_);
     co_return generator.templateToList(templateText, maskedCardNumbers(std::move(data)),
