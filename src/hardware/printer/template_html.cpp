@@ -125,6 +125,141 @@ addRow("rows",["Discounts",c.discounts]);addRow("rows",["Discounts Amount","$ "+
 addRow("rows",["Refunds",c.refunds]);addRow("rows",["Refund Amount","$ "+(c.refundsAmount||"")]);
 )page";
 
+const char* const kDeliveryReceiptHtmlBody = R"page(
+<h2 id="title"></h2><div class="c" id="note"></div><div class="c" id="clientName"></div><div class="c" id="clientPhone"></div>
+<div class="c" id="address"></div><table id="times"></table><hr>
+<table><thead><tr><td id="itemsL"></td><td class="r" id="itemsAmountL"></td></tr></thead><tbody id="items"></tbody></table>
+<table id="sharedBox"><thead><tr><td id="sharedL"></td><td></td></tr></thead><tbody id="shared"></tbody></table><hr>
+<table id="totals"></table><table id="payments"></table><div id="paymentDataL"></div><table id="paymentData"></table>
+<div class="c"><span id="license"></span> <span id="lastBuild"></span></div>
+)page";
+const char* const kDeliveryReceiptHtmlScript = R"page(
+var d=prindata[0]||{},c=d.content||{},l=d.labels||{};
+put("title",l.recieptTitle);put("note",c.note);put("clientName",c.clientName);put("clientPhone",c.clientPhone);
+put("address",c.address);
+addRow("times",[(l.createdDateTitle||"")+" "+(c.createdDate||""),(l.createdTimeTitle||"")+" "+(c.createdTime||"")]);
+addRow("times",[(l.printedDateTitle||"")+" "+(c.printedDate||""),(l.printedTimeTitle||"")+" "+(c.printedTime||"")]);
+function line(i,extra,amount){var name=(i.isModifier=="1"?"    ":"")+"X"+money(i.quantity)+" "+(i.name||"")+extra;
+if(Number(i.discountPercent)>0)name+="\nDiscount("+i.discountPercent+"%)";return [name,amount];}
+put("itemsL",l.itemsOrdered);put("itemsAmountL",l.itemsAmount);
+eachList(c.items,function(i){addRow("items",line(i,"",money(i.price)));});
+put("sharedL",l.sharedItems);var split=Number(c.splitCount)||1;
+eachList(c.centerItems,function(i){addRow("shared",line(i," ("+money(i.price)+")",money(Number(i.price)/split)));});
+show("sharedBox",Array.isArray(c.centerItems)&&c.centerItems.length>0);
+addRow("totals",[l.subtotalTitle,c.subtotal]);addRow("totals",[l.totalSumTitle,c.totalSum]);
+if(Number(c.discount)>0)addRow("totals",[l.discountTitle,c.discount]);
+if(Number(c.serviceSum)>0)addRow("totals",[l.gratuityTitle,c.serviceSum]);
+if(Number(c.deliverySum)>0)addRow("totals",[l.deliverySumTitle,c.deliverySum]);
+addRow("totals",[l.taxTitle,c.taxSum]);
+if(Number(c.includedTaxSum)>0){addRow("totals",[l.includedTaxesTitle,c.includedTaxSum]);eachMap(c.includedTaxes,function(k,v){addRow("totals",["\u2713 "+k,v]);});}
+if(Number(c.notIncludedTaxSum)>0){addRow("totals",[l.addedTaxesTitle,c.notIncludedTaxSum]);eachMap(c.notIncludedTaxes,function(k,v){addRow("totals",["\u2713 "+k,v]);});}
+var bill=has(c.isBill);
+if(!bill){eachList(c.paymentItems,function(p){addRow("payments",[p.name,p.sum]);});
+addRow("payments",[l.totalPaidTitle,c.paidSum]);addRow("payments",[l.tipsTitle,c.tipsSum]);}
+var anyPd=false;eachMap(c.paymentData,function(k,v){anyPd=true;if(v!=="null")addRow("paymentData",[k,v]);});
+put("paymentDataL",bill?c.paymentDataTitle:l.isPaymentDataInfo);show("paymentDataL",anyPd);
+put("license",c.license);put("lastBuild",c.lastBuild);
+)page";
+const char* const kDailyReportHtmlBody = R"page(
+<div class="c" id="reportTitle"></div><h2>Manager report</h2><table id="rows"></table>
+)page";
+const char* const kDailyReportHtmlScript = R"page(
+var c=(printdata[0]||{}).content||{};put("reportTitle",c.reportTitle);
+addRow("rows",["From",c.from]);addRow("rows",["To",c.to]);
+
+function section(title,rows){addRow("rows",[title,""]).className="c";rows.forEach(function(r){addRow("rows",[r[0],c[r[1]]]);});}
+var audit=[["Open orders","opened_orders"],["Average checks","average_checks"],["Transactions","transactions"],
+["Order count","order_count"],["Guest count","guest_count"]];
+var voids=[["Orders voided","voids"],["Void amount","void_amount"],["Refund count","refund_count"],
+["Refund sum","refund_amount"],["Discounts","discounts"],["Discounts amount","discounts_amount"]];
+
+section("Sales and Taxes Summary",[["Total Sales","total_sales"],["Total net sales","total_net_sales"],["Tax","tax"]]);
+eachList(c.salesData,function(s){addRow("rows",[s.name,s.quantity]);});addRow("rows",["Tips",c.tips]);
+section("Audit",audit);section("Voids and Discounts",voids);
+)page";
+const char* const kWaiterReportHtmlBody = R"page(
+<div class="c" id="reportTitle"></div><h2>Waiter Report</h2><table id="rows"></table><div>&nbsp;</div><div>&nbsp;</div>
+)page";
+const char* const kWaiterReportHtmlScript = R"page(
+var c=(printdata[0]||{}).content||{};put("reportTitle",c.report_title);
+[["Employee","employee"],["Date of report","date_report"],["Start shift","from"],["End shift","to"],
+["Total hours","totalHours"]].forEach(function(r){addRow("rows",[r[0],c[r[1]]]);});
+
+function section(title,rows){addRow("rows",[title,""]).className="c";rows.forEach(function(r){addRow("rows",[r[0],c[r[1]]]);});}
+var audit=[["Open orders","opened_orders"],["Average checks","average_checks"],["Transactions","transactions"],
+["Order count","order_count"],["Guest count","guest_count"]];
+var voids=[["Orders voided","voids"],["Void amount","void_amount"],["Refund count","refund_count"],
+["Refund sum","refund_amount"],["Discounts","discounts"],["Discounts amount","discounts_amount"]];
+
+section("Sales and Taxes Summary",[["Total net sales","total_net_sales"],["Tax","tax"],["Total sales","total_sales"]]);
+eachList(c.salesData,function(s){addRow("rows",[s.name,s.quantity]);});addRow("rows",["Tips",c.tips]);
+section("Audit",audit);section("Voids and Discounts",voids);
+)page";
+const char* const kProductReportHtmlBody = R"page(
+<div class="c" id="date"></div><h2 id="reportTitle"></h2>
+<table><thead><tr><td>Name</td><td>Amount</td><td>Cost</td><td>Tax</td><td>Total</td></tr></thead><tbody id="items"></tbody></table><hr>
+<table id="totals"></table><div class="c"><span id="license"></span> <span id="lastBuild"></span></div>
+)page";
+const char* const kProductReportHtmlScript = R"page(
+var d=prindata[0]||{};put("date",d.date);put("reportTitle",d.reportTitle);
+eachList(d.itemsData,function(i){addRow("items",[i.itemName,money(i.itemAmount),money(i.itemCost),money(i.itemTax),money(i.itemTotal)]);});
+eachList(d.itemsTotal,function(i){addRow("totals",[i.itemsName,i.itemsAmount,i.itemsCost,i.itemsTax,i.itemsTotal]);});
+put("license",d.license);put("lastBuild",d.lastBuild);
+)page";
+const char* const kCalendarReportHtmlBody = R"page(
+<div class="c" id="date"></div><h2 id="reportTitle"></h2><div id="sections"></div><div class="c" id="footer"></div>
+)page";
+const char* const kCalendarReportHtmlScript = R"page(
+var d=prindata[0]||{};put("date",d.date);put("reportTitle",d.reportTitle);
+var five=["Name","Amount","Cost","Tax","Total"];
+var parts=[["title1","salesStatic",null,["name","sum"],false],["title2","productSales",five,["itemName","itemAmount","itemCost","itemTax","itemTotal"],true],
+["title3","salesAndTaxes",null,["name","sum"],true],["title4","paymentDetails",null,["name","sum"],true],
+["title5","salesEmployees",five,["name","quantity","price","taxSum","totalSum"],true],["title6","tipouts",null,["name","sum"],true],
+["title7","totalDiscount",["Name","Amount","Cost"],["name","quantity","sum"],true]];
+parts.forEach(function(p,n){var h=document.createElement("h3");h.textContent=d[p[0]]===undefined?"":String(d[p[0]]);
+el("sections").appendChild(h);var t=document.createElement("table");t.id="part"+n;el("sections").appendChild(t);
+if(p[2])addRow(t.id,p[2]);eachList(d[p[1]],function(r){addRow(t.id,p[3].map(function(k,i){
+return (p[4]&&i>0)?money(r[k]):r[k];}));});});
+put("footer","VelmarPOS v"+(d.license===undefined?"":d.license)+" "+(d.lastBuild===undefined?"":d.lastBuild));
+)page";
+const char* const kProductLabelHtmlBody = R"page(
+<div style="border:1px solid #000;padding:4px"><div class="c" id="name"></div><hr><div class="c"><svg id="barcode"></svg>
+<div id="digits" style="font-size:18px"></div></div><hr><div class="c" id="price"></div></div>
+)page";
+const char* const kProductLabelHtmlScript = R"page(
+var c=(prindata[0]||{}).content||{};put("name",c.name);put("price","Price: "+(c.price===undefined?"":c.price));
+var L=["0001101","0011001","0010011","0111101","0100011","0110001","0101111","0111011","0110111","0001011"];
+var G=["0100111","0110011","0011011","0100001","0011101","0111001","0000101","0010001","0001001","0010111"];
+var R=["1110010","1100110","1101100","1000010","1011100","1001110","1010000","1000100","1001000","1110100"];
+var P=["LLLLLL","LLGLGG","LLGGLG","LLGGGL","LGLLGG","LGGLLG","LGGGLL","LGLGLG","LGLGGL","LGGLGL"];
+var code=String(c.barcode===undefined?"":c.barcode);
+if(/^[0-9]{13}$/.test(code)){var bits="101";for(var i=1;i<7;i++){var dg=+code[i];bits+=P[+code[0]][i-1]=="L"?L[dg]:G[dg];}
+bits+="01010";for(var j=7;j<13;j++)bits+=R[+code[j]];bits+="101";var svg=el("barcode"),ns="http://www.w3.org/2000/svg";
+svg.setAttribute("width",bits.length*2);svg.setAttribute("height",100);
+for(var k=0;k<bits.length;k++)if(bits[k]=="1"){var r=document.createElementNS(ns,"rect");r.setAttribute("x",k*2);
+r.setAttribute("width",2);r.setAttribute("height",100);svg.appendChild(r);}}
+put("digits",code);
+)page";
+const char* const kPriceTicketHtml = R"page(<div style="border:1px solid #000;width:240px;padding:4px">
+<div>Item Name: Sample item</div><div>Item Short Code: 1001</div><div>Item ID: 1</div><div>Item Price: 9.99</div></div></body></html>)page";
+const char* const kNewReceiptHtml = R"page(<h2>Velmar Bistro</h2><div class="c">555-0100</div><div class="c">1 Main St</div><div class="c">****************************************</div>
+<table><tr><td>Order</td><td class="r">#1024</td></tr><tr><td>Server</td><td class="r">Anna</td></tr>
+<tr><td>Date</td><td class="r">03/05/2025 02:07 PM</td></tr></table><div class="c">****************************************</div>
+<table><tr><td>1 Burger</td><td class="r">12.50</td></tr><tr><td>&nbsp;&nbsp;+ Cheese</td><td class="r">1.00</td></tr>
+<tr><td>2 Lemonade</td><td class="r">6.00</td></tr></table><div class="c">****************************************</div>
+<table><tr><td>Subtotal</td><td class="r">19.50</td></tr><tr><td>Tax</td><td class="r">1.56</td></tr>
+<tr><td><b>Total</b></td><td class="r"><b>21.06</b></td></tr></table><div class="c">****************************************</div>
+<div class="c">Velmar POS</div></body></html>)page";
+const char* const kNewOrderHtml = R"page(<h2>Velmar Bistro</h2><div class="c">555-0100</div><div class="c">1 Main St</div><hr>
+<table><tr><td>Order</td><td class="r">#1024</td></tr><tr><td>Server</td><td class="r">Anna</td></tr>
+<tr><td>Date</td><td class="r">03/05/2025 02:07 PM</td></tr></table><hr><table id="items"></table><hr>
+<script>var order = {items: [{name: "1 Burger", additions: []}, {name: "2 Lemonade", additions: ["No ice"]}]};
+)page" R"page(function addition(a){return typeof a==="string"?a:JSON.stringify(a);}
+order.items.forEach(function(i){var t=document.getElementById("items");var tr=document.createElement("tr");
+var td=document.createElement("td");td.textContent=i.name;tr.appendChild(td);t.appendChild(tr);
+i.additions.forEach(function(a){var r=document.createElement("tr");var c=document.createElement("td");
+c.textContent="  + "+addition(a);r.appendChild(c);t.appendChild(r);});});</script></body></html>)page";
+
 QString assemble(const char* array, const char* body, const char* script) {
   // The data array comes first in the text so that it holds the first "[]".
   return QLatin1String(kHead) + QStringLiteral("<script>var ") + QLatin1String(array) +
@@ -140,6 +275,15 @@ const QHash<QString, QString>& pages() {
       {QStringLiteral("test_receipt_html"), assemble("prindata", kTestReceiptHtmlBody, kTestReceiptHtmlScript)},
       {QStringLiteral("close_batch_report_html"), assemble("prindata", kCloseBatchReportHtmlBody, kCloseBatchReportHtmlScript)},
       {QStringLiteral("void_report_html"), assemble("printdata", kVoidReportHtmlBody, kVoidReportHtmlScript)},
+      {QStringLiteral("delivery_receipt_html"), assemble("prindata", kDeliveryReceiptHtmlBody, kDeliveryReceiptHtmlScript)},
+      {QStringLiteral("daily_report_html"), assemble("printdata", kDailyReportHtmlBody, kDailyReportHtmlScript)},
+      {QStringLiteral("waiter_report_html"), assemble("printdata", kWaiterReportHtmlBody, kWaiterReportHtmlScript)},
+      {QStringLiteral("product_report_html"), assemble("prindata", kProductReportHtmlBody, kProductReportHtmlScript)},
+      {QStringLiteral("calendar_report_html"), assemble("prindata", kCalendarReportHtmlBody, kCalendarReportHtmlScript)},
+      {QStringLiteral("product_label_html"), assemble("prindata", kProductLabelHtmlBody, kProductLabelHtmlScript)},
+      {QStringLiteral("price_ticket_html"), QLatin1String(kHead) + QString::fromUtf8(kPriceTicketHtml)},
+      {QStringLiteral("new_receipt_html"), QLatin1String(kHead) + QString::fromUtf8(kNewReceiptHtml)},
+      {QStringLiteral("new_order_html"), QLatin1String(kHead) + QString::fromUtf8(kNewOrderHtml)},
       {QStringLiteral("remote_kassa_report_html"),
        QLatin1String(kHead) + QStringLiteral("<h2>Report X/Z</h2><hr><div class=\"c\">HTML not implemented</div><hr></body></html>")},
   };

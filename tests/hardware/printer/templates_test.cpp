@@ -143,3 +143,33 @@ TEST_F(TemplatesTest, PagesTakeTheDataAtTheirFirstArrayAsInertText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every built-in page takes the data at its data array, before any other "[]",
+// and loads nothing from elsewhere.
+TEST_F(TemplatesTest, EveryBuiltInPageReceivesItsDataAndLoadsNoScriptFromTheNetwork) {
+  const struct {
+    TemplateType type;
+    const char* array;
+  } pages[] = {{TemplateType::paymentReceipt, "data"},      {TemplateType::merchantReceipt, "prindata"},
+               {TemplateType::kitchenReceipt, "prindata"},  {TemplateType::deliveryReceipt, "prindata"},
+               {TemplateType::testReceipt, "prindata"},     {TemplateType::closeBatchReport, "prindata"},
+               {TemplateType::salesOverview, "printdata"},  {TemplateType::waiterReport, "printdata"},
+               {TemplateType::voidReport, "printdata"},     {TemplateType::productReport, "prindata"},
+               {TemplateType::calendarReport, "prindata"},  {TemplateType::newOrder, nullptr}};
+  for (const auto& p : pages) {
+    const QString page = run(templates.receiptHtml(p.type, Json{{"k", "v"}}));
+    const std::string name = templateTypeText(p.type).toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<script src")) || page.contains(QStringLiteral("://cdn"))) << name;
+    if (p.array)
+      EXPECT_TRUE(page.contains(QStringLiteral("var %1 = [{\"k\":\"v\"}];").arg(QLatin1String(p.array)))) << name;
+    else
+      EXPECT_TRUE(page.contains(QStringLiteral("additions: [{\"k\":\"v\"}]"))) << name;
+  }
+  EXPECT_EQ(run(templates.receiptHtml(TemplateType::newReceipt, Json{{"k", "v"}})).count(QStringLiteral("\"k\"")), 0);
+  EXPECT_TRUE(run(templates.receiptHtml(TemplateType::remoteKassaReport, Json{{"k", "v"}}))
+                  .contains(QStringLiteral("HTML not implemented")));
+}
+
+}  // namespace
