@@ -58,13 +58,11 @@ QString Templates::fromStoredForm(const QString& stored) {
 
 Json Templates::maskedCardNumbers(Json data) {
   if (!data.is_object()) return data;
-  for (const char* level : {"content", "labels"}) {
-    auto it = data.find(level);
-    if (it == data.end() || !it->is_object()) continue;
-    for (const char* key : {"cardNum", "cardNumber"}) {
-      auto card = it->find(key);
-      if (card != it->end() && card->is_string()) *card = json::utf8(maskedCard(json::qs(card->get<std::string>())));
-    }
+  auto content = data.find("content");
+  if (content == data.end() || !content->is_object()) return data;
+  for (const char* key : {"cardNum", "cardNumber"}) {
+    auto card = content->find(key);
+    if (card != content->end() && card->is_string()) *card = json::utf8(maskedCard(json::qs(card->get<std::string>())));
   }
   return data;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/status/bottom_status_bar_stream.h"
 #include "hardware/printer/printer_status.h"
 
 TEST(PrinterStatusTest, StatusesWithoutDetailShowTheirMessageAlone) {
@@ -24,4 +25,14 @@ TEST(PrinterStatusTest, StatusesWithoutDetailShowTheirMessageAlone) {
   EXPECT_TRUE(entry.type.print);
   EXPECT_EQ(entry.type.text, "Error jammed");
   EXPECT_EQ(entry.displayTimeMs, 5000);
+}
+
+TEST(PrinterStatusTest, PostedStatusIsThePrintEntryOfTheBottomBar) {
+  BottomStatusBarStream& stream = BottomStatusBarStream::instance();
+  stream.resetForTests();
+  stream.open();
+  postPrinterStatus(PrinterStatus{PrinterStatusType::timeout, "Bar"}, 5000);
+  EXPECT_EQ(stream.text(), "Connection timeout Bar");
+  EXPECT_TRUE(stream.print());
+  stream.resetForTests();
 }
