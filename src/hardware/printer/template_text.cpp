@@ -381,4 +381,65 @@ const QString& None() {
   return text;
 }
 
+QString salesOverviewReportText(int employeeCount) {
+  QString text = QStringLiteral(R"tpl(&textCenter("{labels.report}")
+&textCenter("{content.report_title}")
+&row("{labels.dateFrom}";"{content.from}")
+&row("{labels.dateTo}";"{content.to}")
+&hr("-")
+&textCenter("{labels.sales_and_taxes}")
+&forRow({content.sales_summary_data})
+&hr("-")
+&textCenter("{labels.payment_details}")
+&forRow({content.payemnt_methods};"{name}";"{value}")
+&forRow({content.card_types_report};"{name}";"{value}")
+&forRow({content.payemnt_methods_sum};"{name}";"{value}")
+&hr("-")
+&textCenter("{labels.taxes_and_fees}")
+&forRow({content.taxesAndFeesData};"{name}";"{value}")
+&row("{labels.tax_exempt_count}";"{content.tax_exempt_count}") ?? {content.showTax_exempt_amount}
+&row("{labels.tax_exempt_amount}";"{content.tax_exempt_amount}") ?? {content.showTax_exempt_amount}
+&hr("-")
+&textCenter("{labels.audit}")
+&forRow({content.auditSummaryData})
+&hr("-")
+&textCenter("{labels.voids_discounts}")
+&forRow({content.voidsDiscountsData})
+&hr("-")
+&textCenter("{labels.employee_review}")
+)tpl");
+  for (int i = 0; i < employeeCount; ++i) text += QStringLiteral("&forRow({content.employee_summary%1})\n").arg(i);
+  return text + QStringLiteral(R"tpl(&hr("-")
+&textCenter("{labels.license}" "{content.lastBuild}")
+&textCenter("#0000-00-0000:00:00"))tpl");
+}
+
+QString batchReportText(int batchCount) {
+  QString text = QStringLiteral(R"tpl(&textCenter("{content.report_title}")
+&textCenter("{labels.report}")
+&row("{labels.dateFrom}";"{content.report_from}")
+&row("{labels.dateTo}";"{content.report_to}")
+&hr("-")
+&textCenter("{labels.batch_info}")
+)tpl");
+  static const char* const always[] = {"terminal_name", "name", "start_period", "period_start", "end_period",
+                                       "period_end"};
+  static const char* const whenSet[] = {"sale_sum", "sale_sum",         "tips_sum",   "tips_sum",
+                                        "refund_count", "refund_count", "refund_sum", "refund_sum",
+                                        "sale_count", "sale_count",     "total_sum",  "total_sum"};
+  for (int b = 0; b < batchCount; ++b) {
+    for (int i = 0; i < 6; i += 2)
+      text += QStringLiteral("&row(\"{labels.%1}\";\"{content.%2%3}\")\n")
+                  .arg(QLatin1String(always[i]), QLatin1String(always[i + 1]))
+                  .arg(b);
+    for (int i = 0; i < 12; i += 2)
+      text += QStringLiteral("&row(\"{labels.%1}\";\"{content.%2%3}\") ?? {content.%2%3}\n")
+                  .arg(QLatin1String(whenSet[i]), QLatin1String(whenSet[i + 1]))
+                  .arg(b);
+    text += QStringLiteral("&hr(\"-\")\n");
+  }
+  return text + QStringLiteral(R"tpl(&textCenter("{labels.license}" "{content.lastBuild}")
+&textCenter("#0000-00-0000:00:00" ))tpl");
+}
+
 }  // namespace TemplateText

@@ -20,4 +20,11 @@ const QString& deliveryRecieptText();
 const QString& productLabelReportText();
 const QString& None();
 
+// The two templates with one block per employee or per terminal batch, built
+// for the report at hand: the employee section reads the content keys
+// employee_summary0, employee_summary1, ...; each batch its keys with the
+// batch's number appended (name0, period_start0, ...).
+QString salesOverviewReportText(int employeeCount);
+QString batchReportText(int batchCount);
+
 }  // namespace TemplateText
