@@ -23,7 +23,9 @@ void logFailure(const char* method) {
   ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QLatin1String(method));
 }
 
-int roundHalfAway(double v) { return int(std::lround(v)); }
+int roundHalfAway(double v) {
+  return int(std::lround(v));
+}
 
 }  // namespace
 
@@ -107,8 +109,9 @@ std::optional<PrintImage> qrDataToImage(const std::optional<QString>& text, int 
   if (!text) return std::nullopt;
   try {
     const QByteArray bytes = text->toUtf8();
-    QRcode* code = QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                     qrVersion, QR_ECLEVEL_L);
+    QRcode* code =
+        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()),
+                          qrVersion, QR_ECLEVEL_L);
     if (!code) throw std::runtime_error("the text does not fit the QR code");
     // The encoder grows the symbol when the text does not fit; a fixed version must hold it.
     const bool fits = code->version == qrVersion;

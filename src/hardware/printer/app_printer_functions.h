@@ -29,7 +29,8 @@ QString printedDateTime(const QString& dateFormat, const QString& timeFormat,
 // Where the logo `name` is kept: inside the application's folder, none for a
 // name that could point elsewhere ("..", separators, hidden files).
 std::optional<QString> logoPath(const QString& name);
-std::optional<PrintImage> getImageFile(const QString& name, std::optional<AppPrinterPaperSize> paperSize = {});
+std::optional<PrintImage> getImageFile(const QString& name,
+                                       std::optional<AppPrinterPaperSize> paperSize = {});
 // A decoded logo in black and white on a white canvas as wide as the paper
 // and 150 pixels high, as large as fits and centred.
 PrintImage fitLogo(PrintImage picture, std::optional<AppPrinterPaperSize> paperSize);

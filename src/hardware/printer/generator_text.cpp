@@ -24,7 +24,9 @@ int markerWidth(const QString& text, std::initializer_list<const char*> markers)
   return width;
 }
 
-int allMarkersWidth(const QString& text) { return markerWidth(text, {"#u+", "#u-", "#b", "#r", "#h", "%b"}); }
+int allMarkersWidth(const QString& text) {
+  return markerWidth(text, {"#u+", "#u-", "#b", "#r", "#h", "%b"});
+}
 
 QString valueText(const Json& value) {
   if (value.is_null()) return {};
@@ -83,7 +85,8 @@ QString GeneratorText::text(const QString& value, AppPrinterAlignment align) con
     case AppPrinterAlignment::center: {
       const int markers = allMarkersWidth(value);
       const int leftWidth = int(value.size()) + (textSize + markers - int(value.size())) / 2;
-      return value.rightJustified(leftWidth, QLatin1Char(' ')).leftJustified(textSize + markers, QLatin1Char(' '));
+      return value.rightJustified(leftWidth, QLatin1Char(' '))
+          .leftJustified(textSize + markers, QLatin1Char(' '));
     }
   }
   return value;
@@ -112,7 +115,8 @@ QString GeneratorText::row(const QString& left, const QString& right) const {
   const QString first = newline < 0 ? left : left.left(newline);
   const int rightMarkers = markerWidth(right, {"#u+", "#u-", "#b", "#r"});
   const int bold = left.contains(QLatin1String("%b")) ? 2 : 0;
-  QString line = first.leftJustified(textSize + rightMarkers + bold - int(right.size()), QLatin1Char(' ')) + right;
+  QString line =
+      first.leftJustified(textSize + rightMarkers + bold - int(right.size()), QLatin1Char(' ')) + right;
   if (newline >= 0) line += QLatin1Char('\n') + left.mid(newline + 1);
   return line;
 }
@@ -151,12 +155,15 @@ QString GeneratorText::row3(const QString& first, const QString& second, const Q
   return splitAndAlignTextRow(left, right).join(QLatin1Char('\n'));
 }
 
-QString GeneratorText::hr(const QString& value) const { return value.repeated(textSize); }
+QString GeneratorText::hr(const QString& value) const {
+  return value.repeated(textSize);
+}
 
 bool GeneratorText::dropsLine(const QString& condition) const {
   static const QStringList zeros = {QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("0.000"),
                                     QStringLiteral("0.0000")};
-  if (condition.isEmpty() || condition == QLatin1String("0") || condition == QLatin1String("null")) return true;
+  if (condition.isEmpty() || condition == QLatin1String("0") || condition == QLatin1String("null"))
+    return true;
   if (condition.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return true;
   for (const QString& zero : zeros) {
     if (condition == zero || condition == currencySymbol_ + QLatin1Char(' ') + zero) return true;
@@ -174,7 +181,8 @@ QStringList GeneratorText::templateToList(const QString& templateText, const Jso
   }
   try {
     QStringList out;
-    for (const QString& line : templateText.split(QLatin1Char('\n'))) expandLine(line, data, usePrinterMethods, out);
+    for (const QString& line : templateText.split(QLatin1Char('\n')))
+      expandLine(line, data, usePrinterMethods, out);
     return out;
   } catch (...) {
     logFailure("templateToList");
@@ -232,7 +240,8 @@ void GeneratorText::expandLine(const QString& rawLine, const Json& data, bool us
       return;
     }
     const QStringList cells = filled.split(QLatin1Char(';'));
-    out << (cells.size() == 2 ? splitAndAlignTextRow(cells[0], cells[1]) : splitAndAlignTextRow(filled, QString()));
+    out << (cells.size() == 2 ? splitAndAlignTextRow(cells[0], cells[1])
+                              : splitAndAlignTextRow(filled, QString()));
   } else if (command == QLatin1String("&row3")) {
     const QString filled = replaceVariableToData(argument, data);
     const QStringList cells = filled.split(QLatin1Char(';'));
@@ -259,7 +268,8 @@ void GeneratorText::forRow(const QString& argument, const Json& data, bool three
     bool ok = false;
     const int count = fields[0].trimmed().toInt(&ok);
     if (!ok) throw std::runtime_error("the row count is not a number");
-    for (int i = 0; i < count; ++i) out << (three ? row3(field(1), field(2), field(3)) : row(field(1), field(2)));
+    for (int i = 0; i < count; ++i)
+      out << (three ? row3(field(1), field(2), field(3)) : row(field(1), field(2)));
     return;
   }
 
@@ -329,6 +339,7 @@ void GeneratorText::forRow(const QString& argument, const Json& data, bool three
       continue;
     }
     out << splitAndAlignTextRow(left, right);
-    if (fields.size() >= 6 && !replaceVariableToData(fields[5], item).isEmpty()) out << hr(QStringLiteral("-"));
+    if (fields.size() >= 6 && !replaceVariableToData(fields[5], item).isEmpty())
+      out << hr(QStringLiteral("-"));
   }
 }

@@ -22,10 +22,12 @@ class GeneratorText {
 
   // Never throws: a failure is logged and gives the one line "error". An
   // empty data map is a failed document and gives no lines.
-  QStringList templateToList(const QString& templateText, const Json& data, bool usePrinterMethods = false) const;
+  QStringList templateToList(const QString& templateText, const Json& data,
+                             bool usePrinterMethods = false) const;
 
   QString text(const QString& value, AppPrinterAlignment align = AppPrinterAlignment::left) const;
-  QStringList splitAndAlignText(const QString& value, AppPrinterAlignment align = AppPrinterAlignment::left) const;
+  QStringList splitAndAlignText(const QString& value,
+                                AppPrinterAlignment align = AppPrinterAlignment::left) const;
   QString row(const QString& left, const QString& right) const;
   QStringList splitAndAlignTextRow(const QString& left, const QString& right) const;
   QString row3(const QString& first, const QString& second, const QString& third) const;
@@ -36,7 +38,8 @@ class GeneratorText {
  private:
   bool dropsLine(const QString& condition) const;
   void expandLine(const QString& line, const Json& data, bool usePrinterMethods, QStringList& out) const;
-  void forRow(const QString& argument, const Json& data, bool three, bool usePrinterMethods, QStringList& out) const;
+  void forRow(const QString& argument, const Json& data, bool three, bool usePrinterMethods,
+              QStringList& out) const;
 
   QString currencySymbol_;
 };

@@ -36,7 +36,9 @@ void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
 }
 
 // qCompress writes a 4-byte length ahead of the zlib stream.
-QByteArray zlib(const QByteArray& raw) { return qCompress(raw).mid(4); }
+QByteArray zlib(const QByteArray& raw) {
+  return qCompress(raw).mid(4);
+}
 
 QByteArray unzlib(const QByteArray& stream, qsizetype expected) {
   char length[4];
@@ -74,7 +76,8 @@ PrintImage PrintImage::scaled(int newWidth, int newHeight) const {
 
 PrintImage PrintImage::rows(int from, int to) const {
   PrintImage out{width, to - from, {}};
-  out.pixels.assign(pixels.begin() + std::ptrdiff_t(from) * width * 4, pixels.begin() + std::ptrdiff_t(to) * width * 4);
+  out.pixels.assign(pixels.begin() + std::ptrdiff_t(from) * width * 4,
+                    pixels.begin() + std::ptrdiff_t(to) * width * 4);
   return out;
 }
 
@@ -154,28 +157,52 @@ std::optional<PrintImage> PrintImage::decodePng(const QByteArray& bytes) {
       const int c = i >= channels ? previous[i - channels] : 0;
       const int x = std::uint8_t(src[1 + i]);
       switch (filter) {
-        case 0: line[i] = std::uint8_t(x); break;
-        case 1: line[i] = std::uint8_t(x + a); break;
-        case 2: line[i] = std::uint8_t(x + b); break;
-        case 3: line[i] = std::uint8_t(x + (a + b) / 2); break;
-        case 4: line[i] = std::uint8_t(x + paeth(a, b, c)); break;
-        default: return std::nullopt;
+        case 0:
+          line[i] = std::uint8_t(x);
+          break;
+        case 1:
+          line[i] = std::uint8_t(x + a);
+          break;
+        case 2:
+          line[i] = std::uint8_t(x + b);
+          break;
+        case 3:
+          line[i] = std::uint8_t(x + (a + b) / 2);
+          break;
+        case 4:
+          line[i] = std::uint8_t(x + paeth(a, b, c));
+          break;
+        default:
+          return std::nullopt;
       }
     }
     for (int x = 0; x < w; ++x) {
       std::uint8_t* px = image.at(x, y);
       const std::uint8_t* s = &line[std::size_t(x) * channels];
       switch (colorType) {
-        case 0: px[0] = px[1] = px[2] = s[0]; px[3] = 255; break;
-        case 2: px[0] = s[0]; px[1] = s[1]; px[2] = s[2]; px[3] = 255; break;
+        case 0:
+          px[0] = px[1] = px[2] = s[0];
+          px[3] = 255;
+          break;
+        case 2:
+          px[0] = s[0];
+          px[1] = s[1];
+          px[2] = s[2];
+          px[3] = 255;
+          break;
         case 3: {
           if (qsizetype(s[0]) * 3 + 2 >= palette.size()) return std::nullopt;
           for (int k = 0; k < 3; ++k) px[k] = std::uint8_t(palette[s[0] * 3 + k]);
           px[3] = s[0] < alphaTable.size() ? std::uint8_t(alphaTable[s[0]]) : 255;
           break;
         }
-        case 4: px[0] = px[1] = px[2] = s[0]; px[3] = s[1]; break;
-        default: std::copy_n(s, 4, px); break;
+        case 4:
+          px[0] = px[1] = px[2] = s[0];
+          px[3] = s[1];
+          break;
+        default:
+          std::copy_n(s, 4, px);
+          break;
       }
     }
     std::swap(previous, line);

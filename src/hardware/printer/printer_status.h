@@ -9,8 +9,18 @@ enum class AppPrinterAlignment { left, center, right };
 
 // Outcome of one print step.
 enum class PrinterStatusType {
-  inProgress, offline, timeout, incorrectType, success, error, addingPrintQueue, addedPrintQueue, printing,
-  connect, imageEmpty, openCashDrawer
+  inProgress,
+  offline,
+  timeout,
+  incorrectType,
+  success,
+  error,
+  addingPrintQueue,
+  addedPrintQueue,
+  printing,
+  connect,
+  imageEmpty,
+  openCashDrawer
 };
 
 // The fixed message of a status; also what a job stores as its last result.

@@ -408,7 +408,8 @@ QString salesOverviewReportText(int employeeCount) {
 &hr("-")
 &textCenter("{labels.employee_review}")
 )tpl");
-  for (int i = 0; i < employeeCount; ++i) text += QStringLiteral("&forRow({content.employee_summary%1})\n").arg(i);
+  for (int i = 0; i < employeeCount; ++i)
+    text += QStringLiteral("&forRow({content.employee_summary%1})\n").arg(i);
   return text + QStringLiteral(R"tpl(&hr("-")
 &textCenter("{labels.license}" "{content.lastBuild}")
 &textCenter("#0000-00-0000:00:00"))tpl");
@@ -422,11 +423,11 @@ QString batchReportText(int batchCount) {
 &hr("-")
 &textCenter("{labels.batch_info}")
 )tpl");
-  static const char* const always[] = {"terminal_name", "name", "start_period", "period_start", "end_period",
-                                       "period_end"};
-  static const char* const whenSet[] = {"sale_sum", "sale_sum",         "tips_sum",   "tips_sum",
+  static const char* const always[] = {"terminal_name", "name",       "start_period",
+                                       "period_start",  "end_period", "period_end"};
+  static const char* const whenSet[] = {"sale_sum",     "sale_sum",     "tips_sum",   "tips_sum",
                                         "refund_count", "refund_count", "refund_sum", "refund_sum",
-                                        "sale_count", "sale_count",     "total_sum",  "total_sum"};
+                                        "sale_count",   "sale_count",   "total_sum",  "total_sum"};
   for (int b = 0; b < batchCount; ++b) {
     for (int i = 0; i < 6; i += 2)
       text += QStringLiteral("&row(\"{labels.%1}\";\"{content.%2%3}\")\n")

@@ -32,7 +32,9 @@ constexpr Kind kKinds[] = {
     {"openCashDrawer", nullptr, nullptr},
 };
 
-const Kind& kind(TemplateType type) { return kKinds[static_cast<int>(type)]; }
+const Kind& kind(TemplateType type) {
+  return kKinds[static_cast<int>(type)];
+}
 
 std::optional<QString> key(const char* text) {
   if (!text) return std::nullopt;
@@ -41,7 +43,15 @@ std::optional<QString> key(const char* text) {
 
 }  // namespace
 
-QString templateTypeName(TemplateType type) { return QString::fromLatin1(kind(type).name); }
-QString templateTypeText(TemplateType type) { return QStringLiteral("TemplateType.") + templateTypeName(type); }
-std::optional<QString> textTemplateKey(TemplateType type) { return key(kind(type).textKey); }
-std::optional<QString> htmlTemplateKey(TemplateType type) { return key(kind(type).htmlKey); }
+QString templateTypeName(TemplateType type) {
+  return QString::fromLatin1(kind(type).name);
+}
+QString templateTypeText(TemplateType type) {
+  return QStringLiteral("TemplateType.") + templateTypeName(type);
+}
+std::optional<QString> textTemplateKey(TemplateType type) {
+  return key(kind(type).textKey);
+}
+std::optional<QString> htmlTemplateKey(TemplateType type) {
+  return key(kind(type).htmlKey);
+}

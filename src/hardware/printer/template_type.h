@@ -7,9 +7,26 @@
 // The kinds of printed documents. The name of a value is what a print job
 // stores as its `document_type`.
 enum class TemplateType {
-  deliveryReceipt, paymentReceipt, merchantReceipt, kitchenReceipt, testReceipt, newReceipt, productReport,
-  batchReport, waiterReport, waiterClockTimeStamp, calendarReport, remoteKassaReport, closeBatchReport,
-  salesOverview, voidReport, reservedFirst, reservedSecond, priceTicket, newOrder, openCashDrawer
+  deliveryReceipt,
+  paymentReceipt,
+  merchantReceipt,
+  kitchenReceipt,
+  testReceipt,
+  newReceipt,
+  productReport,
+  batchReport,
+  waiterReport,
+  waiterClockTimeStamp,
+  calendarReport,
+  remoteKassaReport,
+  closeBatchReport,
+  salesOverview,
+  voidReport,
+  reservedFirst,
+  reservedSecond,
+  priceTicket,
+  newOrder,
+  openCashDrawer
 };
 
 QString templateTypeName(TemplateType type);

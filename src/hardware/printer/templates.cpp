@@ -12,18 +12,30 @@ const QString kClass = QStringLiteral("Templates");
 
 QString textDefault(TemplateType type) {
   switch (type) {
-    case TemplateType::deliveryReceipt: return TemplateText::deliveryRecieptText();
-    case TemplateType::paymentReceipt: return TemplateText::paymentRecieptText();
-    case TemplateType::merchantReceipt: return TemplateText::merchantRecieptText();
-    case TemplateType::kitchenReceipt: return TemplateText::kitchenRecieptText();
-    case TemplateType::testReceipt: return TemplateText::testRecieptText();
-    case TemplateType::productReport: return TemplateText::productSalesReportText();
-    case TemplateType::waiterReport: return TemplateText::waiterReportText();
-    case TemplateType::waiterClockTimeStamp: return TemplateText::waiterClockTimeStampText();
-    case TemplateType::remoteKassaReport: return TemplateText::remoteKassaReportText();
-    case TemplateType::closeBatchReport: return TemplateText::closeBatchReportText();
-    case TemplateType::voidReport: return TemplateText::voidReportText();
-    default: return {};
+    case TemplateType::deliveryReceipt:
+      return TemplateText::deliveryRecieptText();
+    case TemplateType::paymentReceipt:
+      return TemplateText::paymentRecieptText();
+    case TemplateType::merchantReceipt:
+      return TemplateText::merchantRecieptText();
+    case TemplateType::kitchenReceipt:
+      return TemplateText::kitchenRecieptText();
+    case TemplateType::testReceipt:
+      return TemplateText::testRecieptText();
+    case TemplateType::productReport:
+      return TemplateText::productSalesReportText();
+    case TemplateType::waiterReport:
+      return TemplateText::waiterReportText();
+    case TemplateType::waiterClockTimeStamp:
+      return TemplateText::waiterClockTimeStampText();
+    case TemplateType::remoteKassaReport:
+      return TemplateText::remoteKassaReportText();
+    case TemplateType::closeBatchReport:
+      return TemplateText::closeBatchReportText();
+    case TemplateType::voidReport:
+      return TemplateText::voidReportText();
+    default:
+      return {};
   }
 }
 
@@ -62,7 +74,8 @@ Json Templates::maskedCardNumbers(Json data) {
   if (content == data.end() || !content->is_object()) return data;
   for (const char* key : {"cardNum", "cardNumber"}) {
     auto card = content->find(key);
-    if (card != content->end() && card->is_string()) *card = json::utf8(maskedCard(json::qs(card->get<std::string>())));
+    if (card != content->end() && card->is_string())
+      *card = json::utf8(maskedCard(json::qs(card->get<std::string>())));
   }
   return data;
 }
@@ -78,18 +91,20 @@ QString Templates::scriptSafeJson(const Json& data) {
 }
 
 QCoro::Task<QStringList> Templates::receiptText(Json data, std::optional<SPrinter> printer, TemplateType type,
-                                                std::optional<int> textSize, std::optional<QString> defaultConfig) {
-  co_return co_await logged(kClass, QStringLiteral("testText"), QStringList{}, [&]() -> QCoro::Task<QStringList> {
-    const auto kind = printer ? printerTypeByName(printer->type) : std::nullopt;
-    const QString fallback = defaultConfig ? *defaultConfig : textDefault(type);
-    const auto key = textTemplateKey(type);
-    if (!key) co_return QStringList{};
-    const QString templateText = co_await getTemplateSettings(*key, fallback);
-    if (templateText.isEmpty()) co_return QStringList{};
-    const GeneratorText generator(textSize.value_or(45), currencySymbol_);
-    co_return generator.templateToList(templateText, maskedCardNumbers(std::move(data)),
-                                       kind == AppPrinterType::ValorPrinter);
-  });
+                                                std::optional<int> textSize,
+                                                std::optional<QString> defaultConfig) {
+  co_return co_await logged(
+      kClass, QStringLiteral("testText"), QStringList{}, [&]() -> QCoro::Task<QStringList> {
+        const auto kind = printer ? printerTypeByName(printer->type) : std::nullopt;
+        const QString fallback = defaultConfig ? *defaultConfig : textDefault(type);
+        const auto key = textTemplateKey(type);
+        if (!key) co_return QStringList{};
+        const QString templateText = co_await getTemplateSettings(*key, fallback);
+        if (templateText.isEmpty()) co_return QStringList{};
+        const GeneratorText generator(textSize.value_or(45), currencySymbol_);
+        co_return generator.templateToList(templateText, maskedCardNumbers(std::move(data)),
+                                           kind == AppPrinterType::ValorPrinter);
+      });
 }
 
 QCoro::Task<QString> Templates::getTemplateSettings(QString key, QString defaultTemplate) {
@@ -107,7 +122,8 @@ QCoro::Task<QString> Templates::receiptHtml(TemplateType type, Json data) {
     QString page = co_await getTemplateSettings(*key, TemplateHtml::page(*key));
     const qsizetype at = page.indexOf(QStringLiteral("[]"));
     if (at < 0) co_return page;
-    page.replace(at, 2, QLatin1Char('[') + scriptSafeJson(maskedCardNumbers(std::move(data))) + QLatin1Char(']'));
+    page.replace(at, 2,
+                 QLatin1Char('[') + scriptSafeJson(maskedCardNumbers(std::move(data))) + QLatin1Char(']'));
     co_return page;
   });
 }

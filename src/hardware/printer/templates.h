@@ -20,7 +20,8 @@ class GetLocalSettings;
 // with the data as JSON. Reads the override anew on every call.
 class Templates {
  public:
-  explicit Templates(std::shared_ptr<GetLocalSettings> settings, QString currencySymbol = QStringLiteral("$"));
+  explicit Templates(std::shared_ptr<GetLocalSettings> settings,
+                     QString currencySymbol = QStringLiteral("$"));
 
   // An empty list when the document cannot be printed (failure logged).
   QCoro::Task<QStringList> receiptText(Json data, std::optional<SPrinter> printer, TemplateType type,

@@ -12,7 +12,9 @@ namespace {
 
 using namespace AppPrinterFunctions;
 
-PrintImage black(int width, int height) { return PrintImage::filled(width, height, 0); }
+PrintImage black(int width, int height) {
+  return PrintImage::filled(width, height, 0);
+}
 
 // The bounding box of the black pixels.
 struct Box {
@@ -23,7 +25,8 @@ Box inked(const PrintImage& image) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
       if (!image.isWhite(x, y)) {
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+        maxY = std::max(maxY, y);
       }
   if (maxX < 0) return {};
   return {minX, minY, maxX - minX + 1, maxY - minY + 1};

@@ -38,9 +38,15 @@ class PrinterSettingsFixture : public TempProfile {
 
   void setting(const QString& id, const QString& key, const QString& value, const char* wp = "1",
                const char* deleted = "0") {
-    Json row{{"id", json::utf8(id)}, {"key_name", json::utf8(key)}, {"key_value", json::utf8(value)},
-             {"ap_id", "1"}, {"wp_id", wp}, {"dtedit", "2026-01-01 10:00:00"}, {"input_type", "text"},
-             {"name", json::utf8(key)}, {"mark_deleted", deleted}};
+    Json row{{"id", json::utf8(id)},
+             {"key_name", json::utf8(key)},
+             {"key_value", json::utf8(value)},
+             {"ap_id", "1"},
+             {"wp_id", wp},
+             {"dtedit", "2026-01-01 10:00:00"},
+             {"input_type", "text"},
+             {"name", json::utf8(key)},
+             {"mark_deleted", deleted}};
     run(LocalDB::instance().insertManyBatch("c_base_config", Rows{row}));
   }
 

@@ -12,13 +12,15 @@ TEST(PrinterStatusTest, StatusesWithoutDetailShowTheirMessageAlone) {
   const Case cases[] = {
       {PrinterStatusType::timeout, "Bar printer 10.0.0.5", "Connection timeout Bar printer 10.0.0.5"},
       {PrinterStatusType::offline, "Bar printer", "Printer is offline"},
-      {PrinterStatusType::incorrectType, "Bar printer", "Incorrect print type selected. Printing is not possible"},
+      {PrinterStatusType::incorrectType, "Bar printer",
+       "Incorrect print type selected. Printing is not possible"},
       {PrinterStatusType::imageEmpty, "x", "data image is empty"},
       {PrinterStatusType::success, "", "Printing is done "},
       {PrinterStatusType::openCashDrawer, "Drawer", "Open cash drawer Drawer"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ((PrinterStatus{c.type, QString::fromUtf8(c.detail)}.text()), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ((PrinterStatus{c.type, QString::fromUtf8(c.detail)}.text()), QString::fromUtf8(c.text))
+        << c.text;
   }
   EXPECT_EQ(printerStatusTypeText(PrinterStatusType::timeout), "PrinterStatusType.timeout");
   const BottomStatus entry = PrinterStatus{PrinterStatusType::error, "jammed"}.toBottomStatus(5000);

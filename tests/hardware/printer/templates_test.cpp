@@ -6,32 +6,68 @@
 namespace {
 
 Json paymentReceipt() {
-  const Json labels = {{"employee", "Server"}, {"dateTitle", "Date"}, {"copyTitle", "Guest copy"},
-                       {"itemsOrdered", "Items"}, {"itemsSum", "Sum"}, {"subtotalTitle", "Subtotal"},
-                       {"totalSumTitle", "Total"}, {"tipsTitle", "Tips"}, {"totalPaidTitle", "Total paid"},
-                       {"license", "Velmar POS"}, {"signature", "Signature"},
-                       {"totalSumCashTitle", "Cash total"}};
-  const Json content = {
-      {"logoFileName", "logo.png"}, {"companyName", "Bistro, Main"}, {"address", "1 Main St"}, {"phone", ""},
-      {"orderId", "#12"}, {"note", "Table 4"}, {"paymentLabel", ""}, {"noteOrder", "null"},
-      {"employee", "Anna"}, {"orderType", ""}, {"customer", ""}, {"customerPhone", ""}, {"customerAddress", ""},
-      {"tableName", ""}, {"createdDate", "03/05/2025"}, {"createdTime", "02:07 PM"},
-      {"items", Json::array({{{"title", "2 x Soup"}, {"value", "$ 8.00"}}, {{"title", "Steak"}, {"value", "$ 20.00"}}})},
-      {"showSubtotal", "true"}, {"subtotal", "$ 28.00"}, {"showDiscountSum", "false"}, {"showCashDiscount", "0"},
-      {"serviceSum", "$ 0.00"}, {"showTaxExempt", "False"}, {"isNotIncludedTaxes", "false"},
-      {"isIncludedTaxes", "false"}, {"feeSum", "0.00"}, {"totalSum", "$ 28.00"}, {"showsvc", "null"},
-      {"totalSumSecondCurrency", ""}, {"totalSumCard", ""}, {"totalSumCash", "$ 28.00"},
-      {"paymentItem", Json::array({{{"name", "Cash"}, {"sum", "$ 30.00"}}})}, {"showTendedSum", "false"},
-      {"showChangeSum", "false"}, {"isTotalPaid", "true"}, {"isFullyPaid", ""}, {"isRemainingBalance", ""},
-      {"showTipsSum", "$ 0.00"}, {"totalPaid", "$ 30.00"}, {"paymentDataTerminal", Json::object()},
-      {"isPaymentDataTerminal", "false"}, {"paymentDataFiscal", Json::object()}, {"isFiscal", "false"},
-      {"isPaymentDataFiscal", "false"}, {"isTipsSuggestions", "false"}, {"isSignature", "0"},
-      {"lastBuild", "1.4.2"}};
+  const Json labels = {
+      {"employee", "Server"},     {"dateTitle", "Date"},      {"copyTitle", "Guest copy"},
+      {"itemsOrdered", "Items"},  {"itemsSum", "Sum"},        {"subtotalTitle", "Subtotal"},
+      {"totalSumTitle", "Total"}, {"tipsTitle", "Tips"},      {"totalPaidTitle", "Total paid"},
+      {"license", "Velmar POS"},  {"signature", "Signature"}, {"totalSumCashTitle", "Cash total"}};
+  const Json content = {{"logoFileName", "logo.png"},
+                        {"companyName", "Bistro, Main"},
+                        {"address", "1 Main St"},
+                        {"phone", ""},
+                        {"orderId", "#12"},
+                        {"note", "Table 4"},
+                        {"paymentLabel", ""},
+                        {"noteOrder", "null"},
+                        {"employee", "Anna"},
+                        {"orderType", ""},
+                        {"customer", ""},
+                        {"customerPhone", ""},
+                        {"customerAddress", ""},
+                        {"tableName", ""},
+                        {"createdDate", "03/05/2025"},
+                        {"createdTime", "02:07 PM"},
+                        {"items", Json::array({{{"title", "2 x Soup"}, {"value", "$ 8.00"}},
+                                               {{"title", "Steak"}, {"value", "$ 20.00"}}})},
+                        {"showSubtotal", "true"},
+                        {"subtotal", "$ 28.00"},
+                        {"showDiscountSum", "false"},
+                        {"showCashDiscount", "0"},
+                        {"serviceSum", "$ 0.00"},
+                        {"showTaxExempt", "False"},
+                        {"isNotIncludedTaxes", "false"},
+                        {"isIncludedTaxes", "false"},
+                        {"feeSum", "0.00"},
+                        {"totalSum", "$ 28.00"},
+                        {"showsvc", "null"},
+                        {"totalSumSecondCurrency", ""},
+                        {"totalSumCard", ""},
+                        {"totalSumCash", "$ 28.00"},
+                        {"paymentItem", Json::array({{{"name", "Cash"}, {"sum", "$ 30.00"}}})},
+                        {"showTendedSum", "false"},
+                        {"showChangeSum", "false"},
+                        {"isTotalPaid", "true"},
+                        {"isFullyPaid", ""},
+                        {"isRemainingBalance", ""},
+                        {"showTipsSum", "$ 0.00"},
+                        {"totalPaid", "$ 30.00"},
+                        {"paymentDataTerminal", Json::object()},
+                        {"isPaymentDataTerminal", "false"},
+                        {"paymentDataFiscal", Json::object()},
+                        {"isFiscal", "false"},
+                        {"isPaymentDataFiscal", "false"},
+                        {"isTipsSuggestions", "false"},
+                        {"isSignature", "0"},
+                        {"lastBuild", "1.4.2"}};
   return Json{{"labels", labels}, {"content", content}};
 }
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString rule(char c = '-') { return QString(45, QLatin1Char(c)); }
+QString blanks(int n) {
+  return QString(n, QLatin1Char(' '));
+}
+QString rule(char c = '-') {
+  return QString(45, QLatin1Char(c));
+}
 
 class TemplatesTest : public PrinterSettingsFixture {
  protected:
@@ -40,7 +76,8 @@ class TemplatesTest : public PrinterSettingsFixture {
 };
 
 TEST_F(TemplatesTest, PaymentReceiptAtFortyFiveColumnsMatchesTheGoldenLines) {
-  const QStringList lines = run(templates.receiptText(paymentReceipt(), std::nullopt, TemplateType::paymentReceipt));
+  const QStringList lines =
+      run(templates.receiptText(paymentReceipt(), std::nullopt, TemplateType::paymentReceipt));
   const QStringList golden = {
       "&logoImglogo.png",
       blanks(16) + "Bistro^^ Main" + blanks(16),
@@ -97,7 +134,8 @@ TEST_F(TemplatesTest, EmptyOrDeletedOverrideFallsBackToTheBuiltInTemplate) {
 TEST_F(TemplatesTest, KindsWithoutATemplateGiveNothing) {
   for (TemplateType type : {TemplateType::newReceipt, TemplateType::batchReport, TemplateType::salesOverview,
                             TemplateType::openCashDrawer})
-    EXPECT_TRUE(run(templates.receiptText(kitchen, std::nullopt, type)).isEmpty()) << templateTypeText(type).toStdString();
+    EXPECT_TRUE(run(templates.receiptText(kitchen, std::nullopt, type)).isEmpty())
+        << templateTypeText(type).toStdString();
   EXPECT_TRUE(run(templates.receiptHtml(TemplateType::batchReport, kitchen)).isEmpty());
 }
 
@@ -121,23 +159,28 @@ TEST_F(TemplatesTest, ValorPrinterInAnyCaseLaysOutNoColumns) {
 }
 
 TEST_F(TemplatesTest, CardNumbersPrintAsTheirLastFourDigits) {
-  const Json data = Json{{"labels", {{"cardNum", "Card"}}}, {"content", {{"cardNum", "4111 1111 1111 1234"}}}};
-  const QStringList lines = run(templates.receiptText(data, std::nullopt, TemplateType::merchantReceipt, 30,
-                                                      QStringLiteral("&row(\"{labels.cardNum}\";\"{content.cardNum}\")")));
+  const Json data =
+      Json{{"labels", {{"cardNum", "Card"}}}, {"content", {{"cardNum", "4111 1111 1111 1234"}}}};
+  const QStringList lines =
+      run(templates.receiptText(data, std::nullopt, TemplateType::merchantReceipt, 30,
+                                QStringLiteral("&row(\"{labels.cardNum}\";\"{content.cardNum}\")")));
   EXPECT_EQ(lines, QStringList{"Card" + blanks(18) + "****1234"});
   EXPECT_FALSE(run(templates.receiptHtml(TemplateType::merchantReceipt, data)).contains("4111"));
 }
 
 TEST_F(TemplatesTest, PagesTakeTheDataAtTheirFirstArrayAsInertText) {
-  const Json data = Json{{"labels", Json::object()},
-                         {"content", {{"note", "</script><script>alert(1)</script>"}, {"companyName", "A & B"}}}};
+  const Json data =
+      Json{{"labels", Json::object()},
+           {"content", {{"note", "</script><script>alert(1)</script>"}, {"companyName", "A & B"}}}};
   const QString page = run(templates.receiptHtml(TemplateType::paymentReceipt, data));
-  EXPECT_TRUE(page.contains(QStringLiteral("var data = [{\"labels\":{},\"content\":{\"note\":\"\\u003c/script\\u003e")));
+  EXPECT_TRUE(page.contains(
+      QStringLiteral("var data = [{\"labels\":{},\"content\":{\"note\":\"\\u003c/script\\u003e")));
   EXPECT_FALSE(page.contains(QStringLiteral("</script><script>alert")));
   EXPECT_FALSE(page.contains(QStringLiteral("A & B")));
   EXPECT_FALSE(page.contains(QStringLiteral("http://")) || page.contains(QStringLiteral("https://")));
 
-  setting("1", "printouts.kitchen_receipt_html", Templates::toStoredForm("<p>[x]</p><script>var a = [];var b = [];</script>"));
+  setting("1", "printouts.kitchen_receipt_html",
+          Templates::toStoredForm("<p>[x]</p><script>var a = [];var b = [];</script>"));
   EXPECT_EQ(run(templates.receiptHtml(TemplateType::kitchenReceipt, Json{{"k", 1}})),
             "<p>[x]</p><script>var a = [{\"k\":1}];var b = [];</script>");
 }
@@ -152,22 +195,26 @@ TEST_F(TemplatesTest, EveryBuiltInPageReceivesItsDataAndLoadsNoScriptFromTheNetw
   const struct {
     TemplateType type;
     const char* array;
-  } pages[] = {{TemplateType::paymentReceipt, "data"},      {TemplateType::merchantReceipt, "prindata"},
-               {TemplateType::kitchenReceipt, "prindata"},  {TemplateType::deliveryReceipt, "prindata"},
-               {TemplateType::testReceipt, "prindata"},     {TemplateType::closeBatchReport, "prindata"},
-               {TemplateType::salesOverview, "printdata"},  {TemplateType::waiterReport, "printdata"},
-               {TemplateType::voidReport, "printdata"},     {TemplateType::productReport, "prindata"},
-               {TemplateType::calendarReport, "prindata"},  {TemplateType::newOrder, nullptr}};
+  } pages[] = {{TemplateType::paymentReceipt, "data"},     {TemplateType::merchantReceipt, "prindata"},
+               {TemplateType::kitchenReceipt, "prindata"}, {TemplateType::deliveryReceipt, "prindata"},
+               {TemplateType::testReceipt, "prindata"},    {TemplateType::closeBatchReport, "prindata"},
+               {TemplateType::salesOverview, "printdata"}, {TemplateType::waiterReport, "printdata"},
+               {TemplateType::voidReport, "printdata"},    {TemplateType::productReport, "prindata"},
+               {TemplateType::calendarReport, "prindata"}, {TemplateType::newOrder, nullptr}};
   for (const auto& p : pages) {
     const QString page = run(templates.receiptHtml(p.type, Json{{"k", "v"}}));
     const std::string name = templateTypeText(p.type).toStdString();
-    EXPECT_FALSE(page.contains(QStringLiteral("<script src")) || page.contains(QStringLiteral("://cdn"))) << name;
+    EXPECT_FALSE(page.contains(QStringLiteral("<script src")) || page.contains(QStringLiteral("://cdn")))
+        << name;
     if (p.array)
-      EXPECT_TRUE(page.contains(QStringLiteral("var %1 = [{\"k\":\"v\"}];").arg(QLatin1String(p.array)))) << name;
+      EXPECT_TRUE(page.contains(QStringLiteral("var %1 = [{\"k\":\"v\"}];").arg(QLatin1String(p.array))))
+          << name;
     else
       EXPECT_TRUE(page.contains(QStringLiteral("additions: [{\"k\":\"v\"}]"))) << name;
   }
-  EXPECT_EQ(run(templates.receiptHtml(TemplateType::newReceipt, Json{{"k", "v"}})).count(QStringLiteral("\"k\"")), 0);
+  EXPECT_EQ(
+      run(templates.receiptHtml(TemplateType::newReceipt, Json{{"k", "v"}})).count(QStringLiteral("\"k\"")),
+      0);
   EXPECT_TRUE(run(templates.receiptHtml(TemplateType::remoteKassaReport, Json{{"k", "v"}}))
                   .contains(QStringLiteral("HTML not implemented")));
 }

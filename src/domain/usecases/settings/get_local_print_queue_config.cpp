@@ -9,13 +9,13 @@ GetLocalPrintQueueConfig::GetLocalPrintQueueConfig(std::shared_ptr<GetLocalSetti
     : settings_(std::move(settings)) {}
 
 QCoro::Task<PrintQueueConfig> GetLocalPrintQueueConfig::handle() {
-  co_return co_await logged(QStringLiteral("PrintQueueConfig"), QStringLiteral("handle"), PrintQueueConfig{},
-                            [&]() -> QCoro::Task<PrintQueueConfig> {
-                              const auto row = co_await settings_->getSettingByNameConfig(
-                                  QStringLiteral("print_queue_config"));
-                              if (!row) co_return PrintQueueConfig{};
-                              const Json value = Json::parse(json::utf8(row->keyValue));
-                              if (!value.is_object()) throw std::runtime_error("print_queue_config is not an object");
-                              co_return PrintQueueConfig::fromJson(value);
-                            });
+  co_return co_await logged(
+      QStringLiteral("PrintQueueConfig"), QStringLiteral("handle"), PrintQueueConfig{},
+      [&]() -> QCoro::Task<PrintQueueConfig> {
+        const auto row = co_await settings_->getSettingByNameConfig(QStringLiteral("print_queue_config"));
+        if (!row) co_return PrintQueueConfig{};
+        const Json value = Json::parse(json::utf8(row->keyValue));
+        if (!value.is_object()) throw std::runtime_error("print_queue_config is not an object");
+        co_return PrintQueueConfig::fromJson(value);
+      });
 }
