@@ -1,5 +1,6 @@
 #include "app/registry/register_device_services.h"
 
+#include "app/registry/register_payment_services.h"
 #include "app/registry/service_registry.h"
 #include "data/repositories/dashboard_repository.h"
 #include "data/repositories/clients_repository.h"
@@ -53,6 +54,7 @@ void registerSources(ServiceRegistry& r) {
 
 void registerDeviceServices(ServiceRegistry& r) {
   registerSources(r);
+  registerPaymentServices(r);
   withRepository<GetLocalPrinters, DevicesRepository>(r);
   r.registerFactory<GetLocalDefaultPrinters>(
       []() { return std::make_shared<GetLocalDefaultPrinters>(sl<GetLocalPrinters>(), sl<GetLocalSettings>()); });
