@@ -20,8 +20,10 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/notifications/notifications.h"
 #include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_print_queue_config.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/wizard/make_registration.h"
+#include "hardware/printer/print_busy_flag.h"
 
 namespace {
 
@@ -61,6 +63,9 @@ void registerDeviceServices(ServiceRegistry& r) {
       []() { return std::make_shared<GetPaymentDevices>(sl<DevicesRepository>(), sl<GetLocalSettings>()); });
   r.registerFactory<GetLocalFiscalization>(
       []() { return std::make_shared<GetLocalFiscalization>(sl<GetLocalSettings>()); });
+  r.registerFactory<GetLocalPrintQueueConfig>(
+      []() { return std::make_shared<GetLocalPrintQueueConfig>(sl<GetLocalSettings>()); });
+  r.registerSingleton(std::make_shared<PrintBusyFlag>());
   withRepository<CreateRemotePrinters, DevicesRepository>(r);
   withRepository<UpdateRemotePrinters, DevicesRepository>(r);
   withRepository<DeleteRemotePrinters, DevicesRepository>(r);
