@@ -19,6 +19,9 @@ inline constexpr int kLogoHeight = 150;
 inline constexpr int kStripRows = 1000;
 inline constexpr int kQrSize = 150;
 
+// 29 33 n for the printer's font size; a size that is not a number counts as 1.
+QByteArray fontSizeToEsc(const QString& fontSize);
+
 int paperWidth(std::optional<AppPrinterPaperSize> paperSize);
 
 // The time of printing in the terminal's date and time formats; a 12-hour

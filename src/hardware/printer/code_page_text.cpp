@@ -1,0 +1,73 @@
+#include "hardware/printer/code_page_text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "core/errors/exceptions.h"
+
+namespace CodePageText {
+
+namespace {
+
+struct IconvCloser {
+  void operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
+};
+
+// One character at a time, so that a character the code page lacks is known
+// exactly and either fails the text or becomes "?".
+QByteArray convert(const QString& text, const char* charset, bool replace, bool* replaced) {
+  iconv_t raw = iconv_open(charset, "UTF-8");
+  if (raw == reinterpret_cast<iconv_t>(-1)) {
+    throw RuntimeException(QStringLiteral("Unknown code page %1").arg(QLatin1String(charset)),
+                           QStringLiteral("CodePageText"), QStringLiteral("encode"));
+  }
+  std::unique_ptr<void, IconvCloser> handle(raw);
+  QByteArray out;
+  out.reserve(text.size());
+  const QByteArray utf8 = text.toUtf8();
+  const char* in = utf8.constData();
+  const char* end = in + utf8.size();
+  char buffer[16];
+  while (in < end) {
+    // The length of one UTF-8 sequence from its lead byte.
+    const auto lead = static_cast<unsigned char>(*in);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length > std::size_t(end - in)) length = std::size_t(end - in);
+    if (lead < 0x80) {
+      out.append(*in++);
+      continue;
+    }
+    char* source = const_cast<char*>(in);
+    std::size_t left = length;
+    char* target = buffer;
+    std::size_t room = sizeof buffer;
+    if (iconv(raw, &source, &left, &target, &room) == std::size_t(-1)) {
+      iconv(raw, nullptr, nullptr, nullptr, nullptr);
+      if (!replace) {
+        throw RuntimeException(QStringLiteral("Character %1 cannot be printed in %2")
+                                   .arg(QString::fromUtf8(in, int(length)), QLatin1String(charset)),
+                               QStringLiteral("CodePageText"), QStringLiteral("encode"));
+      }
+      out.append('?');
+      if (replaced) *replaced = true;
+    } else {
+      out.append(buffer, int(target - buffer));
+    }
+    in += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+QByteArray encode(const QString& text, const char* charset) {
+  return convert(text, charset, false, nullptr);
+}
+
+QByteArray encodeReplacing(const QString& text, const char* charset, bool* replaced) {
+  return convert(text, charset, true, replaced);
+}
+
+}  // namespace CodePageText

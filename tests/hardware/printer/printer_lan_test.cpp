@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "core/errors/exceptions.h"
+#include "core/fake_clock.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "golden_bytes.h"
+#include "hardware/printer/app_printer_functions.h"
+#include "hardware/printer/esc_pos_stream.h"
+#include "hardware/printer/printer_lan.h"
+#include "support/fake_network_printer.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+class PrinterLanTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    BottomStatusBarStream::instance().resetForTests();
+    BottomStatusBarStream::instance().open();
+    QObject::connect(&BottomStatusBarStream::instance(), &BottomStatusBarStream::statusAdded, &context,
+                     [this](const BottomStatus& status) { shown << status.type.text; });
+  }
+  void TearDown() override {
+    BottomStatusBarStream::instance().resetForTests();
+    TempProfile::TearDown();
+  }
+
+  PrinterLan lan() {
+    return PrinterLan({.clock = clock, .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }});
+  }
+
+  QObject context;
+  QStringList shown;
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  FakeNetworkPrinter printer;
+};
+
+TEST_F(PrinterLanTest, TextJobReachesThePrinterAsTheGoldenStream) {
+  PrinterLan driver = lan();
+  LanConnection connection = run(driver.connectLan(QStringLiteral("127.0.0.1"), printer.port()));
+  ASSERT_TRUE(connection);
+  const QStringList lines{"#hTOTAL", "Tea %b2.00", QStringLiteral("Привет"), "#0000-00-0000:00:00", "&qrText x"};
+  EXPECT_TRUE(run(driver.printLan(21, std::nullopt, lines, "3", AppPrinterPaperSize::mm80, connection)));
+  ASSERT_TRUE(printer.waitForClosedConnections(1));
+  EXPECT_EQ(decimal(printer.received(0)), decimal(goldenBytes("text_job.txt")));
+}
+
+TEST_F(PrinterLanTest, SizeAndCodeTableCommands) {
+  struct Case {
+    QString fontSize;
+    int n;
+  };
+  for (const Case& c : {Case{"3", 18}, Case{"", 1}, Case{"x", 1}, Case{"11", 0}, Case{"0", 0}, Case{"10", 85},
+                        Case{"-1", 0}}) {
+    EXPECT_EQ(AppPrinterFunctions::fontSizeToEsc(c.fontSize), QByteArray("\x1d\x21", 2) + char(c.n))
+        << c.fontSize.toStdString();
+  }
+  for (auto [codePage, sent] : {std::pair{7, 7}, {21, 21}, {0, 0}, {-4, 7}}) {
+    EscPosStream::TextJob job;
+    job.codePage = codePage;
+    const QByteArray bytes = EscPosStream::textJob(job);
+    EXPECT_EQ(bytes.mid(2, 3), QByteArray("\x1b\x74", 2) + char(sent)) << codePage;
+  }
+}
+
+TEST_F(PrinterLanTest, TextOutsideTheCodePageFailsTheJob) {
+  EscPosStream::TextJob job;
+  job.lines = {QStringLiteral("Café ✓")};
+  EXPECT_THROW(EscPosStream::textJob(job), RuntimeException);
+}
+
+TEST_F(PrinterLanTest, PictureThatDoesNotDecodeSendsOnlyTheCut) {
+  PrinterLan driver = lan();
+  LanConnection connection = run(driver.connectLan(QStringLiteral("127.0.0.1"), printer.port()));
+  ASSERT_TRUE(connection);
+  EXPECT_TRUE(run(driver.printLan(7, QByteArray("not a png"), {"ignored"}, "1", AppPrinterPaperSize::mm58,
+                                  connection)));
+  ASSERT_TRUE(printer.waitForClosedConnections(1));
+  EXPECT_EQ(decimal(printer.received(0)), "10 10 10 10 10 29 86 48 ");
+}
+
+TEST_F(PrinterLanTest, PrinterThatAnswersOnlyTheSecondConnectIsUsedAfterTheNotice) {
+  printer.setMode(FakeNetworkPrinter::Mode::refuse);
+  PrinterLan driver = lan();
+  LanConnection connection;
+  bool done = false;
+  auto connecting = [&]() -> QCoro::Task<> {
+    connection = co_await driver.connectLan(QStringLiteral("127.0.0.1"), printer.port());
+    done = true;
+  }();
+  while (clock->sleepers() == 0 && !done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_FALSE(done);
+  EXPECT_TRUE(shown.isEmpty());  // no notice before the 3 s pause
+  printer.setMode(FakeNetworkPrinter::Mode::accept);
+  clock->advance(3000);
+  run(std::move(connecting));
+  ASSERT_TRUE(connection);
+  EXPECT_EQ(shown, QStringList{"Connect attempt 2 127.0.0.1: " + QString::number(printer.port())});
+}
+
+TEST_F(PrinterLanTest, ProbeWithoutRetryAnswersNoneAtOnce) {
+  printer.setMode(FakeNetworkPrinter::Mode::refuse);
+  EXPECT_FALSE(run(lan().connectLan(QStringLiteral("127.0.0.1"), printer.port(), false)));
+  EXPECT_EQ(clock->sleepers(), 0);
+  EXPECT_TRUE(shown.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QTcpServer>
+
+#include <memory>
+
+// A network printer on 127.0.0.1 at a random port. It keeps the bytes of
+// every connection; it can instead refuse connections (the port is closed),
+// stall (accept and never read, so a large write cannot finish) or answer
+// every connection with fixed status bytes.
+class FakeNetworkPrinter {
+ public:
+  enum class Mode { accept, refuse, stall };
+
+  FakeNetworkPrinter();
+  ~FakeNetworkPrinter();
+
+  quint16 port() const { return port_; }
+  void setMode(Mode mode);
+  void setStatusAnswer(QByteArray bytes) { statusAnswer_ = std::move(bytes); }
+
+  int connectionCount() const { return int(received_.size()); }
+  // The bytes of connection `index` (in the order of acceptance).
+  QByteArray received(int index) const { return *received_.at(index); }
+  // Spins the event loop until `count` connections have been closed by the peer.
+  bool waitForClosedConnections(int count, int timeoutMs = 5000);
+
+ private:
+  void listen();
+  void accept();
+
+  QTcpServer server_;
+  quint16 port_ = 0;
+  Mode mode_ = Mode::accept;
+  QByteArray statusAnswer_;
+  QList<std::shared_ptr<QByteArray>> received_;
+  int closed_ = 0;
+};
