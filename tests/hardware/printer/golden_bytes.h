@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <ostream>
 #include <string>
 
 // A golden stream: decimal byte values separated by blanks, "#" to the end
@@ -26,3 +27,5 @@ inline std::string decimal(const QByteArray& bytes) {
   for (char c : bytes) text += std::to_string(static_cast<unsigned char>(c)) + " ";
   return text;
 }
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
