@@ -29,10 +29,12 @@
 #include "data/repositories/notifications_repository_impl.h"
 #include "data/repositories/shifts_repository_impl.h"
 #include "data/repositories/staff_repository_impl.h"
+#include "data/repositories/sync_repository.h"
 #include "data/repositories/venue_repository_impl.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
 #include "data/repositories/auth_repository_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
@@ -83,6 +85,8 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   overSources<NotificationsRepository, NotificationsRepositoryImpl>(r);
   overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
   overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
+  r.registerFactory<SyncRepository>(
+      []() { return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance())); });
   RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
@@ -100,16 +104,16 @@ void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
   r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
-  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>()); });
-  r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>()); });
+  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>()); });
+  r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>()); });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
-  r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>()); });
+  r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });
   r.registerFactory<MarkLocalTableRowAsDeleted>(
       []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
   r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
   r.registerFactory<SyncLocalServer>([]() {
     auto orders = std::make_shared<RemoteOrderUploader>(sl<CreateRemoteOrder>(), sl<UpdateRemoteOrder>());
-    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), std::move(orders));
+    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), sl<SyncRepository>(), std::move(orders));
   });
   registerReferenceUseCases(r);
 }
@@ -137,7 +141,7 @@ QCoro::Task<> configureDependencies() {
   registerServices();
   SharedDB& prefs = SharedDB::instance();
   co_await prefs.init();
-  if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>()));
+  if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
   SettingsBackOffice::install();
   SocketData::install();
   SocketEnvironment::install();

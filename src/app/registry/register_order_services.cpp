@@ -5,6 +5,7 @@
 #include "data/repositories/delivery_repository.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/shifts_repository.h"
+#include "data/repositories/sync_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
@@ -58,7 +59,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
   r.registerFactory<CheckShiftIsOpen>(
       []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
-  r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(); });
+  r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(sl<SyncRepository>()); });
   useCaseOf<GetRemoteDeliveries, DeliveryRepositoryImpl>(r);
   useCaseOf<GetRemoteKitchenOrders, KitchenRepositoryImpl>(r);
 

@@ -14,7 +14,9 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
@@ -87,7 +89,8 @@ SyncTables& SocketData::syncTables() {
   if (!tables_) {
     auto repository =
         std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-    tables_ = std::make_shared<SyncTables>(repository);
+    auto sync = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()));
+    tables_ = std::make_shared<SyncTables>(repository, std::move(sync));
   }
   return *tables_;
 }

@@ -12,6 +12,7 @@
 
 class DBRepository;
 class OrderUploader;
+class SyncRepository;
 class UploadRemoteSource;
 
 // The upload of the rows made on this terminal: the rows of the upload
@@ -31,8 +32,9 @@ class SyncLocalServer {
   static bool isUploadRunning();
 
   // Without an order uploader the orders stay waiting.
-  explicit SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<OrderUploader> orders = nullptr,
-                           std::shared_ptr<UploadRemoteSource> remote = nullptr);
+  SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
+                  std::shared_ptr<OrderUploader> orders = nullptr,
+                  std::shared_ptr<UploadRemoteSource> remote = nullptr);
   ~SyncLocalServer();
 
   QCoro::Task<> handle(bool display = true);
@@ -51,6 +53,7 @@ class SyncLocalServer {
   QCoro::Task<> uploadOrder(Json row, bool display);
 
   std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncRepository> sync_;
   std::shared_ptr<OrderUploader> orders_;
   std::shared_ptr<UploadRemoteSource> remote_;
   bool orderUploadRunning_ = false;

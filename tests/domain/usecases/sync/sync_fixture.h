@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
 
@@ -39,4 +41,6 @@ class SyncFixture : public BackOfficeFixture {
 
   std::shared_ptr<LocalSettingsRepository> repository = std::make_shared<LocalSettingsRepositoryImpl>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  std::shared_ptr<SyncRepository> sync =
+      std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()));
 };
