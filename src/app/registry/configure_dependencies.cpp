@@ -40,6 +40,7 @@
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -86,7 +87,8 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
   overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
   r.registerFactory<SyncRepository>(
-      []() { return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance())); });
+      []() { return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
+                                                  std::make_shared<UploadRemoteSource>()); });
   RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
@@ -104,7 +106,8 @@ void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
   r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
-  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>()); });
+  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
+                                        sl<SettingsRepositoryDeprecated>()); });
   r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>()); });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
   r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });

@@ -18,7 +18,10 @@
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
@@ -89,8 +92,10 @@ SyncTables& SocketData::syncTables() {
   if (!tables_) {
     auto repository =
         std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-    auto sync = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()));
-    tables_ = std::make_shared<SyncTables>(repository, std::move(sync));
+    auto sync = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
+                                                     std::make_shared<UploadRemoteSource>());
+    auto settings = std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
+    tables_ = std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings));
   }
   return *tables_;
 }

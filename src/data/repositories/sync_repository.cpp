@@ -1,8 +1,12 @@
 #include "data/repositories/sync_repository.h"
 
 #include "data/sources/local/sync_local_source.h"
+#include "data/sources/remote/employee_loader.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/upload_remote_source.h"
 
-SyncRepositoryImpl::SyncRepositoryImpl(std::shared_ptr<SyncLocalSource> local) : local_(std::move(local)) {}
+SyncRepositoryImpl::SyncRepositoryImpl(std::shared_ptr<SyncLocalSource> local, std::shared_ptr<UploadRemoteSource> upload)
+    : local_(std::move(local)), upload_(std::move(upload)) {}
 
 QCoro::Task<bool> SyncRepositoryImpl::tableExists(QString table) {
   co_return co_await local_->tableExists(std::move(table));
@@ -99,3 +103,23 @@ QCoro::Task<Rows> SyncRepositoryImpl::lineCookingTimes(QString lineId) {
 QCoro::Task<Rows> SyncRepositoryImpl::rowsWhere(QString table, QString condition, QString value) {
   co_return co_await local_->rowsWhere(std::move(table), std::move(condition), std::move(value));
 }
+
+QCoro::Task<bool> SyncRepositoryImpl::createRows(QString table, Rows rows) {
+  co_return co_await upload_->createRows(std::move(table), std::move(rows));
+}
+
+QCoro::Task<bool> SyncRepositoryImpl::updateRow(QString table, Row row) {
+  co_return co_await upload_->updateRow(std::move(table), std::move(row));
+}
+
+QCoro::Task<bool> SyncRepositoryImpl::sendShift(Row data, bool create) {
+  co_return co_await upload_->sendShift(std::move(data), create);
+}
+
+QCoro::Task<bool> SyncRepositoryImpl::addLocalServerDump(QByteArray bytes) {
+  co_return co_await upload_->addLocalServerDump(std::move(bytes));
+}
+
+QCoro::Task<> SyncRepositoryImpl::chooseEndpoint() { co_await RemoteDB::setEndpoint(); }
+
+QCoro::Task<> SyncRepositoryImpl::loadEmployee(std::optional<QString> id) { co_await EmployeeLoader::init(std::move(id)); }

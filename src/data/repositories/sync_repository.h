@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,9 +13,11 @@
 #include "data/db/local_db.h"
 
 class SyncLocalSource;
+class UploadRemoteSource;
 
-// The local rows and schema that the pull and the upload work on. Every
-// member of the implementation forwards to the sync local source.
+// The local rows and schema that the pull and the upload work on, and the
+// back-office calls of the upload. Every member of the implementation
+// forwards to one source operation.
 class SyncRepository {
  public:
   virtual ~SyncRepository() = default;
@@ -65,11 +68,23 @@ class SyncRepository {
   virtual QCoro::Task<Rows> lineCookingTimes(QString lineId) = 0;
   // Rows of `table` matching `condition`, one "?" bound to `value`.
   virtual QCoro::Task<Rows> rowsWhere(QString table, QString condition, QString value) = 0;
+
+  // The upload's back-office calls; each is true on the back office's "success".
+  virtual QCoro::Task<bool> createRows(QString table, Rows rows) = 0;
+  virtual QCoro::Task<bool> updateRow(QString table, Row row) = 0;
+  // POST "/create" when `create`, else PUT "/update".
+  virtual QCoro::Task<bool> sendShift(Row data, bool create) = 0;
+  virtual QCoro::Task<bool> addLocalServerDump(QByteArray bytes) = 0;
+
+  // Chooses the base address again, after a pull of the settings.
+  virtual QCoro::Task<> chooseEndpoint() = 0;
+  // Loads the signed-in employee's row again, after a pull of `s_employee`.
+  virtual QCoro::Task<> loadEmployee(std::optional<QString> id) = 0;
 };
 
 class SyncRepositoryImpl : public SyncRepository {
  public:
-  explicit SyncRepositoryImpl(std::shared_ptr<SyncLocalSource> local);
+  SyncRepositoryImpl(std::shared_ptr<SyncLocalSource> local, std::shared_ptr<UploadRemoteSource> upload);
 
   QCoro::Task<bool> tableExists(QString table) override;
   QCoro::Task<bool> hasUploadMarker(QString table) override;
@@ -95,7 +110,14 @@ class SyncRepositoryImpl : public SyncRepository {
   QCoro::Task<Rows> lineTaxes(QString lineId) override;
   QCoro::Task<Rows> lineCookingTimes(QString lineId) override;
   QCoro::Task<Rows> rowsWhere(QString table, QString condition, QString value) override;
+  QCoro::Task<bool> createRows(QString table, Rows rows) override;
+  QCoro::Task<bool> updateRow(QString table, Row row) override;
+  QCoro::Task<bool> sendShift(Row data, bool create) override;
+  QCoro::Task<bool> addLocalServerDump(QByteArray bytes) override;
+  QCoro::Task<> chooseEndpoint() override;
+  QCoro::Task<> loadEmployee(std::optional<QString> id) override;
 
  private:
   std::shared_ptr<SyncLocalSource> local_;
+  std::shared_ptr<UploadRemoteSource> upload_;
 };

@@ -15,7 +15,6 @@
 #include "data/models/order_payment.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/sync_repository.h"
-#include "data/sources/remote/upload_remote_source.h"
 #include "domain/usecases/orders/get_local_orders.h"
 #include "domain/usecases/sync/order_uploader.h"
 #include "domain/usecases/sync/sync_status.h"
@@ -111,11 +110,10 @@ const QStringList& SyncLocalServer::tableNamesToServerSync() {
 bool SyncLocalServer::isUploadRunning() { return uploadRunning(); }
 
 SyncLocalServer::SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
-                                 std::shared_ptr<OrderUploader> orders, std::shared_ptr<UploadRemoteSource> remote)
+                                 std::shared_ptr<OrderUploader> orders)
     : repository_(std::move(repository)),
       sync_(std::move(sync)),
-      orders_(std::move(orders)),
-      remote_(remote ? std::move(remote) : std::make_shared<UploadRemoteSource>()) {}
+      orders_(std::move(orders)) {}
 
 SyncLocalServer::~SyncLocalServer() = default;
 
@@ -161,7 +159,7 @@ QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
       const QString id = json::text(row, "id");
       co_await post(*sync_, display, QStringLiteral("unloading changes #") + id);
       const bool create = json::text(row, "idlink") == QLatin1String("0");
-      if (co_await remote_->sendShift(shiftData(row), create)) {
+      if (co_await sync_->sendShift(shiftData(row), create)) {
         co_await sync_->setMarker(QStringLiteral("d_changes"), id, row);
       }
     }
@@ -188,7 +186,7 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
                          QString::number(created.size()) + QStringLiteral(")");
     co_await post(*sync_, display, text);
     qDebug().noquote() << text;
-    if (co_await remote_->createRows(table, created)) {
+    if (co_await sync_->createRows(table, created)) {
       co_await sync_->markUploaded(table, created);
       co_await sync_->pruneUploadedLogs(table, Clock::instance().nowText(), kLogAgeHours);
     }
@@ -201,7 +199,7 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
     qDebug().noquote() << text;
   }
   for (const Row& row : changed) {
-    if (!co_await remote_->updateRow(table, row)) continue;
+    if (!co_await sync_->updateRow(table, row)) continue;
     co_await sync_->setMarker(table, json::text(row, "id"), row);
   }
 }
@@ -304,7 +302,7 @@ QCoro::Task<> SyncLocalServer::dumpServer() {
     if (digest != prefs.read(QStringLiteral("localServerDumpHash")).value_or(QString())) {
       // Stored only once the back office has the dump, so that a failed
       // upload is tried again by the next run.
-      if (!co_await remote_->addLocalServerDump(bytes)) throw std::runtime_error("The dump upload failed");
+      if (!co_await sync_->addLocalServerDump(bytes)) throw std::runtime_error("The dump upload failed");
       co_await prefs.write(QStringLiteral("localServerDumpHash"), digest);
     }
   });

@@ -13,7 +13,6 @@
 class DBRepository;
 class OrderUploader;
 class SyncRepository;
-class UploadRemoteSource;
 
 // The upload of the rows made on this terminal: the rows of the upload
 // tables whose `idlink` marks them as new ("0") or changed ("-1"), and, on
@@ -33,8 +32,7 @@ class SyncLocalServer {
 
   // Without an order uploader the orders stay waiting.
   SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
-                  std::shared_ptr<OrderUploader> orders = nullptr,
-                  std::shared_ptr<UploadRemoteSource> remote = nullptr);
+                  std::shared_ptr<OrderUploader> orders = nullptr);
   ~SyncLocalServer();
 
   QCoro::Task<> handle(bool display = true);
@@ -55,6 +53,5 @@ class SyncLocalServer {
   std::shared_ptr<DBRepository> repository_;
   std::shared_ptr<SyncRepository> sync_;
   std::shared_ptr<OrderUploader> orders_;
-  std::shared_ptr<UploadRemoteSource> remote_;
   bool orderUploadRunning_ = false;
 };

@@ -12,9 +12,7 @@
 #include "data/repositories/local_settings_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/repositories/sync_repository.h"
-#include "data/sources/remote/employee_loader.h"
-#include "data/sources/remote/remote_db.h"
-#include "data/sources/remote/settings_remote_source.h"
+#include "data/db/remote_db_constants.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/get_structure.h"
@@ -74,15 +72,16 @@ QCoro::Task<> capture(QCoro::Task<> work, std::exception_ptr& failure) {
 }
 
 QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
-                          bool clearFirst) {
-  SyncTables tables(std::move(repository), std::move(sync));
+                          std::shared_ptr<SettingsRepositoryDeprecated> settings, bool clearFirst) {
+  SyncTables tables(std::move(repository), std::move(sync), std::move(settings));
   co_await tables.handle(clearFirst);
 }
 
 }  // namespace
 
-SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync)
-    : repository_(std::move(repository)), sync_(std::move(sync)) {}
+SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
+                       std::shared_ptr<SettingsRepositoryDeprecated> settings)
+    : repository_(std::move(repository)), sync_(std::move(sync)), settings_(std::move(settings)) {}
 
 const QStringList& SyncTables::syncedTables() {
   static const QStringList tables = {
@@ -171,7 +170,8 @@ QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool displ
     const bool clearFirst = mode != Mode::watermark;
     auto repository = repository_;
     auto sync = sync_;
-    spawnGuarded([repository, sync, clearFirst]() { return runFullPull(repository, sync, clearFirst); },
+    auto settings = settings_;
+    spawnGuarded([repository, sync, settings, clearFirst]() { return runFullPull(repository, sync, settings, clearFirst); },
                  QStringLiteral("SyncTables"), QStringLiteral("syncTableByList"));
     co_return false;
   }
@@ -227,7 +227,7 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
 
   if (table == QLatin1String("c_base_config")) {
     if (SettingsPulledHooks::instance().pinScreenOptions) SettingsPulledHooks::instance().pinScreenOptions();
-    co_await RemoteDB::setEndpoint();
+    co_await sync_->chooseEndpoint();
   } else if (table == QLatin1String("s_automated_point")) {
     const Rows points = co_await repository_->getLocalTable(table, QStringLiteral("id = ?"), QString(),
                                                             oneArg(pref("apid").value_or(QString())));
@@ -238,7 +238,7 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
     }
   } else if (table == QLatin1String("s_employee")) {
     const EmployeeUtils& employees = EmployeeUtils::instance();
-    if (employees.employeeId() && employees.employee().is_null()) co_await EmployeeLoader::init(employees.employeeId());
+    if (employees.employeeId() && employees.employee().is_null()) co_await sync_->loadEmployee(employees.employeeId());
   }
 }
 
@@ -266,7 +266,6 @@ QCoro::Task<> SyncTables::checkSyncDate() {
 QCoro::Task<> SyncTables::ensureAccountSetting(QString key, QString value) {
   const auto existing = co_await repository_->getSettingByApidAndName(QStringLiteral("0"), key, QStringLiteral("0"));
   if (!existing.empty()) co_return;
-  CreateRemoteSetting create(std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
-                             repository_);
+  CreateRemoteSetting create(settings_, repository_);
   co_await create.handle(std::move(key), std::move(value));
 }

@@ -9,6 +9,7 @@
 
 class LocalSettingsRepository;
 class PullWatermark;
+class SettingsRepositoryDeprecated;
 class SyncRepository;
 
 // The pull of the synchronised reference tables from the server, by
@@ -18,7 +19,8 @@ class SyncRepository;
 // never deleted locally.
 class SyncTables {
  public:
-  SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync);
+  SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
+             std::shared_ptr<SettingsRepositoryDeprecated> settings);
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -54,4 +56,5 @@ class SyncTables {
 
   std::shared_ptr<LocalSettingsRepository> repository_;
   std::shared_ptr<SyncRepository> sync_;
+  std::shared_ptr<SettingsRepositoryDeprecated> settings_;
 };

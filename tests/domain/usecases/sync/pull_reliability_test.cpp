@@ -49,7 +49,7 @@ class PullReliabilityTest : public SyncFixture {
   int deletedLineRows() { return localCount("r_table_details", "key_name = 'delete_row'"); }
 
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
-  SyncTables tables{repository, sync};
+  SyncTables tables{repository, sync, settings};
 };
 
 TEST_F(PullReliabilityTest, TwoSignInsInARowKeepTheNotificationsAndDeletedLineRows) {
