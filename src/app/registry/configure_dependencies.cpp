@@ -20,6 +20,8 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "domain/rights/rights_access.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository_impl.h"
 #include "data/repositories/clients_repository_impl.h"
@@ -55,6 +57,9 @@
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
+
+// From app/router/app_router.h, whose route types clash with the order records included here.
+AppRouter* appRouter();
 
 namespace {
 
@@ -146,8 +151,8 @@ QCoro::Task<> configureDependencies() {
   co_await prefs.init();
   if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
   SettingsBackOffice::install();
-  SocketData::install();
-  SocketEnvironment::install();
+  SocketData::install(CustomerScreenUtils::instance(), DeviceUtils::instance());
+  SocketEnvironment::install(appRouter);
   WorkLoop::install(workLoopJobs());
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));

@@ -100,7 +100,13 @@ SyncTables& SocketData::syncTables() {
   return *tables_;
 }
 
-void SocketData::install() {
+void SocketData::setHolders(CustomerScreenUtils& customerScreen, DeviceUtils& device) {
+  customerScreen_ = &customerScreen;
+  device_ = &device;
+}
+
+void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& device) {
+  instance().setHolders(customerScreen, device);
   auto dispatch = [](QString message, QString source) {
     spawnGuarded([message, source]() { return SocketData::instance().onDataSocket(message, source); },
                  QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
@@ -112,7 +118,7 @@ void SocketData::install() {
     spawnGuarded([]() { return SocketClient::instance().disconnect(); }, QStringLiteral("SocketClient"),
                  QStringLiteral("disconnect"));
   });
-  CustomerScreenUtils::instance().setSocketSender([](QStringList data, QString status, Json details) {
+  customerScreen.setSocketSender([](QStringList data, QString status, Json details) {
     return SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
   });
 }
@@ -142,16 +148,16 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source) {
     if (!message.data.empty()) qDebug().noquote() << "[WSS] - data:" << json::textForm(message.data.front());
 
     if (message.status == QLatin1String("customer_screen_update")) {
-      co_await CustomerScreenUtils::instance().init();
+      if (customerScreen_) co_await customerScreen_->init();
     } else if (message.status == QLatin1String("from_customer_screen")) {
       ChangeStreams::instance().addCustomerScreenAction(map);
-    } else if (message.status == QLatin1String("customer_screen_work_status")) {
-      const QString paired = CustomerScreenUtils::instance().pairedCustomerScreen();
+    } else if (message.status == QLatin1String("customer_screen_work_status") && customerScreen_ && device_) {
+      const QString paired = customerScreen_->pairedCustomerScreen();
       if (!paired.isEmpty() && message.wpid == paired) {
         if (message.holds(QStringLiteral("opened"))) {
-          DeviceUtils::instance().customerDisplayOpened = true;
+          device_->customerDisplayOpened = true;
         } else if (message.holds(QStringLiteral("closed"))) {
-          DeviceUtils::instance().customerDisplayOpened = false;
+          device_->customerDisplayOpened = false;
         }
       }
     }
