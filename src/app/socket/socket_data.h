@@ -8,7 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "data/sources/socket/mes_socket.h"
 
 class CustomerScreenUtils;
