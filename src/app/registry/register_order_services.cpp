@@ -1,20 +1,30 @@
 #include "app/registry/register_order_services.h"
 
 #include "app/registry/service_registry.h"
+#include "core/checks/system_data_checker.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/old_utils.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
+#include "data/repositories/devices_repository.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
+#include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/core_order_functions.h"
+#include "domain/order/order_math.h"
 #include "domain/usecases/auth/auth.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
+#include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/get_local_orders.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
 #include "domain/usecases/time/server_time_use_cases.h"
 
@@ -47,7 +57,11 @@ void registerOrderServices(ServiceRegistry& r) {
       []() { return std::make_shared<TableServiceRepositoryImpl>(sl<TableServiceRemoteSource>()); });
 
   useCaseOf<CreateRemoteOrder, OrdersRepository>(r);
-  useCaseOf<UpdateRemoteOrder, OrdersRepository>(r);
+  r.registerFactory<UpdateRemoteOrder>([]() {
+    return std::make_shared<UpdateRemoteOrder>(sl<OrdersRepository>(), [](const Json& line) {
+      SystemDataChecker::instance().orderInUpdateChecker().checkOutgoingLine(line);
+    });
+  });
   useCaseOf<GetRemoteOrder, OrdersRepository>(r);
   useCaseOf<GetRemoteOrders, OrdersRepository>(r);
   useCaseOf<SearchRemoteOrders, OrdersRepository>(r);
@@ -57,6 +71,20 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetLocalStopList, OrdersRepository>(r);
   useCaseOf<GetLocalOrderService, OrdersRepository>(r);
   useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
+  useCaseOf<AutoGratuityOperations, DevicesRepository>(r);
+  r.registerFactory<CoreOrderFunctions>(
+      []() { return std::make_shared<CoreOrderFunctions>(sl<TaxesAndFeesOperations>()); });
+  r.registerFactory<OrderMath>([]() {
+    return std::make_shared<OrderMath>(OrderMathReads{
+        .settings = sl<GetLocalSettings>(),
+        .taxesAndFees = sl<TaxesAndFeesOperations>(),
+        .taxRelations = sl<TTaxRelationsOperations>(),
+        .units = sl<GetLocalSUnitMeaseruments>(),
+        .autoGratuity = sl<AutoGratuityOperations>(),
+        .digits = [] { return DecimalExtension::configuredDigits(); },
+        .newId = [] { return OldUtils::getUniqueID(); },
+    });
+  });
   r.registerFactory<CheckShiftIsOpen>(
       []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
   r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(sl<SyncRepository>()); });
