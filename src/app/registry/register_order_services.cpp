@@ -41,6 +41,35 @@ void useCaseOf(ServiceRegistry& r) {
 
 }  // namespace
 
+OrderBlocDependencies orderBlocDependencies() {
+  OrderBlocDependencies d;
+  d.sItemOperations = sl<SItemOperations>();
+  d.createRemoteOrder = sl<CreateRemoteOrder>();
+  d.updateRemoteOrder = sl<UpdateRemoteOrder>();
+  d.getRemoteOrder = sl<GetRemoteOrder>();
+  d.taxesAndFeesOperations = sl<TaxesAndFeesOperations>();
+  d.getLocalOrderService = sl<GetLocalOrderService>();
+  d.getLocalDiscounts = sl<GetLocalDiscounts>();
+  d.getLocalMenus = sl<GetLocalMenus>();
+  d.getLocalSAutomatedPoint = sl<GetLocalSAutomatedPoint>();
+  d.getLocalModifiers = sl<GetLocalModifiers>();
+  d.syncTable = sl<SyncTable>();
+  d.getLocalClients = sl<GetLocalClients>();
+  d.checkShiftIsOpen = sl<CheckShiftIsOpen>();
+  d.typesOfPaymentsOperations = sl<TypesOfPaymentsOperations>();
+  d.getLocalSettings = sl<GetLocalSettings>();
+  d.getDiscountEnabledByItemId = sl<GetDiscountEnabledByItemId>();
+  d.getLastActionDifference = sl<GetLastActionDifference>();
+  d.addRemoteImage = sl<AddRemoteImage>();
+  d.taxExemptOperations = std::make_shared<TaxExemptOperations>();
+  d.getLocalObjects = sl<GetLocalObjects>();
+  d.getLocalRowDetails = sl<GetLocalRowDetails>();
+  d.session = std::make_shared<AppOrderSession>();
+  d.menuItems = std::make_shared<OrderMenuItems>();
+  d.customerScreen = std::make_shared<SocketCustomerScreen>();
+  return d;
+}
+
 void registerOrderServices(ServiceRegistry& r) {
   r.registerFactory<OrdersLocalSource>([]() { return std::make_shared<OrdersLocalSourceImpl>(); });
   r.registerFactory<OrdersRemoteSource>([]() { return std::make_shared<OrdersRemoteSourceImpl>(); });
@@ -89,32 +118,5 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
 
   // One per employee session, held by BlocUtils::field<OrderBloc>().
-  r.registerFactory<OrderBloc>([]() {
-    OrderBlocDependencies d;
-    d.sItemOperations = sl<SItemOperations>();
-    d.createRemoteOrder = sl<CreateRemoteOrder>();
-    d.updateRemoteOrder = sl<UpdateRemoteOrder>();
-    d.getRemoteOrder = sl<GetRemoteOrder>();
-    d.taxesAndFeesOperations = sl<TaxesAndFeesOperations>();
-    d.getLocalOrderService = sl<GetLocalOrderService>();
-    d.getLocalDiscounts = sl<GetLocalDiscounts>();
-    d.getLocalMenus = sl<GetLocalMenus>();
-    d.getLocalSAutomatedPoint = sl<GetLocalSAutomatedPoint>();
-    d.getLocalModifiers = sl<GetLocalModifiers>();
-    d.syncTable = sl<SyncTable>();
-    d.getLocalClients = sl<GetLocalClients>();
-    d.checkShiftIsOpen = sl<CheckShiftIsOpen>();
-    d.typesOfPaymentsOperations = sl<TypesOfPaymentsOperations>();
-    d.getLocalSettings = sl<GetLocalSettings>();
-    d.getDiscountEnabledByItemId = sl<GetDiscountEnabledByItemId>();
-    d.getLastActionDifference = sl<GetLastActionDifference>();
-    d.addRemoteImage = sl<AddRemoteImage>();
-    d.taxExemptOperations = std::make_shared<TaxExemptOperations>();
-    d.getLocalObjects = sl<GetLocalObjects>();
-    d.getLocalRowDetails = sl<GetLocalRowDetails>();
-    d.session = std::make_shared<AppOrderSession>();
-    d.menuItems = std::make_shared<OrderMenuItems>();
-    d.customerScreen = std::make_shared<SocketCustomerScreen>();
-    return std::make_shared<OrderBloc>(std::move(d));
-  });
+  r.registerFactory<OrderBloc>([]() { return std::make_shared<OrderBloc>(orderBlocDependencies()); });
 }

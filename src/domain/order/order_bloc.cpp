@@ -125,7 +125,7 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
       const std::optional<QString> cashClient = session.preference(QStringLiteral("default_cash_client_id"));
       if (cashClient && *cashClient != QStringLiteral("null")) {
         dOrder.clientid = *cashClient;
-      } else if (automatedPoint && !automatedPoint->cashclientid.isEmpty()) {
+      } else if (automatedPoint && !isEmptyId(automatedPoint->cashclientid)) {
         dOrder.clientid = automatedPoint->cashclientid;
       } else {
         dOrder.clientid = QStringLiteral("1");
