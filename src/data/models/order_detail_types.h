@@ -23,6 +23,12 @@ enum class OperationReason {
 namespace RTableDetailTypes {
 // The stored `key_name` ("remove_item", "order_reopen", ...).
 QString keyName(RTableDetailType type);
+// The table whose row the audit row is about ("t_order", "d_order", ...);
+// empty for `all`, which only stands for "no filter" and is never recorded.
+QString tableName(RTableDetailType type);
+bool isRecorded(RTableDetailType type);
+// "RTableDetailType." followed by the value's name.
+QString toString(RTableDetailType type);
 }  // namespace RTableDetailTypes
 
 namespace OperationReasons {

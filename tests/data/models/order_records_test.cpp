@@ -425,4 +425,28 @@ TEST(DetailKinds, KeysAndLookup) {
   }
 }
 
+TEST(DetailKinds, EachKindIsRecordedUnderTheTableOfTheRowItIsAbout) {
+  const std::pair<RTableDetailType, const char*> cases[] = {
+      {RTableDetailType::removeItem, "t_order"},          {RTableDetailType::discountItem, "t_order"},
+      {RTableDetailType::moveItem, "t_order"},            {RTableDetailType::reopen, "d_order"},
+      {RTableDetailType::spltOrderByCount, "d_order"},    {RTableDetailType::removeOrderDiscount, "d_order"},
+      {RTableDetailType::changeAccessPin, "s_employee"},  {RTableDetailType::closeBatch, "s_payment_devices"},
+      {RTableDetailType::employeeEdited, "s_employee"},   {RTableDetailType::itemEdited, "s_items"},
+      {RTableDetailType::salesPointEdited, "s_automated_point"}, {RTableDetailType::workplaceEdited, "t_workplace"},
+      {RTableDetailType::roomEdited, "s_location"},       {RTableDetailType::tableEdited, "s_object"},
+  };
+  for (const auto& [type, table] : cases) {
+    EXPECT_EQ(RTableDetailTypes::tableName(type), table) << RTableDetailTypes::toString(type).toStdString();
+  }
+  // Every kind but the filter value names a table.
+  for (int i = 1; i <= static_cast<int>(RTableDetailType::tableEdited); ++i) {
+    const auto type = static_cast<RTableDetailType>(i);
+    EXPECT_TRUE(RTableDetailTypes::isRecorded(type));
+    EXPECT_FALSE(RTableDetailTypes::tableName(type).isEmpty()) << i;
+  }
+  EXPECT_FALSE(RTableDetailTypes::isRecorded(RTableDetailType::all));
+  EXPECT_EQ(RTableDetailTypes::tableName(RTableDetailType::all), "");
+  EXPECT_EQ(RTableDetailTypes::toString(RTableDetailType::changeAutogratuity), "RTableDetailType.changeAutogratuity");
+}
+
 }  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "core/money/money_settings.h"
+#include "domain/order/split_check.h"
+#include "support/registered_terminal.h"
+
+namespace {
+
+namespace checkout = NewOrderCheckoutBlocInterface;
+
+class SplitLabelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ExceptionUtils::setSink(sink); }
+  void TearDown() override {
+    ExceptionUtils::setSink(nullptr);
+    MoneySettings::current() = MoneySettings{};
+  }
+  std::shared_ptr<ReportRecorder> sink = std::make_shared<ReportRecorder>();
+};
+
+struct NumberCase {
+  const char* text;
+  int count;
+  const char* number;
+  bool logged;  // whether reading the count or the number was logged
+};
+
+TEST_F(SplitLabelTest, CheckCountAndNumberAreReadFromNamesAndTextForms) {
+  const NumberCase cases[] = {
+      {"Check 1 of 3", 3, "1", false},
+      {"Check 1 of 3;Card:5.0", 3, "1", false},
+      {"Check 2 of 12", 12, "2", false},
+      {"Check 10 of 12", 12, "10", false},
+      {"Check 1 of 100", 100, "1", false},  // the whole count, not its last two digits
+      {"Check 7 of 120;Card:1.0", 120, "7", false},
+      {"Split bill", 0, "0", false},
+      {"", 0, "0", false},
+      {"Check x of 2", 2, "1", true},
+      {"Check 1 of x", 1, "1", true},
+      {"Check 1 of ;Card:1.0", 1, "1", true},
+      {"Check", 1, "1", true},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    sink->reports.clear();
+    EXPECT_EQ(checkout::extractMaxNumber(QString::fromLatin1(c.text)), c.count);
+    EXPECT_EQ(checkout::extractCurrentNumber(QString::fromLatin1(c.text)), QString::fromLatin1(c.number));
+    EXPECT_EQ(!sink->reports.isEmpty(), c.logged);
+    for (const QString& report : sink->reports) {
+      EXPECT_TRUE(
+          report.endsWith("Class name: NewOrderCheckoutBlocInterface. Method name: extractNumber") ||
+          report.endsWith("Class name: NewOrderCheckoutBlocInterface. Method name: extractCurrentNumber"))
+          << report.toStdString();
+    }
+  }
+}
+
+TEST_F(SplitLabelTest, ReadingAndWritingTheLabelKeepsItsSevenTexts) {
+  const QString written = SplitCheck::decodeLabel("Seat", "2", "3", "Card:12.5", "0.0", "12.5", "12.5");
+  EXPECT_EQ(written,
+            "{\"split_type\":\"Seat\",\"split_current_number\":\"2\",\"split_max_number\":\"3\","
+            "\"payment\":\"Card:12.5\",\"partially\":\"0.0\",\"remaining\":\"12.5\",\"subtotal\":\"12.5\"}");
+  const std::optional<SplitLabel> read = SplitCheck::encodeLabel(written);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (SplitLabel{"Seat", "2", "3", "Card:12.5", "0.0", "12.5", "12.5"}));
+  EXPECT_EQ(read->textForm(), "Check 2 of 3;Card:12.5");
+
+  EXPECT_FALSE(SplitCheck::encodeLabel(std::nullopt));
+  EXPECT_FALSE(SplitCheck::encodeLabel(QString()));
+
+  const std::optional<SplitLabel> partial =
+      SplitCheck::encodeLabel(QStringLiteral("{\"split_type\":\"Split\",\"payment\":null}"));
+  ASSERT_TRUE(partial);
+  EXPECT_EQ(partial->splitType, "Split");
+  EXPECT_EQ(partial->payment, "");
+  EXPECT_EQ(partial->subtotal, "");
+
+  for (const char* broken : {"not json", "[1,2]", "\"text\"", "{\"split_current_number\":2}"}) {
+    EXPECT_THROW(SplitCheck::encodeLabel(QString::fromLatin1(broken)), std::invalid_argument) << broken;
+  }
+}
+
+TEST_F(SplitLabelTest, APaymentLabelNamesItsCheckAndIsFoundByItsNumberOnly) {
+  SplitCheck check{.name = "Check 2 of 3",
+                   .splitType = "Split",
+                   .cardTotal = 12.499,
+                   .subtotal = 11,
+                   .paid = 5,
+                   .remaining = 12.5};
+  const std::optional<SplitLabel> read = SplitCheck::encodeLabel(check.label());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (SplitLabel{"Split", "2", "3", "Card:12.5", "5.0", "12.5", "11.0"}));
+  EXPECT_TRUE(read->textForm().startsWith("Check 2 of 3;"));
+
+  EXPECT_TRUE(SplitCheck::isPaymentOf(check.label(), "Check 2 of 3", false));
+  EXPECT_FALSE(SplitCheck::isPaymentOf(check.label(), "Check 2 of 4", false));
+  EXPECT_TRUE(SplitCheck::isPaymentOf(check.label(), "Check 2 of 4", true));
+  EXPECT_FALSE(SplitCheck::isPaymentOf(check.label(), "Check 1 of 3", true));
+  EXPECT_FALSE(SplitCheck::isPaymentOf(std::nullopt, "Check 2 of 3", false));
+
+  SplitCheck eleventh{.name = "Check 11 of 12", .splitType = "Split"};
+  SplitCheck first{.name = "Check 1 of 12", .splitType = "Split"};
+  const QString search = SplitCheck::currentNumberSearchText("1");
+  EXPECT_TRUE(first.label().contains(search));
+  EXPECT_FALSE(eleventh.label().contains(search));
+}
+
+}  // namespace
