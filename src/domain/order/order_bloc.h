@@ -13,7 +13,7 @@
 #include "data/models/s_types_payment.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_events.h"
-#include "domain/order/order_kinds.h"
+#include "domain/order/order_enums.h"
 #include "domain/order/order_states.h"
 #include "domain/order/seat_tabs.h"
 

@@ -11,7 +11,7 @@
 #include "data/models/order_aggregate.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_types_payment.h"
-#include "domain/order/order_kinds.h"
+#include "domain/order/order_enums.h"
 #include "domain/order/order_navigation.h"
 
 // The states of the order engine. A screen reacts to the kind of state and
