@@ -34,15 +34,6 @@ std::optional<RTableDetail> liveDetail(const std::vector<RTableDetail>& details,
   return std::nullopt;
 }
 
-QString errorText(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-  }
-  return QStringLiteral("Unknown error");
-}
 
 // A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
 QDateTime lineTime(const TOrder& line) {
@@ -81,7 +72,7 @@ QCoro::Task<> OrderBloc::guarded(QString method, Emit& out, Body body) {
   }
   if (!error) co_return;
   co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
-  out(OrderFailure{errorText(error), CustomStatusType::failure});
+  out(OrderFailure{ExceptionUtils::describe(error), CustomStatusType::failure});
 }
 
 // --- load ---

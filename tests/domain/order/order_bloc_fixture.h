@@ -65,6 +65,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     createLocalSchema();
     ServiceRegistry::instance().resetForTests();
     registerServices();
+    ExceptionUtils::setSink(log);
     CreateRemoteOrder::resetForTests();
     prepareReferenceData();
     SyncTable pull(sl<DBRepository>());
