@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/state/bloc_utils.h"
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -104,6 +105,19 @@ TEST_F(OrderHeaderEventsTest, DisposingForgetsTheOrderAndEmitsNothing) {
 TEST_F(OrderHeaderEventsTest, ShowLoadingEmitsItsMessage) {
   add(OrderShowLoading{QStringLiteral("Moving items...")});
   EXPECT_EQ(waitFor<OrderInProgress>().front()->message, "Moving items...");
+}
+
+// Every screen shares one engine; the next employee starts from a fresh one.
+TEST_F(OrderHeaderEventsTest, TheEngineIsHeldOncePerEmployeeSession) {
+  BlocUtils::resetForTests();
+  BlocUtils::setCreator([](const std::type_index& type) { return ServiceRegistry::instance().get(type); });
+  const std::shared_ptr<OrderBloc> first = BlocUtils::field<OrderBloc>();
+  EXPECT_EQ(BlocUtils::field<OrderBloc>(), first);
+  EXPECT_TRUE(first->state().is<OrderScreenInitial>());
+  BlocUtils::resetEmployeeState();
+  EXPECT_TRUE(first->isClosed());
+  EXPECT_NE(BlocUtils::field<OrderBloc>(), first);
+  BlocUtils::resetForTests();
 }
 
 }  // namespace
