@@ -409,11 +409,16 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   std::map<int, std::vector<TOrder>> tabOrders;
   for (int position = 0; position < tabs.seatLabels.size(); ++position) tabOrders[position] = {};
   std::vector<TOrder> displayed;
+  // Read once per type for this reload only: a renamed type shows at the next.
+  QHash<QString, std::optional<QString>> typeNames;
   for (auto& [time, line] : timed) {
     for (TOrderTax& tax : line.t_order_tax) {
-      const std::optional<SNDSType> type = co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(tax.tax_id);
-      if (!out.isActive()) co_return;
-      tax.name = type ? std::optional<QString>(type->name) : std::nullopt;
+      if (!typeNames.contains(tax.tax_id)) {
+        const std::optional<SNDSType> type = co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(tax.tax_id);
+        if (!out.isActive()) co_return;
+        typeNames.insert(tax.tax_id, type ? std::optional<QString>(type->name) : std::nullopt);
+      }
+      tax.name = typeNames.value(tax.tax_id);
     }
     displayed.push_back(line);
     tabOrders[tabs.positionOf(line.label)].push_back(std::move(line));
