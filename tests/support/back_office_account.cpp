@@ -272,6 +272,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
     if (endpoint == QLatin1String("update")) return ScriptedReply::ofJson(create(body, true));
     if (endpoint == QLatin1String("delete")) return ScriptedReply::ofJson(markDeleted(body));
     if (endpoint == QLatin1String("getReport")) return ScriptedReply::ofJson(report(body));
+    if (endpoint == QLatin1String("getReports")) return ScriptedReply::ofJson(reports(body));
     if (auto answer = orders_->handle(endpoint, body)) return answer;
     if (endpoint == QLatin1String("getStatus")) {
       Json reply = Json::object();
@@ -453,4 +454,13 @@ Json BackOfficeAccount::markDeleted(const Json& body) {
 
 Json BackOfficeAccount::report(const Json& body) const {
   return run(BackOfficeOrders::withServerClock(text(body.value("query", Json()))), Json::array(), true);
+}
+
+Json BackOfficeAccount::reports(const Json& body) const {
+  Json reply = Json::object();
+  if (!body.is_object()) return reply;
+  for (auto it = body.begin(); it != body.end(); ++it) {
+    reply[it.key()] = run(BackOfficeOrders::withServerClock(text(*it)), Json::array(), true);
+  }
+  return reply;
 }

@@ -88,6 +88,8 @@ class BackOfficeAccount {
   Json create(const Json& body, bool update);
   Json markDeleted(const Json& body);
   Json report(const Json& body) const;
+  // "/getReports": each "queryN" answered under its own key.
+  Json reports(const Json& body) const;
   std::optional<ScriptedReply> handleUploads(const QString& endpoint, const RecordedRequest& request,
                                              const Json& body);
 

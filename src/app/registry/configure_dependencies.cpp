@@ -6,6 +6,7 @@
 #include "app/socket/socket_data.h"
 #include "app/socket/socket_environment.h"
 #include "app/state/work_loop.h"
+#include "app/registry/register_data_checkers.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
 #include "app/registry/register_reference_use_cases.h"
@@ -124,6 +125,8 @@ void registerServices() {
   registerUseCases(r);
   registerOrderServices(r);
   registerDeviceServices(r);
+  registerDataCheckers(r);
+  installDataCheckers();
 }
 
 QCoro::Task<> isFirstLaunch() {

@@ -2,6 +2,7 @@
 
 #include "app/registry/order_engine_session.h"
 #include "app/registry/service_registry.h"
+#include "core/checks/system_data_checker.h"
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
@@ -90,7 +91,11 @@ void registerOrderServices(ServiceRegistry& r) {
       []() { return std::make_shared<TableServiceRepositoryImpl>(sl<TableServiceRemoteSource>()); });
 
   useCaseOf<CreateRemoteOrder, OrdersRepository>(r);
-  useCaseOf<UpdateRemoteOrder, OrdersRepository>(r);
+  r.registerFactory<UpdateRemoteOrder>([]() {
+    return std::make_shared<UpdateRemoteOrder>(sl<OrdersRepository>(), [](const Json& line) {
+      SystemDataChecker::instance().orderInUpdateChecker().checkOutgoingLine(line);
+    });
+  });
   r.registerFactory<GetRemoteOrder>(
       []() { return std::make_shared<GetRemoteOrder>(sl<OrdersRepository>(), sl<DBRepository>()); });
   useCaseOf<GetDiscountEnabledByItemId, CatalogueRepository>(r);

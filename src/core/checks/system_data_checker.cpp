@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/errors/exception_utils.h"
 
 namespace {
 
@@ -13,6 +15,19 @@ std::optional<QString> textOrAbsent(const Json& line, const char* key) {
   if (!it->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
   return json::qs(it->get<std::string>());
 }
+
+// The back office sends "refuse_id" as a text; older rows carry the number 0.
+bool refusesALine(const Json& line) {
+  const auto it = line.find("refuse_id");
+  if (it == line.end() || it->is_null()) return false;
+  if (it->is_number()) return it->get<double>() != 0;
+  if (!it->is_string()) return true;
+  const QString text = json::qs(it->get<std::string>()).trimmed();
+  return !(text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("null"));
+}
+
+const QString kClassName = QStringLiteral("SystemDataChecker");
+const QString kMethodName = QStringLiteral("checkOrderInUpdate");
 
 }  // namespace
 
@@ -25,8 +40,7 @@ DtoCheckOrderInUpdate DtoCheckOrderInUpdate::fromJson(const Json& line) {
   if (ok) snapshot.printed = printed;
   const double quantity = textOrAbsent(line, "quantity").value_or(QString()).trimmed().toDouble(&ok);
   if (ok) snapshot.quantity = quantity;
-  const auto refuse = line.find("refuse_id");
-  snapshot.isVoid = refuse == line.end() || !(refuse->is_number() && refuse->get<double>() == 0);
+  snapshot.isVoid = refusesALine(line);
   snapshot.time = Clock::instance().now();
   return snapshot;
 }
@@ -51,6 +65,37 @@ void OrderInUpdateChecker::addOrderToCache(const DtoCheckOrderInUpdate& snapshot
     additions_ = 0;
   }
   cache_.insert(*snapshot.id, snapshot.mergeNullFieldsFrom(cached(*snapshot.id)));
+}
+
+void OrderInUpdateChecker::checkOrderInUpdate(const DtoCheckOrderInUpdate& outgoing) const {
+  if (!outgoing.id || (!outgoing.quantity && !outgoing.note)) return;
+  const auto known = cached(*outgoing.id);
+  if (!known || known->printed.value_or(0) <= 0) return;
+  // A line sent without "quantity" (a note change, a cooking status) keeps
+  // the quantity it had.
+  if (outgoing.quantity && known->quantity != outgoing.quantity) {
+    logWithException(QStringLiteral("Order quantity cannot be changed after it was printed"));
+  }
+  // A void line's note is its reason, which the operator may correct.
+  if (known->note != outgoing.note && !known->isVoid) {
+    logWithException(QStringLiteral("Order note cannot be changed after it was printed"));
+  }
+}
+
+void OrderInUpdateChecker::checkOutgoingLine(const Json& line) const {
+  std::optional<DtoCheckOrderInUpdate> outgoing;
+  try {
+    outgoing = DtoCheckOrderInUpdate::fromJson(line);
+  } catch (const std::exception& e) {
+    logWithException(QString::fromUtf8(e.what()));
+    return;
+  }
+  checkOrderInUpdate(*outgoing);
+}
+
+void OrderInUpdateChecker::logWithException(const QString& message) {
+  spawnGuarded([message]() { return ExceptionUtils::logRuntime(message, QString(), kClassName, kMethodName); },
+               kClassName, kMethodName);
 }
 
 std::optional<DtoCheckOrderInUpdate> OrderInUpdateChecker::cached(const QString& lineId) const {

@@ -13,7 +13,7 @@
 struct DtoCheckOrderInUpdate {
   std::optional<QString> id;
   std::optional<qint64> printed;
-  bool isVoid = false;  // "refuse_id" is not the number 0
+  bool isVoid = false;  // "refuse_id" names a line: not missing, null, 0, "0", "null" or empty
   std::optional<double> quantity;
   std::optional<QString> note;
   QDateTime time;
@@ -33,12 +33,19 @@ class OrderInUpdateChecker {
   static constexpr int kAdditionsBetweenPrunings = 1000;
 
   void addOrderToCache(const DtoCheckOrderInUpdate& snapshot);
+  // Logs a change of quantity or note of a line already printed for the
+  // kitchen; the outgoing line itself is never touched or refused.
+  void checkOrderInUpdate(const DtoCheckOrderInUpdate& outgoing) const;
+  // The same for one outgoing "t_order" element; an element that cannot be
+  // read is logged as well, never thrown.
+  void checkOutgoingLine(const Json& line) const;
   std::optional<DtoCheckOrderInUpdate> cached(const QString& lineId) const;
   int size() const { return static_cast<int>(cache_.size()); }
   void clear();
 
  private:
   void clearCacheThatExpired();
+  static void logWithException(const QString& message);
 
   QHash<QString, DtoCheckOrderInUpdate> cache_;
   int additions_ = 0;

@@ -66,8 +66,8 @@ Json mapsOf(const std::vector<Json>& maps) {
 
 }  // namespace
 
-UpdateRemoteOrder::UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository)
-    : repository_(std::move(repository)) {}
+UpdateRemoteOrder::UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository, LineCheck checkLine)
+    : repository_(std::move(repository)), checkLine_(std::move(checkLine)) {}
 
 Json UpdateRemoteOrder::changeSet(UpdateOrderArgs& args) {
   Json body = Json::object();
@@ -96,5 +96,8 @@ Json UpdateRemoteOrder::changeSet(UpdateOrderArgs& args) {
 QCoro::Task<std::optional<AOrder>> UpdateRemoteOrder::handle(UpdateOrderArgs args) {
   const bool inSync = args.inSync;
   Json body = changeSet(args);
+  if (checkLine_) {
+    for (const Json& line : body["t_order"]) checkLine_(line);
+  }
   co_return co_await repository_->newUpdateOrder(std::move(body), inSync);
 }

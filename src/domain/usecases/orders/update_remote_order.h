@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +37,11 @@ struct UpdateOrderArgs {
 // order, or none when the request failed (logged by the source).
 class UpdateRemoteOrder {
  public:
-  explicit UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository);
+  // Sees every outgoing "t_order" element before it is sent; it only
+  // reports, so the body goes out the same with or without it.
+  using LineCheck = std::function<void(const Json& line)>;
+
+  explicit UpdateRemoteOrder(std::shared_ptr<OrdersRepository> repository, LineCheck checkLine = {});
 
   QCoro::Task<std::optional<AOrder>> handle(UpdateOrderArgs args);
 
@@ -45,4 +50,5 @@ class UpdateRemoteOrder {
 
  private:
   std::shared_ptr<OrdersRepository> repository_;
+  LineCheck checkLine_;
 };

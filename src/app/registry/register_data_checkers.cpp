@@ -1,0 +1,82 @@
+#include "app/registry/register_data_checkers.h"
+
+#include <memory>
+
+#include "app/registry/service_registry.h"
+#include "core/async/guarded.h"
+#include "core/checks/system_data_checker.h"
+#include "data/db/local_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+#include "domain/checks/check_math_batch.h"
+#include "domain/checks/check_references.h"
+#include "domain/checks/math_order_checker.h"
+#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+MathOrderCheckerHooks hooks() {
+  MathOrderCheckerHooks hooks;
+  // The auto-gratuity type joins when the order engine's operations are
+  // registered; until then orders are checked as having none.
+  hooks.autoGratuity = []() -> QCoro::Task<std::optional<Json>> { co_return std::nullopt; };
+  hooks.setting = [](QString key) -> QCoro::Task<Json> {
+    const QString value = co_await sl<GetLocalSettings>()->getSettingByName(std::move(key));
+    if (value.isEmpty()) co_return Json("");
+    co_return json::parseOrNull(value);
+  };
+  hooks.tip = [](QString id) -> QCoro::Task<std::optional<Json>> {
+    const auto tip = co_await sl<GetLocalTips>()->getTipById(std::move(id));
+    if (!tip) co_return std::nullopt;
+    co_return tip->toJson();
+  };
+  hooks.taxType = [](QString id) -> QCoro::Task<std::optional<Json>> {
+    const auto type = co_await sl<TaxesAndFeesOperations>()->getNDSTypeByTaxID(std::move(id));
+    if (!type) co_return std::nullopt;
+    co_return type->toJson();
+  };
+  return hooks;
+}
+
+}  // namespace
+
+void installDataCheckers() {
+  auto checker = std::make_shared<MathOrderChecker>(
+      hooks(), []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); });
+  SystemDataChecker::instance().setMathChecker([checker](const MathOrderCheck& check) {
+    spawnGuarded(
+        [checker, check]() -> QCoro::Task<> {
+          co_await checker->checkMathOrder(MathOrderChecker::read(check));
+        },
+        QStringLiteral("CheckMathOrder"), QStringLiteral("check"));
+  });
+}
+
+void registerDataCheckers(ServiceRegistry& r) {
+  r.registerFactory<CheckReferences>([]() {
+    return std::make_shared<CheckReferences>(
+        [](QString sql) { return LocalDB::instance().rawQuery(std::move(sql)); });
+  });
+  r.registerFactory<CheckMathBatch::Services>([]() {
+    auto services = std::make_shared<CheckMathBatch::Services>();
+    services->getReports = &postReportQueries;
+    services->digits = []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
+    // The terminals' batch figures are read by the card-terminal layer; until
+    // it answers, no batch has figures and nothing is compared.
+    services->batchInfo = [](const SPaymentDevice&, const Json&) {
+      return std::optional<PaymentDataBatchInfo>();
+    };
+    return services;
+  });
+}
+
+QCoro::Task<Json> postReportQueries(Json queries) {
+  const RemoteTarget target = co_await RemoteTarget::select();
+  const auto reply =
+      co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
+  if (!reply) co_return Json();
+  co_return reply->data;
+}
