@@ -11,6 +11,7 @@
 #include "domain/checks/check_math_batch.h"
 #include "domain/checks/check_references.h"
 #include "domain/checks/math_order_checker.h"
+#include "domain/order/auto_gratuity_operations.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
@@ -20,9 +21,11 @@ namespace {
 
 MathOrderCheckerHooks hooks() {
   MathOrderCheckerHooks hooks;
-  // The auto-gratuity type joins when the order engine's operations are
-  // registered; until then orders are checked as having none.
-  hooks.autoGratuity = []() -> QCoro::Task<std::optional<Json>> { co_return std::nullopt; };
+  hooks.autoGratuity = []() -> QCoro::Task<std::optional<Json>> {
+    const auto type = co_await sl<AutoGratuityOperations>()->getAutoGratuity();
+    if (!type) co_return std::nullopt;
+    co_return type->toJson();
+  };
   hooks.setting = [](QString key) -> QCoro::Task<Json> {
     const QString value = co_await sl<GetLocalSettings>()->getSettingByName(std::move(key));
     if (value.isEmpty()) co_return Json("");

@@ -3,24 +3,31 @@
 #include "app/registry/order_engine_session.h"
 #include "app/registry/service_registry.h"
 #include "core/checks/system_data_checker.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/old_utils.h"
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
+#include "data/repositories/devices_repository.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
+#include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/core_order_functions.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_math.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
+#include "domain/usecases/deliveries/get_remote_deliveries.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "domain/usecases/deliveries/get_remote_deliveries.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/get_local_orders.h"
 #include "domain/usecases/orders/order_use_cases.h"
@@ -108,6 +115,20 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetLocalStopList, OrdersRepository>(r);
   useCaseOf<GetLocalOrderService, OrdersRepository>(r);
   useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
+  useCaseOf<AutoGratuityOperations, DevicesRepository>(r);
+  r.registerFactory<CoreOrderFunctions>(
+      []() { return std::make_shared<CoreOrderFunctions>(sl<TaxesAndFeesOperations>()); });
+  r.registerFactory<OrderMath>([]() {
+    return std::make_shared<OrderMath>(OrderMathReads{
+        .settings = sl<GetLocalSettings>(),
+        .taxesAndFees = sl<TaxesAndFeesOperations>(),
+        .taxRelations = sl<TTaxRelationsOperations>(),
+        .units = sl<GetLocalSUnitMeaseruments>(),
+        .autoGratuity = sl<AutoGratuityOperations>(),
+        .digits = [] { return DecimalExtension::configuredDigits(); },
+        .newId = [] { return OldUtils::getUniqueID(); },
+    });
+  });
   r.registerFactory<CheckShiftIsOpen>(
       []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
   r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(); });

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/money/money_settings.h"
@@ -31,7 +32,28 @@ int displayDigits() { return MoneySettings::current().decimalDigits.value_or(2);
 double correctTo(double amount, int digits) {
   checkDigits(digits);
   if (!std::isfinite(amount) || std::fabs(amount) >= 1e21) return amount;
-  // Qt's fixed formatting rounds the exact binary value, ties away from zero.
+  // Every tap recalculates thousands of amounts, so the common case avoids
+  // text: the scaled product is off by at most half an ulp, and when it lies
+  // clearly away from a tie its rounding is that of the exact value. The
+  // quotient of two exact integers is then the nearest double to the
+  // rounded decimal, just as parsing its text would give.
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (digits < static_cast<int>(std::size(kPowers))) {
+    const double scale = kPowers[digits];
+    const double magnitude = std::fabs(amount * scale);
+    if (magnitude < 0x1p50) {
+      const double whole = std::floor(magnitude);
+      const double fraction = magnitude - whole;
+      const double margin = 2 * (std::nextafter(magnitude, INFINITY) - magnitude);
+      if (std::fabs(fraction - 0.5) > margin) {
+        const double rounded = fraction > 0.5 ? whole + 1 : whole;
+        return std::copysign(rounded / scale, amount);
+      }
+    }
+  }
+  // Near a tie, or beyond the fast range: Qt's fixed formatting rounds the
+  // exact binary value, ties away from zero.
   return QString::number(amount, 'f', digits).toDouble();
 }
 

@@ -64,6 +64,10 @@ struct DOrder {
   std::optional<QString> taxesandfeesid;
   double cashDiscountSum = 0;
   double cashDiscountPercent = 0;
+  // The part of `discountamount` that the totals calculation put there as
+  // the cash discount, so that a recalculation replaces it instead of adding
+  // it again. A copy keeps it, as it keeps `discountamount`.
+  double cashDiscountApplied = 0;
   QString cashDiscountSumTitle = QStringLiteral("Cash Discount");
   std::map<QString, double> includedTaxes;
 

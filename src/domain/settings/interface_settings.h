@@ -17,7 +17,7 @@ class InterfaceSettings {
   // The section as loaded; the default section before.
   const Json& orderSettings() const { return settings_; }
 
-  // The default "interface.order" section (all values texts).
+  // The default "interface.order" section: 26 keys, all values texts.
   static Json defaultOrderSettings();
   // Decodes a section value; throws std::runtime_error for anything but a
   // JSON object.

@@ -4,6 +4,9 @@
 #include "app/registry/service_registry.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
+#include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/core_order_functions.h"
+#include "domain/order/order_math.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "support/temp_profile.h"
 
@@ -36,6 +39,15 @@ TEST_F(ServiceRegistryTest, FactoriesSingletonsAndUnknownTypes) {
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("Unregistered"), std::string::npos);
   }
+}
+
+// A collaborator left unregistered would only show when an order is first
+// recalculated; the registry throws for it here instead.
+TEST_F(ServiceRegistryTest, TheTotalsCalculationAndItsNeighboursResolve) {
+  registerServices();
+  EXPECT_NE(sl<OrderMath>(), nullptr);
+  EXPECT_NE(sl<CoreOrderFunctions>(), nullptr);
+  EXPECT_NE(sl<AutoGratuityOperations>(), nullptr);
 }
 
 TEST_F(ServiceRegistryTest, StartUpMarksFirstLaunchAndResetsTheKeyboard) {

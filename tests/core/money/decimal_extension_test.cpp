@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cmath>
+#include <iomanip>
+#include <random>
 #include <stdexcept>
 
 #include "core/money/decimal_extension.h"
@@ -38,6 +42,34 @@ TEST_F(DecimalExtensionTest, RoundsTheExactBinaryValueWithTiesAwayFromZero) {
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalExtension::correctTo(c.amount, c.digits), c.expected) << c.amount << " @" << c.digits;
   }
+}
+
+// The rounding takes a short cut away from ties; it must agree with the
+// exact rounding of the text form everywhere, ties and near-ties included.
+TEST_F(DecimalExtensionTest, AgreesWithTheExactTextRoundingOverManyAmounts) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const double magnitudes[] = {1e-3, 1, 100, 1e4, 1e7, 1e10, 1e14, 1e18};
+  int checked = 0;
+  for (int digits = 0; digits <= 6; ++digits) {
+    for (double magnitude : magnitudes) {
+      for (int i = 0; i < 3000; ++i) {
+        double amount = unit(random) * magnitude;
+        if (i % 3 == 1) {
+          // A decimal tie and its neighbours.
+          const double scale = std::pow(10.0, digits);
+          amount = (std::trunc(amount * scale) + 0.5) / scale;
+          if (i % 2) amount = std::nextafter(amount, i % 4 ? INFINITY : -INFINITY);
+        }
+        const double expected = QString::number(amount, 'f', digits).toDouble();
+        const double got = DecimalExtension::correctTo(amount, digits);
+        ASSERT_EQ(got, expected) << std::setprecision(17) << amount << " @" << digits;
+        ASSERT_EQ(std::signbit(got), std::signbit(expected)) << amount;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 100000);
 }
 
 TEST_F(DecimalExtensionTest, NegativeAmountRoundingToZeroGivesNegativeZero) {

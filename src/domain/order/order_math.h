@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/order_header.h"
+#include "data/models/order_line.h"
+#include "data/models/order_payment.h"
+#include "domain/order/calculate_order_model.h"
+
+class AutoGratuityOperations;
+class GetLocalSettings;
+class GetLocalSUnitMeaseruments;
+class TaxesAndFeesOperations;
+class TTaxRelationsOperations;
+
+// What the totals calculation reads. `digits` is asked at every rounding, so
+// a changed "input_decrimal_digits" applies from the next step on.
+struct OrderMathReads {
+  std::shared_ptr<GetLocalSettings> settings;
+  std::shared_ptr<TaxesAndFeesOperations> taxesAndFees;
+  std::shared_ptr<TTaxRelationsOperations> taxRelations;
+  std::shared_ptr<GetLocalSUnitMeaseruments> units;
+  std::shared_ptr<AutoGratuityOperations> autoGratuity;
+  std::function<int()> digits;
+  std::function<QString()> newId;
+};
+
+// The named arguments of OrderMath::calc.
+struct OrderCalcArgs {
+  // A flat list of lines; when given it wins over the seat groups.
+  std::vector<TOrder>* tOrders = nullptr;
+  SeatGroups* tOrdersWithGuests = nullptr;
+  // Without it the label maps hold only the auto-gratuity and no tax is
+  // charged on fees; the lines' added taxes and fees still count.
+  bool calcTax = true;
+  bool calcCashDiscount = false;
+  // Puts the cash discount into the header's `discountamount`.
+  bool applyCashDiscount = false;
+  std::optional<double> cashDiscountPaid = std::nullopt;
+  std::optional<double> cashFromClient = std::nullopt;
+  std::optional<double> allCashFromClient = std::nullopt;
+  std::optional<double> totalCashSum = std::nullopt;
+  std::optional<double> totalDiscount = std::nullopt;
+  std::optional<double> seatCashDiscount = std::nullopt;
+  std::optional<double> tips = std::nullopt;
+  // The live "change_autogratuity_tax" audit row, whose value is
+  // {"isPercent": "true"|"false", "value": text}.
+  std::optional<RTableDetail> autogratuityDetails = std::nullopt;
+  bool forceTaxAutoGratuity = false;
+};
+
+// The one totals calculation of the terminal. It rewrites, in place, every
+// computed field of the header, its lines, their modifiers and their tax rows,
+// and keeps nothing between calls: running it twice on the same order gives
+// the same figures (new row ids apart).
+class OrderMath {
+ public:
+  using CalcArgs = OrderCalcArgs;
+
+  explicit OrderMath(OrderMathReads reads);
+
+  // Fails with the error of a settings, type or relation read, or of a
+  // setting text that is not JSON; the objects then hold what was written up
+  // to that step.
+  QCoro::Task<CalculateOrderModel> calc(DOrder& dOrder, CalcArgs args = {});
+
+  double round(double amount, bool plusOne = false) const;
+
+  static double getPercent(double value) { return value / 100; }
+  // The share `part / whole` of `amount`; 0 unless whole and amount are above 0.
+  static double calcProportionalAmount(double part, double whole, double amount, int digits);
+  // Paid when the rounded payments reach the rounded total.
+  static bool getClosed(const DOrder& dOrder, const std::vector<TOrderPriceType>& payments, int digits);
+  // "VAT (10.0%)": the name and the percent in its shortest form.
+  static QString typeLabel(const QString& name, double percent);
+
+ private:
+  class Run;
+  OrderMathReads reads_;
+};

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "order_math_fixture.h"
+
+namespace {
+
+const char* const kGuid = "Gratuity-GUID-0000-0000-000000000000";
+
+double lineDiscounts(const std::vector<TOrder>& lines) {
+  double total = 0;
+  for (const TOrder& l : lines) total += l.discountSumWithModifiers;
+  return DecimalExtension::correctTo(total, 2);
+}
+
+RTableDetail removedMark() {
+  RTableDetail d;
+  d.key_name = QStringLiteral("remove_item");
+  d.mark_deleted = QStringLiteral("0");
+  return d;
+}
+
+class OrderMathTest : public OrderMathFixture {
+ protected:
+  CalculateOrderModel calc(DOrder& header, std::vector<TOrder>& lines, OrderCalcArgs args = {}) {
+    args.tOrders = &lines;
+    return run(math.calc(header, args));
+  }
+};
+
+struct SpreadCase {
+  const char* name;
+  std::vector<TOrder> lines;
+  double amount;
+  double percent;
+  std::vector<double> lineDiscounts;
+  double headerDiscount;
+};
+
+TEST_F(OrderMathTest, TheOrderDiscountIsSpreadOverTheLinesAndAddsUpToTheHeader) {
+  TOrder removed = line("r", 10);
+  removed.discountamount = 1;
+  removed.rTableDetails.push_back(removedMark());
+  TOrder withModifier = line("m", 10);
+  withModifier.modifiers.push_back(line("m.1", 2));
+  TOrder freeModifier = line("c", 10);
+  freeModifier.modifiers.push_back(line("c.1", 0));
+  const std::vector<SpreadCase> cases = {
+      {"three lines of 10.00 share 10.00, the last takes the cent",
+       {line("a", 10), line("b", 10), line("c", 10)},
+       10,
+       0,
+       {3.33, 3.33, 3.34},
+       10},
+      {"a last line too small hands the cent to the first line that can carry it",
+       {line("a", 10), line("b", 10), line("c", 0.01)},
+       6.67,
+       0,
+       {3.34, 3.33, 0},
+       6.67},
+      {"a removed line takes no share, its own discount still counts",
+       {removed, line("b", 10)},
+       2,
+       0,
+       {0, 3},
+       3},
+      {"a percent reaches the modifiers", {withModifier, line("b", 5)}, 0, 10, {1.2, 0.5}, 1.7},
+      {"a free modifier of the last line takes no second cent",
+       {line("a", 10), line("b", 10), freeModifier},
+       10,
+       0,
+       {3.33, 3.33, 3.34},
+       10},
+      {"the last line's last modifier with a sum takes the remainder",
+       {line("a", 10), withModifier},
+       10,
+       0,
+       {4.55, 5.45},
+       10},
+  };
+  for (const SpreadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TOrder> lines = c.lines;
+    DOrder header;
+    header.discountamount = c.amount;
+    header.discountpercent = c.percent;
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE(pass == 1 ? "first run" : "second run");
+      calc(header, lines);
+      ASSERT_EQ(lines.size(), c.lineDiscounts.size());
+      for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_DOUBLE_EQ(lines[i].discountSumWithModifiers, c.lineDiscounts[i]);
+      EXPECT_DOUBLE_EQ(header.discountsum, c.headerDiscount);
+      EXPECT_DOUBLE_EQ(lineDiscounts(lines), header.discountsum);
+    }
+  }
+}
+
+TEST_F(OrderMathTest, RunningTwiceGivesTheSameFiguresWithTheCashDiscountApplied) {
+  type("vat", "VAT", 10, "0");
+  setting("cash_discount_percent", "3");
+  std::vector<TOrder> lines = {line("a", 20), line("b", 15, 2)};
+  lines[0].servicepercent = 10;
+  lines[0].modifiers.push_back(line("a.1", 5));
+  lines[0].modifiers[0].t_order_tax.push_back(taxRow("vat", 10));
+  lines[1].t_order_tax.push_back(taxRow("vat", 10));
+  DOrder header;  // new: never calculated, total 0
+  header.discountamount = 1;
+  header.discountpercent = 5;
+  const OrderCalcArgs args{.calcCashDiscount = true, .applyCashDiscount = true};
+
+  const CalculateOrderModel first = calc(header, lines, args);
+  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 1.65);  // 3 % of 55.00
+  EXPECT_DOUBLE_EQ(header.discountamount, 2.65);
+  const std::vector<TOrder> afterFirst = lines;
+  const CalculateOrderModel second = calc(header, lines, args);
+  EXPECT_DOUBLE_EQ(header.discountamount, 2.65);
+  EXPECT_DOUBLE_EQ(second.dOrder.totalsum, first.dOrder.totalsum);
+  EXPECT_DOUBLE_EQ(second.dOrder.discountsum, first.dOrder.discountsum);
+  EXPECT_DOUBLE_EQ(second.dOrder.servicesum, first.dOrder.servicesum);
+  EXPECT_DOUBLE_EQ(second.taxSum, first.taxSum);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_DOUBLE_EQ(lines[i].discountsum, afterFirst[i].discountsum);
+    EXPECT_DOUBLE_EQ(lines[i].salesum, afterFirst[i].salesum);
+    EXPECT_DOUBLE_EQ(lines[i].servicesum, afterFirst[i].servicesum);
+  }
+  EXPECT_DOUBLE_EQ(lineDiscounts(lines), header.discountsum);
+}
+
+TEST_F(OrderMathTest, CashDiscountSharesOfNoCashAreZero) {
+  setting("cash_discount_percent", "10");
+  std::vector<TOrder> lines = {line("a", 20)};
+  DOrder header;
+  OrderCalcArgs args;
+  args.calcCashDiscount = true;
+  args.cashFromClient = 5.0;
+  args.totalCashSum = 0.0;
+  calc(header, lines, args);
+  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 0);
+  EXPECT_DOUBLE_EQ(header.totalsum, 20);
+
+  args.totalCashSum = 10.0;
+  calc(header, lines, args);
+  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 1);  // half of 10 % of 20.00
+}
+
+TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelWhileTheRowKeepsItsAmount) {
+  type("vat", "VAT", 10, "0", "1");
+  std::vector<TOrder> lines = {line("a", 11)};
+  lines[0].t_order_tax.push_back(taxRow("vat", 10, "1", std::nullopt, 1.0));
+  DOrder header;
+  const CalculateOrderModel model = calc(header, lines);
+  ASSERT_EQ(model.includedTaxes.size(), 1u);
+  EXPECT_DOUBLE_EQ(model.includedTaxes.at("Included: VAT (10.0%)"), 1.10);
+  EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].tax_amount, 1.0);
+  EXPECT_EQ(lines[0].t_order_tax[0].t_order_id, "a");
+  EXPECT_DOUBLE_EQ(header.totalsum, 11);
+  EXPECT_EQ(header.includedTaxes, model.includedTaxes);
+}
+
+TEST_F(OrderMathTest, TaxesOnFeesStoreTheTaxPercentAndFollowCalcTax) {
+  type("svc", "Service", 10, "1");
+  type("city", "City", 5, "0");
+  type("st", "Sales", 8.5, "0");
+  relation("rel", "svc", "city");
+  for (const bool calcTax : {true, false}) {
+    SCOPED_TRACE(calcTax ? "with taxes" : "without taxes");
+    std::vector<TOrder> lines = {line("a", 100), line("b", 10)};
+    lines[0].t_order_tax.push_back(taxRow("svc", 0, "0", 10));
+    lines[1].t_order_tax.push_back(taxRow("st", 8.5));
+    DOrder header;
+    header.id = QStringLiteral("77");
+    const CalculateOrderModel model = calc(header, lines, {.calcTax = calcTax});
+    EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].fee_amount, 10);
+    EXPECT_DOUBLE_EQ(lines[1].t_order_tax[0].tax_amount, 0.85);
+    EXPECT_DOUBLE_EQ(model.lineFeesSum, 10);
+    if (!calcTax) {
+      EXPECT_TRUE(model.includedTaxes.empty());
+      EXPECT_TRUE(model.includedFees.empty());
+      EXPECT_TRUE(model.taxesOnFees.empty());
+      EXPECT_DOUBLE_EQ(header.totalsum, 120.85);
+      continue;
+    }
+    ASSERT_EQ(model.taxesOnFees.size(), 1u);
+    const TOrderTax& onFee = model.taxesOnFees[0];
+    EXPECT_DOUBLE_EQ(onFee.tax_percent, 5);
+    EXPECT_DOUBLE_EQ(onFee.tax_amount, 0.5);
+    EXPECT_EQ(onFee.tax_id, "city");
+    EXPECT_EQ(onFee.src_tax_fee_id, QStringLiteral("svc"));
+    EXPECT_EQ(onFee.t_order_id, "0");
+    EXPECT_EQ(onFee.d_order_id, "77");
+    EXPECT_DOUBLE_EQ(model.includedFees.at("Service (10.0%)"), 10);
+    EXPECT_DOUBLE_EQ(model.includedTaxes.at("City (5.0%)"), 0.5);
+    EXPECT_DOUBLE_EQ(model.includedTaxes.at("Sales (8.5%)"), 0.85);
+    EXPECT_DOUBLE_EQ(model.taxSum, 1.35);
+    EXPECT_DOUBLE_EQ(header.totalsum, 121.35);
+  }
+}
+
+struct GratuityCase {
+  const char* name;
+  DOrderType orderType;
+  qint64 guests;
+  bool force;
+  bool applies;
+};
+
+TEST_F(OrderMathTest, TheAutoGratuityFollowsItsOrderTypesAndPartySize) {
+  type("decoy", "Gratuity", 50, "1");
+  type("ag", "Service charge", 18, "1", "0", kGuid, R"({"ordertypes": "1,2,", "minimum_party_size": "6"})");
+  const std::vector<GratuityCase> cases = {
+      {"table service, 5 guests", DOrderType::tableService, 5, false, false},
+      {"table service, 6 guests", DOrderType::tableService, 6, false, true},
+      {"quick order, 6 guests", DOrderType::quickOrder, 6, false, true},
+      {"to go is never listed", DOrderType::togo, 8, false, false},
+      {"forced on a small to-go order", DOrderType::togo, 1, true, true},
+  };
+  for (const GratuityCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TOrder> lines = {line("a", 100)};
+    DOrder header;
+    header.order_type = c.orderType;
+    header.guestcount = c.guests;
+    const CalculateOrderModel model = calc(header, lines, {.forceTaxAutoGratuity = c.force});
+    EXPECT_EQ(model.autoGratuityTaxId, QStringLiteral("ag"));
+    EXPECT_EQ(model.autoGratuity.has_value(), c.applies);
+    EXPECT_DOUBLE_EQ(header.totalsum, c.applies ? 118 : 100);
+    if (!c.applies) continue;
+    EXPECT_EQ(model.autoGratuity->tax_id, "ag");
+    EXPECT_DOUBLE_EQ(model.autoGratuity->fee_amount, 18);
+    EXPECT_EQ(model.autoGratuity->fee_percent, std::optional<double>(18));
+    EXPECT_EQ(model.autoGratuity->t_order_id, "0");
+    EXPECT_DOUBLE_EQ(model.includedFees.at("Service charge (18.0%)"), 18);
+  }
+}
+
+TEST_F(OrderMathTest, AutoGratuityDetailsOverrideTheConditionsAndTheDeletedMark) {
+  type("ag", "Service charge", 18, "1", "0", kGuid, R"({"ordertypes": "1,", "minimum_party_size": "6"})",
+       "1");
+  RTableDetail fixed;
+  fixed.key_name = QStringLiteral("change_autogratuity_tax");
+  fixed.key_value = QStringLiteral(R"({"isPercent": "false", "value": "5"})");
+  RTableDetail percent = fixed;
+  percent.key_value = QStringLiteral(R"({"isPercent": "true", "value": "10"})");
+
+  std::vector<TOrder> lines = {line("a", 100)};
+  DOrder header;
+  header.order_type = DOrderType::togo;
+  EXPECT_FALSE(calc(header, lines).autoGratuity.has_value());  // deleted, no details
+
+  CalculateOrderModel model = calc(header, lines, {.autogratuityDetails = fixed});
+  ASSERT_TRUE(model.autoGratuity.has_value());
+  EXPECT_FALSE(model.autoGratuity->fee_percent.has_value());
+  EXPECT_DOUBLE_EQ(model.includedFees.at("Service charge "), 5);
+  EXPECT_DOUBLE_EQ(header.totalsum, 105);
+
+  model = calc(header, lines, {.autogratuityDetails = percent});
+  EXPECT_DOUBLE_EQ(model.includedFees.at("Service charge (10.0%)"), 10);
+  EXPECT_DOUBLE_EQ(header.totalsum, 110);
+}
+
+TEST_F(OrderMathTest, ThePaymentFeeLeavesOutTheShareOfCash) {
+  std::vector<TOrder> lines = {line("a", 100)};
+  DOrder header;
+  CalculateOrderModel model = calc(header, lines);
+  EXPECT_EQ(model.feeSumTitle, "fee");
+  EXPECT_DOUBLE_EQ(model.paymentFeeSum, 0);
+
+  type("pf", "Card fee", 3, "1");
+  setting("checkout.taxesandfees", QStringLiteral(R"([{"taxesandfeesid": "pf", "paymentid": "1"}])"));
+  model = calc(header, lines);
+  EXPECT_EQ(model.feeSumTitle, "Card fee");
+  EXPECT_DOUBLE_EQ(model.paymentFeeSum, 3);
+  EXPECT_DOUBLE_EQ(header.serviceFeeSum, 3);
+  EXPECT_EQ(header.taxesandfeesid, QStringLiteral("pf"));
+  EXPECT_DOUBLE_EQ(header.totalsum, 103);
+
+  model = calc(header, lines, {.allCashFromClient = 100.0});
+  EXPECT_DOUBLE_EQ(model.paymentFeeCashShare, 3);
+  EXPECT_DOUBLE_EQ(header.totalsum, 100);
+}
+
+TEST_F(OrderMathTest, ASettingThatIsNotJsonFailsTheCalculation) {
+  setting("checkout.taxesandfees", QStringLiteral("[{"));
+  std::vector<TOrder> lines = {line("a", 100)};
+  DOrder header;
+  EXPECT_THROW(calc(header, lines), std::runtime_error);
+}
+
+TEST_F(OrderMathTest, SeatGroupsGiveOneTotalEachAndAnEmptyLastSeatKeepsTheRemainder) {
+  SeatGroups seats = {{QStringLiteral("1"), {line("a", 10), line("b", 10)}},
+                      {QStringLiteral("2"), {line("c", 10)}},
+                      {QStringLiteral("3"), {}}};
+  DOrder header;
+  header.discountamount = 10;
+  const CalculateOrderModel model = run(math.calc(header, {.tOrdersWithGuests = &seats}));
+  EXPECT_EQ(model.guestTotals, (std::vector<double>{13.34, 6.67, 0}));
+  EXPECT_DOUBLE_EQ(seats[1].second[0].discountsum, 3.33);
+  EXPECT_DOUBLE_EQ(header.discountsum, 10);
+  EXPECT_EQ(model.tOrders, nullptr);
+  EXPECT_EQ(model.tOrdersWithGuests, &seats);
+}
+
+TEST(OrderMathSums, ClosedAndProportionalAmounts) {
+  auto paid = [](std::vector<double> sums, double total) {
+    DOrder header;
+    header.totalsum = total;
+    std::vector<TOrderPriceType> rows;
+    for (double s : sums) {
+      TOrderPriceType row;
+      row.sum = s;
+      rows.push_back(row);
+    }
+    return OrderMath::getClosed(header, rows, 2);
+  };
+  EXPECT_TRUE(paid({10.004, 9.996}, 20));
+  EXPECT_FALSE(paid({10, 9.99}, 20));
+  EXPECT_FALSE(paid({}, 0.01));
+  EXPECT_TRUE(paid({}, 0));
+  EXPECT_TRUE(paid({}, -5));
+
+  EXPECT_DOUBLE_EQ(OrderMath::calcProportionalAmount(25, 100, 8.00, 2), 2.00);
+  EXPECT_DOUBLE_EQ(OrderMath::calcProportionalAmount(1, 3, 10, 2), 3.33);
+  EXPECT_DOUBLE_EQ(OrderMath::calcProportionalAmount(25, 0, 8, 2), 0);
+  EXPECT_DOUBLE_EQ(OrderMath::calcProportionalAmount(25, 100, 0, 2), 0);
+  EXPECT_DOUBLE_EQ(OrderMath::calcProportionalAmount(25, -100, 8, 2), 0);
+}
+
+TEST_F(OrderMathTest, AmountsRoundToTheConfiguredDigits) {
+  OrderMath wholeUnits{reads(0)};
+  std::vector<TOrder> lines = {line("a", 10), line("b", 10), line("c", 10.5)};
+  DOrder header;
+  header.discountamount = 10;
+  OrderCalcArgs args;
+  args.tOrders = &lines;
+  run(wholeUnits.calc(header, args));
+  EXPECT_DOUBLE_EQ(header.subtotal, 31);  // 10.5 rounds up to 11
+  EXPECT_DOUBLE_EQ(lines[0].discountsum, 3);
+  EXPECT_DOUBLE_EQ(lines[1].discountsum, 3);
+  EXPECT_DOUBLE_EQ(lines[2].discountsum, 4);
+  EXPECT_DOUBLE_EQ(header.totalsum, 21);
+}
+
+}  // namespace
