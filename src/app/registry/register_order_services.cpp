@@ -72,6 +72,8 @@ OrderBlocDependencies orderBlocDependencies() {
   d.taxExemptOperations = std::make_shared<TaxExemptOperations>();
   d.getLocalObjects = sl<GetLocalObjects>();
   d.getLocalRowDetails = sl<GetLocalRowDetails>();
+  d.autoGratuityOperations = sl<AutoGratuityOperations>();
+  d.orderMath = sl<OrderMath>();
   d.session = std::make_shared<AppOrderSession>();
   d.menuItems = std::make_shared<OrderMenuItems>();
   d.customerScreen = std::make_shared<SocketCustomerScreen>();

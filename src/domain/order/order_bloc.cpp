@@ -7,6 +7,11 @@
 #include <cmath>
 
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
+#include "data/sources/remote/check_math_order.h"
+#include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
 #include "domain/order/stock_limits.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -24,6 +29,12 @@ namespace {
 const QString kClass = QStringLiteral("OrderBloc");
 const QString kTaxExempt = QStringLiteral("tax_exempt");
 const QString kAutoGratuityChange = QStringLiteral("change_autogratuity_tax");
+const QString kPartyTooSmall = QStringLiteral("Changed order type or seat removed, minimum party size is more");
+
+QString reasonOf(const RTableDetail& detail) {
+  const Json value = Json::parse(detail.key_value.toStdString(), nullptr, false);
+  return value.is_object() && value.contains("reason") ? json::textForm(value["reason"]) : QString();
+}
 
 bool isEmptyId(const QString& id) { return id.isEmpty() || id == QStringLiteral("null"); }
 
@@ -236,9 +247,20 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
   AOrder stored = std::move(*read.order);
 
   if (stored.dOrder.closed == QStringLiteral("1")) {
+    std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(stored.tOrders);
+    DOrder header = stored.dOrder;
+    OrderMath::CalcArgs args;
+    args.tOrders = &lines;
+    args.calcCashDiscount = true;
+    args.calcTax = !liveDetail(stored.rTableDetails, kTaxExempt).has_value();
+    args.autogratuityDetails = liveDetail(stored.rTableDetails, kAutoGratuityChange);
+    const CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
+    if (!out.isActive()) co_return false;
     auto types = co_await d_.typesOfPaymentsOperations->getLocalTypesOfPayments();
     if (!out.isActive()) co_return false;
     OrderStateCannotUpdate closed;
+    closed.includedFees = model.includedFees;
+    closed.includedTaxes = model.includedTaxes;
     closed.message = QStringLiteral("Order ") + stored.dOrder.idout.value_or(QString()) +
                      QStringLiteral(" is closed, you cannot change it.");
     closed.typesOfPayments = std::move(types);
@@ -351,6 +373,11 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
     if (!out.isActive()) co_return;
   }
   std::optional<RTableDetail> changeRow = liveDetail(rTableDetails, kAutoGratuityChange);
+  if (!autoGratuity) {
+    auto type = co_await d_.autoGratuityOperations->getAutoGratuity();
+    if (!out.isActive()) co_return;
+    autoGratuity = std::move(type);
+  }
   QString autoGratuityOrderTypes;
   if (autoGratuity && autoGratuity->extra && !autoGratuity->extra->isEmpty()) {
     const Json extra = Json::parse(autoGratuity->extra->toStdString(), nullptr, false);
@@ -360,11 +387,18 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
 
   // What the screen shows equals what a save stores: the working lines
   // themselves give way to the stock, then the totals follow them.
-  co_await capToStock();
+  const bool capped = co_await capToStock();
   if (!out.isActive()) co_return;
 
   std::map<QString, double> includedTaxes;
   std::map<QString, double> includedFees;
+  // A cap changed quantities: the totals must follow them.
+  if (event.recalculate || capped) {
+    const CalculateOrderModel model = co_await recalculate(event.calcTaxes.value_or(true), changeRow);
+    if (!out.isActive()) co_return;
+    includedTaxes = model.includedTaxes;
+    includedFees = model.includedFees;
+  }
 
   // Netting void lines into the lines they cancel, on copies.
   std::vector<TOrder> kept;
@@ -438,6 +472,12 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
     }
   }
 
+  if (event.sendMessageToCustomerScreen) {
+    co_await logged(kClass, QStringLiteral("sendMessageToCustomerScreen"),
+                    [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(changeRow); });
+    if (!out.isActive()) co_return;
+  }
+
   if (event.aOrder) {
     dOrder = event.aOrder->dOrder;
     displayed = event.aOrder->tOrders;
@@ -493,6 +533,132 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   loaded.includedTaxes = std::move(includedTaxes);
   loaded.includedFees = std::move(includedFees);
   out(std::move(loaded));
+}
+
+SeatGroups OrderBloc::seatGroups() const {
+  SeatGroups groups;
+  for (const auto& [index, lines] : tabs.seatOrders) groups.emplace_back(tabs.seatLabels.value(index), lines);
+  return groups;
+}
+
+QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optional<RTableDetail>& changeRow) {
+  SeatGroups groups = seatGroups();
+  DOrder header = dOrder;
+  OrderMath::CalcArgs args;
+  args.tOrdersWithGuests = &groups;
+  args.calcTax = calcTax;
+  args.autogratuityDetails = changeRow;
+  CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
+
+  for (const TOrderTax& onFee : model.taxesOnFees) {
+    const auto same = std::find_if(tOrderTaxes.begin(), tOrderTaxes.end(), [&](const TOrderTax& row) {
+      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
+    });
+    if (same != tOrderTaxes.end()) {
+      same->fee_amount = onFee.fee_amount;
+    } else {
+      tOrderTaxes.push_back(onFee);
+    }
+  }
+  if (header.totalsum == 0) {
+    for (TOrderTax& row : tOrderTaxes) {
+      row.fee_amount = 0;
+      row.tax_amount = 0;
+    }
+  }
+  if (model.autoGratuityTaxId) keepAutoGratuityRows(model, changeRow);
+
+  dOrder = std::move(header);
+  auto group = groups.begin();
+  for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
+
+  std::vector<TOrder> checked = NewOrderCheckoutBlocInterface::getTOrdersAndModifiers(getAllOrders());
+  DOrder shown = dOrder;
+  CheckMathOrder::check(dOrder, checked, tOrderPriceTypes, tOrderTaxes, QString::fromStdString(shown.toJson().dump(4)),
+                        liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow, true);
+  if (!model.guestTotals.empty()) tabs.seatTotals = model.guestTotals;
+  co_return model;
+}
+
+void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow) {
+  const QString& typeId = *model.autoGratuityTaxId;
+  const auto held =
+      std::find_if(tOrderTaxes.begin(), tOrderTaxes.end(), [&](const TOrderTax& row) { return row.tax_id == typeId; });
+  if (model.autoGratuity) {
+    if (held == tOrderTaxes.end()) {
+      tOrderTaxes.push_back(*model.autoGratuity);
+    } else if (held->fee_amount != model.autoGratuity->fee_amount) {
+      held->fee_amount = model.autoGratuity->fee_amount;
+      held->fee_percent = model.autoGratuity->fee_percent;
+    }
+    if (changeRow && reasonOf(*changeRow) == kPartyTooSmall) {
+      for (RTableDetail& detail : rTableDetails) {
+        if (detail.key_name == kAutoGratuityChange && detail.mark_deleted == QStringLiteral("0")) {
+          detail.mark_deleted = QStringLiteral("1");
+        }
+      }
+    }
+    return;
+  }
+  if (held == tOrderTaxes.end()) return;
+  if (held->d_order_id.isEmpty()) {
+    std::erase_if(tOrderTaxes, [&](const TOrderTax& row) { return row.tax_id == typeId; });
+    return;
+  }
+  held->fee_amount = 0;
+  held->fee_percent = 0;
+  // The change is the engine's own, not an approval: it names whoever is
+  // signed in, never the employee who last confirmed an access PIN.
+  Json value = Json::object();
+  value["reason"] = json::utf8(kPartyTooSmall);
+  value["employee_id"] = json::utf8(d_.session->employeeId().value_or(QString()));
+  value["isPercent"] = "true";
+  value["value"] = "0";
+  value["wp_id"] = json::utf8(d_.session->preference(QStringLiteral("wpid")).value_or(QStringLiteral("0")));
+  RTableDetail detail;
+  detail.id = d_.session->newId();
+  detail.table_name = QStringLiteral("d_order");
+  detail.table_row_id = dOrder.id;
+  detail.key_name = kAutoGratuityChange;
+  detail.key_value = QString::fromStdString(value.dump());
+  detail.dtedit = QStringLiteral("now()");
+  detail.mark_deleted = QStringLiteral("0");
+  rTableDetails.push_back(detail);
+  changeRow = detail;
+}
+
+QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow) {
+  Json orders = Json::array();
+  for (const auto& [index, lines] : tabs.seatOrders) {
+    for (const TOrder& line : lines) {
+      orders.push_back(line.toJson());
+      for (const TOrder& modifier : line.modifiers) orders.push_back(modifier.toJson());
+    }
+  }
+  DOrder working = dOrder;
+  DOrder card = DOrder::fromJson(working.toJson());
+  DOrder cash = DOrder::fromJson(card.toJson());
+  std::vector<TOrder> lines = getAllOrders();
+  OrderMath::CalcArgs args;
+  args.tOrders = &lines;
+  args.calcCashDiscount = true;
+  args.applyCashDiscount = true;
+  args.autogratuityDetails = changeRow;
+  const CalculateOrderModel model = co_await d_.orderMath->calc(cash, args);
+  auto labelled = [](const std::map<QString, double>& amounts) {
+    Json map = Json::object();
+    for (const auto& [label, amount] : amounts) map[json::utf8(label)] = amount;
+    return map;
+  };
+  Json details = Json::object();
+  details["orders"] = std::move(orders);
+  details["includedTaxes"] = labelled(model.includedTaxes);
+  details["includedFees"] = labelled(model.includedFees);
+  details["discountSum"] = dOrder.discountsum;
+  details["totalCashSum"] = cash.totalsum;
+  details["totalCardSum"] = card.totalsum;
+  details["subtotal"] = dOrder.subtotal;
+  d_.customerScreen->send({QStringLiteral("customer_screen")}, QStringLiteral("for_customer_screen"), std::move(details));
 }
 
 // --- seat tabs and header events ---

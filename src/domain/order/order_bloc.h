@@ -11,6 +11,7 @@
 #include "data/models/s_client.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_types_payment.h"
+#include "domain/order/calculate_order_model.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_enums.h"
@@ -33,6 +34,7 @@ class GetLocalRowDetails;
 class GetLocalSAutomatedPoint;
 class GetLocalSettings;
 class GetRemoteOrder;
+class OrderMath;
 class SItemOperations;
 class SyncTable;
 class TaxExemptOperations;
@@ -64,6 +66,7 @@ struct OrderBlocDependencies {
   std::shared_ptr<GetLocalObjects> getLocalObjects;
   std::shared_ptr<AutoGratuityOperations> autoGratuityOperations;
   std::shared_ptr<GetLocalRowDetails> getLocalRowDetails;
+  std::shared_ptr<OrderMath> orderMath;
 
   std::shared_ptr<OrderSession> session;
   std::shared_ptr<OrderMenuItems> menuItems;
@@ -149,6 +152,12 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   // more than its stock; true when a quantity changed.
   QCoro::Task<bool> capToStock();
   QCoro::Task<> emitLoaded(const OrderEventReloaded& event, Emit& out);
+  // The totals of the working order, its order-level rows kept in line
+  // with them (taxes on fees, the auto-gratuity and its change row).
+  QCoro::Task<CalculateOrderModel> recalculate(bool calcTax, std::optional<RTableDetail>& changeRow);
+  void keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow);
+  QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow);
+  SeatGroups seatGroups() const;
 
   OrderBlocDependencies d_;
 };

@@ -66,6 +66,9 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     ServiceRegistry::instance().resetForTests();
     registerServices();
     ExceptionUtils::setSink(log);
+    if (recordMathChecks) {
+      SystemDataChecker::instance().setMathChecker([this](const MathOrderCheck& check) { mathChecks.push_back(check); });
+    }
     CreateRemoteOrder::resetForTests();
     prepareReferenceData();
     SyncTable pull(sl<DBRepository>());
@@ -160,6 +163,8 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     return line;
   }
 
+  // False: the registered order-math checker runs as in the terminal.
+  bool recordMathChecks = true;
   std::shared_ptr<RecordingOrderSession> session = std::make_shared<RecordingOrderSession>();
   std::shared_ptr<OrderMenuItems> menu = std::make_shared<OrderMenuItems>();
   std::shared_ptr<RecordingCustomerScreen> screen = std::make_shared<RecordingCustomerScreen>();

@@ -82,6 +82,12 @@ TEST_F(OrderStockTest, LinesOfAStockedItemAreCappedTogetherToItsStock) {
     const OrderLoaded& loaded = reloadWith(c.ordered);
     EXPECT_EQ(quantitiesOf(loaded.tabOrders.at(0)), c.shown);
     EXPECT_EQ(quantitiesOf(bloc->tabs.seatOrders[0]), c.shown);
+    if (c.shown != c.ordered) {
+      // The capped quantities are what the totals count (12.5 a line).
+      double units = 0;
+      for (double quantity : c.shown) units += quantity;
+      EXPECT_DOUBLE_EQ(loaded.subtotal, 12.5 * units);
+    }
   }
 }
 
