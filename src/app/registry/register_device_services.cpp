@@ -1,5 +1,6 @@
 #include "app/registry/register_device_services.h"
 
+#include "app/registry/register_payment_services.h"
 #include "app/registry/service_registry.h"
 #include "data/repositories/dashboard_repository.h"
 #include "data/repositories/clients_repository.h"
@@ -19,8 +20,10 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/notifications/notifications.h"
 #include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_print_queue_config.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/wizard/make_registration.h"
+#include "hardware/printer/print_busy_flag.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ void registerSources(ServiceRegistry& r) {
 
 void registerDeviceServices(ServiceRegistry& r) {
   registerSources(r);
+  registerPaymentServices(r);
   withRepository<GetLocalPrinters, DevicesRepository>(r);
   r.registerFactory<GetLocalDefaultPrinters>(
       []() { return std::make_shared<GetLocalDefaultPrinters>(sl<GetLocalPrinters>(), sl<GetLocalSettings>()); });
@@ -59,6 +63,9 @@ void registerDeviceServices(ServiceRegistry& r) {
       []() { return std::make_shared<GetPaymentDevices>(sl<DevicesRepository>(), sl<GetLocalSettings>()); });
   r.registerFactory<GetLocalFiscalization>(
       []() { return std::make_shared<GetLocalFiscalization>(sl<GetLocalSettings>()); });
+  r.registerFactory<GetLocalPrintQueueConfig>(
+      []() { return std::make_shared<GetLocalPrintQueueConfig>(sl<GetLocalSettings>()); });
+  r.registerSingleton(std::make_shared<PrintBusyFlag>());
   withRepository<CreateRemotePrinters, DevicesRepository>(r);
   withRepository<UpdateRemotePrinters, DevicesRepository>(r);
   withRepository<DeleteRemotePrinters, DevicesRepository>(r);

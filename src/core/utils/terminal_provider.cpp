@@ -1,5 +1,20 @@
 #include "core/utils/terminal_provider.h"
 
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 17> providerNames = {
+    "none", "noDevice", "neteviaPinPad", "netevia", "chargeanywhere", "kaspi", "forteSunmiTerminal",
+    "HalykPaxTerminal", "halykTap2Pay", "halykHttp", "halykQr", "FreedomPaxTerminal",
+    "BankCenterPaxTerminal", "pax", "valorTerminal", "sunmiTsysTerminal", "virtual"};
+
+}  // namespace
+
+QString providerKey(AppTerminalTypeProvider provider) {
+  return QString::fromLatin1(providerNames[static_cast<std::size_t>(provider)]);
+}
+
 namespace ParseToString {
 
 QString toName(AppTerminalTypeProvider provider) {

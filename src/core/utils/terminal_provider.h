@@ -23,6 +23,10 @@ enum class AppTerminalTypeProvider {
   virtualTerminal,
 };
 
+// The provider's stored name ("noDevice", "virtual"), the first-level key of
+// a payment's payment data.
+QString providerKey(AppTerminalTypeProvider provider);
+
 namespace ParseToString {
 // The provider's display name, as payment error texts show it.
 QString toName(AppTerminalTypeProvider provider);

@@ -265,8 +265,13 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   QUrl url = join(base, path);
   // Only replies of the back office or of the venue's server can sign the terminal out.
   const bool atBase = !isAbsolute(path) || isUnder(url, base);
-  for (const auto& interceptor : interceptors_) interceptor->onRequest(url, options);
-  if (!atBase) dropStoredTokens(options);
+  // The account and workplace parameters are the back office's business: a
+  // card terminal or cash-register service at another host never gets them.
+  if (atBase) {
+    for (const auto& interceptor : interceptors_) interceptor->onRequest(url, options);
+  } else {
+    dropStoredTokens(options);
+  }
 
   QNetworkRequest networkRequest(url);
   for (const auto& [name, value] : std::as_const(options.headers)) networkRequest.setRawHeader(name, value);

@@ -5,7 +5,8 @@
 
 struct RequestOptions;
 
-// Sees every request before it is sent, in the order interceptors were added.
+// Sees every request to the client's base address (the back office or the
+// venue's server) before it is sent, in the order interceptors were added.
 class RequestInterceptor {
  public:
   virtual ~RequestInterceptor() = default;

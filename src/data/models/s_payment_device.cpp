@@ -5,11 +5,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 17> providerNames = {
-    "none", "noDevice", "neteviaPinPad", "netevia", "chargeanywhere", "kaspi", "forteSunmiTerminal",
-    "HalykPaxTerminal", "halykTap2Pay", "halykHttp", "halykQr", "FreedomPaxTerminal",
-    "BankCenterPaxTerminal", "pax", "valorTerminal", "sunmiTsysTerminal", "virtual"};
-
 constexpr std::array<const char*, 6> terminalTypeNames = {"none", "ingenico", "winPDC", "pax", "dejavoo", "m6Plus"};
 
 Json orText(const QString& value, const char* fallback) {
@@ -29,8 +24,10 @@ std::optional<AppTerminalType> terminalTypeByName(const QString& name) {
 }
 
 std::optional<AppTerminalTypeProvider> terminalProviderByName(const QString& name) {
-  for (std::size_t i = 0; i < providerNames.size(); ++i)
-    if (name == QLatin1String(providerNames[i])) return static_cast<AppTerminalTypeProvider>(i);
+  for (int i = 0; i <= static_cast<int>(AppTerminalTypeProvider::virtualTerminal); ++i) {
+    const auto provider = static_cast<AppTerminalTypeProvider>(i);
+    if (name == providerKey(provider)) return provider;
+  }
   return std::nullopt;
 }
 

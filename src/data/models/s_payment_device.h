@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "core/json/json.h"
+#include "core/utils/terminal_provider.h"
 
-enum class AppTerminalTypeProvider {
-  none, noDevice, neteviaPinPad, netevia, chargeanywhere, kaspi, forteSunmiTerminal, HalykPaxTerminal,
-  halykTap2Pay, halykHttp, halykQr, FreedomPaxTerminal, BankCenterPaxTerminal, pax, valorTerminal,
-  sunmiTsysTerminal, virtual_
-};
 
 // Device models, stored by name in `type_of_payment_device`.
 enum class AppTerminalType { none, ingenico, winPDC, pax, dejavoo, m6Plus };

@@ -132,7 +132,9 @@ class OrderMath::Run {
 
 QCoro::Task<std::optional<SNDSType>> OrderMath::Run::type(const QString& id) {
   const auto it = types_.find(id);
-  if (it != types_.end()) co_return it->second;
+  // A copy: QCoro moves from any lvalue handed to co_return, which would
+  // empty the cached type.
+  if (it != types_.end()) co_return std::optional<SNDSType>(it->second);
   std::optional<SNDSType> found = co_await reads_.taxesAndFees->getNDSTypeByTaxID(id);
   types_.emplace(id, found);
   co_return found;

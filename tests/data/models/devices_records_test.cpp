@@ -102,7 +102,7 @@ TEST(SPaymentDeviceJson, EmptyCredentialsReadAbsentAndWriteEmpty) {
 
 TEST(SPaymentDeviceProvider, MatchesTheExactName) {
   EXPECT_EQ(terminalProviderByName("kaspi"), AppTerminalTypeProvider::kaspi);
-  EXPECT_EQ(terminalProviderByName("virtual"), AppTerminalTypeProvider::virtual_);
+  EXPECT_EQ(terminalProviderByName("virtual"), AppTerminalTypeProvider::virtualTerminal);
   EXPECT_EQ(terminalProviderByName("noDevice"), AppTerminalTypeProvider::noDevice);
   EXPECT_FALSE(terminalProviderByName("Kaspi").has_value());
 }

@@ -98,6 +98,23 @@ TEST_F(DioClientTest, EveryBackOfficeCallCarriesTheBearerTokenAndTheAccountParam
   }
 }
 
+TEST_F(DioClientTest, AnotherHostGetsNeitherTheAccountParametersNorTheStoredToken) {
+  signInDirectly();
+  SimulatedBackOffice service;
+  ASSERT_TRUE(service.start());
+  service.reply("/api/Check", Json{{"Data", Json::object()}});
+  RequestOptions options = RequestOptions::bearer(pref("token"));
+  options.setHeader("X-API-KEY", "WK-1");
+  run(client().post(service.baseUrl() + "/api/Check?page=1", Json{{"Token", "own"}}, options));
+  ASSERT_EQ(service.requests().size(), 1);
+  const RecordedRequest& request = service.requests().front();
+  EXPECT_FALSE(request.query.hasQueryItem("acc_id"));
+  EXPECT_FALSE(request.query.hasQueryItem("wp_id"));
+  EXPECT_EQ(request.query.queryItemValue("page"), "1");
+  EXPECT_TRUE(request.header("authorization").isEmpty());
+  EXPECT_EQ(request.header("x-api-key"), "WK-1");
+}
+
 TEST_F(DioClientTest, NewestAccountParametersReplaceOlderOnes) {
   client().addInterceptor(std::make_shared<QueryParamsInterceptor>("1", "1"));
   client().addInterceptor(std::make_shared<QueryParamsInterceptor>("7", "9"));

@@ -159,6 +159,29 @@ TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelWhileTheRowKeepsItsAmount
   EXPECT_EQ(header.includedTaxes, model.includedTaxes);
 }
 
+// Types are read once per run and kept; a type met again and again (here the
+// tax of a line that is also charged on two fees) must stay the whole type.
+TEST_F(OrderMathTest, ATaxMetAgainOnFeesIsStillFiledUnderItsName) {
+  type("svc", "Service", 10, "1");
+  type("dlv", "Delivery", 5, "1");
+  type("vat", "VAT", 10, "0");
+  relation("rel1", "svc", "vat");
+  relation("rel2", "dlv", "vat");
+  std::vector<TOrder> lines = {line("a", 100), line("b", 10)};
+  lines[0].t_order_tax.push_back(taxRow("svc", 0, "0", 10));
+  lines[0].t_order_tax.push_back(taxRow("dlv", 0, "0", 5));
+  lines[1].t_order_tax.push_back(taxRow("vat", 10));
+  DOrder header;
+  const CalculateOrderModel model = calc(header, lines);
+  ASSERT_EQ(model.taxesOnFees.size(), 2u);
+  for (const TOrderTax& onFee : model.taxesOnFees) {
+    EXPECT_EQ(onFee.tax_id, "vat");
+    EXPECT_DOUBLE_EQ(onFee.tax_percent, 10);
+  }
+  ASSERT_EQ(model.includedTaxes.size(), 1u);
+  EXPECT_DOUBLE_EQ(model.includedTaxes.at("VAT (10.0%)"), 2.5);
+}
+
 TEST_F(OrderMathTest, TaxesOnFeesStoreTheTaxPercentAndFollowCalcTax) {
   type("svc", "Service", 10, "1");
   type("city", "City", 5, "0");

@@ -7,7 +7,7 @@
 
 namespace {
 
-QCoro::Task<std::optional<Json>> fiscalSettings(GetLocalSettings& settings) {
+QCoro::Task<std::optional<Json>> readFiscalSettings(GetLocalSettings& settings) {
   QString value = co_await settings.getSettingByName(QStringLiteral("fiscal.settings"));
   if (value.isEmpty()) co_return std::nullopt;
   value.remove(QLatin1Char('\\'));
@@ -16,11 +16,23 @@ QCoro::Task<std::optional<Json>> fiscalSettings(GetLocalSettings& settings) {
 
 }  // namespace
 
+QString fiscalNameText(AppFiscalName name) {
+  switch (name) {
+    case AppFiscalName::webKassa:
+      return QStringLiteral("webKassa");
+    case AppFiscalName::reKassa:
+      return QStringLiteral("reKassa");
+    case AppFiscalName::none:
+      break;
+  }
+  return QStringLiteral("none");
+}
+
 GetLocalFiscalization::GetLocalFiscalization(std::shared_ptr<GetLocalSettings> settings)
     : settings_(std::move(settings)) {}
 
 QCoro::Task<std::optional<AppFiscalName>> GetLocalFiscalization::defaultFiscal() {
-  const auto settings = co_await fiscalSettings(*settings_);
+  const auto settings = co_await readFiscalSettings(*settings_);
   if (!settings || !settings->is_object() || !settings->contains("default")) co_return std::nullopt;
   const Json& name = (*settings)["default"];
   if (name == "none") co_return AppFiscalName::none;
@@ -30,7 +42,29 @@ QCoro::Task<std::optional<AppFiscalName>> GetLocalFiscalization::defaultFiscal()
 }
 
 QCoro::Task<bool> GetLocalFiscalization::getAfterPayment() {
-  const auto settings = co_await fiscalSettings(*settings_);
+  const auto settings = co_await readFiscalSettings(*settings_);
   co_return settings && settings->is_object() && settings->contains("afterPayment") &&
       (*settings)["afterPayment"] == "1";
+}
+
+QCoro::Task<std::optional<Json>> GetLocalFiscalization::fiscalSettings() {
+  co_return co_await readFiscalSettings(*settings_);
+}
+
+QCoro::Task<FiscalEndpoints> GetLocalFiscalization::endpoints() {
+  FiscalEndpoints e;
+  const std::pair<const char*, QString*> values[] = {
+      {"rekassaTestUrl", &e.rekassaTestUrl},   {"rekassaUrl", &e.rekassaUrl},
+      {"rekassaTestKey", &e.rekassaTestKey},   {"rekassaKey", &e.rekassaKey},
+      {"webkassaTestUrl", &e.webkassaTestUrl}, {"webkassaUrl", &e.webkassaUrl},
+      {"webkassaTestKey", &e.webkassaTestKey}, {"webkassaKey", &e.webkassaKey},
+  };
+  const QString prefix = QStringLiteral("fiscal.endpoints.");
+  for (const auto& [name, value] : values) {
+    const QString setting = co_await settings_->getSettingByName(prefix + QLatin1String(name));
+    if (!setting.isEmpty()) *value = setting;
+  }
+  const QString accounts = co_await settings_->getSettingByName(prefix + QStringLiteral("testAccounts"));
+  if (!accounts.isEmpty()) e.testAccounts = accounts.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  co_return e;
 }

@@ -85,7 +85,8 @@ QCoro::Task<std::optional<QString>> PullWatermark::soundOf(QString table, std::o
 }
 
 QCoro::Task<QString> PullWatermark::backOfficeNow() {
-  if (backOfficeNow_) co_return *backOfficeNow_;
+  // Copies: QCoro moves from any lvalue handed to co_return.
+  if (backOfficeNow_) co_return QString(*backOfficeNow_);
   QDateTime now;
   try {
     now = co_await repository_->getDBDateTime();
@@ -94,5 +95,5 @@ QCoro::Task<QString> PullWatermark::backOfficeNow() {
   }
   if (!now.isValid()) now = Clock::instance().now();
   backOfficeNow_ = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  co_return *backOfficeNow_;
+  co_return QString(*backOfficeNow_);
 }

@@ -136,6 +136,16 @@ TEST_F(PullReliabilityTest, ChangeTimeAheadOfThisTerminalButNotOfTheBackOfficeMo
   EXPECT_EQ(getsOf("s_tips").last().json()["condition"], "dtedit >= \"2026-01-15 12:30:00\"");
   // Asked only by the pull that met a change time ahead of this terminal.
   EXPECT_EQ(server.requestsTo("/api/v1.9/getReport").size(), 1);
+
+  // Two tables stamped ahead in one pull: the back office's clock is asked
+  // once and serves both.
+  account->putRows("s_tips", Json::array({tip("902", "ahead again", "2026-01-15 12:40:00")}));
+  account->putRows("s_discount", Json::array({Json{{"id", "903"}, {"name", "ahead"}, {"mark_deleted", "0"},
+                                                   {"dtedit", "2026-01-15 12:50:00"}}}));
+  run(tables.syncTableByList({"s_tips", "s_discount"}, false));
+  run(tables.syncTableByList({"s_tips", "s_discount"}, false));
+  EXPECT_EQ(getsOf("s_tips").last().json()["condition"], "dtedit >= \"2026-01-15 12:40:00\"");
+  EXPECT_EQ(getsOf("s_discount").last().json()["condition"], "dtedit >= \"2026-01-15 12:50:00\"");
 }
 
 TEST_F(PullReliabilityTest, ATableTheBackOfficeFailsHoldsUpNoOtherAndFailsThePull) {

@@ -1,0 +1,37 @@
+#include "app/registry/register_payment_services.h"
+
+#include "app/logging/logging_methods.h"
+#include "app/registry/service_registry.h"
+#include "data/db/dio_client.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "domain/settings/device_utils.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "hardware/fiscal/fiscal_context.h"
+#include "hardware/terminal/terminal_source.h"
+
+void registerPaymentServices(ServiceRegistry& r) {
+  // The device facts are known once start-up has read the device model.
+  r.registerFactory<TerminalProviders>([]() {
+    auto providers = std::make_shared<TerminalProviders>();
+    const DeviceUtils& device = DeviceUtils::instance();
+    providers->facts = {device.isSunmi, device.isNewlandOrQti, device.isPax};
+    return providers;
+  });
+  // One context for the process: reKassa's token and register stay for it.
+  auto context = std::make_shared<std::shared_ptr<FiscalContext>>();
+  r.registerFactory<FiscalContext>([context]() {
+    if (*context) return *context;
+    auto made = std::make_shared<FiscalContext>();
+    made->fiscalization = sl<GetLocalFiscalization>();
+    made->backOffice = RemoteDB::shared();
+    made->webkassaHttp = std::make_shared<DioClient>();
+    made->log = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+    made->preferences.read = [](const QString& key) { return SharedDB::instance().read(key); };
+    made->preferences.write = [](QString key, QString value) {
+      return SharedDB::instance().write(std::move(key), std::move(value));
+    };
+    *context = made;
+    return made;
+  });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "core/json/json.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+
+// Declared in the services' order; the name text keys the fiscal block and
+// the request log.
+enum class TFiscalOperation { auth, buy, returnBuy, sale, returnSale, voidSale, xReport, zReport };
+
+enum class TransactionKassaResult { success, error };
+
+QString fiscalOperationName(TFiscalOperation operation);
+// reKassa's ticket operation ("" for none).
+QString rekassaTicketOperation(TFiscalOperation operation);
+// webKassa's OperationType (-1 for none).
+int webkassaOperationType(TFiscalOperation operation);
+inline bool isFiscalReport(TFiscalOperation operation) {
+  return operation == TFiscalOperation::xReport || operation == TFiscalOperation::zReport;
+}
+
+struct FiscalResult {
+  TransactionKassaResult result = TransactionKassaResult::error;
+  // A receipt: the payment data with the fiscal block; a report: the
+  // service's answer; nothing configured: the caller's payment data.
+  std::optional<Json> data;
+  QString text;
+  AppFiscalName fiscalName = AppFiscalName::none;
+  // No service is configured: nothing was fiscalised and no receipt or
+  // report exists, though nothing failed either.
+  bool notConfigured = false;
+
+  bool succeeded() const { return result == TransactionKassaResult::success; }
+  static FiscalResult failure(AppFiscalName name, QString text) {
+    FiscalResult r;
+    r.fiscalName = name;
+    r.text = std::move(text);
+    return r;
+  }
+};

@@ -1,0 +1,69 @@
+#include "hardware/printer/printer_status.h"
+
+#include "core/status/bottom_status_bar_stream.h"
+
+QString printerStatusMessage(PrinterStatusType type) {
+  switch (type) {
+    case PrinterStatusType::inProgress:
+      return QStringLiteral("Printing in progress...");
+    case PrinterStatusType::offline:
+      return QStringLiteral("Printer is offline");
+    case PrinterStatusType::timeout:
+      return QStringLiteral("Connection timeout");
+    case PrinterStatusType::incorrectType:
+      return QStringLiteral("Incorrect print type selected. Printing is not possible");
+    case PrinterStatusType::success:
+      return QStringLiteral("Printing is done");
+    case PrinterStatusType::error:
+      return QStringLiteral("Error");
+    case PrinterStatusType::addingPrintQueue:
+      return QStringLiteral("Adding to print queue");
+    case PrinterStatusType::addedPrintQueue:
+      return QStringLiteral("Added to print queue");
+    case PrinterStatusType::printing:
+      return QStringLiteral("Printing");
+    case PrinterStatusType::connect:
+      return QStringLiteral("Connect");
+    case PrinterStatusType::imageEmpty:
+      return QStringLiteral("data image is empty");
+    case PrinterStatusType::openCashDrawer:
+      return QStringLiteral("Open cash drawer");
+  }
+  return {};
+}
+
+QString printerStatusTypeText(PrinterStatusType type) {
+  static const char* const names[] = {"inProgress", "offline", "timeout",          "incorrectType",
+                                      "success",    "error",   "addingPrintQueue", "addedPrintQueue",
+                                      "printing",   "connect", "imageEmpty",       "openCashDrawer"};
+  return QStringLiteral("PrinterStatusType.") + QLatin1String(names[static_cast<int>(type)]);
+}
+
+QString printerAlignmentText(AppPrinterAlignment alignment) {
+  static const char* const names[] = {"left", "center", "right"};
+  return QStringLiteral("AppPrinterAlignment.") + QLatin1String(names[static_cast<int>(alignment)]);
+}
+
+QString PrinterStatus::text() const {
+  switch (statusType) {
+    case PrinterStatusType::offline:
+    case PrinterStatusType::incorrectType:
+    case PrinterStatusType::imageEmpty:
+      return printerStatusMessage(statusType);
+    default:
+      return printerStatusMessage(statusType) + QLatin1Char(' ') + detail;
+  }
+}
+
+BottomStatus PrinterStatus::toBottomStatus(std::optional<qint64> displayTimeMs) const {
+  BottomStatus status;
+  status.type =
+      BottomStatusType{.text = text(), .icon = QStringLiteral("print"), .display = true, .print = true};
+  status.displayTimeMs = displayTimeMs;
+  status.clearAfter = displayTimeMs.has_value();
+  return status;
+}
+
+void postPrinterStatus(const PrinterStatus& status, std::optional<qint64> displayTimeMs) {
+  BottomStatusBarStream::instance().add(status.toBottomStatus(displayTimeMs));
+}

@@ -1,0 +1,129 @@
+#include "hardware/printer/templates.h"
+
+#include "core/errors/logged.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "hardware/printer/generator_text.h"
+#include "hardware/printer/template_html.h"
+#include "hardware/printer/template_text.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("Templates");
+
+QString textDefault(TemplateType type) {
+  switch (type) {
+    case TemplateType::deliveryReceipt:
+      return TemplateText::deliveryRecieptText();
+    case TemplateType::paymentReceipt:
+      return TemplateText::paymentRecieptText();
+    case TemplateType::merchantReceipt:
+      return TemplateText::merchantRecieptText();
+    case TemplateType::kitchenReceipt:
+      return TemplateText::kitchenRecieptText();
+    case TemplateType::testReceipt:
+      return TemplateText::testRecieptText();
+    case TemplateType::productReport:
+      return TemplateText::productSalesReportText();
+    case TemplateType::waiterReport:
+      return TemplateText::waiterReportText();
+    case TemplateType::waiterClockTimeStamp:
+      return TemplateText::waiterClockTimeStampText();
+    case TemplateType::remoteKassaReport:
+      return TemplateText::remoteKassaReportText();
+    case TemplateType::closeBatchReport:
+      return TemplateText::closeBatchReportText();
+    case TemplateType::voidReport:
+      return TemplateText::voidReportText();
+    default:
+      return {};
+  }
+}
+
+QString maskedCard(const QString& number) {
+  QString digits;
+  for (const QChar c : number)
+    if (c.isDigit()) digits += c;
+  if (digits.isEmpty()) return number;
+  return QStringLiteral("****") + digits.right(4);
+}
+
+}  // namespace
+
+Templates::Templates(std::shared_ptr<GetLocalSettings> settings, QString currencySymbol)
+    : settings_(std::move(settings)), currencySymbol_(std::move(currencySymbol)) {}
+
+QString Templates::toStoredForm(const QString& templateText) {
+  QString stored = templateText;
+  stored.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+  stored.replace(QLatin1Char('/'), QStringLiteral("\\/"));
+  stored.replace(QLatin1Char('<'), QStringLiteral(":::"));
+  return stored;
+}
+
+QString Templates::fromStoredForm(const QString& stored) {
+  QString text = stored;
+  text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+  text.replace(QStringLiteral("\\/"), QStringLiteral("/"));
+  text.replace(QStringLiteral(":::"), QStringLiteral("<"));
+  return text;
+}
+
+Json Templates::maskedCardNumbers(Json data) {
+  if (!data.is_object()) return data;
+  auto content = data.find("content");
+  if (content == data.end() || !content->is_object()) return data;
+  for (const char* key : {"cardNum", "cardNumber"}) {
+    auto card = content->find(key);
+    if (card != content->end() && card->is_string())
+      *card = json::utf8(maskedCard(json::qs(card->get<std::string>())));
+  }
+  return data;
+}
+
+QString Templates::scriptSafeJson(const Json& data) {
+  QString text = json::dump(data);
+  text.replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
+  text.replace(QLatin1Char('>'), QStringLiteral("\\u003e"));
+  text.replace(QLatin1Char('&'), QStringLiteral("\\u0026"));
+  text.replace(QChar(0x2028), QStringLiteral("\\u2028"));
+  text.replace(QChar(0x2029), QStringLiteral("\\u2029"));
+  return text;
+}
+
+QCoro::Task<QStringList> Templates::receiptText(Json data, std::optional<SPrinter> printer, TemplateType type,
+                                                std::optional<int> textSize,
+                                                std::optional<QString> defaultConfig) {
+  co_return co_await logged(
+      kClass, QStringLiteral("testText"), QStringList{}, [&]() -> QCoro::Task<QStringList> {
+        const auto kind = printer ? printerTypeByName(printer->type) : std::nullopt;
+        const QString fallback = defaultConfig ? *defaultConfig : textDefault(type);
+        const auto key = textTemplateKey(type);
+        if (!key) co_return QStringList{};
+        const QString templateText = co_await getTemplateSettings(*key, fallback);
+        if (templateText.isEmpty()) co_return QStringList{};
+        const GeneratorText generator(textSize.value_or(45), currencySymbol_);
+        co_return generator.templateToList(templateText, maskedCardNumbers(std::move(data)),
+                                           kind == AppPrinterType::ValorPrinter);
+      });
+}
+
+QCoro::Task<QString> Templates::getTemplateSettings(QString key, QString defaultTemplate) {
+  co_return co_await logged(kClass, QStringLiteral("getTemplate"), QString(), [&]() -> QCoro::Task<QString> {
+    const auto row = co_await settings_->getSettingByNameConfig(QStringLiteral("printouts.") + key);
+    if (row && !row->keyValue.isEmpty()) co_return fromStoredForm(row->keyValue);
+    co_return defaultTemplate;
+  });
+}
+
+QCoro::Task<QString> Templates::receiptHtml(TemplateType type, Json data) {
+  co_return co_await logged(kClass, QStringLiteral("testHtml"), QString(), [&]() -> QCoro::Task<QString> {
+    const auto key = htmlTemplateKey(type);
+    if (!key) co_return QString();
+    QString page = co_await getTemplateSettings(*key, TemplateHtml::page(*key));
+    const qsizetype at = page.indexOf(QStringLiteral("[]"));
+    if (at < 0) co_return page;
+    page.replace(at, 2,
+                 QLatin1Char('[') + scriptSafeJson(maskedCardNumbers(std::move(data))) + QLatin1Char(']'));
+    co_return page;
+  });
+}

@@ -1,0 +1,133 @@
+#include "hardware/terminal/terminal.h"
+
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "hardware/terminal/payment_data.h"
+#include "hardware/terminal/virtual_request.h"
+
+namespace {
+
+using P = AppTerminalTypeProvider;
+
+QString hint(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
+
+// Providers whose requests hold a connection or a long call open and so
+// decide themselves whether they can be stopped.
+bool stopsItself(P provider) {
+  return provider == P::neteviaPinPad || provider == P::chargeanywhere || provider == P::netevia ||
+         provider == P::halykHttp || provider == P::kaspi;
+}
+
+}  // namespace
+
+Terminal::Terminal(TerminalData data, std::shared_ptr<const TerminalProviders> providers)
+    : data(std::move(data)), providers_(std::move(providers)) {}
+
+QCoro::Task<TerminalResult> Terminal::send() {
+  if (!data.paymentDevice) co_return TerminalResult::failure(P::none, hint(u"terminalScreenHintsNoDevice"));
+  SPaymentDevice& device = *data.paymentDevice;
+  if (!device.provider) device.resolveProvider();
+  const P provider = device.provider.value_or(P::none);
+  std::exception_ptr error;
+  try {
+    co_return co_await dispatch(provider);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  LogOptions options;
+  options.disableDialog = true;
+  co_await ExceptionUtils::logRuntime(
+      error, QString(), QStringLiteral("Terminal"),
+      QStringLiteral("AppTerminalTypeProvider.") + providerKey(provider) + QStringLiteral(".send"), options);
+  co_return TerminalResult::failure(provider, ExceptionUtils::describe(error));
+}
+
+QCoro::Task<TerminalResult> Terminal::dispatch(P provider) {
+  const TerminalDeviceFacts& facts = providers_->facts;
+  switch (provider) {
+    case P::noDevice: {
+      TerminalResult result;
+      result.result = TransactionResult::success;
+      result.provider = P::noDevice;
+      result.status = QStringLiteral("success");
+      result.data = TerminalFunctions::addPaymentData(data, providerKey(P::noDevice), Json{{"result", true}});
+      co_return result;
+    }
+    case P::virtualTerminal:
+      source_ = std::make_unique<VirtualRequest>(data);
+      co_return co_await source_->send();
+    case P::forteSunmiTerminal:
+      if (!facts.isSunmi)
+        co_return TerminalResult::failure(provider, hint(u"terminalScreenHintsNotDeviceForte"));
+      break;
+    case P::valorTerminal:
+      if (!facts.isValor)
+        co_return TerminalResult::failure(provider, hint(u"terminalScreenHintsNotDeviceValor"));
+      co_return co_await UnknownSource().send();
+    case P::sunmiTsysTerminal:
+      if (!facts.isSunmi) co_return TerminalResult::failure(provider);
+      co_return co_await UnknownSource().send();
+    case P::HalykPaxTerminal:
+      if (!facts.isPax)
+        co_return TerminalResult::failure(provider, hint(u"terminalScreenHintsNotDeviceHalyk"));
+      break;
+    case P::FreedomPaxTerminal:
+      if (!facts.isPax) {
+        co_return TerminalResult::failure(
+            provider,
+            QStringLiteral("This device is not a Freedom Pax Terminal please change payment settings"));
+      }
+      break;
+    case P::BankCenterPaxTerminal:
+      if (!facts.isPax) {
+        co_return TerminalResult::failure(
+            provider,
+            QStringLiteral("This device is not a Bank Center Pax Terminal please change payment settings"));
+      }
+      break;
+    default:
+      break;
+  }
+  co_return co_await runSource(provider);
+}
+
+QCoro::Task<TerminalResult> Terminal::runSource(P provider) {
+  const auto factory = providers_->sources.find(provider);
+  if (provider == P::none || factory == providers_->sources.end()) {
+    co_return TerminalResult::failure(provider, QStringLiteral("terminal is inaccessible"));
+  }
+  source_ = factory->second(data);
+  co_return co_await source_->send();
+}
+
+QCoro::Task<bool> Terminal::disconnection() {
+  if (!data.paymentDevice) co_return true;
+  const P provider = data.paymentDevice->provider.value_or(P::none);
+  if (!stopsItself(provider)) co_return true;
+  if (!source_) co_return false;
+  co_return co_await source_->disconnection();
+}
+
+QString Terminal::getDeviceIdByPaymentData(const QString& paymentData) {
+  const Json map = Json::parse(json::utf8(paymentData));
+  if (!map.is_object()) throw std::invalid_argument("paymentData is not a JSON object");
+  if (map.empty()) return QString();
+  const Json& provider = map.begin().value();
+  Json block = Json::object();
+  if (provider.is_object()) {
+    for (const char* operation : {"addTip", "auth", "sale"}) {
+      if (provider.contains(operation)) {
+        block = provider[operation];
+        break;
+      }
+    }
+  }
+  if (!block.is_object() || !block.contains("paymentDeviceId"))
+    throw std::runtime_error("paymentData deviceid is empty");
+  const Json& id = block["paymentDeviceId"];
+  return id.is_null() ? QString() : json::textForm(id);
+}

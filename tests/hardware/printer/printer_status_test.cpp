@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "core/status/bottom_status_bar_stream.h"
+#include "hardware/printer/printer_status.h"
+
+TEST(PrinterStatusTest, StatusesWithoutDetailShowTheirMessageAlone) {
+  struct Case {
+    PrinterStatusType type;
+    const char* detail;
+    const char* text;
+  };
+  const Case cases[] = {
+      {PrinterStatusType::timeout, "Bar printer 10.0.0.5", "Connection timeout Bar printer 10.0.0.5"},
+      {PrinterStatusType::offline, "Bar printer", "Printer is offline"},
+      {PrinterStatusType::incorrectType, "Bar printer",
+       "Incorrect print type selected. Printing is not possible"},
+      {PrinterStatusType::imageEmpty, "x", "data image is empty"},
+      {PrinterStatusType::success, "", "Printing is done "},
+      {PrinterStatusType::openCashDrawer, "Drawer", "Open cash drawer Drawer"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ((PrinterStatus{c.type, QString::fromUtf8(c.detail)}.text()), QString::fromUtf8(c.text))
+        << c.text;
+  }
+  EXPECT_EQ(printerStatusTypeText(PrinterStatusType::timeout), "PrinterStatusType.timeout");
+  const BottomStatus entry = PrinterStatus{PrinterStatusType::error, "jammed"}.toBottomStatus(5000);
+  EXPECT_TRUE(entry.type.print);
+  EXPECT_EQ(entry.type.text, "Error jammed");
+  EXPECT_EQ(entry.displayTimeMs, 5000);
+}
+
+TEST(PrinterStatusTest, PostedStatusIsThePrintEntryOfTheBottomBar) {
+  BottomStatusBarStream& stream = BottomStatusBarStream::instance();
+  stream.resetForTests();
+  stream.open();
+  postPrinterStatus(PrinterStatus{PrinterStatusType::timeout, "Bar"}, 5000);
+  EXPECT_EQ(stream.text(), "Connection timeout Bar");
+  EXPECT_TRUE(stream.print());
+  stream.resetForTests();
+}
