@@ -243,7 +243,7 @@ Json OrdersRemoteSourceImpl::getOrdersBody(const GetOrdersArgs& args) {
   return body;
 }
 
-QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::getOrder(QString id) {
+QCoro::Task<RemoteOrderRead> OrdersRemoteSourceImpl::getOrder(QString id) {
   const Json body = idBody(id);
   std::optional<DioResponse> reply;
   std::exception_ptr error;
@@ -255,21 +255,25 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::getOrder(QString id) 
   }
   if (error) {
     QString response;
+    QString failure;
     try {
       std::rethrow_exception(error);
     } catch (const DioException& e) {
       response = json::dump(e.responseBody());
+      failure = e.message();
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
     } catch (...) {
     }
     co_await logError(error, QStringLiteral("getOrder"), withExchange(QString(), json::dump(body), response));
-    co_return std::nullopt;
+    co_return RemoteOrderRead{std::nullopt, failure.isEmpty() ? QStringLiteral("getOrder failed") : failure};
   }
   auto order = co_await parseOrder(bodyOf(reply));
-  if (order) co_return order;
+  if (order) co_return RemoteOrderRead{std::move(order), std::nullopt};
   co_await ExceptionUtils::logRuntime(QStringLiteral("Order ID does not exist (") + id + QLatin1Char(')'), QString(),
                                       QStringLiteral("OrdersRemoteSource"), QStringLiteral("getOrder"),
                                       withExchange(QString(), json::dump(body), replyText(reply)));
-  co_return std::nullopt;
+  co_return RemoteOrderRead{};
 }
 
 QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args) {
