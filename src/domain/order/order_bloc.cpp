@@ -8,7 +8,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
-#include "data/sources/remote/check_math_order.h"
+#include "data/models/check_math_order.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
