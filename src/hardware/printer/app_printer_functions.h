@@ -22,6 +22,9 @@ inline constexpr int kQrSize = 150;
 // 29 33 n for the printer's font size; a size that is not a number counts as 1.
 QByteArray fontSizeToEsc(const QString& fontSize);
 
+// The start-of-job size command of the dot-matrix printers; none outside 1 to 5.
+QByteArray startMatrixFontSize(int size);
+
 int paperWidth(std::optional<AppPrinterPaperSize> paperSize);
 
 // The time of printing in the terminal's date and time formats; a 12-hour

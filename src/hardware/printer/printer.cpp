@@ -6,6 +6,7 @@
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "hardware/printer/print_queue_lines.h"
+#include "hardware/printer/printer_star_matrix.h"
 
 namespace {
 
@@ -168,6 +169,24 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
       }
       break;
     }
+    case AppPrinterType::starMatrix: {
+      PrinterStarMatrix matrix(options_.lan);
+      LanConnection connection = co_await matrix.connect(d.printer.ip, port);
+      if (!connection) {
+        co_await timeout(d);
+        co_return;
+      }
+      postPrinterStatus({PrinterStatusType::printing, d.description});
+      if (!d.printer.paperSizeValue) {
+        connection->abort();
+        throw RuntimeException(QStringLiteral("The printer has no paper size"), kClass, QStringLiteral("devicePrint"));
+      }
+      if (!co_await matrix.printStar(picture, lines, d.printer.fontSize, d.printer.paperSizeValue, connection)) {
+        co_await updateResultError(d, PrinterStatusType::error);
+        co_return;
+      }
+      break;
+    }
     case AppPrinterType::starCloud:
       if (!d.job.printDataImg) {
         co_await updateResultError(d, PrinterStatusType::imageEmpty);
@@ -210,6 +229,18 @@ QCoro::Task<> Printer::drawerByKind(Dispatch& d) {
     postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
     // A pulse that did not get out must not read as an opened drawer.
     if (!co_await lan.openCashDrawer(connection)) {
+      co_await updateResultError(d, PrinterStatusType::error);
+      co_return;
+    }
+  } else if (kind == AppPrinterType::starMatrix) {
+    PrinterStarMatrix matrix(options_.lan);
+    LanConnection connection = co_await matrix.connect(d.printer.ip, port);
+    if (!connection) {
+      co_await timeout(d);
+      co_return;
+    }
+    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    if (!co_await matrix.openCashDrawer(connection)) {
       co_await updateResultError(d, PrinterStatusType::error);
       co_return;
     }

@@ -89,7 +89,9 @@ QCoro::Task<LanConnection> PrinterLan::connectLan(QString ip, int port, bool att
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("connectLan"));
+  if (failure) {
+    co_await ExceptionUtils::logRuntime(failure, QString(), options_.className, QStringLiteral("connectLan"));
+  }
   co_return LanConnection();
 }
 
@@ -115,20 +117,25 @@ QCoro::Task<bool> PrinterLan::writeAndClose(LanConnection connection, QByteArray
   co_return false;
 }
 
+void PrinterLan::writePictureStrips(QTcpSocket& connection, const QByteArray& picture,
+                                    std::optional<AppPrinterPaperSize> paperSize, const QString& className) {
+  const auto decoded = PrintImage::decodePng(picture);
+  if (!decoded) return;
+  bool first = true;
+  for (const PrintImage& strip : AppPrinterFunctions::cutImage(*decoded, paperSize)) {
+    const QByteArray bytes = EscPosStream::bitImage(strip, first);
+    first = false;
+    if (connection.write(bytes) != bytes.size()) {
+      throw RuntimeException(connection.errorString(), className, QStringLiteral("print"));
+    }
+  }
+}
+
 QCoro::Task<bool> PrinterLan::printLan(int codePage, std::optional<QByteArray> picture, QStringList lines,
                                        QString fontSize, std::optional<AppPrinterPaperSize> paperSize,
                                        LanConnection connection) {
   if (picture) {
-    if (auto decoded = PrintImage::decodePng(*picture)) {
-      bool first = true;
-      for (const PrintImage& strip : AppPrinterFunctions::cutImage(*decoded, paperSize)) {
-        const QByteArray bytes = EscPosStream::bitImage(strip, first);
-        first = false;
-        if (connection->write(bytes) != bytes.size()) {
-          throw RuntimeException(connection->errorString(), kClass, QStringLiteral("printLan"));
-        }
-      }
-    }
+    writePictureStrips(*connection, *picture, paperSize, kClass);
     co_return co_await writeAndClose(connection, EscPosStream::kCut, options_.connectTimeoutMs, kClass,
                                      QStringLiteral("print"));
   }

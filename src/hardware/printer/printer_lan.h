@@ -25,6 +25,8 @@ class PrinterLan {
     qint64 connectTimeoutMs = 5000;
     qint64 retryDelayMs = 3000;
     std::function<QString()> printedDateTime;
+    // The class named in the log; the dot-matrix printers share this connection handling.
+    QString className = QStringLiteral("PrinterLan");
   };
 
   explicit PrinterLan(Options options);
@@ -38,6 +40,9 @@ class PrinterLan {
   QCoro::Task<bool> openCashDrawer(LanConnection connection);
 
   // Writes everything and closes; false (after logging) when it did not get out.
+  // Each strip's bit image goes out at once; a picture that does not decode sends nothing.
+  static void writePictureStrips(QTcpSocket& connection, const QByteArray& picture,
+                                 std::optional<AppPrinterPaperSize> paperSize, const QString& className);
   static QCoro::Task<bool> writeAndClose(LanConnection connection, QByteArray bytes, qint64 timeoutMs,
                                          QString className, QString method);
 

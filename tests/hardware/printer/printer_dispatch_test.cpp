@@ -171,6 +171,8 @@ TEST_F(PrinterDispatchTest, FailedPrintsRecordTheFailureAndFreeTheQueue) {
       {"no paper size", "lan", "", {"Tea"}, 5000, "The printer has no paper size",
        "Error Error when connecting: The printer has no paper size. " + lanDesc},
       {"a write that never finishes", "lan", "mm80", flood, 300, "Error", "Error " + lanDesc},
+      {"a letter the dot-matrix printer lacks", "starMatrix", "mm80", {QStringLiteral("Café")}, 5000, "Error",
+       "Error " + description("starMatrix")},
       {"a kind without a driver here", "windows", "mm80", {"Tea"}, 5000,
        "windows printers are not available on this terminal", ""},
   };
@@ -185,7 +187,9 @@ TEST_F(PrinterDispatchTest, FailedPrintsRecordTheFailureAndFreeTheQueue) {
     run(printer(c.writeTimeoutMs).devicePrint(QStringLiteral("addPrintQueue"), job));
     const Json stored = serverJob(job);
     EXPECT_NE(json::text(stored, "last_result"), "Printing is done");
-    if (!c.lastResult.isEmpty()) EXPECT_EQ(json::text(stored, "last_result"), c.lastResult);
+    if (!c.lastResult.isEmpty()) {
+      EXPECT_EQ(json::text(stored, "last_result"), c.lastResult);
+    }
     EXPECT_EQ(json::text(stored, "attempt_count"), "1");
     EXPECT_NE(json::text(updatesOf("print_queue").back(), "printed_dt"), "now()");
     ASSERT_FALSE(shown.isEmpty());
@@ -218,6 +222,7 @@ TEST_F(PrinterDispatchTest, DrawerOpensThroughEachKind) {
   addPrinter("1", "lan", lanPort());
   addPrinter("2", "bluetooth", lanPort());
   addPrinter("3", "starCloud", lanPort());
+  addPrinter("4", "starMatrix", lanPort());
 
   PrintQueue lan = storedJob("1", std::nullopt, true);
   run(printer().openCashDrawer(lan));
@@ -239,6 +244,12 @@ TEST_F(PrinterDispatchTest, DrawerOpensThroughEachKind) {
   EXPECT_EQ(account->starJobs()[0]["drawer"], 1);
   EXPECT_EQ(account->starJobs()[0]["mac"], Json::array({"127.0.0.1"}));
   EXPECT_EQ(json::text(serverJob(cloud), "last_result"), "Printing is done");
+
+  PrintQueue matrix = storedJob("4", std::nullopt, true);
+  run(printer().openCashDrawer(matrix));
+  ASSERT_TRUE(fake.waitForClosedConnections(2));
+  EXPECT_EQ(decimal(fake.received(1)), "27 64 27 112 0 25 250 ");
+  EXPECT_EQ(json::text(serverJob(matrix), "last_result"), "Printing is done");
 
   // A drawer opening is no proof that the printer prints: no stamp.
   EXPECT_TRUE(printerStamps().empty());
