@@ -54,6 +54,10 @@ Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& b
   if (!options_.lan.clock) options_.lan.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
 }
 
+QString Printer::onlineStamp() const {
+  return options_.lan.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
 QString Printer::description(const SPrinter& printer) {
   return printer.ip + QStringLiteral(": ") + printer.port + QStringLiteral(". Type: ") + printer.type;
 }
@@ -62,7 +66,7 @@ QCoro::Task<> Printer::updateResultSuccess(Dispatch& d) {
   postPrinterStatus({PrinterStatusType::success, QString()});
   d.job.printedDt = QStringLiteral("now()");
   d.job.lastResult = printerStatusMessage(PrinterStatusType::success);
-  d.printer.lastDtOnline = options_.lan.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+  d.printer.lastDtOnline = onlineStamp();
   co_return;
 }
 
@@ -156,7 +160,7 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
         co_return;
       }
       postPrinterStatus({PrinterStatusType::printing, d.description});
-      d.printer.lastDtOnline = options_.lan.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+      d.printer.lastDtOnline = onlineStamp();
       if (!d.printer.paperSizeValue) {
         connection->abort();
         throw RuntimeException(QStringLiteral("The printer has no paper size"), kClass, QStringLiteral("devicePrint"));
@@ -251,4 +255,26 @@ QCoro::Task<> Printer::drawerByKind(Dispatch& d) {
     co_return;
   }
   co_await updateResultSuccess(d);
+}
+
+QCoro::Task<> Printer::testConnectDevices() {
+  std::exception_ptr failure;
+  try {
+    for (SPrinter printer : co_await GetLocalPrinters(repository_).handle()) {
+      const auto kind = printerTypeByName(printer.type);
+      LanConnection connection;
+      if (kind == AppPrinterType::lan) {
+        connection = co_await PrinterLan(options_.lan).connectLan(printer.ip, portOf(printer), false);
+      } else if (kind == AppPrinterType::starMatrix) {
+        connection = co_await PrinterStarMatrix(options_.lan).connect(printer.ip, portOf(printer), false);
+      }
+      if (!connection) continue;
+      connection->disconnectFromHost();
+      printer.lastDtOnline = onlineStamp();
+      co_await UpdateRemotePrinters(repository_).handle(printer.toLastDtJson(), printer.id);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("connectDeviceStartApp"));
 }

@@ -30,11 +30,15 @@ class Printer {
 
   QCoro::Task<> devicePrint(QString tag, PrintQueue job);
   QCoro::Task<> openCashDrawer(PrintQueue job);
+  // Stamps as online every printer that answers, one after the other.
+  QCoro::Task<> testConnectDevices();
 
   static QString description(const SPrinter& printer);
 
  private:
   struct Dispatch;
+
+  QString onlineStamp() const;
 
   QCoro::Task<> printByKind(Dispatch& d, const QString& tag);
   QCoro::Task<> drawerByKind(Dispatch& d);

@@ -268,3 +268,23 @@ TEST_F(PrinterDispatchTest, UnreachableDrawerPrinterTimesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrinterDispatchTest, ProbeStampsOnlyThePrintersThatAnswer) {
+  FakeNetworkPrinter silent;
+  silent.setMode(FakeNetworkPrinter::Mode::refuse);
+  addPrinter("1", "lan", lanPort());
+  addPrinter("2", "starMatrix", lanPort());
+  addPrinter("3", "lan", QString::number(silent.port()));
+  addPrinter("4", "starMatrix", QString::number(silent.port()));
+  addPrinter("5", "bluetooth", lanPort());
+  run(printer().testConnectDevices());
+  QStringList stamped;
+  for (const Json& stamp : printerStamps()) stamped << json::text(stamp, "id");
+  stamped.sort();
+  EXPECT_EQ(stamped, (QStringList{"1", "2"}));
+  EXPECT_TRUE(shown.isEmpty());
+}
+
+}  // namespace
