@@ -8,6 +8,7 @@
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "hardware/fiscal/fiscal_context.h"
+#include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/terminal_source.h"
@@ -25,6 +26,9 @@ void registerPaymentServices(ServiceRegistry& r) {
     gateway->log = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
     providers->sources[AppTerminalTypeProvider::netevia] = [gateway](TerminalData& data) {
       return std::make_unique<NeteviaRequest>(data, gateway);
+    };
+    providers->sources[AppTerminalTypeProvider::chargeanywhere] = [gateway](TerminalData& data) {
+      return std::make_unique<ChargeAnyWhereRequest>(data, gateway);
     };
     return providers;
   });
