@@ -25,7 +25,7 @@
 #include "data/models/s_item.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/sources/local/db_local_source_impl.h"
-#include "domain/usecases/sync/local_indexes.h"
+#include "data/sources/local/local_indexes.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ struct Catalogue {
     Paths::setDocumentsDirOverride(dir.path());
     QCoro::waitFor(LocalDB::instance().init(QStringLiteral("bench")));
     createSchema();
-    QCoro::waitFor(LocalIndexes::ensure());
+    QCoro::waitFor(LocalIndexes::ensure(LocalDB::instance()));
     fillCatalogue();
     path = LocalDB::instance().openPath().toStdString();
   }

@@ -6,7 +6,9 @@
 #
 # Layers from the bottom; a folder may include its own layer and those below.
 # Inside data the same holds for its folders: records (models) and storage
-# (db) at the bottom, then sources, then repositories.
+# (db) at the bottom, then sources, then repositories. Domain code reaches
+# data only through records, storage values and repository interfaces, never
+# a source.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 if [[ ! -d "$root" ]]; then
@@ -57,6 +59,10 @@ FNR == 1 {
     }
     if (top == "data" && (ownData in dataRank) && (tparts[2] in dataRank) && dataRank[tparts[2]] > dataRank[ownData]) {
       printf "%s:%d: includes \"%s\": data/%s is above data/%s\n", path, FNR, target, tparts[2], ownData
+      bad++
+    }
+    if (own == "domain" && top == "data" && tparts[2] == "sources") {
+      printf "%s:%d: includes \"%s\": domain reaches data through repositories, not sources\n", path, FNR, target
       bad++
     }
   }

@@ -1,5 +1,7 @@
 #include "server/local_server_request.h"
 
+#include "core/json/json.h"
+
 QByteArray LocalServerRequest::header(const QByteArray& name) const {
   for (const auto& [key, value] : headers) {
     if (key.compare(name, Qt::CaseInsensitive) == 0) return value;

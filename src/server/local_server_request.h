@@ -6,7 +6,7 @@
 #include <QPair>
 #include <QString>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 // One request to the local server, copied out of the connection so that a
 // handler may wait (for the database, for the back office) after the

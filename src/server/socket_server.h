@@ -11,7 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "server/listener_limits.h"
 
 class GatedTcpServer;

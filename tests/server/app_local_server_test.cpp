@@ -7,6 +7,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include "core/json/json.h"
 #include "server/app_local_server.h"
 #include "support/temp_profile.h"
 

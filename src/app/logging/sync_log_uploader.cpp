@@ -6,6 +6,6 @@
 QCoro::Task<bool> SyncLogUploader::checkConnection() { co_return co_await repository_->checkConnection(); }
 
 QCoro::Task<> SyncLogUploader::syncTables(bool display, QString table) {
-  SyncLocalServer upload(repository_);
+  SyncLocalServer upload(repository_, sync_);
   co_await upload.syncTables(display, table);
 }

@@ -5,15 +5,18 @@
 #include "app/logging/log_uploader.h"
 
 class DBRepository;
+class SyncRepository;
 
 // The error log's immediate upload of `z_logs` through the regular table upload.
 class SyncLogUploader : public LogUploader {
  public:
-  explicit SyncLogUploader(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+  SyncLogUploader(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync)
+      : repository_(std::move(repository)), sync_(std::move(sync)) {}
 
   QCoro::Task<bool> checkConnection() override;
   QCoro::Task<> syncTables(bool display, QString table) override;
 
  private:
   std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncRepository> sync_;
 };

@@ -21,6 +21,8 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "domain/rights/rights_access.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository_impl.h"
 #include "data/repositories/clients_repository_impl.h"
@@ -30,15 +32,18 @@
 #include "data/repositories/notifications_repository_impl.h"
 #include "data/repositories/shifts_repository_impl.h"
 #include "data/repositories/staff_repository_impl.h"
+#include "data/repositories/sync_repository.h"
 #include "data/repositories/venue_repository_impl.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
 #include "data/repositories/auth_repository_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -53,6 +58,9 @@
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
+
+// From app/router/app_router.h, whose route types clash with the order records included here.
+AppRouter* appRouter();
 
 namespace {
 
@@ -84,6 +92,9 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   overSources<NotificationsRepository, NotificationsRepositoryImpl>(r);
   overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
   overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
+  r.registerFactory<SyncRepository>(
+      []() { return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
+                                                  std::make_shared<UploadRemoteSource>()); });
   RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
   r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
@@ -101,16 +112,17 @@ void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
   r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
-  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>()); });
-  r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>()); });
+  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
+                                        sl<SettingsRepositoryDeprecated>()); });
+  r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>()); });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
-  r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>()); });
+  r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });
   r.registerFactory<MarkLocalTableRowAsDeleted>(
       []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
   r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
   r.registerFactory<SyncLocalServer>([]() {
     auto orders = std::make_shared<RemoteOrderUploader>(sl<CreateRemoteOrder>(), sl<UpdateRemoteOrder>());
-    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), std::move(orders));
+    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), sl<SyncRepository>(), std::move(orders));
   });
   registerReferenceUseCases(r);
 }
@@ -140,10 +152,10 @@ QCoro::Task<> configureDependencies() {
   registerServices();
   SharedDB& prefs = SharedDB::instance();
   co_await prefs.init();
-  if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>()));
+  if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
   SettingsBackOffice::install();
-  SocketData::install();
-  SocketEnvironment::install();
+  SocketData::install(CustomerScreenUtils::instance(), DeviceUtils::instance());
+  SocketEnvironment::install(appRouter);
   WorkLoop::install(workLoopJobs());
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));
   const QString serverOn = prefs.read(QStringLiteral("is_server_on")).value_or(QStringLiteral("false"));

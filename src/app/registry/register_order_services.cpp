@@ -1,31 +1,45 @@
 #include "app/registry/register_order_services.h"
 
+#include "app/registry/order_engine_session.h"
 #include "app/registry/service_registry.h"
 #include "core/checks/system_data_checker.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
+#include "data/repositories/catalogue_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/delivery_repository.h"
 #include "data/repositories/devices_repository.h"
 #include "data/repositories/orders_repository.h"
 #include "data/repositories/shifts_repository.h"
+#include "data/repositories/sync_repository.h"
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
+#include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
+#include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/clients/clients.h"
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
+#include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/get_local_orders.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/time/server_time_use_cases.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "domain/usecases/venue/sales_points.h"
 
 namespace {
 
@@ -35,6 +49,37 @@ void useCaseOf(ServiceRegistry& r) {
 }
 
 }  // namespace
+
+OrderBlocDependencies orderBlocDependencies() {
+  OrderBlocDependencies d;
+  d.sItemOperations = sl<SItemOperations>();
+  d.createRemoteOrder = sl<CreateRemoteOrder>();
+  d.updateRemoteOrder = sl<UpdateRemoteOrder>();
+  d.getRemoteOrder = sl<GetRemoteOrder>();
+  d.taxesAndFeesOperations = sl<TaxesAndFeesOperations>();
+  d.getLocalOrderService = sl<GetLocalOrderService>();
+  d.getLocalDiscounts = sl<GetLocalDiscounts>();
+  d.getLocalMenus = sl<GetLocalMenus>();
+  d.getLocalSAutomatedPoint = sl<GetLocalSAutomatedPoint>();
+  d.getLocalModifiers = sl<GetLocalModifiers>();
+  d.syncTable = sl<SyncTable>();
+  d.getLocalClients = sl<GetLocalClients>();
+  d.checkShiftIsOpen = sl<CheckShiftIsOpen>();
+  d.typesOfPaymentsOperations = sl<TypesOfPaymentsOperations>();
+  d.getLocalSettings = sl<GetLocalSettings>();
+  d.getDiscountEnabledByItemId = sl<GetDiscountEnabledByItemId>();
+  d.getLastActionDifference = sl<GetLastActionDifference>();
+  d.addRemoteImage = sl<AddRemoteImage>();
+  d.taxExemptOperations = std::make_shared<TaxExemptOperations>();
+  d.getLocalObjects = sl<GetLocalObjects>();
+  d.getLocalRowDetails = sl<GetLocalRowDetails>();
+  d.autoGratuityOperations = sl<AutoGratuityOperations>();
+  d.orderMath = sl<OrderMath>();
+  d.session = std::make_shared<AppOrderSession>();
+  d.menuItems = std::make_shared<OrderMenuItems>();
+  d.customerScreen = std::make_shared<SocketCustomerScreen>();
+  return d;
+}
 
 void registerOrderServices(ServiceRegistry& r) {
   r.registerFactory<OrdersLocalSource>([]() { return std::make_shared<OrdersLocalSourceImpl>(); });
@@ -61,7 +106,10 @@ void registerOrderServices(ServiceRegistry& r) {
       SystemDataChecker::instance().orderInUpdateChecker().checkOutgoingLine(line);
     });
   });
-  useCaseOf<GetRemoteOrder, OrdersRepository>(r);
+  r.registerFactory<GetRemoteOrder>(
+      []() { return std::make_shared<GetRemoteOrder>(sl<OrdersRepository>(), sl<DBRepository>()); });
+  useCaseOf<GetDiscountEnabledByItemId, CatalogueRepository>(r);
+  useCaseOf<GetLocalRowDetails, DBRepository>(r);
   useCaseOf<GetRemoteOrders, OrdersRepository>(r);
   useCaseOf<SearchRemoteOrders, OrdersRepository>(r);
   useCaseOf<SendEmail, OrdersRepository>(r);
@@ -86,7 +134,7 @@ void registerOrderServices(ServiceRegistry& r) {
   });
   r.registerFactory<CheckShiftIsOpen>(
       []() { return std::make_shared<CheckShiftIsOpen>(sl<OrdersRepository>(), sl<DBRepository>()); });
-  r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(); });
+  r.registerFactory<GetLocalOrders>([]() { return std::make_shared<GetLocalOrders>(sl<SyncRepository>()); });
   useCaseOf<GetRemoteDeliveries, DeliveryRepositoryImpl>(r);
   useCaseOf<GetRemoteKitchenOrders, KitchenRepositoryImpl>(r);
 
@@ -97,4 +145,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetWorkplaceInfo, Auth>(r);
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
+
+  // One per employee session, held by BlocUtils::field<OrderBloc>().
+  r.registerFactory<OrderBloc>([]() { return std::make_shared<OrderBloc>(orderBlocDependencies()); });
 }

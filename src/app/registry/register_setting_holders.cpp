@@ -4,6 +4,7 @@
 #include "app/registry/unowned.h"
 #include "core/build/update_version_utils.h"
 #include "data/repositories/db_repository.h"
+#include "domain/settings/address_utils.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
@@ -12,6 +13,7 @@
 #include "domain/settings/inactivity_timer_utils.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/settings/reports_utils.h"
 #include "domain/settings/setting_access.h"
 #include "domain/settings/sync_notifications_utils.h"
 #include "domain/settings/time_format_utils.h"
@@ -29,13 +31,27 @@ QCoro::Task<Rows> localTable(QString table, QString where, QString orderBy, Json
 
 }  // namespace
 
+SettingHolders settingHolders() {
+  return SettingHolders{CustomerScreenUtils::instance(),    DateFormatUtils::instance(),
+                        DecrimalDigitsUtils::instance(),    TovelGoodsUtil::instance(),
+                        TimeFormatUtils::instance(),        InterfaceSettings::instance(),
+                        ExitToPinUtils::instance(),         InactivityTimerUtils::instance(),
+                        AddressUtils::instance(),           ReportsUtils::instance(),
+                        CurrencyUtils::instance(),          PhoneFormatUtils::instance(),
+                        SyncNotificationsUtils::instance(), TipsUtils::instance()};
+}
+
 void registerSettingHolders(ServiceRegistry& r) {
   r.registerSingleton<CurrencyUtils>(unowned(CurrencyUtils::instance()));
   r.registerSingleton<PhoneFormatUtils>(unowned(PhoneFormatUtils::instance()));
   r.registerSingleton<TipsUtils>(unowned(TipsUtils::instance()));
   r.registerSingleton<SyncNotificationsUtils>(unowned(SyncNotificationsUtils::instance()));
   r.registerSingleton<DateFormatUtils>(unowned(DateFormatUtils::instance()));
-  r.registerSingleton<DecrimalDigitsUtils>(unowned(DecrimalDigitsUtils::instance()));
+  DecrimalDigitsUtils& digits = DecrimalDigitsUtils::instance();
+  InterfaceSettings& interface = InterfaceSettings::instance();
+  digits.setInterfaceSettings(interface);
+  interface.setOnLoaded([&digits]() { digits.publish(); });
+  r.registerSingleton<DecrimalDigitsUtils>(unowned(digits));
   r.registerSingleton<TovelGoodsUtil>(unowned(TovelGoodsUtil::instance()));
   r.registerSingleton<TimeFormatUtils>(unowned(TimeFormatUtils::instance()));
   r.registerSingleton<ExitToPinUtils>(unowned(ExitToPinUtils::instance()));

@@ -1,5 +1,6 @@
 #include "app/registry/settings_back_office.h"
 
+#include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
 #include "domain/settings/settings_info.h"
 #include "domain/usecases/settings/create_remote_setting.h"
@@ -44,7 +45,7 @@ SettingAccess::BackOffice real() {
 
 void install() {
   SettingAccess::installBackOffice(real());
-  SettingsPulledHooks::instance().settingsInfo = []() { return SettingsInfo::init(); };
+  SettingsPulledHooks::instance().settingsInfo = []() { return SettingsInfo::init(settingHolders()); };
 }
 
 }  // namespace SettingsBackOffice

@@ -14,9 +14,14 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
@@ -87,12 +92,21 @@ SyncTables& SocketData::syncTables() {
   if (!tables_) {
     auto repository =
         std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-    tables_ = std::make_shared<SyncTables>(repository);
+    auto sync = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
+                                                     std::make_shared<UploadRemoteSource>());
+    auto settings = std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
+    tables_ = std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings));
   }
   return *tables_;
 }
 
-void SocketData::install() {
+void SocketData::setHolders(CustomerScreenUtils& customerScreen, DeviceUtils& device) {
+  customerScreen_ = &customerScreen;
+  device_ = &device;
+}
+
+void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& device) {
+  instance().setHolders(customerScreen, device);
   auto dispatch = [](QString message, QString source) {
     spawnGuarded([message, source]() { return SocketData::instance().onDataSocket(message, source); },
                  QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
@@ -104,7 +118,7 @@ void SocketData::install() {
     spawnGuarded([]() { return SocketClient::instance().disconnect(); }, QStringLiteral("SocketClient"),
                  QStringLiteral("disconnect"));
   });
-  CustomerScreenUtils::instance().setSocketSender([](QStringList data, QString status, Json details) {
+  customerScreen.setSocketSender([](QStringList data, QString status, Json details) {
     return SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
   });
 }
@@ -134,16 +148,16 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source) {
     if (!message.data.empty()) qDebug().noquote() << "[WSS] - data:" << json::textForm(message.data.front());
 
     if (message.status == QLatin1String("customer_screen_update")) {
-      co_await CustomerScreenUtils::instance().init();
+      if (customerScreen_) co_await customerScreen_->init();
     } else if (message.status == QLatin1String("from_customer_screen")) {
       ChangeStreams::instance().addCustomerScreenAction(map);
-    } else if (message.status == QLatin1String("customer_screen_work_status")) {
-      const QString paired = CustomerScreenUtils::instance().pairedCustomerScreen();
+    } else if (message.status == QLatin1String("customer_screen_work_status") && customerScreen_ && device_) {
+      const QString paired = customerScreen_->pairedCustomerScreen();
       if (!paired.isEmpty() && message.wpid == paired) {
         if (message.holds(QStringLiteral("opened"))) {
-          DeviceUtils::instance().customerDisplayOpened = true;
+          device_->customerDisplayOpened = true;
         } else if (message.holds(QStringLiteral("closed"))) {
-          DeviceUtils::instance().customerDisplayOpened = false;
+          device_->customerDisplayOpened = false;
         }
       }
     }

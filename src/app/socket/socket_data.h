@@ -8,9 +8,11 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "data/sources/socket/mes_socket.h"
 
+class CustomerScreenUtils;
+class DeviceUtils;
 class SyncTables;
 
 // The one dispatcher of incoming socket messages, from this terminal's own
@@ -41,10 +43,13 @@ class SocketData : public QObject {
   QCoro::Task<> onDataSocket(QString message, QString source);
 
   void setEnvironment(Environment environment) { env_ = std::move(environment); }
+  // The holders that customer-display messages update; without them those
+  // messages change nothing here.
+  void setHolders(CustomerScreenUtils& customerScreen, DeviceUtils& device);
   // Hands every message of the socket client and of the push server to this
   // dispatcher, lets the customer-display pairing send through the client,
   // and lets a rejected token close the channel.
-  static void install();
+  static void install(CustomerScreenUtils& customerScreen, DeviceUtils& device);
 
   void setSyncTablesForTests(std::shared_ptr<SyncTables> tables) { tables_ = std::move(tables); }
   void resetForTests();
@@ -60,4 +65,6 @@ class SocketData : public QObject {
 
   Environment env_;
   std::shared_ptr<SyncTables> tables_;
+  CustomerScreenUtils* customerScreen_ = nullptr;
+  DeviceUtils* device_ = nullptr;
 };

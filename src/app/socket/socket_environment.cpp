@@ -10,25 +10,25 @@
 
 namespace SocketEnvironment {
 
-SocketData::Environment shell() {
+SocketData::Environment shell(RouterAccess routerAccess) {
   SocketData::Environment env;
-  env.currentPath = []() {
-    const AppRouter* router = appRouter();
+  env.currentPath = [routerAccess]() {
+    const AppRouter* router = routerAccess();
     return router ? router->currentPath() : QString();
   };
-  env.isRouteActive = [](const QString& name) {
-    const AppRouter* router = appRouter();
+  env.isRouteActive = [routerAccess](const QString& name) {
+    const AppRouter* router = routerAccess();
     return router && router->isRouteActive(name);
   };
   env.showWarning = [](const QString& text, int durationMs) {
     qInfo().noquote() << "[snack bar, warning," << durationMs << "ms]" << text;
   };
-  env.popToAuthPin = []() {
-    if (!appRouter()) return;
+  env.popToAuthPin = [routerAccess]() {
+    if (!routerAccess()) return;
     spawnGuarded(
-        []() -> QCoro::Task<> {
+        [routerAccess]() -> QCoro::Task<> {
           // The root view may have gone while the notice was handled.
-          if (AppRouter* router = appRouter()) co_await NavigationUtils::popToAuthPin(*router);
+          if (AppRouter* router = routerAccess()) co_await NavigationUtils::popToAuthPin(*router);
         },
         QStringLiteral("NavigationUtils"), QStringLiteral("popToAuthPin"));
   };
@@ -36,8 +36,8 @@ SocketData::Environment shell() {
   return env;
 }
 
-void install() {
-  SocketData::instance().setEnvironment(shell());
+void install(RouterAccess router) {
+  SocketData::instance().setEnvironment(shell(std::move(router)));
   // The socket's own notices (diagnostics reconnect) go to the same snack bar.
   SocketClient::instance().setSnackBar([](QString text, int durationMs) {
     qInfo().noquote() << "[snack bar," << durationMs << "ms]" << text;

@@ -4,8 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-// Wire bodies, stored JSON and log entries keep their key order.
-using Json = nlohmann::ordered_json;
+#include "core/json/json_fwd.h"
 
 namespace json {
 

@@ -11,7 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/storage/preference_store.h"
 
 // Typed access to single keys of the device preference store. A read checks

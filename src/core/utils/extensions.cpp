@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/json/json.h"
+
 namespace StringExtension {
 
 QString addSQLCondition(const QString& condition, const QString& further) {

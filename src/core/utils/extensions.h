@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 // Small shared helpers on texts, numbers and maps.
 namespace StringExtension {

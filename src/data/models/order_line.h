@@ -106,6 +106,7 @@ struct TOrder {
   bool isWeight = false;
   bool isDiscountOn = false;
   bool isDisabled = false;
+  bool isVoided = false;  // a shown line whose whole quantity was voided
   bool isWrapped = false;
   bool isSelected = false;
   bool showModifiers = false;

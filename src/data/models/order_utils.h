@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 struct SItem;
 struct SModifier;

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/db/local_db.h"
-#include "data/sources/remote/db_remote_source.h"
+#include "data/models/remote_table_options.h"
 
 struct PrintQueue;
 

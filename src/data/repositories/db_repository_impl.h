@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/repositories/db_repository.h"
+#include "data/sources/remote/db_remote_source.h"
 
 class DBLocalSourceImpl;
 

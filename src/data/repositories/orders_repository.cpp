@@ -8,7 +8,7 @@ OrdersRepositoryImpl::OrdersRepositoryImpl(std::shared_ptr<OrdersLocalSource> lo
                                            std::shared_ptr<OrdersRemoteSource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QCoro::Task<std::optional<AOrder>> OrdersRepositoryImpl::getOrder(QString id) {
+QCoro::Task<RemoteOrderRead> OrdersRepositoryImpl::getOrder(QString id) {
   co_return co_await remote_->getOrder(std::move(id));
 }
 

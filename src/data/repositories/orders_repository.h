@@ -15,7 +15,7 @@ class OrdersRepository {
   // the order may still have been stored.
   static QString timeoutText();
 
-  virtual QCoro::Task<std::optional<AOrder>> getOrder(QString id) = 0;
+  virtual QCoro::Task<RemoteOrderRead> getOrder(QString id) = 0;
   virtual QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) = 0;
   virtual QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) = 0;
   virtual QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject,
@@ -37,7 +37,7 @@ class OrdersRepositoryImpl : public OrdersRepository {
  public:
   OrdersRepositoryImpl(std::shared_ptr<OrdersLocalSource> local, std::shared_ptr<OrdersRemoteSource> remote);
 
-  QCoro::Task<std::optional<AOrder>> getOrder(QString id) override;
+  QCoro::Task<RemoteOrderRead> getOrder(QString id) override;
   QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) override;
   QCoro::Task<std::optional<AOrder>> newUpdateOrder(Json changeSet, bool inSync) override;
   QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/models/d_change.h"
 #include "data/repositories/db_repository.h"
 
 // The shifts and clock events kept by the back office.

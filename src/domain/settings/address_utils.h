@@ -7,7 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/formats/address_format.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 // The account's address template ("address_format") and the sales point's
 // own address, formatted with it.

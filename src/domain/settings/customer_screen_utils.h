@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 // The pairing of a till with a customer display, kept in the setting
 // "interface.customer_screen" of the display's workplace:

@@ -30,12 +30,11 @@ QCoro::Task<> DecrimalDigitsUtils::init() {
   publish();
 }
 
-void DecrimalDigitsUtils::publish() {
+void DecrimalDigitsUtils::publish() const {
   MoneySettings& money = MoneySettings::current();
-  const std::optional<int> digits = instance().digits_;
+  const std::optional<int> digits = digits_;
   money.decimalDigits = digits;
-  const InterfaceSettings& interface = InterfaceSettings::instance();
-  Json section = interface.loaded() ? interface.orderSettings() : Json();
+  Json section = interface_ && interface_->loaded() ? interface_->orderSettings() : Json();
   if (digits) {
     if (!section.is_object()) section = InterfaceSettings::defaultOrderSettings();
     section["input_decrimal_digits"] = std::to_string(*digits);

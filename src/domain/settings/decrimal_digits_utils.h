@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class InterfaceSettings;
+
 // Decimal digits of amounts: the "input_decrimal_digits" entry of the
 // workplace's "interface.order". Shown amounts and rounded amounts use the
 // same digits: publish() hands them to MoneySettings for both.
@@ -20,13 +22,17 @@ class DecrimalDigitsUtils {
   std::optional<int> decimalDigits() const { return digits_; }
   int digitsOrDefault() const { return digits_.value_or(2); }
 
-  // Fills MoneySettings from this holder and InterfaceSettings: the display
+  // The order settings whose section the rounding uses beside the digits.
+  void setInterfaceSettings(const InterfaceSettings& interface) { interface_ = &interface; }
+
+  // Fills MoneySettings from this holder and the order settings: the display
   // digits, and the section used for rounding with its digits entry set to
   // the same value.
-  static void publish();
+  void publish() const;
 
   void resetForTests() { digits_.reset(); }
 
  private:
   std::optional<int> digits_;
+  const InterfaceSettings* interface_ = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "domain/settings/decrimal_digits_utils.h"
 #include "domain/settings/setting_access.h"
 
 InterfaceSettings& InterfaceSettings::instance() {
@@ -54,7 +53,7 @@ QCoro::Task<> InterfaceSettings::init() {
   const auto row = co_await SettingAccess::workplace(QStringLiteral("interface.order"));
   settings_ = row ? decodeSection(row->keyValue, "interface.order") : defaultOrderSettings();
   loaded_ = true;
-  DecrimalDigitsUtils::publish();
+  if (onLoaded_) onLoaded_();
 }
 
 void InterfaceSettings::resetForTests() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
@@ -11,8 +13,10 @@ class InterfaceSettings {
  public:
   static InterfaceSettings& instance();
 
-  // Throws std::runtime_error when the setting holds no JSON object.
+  // Throws std::runtime_error when the setting holds no JSON object. Once
+  // loaded, the hook runs (the digits holder republishes the rounding).
   QCoro::Task<> init();
+  void setOnLoaded(std::function<void()> hook) { onLoaded_ = std::move(hook); }
   bool loaded() const { return loaded_; }
   // The section as loaded; the default section before.
   const Json& orderSettings() const { return settings_; }
@@ -28,4 +32,5 @@ class InterfaceSettings {
  private:
   bool loaded_ = false;
   Json settings_ = defaultOrderSettings();
+  std::function<void()> onLoaded_;
 };

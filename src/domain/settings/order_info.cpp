@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/json/json.h"
+
 void OrderInfo::resetForTests() {
   showQuickOrderOptions = false;
   requiredFields = QStringLiteral("0,1,2");

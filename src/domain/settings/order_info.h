@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 // The order and printing flags of this workplace, filled by SettingsInfo.
 // A flag is true when its entry is "1".

@@ -9,7 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "data/models/c_base_config.h"
 
 class GetLocalSettings;

@@ -52,29 +52,26 @@ QCoro::Task<> writeLoggingPreferences() {
   co_await SharedDB::instance().write(QStringLiteral("logined"), QStringLiteral("1"));
 }
 
-std::vector<Step> afterSignInSteps(const Hooks& hooks) {
+std::vector<Step> afterSignInSteps(SettingHolders holders, const Hooks& hooks) {
+  // The holders live for the process; the steps keep references to them.
   std::vector<Step> steps;
-  steps.push_back(
-      {QStringLiteral("CustomerScreenUtils"), []() { return CustomerScreenUtils::instance().init(); }});
+  steps.push_back({QStringLiteral("CustomerScreenUtils"), [&h = holders.customerScreen]() { return h.init(); }});
   steps.push_back({QStringLiteral("LoggingMethods"), []() { return writeLoggingPreferences(); }});
   addHook(steps, "LocaleUtils", hooks.localeInit);
-  steps.push_back({QStringLiteral("DateFormatUtils"), []() { return DateFormatUtils::instance().init(); }});
-  steps.push_back(
-      {QStringLiteral("DecrimalDigitsUtils"), []() { return DecrimalDigitsUtils::instance().init(); }});
-  steps.push_back({QStringLiteral("TovelGoodsUtil"), []() { return TovelGoodsUtil::instance().init(); }});
-  steps.push_back({QStringLiteral("TimeFormatUtils"), []() { return TimeFormatUtils::instance().init(); }});
-  steps.push_back(
-      {QStringLiteral("InterfaceSettings"), []() { return InterfaceSettings::instance().init(); }});
-  steps.push_back({QStringLiteral("ExitToPinUtils"), []() { return ExitToPinUtils::instance().init(); }});
-  steps.push_back(
-      {QStringLiteral("InactivityTimerUtils"), []() { return InactivityTimerUtils::instance().init(); }});
+  steps.push_back({QStringLiteral("DateFormatUtils"), [&h = holders.dateFormat]() { return h.init(); }});
+  steps.push_back({QStringLiteral("DecrimalDigitsUtils"), [&h = holders.decimalDigits]() { return h.init(); }});
+  steps.push_back({QStringLiteral("TovelGoodsUtil"), [&h = holders.tovelGoods]() { return h.init(); }});
+  steps.push_back({QStringLiteral("TimeFormatUtils"), [&h = holders.timeFormat]() { return h.init(); }});
+  steps.push_back({QStringLiteral("InterfaceSettings"), [&h = holders.interface]() { return h.init(); }});
+  steps.push_back({QStringLiteral("ExitToPinUtils"), [&h = holders.exitToPin]() { return h.init(); }});
+  steps.push_back({QStringLiteral("InactivityTimerUtils"), [&h = holders.inactivityTimer]() { return h.init(); }});
   addHook(steps, "SocketClient", hooks.socketPing);
-  steps.push_back({QStringLiteral("SettingsInfo"), []() { return SettingsInfo::init(); }});
+  steps.push_back({QStringLiteral("SettingsInfo"), [holders]() { return SettingsInfo::init(holders); }});
   addHook(steps, "AuthPinUtils", hooks.pinScreenOptions);
   addHook(steps, "OrderReadyScreenUtils", hooks.orderReadyOptions);
   addHook(steps, "KioskInterfaceSettings", hooks.kioskOptions);
-  steps.push_back({QStringLiteral("AddressUtils"), []() { return AddressUtils::instance().init(); }});
-  steps.push_back({QStringLiteral("ReportsUtils"), []() { return ReportsUtils::instance().init(); }});
+  steps.push_back({QStringLiteral("AddressUtils"), [&h = holders.address]() { return h.init(); }});
+  steps.push_back({QStringLiteral("ReportsUtils"), [&h = holders.reports]() { return h.init(); }});
   return steps;
 }
 

@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "domain/settings/setting_holders.h"
+
 // Runs the setting holders one after the other. A failing holder is logged
 // with its class name and "init" and the next one still runs, so that one
 // bad setting cannot leave the holders after it on their defaults.
@@ -32,7 +34,7 @@ struct Hooks {
 // digits, Tovel grid, time, order settings, exit-to-PIN and inactivity
 // holders, the socket ping, SettingsInfo, the option holders of the PIN
 // screen, order-ready board and kiosk, the address and the reports flag.
-std::vector<Step> afterSignInSteps(const Hooks& hooks = {});
+std::vector<Step> afterSignInSteps(SettingHolders holders, const Hooks& hooks = {});
 
 // Runs every step; returns how many failed.
 QCoro::Task<int> run(std::vector<Step> steps);

@@ -48,27 +48,29 @@ void fillOrderInfo(const Json& s) {
   OrderInterfaceSettings::setMenuColumnsNumber(columns == s.end() || columns->is_null() ? Json(2) : *columns);
 }
 
-QCoro::Task<> startTips() {
-  co_await SettingHoldersInit::runLogged(QStringLiteral("TipsUtils"),
-                                         []() { return TipsUtils::instance().init(); });
+QCoro::Task<> startTips(TipsUtils& tips) {
+  co_await SettingHoldersInit::runLogged(QStringLiteral("TipsUtils"), [&tips]() { return tips.init(); });
 }
 
 }  // namespace
 
-QCoro::Task<> SettingsInfo::init() {
+QCoro::Task<> SettingsInfo::init(SettingHolders holders) {
   const auto order = co_await SettingAccess::workplace(QStringLiteral("interface.order"));
   const auto rollover =
       co_await SettingAccess::account(QStringLiteral("rollover_order_numbers_at_the_start_of_the_day"));
   const auto tipUse = co_await SettingAccess::salesPoint(QStringLiteral("tip_use"));
   const auto increase = co_await SettingAccess::salesPoint(QStringLiteral("increase_price_percent"));
 
-  co_await SettingHoldersInit::runLogged(QStringLiteral("CurrencyUtils"),
-                                         []() { return CurrencyUtils::instance().init(); });
+  CurrencyUtils& currency = holders.currency;
+  PhoneFormatUtils& phoneFormat = holders.phoneFormat;
+  SyncNotificationsUtils& syncNotifications = holders.syncNotifications;
+  TipsUtils& tips = holders.tips;
+  co_await SettingHoldersInit::runLogged(QStringLiteral("CurrencyUtils"), [&currency]() { return currency.init(); });
   co_await SettingHoldersInit::runLogged(QStringLiteral("PhoneFormatUtils"),
-                                         []() { return PhoneFormatUtils::instance().init(); });
+                                         [&phoneFormat]() { return phoneFormat.init(); });
   co_await SettingHoldersInit::runLogged(QStringLiteral("SyncNotificationsUtils"),
-                                         []() { return SyncNotificationsUtils::instance().init(); });
-  spawnGuarded([]() { return startTips(); }, QStringLiteral("TipsUtils"), QStringLiteral("init"));
+                                         [&syncNotifications]() { return syncNotifications.init(); });
+  spawnGuarded([tips = &tips]() { return startTips(*tips); }, QStringLiteral("TipsUtils"), QStringLiteral("init"));
 
   TipsUtils::setTipsEnabled(tipUse && tipUse->keyValue == QLatin1String("1"));
   OrderInfo::orderNumbersStartDay_ = rollover && rollover->keyValue == QLatin1String("1");

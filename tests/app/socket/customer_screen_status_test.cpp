@@ -31,6 +31,7 @@ class CustomerScreenStatusTest : public RegisteredTerminal {
     SettingsBackOffice::install();
     SocketFailures::resetForTests();
     SocketData::instance().resetForTests();
+    SocketData::instance().setHolders(screens(), DeviceUtils::instance());
     screens().resetForTests();
     screens().setSocketSender([this](QStringList data, QString status, Json) -> QCoro::Task<> {
       sent << status + QLatin1Char(':') + data.join(QLatin1Char(','));

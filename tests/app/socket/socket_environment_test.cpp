@@ -20,7 +20,7 @@ class SocketEnvironmentTest : public RouterFixture {
     grantAllRights();
     setAppRouter(router.get());
     SocketData::instance().resetForTests();
-    SocketEnvironment::install();
+    SocketEnvironment::install(appRouter);
     SocketFailures::resetForTests();
     run(SharedDB::instance().write(QStringLiteral("accid"), QStringLiteral("1")));
     run(SharedDB::instance().write(QStringLiteral("wpid"), QStringLiteral("1")));
@@ -35,7 +35,7 @@ class SocketEnvironmentTest : public RouterFixture {
 
 TEST_F(SocketEnvironmentTest, TheHooksReadAndMoveTheRootRouter) {
   run(router->replaceAll({AuthPinRoute(), TablesRoute()}));
-  const SocketData::Environment env = SocketEnvironment::shell();
+  const SocketData::Environment env = SocketEnvironment::shell(appRouter);
   EXPECT_EQ(env.currentPath(), "/table-service");
   EXPECT_TRUE(env.isRouteActive(QString::fromLatin1(TablesRoute::kName)));
   EXPECT_FALSE(env.isRouteActive(QString::fromLatin1(AuthRoute::kName)));
@@ -52,7 +52,7 @@ TEST_F(SocketEnvironmentTest, TheHooksReadAndMoveTheRootRouter) {
 TEST_F(SocketEnvironmentTest, WithoutARootViewTheHooksDoNothing) {
   setAppRouter(nullptr);
   const QStringList before = router->stackNames();
-  const SocketData::Environment env = SocketEnvironment::shell();
+  const SocketData::Environment env = SocketEnvironment::shell(appRouter);
   EXPECT_EQ(env.currentPath(), QString());
   EXPECT_FALSE(env.isRouteActive(QString::fromLatin1(AuthRoute::kName)));
   env.popToAuthPin();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/json/json.h"
 #include "core/utils/extensions.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "core/money/decimal_extension.h"
 #include "core/money/money_settings.h"
 #include "data/models/order_utils.h"
+#include "app/registry/register_setting_holders.h"
 #include "support/signed_in_terminal.h"
 
 namespace {
@@ -269,7 +270,7 @@ TEST_F(SettingHoldersTest, SettingsInfoFillsTheOrderFlags) {
   salesPointSetting("increase_price_percent", "15");
   addSetting("rollover_order_numbers_at_the_start_of_the_day", "1", "0", "0");
   setPreference("is_server_on", "true");
-  run(SettingsInfo::init());
+  run(SettingsInfo::init(settingHolders()));
   EXPECT_DOUBLE_EQ(OrderInfo::increasePriceMultiplier, 1.15);
   EXPECT_DOUBLE_EQ(OrderUtils::priceIncreaseFactor(), 1.15);
   EXPECT_TRUE(OrderInfo::showQuickOrderOptions);
@@ -286,7 +287,7 @@ TEST_F(SettingHoldersTest, SettingsInfoFillsTheOrderFlags) {
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   salesPointSetting("increase_price_percent", "abc");
   addSetting("interface.order", R"({"menu_columns_number":"x"})");
-  run(SettingsInfo::init());
+  run(SettingsInfo::init(settingHolders()));
   EXPECT_DOUBLE_EQ(OrderInfo::increasePriceMultiplier, 1.0);
   EXPECT_EQ(OrderInterfaceSettings::menuColumnsNumber(), 2);
   EXPECT_FALSE(OrderInfo::orderNumbersStartDay());
@@ -295,7 +296,7 @@ TEST_F(SettingHoldersTest, SettingsInfoFillsTheOrderFlags) {
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", "[1]");
   setPreference("is_client_on", "true");
-  EXPECT_THROW(run(SettingsInfo::init()), std::runtime_error);
+  EXPECT_THROW(run(SettingsInfo::init(settingHolders())), std::runtime_error);
   EXPECT_TRUE(DrawerInfo::isClient);
   EXPECT_THROW(OrderInterfaceSettings::setMenuColumnsNumber(Json::array()), std::invalid_argument);
 }
@@ -307,7 +308,7 @@ TEST_F(SettingHoldersTest, OneBadSettingDoesNotStopTheOthers) {
   salesPointSetting("reports.use_d_urv_transactions", "1");
   salesPointSetting("timeFormat", "HH:mm");
   addSetting("address_format", "{city}");
-  const int failures = run(SettingHoldersInit::run(SettingHoldersInit::afterSignInSteps()));
+  const int failures = run(SettingHoldersInit::run(SettingHoldersInit::afterSignInSteps(settingHolders())));
   // The pairing and the date format need the back office; the inactivity
   // timer holds letters.
   EXPECT_GE(failures, 3);

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/dio_client.h"
@@ -155,9 +156,8 @@ QCoro::Task<QString> AuthRemoteSourceImpl::login(QString login, QString password
 }
 
 QCoro::Task<QString> AuthRemoteSourceImpl::tokenCall(QString path, Json body, QString method, bool syncToken) {
-  std::exception_ptr error;
   QString result;
-  try {
+  co_await loggedRethrow(kClass, method, [&]() -> QCoro::Task<> {
     co_await RemoteDB::setEndpoint();
     auto reply = co_await RemoteDB::instance().post(path, body, withBearer(userToken()));
     if (!reply) fail(QStringLiteral("No reply to ") + path);
@@ -174,13 +174,7 @@ QCoro::Task<QString> AuthRemoteSourceImpl::tokenCall(QString path, Json body, QS
       co_await employeeFrom(data);
       result = token;
     }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await log(error, method);
-    std::rethrow_exception(error);
-  }
+  });
   co_return result;
 }
 
@@ -202,9 +196,8 @@ QCoro::Task<> AuthRemoteSourceImpl::getInfo() {
 }
 
 QCoro::Task<QString> AuthRemoteSourceImpl::serverDifferenceTime() {
-  std::exception_ptr error;
   QString warning;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("serverDifferenceTime"), [&]() -> QCoro::Task<> {
     co_await RemoteDB::setEndpoint();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/info"), Json(), withBearer(userToken()));
     if (reply) {
@@ -224,13 +217,7 @@ QCoro::Task<QString> AuthRemoteSourceImpl::serverDifferenceTime() {
         co_await write("country", textOr(body, "country", QStringLiteral("us")));
       }
     }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await log(error, QStringLiteral("serverDifferenceTime"));
-    std::rethrow_exception(error);
-  }
+  });
   if (!warning.isEmpty()) {
     co_await ExceptionUtils::logRuntime(warning, QString(), kClass, QStringLiteral("serverDifferenceTime"),
                                         withoutDialog());
@@ -273,9 +260,8 @@ QCoro::Task<AuthSessionDto> AuthRemoteSourceImpl::fetchMerchantToken(int account
 }
 
 QCoro::Task<bool> AuthRemoteSourceImpl::checkUser(QString username) {
-  std::exception_ptr error;
   bool available = false;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("checkUser"), [&]() -> QCoro::Task<> {
     co_await RemoteDB::setEndpoint();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/check-username"),
                                                     oneText("username", username), noHeader());
@@ -283,12 +269,6 @@ QCoro::Task<bool> AuthRemoteSourceImpl::checkUser(QString username) {
     if (!has(body, "available")) fail(QStringLiteral("error: ") + textOr(body, "message", QString()));
     const Json& flag = body["available"];
     available = flag.is_boolean() ? flag.get<bool>() : json::textForm(flag) == QLatin1String("true");
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await log(error, QStringLiteral("checkUser"));
-    std::rethrow_exception(error);
-  }
+  });
   co_return available;
 }

@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "data/models/dashboard_params.h"
 #include "data/models/registration_models.h"
 

@@ -10,6 +10,7 @@
 
 #include "data/db/local_db.h"
 #include "data/models/d_change.h"
+#include "data/models/remote_table_options.h"
 
 struct PrintQueue;
 struct SClient;
@@ -22,22 +23,6 @@ struct STimePrice;
 struct TMenuItem;
 struct TMenuShedule;
 struct TTimePriceAp;
-
-// What an image upload gives: the stored image's address, or the error text.
-struct ImageUploadResult {
-  bool ok = false;
-  QString value;  // the address when ok, the error text otherwise
-};
-
-// Named options of the remote table read ("/get").
-struct GetTableOptions {
-  std::optional<QString> condition;  // sent only when not empty
-  std::optional<int> limit;
-  std::optional<QString> sort;
-  std::optional<QString> fields;
-  bool inSync = false;          // base address and token of the synchronisation
-  bool returnAllPages = false;  // pages 1 to "lastPage" follow page 0
-};
 
 // The back-office table API. Conditions and sorts are SQL fragments built by
 // the calling use case from the system's own constant text and stored ids.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
@@ -75,44 +76,35 @@ QString DBRemoteSourceImpl::timeCardsQuery() {
 }
 
 QCoro::Task<Json> DBRemoteSourceImpl::createDChanges(QString apId, QString employeeId, QString wpId) {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(
+      kClass, QStringLiteral("createDChanges"), Json::object(), [&]() -> QCoro::Task<Json> {
     const RemoteTarget target = co_await RemoteTarget::select();
     RequestOptions options = target.options();
     options.timeoutMs = kShiftCreateMs;
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"), openShiftBody(apId, employeeId, wpId),
                                                     options);
     co_return reply && reply->data.is_object() ? reply->data : Json::object();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("createDChanges"), quiet());
-  co_return Json::object();
+      },
+      quiet());
 }
 
 QCoro::Task<std::optional<DChange>> DBRemoteSourceImpl::getDChange(QString condition) {
-  std::exception_ptr error;
-  try {
+  co_return co_await loggedRethrow(
+      kClass, QStringLiteral("getDChanges"), [&]() -> QCoro::Task<std::optional<DChange>> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
     co_return newestShift(reply);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getDChanges"), quiet());
-  std::rethrow_exception(error);
+      },
+      quiet());
 }
 
 QCoro::Task<std::vector<DURVTransaction>> DBRemoteSourceImpl::getTimeCards() {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(
+      kClass, QStringLiteral("getTimeCards"), std::vector<DURVTransaction>(), [&]() -> QCoro::Task<std::vector<DURVTransaction>> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(timeCardsQuery()),
                                                     target.options());
     co_return timeCards(reply);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getTimeCards"), quiet());
-  co_return std::vector<DURVTransaction>();
+      },
+      quiet());
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "data/models/order_aggregate.h"
 
 // Turns one server order object ("d_order", "t_order", "t_order_price_type",

@@ -38,13 +38,23 @@ struct GetOrdersArgs {
   bool useDtClose = false;           // bound `dtclose` instead of `creationdt`
 };
 
+// One read of a stored order: the order, or none when the server answered
+// without one; `failure` tells a request that got no answer (transport,
+// time-out, HTTP error), after which nothing is known about the order.
+struct RemoteOrderRead {
+  std::optional<AOrder> order;
+  std::optional<QString> failure;
+
+  bool failed() const { return failure.has_value(); }
+};
+
 // The orders kept by the server (the back office, or the venue's local
 // server when this terminal is its client).
 class OrdersRemoteSource {
  public:
   virtual ~OrdersRemoteSource() = default;
 
-  virtual QCoro::Task<std::optional<AOrder>> getOrder(QString id) = 0;
+  virtual QCoro::Task<RemoteOrderRead> getOrder(QString id) = 0;
   // The stored order, or the failure text (a time-out included).
   virtual QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) = 0;
   // `changeSet` is the body of "/updateOrder" (see OrderChangeSet).

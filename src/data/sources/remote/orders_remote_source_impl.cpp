@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
 #include "core/errors/exceptions.h"
 #include "core/utils/extensions.h"
 #include "data/db/dio_client.h"
@@ -13,7 +14,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "data/sources/remote/request_bodies.h"
-#include "data/sources/remote/sql_value.h"
+#include "data/db/sql_value.h"
 
 namespace {
 
@@ -44,19 +45,11 @@ OrderReader::Options checkedReader() { return OrderReader::Options(); }
 // The reader of this source: a malformed object is logged and gives none.
 QCoro::Task<std::optional<AOrder>> parseOrder(Json object) {
   if (object.is_array()) co_return std::nullopt;
-  std::exception_ptr error;
-  std::optional<AOrder> order;
-  try {
-    order = OrderReader::read(object, checkedReader());
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("OrdersRemoteSource"),
-                                        QStringLiteral("_parseOrder"));
-    co_return std::nullopt;
-  }
-  co_return order;
+  co_return co_await logged(QStringLiteral("OrdersRemoteSource"), QStringLiteral("_parseOrder"),
+                            std::optional<AOrder>(), [&]() -> QCoro::Task<std::optional<AOrder>> {
+                              std::optional<AOrder> order = OrderReader::read(object, checkedReader());
+                              co_return order;
+                            });
 }
 
 QCoro::Task<std::vector<AOrder>> parseOrders(Json data) {
@@ -250,7 +243,7 @@ Json OrdersRemoteSourceImpl::getOrdersBody(const GetOrdersArgs& args) {
   return body;
 }
 
-QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::getOrder(QString id) {
+QCoro::Task<RemoteOrderRead> OrdersRemoteSourceImpl::getOrder(QString id) {
   const Json body = idBody(id);
   std::optional<DioResponse> reply;
   std::exception_ptr error;
@@ -262,21 +255,25 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::getOrder(QString id) 
   }
   if (error) {
     QString response;
+    QString failure;
     try {
       std::rethrow_exception(error);
     } catch (const DioException& e) {
       response = json::dump(e.responseBody());
+      failure = e.message();
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
     } catch (...) {
     }
     co_await logError(error, QStringLiteral("getOrder"), withExchange(QString(), json::dump(body), response));
-    co_return std::nullopt;
+    co_return RemoteOrderRead{std::nullopt, failure.isEmpty() ? QStringLiteral("getOrder failed") : failure};
   }
   auto order = co_await parseOrder(bodyOf(reply));
-  if (order) co_return order;
+  if (order) co_return RemoteOrderRead{std::move(order), std::nullopt};
   co_await ExceptionUtils::logRuntime(QStringLiteral("Order ID does not exist (") + id + QLatin1Char(')'), QString(),
                                       QStringLiteral("OrdersRemoteSource"), QStringLiteral("getOrder"),
                                       withExchange(QString(), json::dump(body), replyText(reply)));
-  co_return std::nullopt;
+  co_return RemoteOrderRead{};
 }
 
 QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args) {
@@ -306,8 +303,7 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args)
 }
 
 QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet, bool inSync) {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(kClass, QStringLiteral("newUpdateOrder"), std::optional<AOrder>(), [&]() -> QCoro::Task<std::optional<AOrder>> {
     const RemoteTarget target = co_await RemoteTarget::select(inSync);
     auto reply = co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
     const Json replyBody = bodyOf(reply);
@@ -318,11 +314,7 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json chan
     auto order = co_await parseOrder(replyBody);
     if (order) CheckMathOrder::checkStored(*order, replyBody);
     co_return order;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await logError(error, QStringLiteral("newUpdateOrder"));
-  co_return std::nullopt;
+  });
 }
 
 QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, QString message, QString subject,
@@ -346,18 +338,12 @@ QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, Q
 }
 
 QCoro::Task<Json> OrdersRemoteSourceImpl::getOrderShortlink(QString id) {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(QStringLiteral("OrdersRemouteSourceImpl"), QStringLiteral("getOrderShortlink"), Json::object(), [&]() -> QCoro::Task<Json> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getOrderShortlink"), idBody(id), target.options());
     const Json body = bodyOf(reply);
     co_return body.is_object() ? body : Json::object();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("OrdersRemouteSourceImpl"),
-                                      QStringLiteral("getOrderShortlink"));
-  co_return Json::object();
+  });
 }
 
 QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendSMS(QString phone, QString text) {
@@ -380,17 +366,12 @@ QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendSMS(QString phone, QSt
 }
 
 QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::searchOrders(QString lineCondition) {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(kClass, QStringLiteral("searchOrders"), std::vector<AOrder>(), [&]() -> QCoro::Task<std::vector<AOrder>> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), lineSearchBody(lineCondition),
                                                     target.options());
     co_return co_await parseOrders(member(bodyOf(reply), "data"));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await logError(error, QStringLiteral("searchOrders"));
-  co_return std::vector<AOrder>();
+  });
 }
 
 QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QString guid) {
@@ -408,8 +389,7 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QStri
 }
 
 QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) {
-  std::exception_ptr error;
-  try {
+  co_return co_await logged(kClass, QStringLiteral("checkIsShiftOpen"), false, [&]() -> QCoro::Task<bool> {
     const auto apId = SharedDB::instance().read(QStringLiteral("apid"));
     if (!apId) fail(QStringLiteral("No sales point"));
     QString condition = QStringLiteral("idautomated_point = ") + SqlValue::id(*apId);
@@ -418,16 +398,11 @@ QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool sh
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
     if (!reply) fail(QStringLiteral("No reply to the shift read"));
     co_return shiftIsOpen(reply->data);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await logError(error, QStringLiteral("checkIsShiftOpen"));
-  co_return false;
+  });
 }
 
 QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs args) {
-  std::exception_ptr error;
-  try {
+  co_return co_await loggedRethrow(kClass, QStringLiteral("getOrders"), [&]() -> QCoro::Task<std::vector<AOrder>> {
     Json body = getOrdersBody(args);
     std::vector<AOrder> orders;
     int page = 0;
@@ -443,37 +418,23 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
       body["page"] = ++page;
     }
     co_return orders;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await logError(error, QStringLiteral("getOrders"));
-  std::rethrow_exception(error);
+  });
 }
 
 QCoro::Task<> OrdersRemoteSourceImpl::removeDeletedOrders() {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("removeDeletedOrders"), [&]() -> QCoro::Task<> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/removeDeletedOrders"), Json(), target.options());
     if (holdsError(bodyOf(reply))) fail(memberText(bodyOf(reply), "message"));
     co_return;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await logError(error, QStringLiteral("removeDeletedOrders"));
-  std::rethrow_exception(error);
+  });
 }
 
 QCoro::Task<> OrdersRemoteSourceImpl::markOrdersDeleted(QStringList ids) {
-  std::exception_ptr error;
-  try {
+  co_await loggedRethrow(kClass, QStringLiteral("markOrdersDeleted"), [&]() -> QCoro::Task<> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().put(QStringLiteral("/update"), markDeletedBody(ids), target.options());
     if (holdsError(bodyOf(reply))) fail(memberText(bodyOf(reply), "message"));
     co_return;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_await logError(error, QStringLiteral("markOrdersDeleted"));
-  std::rethrow_exception(error);
+  });
 }

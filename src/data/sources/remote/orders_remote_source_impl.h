@@ -10,7 +10,7 @@ class OrdersRemoteSourceImpl : public OrdersRemoteSource {
 
   static QString timeoutText();  // "Please, check your connection to internet"
 
-  QCoro::Task<std::optional<AOrder>> getOrder(QString id) override;
+  QCoro::Task<RemoteOrderRead> getOrder(QString id) override;
   QCoro::Task<Outcome<AOrder>> addOrder(AddOrderArgs args) override;
   QCoro::Task<std::optional<AOrder>> updateOrder(Json changeSet, bool inSync) override;
   QCoro::Task<Outcome<QString>> sendEmail(QString email, QString message, QString subject, QString type) override;

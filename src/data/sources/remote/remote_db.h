@@ -7,13 +7,10 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/db/connection_type.h"
 #include "data/db/remote_db_constants.h"
 
 class DioClient;
-
-// The SQL dialect of the server behind the current base address; callers
-// that send SQL text to "/getReport" write it in this dialect.
-enum class ConnectionType { remoteMysql, remoteSqlite };
 
 // Holder of the shared HTTP client and of the choice of its base address.
 class RemoteDB {

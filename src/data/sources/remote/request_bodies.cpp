@@ -1,5 +1,7 @@
 #include "data/sources/remote/request_bodies.h"
 
+#include "core/json/json.h"
+
 namespace RequestBodies {
 
 Json newestShift(const QString& condition) {

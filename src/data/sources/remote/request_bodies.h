@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 // Request bodies that several back-office sources send alike.
 namespace RequestBodies {

@@ -10,7 +10,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "data/sources/remote/request_bodies.h"
-#include "data/sources/remote/sql_value.h"
+#include "data/db/sql_value.h"
 
 namespace {
 

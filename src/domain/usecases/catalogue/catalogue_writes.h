@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "data/db/local_db.h"
 #include "data/models/s_menu.h"
 #include "data/models/s_modifier.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "data/repositories/devices_repository.h"
-#include "data/sources/remote/sql_value.h"
+#include "data/db/sql_value.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {

@@ -1,11 +1,41 @@
 #include "domain/usecases/orders/order_use_cases.h"
 
 #include "core/errors/logged.h"
+#include "data/models/s_item.h"
+#include "data/repositories/catalogue_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/orders_repository.h"
 
-QCoro::Task<std::optional<AOrder>> GetRemoteOrder::handle(QString orderId) {
+QCoro::Task<RemoteOrderRead> GetRemoteOrder::handle(QString orderId) {
   co_return co_await repository_->getOrder(std::move(orderId));
+}
+
+QCoro::Task<std::vector<DOrder>> GetRemoteOrder::getByConditionOrder(QString condition) {
+  GetTableOptions options;
+  options.condition = std::move(condition);
+  options.sort = QStringLiteral("idout desc");
+  options.returnAllPages = true;
+  const Rows rows = co_await tables_->getRemoteTable(QStringLiteral("d_order"), 0, options);
+  std::vector<DOrder> headers;
+  headers.reserve(rows.size());
+  for (const Row& row : rows) headers.push_back(DOrder::fromJson(row));
+  co_return headers;
+}
+
+QCoro::Task<bool> GetDiscountEnabledByItemId::handle(QString itemId) {
+  const std::optional<SItem> item = co_await repository_->getItemById(std::move(itemId));
+  co_return item && item->discount.value_or(0) == 1;
+}
+
+QCoro::Task<std::vector<RTableDetail>> GetLocalRowDetails::handle(QString tableRowId) {
+  Json args = Json::array();
+  args.push_back(json::utf8(tableRowId));
+  const Rows rows = co_await repository_->getLocalTable(QStringLiteral("r_table_details"),
+                                                        QStringLiteral("table_row_id = ?"), QString(), std::move(args));
+  std::vector<RTableDetail> details;
+  details.reserve(rows.size());
+  for (const Row& row : rows) details.push_back(RTableDetail::fromJson(row));
+  co_return details;
 }
 
 QCoro::Task<std::vector<AOrder>> GetRemoteOrders::handle(GetOrdersArgs args) {

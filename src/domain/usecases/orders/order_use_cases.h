@@ -6,6 +6,7 @@
 #include "data/repositories/orders_repository.h"
 #include "data/models/s_types_payment.h"
 
+class CatalogueRepository;
 class DBRepository;
 class OrdersRepository;
 
@@ -14,11 +15,18 @@ class OrdersRepository;
 
 class GetRemoteOrder {
  public:
-  explicit GetRemoteOrder(std::shared_ptr<OrdersRepository> repository) : repository_(std::move(repository)) {}
-  QCoro::Task<std::optional<AOrder>> handle(QString orderId);
+  GetRemoteOrder(std::shared_ptr<OrdersRepository> repository, std::shared_ptr<DBRepository> tables)
+      : repository_(std::move(repository)), tables_(std::move(tables)) {}
+  // The stored order, none when the server has no such order, or the
+  // failure of a request that got no answer.
+  QCoro::Task<RemoteOrderRead> handle(QString orderId);
+  // Every stored header matching `condition` (built by the caller from its
+  // own constant text and stored ids), newest "idout" first, all pages.
+  QCoro::Task<std::vector<DOrder>> getByConditionOrder(QString condition);
 
  private:
   std::shared_ptr<OrdersRepository> repository_;
+  std::shared_ptr<DBRepository> tables_;
 };
 
 class GetRemoteOrders {
@@ -93,6 +101,27 @@ class GetLocalDiscounts {
 
  private:
   std::shared_ptr<OrdersRepository> repository_;
+};
+
+// Whether an item may be discounted: its local `discount` is 1.
+class GetDiscountEnabledByItemId {
+ public:
+  explicit GetDiscountEnabledByItemId(std::shared_ptr<CatalogueRepository> repository)
+      : repository_(std::move(repository)) {}
+  QCoro::Task<bool> handle(QString itemId);
+
+ private:
+  std::shared_ptr<CatalogueRepository> repository_;
+};
+
+// The audit rows of the local `r_table_details` about one row (a line).
+class GetLocalRowDetails {
+ public:
+  explicit GetLocalRowDetails(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+  QCoro::Task<std::vector<RTableDetail>> handle(QString tableRowId);
+
+ private:
+  std::shared_ptr<DBRepository> repository_;
 };
 
 // Whether a shift is open for this sales point, or for this workplace when

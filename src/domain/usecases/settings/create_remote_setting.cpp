@@ -6,7 +6,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
-#include "data/sources/remote/remote_condition.h"
+#include "data/db/remote_condition.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/time_clock_repositories.h"
-#include "data/sources/remote/sql_value.h"
+#include "data/db/sql_value.h"
 
 QCoro::Task<Json> CreateDChanges::handle(QString apId, QString employeeId, QString wpId) {
   co_return co_await repository_->createDChanges(std::move(apId), std::move(employeeId), std::move(wpId));

@@ -5,6 +5,7 @@
 #include <qcoro/qcorotask.h>
 
 class GetStructure;
+class SyncRepository;
 
 // Brings the local schema up to the server's version: the statements newer
 // than the largest `s_structure.version` are checked, then run in one
@@ -13,9 +14,10 @@ class GetStructure;
 // failed fetch is a failure too (never an empty schema).
 class CreateStructure {
  public:
-  explicit CreateStructure(std::shared_ptr<GetStructure> getStructure);
+  CreateStructure(std::shared_ptr<GetStructure> getStructure, std::shared_ptr<SyncRepository> sync);
   QCoro::Task<> handle();
 
  private:
   std::shared_ptr<GetStructure> getStructure_;
+  std::shared_ptr<SyncRepository> sync_;
 };

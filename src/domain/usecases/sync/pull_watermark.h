@@ -8,18 +8,11 @@
 #include <qcoro/qcorotask.h>
 
 class DBRepository;
+class SyncRepository;
 
 // Helpers shared by the pulls of one table and of many.
 namespace pull_watermark {
 
-// True when `table` is a table of the local database.
-QCoro::Task<bool> tableExists(QString table);
-// The newest `dtedit` text of the local table, whatever it holds; none when
-// the table is empty.
-QCoro::Task<std::optional<QString>> newestStored(QString table);
-// The newest `dtedit` of the local table that is a date-time not later than
-// `ceiling`; none when there is no such row.
-QCoro::Task<std::optional<QString>> newest(QString table, QString ceiling);
 // `column` >= "<watermark>". The watermark comes from rows the server sent
 // and goes back into SQL text, so only a plain date-time text is used; any
 // other value gives no condition (the whole table is fetched).
@@ -36,7 +29,7 @@ std::optional<QString> condition(const QString& column, const std::optional<QStr
 // terminal's own clock.
 class PullWatermark {
  public:
-  explicit PullWatermark(std::shared_ptr<DBRepository> repository);
+  PullWatermark(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync);
 
   // The newest sound change time of the local table; none when it has none.
   QCoro::Task<std::optional<QString>> of(QString table);
@@ -51,5 +44,6 @@ class PullWatermark {
   QCoro::Task<QString> backOfficeNow();
 
   std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncRepository> sync_;
   std::optional<QString> backOfficeNow_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors/exception_utils.h"
+#include "core/json/json.h"
 
 namespace pulled_rows {
 

@@ -9,13 +9,12 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
-#include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "data/models/order_payment.h"
 #include "data/repositories/db_repository.h"
-#include "data/sources/remote/upload_remote_source.h"
+#include "data/repositories/sync_repository.h"
 #include "domain/usecases/orders/get_local_orders.h"
 #include "domain/usecases/sync/order_uploader.h"
 #include "domain/usecases/sync/sync_status.h"
@@ -70,45 +69,6 @@ bool isServerOn() {
          QLatin1String("true");
 }
 
-// Argument lists are built outside the coroutines: g++ 12 mishandles braced
-// lists inside them.
-Json oneArg(const QString& value) {
-  Json list = Json::array();
-  list.push_back(json::utf8(value));
-  return list;
-}
-
-// The marker as it was read, bound as it was stored.
-Json markerArgs(const QString& newMarker, const Row& row) {
-  Json list = Json::array();
-  list.push_back(json::utf8(newMarker));
-  list.push_back(row.value("id", Json()));
-  list.push_back(row.value("idlink", Json()));
-  return list;
-}
-
-Json pruneArgs() {
-  Json list = Json::array();
-  list.push_back(json::utf8(Clock::instance().nowText()));
-  list.push_back(kLogAgeHours);
-  return list;
-}
-
-QueryOptions where(const QString& condition, const QString& value) {
-  QueryOptions options;
-  options.where = condition;
-  options.whereArgs.push_back(json::utf8(value));
-  return options;
-}
-
-QueryOptions unsentShifts() {
-  QueryOptions options;
-  options.where = QStringLiteral("idlink = ? or idlink=?");
-  options.whereArgs.push_back("0");
-  options.whereArgs.push_back("-1");
-  return options;
-}
-
 Json shiftData(const Row& row) {
   Json data = Json::object();
   data["id"] = json::utf8(json::text(row, "id"));
@@ -124,38 +84,13 @@ Json shiftData(const Row& row) {
   return data;
 }
 
-QCoro::Task<> post(bool display, QString text, std::optional<qint64> timeMs = kStatusMs) {
+QCoro::Task<> post(SyncRepository& sync, bool display, QString text, std::optional<qint64> timeMs = kStatusMs) {
   const SyncStatus status = SyncStatus::of(SyncStatusType::message, display, text);
-  co_await status.post(std::nullopt, timeMs, true);
+  co_await status.post(sync, std::nullopt, timeMs, true);
 }
 
-// Log rows leave only once the back office has them.
-QString pruneStatement(const QString& table) {
-  if (table == QLatin1String("z_logs")) {
-    return QStringLiteral(
-        "DELETE FROM z_logs WHERE (julianday(?) - julianday(date)) * 24 >= ? AND idlink NOT IN ('0', '-1')");
-  }
-  if (table == QLatin1String("api_request")) {
-    return QStringLiteral(
-        "DELETE FROM api_request WHERE (julianday(?) - julianday(create_dt)) * 24 >= ? "
-        "AND idlink NOT IN ('0', '-1')");
-  }
-  return QString();
-}
-
-QCoro::Task<> markUploaded(LocalTransaction& txn, QString table, Rows rows) {
-  const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=id WHERE id=? AND idlink=?");
-  for (const Row& row : rows) {
-    Json list = Json::array();
-    list.push_back(row.value("id", Json()));
-    list.push_back(row.value("idlink", Json()));
-    txn.rawUpdate(sql, list);
-  }
-  co_return;
-}
-
-QCoro::Task<> addToDump(Json& dump, QString table, QString condition, QString value) {
-  const Rows rows = co_await LocalDB::instance().query(table, where(condition, value));
+QCoro::Task<> addToDump(SyncRepository& sync, Json& dump, QString table, QString condition, QString value) {
+  const Rows rows = co_await sync.rowsWhere(table, condition, value);
   if (rows.empty()) co_return;
   Json& list = dump[table.toStdString()];
   if (!list.is_array()) list = Json::array();
@@ -174,18 +109,18 @@ const QStringList& SyncLocalServer::tableNamesToServerSync() {
 
 bool SyncLocalServer::isUploadRunning() { return uploadRunning(); }
 
-SyncLocalServer::SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<OrderUploader> orders,
-                                 std::shared_ptr<UploadRemoteSource> remote)
+SyncLocalServer::SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
+                                 std::shared_ptr<OrderUploader> orders)
     : repository_(std::move(repository)),
-      orders_(std::move(orders)),
-      remote_(remote ? std::move(remote) : std::make_shared<UploadRemoteSource>()) {}
+      sync_(std::move(sync)),
+      orders_(std::move(orders)) {}
 
 SyncLocalServer::~SyncLocalServer() = default;
 
 QCoro::Task<> SyncLocalServer::handle(bool display) {
   if (uploadRunning()) {
     const SyncStatus busy = SyncStatus::of(SyncStatusType::alreadyInProgress, true);
-    co_await busy.post(QStringLiteral("red"), kStatusMs, true);
+    co_await busy.post(*sync_, QStringLiteral("red"), kStatusMs, true);
     co_await Clock::instance().sleep(3000);
     co_return;
   }
@@ -200,7 +135,7 @@ QCoro::Task<> SyncLocalServer::handle(bool display) {
   }
   if (!error) co_return;
   const SyncStatus failed = SyncStatus::of(SyncStatusType::message, true, ExceptionUtils::describe(error));
-  co_await failed.post(std::nullopt, kStatusMs, true);
+  co_await failed.post(*sync_, std::nullopt, kStatusMs, true);
   std::rethrow_exception(error);
 }
 
@@ -213,30 +148,27 @@ QCoro::Task<> SyncLocalServer::run(bool display) {
   for (const QString& table : tableNamesToServerSync()) co_await syncTables(display, table);
   if (server) {
     const SyncStatus done = SyncStatus::of(SyncStatusType::syncLocalServerCompleted, display);
-    co_await done.post(std::nullopt, kStatusMs, true);
+    co_await done.post(*sync_, std::nullopt, kStatusMs, true);
   }
 }
 
 QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
   co_await loggedRethrow(kClass, QStringLiteral("syncChanges"), [&]() -> QCoro::Task<> {
-    const Rows rows = co_await LocalDB::instance().query(QStringLiteral("d_changes"), unsentShifts());
+    const Rows rows = co_await sync_->unsentRows(QStringLiteral("d_changes"));
     for (const Row& row : rows) {
       const QString id = json::text(row, "id");
-      co_await post(display, QStringLiteral("unloading changes #") + id);
+      co_await post(*sync_, display, QStringLiteral("unloading changes #") + id);
       const bool create = json::text(row, "idlink") == QLatin1String("0");
-      if (co_await remote_->sendShift(shiftData(row), create)) {
-        co_await LocalDB::instance().rawUpdate(
-            QStringLiteral("UPDATE d_changes set idlink=? WHERE id=? AND idlink=?"), markerArgs(id, row));
+      if (co_await sync_->sendShift(shiftData(row), create)) {
+        co_await sync_->setMarker(QStringLiteral("d_changes"), id, row);
       }
     }
   });
 }
 
 QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
-  LocalDB& db = LocalDB::instance();
-  if (!co_await db.checkTableIsExist(table)) co_return;
   // A table without the upload marker holds nothing made here.
-  if (!(co_await db.getTableColumns(table)).contains(QStringLiteral("idlink"))) co_return;
+  if (!co_await sync_->hasUploadMarker(table)) co_return;
 
   if (tablesInUpload().contains(table)) {
     qDebug().noquote() << "Upload of" << table << "already running";
@@ -246,36 +178,29 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
 
   const int batch = table == QLatin1String("z_logs") ? kLogBatchSize : kBatchSize;
   const Rows created = co_await loggedRethrow(kClass, QStringLiteral("syncTables"), [&]() -> QCoro::Task<Rows> {
-    co_return co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + table +
-                                   QStringLiteral(" WHERE idlink = 0 limit ") + QString::number(batch));
+    co_return co_await sync_->newRows(table, batch);
   });
 
   if (!created.empty()) {
     const QString text = QStringLiteral("Unloading tables ") + table + QStringLiteral("(") +
                          QString::number(created.size()) + QStringLiteral(")");
-    co_await post(display, text);
+    co_await post(*sync_, display, text);
     qDebug().noquote() << text;
-    if (co_await remote_->createRows(table, created)) {
-      std::function<QCoro::Task<>(LocalTransaction&)> mark = [table, created](LocalTransaction& txn) {
-        return markUploaded(txn, table, created);
-      };
-      co_await db.transaction<void>(std::move(mark));
-      const QString prune = pruneStatement(table);
-      if (!prune.isEmpty()) co_await db.rawUpdate(prune, pruneArgs());
+    if (co_await sync_->createRows(table, created)) {
+      co_await sync_->markUploaded(table, created);
+      co_await sync_->pruneUploadedLogs(table, Clock::instance().nowText(), kLogAgeHours);
     }
   }
 
-  const Rows changed =
-      co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE idlink = -1"));
+  const Rows changed = co_await sync_->changedRows(table);
   if (!changed.empty() && display) {
     const QString text = QStringLiteral("Updating tables ") + table;
-    co_await post(true, text, std::nullopt);
+    co_await post(*sync_, true, text, std::nullopt);
     qDebug().noquote() << text;
   }
   for (const Row& row : changed) {
-    if (!co_await remote_->updateRow(table, row)) continue;
-    co_await db.rawUpdate(QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=? WHERE id=? AND idlink=?"),
-                          markerArgs(json::text(row, "id"), row));
+    if (!co_await sync_->updateRow(table, row)) continue;
+    co_await sync_->setMarker(table, json::text(row, "id"), row);
   }
 }
 
@@ -289,26 +214,22 @@ QCoro::Task<> SyncLocalServer::syncOrder(bool display) {
   co_await loggedRethrow(kClass, QStringLiteral("syncOrder"), [&]() -> QCoro::Task<> {
     // Cleared before the failure is logged, so that the next run may upload.
     const OrderUploadFlag running(orderUploadRunning_);
-    GetLocalOrders orders;
+    GetLocalOrders orders(sync_);
     const Rows headers = co_await orders.dOrdersSync();
     for (const Row& header : headers) co_await uploadOrder(header, display);
   });
 }
 
 QCoro::Task<> SyncLocalServer::uploadOrder(Json row, bool display) {
-  LocalDB& db = LocalDB::instance();
   DOrder header = DOrder::fromJson(row);
   const QString id = json::text(row, "id");
   std::vector<TOrder> lines;
-  const Rows lineRows = co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order WHERE orderid=?"), oneArg(id));
+  const Rows lineRows = co_await sync_->orderLines(id);
   for (const Row& lineRow : lineRows) {
     TOrder line = TOrder::fromJson(lineRow);
-    const Json lineArgs = oneArg(line.id);
-    const Rows taxes = co_await db.rawQuery(
-        QStringLiteral("SELECT * FROM t_order_tax where t_order_id=? AND mark_deleted<>1"), lineArgs);
+    const Rows taxes = co_await sync_->lineTaxes(line.id);
     for (const Row& tax : taxes) line.t_order_tax.push_back(TOrderTax::fromJson(tax));
-    const Rows cooking = co_await db.rawQuery(
-        QStringLiteral("SELECT * FROM t_order_cookingtime where t_order_id=? AND mark_deleted<>1"), lineArgs);
+    const Rows cooking = co_await sync_->lineCookingTimes(line.id);
     if (!cooking.empty()) {
       if (!line.t_order_cookingtime) line.t_order_cookingtime.emplace();
       for (const Row& time : cooking) line.t_order_cookingtime->push_back(TOrderCookingTime::fromJson(time));
@@ -316,60 +237,59 @@ QCoro::Task<> SyncLocalServer::uploadOrder(Json row, bool display) {
     lines.push_back(std::move(line));
   }
   std::vector<TOrderPriceType> payments;
-  const Rows paymentRows =
-      co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid=?"), oneArg(id));
+  const Rows paymentRows = co_await sync_->orderPayments(id);
   for (const Row& payment : paymentRows) payments.push_back(TOrderPriceType::fromJson(payment));
 
-  const QString markerSql = QStringLiteral("UPDATE d_order set idlink=? WHERE id=? AND idlink=?");
+  const QString orderTable = QStringLiteral("d_order");
   if (json::text(row, "idlink") == QLatin1String("-1")) {
-    if (display) co_await post(true, QStringLiteral("unloading order #") + id);
+    if (display) co_await post(*sync_, true, QStringLiteral("unloading order #") + id);
     const std::optional<QString> saved = co_await orders_->update(header, payments, lines);
-    if (saved) co_await db.rawUpdate(markerSql, markerArgs(*saved, row));
+    if (saved) co_await sync_->setMarker(orderTable, *saved, row);
     co_return;
   }
-  co_await post(display, QStringLiteral("unloading new order #") + id);
+  co_await post(*sync_, display, QStringLiteral("unloading new order #") + id);
   const OrderUploader::CreateResult result = co_await orders_->create(lines, header, payments);
   if (result.error) {
     qDebug().noquote() << "Error: " + *result.error;
     // The back office has this order already: send it as an update next time.
     if (result.error->contains(QStringLiteral("Duplicate entry"))) {
-      co_await db.rawUpdate(markerSql, markerArgs(QStringLiteral("-1"), row));
+      co_await sync_->setMarker(orderTable, QStringLiteral("-1"), row);
     }
     co_return;
   }
   if (result.headerId && !result.headerId->isEmpty()) {
-    co_await db.rawUpdate(markerSql, markerArgs(*result.headerId, row));
+    co_await sync_->setMarker(orderTable, *result.headerId, row);
   }
 }
 
 QCoro::Task<QByteArray> SyncLocalServer::buildDump() {
   Json dump = Json::object();
-  GetLocalOrders orders;
+  GetLocalOrders orders(sync_);
   const Rows headers = co_await orders.allDOrdersDump();
   for (const Row& order : headers) {
     const QString id = json::text(order, "id");
-    co_await addToDump(dump, QStringLiteral("d_order"), QStringLiteral("id = ?"), id);
-    co_await addToDump(dump, QStringLiteral("t_order"), QStringLiteral("orderid = ?"), id);
-    co_await addToDump(dump, QStringLiteral("t_order_price_type"), QStringLiteral("orderid = ?"), id);
-    co_await addToDump(dump, QStringLiteral("t_order_tax"), QStringLiteral("d_order_id = ?"), id);
-    co_await addToDump(dump, QStringLiteral("t_order_cookingtime"), QStringLiteral("d_order_id = ?"), id);
-    co_await addToDump(dump, QStringLiteral("t_order_discount"), QStringLiteral("d_order_id = ?"), id);
-    co_await addToDump(dump, QStringLiteral("r_table_details"),
+    co_await addToDump(*sync_, dump, QStringLiteral("d_order"), QStringLiteral("id = ?"), id);
+    co_await addToDump(*sync_, dump, QStringLiteral("t_order"), QStringLiteral("orderid = ?"), id);
+    co_await addToDump(*sync_, dump, QStringLiteral("t_order_price_type"), QStringLiteral("orderid = ?"), id);
+    co_await addToDump(*sync_, dump, QStringLiteral("t_order_tax"), QStringLiteral("d_order_id = ?"), id);
+    co_await addToDump(*sync_, dump, QStringLiteral("t_order_cookingtime"), QStringLiteral("d_order_id = ?"), id);
+    co_await addToDump(*sync_, dump, QStringLiteral("t_order_discount"), QStringLiteral("d_order_id = ?"), id);
+    co_await addToDump(*sync_, dump, QStringLiteral("r_table_details"),
                        QStringLiteral("table_name = 'd_order' AND table_row_id = ?"), id);
     const Rows lines = co_await orders.tOrdersSync(id);
     for (const Row& line : lines) {
       const QString lineId = json::text(line, "id");
-      co_await addToDump(dump, QStringLiteral("r_table_details"),
+      co_await addToDump(*sync_, dump, QStringLiteral("r_table_details"),
                          QStringLiteral("table_name = 't_order' AND table_row_id = ?"), lineId);
-      co_await addToDump(dump, QStringLiteral("s_stop_list"), QStringLiteral("menu_item_id = ?"),
+      co_await addToDump(*sync_, dump, QStringLiteral("s_stop_list"), QStringLiteral("menu_item_id = ?"),
                          json::text(line, "itemid"));
-      co_await addToDump(dump, QStringLiteral("t_order_tax"), QStringLiteral("t_order_id = ?"), lineId);
-      co_await addToDump(dump, QStringLiteral("t_order_cookingtime"), QStringLiteral("t_order_id = ?"), lineId);
+      co_await addToDump(*sync_, dump, QStringLiteral("t_order_tax"), QStringLiteral("t_order_id = ?"), lineId);
+      co_await addToDump(*sync_, dump, QStringLiteral("t_order_cookingtime"), QStringLiteral("t_order_id = ?"), lineId);
     }
   }
   const Rows changes = co_await orders.allDChangesDump();
   for (const Row& change : changes) {
-    co_await addToDump(dump, QStringLiteral("d_changes"), QStringLiteral("id = ?"), json::text(change, "id"));
+    co_await addToDump(*sync_, dump, QStringLiteral("d_changes"), QStringLiteral("id = ?"), json::text(change, "id"));
   }
   co_return json::dump(dump).toUtf8();
 }
@@ -382,7 +302,7 @@ QCoro::Task<> SyncLocalServer::dumpServer() {
     if (digest != prefs.read(QStringLiteral("localServerDumpHash")).value_or(QString())) {
       // Stored only once the back office has the dump, so that a failed
       // upload is tried again by the next run.
-      if (!co_await remote_->addLocalServerDump(bytes)) throw std::runtime_error("The dump upload failed");
+      if (!co_await sync_->addLocalServerDump(bytes)) throw std::runtime_error("The dump upload failed");
       co_await prefs.write(QStringLiteral("localServerDumpHash"), digest);
     }
   });

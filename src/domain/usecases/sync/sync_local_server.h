@@ -8,11 +8,11 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 class DBRepository;
 class OrderUploader;
-class UploadRemoteSource;
+class SyncRepository;
 
 // The upload of the rows made on this terminal: the rows of the upload
 // tables whose `idlink` marks them as new ("0") or changed ("-1"), and, on
@@ -31,8 +31,8 @@ class SyncLocalServer {
   static bool isUploadRunning();
 
   // Without an order uploader the orders stay waiting.
-  explicit SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<OrderUploader> orders = nullptr,
-                           std::shared_ptr<UploadRemoteSource> remote = nullptr);
+  SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
+                  std::shared_ptr<OrderUploader> orders = nullptr);
   ~SyncLocalServer();
 
   QCoro::Task<> handle(bool display = true);
@@ -51,7 +51,7 @@ class SyncLocalServer {
   QCoro::Task<> uploadOrder(Json row, bool display);
 
   std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncRepository> sync_;
   std::shared_ptr<OrderUploader> orders_;
-  std::shared_ptr<UploadRemoteSource> remote_;
   bool orderUploadRunning_ = false;
 };

@@ -1,7 +1,7 @@
 #include "domain/usecases/sync/sync_status.h"
 
 #include "core/status/bottom_status_bar_stream.h"
-#include "data/db/local_db.h"
+#include "data/repositories/sync_repository.h"
 
 QString syncStatusTypeText(SyncStatusType type) {
   switch (type) {
@@ -29,15 +29,13 @@ QString SyncStatus::toString() const {
   return text + QLatin1Char(' ') + message.value_or(QString());
 }
 
-QCoro::Task<> SyncStatus::post(std::optional<QString> color, std::optional<qint64> displayTimeMs,
+QCoro::Task<> SyncStatus::post(SyncRepository& sync, std::optional<QString> color, std::optional<qint64> displayTimeMs,
                                bool clearAfter) const {
   BottomStatusBarStream& stream = BottomStatusBarStream::instance();
   if (!stream.isOpen()) co_return;
   if (!display) {
     // Hidden progress is shown only while the database is still being built.
-    const Rows rows = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT count(*) AS n FROM sqlite_master"));
-    const qint64 count = rows.empty() ? 0 : rows.front().value("n", qint64(0));
-    if (count >= 2) co_return;
+    if (co_await sync.schemaObjectCount() >= 2) co_return;
   }
   BottomStatus status;
   status.type.text = toString();

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class SyncRepository;
+
 // The kinds of synchronisation progress, each with its fixed text.
 enum class SyncStatusType {
   syncInProgress,            // "Sync is in progress..."
@@ -33,6 +35,6 @@ struct SyncStatus {
   // Puts the status on the bottom status stream (with the sync icon), unless
   // the bar has not opened it, or the status is hidden and the local database
   // already has its schema (2 or more sqlite_master rows).
-  QCoro::Task<> post(std::optional<QString> color = std::nullopt, std::optional<qint64> displayTimeMs = std::nullopt,
+  QCoro::Task<> post(SyncRepository& sync, std::optional<QString> color = std::nullopt, std::optional<qint64> displayTimeMs = std::nullopt,
                      bool clearAfter = false) const;
 };

@@ -2,18 +2,20 @@
 
 #include "core/errors/logged.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/sync_repository.h"
 #include "domain/usecases/sync/pull_watermark.h"
 #include "domain/usecases/sync/pulled_rows.h"
 #include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "domain/usecases/sync/sync_tables.h"
 
-SyncTable::SyncTable(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+SyncTable::SyncTable(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync)
+    : repository_(std::move(repository)), sync_(std::move(sync)) {}
 
 QCoro::Task<> SyncTable::handle(QString table) {
   co_await logged(QStringLiteral("SyncTable"), QStringLiteral("SyncTable"), [&]() -> QCoro::Task<> {
-    if (!SyncTables::syncedTables().contains(table) || !co_await pull_watermark::tableExists(table)) co_return;
+    if (!SyncTables::syncedTables().contains(table) || !co_await sync_->tableExists(table)) co_return;
     GetTableOptions options;
-    PullWatermark watermark(repository_);
+    PullWatermark watermark(repository_, sync_);
     options.condition = pull_watermark::condition(QStringLiteral("`dtedit`"), co_await watermark.of(table));
     options.returnAllPages = true;
     Rows rows = co_await repository_->getRemoteTable(table, 0, options);

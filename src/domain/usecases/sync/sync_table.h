@@ -7,14 +7,16 @@
 #include <qcoro/qcorotask.h>
 
 class DBRepository;
+class SyncRepository;
 
 // Pulls one synchronised table that exists locally, by its watermark, every
 // page. Failures are logged and not passed on.
 class SyncTable {
  public:
-  explicit SyncTable(std::shared_ptr<DBRepository> repository);
+  SyncTable(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync);
   QCoro::Task<> handle(QString table);
 
  private:
   std::shared_ptr<DBRepository> repository_;
+  std::shared_ptr<SyncRepository> sync_;
 };

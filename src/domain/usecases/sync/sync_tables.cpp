@@ -1,23 +1,18 @@
 #include "domain/usecases/sync/sync_tables.h"
 
 #include <QDebug>
-#include <QRegularExpression>
-
-#include <unordered_set>
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
-#include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "data/repositories/local_settings_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
-#include "data/sources/remote/employee_loader.h"
-#include "data/sources/remote/remote_db.h"
-#include "data/sources/remote/settings_remote_source.h"
+#include "data/repositories/sync_repository.h"
+#include "data/db/remote_db_constants.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/get_structure.h"
@@ -67,36 +62,6 @@ Json oneArg(const QString& value) {
   return args;
 }
 
-Rows knownColumnsOnly(Rows rows, const QSet<QString>& columns) {
-  std::unordered_set<std::string> known;
-  for (const QString& column : columns) known.insert(column.toStdString());
-  for (Row& row : rows) {
-    Row kept = Json::object();
-    for (auto it = row.begin(); it != row.end(); ++it) {
-      if (known.count(it.key())) kept[it.key()] = std::move(*it);
-    }
-    row = std::move(kept);
-  }
-  return rows;
-}
-
-QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, Rows rows) {
-  txn.deleteRows(table);
-  txn.insertManyBatch(table, rows);
-  co_return;
-}
-
-// The fetched rows become the whole table, in one transaction.
-QCoro::Task<> replaceTable(QString table, Rows rows) {
-  const QSet<QString> columns = co_await LocalDB::instance().getTableColumns(table);
-  Rows kept = knownColumnsOnly(std::move(rows), columns);
-  // A named action: g++ 12 mishandles a temporary of a co_await that throws.
-  std::function<QCoro::Task<>(LocalTransaction&)> action = [table, kept](LocalTransaction& txn) {
-    return replaceRows(txn, table, kept);
-  };
-  co_await LocalDB::instance().transaction<void>(std::move(action));
-}
-
 // Awaits `work`; its failure lands in `failure` instead of being thrown.
 QCoro::Task<> capture(QCoro::Task<> work, std::exception_ptr& failure) {
   try {
@@ -106,14 +71,17 @@ QCoro::Task<> capture(QCoro::Task<> work, std::exception_ptr& failure) {
   }
 }
 
-QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository, bool clearFirst) {
-  SyncTables tables(std::move(repository));
+QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
+                          std::shared_ptr<SettingsRepositoryDeprecated> settings, bool clearFirst) {
+  SyncTables tables(std::move(repository), std::move(sync), std::move(settings));
   co_await tables.handle(clearFirst);
 }
 
 }  // namespace
 
-SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository) : repository_(std::move(repository)) {}
+SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
+                       std::shared_ptr<SettingsRepositoryDeprecated> settings)
+    : repository_(std::move(repository)), sync_(std::move(sync)), settings_(std::move(settings)) {}
 
 const QStringList& SyncTables::syncedTables() {
   static const QStringList tables = {
@@ -149,7 +117,7 @@ bool SyncTables::isFullPullRunning() { return fullPullRunning(); }
 QCoro::Task<> SyncTables::handle(bool clearFirst, bool display) {
   if (fullPullRunning()) {
     const SyncStatus busy = SyncStatus::of(SyncStatusType::alreadyInProgress, true);
-    co_await busy.post(QStringLiteral("red"), 5000, true);
+    co_await busy.post(*sync_, QStringLiteral("red"), 5000, true);
     co_await Clock::instance().sleep(3000);
     co_return;
   }
@@ -170,18 +138,14 @@ QCoro::Task<> SyncTables::handle(bool clearFirst, bool display) {
       pulled = co_await pullList(tables, Mode::replace, display);
     } else {
       QStringList changed = co_await repository_->getSyncListByDate(tables);
-      PullWatermark watermarks(repository_);
+      PullWatermark watermarks(repository_, sync_);
       for (const QString& table : tables) {
         if (!changed.contains(table) && co_await watermarks.misleads(table)) changed << table;
       }
       qDebug().noquote() << "tables available for synchronization" << QStringLiteral("%1/%2").arg(changed.size()).arg(tables.size());
       pulled = co_await pullList(changed, Mode::watermark, display);
     }
-    co_await LocalDB::instance().rawUpdate(QStringLiteral(
-        "DELETE FROM r_table_details\n"
-        "WHERE key_name='delete_row'\n"
-        "AND (datetime(dtedit) <= datetime('now', '-20 day'))\n"
-        "AND id != (SELECT id FROM r_table_details ORDER BY id DESC LIMIT 1)"));
+    co_await sync_->pruneDeletionMarks();
     // Only a pull that reached its end moves the watermark of the next one.
     if (pulled) co_await SharedDB::instance().write(QStringLiteral("last_sync_time"), startedAt);
   }
@@ -199,18 +163,19 @@ QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool displ
     skip.prepend(QStringLiteral("c_base_config"));
     skip.append(QStringLiteral("s_automated_point"));
   }
-  const Rows master = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT * from sqlite_master"));
-  if (master.size() < 5) {
+  if (co_await sync_->schemaObjectCount() < 5) {
     qDebug() << "database not structure";
-    CreateStructure structure(std::make_shared<GetStructure>(repository_));
+    CreateStructure structure(std::make_shared<GetStructure>(repository_), sync_);
     co_await structure.handle();
     const bool clearFirst = mode != Mode::watermark;
     auto repository = repository_;
-    spawnGuarded([repository, clearFirst]() { return runFullPull(repository, clearFirst); },
+    auto sync = sync_;
+    auto settings = settings_;
+    spawnGuarded([repository, sync, settings, clearFirst]() { return runFullPull(repository, sync, settings, clearFirst); },
                  QStringLiteral("SyncTables"), QStringLiteral("syncTableByList"));
     co_return false;
   }
-  PullWatermark watermarks(repository_);
+  PullWatermark watermarks(repository_, sync_);
   std::exception_ptr firstFailure;
   for (const QString& table : tables) {
     std::exception_ptr failure;
@@ -222,7 +187,7 @@ QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool displ
   }
   if (firstFailure) std::rethrow_exception(firstFailure);
   const SyncStatus completed = SyncStatus::of(SyncStatusType::syncCompleted, display);
-  co_await completed.post(std::nullopt, 2000, true);
+  co_await completed.post(*sync_, std::nullopt, 2000, true);
   co_return true;
 }
 
@@ -230,12 +195,12 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
                                   PullWatermark& watermarks) {
   if (skipped(skip, table) || !syncedTables().contains(table)) co_return;
   const SyncStatus progress = SyncStatus::of(SyncStatusType::message, display, table + QStringLiteral(" is updated."));
-  co_await progress.post();
+  co_await progress.post(*sync_);
 
   QString condition = table == QLatin1String("r_table_details") ? QStringLiteral("key_name='delete_row'") : QString();
   const bool fallsBack = table == QLatin1String("s_notifications") || table == QLatin1String("r_table_details");
   std::optional<QString> watermark;
-  if (mode == Mode::watermark && co_await pull_watermark::tableExists(table)) {
+  if (mode == Mode::watermark && co_await sync_->tableExists(table)) {
     watermark = co_await watermarks.of(table);
     if (!watermark && fallsBack) watermark = pref("last_sync_time");
   } else if (mode == Mode::replace && fallsBack) {
@@ -257,12 +222,12 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
   rows = co_await pulled_rows::withIds(table, std::move(rows), QStringLiteral("SyncTables"), QStringLiteral("pullOne"));
   // Rows fetched from a watermark are only the table's newer part: they
   // replace their own keys and leave the older rows standing.
-  if (mode == Mode::replace && !since) co_await replaceTable(table, std::move(rows));
+  if (mode == Mode::replace && !since) co_await sync_->replaceTable(table, std::move(rows));
   else co_await repository_->updateLocalTable(table, std::move(rows));
 
   if (table == QLatin1String("c_base_config")) {
     if (SettingsPulledHooks::instance().pinScreenOptions) SettingsPulledHooks::instance().pinScreenOptions();
-    co_await RemoteDB::setEndpoint();
+    co_await sync_->chooseEndpoint();
   } else if (table == QLatin1String("s_automated_point")) {
     const Rows points = co_await repository_->getLocalTable(table, QStringLiteral("id = ?"), QString(),
                                                             oneArg(pref("apid").value_or(QString())));
@@ -273,7 +238,7 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
     }
   } else if (table == QLatin1String("s_employee")) {
     const EmployeeUtils& employees = EmployeeUtils::instance();
-    if (employees.employeeId() && employees.employee().is_null()) co_await EmployeeLoader::init(employees.employeeId());
+    if (employees.employeeId() && employees.employee().is_null()) co_await sync_->loadEmployee(employees.employeeId());
   }
 }
 
@@ -282,15 +247,8 @@ QCoro::Task<> SyncTables::clearTableByList(QStringList& tables) {
     tables.removeAll(QStringLiteral("s_employee"));
     tables.removeAll(QStringLiteral("t_workplace"));
   }
-  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   const QStringList names = tables;
-  for (const QString& table : names) {
-    if (!identifier.match(table).hasMatch()) continue;
-    const Rows count =
-        co_await LocalDB::instance().rawQuery(QStringLiteral("select count(id) as \"count\" from ") + table);
-    qDebug().noquote() << "!!! " + table + " clear record(" + (count.empty() ? QString() : json::textForm(count.front()["count"])) + ") !!!";
-    co_await LocalDB::instance().deleteRows(table);
-  }
+  for (const QString& table : names) co_await sync_->clearTable(table);
 }
 
 QCoro::Task<> SyncTables::checkSyncDate() {
@@ -308,7 +266,6 @@ QCoro::Task<> SyncTables::checkSyncDate() {
 QCoro::Task<> SyncTables::ensureAccountSetting(QString key, QString value) {
   const auto existing = co_await repository_->getSettingByApidAndName(QStringLiteral("0"), key, QStringLiteral("0"));
   if (!existing.empty()) co_return;
-  CreateRemoteSetting create(std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
-                             repository_);
+  CreateRemoteSetting create(settings_, repository_);
   co_await create.handle(std::move(key), std::move(value));
 }

@@ -9,6 +9,8 @@
 
 class LocalSettingsRepository;
 class PullWatermark;
+class SettingsRepositoryDeprecated;
+class SyncRepository;
 
 // The pull of the synchronised reference tables from the server, by
 // change-time watermark ("dtedit >= <newest local dtedit>", inclusive, so a
@@ -17,7 +19,8 @@ class PullWatermark;
 // never deleted locally.
 class SyncTables {
  public:
-  explicit SyncTables(std::shared_ptr<LocalSettingsRepository> repository);
+  SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
+             std::shared_ptr<SettingsRepositoryDeprecated> settings);
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -52,4 +55,6 @@ class SyncTables {
   QCoro::Task<> ensureAccountSetting(QString key, QString value);
 
   std::shared_ptr<LocalSettingsRepository> repository_;
+  std::shared_ptr<SyncRepository> sync_;
+  std::shared_ptr<SettingsRepositoryDeprecated> settings_;
 };

@@ -3,7 +3,7 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/local/orders_local_source_impl.h"
-#include "domain/usecases/orders/get_local_orders.h"
+#include "data/sources/local/sync_local_source.h"
 #include "support/temp_profile.h"
 #include "core/errors/exceptions.h"
 
@@ -44,12 +44,12 @@ TEST_F(OrdersLocalSourceTest, OrdersToUpload) {
   run(db.insertManyBatch("d_order", {Json{{"id", "1"}, {"idlink", "0"}}, Json{{"id", "2"}, {"idlink", "-1"}},
                                      Json{{"id", "3"}, {"idlink", "3"}}}));
   run(db.insertManyBatch("t_order", {Json{{"id", "10"}, {"orderid", "1"}}, Json{{"id", "11"}, {"orderid", "3"}}}));
-  GetLocalOrders orders;
-  EXPECT_EQ(run(orders.dOrdersSync()).size(), 2u);
-  const Rows lines = run(orders.tOrdersSync("1"));
+  SyncLocalSource sync(db);
+  EXPECT_EQ(run(sync.unsentRows("d_order")).size(), 2u);
+  const Rows lines = run(sync.orderLines("1"));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(json::text(lines[0], "id"), "10");
-  EXPECT_EQ(run(orders.allDOrdersDump()).size(), 3u);
+  EXPECT_EQ(run(sync.allRows("d_order")).size(), 3u);
 }
 
 TEST_F(OrdersLocalSourceTest, DiscountsOfThisSalesPointInRowOrder) {

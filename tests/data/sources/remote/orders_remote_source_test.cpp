@@ -109,7 +109,9 @@ TEST_F(OrdersRemoteSourceTest, CreateTransportErrorIsLoggedWithTheExchange) {
 
 TEST_F(OrdersRemoteSourceTest, ReadAfterWriteAndMissingOrders) {
   storeOrder(QStringLiteral("5010"), DOrderType::togo);
-  const std::optional<AOrder> read = run(source.getOrder(QStringLiteral("5010")));
+  const RemoteOrderRead found = run(source.getOrder(QStringLiteral("5010")));
+  ASSERT_FALSE(found.failed());
+  const std::optional<AOrder>& read = found.order;
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->dOrder.order_type, DOrderType::togo);
   ASSERT_EQ(read->tOrders.size(), 1u);
@@ -118,7 +120,9 @@ TEST_F(OrdersRemoteSourceTest, ReadAfterWriteAndMissingOrders) {
   // Lines read from the server are remembered by the order-data checker.
   EXPECT_TRUE(SystemDataChecker::instance().orderInUpdateChecker().cached("50101").has_value());
 
-  EXPECT_FALSE(run(source.getOrder(QStringLiteral("404"))).has_value());
+  const RemoteOrderRead missing = run(source.getOrder(QStringLiteral("404")));
+  EXPECT_FALSE(missing.order.has_value());
+  EXPECT_FALSE(missing.failed());  // the server answered: the order does not exist
   ASSERT_EQ(log->entries.size(), 1);
   EXPECT_EQ(log->entries.front(), "OrdersRemoteSource/getOrder: Order ID does not exist (404)");
   EXPECT_EQ(log->details.front().request, R"({"id":"404"})");

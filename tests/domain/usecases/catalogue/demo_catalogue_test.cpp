@@ -15,7 +15,7 @@ class DemoCatalogueTest : public SyncFixture {
   void SetUp() override {
     SyncFixture::SetUp();
     createLocalSchema();
-    SyncTable pull(repository);
+    SyncTable pull(repository, sync);
     for (const char* table : {"s_items", "s_shtrih", "s_pictures", "s_stop_list", "s_time_price", "t_time_price_ap",
                               "t_time_price_items", "t_menu_items", "t_menu_schedule", "s_menu"}) {
       run(pull.handle(QLatin1String(table)));

@@ -4,6 +4,9 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository_impl.h"
+#include "data/repositories/sync_repository.h"
+#include "data/sources/local/sync_local_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "data/sources/local/catalogue_statements.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
@@ -56,7 +59,10 @@ class CreateStructureTest : public BackOfficeFixture {
 
   std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-  CreateStructure structure{std::make_shared<GetStructure>(repository)};
+  std::shared_ptr<SyncRepository> sync =
+      std::make_shared<SyncRepositoryImpl>(
+      std::make_shared<SyncLocalSource>(LocalDB::instance()), std::make_shared<UploadRemoteSource>());
+  CreateStructure structure{std::make_shared<GetStructure>(repository), sync};
 };
 
 TEST_F(CreateStructureTest, NewDatabaseGetsEveryStatementRecordedUnderTheServersVersion) {

@@ -49,7 +49,7 @@ class PullReliabilityTest : public SyncFixture {
   int deletedLineRows() { return localCount("r_table_details", "key_name = 'delete_row'"); }
 
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
-  SyncTables tables{repository};
+  SyncTables tables{repository, sync, settings};
 };
 
 TEST_F(PullReliabilityTest, TwoSignInsInARowKeepTheNotificationsAndDeletedLineRows) {
@@ -78,7 +78,7 @@ TEST_F(PullReliabilityTest, TwoSignInsInARowKeepTheNotificationsAndDeletedLineRo
 TEST_F(PullReliabilityTest, RowsWithoutIdAreRefusedAndLoggedByEveryKindOfPull) {
   account->putRows("s_tips", Json::array({tip(nullptr, "no id", "2026-01-12 10:00:00")}));
   const int tipsWithId = account->count("s_tips") - 1;
-  SyncTable one(repository);
+  SyncTable one(repository, sync);
   const std::vector<std::pair<const char*, std::function<QCoro::Task<>()>>> pulls = {
       {"full pull by watermark", [&] { return tables.handle(false); }},
       {"replacing full pull", [&] { return tables.handle(true); }},
@@ -115,7 +115,7 @@ TEST_P(UnsoundChangeTimeTest, DoesNotHideTheLaterChangesOfItsTable) {
   EXPECT_EQ(localCount("s_tips", "id = '901'"), 1);
 
   account->putRows("s_tips", Json::array({tip("902", "one table", "2026-01-15 12:01:30")}));
-  run(SyncTable(repository).handle("s_tips"));
+  run(SyncTable(repository, sync).handle("s_tips"));
   EXPECT_EQ(localCount("s_tips", "id = '902'"), 1);
   EXPECT_EQ(getsOf("s_tips").last().json()["condition"], "`dtedit` >= \"2026-01-15 12:00:30\"");
 }

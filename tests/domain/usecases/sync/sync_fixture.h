@@ -5,7 +5,12 @@
 #include <memory>
 
 #include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/settings_repository_deprecated.h"
+#include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/sync_local_source.h"
+#include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/remote/upload_remote_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
 
@@ -39,4 +44,9 @@ class SyncFixture : public BackOfficeFixture {
 
   std::shared_ptr<LocalSettingsRepository> repository = std::make_shared<LocalSettingsRepositoryImpl>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+  std::shared_ptr<SyncRepository> sync =
+      std::make_shared<SyncRepositoryImpl>(
+      std::make_shared<SyncLocalSource>(LocalDB::instance()), std::make_shared<UploadRemoteSource>());
+  std::shared_ptr<SettingsRepositoryDeprecated> settings =
+      std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
 };

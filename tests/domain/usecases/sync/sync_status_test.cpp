@@ -14,15 +14,15 @@ class SyncStatusTest : public SyncFixture {
 
 TEST_F(SyncStatusTest, HiddenProgressShowsOnlyWhileTheDatabaseIsBeingBuilt) {
   const SyncStatus hidden = SyncStatus::of(SyncStatusType::message, false, "s_items is updated.");
-  run(hidden.post());
+  run(hidden.post(*sync));
   EXPECT_EQ(bar.text(), "Syncing: s_items is updated.");
   EXPECT_EQ(bar.icon(), "sync");
 
   bar.add(BottomStatus::empty());
   createLocalSchema();
-  run(hidden.post());
+  run(hidden.post(*sync));
   EXPECT_EQ(bar.text(), "");
-  run(SyncStatus::of(SyncStatusType::syncInProgress, true).post());
+  run(SyncStatus::of(SyncStatusType::syncInProgress, true).post(*sync));
   EXPECT_EQ(bar.text(), "Sync is in progress...");
 }
 

@@ -29,7 +29,7 @@ class SyncTablesTest : public SyncFixture {
     createLocalSchema();
   }
 
-  SyncTables tables{repository};
+  SyncTables tables{repository, sync, settings};
 };
 
 TEST_F(SyncTablesTest, FullPullWalksEveryPageByWatermarkAndLandsTheVenue) {
@@ -84,7 +84,7 @@ TEST_F(SyncTablesTest, SecondFullPullWhileOneRunsIsTurnedAwayWithTheStatus) {
   EXPECT_TRUE(SyncTables::isFullPullRunning());
 
   bool secondDone = false;
-  SyncTables other(repository);
+  SyncTables other(repository, sync, settings);
   auto second = [](SyncTables* tables, bool* done) -> QCoro::Task<> {
     co_await tables->handle(false);
     *done = true;
@@ -244,7 +244,7 @@ TEST_F(SyncTablesTest, StalenessCheckCountsWholeDays) {
 }
 
 TEST_F(SyncTablesTest, OneTablePullUsesItsWatermarkAndSwallowsFailures) {
-  SyncTable table(repository);
+  SyncTable table(repository, sync);
   run(table.handle("s_tips"));
   EXPECT_EQ(getsOf("s_tips").front().json(), (Json{{"table", "s_tips"}, {"page", 0}}));
   run(table.handle("s_tips"));
@@ -260,7 +260,7 @@ TEST_F(SyncTablesTest, OneTablePullUsesItsWatermarkAndSwallowsFailures) {
 class SchemaMissingTest : public SyncFixture {};
 
 TEST_F(SchemaMissingTest, PullOnADatabaseWithoutSchemaCreatesItAndStartsAFullPull) {
-  SyncTables tables(repository);
+  SyncTables tables(repository, sync, settings);
   run(tables.syncTableByList({"s_tips"}, false));
   EXPECT_GT(localCount("s_structure"), 0);
   spinUntil([&] { return !SyncTables::isFullPullRunning(); });
@@ -269,7 +269,7 @@ TEST_F(SchemaMissingTest, PullOnADatabaseWithoutSchemaCreatesItAndStartsAFullPul
 
 
 TEST_F(SchemaMissingTest, FullPullOnADatabaseWithoutSchemaCreatesIt) {
-  SyncTables tables(repository);
+  SyncTables tables(repository, sync, settings);
   EXPECT_NO_THROW(run(tables.handle(false)));
   EXPECT_GT(localCount("s_structure"), 0);
   EXPECT_FALSE(SyncTables::isFullPullRunning());

@@ -54,7 +54,7 @@ class UploadReliabilityTest : public SyncFixture {
   }
 
   std::map<std::string, std::multiset<std::string>> acknowledged_;
-  SyncLocalServer upload{repository};
+  SyncLocalServer upload{repository, sync};
 };
 
 TEST_F(UploadReliabilityTest, AKilledBackOfficeLosesNothingAndGetsNothingTwice) {

@@ -61,7 +61,7 @@ class VenueUseCasesTest : public SyncFixture {
                                        {"dtedit", "2026-01-10 09:00:00"}}}));
   }
 
-  std::shared_ptr<SyncTable> pull = std::make_shared<SyncTable>(repository);
+  std::shared_ptr<SyncTable> pull = std::make_shared<SyncTable>(repository, sync);
   std::shared_ptr<VenueRepository> venue =
       std::make_shared<VenueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
 };

@@ -1,4 +1,4 @@
-#include "domain/usecases/sync/local_indexes.h"
+#include "data/sources/local/local_indexes.h"
 
 #include <QDebug>
 
@@ -69,8 +69,7 @@ QCoro::Task<> ensureOne(LocalDB& db, Index index) {
 
 }  // namespace
 
-QCoro::Task<> ensure() {
-  LocalDB& db = LocalDB::instance();
+QCoro::Task<> ensure(LocalDB& db) {
   for (const Index& index : kIndexes) {
     std::exception_ptr error;
     try {

@@ -1,4 +1,4 @@
-#include "data/sources/remote/remote_condition.h"
+#include "data/db/remote_condition.h"
 
 #include <QRegularExpression>
 

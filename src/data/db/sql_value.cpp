@@ -1,4 +1,4 @@
-#include "data/sources/remote/sql_value.h"
+#include "data/db/sql_value.h"
 
 #include <QRegularExpression>
 

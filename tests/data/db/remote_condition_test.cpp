@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/sources/remote/remote_condition.h"
+#include "data/db/remote_condition.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "data/sources/remote/remote_db.h"
+#include "data/db/connection_type.h"
 
 // Values placed inside the condition and query texts that travel to the
 // server. Ids are checked to be ids and times to be times before they are

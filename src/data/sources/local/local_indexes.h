@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class LocalDB;
+
 // Indexes the terminal adds to the delivered schema for its own catalogue
 // reads (menu grid by category, barcode lookup, the joins of barcodes,
 // pictures, stop list and time prices). Each is made only when its table and
@@ -11,6 +13,6 @@ namespace LocalIndexes {
 
 // Makes the missing ones. A failure leaves the schema as it was and is
 // written to the debug output: the reads work without the indexes.
-QCoro::Task<> ensure();
+QCoro::Task<> ensure(LocalDB& db);
 
 }  // namespace LocalIndexes

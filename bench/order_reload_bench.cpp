@@ -1,0 +1,67 @@
+// A reload with recalculation of a 200-line order (3 modifiers each), with
+// the temporary order check and the stock caps read from the local
+// database. Run it from the build tree:
+//   bench/order_reload_bench
+// The goal: under 16 ms per reload, one frame, since every tap ends in one.
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include "domain/order/order_bloc_fixture.h"
+
+namespace {
+
+constexpr int kLines = 200;
+constexpr int kModifiers = 3;
+constexpr int kReloads = 20;
+
+class OrderReloadBenchmark : public OrderBlocTest {
+ protected:
+  void SetUp() override {
+    recordMathChecks = false;
+    OrderBlocTest::SetUp();
+  }
+};
+
+TEST_F(OrderReloadBenchmark, TwoHundredLinesWithModifiers) {
+  openShift();
+  add(loadOf(QString()));
+  waitFor<OrderLoaded>();
+  const char* items[] = {"2001", "2002", "2003", "2010", "2013"};  // 2013 is on the stop list
+  std::vector<TOrder>& tab = bloc->tabs.seatOrders[0];
+  for (int i = 0; i < kLines; ++i) {
+    TOrder line = lineOf(QString::number(10000 + i), QString(), QLatin1String(items[i % 5]), 1);
+    TOrderTax vat;
+    vat.id = QStringLiteral("v") + line.id;
+    vat.tax_id = QStringLiteral("1");
+    vat.tax_percent = 10;
+    vat.included = QStringLiteral("1");
+    vat.mark_deleted = QStringLiteral("0");
+    line.t_order_tax = {vat};
+    for (int m = 0; m < kModifiers; ++m) {
+      TOrder modifier = lineOf(line.id + QString::number(m), QString(), QStringLiteral("2003"), 1);
+      modifier.parentid = line.id;
+      modifier.price = 0.5;
+      modifier.t_order_tax = {vat};
+      line.modifiers.push_back(modifier);
+    }
+    tab.push_back(std::move(line));
+  }
+  OrderEventReloaded event;
+  event.recalculate = true;
+  add(event);  // a first run outside the timing
+  waitFor<OrderLoaded>(2);
+
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < kReloads; ++i) {
+    add(event);
+    waitFor<OrderLoaded>(3 + i);
+  }
+  const double msPerReload = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kReloads;
+  std::printf("reload with recalculation, %d lines x %d modifiers: %.2f ms per reload (goal < 16 ms)\n", kLines,
+              kModifiers, msPerReload);
+  EXPECT_EQ(of<OrderLoaded>().back()->tOrders.size(), static_cast<size_t>(kLines));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "app/registry/order_engine_session.h"
+
+#include "core/async/guarded.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "data/sources/socket/socket_client.h"
+#include "domain/rights/application_rights.h"
+
+std::optional<QString> AppOrderSession::preference(const QString& key) const { return SharedDB::instance().read(key); }
+
+std::optional<QString> AppOrderSession::employeeId() const { return EmployeeUtils::instance().employeeId(); }
+
+QString AppOrderSession::employeeName() const {
+  const Json& employee = EmployeeUtils::instance().employee();
+  if (!employee.is_object() || !employee.contains("fio") || !employee["fio"].is_string()) return QString();
+  return QString::fromStdString(employee["fio"].get<std::string>());
+}
+
+bool AppOrderSession::mayEditOtherEmployeesOrders() const {
+  return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view;
+}
+
+QString AppOrderSession::newId() { return OldUtils::getUniqueID(); }
+
+void SocketCustomerScreen::send(QStringList receivers, QString status, Json details) {
+  spawnGuarded(
+      [receivers = std::move(receivers), status = std::move(status), details = std::move(details)]() {
+        return SocketClient::sendMessageToSocket(receivers, status, details);
+      },
+      QStringLiteral("OrderBloc"), QStringLiteral("sendMessageToCustomerScreen"));
+}

@@ -1,0 +1,750 @@
+#include "domain/order/order_bloc.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
+#include "data/sources/remote/check_math_order.h"
+#include "domain/order/auto_gratuity_operations.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
+#include "domain/order/stock_limits.h"
+#include "domain/order/tax_exempt_operations.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/time/server_time_use_cases.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "domain/usecases/venue/sales_points.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("OrderBloc");
+const QString kTaxExempt = QStringLiteral("tax_exempt");
+const QString kAutoGratuityChange = QStringLiteral("change_autogratuity_tax");
+const QString kPartyTooSmall = QStringLiteral("Changed order type or seat removed, minimum party size is more");
+
+QString reasonOf(const RTableDetail& detail) {
+  const Json value = Json::parse(detail.key_value.toStdString(), nullptr, false);
+  return value.is_object() && value.contains("reason") ? json::textForm(value["reason"]) : QString();
+}
+
+bool isEmptyId(const QString& id) { return id.isEmpty() || id == QStringLiteral("null"); }
+
+std::optional<RTableDetail> liveDetail(const std::vector<RTableDetail>& details, const QString& keyName) {
+  for (const RTableDetail& detail : details) {
+    if (detail.key_name == keyName && detail.mark_deleted == QStringLiteral("0")) return detail;
+  }
+  return std::nullopt;
+}
+
+
+// A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
+QDateTime lineTime(const TOrder& line) {
+  QDateTime time = QDateTime::fromString(line.dt, Qt::ISODateWithMs);
+  if (!time.isValid()) time = QDateTime::fromString(line.dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return time.isValid() ? time : QDateTime::currentDateTime();
+}
+
+int course(const TOrder& line) {
+  bool ok = false;
+  const int value = line.cooking_priority.toInt(&ok);
+  return ok ? value : 0;
+}
+
+}  // namespace
+
+OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
+    : Bloc(OrderScreenInitial{}), d_(std::move(dependencies)) {
+  on<OrderEventReloaded>(&OrderBloc::onReloaded, sequential());
+  on<OrderEventLoaded>(&OrderBloc::onLoaded, sequential());
+  on<OrderEventTabAdded>(&OrderBloc::onTabAdded, concurrent());
+  on<OrderEventTabUpdated>(&OrderBloc::onTabUpdated, concurrent());
+  on<OrderEventDisposed>(&OrderBloc::onDisposed, concurrent());
+  on<OrderEventDOrderLastActionChanged>(&OrderBloc::onDOrderLastActionChanged, sequential());
+  on<OrderEventReopenOrderType>(&OrderBloc::onReopenOrderType, concurrent());
+  on<OrderShowLoading>(&OrderBloc::onShowLoading, concurrent());
+}
+
+template <typename Body>
+QCoro::Task<> OrderBloc::guarded(QString method, Emit& out, Body body) {
+  std::exception_ptr error;
+  try {
+    co_await body();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+  out(OrderFailure{ExceptionUtils::describe(error), CustomStatusType::failure});
+}
+
+// --- load ---
+
+QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
+  co_await guarded(QStringLiteral("_onLoaded"), out, [&]() -> QCoro::Task<> {
+    OrderSession& session = *d_.session;
+    isChanged = false;
+    if (event.fromCheckout) out(OrderScreenInitial{});
+    out(OrderInProgress{QStringLiteral("Loading Order...")});
+    const std::optional<QString> apId = session.preference(QStringLiteral("apid"));
+    if (event.firstLoad) {
+      tabs.seatLabels.clear();
+      currentTab = 0;
+      orderType = OrderType::local;
+      operationType = OrderOperationType::create;
+      tOrderTaxes.clear();
+      rTableDetails.clear();
+      tOrderDiscounts.clear();
+      tOrderPriceTypes.clear();
+      dOrderDelivery.reset();
+      orderServicePercent.reset();
+      orderServiceTable.reset();
+    }
+    if (event.firstLoad) {
+      isQuenda = session.edition() == AppInterface::quenda;
+      isYorv = session.edition() == AppInterface::yorv;
+    }
+    const QString wpId = session.preference(QStringLiteral("wpid")).value_or(QString());
+    tabs.seatOrders.clear();
+    tabs.seatTotals.clear();
+    tabs.tabCount = 0;
+    dOrder = DOrder::empty();
+    dOrder.id = event.orderId;
+
+    auto point = co_await d_.getLocalSAutomatedPoint->handle(apId.value_or(QStringLiteral("0")));
+    if (!out.isActive()) co_return;
+    if (point) automatedPoint = std::move(point);
+
+    if (dOrder.clientid.isEmpty() && event.dOrderType != DOrderType::togo) {
+      const std::optional<QString> cashClient = session.preference(QStringLiteral("default_cash_client_id"));
+      if (cashClient && *cashClient != QStringLiteral("null")) {
+        dOrder.clientid = *cashClient;
+      } else if (automatedPoint && !isEmptyId(automatedPoint->cashclientid)) {
+        dOrder.clientid = automatedPoint->cashclientid;
+      } else {
+        dOrder.clientid = QStringLiteral("1");
+      }
+    }
+    dOrder.objectid = event.objectId;
+
+    // The percent belongs to its table: another table's order reads its own.
+    if (!orderServicePercent || orderServiceTable != event.objectId) {
+      const QString percent = co_await d_.getLocalOrderService->handle(event.objectId);
+      if (!out.isActive()) co_return;
+      bool ok = false;
+      const double value = percent.toDouble(&ok);
+      orderServicePercent = ok ? value : 0.0;
+      orderServiceTable = event.objectId;
+    }
+    dOrder.order_type = event.dOrderType;
+
+    auto defaultTaxes = co_await d_.taxesAndFeesOperations->getDefaultNDSTypes();
+    if (!out.isActive()) co_return;
+    addedOrder = IAddedOrder{QString(), std::move(defaultTaxes)};
+    auto pointDiscounts = co_await d_.getLocalDiscounts->handle();
+    if (!out.isActive()) co_return;
+    discounts = std::move(pointDiscounts);
+
+    const QString shiftId = session.preference(QStringLiteral("changeid")).value_or(QString());
+    const QString employeeId = session.employeeId().value_or(QString());
+    QString employeeCondition = QStringLiteral("changeid=") + shiftId;
+    if (!session.mayEditOtherEmployeesOrders()) employeeCondition += QStringLiteral(" and employeeid = ") + employeeId;
+    if (event.dOrderType == DOrderType::quickOrder) {
+      auto open = co_await d_.getRemoteOrder->getByConditionOrder(QStringLiteral("closed=0 and order_type=2 and ") +
+                                                                  employeeCondition);
+      if (!out.isActive()) co_return;
+      quickOrders = std::move(open);
+      if (!quickOrders.empty() && isEmptyId(dOrder.id) && !event.createNewQuickOrder && isQuenda) {
+        dOrder.id = quickOrders.back().id;
+        dOrder.employeeid = quickOrders.back().employeeid;
+      }
+    } else if (event.dOrderType == DOrderType::togo) {
+      auto open = co_await d_.getRemoteOrder->getByConditionOrder(QStringLiteral("closed=0 and order_type=3 and ") +
+                                                                  employeeCondition);
+      if (!out.isActive()) co_return;
+      quickOrders = std::move(open);
+    }
+    isQuenda = session.edition() == AppInterface::quenda;
+    isYorv = session.edition() == AppInterface::yorv;
+
+    if (event.close) {
+      OrderEventReloaded reload;
+      reload.savingOrderWithoutSending = event.savingOrderWithoutSending;
+      reload.close = true;
+      reload.navigateTo = event.navigateTo;
+      reload.aOrder = event.aOrder;
+      reload.printBill = event.printBill;
+      add(std::move(reload));
+      co_return;
+    }
+
+    if (!isEmptyId(dOrder.id)) {
+      if (!co_await loadStored(event, out)) co_return;
+      if (!out.isActive()) co_return;
+      OrderEventReloaded reload;
+      reload.navigateTo = event.navigateTo;
+      reload.aOrder = event.aOrder;
+      reload.rejectedOrders = event.rejectedOrders;
+      reload.printBill = event.printBill;
+      reload.savingOrderWithoutSending = event.savingOrderWithoutSending;
+      reload.recalculate = true;
+      reload.animateToLast = event.firstLoad;
+      add(std::move(reload));
+      co_return;
+    }
+
+    tabs.createTabs(event.numberOfGuests, false, orderType == OrderType::remote);
+    currentTab = 0;
+    const bool shiftOpen = co_await d_.checkShiftIsOpen->handle(wpId);
+    if (!out.isActive()) co_return;
+    if (!shiftOpen) {
+      out(ShiftIsClosedState{});
+      co_return;
+    }
+    OrderEventReloaded reload;
+    reload.navigateTo = event.navigateTo;
+    add(std::move(reload));
+  });
+}
+
+QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out) {
+  OrderSession& session = *d_.session;
+  orderType = OrderType::remote;
+  const QString employeeId = session.employeeId().value_or(QString());
+  if (event.dOrderType == DOrderType::quickOrder && !isYorv && dOrder.employeeid != employeeId) {
+    const std::optional<qint64> seconds = co_await d_.getLastActionDifference->handle(dOrder.id);
+    if (!out.isActive()) co_return false;
+    if (seconds && *seconds < kLockSeconds && event.navigateTo != NavigateTo::orderList) {
+      OrderEventReloaded lock;
+      lock.failure = QStringLiteral("Order is used by another employee.");
+      add(std::move(lock));
+    }
+  }
+
+  RemoteOrderRead read = co_await d_.getRemoteOrder->handle(dOrder.id);
+  if (!out.isActive()) co_return false;
+  if (read.failed()) {
+    // Unknown is not absent: opening an empty order under a new id would
+    // leave the stored one and start a second order at the same table.
+    out(OrderFailure{*read.failure, CustomStatusType::failure});
+    co_return false;
+  }
+  if (!read.order) {
+    out(OrderFailure{QStringLiteral("Order not found"), CustomStatusType::failure});
+    dOrder.id = session.newId();
+    orderType = OrderType::local;
+    tabs.createTabs(1, true, false);
+    co_return true;
+  }
+  AOrder stored = std::move(*read.order);
+
+  if (stored.dOrder.closed == QStringLiteral("1")) {
+    std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(stored.tOrders);
+    DOrder header = stored.dOrder;
+    OrderMath::CalcArgs args;
+    args.tOrders = &lines;
+    args.calcCashDiscount = true;
+    args.calcTax = !liveDetail(stored.rTableDetails, kTaxExempt).has_value();
+    args.autogratuityDetails = liveDetail(stored.rTableDetails, kAutoGratuityChange);
+    const CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
+    if (!out.isActive()) co_return false;
+    auto types = co_await d_.typesOfPaymentsOperations->getLocalTypesOfPayments();
+    if (!out.isActive()) co_return false;
+    OrderStateCannotUpdate closed;
+    closed.includedFees = model.includedFees;
+    closed.includedTaxes = model.includedTaxes;
+    closed.message = QStringLiteral("Order ") + stored.dOrder.idout.value_or(QString()) +
+                     QStringLiteral(" is closed, you cannot change it.");
+    closed.typesOfPayments = std::move(types);
+    closed.aOrder = std::move(stored);
+    isChanged = false;
+    out(std::move(closed));
+    co_return false;
+  }
+
+  for (const TOrder& line : stored.tOrders) {
+    if (line.print_priority == -2) canHoldSend = true;
+  }
+  operationType = OrderOperationType::update;
+  dOrder = stored.dOrder;
+  tOrderTaxes = stored.tOrderTaxes;
+  dOrderDelivery = stored.dOrderDelivery;
+  tOrderDiscounts = stored.tOrderDiscounts;
+  rTableDetails = stored.rTableDetails;
+
+  qint64 guests = dOrder.guestcount == 0 ? 1 : dOrder.guestcount;
+  if (guests == 1 && !stored.tOrders.empty() && stored.tOrders.front().label == SeatTabs::kCenter) {
+    if (!tabs.seatLabels.contains(SeatTabs::kCenter)) tabs.seatLabels.append(SeatTabs::kCenter);
+    guests = 2;
+  }
+  if (guests >= 2 && !tabs.seatLabels.contains(SeatTabs::kCenter)) tabs.seatLabels.append(SeatTabs::kCenter);
+  for (qint64 seat = 1; seat <= guests; ++seat) {
+    const QString label = QString::number(seat);
+    if (!tabs.seatLabels.contains(label)) tabs.seatLabels.append(label);
+  }
+  tOrderPriceTypes = stored.tOrderPriceTypes;
+
+  for (TOrder& line : stored.tOrders) {
+    if (line.label == QStringLiteral("null")) line.label = QStringLiteral("1");
+    if (line.note == QStringLiteral("null")) line.note.clear();
+    for (TOrderTax& tax : line.t_order_tax) {
+      const std::optional<SNDSType> type = co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(tax.tax_id);
+      if (!out.isActive()) co_return false;
+      tax.isDefault = type && type->isDefault == QStringLiteral("1");
+    }
+  }
+  tabs.seatLabels = SeatTabs::ordered(tabs.seatLabels);
+  for (int position = 0; position < tabs.seatLabels.size(); ++position) tabs.seatOrders[position] = {};
+  for (TOrder& line : stored.tOrders) {
+    if (line.parentid != QStringLiteral("0")) continue;
+    auto details = co_await d_.getLocalRowDetails->handle(line.id);
+    if (!out.isActive()) co_return false;
+    line.rTableDetails = std::move(details);
+    line.isDisabled = true;
+    const bool discountable = co_await d_.getDiscountEnabledByItemId->handle(line.itemid);
+    if (!out.isActive()) co_return false;
+    line.isDiscountOn = discountable;
+    for (const TOrder& modifier : stored.tOrders) {
+      if (modifier.parentid == line.id) line.modifiers.push_back(modifier);
+    }
+    tabs.seatOrders[tabs.positionOf(line.label)].push_back(std::move(line));
+  }
+
+  add(OrderEventDOrderLastActionChanged{false});
+  tabs.createTabs(tabs.seatOrders.empty() ? 1 : static_cast<int>(tabs.seatOrders.size()), true, true);
+  co_return true;
+}
+
+// --- reload ---
+
+QCoro::Task<> OrderBloc::onReloaded(const OrderEventReloaded& event, Emit& out) {
+  co_await guarded(QStringLiteral("_emitOrderScreenLoaded"), out,
+                   [&]() -> QCoro::Task<> { co_await emitLoaded(event, out); });
+}
+
+QCoro::Task<bool> OrderBloc::capToStock() {
+  QHash<QString, std::optional<int>> stock;
+  QHash<QString, double> left;
+  bool changed = false;
+  for (TOrder* line : tabs.allOrderRefs()) {
+    if (!stock.contains(line->itemid)) {
+      const std::optional<SItem> item = co_await d_.sItemOperations->getItemById(line->itemid);
+      std::optional<int> limit;
+      if (item && item->s_stop_list_mark_deleted != QStringLiteral("1") && item->stock_quantity &&
+          *item->stock_quantity >= 1) {
+        limit = item->stock_quantity;
+      }
+      stock.insert(line->itemid, limit);
+      if (limit) left.insert(line->itemid, *limit);
+    }
+    if (!stock.value(line->itemid)) continue;
+    double& remaining = left[line->itemid];
+    // A stored line is never edited; only the lines not yet sent give way.
+    if (!line->isDisabled && line->quantity > remaining) {
+      line->quantity = std::max(0.0, std::floor(remaining));
+      for (TOrder& modifier : line->modifiers) modifier.quantity = modifier.unit_quantity * line->quantity;
+      changed = true;
+    }
+    remaining = std::max(0.0, remaining - std::trunc(line->quantity));
+  }
+  co_return changed;
+}
+
+QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) {
+  OrderSession& session = *d_.session;
+  const QString employeeName = session.employeeName();
+  auto localClients = co_await d_.getLocalClients->handle();
+  if (!out.isActive()) co_return;
+  clients = std::move(localClients);
+  askQuantity = session.preference(QStringLiteral("ask_quantity")) == QStringLiteral("1");
+
+  QString taxExemptId;
+  if (const auto exempt = liveDetail(rTableDetails, kTaxExempt)) {
+    taxExemptId = exempt->key_value;
+    co_await d_.taxExemptOperations->applyTaxExempt(tabs.allOrderRefs(), tOrderTaxes);
+    if (!out.isActive()) co_return;
+  }
+  std::optional<RTableDetail> changeRow = liveDetail(rTableDetails, kAutoGratuityChange);
+  if (!autoGratuity) {
+    auto type = co_await d_.autoGratuityOperations->getAutoGratuity();
+    if (!out.isActive()) co_return;
+    autoGratuity = std::move(type);
+  }
+  QString autoGratuityOrderTypes;
+  if (autoGratuity && autoGratuity->extra && !autoGratuity->extra->isEmpty()) {
+    const Json extra = Json::parse(autoGratuity->extra->toStdString(), nullptr, false);
+    if (extra.is_object() && extra.contains("ordertypes")) autoGratuityOrderTypes = json::textForm(extra["ordertypes"]);
+  }
+  dOrder.guestcount = tabs.seatOrders.size() < 2 ? 1 : static_cast<qint64>(tabs.seatOrders.size()) - 1;
+
+  // What the screen shows equals what a save stores: the working lines
+  // themselves give way to the stock, then the totals follow them.
+  const bool capped = co_await capToStock();
+  if (!out.isActive()) co_return;
+
+  std::map<QString, double> includedTaxes;
+  std::map<QString, double> includedFees;
+  // A cap changed quantities: the totals must follow them.
+  if (event.recalculate || capped) {
+    const CalculateOrderModel model = co_await recalculate(event.calcTaxes.value_or(true), changeRow);
+    if (!out.isActive()) co_return;
+    includedTaxes = model.includedTaxes;
+    includedFees = model.includedFees;
+  }
+
+  // Netting void lines into the lines they cancel, on copies.
+  std::vector<TOrder> kept;
+  QHash<QString, size_t> keptById;
+  for (const auto& [index, lines] : tabs.seatOrders) {
+    for (const TOrder& line : lines) {
+      TOrder copy = line;
+      const auto target = keptById.constFind(line.refuse_id);
+      if (line.refuse_id != QStringLiteral("0") && target != keptById.constEnd()) {
+        TOrder& cancelled = kept[*target];
+        cancelled.sum += copy.sum;
+        cancelled.discountsum += copy.discountsum;
+        cancelled.discountamount += copy.discountamount;
+        cancelled.sumWithModifiers += copy.sumWithModifiers;
+        cancelled.discountAmountCalc += copy.discountAmountCalc;
+        cancelled.salesum += copy.salesum;
+        cancelled.quantity += copy.quantity;
+        if (cancelled.quantity == 0) {
+          cancelled.t_order_tax.clear();
+          cancelled.isVoided = true;
+        }
+        continue;
+      }
+      keptById.insert(copy.id, kept.size());
+      kept.push_back(std::move(copy));
+    }
+  }
+  std::vector<std::pair<QDateTime, TOrder>> timed;
+  timed.reserve(kept.size());
+  for (TOrder& line : kept) timed.emplace_back(lineTime(line), std::move(line));
+  std::stable_sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) {
+    const int ca = course(a.second);
+    const int cb = course(b.second);
+    if (ca != cb) return ca < cb;
+    if (a.second.dt == QStringLiteral("now()") || b.second.dt == QStringLiteral("now()")) {
+      return a.second.id < b.second.id;
+    }
+    return false;
+  });
+
+  std::map<int, std::vector<TOrder>> tabOrders;
+  for (int position = 0; position < tabs.seatLabels.size(); ++position) tabOrders[position] = {};
+  std::vector<TOrder> displayed;
+  // Read once per type for this reload only: a renamed type shows at the next.
+  QHash<QString, std::optional<QString>> typeNames;
+  for (auto& [time, line] : timed) {
+    for (TOrderTax& tax : line.t_order_tax) {
+      if (!typeNames.contains(tax.tax_id)) {
+        const std::optional<SNDSType> type = co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(tax.tax_id);
+        if (!out.isActive()) co_return;
+        typeNames.insert(tax.tax_id, type ? std::optional<QString>(type->name) : std::nullopt);
+      }
+      tax.name = typeNames.value(tax.tax_id);
+    }
+    displayed.push_back(line);
+    tabOrders[tabs.positionOf(line.label)].push_back(std::move(line));
+  }
+
+  std::vector<SItem>& menu = d_.menuItems->items();
+  auto refreshed = co_await OrderUtils::editStopList(menu, displayed, *d_.sItemOperations);
+  if (!out.isActive()) co_return;
+  if (!refreshed.empty() || menu.empty()) menu = std::move(refreshed);
+  for (auto& [position, lines] : tabOrders) {
+    for (TOrder& line : lines) {
+      const auto item = std::find_if(menu.begin(), menu.end(), [&](const SItem& m) { return m.id == line.itemid; });
+      line.isWeight = item != menu.end() && item->weight;
+      if (item == menu.end()) continue;
+      line.measure_id = item->measurement;
+      if (line.stockQuantity && item->stock_quantity) line.stockQuantity = *item->stock_quantity;
+    }
+  }
+
+  if (event.sendMessageToCustomerScreen) {
+    co_await logged(kClass, QStringLiteral("sendMessageToCustomerScreen"),
+                    [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(changeRow); });
+    if (!out.isActive()) co_return;
+  }
+
+  if (event.aOrder) {
+    dOrder = event.aOrder->dOrder;
+    displayed = event.aOrder->tOrders;
+  }
+  const double totalAfterDiscount = std::max(0.0, dOrder.subtotal - dOrder.discountsum);
+
+  QString tableName;
+  if (!dOrder.objectid.trimmed().isEmpty()) {
+    const std::optional<SObject> table = co_await d_.getLocalObjects->getTableByObjectId(dOrder.objectid);
+    if (!out.isActive()) co_return;
+    if (table) tableName = table->name;
+  }
+  for (auto& [position, lines] : tabOrders) {
+    for (TOrder& line : lines) {
+      for (TOrderTax& tax : line.t_order_tax) {
+        if (tax.isDefault) tax.showTax = false;
+      }
+    }
+  }
+
+  OrderLoaded loaded;
+  loaded.tOrders = getAllOrders();
+  loaded.isChanged = isChanged;
+  loaded.currentTab = currentTab;
+  loaded.dOrder = dOrder;
+  loaded.employeeName = employeeName;
+  loaded.totalAfterDiscount = totalAfterDiscount;
+  loaded.subtotal = dOrder.subtotal;
+  loaded.total = dOrder.totalsum;
+  if (event.close) loaded.navigateTo = event.navigateTo;
+  loaded.tabOrders = std::move(tabOrders);
+  loaded.orderType = orderType;
+  loaded.tOrderPriceTypes = tOrderPriceTypes;
+  loaded.rTableDetails = rTableDetails;
+  loaded.discounts = discounts;
+  loaded.tableName = tableName;
+  loaded.seatLabels = tabs.seatLabels;
+  loaded.seatTotals = tabs.seatTotals;
+  loaded.autoGratuity = autoGratuity;
+  loaded.autoGratuityOrderTypes = autoGratuityOrderTypes;
+  loaded.taxExemptId = taxExemptId;
+  loaded.quickOrders = quickOrders;
+  loaded.tOrderDiscounts = tOrderDiscounts;
+  loaded.dOrderTaxes = tOrderTaxes;
+  loaded.canHoldSend = canHoldSend;
+  loaded.addedTOrder = event.addedTOrder;
+  loaded.aOrder = event.aOrder;
+  loaded.printBill = event.printBill;
+  loaded.askQuantity = askQuantity;
+  loaded.savingOrderWithoutSending = event.savingOrderWithoutSending;
+  loaded.failure = event.failure;
+  loaded.animateToLast = event.animateToLast;
+  loaded.includedTaxes = std::move(includedTaxes);
+  loaded.includedFees = std::move(includedFees);
+  out(std::move(loaded));
+}
+
+SeatGroups OrderBloc::seatGroups() const {
+  SeatGroups groups;
+  for (const auto& [index, lines] : tabs.seatOrders) groups.emplace_back(tabs.seatLabels.value(index), lines);
+  return groups;
+}
+
+QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optional<RTableDetail>& changeRow) {
+  SeatGroups groups = seatGroups();
+  DOrder header = dOrder;
+  OrderMath::CalcArgs args;
+  args.tOrdersWithGuests = &groups;
+  args.calcTax = calcTax;
+  args.autogratuityDetails = changeRow;
+  CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
+
+  for (const TOrderTax& onFee : model.taxesOnFees) {
+    const auto same = std::find_if(tOrderTaxes.begin(), tOrderTaxes.end(), [&](const TOrderTax& row) {
+      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
+    });
+    if (same != tOrderTaxes.end()) {
+      same->fee_amount = onFee.fee_amount;
+    } else {
+      tOrderTaxes.push_back(onFee);
+    }
+  }
+  if (header.totalsum == 0) {
+    for (TOrderTax& row : tOrderTaxes) {
+      row.fee_amount = 0;
+      row.tax_amount = 0;
+    }
+  }
+  if (model.autoGratuityTaxId) keepAutoGratuityRows(model, changeRow);
+
+  dOrder = std::move(header);
+  auto group = groups.begin();
+  for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
+
+  std::vector<TOrder> checked = NewOrderCheckoutBlocInterface::getTOrdersAndModifiers(getAllOrders());
+  DOrder shown = dOrder;
+  CheckMathOrder::check(dOrder, checked, tOrderPriceTypes, tOrderTaxes, QString::fromStdString(shown.toJson().dump(4)),
+                        liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow, true);
+  if (!model.guestTotals.empty()) tabs.seatTotals = model.guestTotals;
+  co_return model;
+}
+
+void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow) {
+  const QString& typeId = *model.autoGratuityTaxId;
+  const auto held =
+      std::find_if(tOrderTaxes.begin(), tOrderTaxes.end(), [&](const TOrderTax& row) { return row.tax_id == typeId; });
+  if (model.autoGratuity) {
+    if (held == tOrderTaxes.end()) {
+      tOrderTaxes.push_back(*model.autoGratuity);
+    } else if (held->fee_amount != model.autoGratuity->fee_amount) {
+      held->fee_amount = model.autoGratuity->fee_amount;
+      held->fee_percent = model.autoGratuity->fee_percent;
+    }
+    if (changeRow && reasonOf(*changeRow) == kPartyTooSmall) {
+      for (RTableDetail& detail : rTableDetails) {
+        if (detail.key_name == kAutoGratuityChange && detail.mark_deleted == QStringLiteral("0")) {
+          detail.mark_deleted = QStringLiteral("1");
+        }
+      }
+    }
+    return;
+  }
+  if (held == tOrderTaxes.end()) return;
+  if (held->d_order_id.isEmpty()) {
+    std::erase_if(tOrderTaxes, [&](const TOrderTax& row) { return row.tax_id == typeId; });
+    return;
+  }
+  held->fee_amount = 0;
+  held->fee_percent = 0;
+  // The change is the engine's own, not an approval: it names whoever is
+  // signed in, never the employee who last confirmed an access PIN.
+  Json value = Json::object();
+  value["reason"] = json::utf8(kPartyTooSmall);
+  value["employee_id"] = json::utf8(d_.session->employeeId().value_or(QString()));
+  value["isPercent"] = "true";
+  value["value"] = "0";
+  value["wp_id"] = json::utf8(d_.session->preference(QStringLiteral("wpid")).value_or(QStringLiteral("0")));
+  RTableDetail detail;
+  detail.id = d_.session->newId();
+  detail.table_name = QStringLiteral("d_order");
+  detail.table_row_id = dOrder.id;
+  detail.key_name = kAutoGratuityChange;
+  detail.key_value = QString::fromStdString(value.dump());
+  detail.dtedit = QStringLiteral("now()");
+  detail.mark_deleted = QStringLiteral("0");
+  rTableDetails.push_back(detail);
+  changeRow = detail;
+}
+
+QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow) {
+  Json orders = Json::array();
+  for (const auto& [index, lines] : tabs.seatOrders) {
+    for (const TOrder& line : lines) {
+      orders.push_back(line.toJson());
+      for (const TOrder& modifier : line.modifiers) orders.push_back(modifier.toJson());
+    }
+  }
+  DOrder working = dOrder;
+  DOrder card = DOrder::fromJson(working.toJson());
+  DOrder cash = DOrder::fromJson(card.toJson());
+  std::vector<TOrder> lines = getAllOrders();
+  OrderMath::CalcArgs args;
+  args.tOrders = &lines;
+  args.calcCashDiscount = true;
+  args.applyCashDiscount = true;
+  args.autogratuityDetails = changeRow;
+  const CalculateOrderModel model = co_await d_.orderMath->calc(cash, args);
+  auto labelled = [](const std::map<QString, double>& amounts) {
+    Json map = Json::object();
+    for (const auto& [label, amount] : amounts) map[json::utf8(label)] = amount;
+    return map;
+  };
+  Json details = Json::object();
+  details["orders"] = std::move(orders);
+  details["includedTaxes"] = labelled(model.includedTaxes);
+  details["includedFees"] = labelled(model.includedFees);
+  details["discountSum"] = dOrder.discountsum;
+  details["totalCashSum"] = cash.totalsum;
+  details["totalCardSum"] = card.totalsum;
+  details["subtotal"] = dOrder.subtotal;
+  d_.customerScreen->send({QStringLiteral("customer_screen")}, QStringLiteral("for_customer_screen"), std::move(details));
+}
+
+// --- seat tabs and header events ---
+
+QCoro::Task<> OrderBloc::onTabAdded(const OrderEventTabAdded&, Emit& out) {
+  co_await guarded(QStringLiteral("_onTabAdded"), out, [&]() -> QCoro::Task<> {
+    add(OrderEventTabUpdated{tabs.addSeat()});
+    co_return;
+  });
+}
+
+QCoro::Task<> OrderBloc::onTabUpdated(const OrderEventTabUpdated& event, Emit& out) {
+  co_await guarded(QStringLiteral("_onTabUpdated"), out, [&]() -> QCoro::Task<> {
+    currentTab = event.index;
+    add(OrderEventReloaded{});
+    co_return;
+  });
+}
+
+QCoro::Task<> OrderBloc::onDisposed(const OrderEventDisposed&, Emit& out) {
+  co_await guarded(QStringLiteral("_onDisposed"), out, [&]() -> QCoro::Task<> {
+    rTableDetails.clear();
+    discounts.clear();
+    tOrderTaxes.clear();
+    tOrderDiscounts.clear();
+    tOrderPriceTypes.clear();
+    orderServicePercent.reset();
+    orderServiceTable.reset();
+    dOrderDelivery.reset();
+    isQuenda = false;
+    tabs.clear();
+    dOrder = DOrder::empty();
+    currentTab = 0;
+    isChanged = false;
+    operationType = OrderOperationType::create;
+    orderType = OrderType::local;
+    co_return;
+  });
+}
+
+QCoro::Task<> OrderBloc::onDOrderLastActionChanged(const OrderEventDOrderLastActionChanged& event, Emit& out) {
+  co_await guarded(QStringLiteral("_onDOrderLastActionChanged"), out, [&]() -> QCoro::Task<> {
+    if (orderType != OrderType::remote) co_return;
+    UpdateOrderArgs args;
+    args.orderId = dOrder.id;
+    args.stampLastAction = !event.reset;
+    args.resetLastAction = event.reset;
+    co_await d_.updateRemoteOrder->handle(std::move(args));
+  });
+}
+
+QCoro::Task<> OrderBloc::onReopenOrderType(const OrderEventReopenOrderType& event, Emit& out) {
+  co_await guarded(QStringLiteral("_onOrderEventReopenOrderType"), out, [&]() -> QCoro::Task<> {
+    AOrder order = event.aOrder;
+    order.dOrder.closed = QStringLiteral("0");
+    UpdateOrderArgs args;
+    args.dOrder = order.dOrder;
+    args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
+    args.tOrders = order.tOrders;
+    std::optional<AOrder> stored;
+    std::exception_ptr error;
+    try {
+      stored = co_await d_.updateRemoteOrder->handle(std::move(args));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) {
+      co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("CoreOrderFunctions"),
+                                          QStringLiteral("savigTOrderPriceType"));
+      std::rethrow_exception(error);
+    }
+    // The update answers none when the server did not store it (logged by
+    // the source); loading then would only show the order still closed.
+    if (!out.isActive() || !stored) co_return;
+    OrderEventLoaded load;
+    load.orderId = order.dOrder.id;
+    load.navigateTo = event.navigateTo;
+    load.firstLoad = true;
+    load.dOrderType = order.dOrder.order_type;
+    load.numberOfGuests = static_cast<int>(order.dOrder.guestcount);
+    load.objectId = order.dOrder.objectid;
+    add(std::move(load));
+  });
+}
+
+QCoro::Task<> OrderBloc::onShowLoading(const OrderShowLoading& event, Emit& out) {
+  out(OrderInProgress{event.message});
+  co_return;
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/bloc/bloc.h"
+#include "data/models/s_automated_point.h"
+#include "data/models/s_client.h"
+#include "data/models/s_nds_type.h"
+#include "data/models/s_types_payment.h"
+#include "domain/order/calculate_order_model.h"
+#include "domain/order/order_bloc_ports.h"
+#include "domain/order/order_events.h"
+#include "domain/order/order_enums.h"
+#include "domain/order/order_states.h"
+#include "domain/order/seat_tabs.h"
+
+class AddRemoteImage;
+class AutoGratuityOperations;
+class CheckShiftIsOpen;
+class CreateRemoteOrder;
+class GetDiscountEnabledByItemId;
+class GetLastActionDifference;
+class GetLocalClients;
+class GetLocalDiscounts;
+class GetLocalMenus;
+class GetLocalModifiers;
+class GetLocalObjects;
+class GetLocalOrderService;
+class GetLocalRowDetails;
+class GetLocalSAutomatedPoint;
+class GetLocalSettings;
+class GetRemoteOrder;
+class OrderMath;
+class SItemOperations;
+class SyncTable;
+class TaxExemptOperations;
+class TaxesAndFeesOperations;
+class TypesOfPaymentsOperations;
+class UpdateRemoteOrder;
+
+// The use cases and the outside state the order engine works with.
+struct OrderBlocDependencies {
+  std::shared_ptr<SItemOperations> sItemOperations;
+  std::shared_ptr<CreateRemoteOrder> createRemoteOrder;
+  std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder;
+  std::shared_ptr<GetRemoteOrder> getRemoteOrder;
+  std::shared_ptr<TaxesAndFeesOperations> taxesAndFeesOperations;
+  std::shared_ptr<GetLocalOrderService> getLocalOrderService;
+  std::shared_ptr<GetLocalDiscounts> getLocalDiscounts;
+  std::shared_ptr<GetLocalMenus> getLocalMenus;
+  std::shared_ptr<GetLocalSAutomatedPoint> getLocalSAutomatedPoint;
+  std::shared_ptr<GetLocalModifiers> getLocalModifiers;
+  std::shared_ptr<SyncTable> syncTable;
+  std::shared_ptr<GetLocalClients> getLocalClients;
+  std::shared_ptr<CheckShiftIsOpen> checkShiftIsOpen;
+  std::shared_ptr<TypesOfPaymentsOperations> typesOfPaymentsOperations;
+  std::shared_ptr<GetLocalSettings> getLocalSettings;
+  std::shared_ptr<GetDiscountEnabledByItemId> getDiscountEnabledByItemId;
+  std::shared_ptr<GetLastActionDifference> getLastActionDifference;
+  std::shared_ptr<AddRemoteImage> addRemoteImage;
+  std::shared_ptr<TaxExemptOperations> taxExemptOperations;
+  std::shared_ptr<GetLocalObjects> getLocalObjects;
+  std::shared_ptr<AutoGratuityOperations> autoGratuityOperations;
+  std::shared_ptr<GetLocalRowDetails> getLocalRowDetails;
+  std::shared_ptr<OrderMath> orderMath;
+
+  std::shared_ptr<OrderSession> session;
+  std::shared_ptr<OrderMenuItems> menuItems;
+  std::shared_ptr<CustomerScreenChannel> customerScreen;
+};
+
+// The default taxes given to new lines, and the time of the line being added.
+struct IAddedOrder {
+  QString dt;
+  std::vector<SNDSType> defaultTaxes;
+
+  static IAddedOrder initital() { return {}; }
+};
+
+// The one order state machine of the application: it holds the working copy
+// of one order and every order screen drives it.
+//
+//   OrderScreenInitial --load--> OrderInProgress --+--> OrderLoaded (reload)
+//                                                  +--> OrderStateCannotUpdate (closed)
+//                                                  +--> ShiftIsClosedState (new, no shift)
+//                                                  +--> OrderFailure
+//   every edit adds a reload, which emits OrderLoaded again.
+//
+// Reloads, loads and last-action changes each run one at a time in their own
+// queue; the tab events run at once. All on the UI thread, without locks:
+// handlers interleave only at their waits.
+class OrderBloc : public Bloc<OrderEvent, OrderState> {
+ public:
+  static constexpr qint64 kLockSeconds = 30;
+
+  explicit OrderBloc(OrderBlocDependencies dependencies);
+
+  QString name() const override { return QStringLiteral("OrderBloc"); }
+
+  // --- working data ---
+  OrderType orderType = OrderType::local;
+  OrderOperationType operationType = OrderOperationType::create;
+  bool isChanged = false;
+  bool canHoldSend = false;
+
+  DOrder dOrder = DOrder::empty();
+  SeatTabs tabs;  // seatOrders, seatLabels, seatTotals, tabCount
+  int currentTab = 0;
+  std::vector<TOrderTax> tOrderTaxes;
+  std::vector<TOrderDiscounts> tOrderDiscounts;
+  std::vector<TOrderPriceType> tOrderPriceTypes;
+  std::vector<RTableDetail> rTableDetails;
+  std::optional<DOrderDelivery> dOrderDelivery;
+  std::vector<DOrder> quickOrders;
+  std::vector<SDiscount> discounts;
+  std::vector<SClient> clients;
+  std::optional<SAutomatedPoint> automatedPoint;
+  IAddedOrder addedOrder = IAddedOrder::initital();
+  std::optional<double> orderServicePercent;
+  std::optional<QString> orderServiceTable;  // the table whose percent is held
+  bool isQuenda = false;
+  bool isYorv = false;
+  QString lastClientId;
+  bool askQuantity = false;
+  std::optional<SNDSType> autoGratuity;
+  bool orderTypeChanged = false;
+
+  // The main lines of all tabs, tab after tab.
+  std::vector<TOrder> getAllOrders() const { return tabs.allOrders(); }
+
+ private:
+  QCoro::Task<> onReloaded(const OrderEventReloaded& event, Emit& out);
+  QCoro::Task<> onLoaded(const OrderEventLoaded& event, Emit& out);
+  QCoro::Task<> onTabAdded(const OrderEventTabAdded& event, Emit& out);
+  QCoro::Task<> onTabUpdated(const OrderEventTabUpdated& event, Emit& out);
+  QCoro::Task<> onDisposed(const OrderEventDisposed& event, Emit& out);
+  QCoro::Task<> onDOrderLastActionChanged(const OrderEventDOrderLastActionChanged& event, Emit& out);
+  QCoro::Task<> onReopenOrderType(const OrderEventReopenOrderType& event, Emit& out);
+  QCoro::Task<> onShowLoading(const OrderShowLoading& event, Emit& out);
+
+  // Runs a handler body, turning an error into a log entry and one failure.
+  template <typename Body>
+  QCoro::Task<> guarded(QString method, Emit& out, Body body);
+
+  // The load of a stored order, from the lock test on (false: stop).
+  QCoro::Task<bool> loadStored(const OrderEventLoaded& event, Emit& out);
+  // Caps the working lines of stocked items so that, per item, they sell no
+  // more than its stock; true when a quantity changed.
+  QCoro::Task<bool> capToStock();
+  QCoro::Task<> emitLoaded(const OrderEventReloaded& event, Emit& out);
+  // The totals of the working order, its order-level rows kept in line
+  // with them (taxes on fees, the auto-gratuity and its change row).
+  QCoro::Task<CalculateOrderModel> recalculate(bool calcTax, std::optional<RTableDetail>& changeRow);
+  void keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow);
+  QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow);
+  SeatGroups seatGroups() const;
+
+  OrderBlocDependencies d_;
+};

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "domain/order/order_bloc_fixture.h"
+
+namespace {
+
+// The demo venue with an auto-gratuity of 18% for table service from a
+// party of three.
+class OrderRecalculationTest : public OrderBlocTest {
+ protected:
+  void prepareReferenceData() override {
+    Json gratuity = account->rows(QStringLiteral("s_nds_type"), QStringLiteral("id = '3'"))[0];
+    gratuity["id"] = "9";
+    gratuity["name"] = "Gratuity";
+    gratuity["guid"] = "Gratuity-GUID-0000-0000-000000000000";
+    gratuity["value"] = "18";
+    gratuity["is_default"] = "0";
+    gratuity["extra"] = R"({"ordertypes": "1,", "minimum_party_size": "3"})";
+    account->putRows(QStringLiteral("s_nds_type"), Json::array({gratuity}));
+  }
+
+  void SetUp() override {
+    OrderBlocTest::SetUp();
+    openShift();
+    session->employee = QStringLiteral("8");
+  }
+
+  const OrderLoaded& reload(OrderEventReloaded event) {
+    const size_t before = of<OrderLoaded>().size();
+    add(std::move(event));
+    return *waitFor<OrderLoaded>(before + 1).back();
+  }
+  static OrderEventReloaded recalculating() {
+    OrderEventReloaded event;
+    event.recalculate = true;
+    return event;
+  }
+
+  // A new order for `guests` with one line of 12.5 in the first seat.
+  void newOrder(int guests) {
+    OrderEventLoaded load = loadOf(QString());
+    load.numberOfGuests = guests;
+    add(load);
+    waitFor<OrderLoaded>();
+    bloc->tabs.seatOrders[guests > 1 ? 1 : 0].push_back(lineOf("1", "", "2001", 1));
+  }
+
+  // Drops every seat tab but the first, as removing the seats would.
+  void keepOneTab() {
+    while (bloc->tabs.seatOrders.size() > 1) bloc->tabs.seatOrders.erase(std::prev(bloc->tabs.seatOrders.end()));
+  }
+
+  std::vector<TOrderTax> gratuityRows() const {
+    std::vector<TOrderTax> rows;
+    for (const TOrderTax& row : bloc->tOrderTaxes) {
+      if (row.tax_id == "9") rows.push_back(row);
+    }
+    return rows;
+  }
+  std::vector<RTableDetail> changeRows() const {
+    std::vector<RTableDetail> rows;
+    for (const RTableDetail& row : bloc->rTableDetails) {
+      if (row.key_name == "change_autogratuity_tax") rows.push_back(row);
+    }
+    return rows;
+  }
+};
+
+TEST_F(OrderRecalculationTest, TheRecalculatedTotalsAndSeatAmountsReachTheLoadedState) {
+  newOrder(3);
+  const OrderLoaded& loaded = reload(recalculating());
+  EXPECT_GT(loaded.subtotal, 0);
+  EXPECT_GE(loaded.total, loaded.subtotal);
+  ASSERT_EQ(loaded.seatTotals.size(), 4u);
+  EXPECT_EQ(loaded.seatTotals[0], 0.0);
+  EXPECT_GT(loaded.seatTotals[1], 0.0);
+  EXPECT_FALSE(loaded.includedFees.empty());  // the gratuity for three
+  EXPECT_EQ(gratuityRows().size(), 1u);
+  // The temporary check saw the recalculated order.
+  ASSERT_FALSE(mathChecks.empty());
+}
+
+TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashTotals) {
+  newOrder(1);
+  OrderEventReloaded event = recalculating();
+  event.sendMessageToCustomerScreen = true;
+  const OrderLoaded& loaded = reload(event);
+  ASSERT_EQ(screen->messages.size(), 1u);
+  const CustomerScreenMessage& message = screen->messages.front();
+  EXPECT_EQ(message.receivers, QStringList{"customer_screen"});
+  EXPECT_EQ(message.status, "for_customer_screen");
+  for (const char* key :
+       {"orders", "includedTaxes", "includedFees", "discountSum", "totalCashSum", "totalCardSum", "subtotal"}) {
+    EXPECT_TRUE(message.details.contains(key)) << key;
+  }
+  EXPECT_EQ(message.details["orders"].size(), 1u);
+  EXPECT_EQ(message.details["totalCardSum"].get<double>(), loaded.total);
+  EXPECT_LE(message.details["totalCashSum"].get<double>(), loaded.total);
+  EXPECT_EQ(message.details["subtotal"].get<double>(), loaded.subtotal);
+
+  reload(OrderEventReloaded{});
+  EXPECT_EQ(screen->messages.size(), 1u);  // only when asked
+}
+
+// The engine's own change row is no approval: it names the signed-in
+// employee, whoever confirmed an access PIN last.
+TEST_F(OrderRecalculationTest, AStoredOrderThatNoLongerQualifiesKeepsAZeroGratuityAndNamesTheSignedInEmployee) {
+  newOrder(3);
+  reload(recalculating());
+  ASSERT_EQ(gratuityRows().size(), 1u);
+  bloc->dOrder.id = QStringLiteral("6101");
+  bloc->tOrderTaxes[0].d_order_id = QStringLiteral("6101");  // as a stored order holds it
+
+  keepOneTab();
+  reload(recalculating());
+  ASSERT_EQ(gratuityRows().size(), 1u);
+  EXPECT_EQ(gratuityRows()[0].fee_amount, 0);
+  ASSERT_EQ(changeRows().size(), 1u);
+  const RTableDetail& change = changeRows()[0];
+  EXPECT_EQ(change.table_name, "d_order");
+  EXPECT_EQ(change.table_row_id, "6101");
+  EXPECT_EQ(change.mark_deleted, "0");
+  const Json value = Json::parse(change.key_value.toStdString());
+  EXPECT_EQ(value["reason"], "Changed order type or seat removed, minimum party size is more");
+  EXPECT_EQ(value["employee_id"], "8");
+  EXPECT_EQ(value["isPercent"], "true");
+  EXPECT_EQ(value["value"], "0");
+  EXPECT_EQ(value["wp_id"], "1");
+}
+
+TEST_F(OrderRecalculationTest, ANewOrderThatNoLongerQualifiesLosesItsGratuityRow) {
+  newOrder(3);
+  reload(recalculating());
+  ASSERT_EQ(gratuityRows().size(), 1u);
+  keepOneTab();
+  reload(recalculating());
+  EXPECT_TRUE(gratuityRows().empty());
+  EXPECT_TRUE(changeRows().empty());
+}
+
+TEST_F(OrderRecalculationTest, AnOrderOfTotalZeroHasNoOrderLevelAmounts) {
+  newOrder(1);
+  TOrderTax fee;
+  fee.id = QStringLiteral("f1");
+  fee.tax_id = QStringLiteral("3");
+  fee.t_order_id = QStringLiteral("0");
+  fee.fee_amount = 4;
+  fee.tax_amount = 1;
+  fee.mark_deleted = QStringLiteral("0");
+  bloc->tOrderTaxes = {fee};
+  bloc->tabs.seatOrders[0].clear();
+  reload(recalculating());
+  ASSERT_EQ(bloc->tOrderTaxes.size(), 1u);
+  EXPECT_EQ(bloc->tOrderTaxes[0].fee_amount, 0);
+  EXPECT_EQ(bloc->tOrderTaxes[0].tax_amount, 0);
+}
+
+TEST_F(OrderRecalculationTest, AClosedOrderShowsItsTaxAndFeeAmounts) {
+  std::vector<TOrder> lines{lineOf("62011", "6201", "2001", 1)};
+  TOrderTax vat;
+  vat.id = QStringLiteral("v1");
+  vat.tax_id = QStringLiteral("1");
+  vat.tax_percent = 10;
+  vat.included = QStringLiteral("1");
+  vat.mark_deleted = QStringLiteral("0");
+  lines[0].t_order_tax = {vat};
+  storeOrder(QStringLiteral("6201"), DOrderType::tableService, "1", lines, "1");
+  add(loadOf(QStringLiteral("6201")));
+  const OrderStateCannotUpdate& closed = *waitFor<OrderStateCannotUpdate>().front();
+  EXPECT_FALSE(closed.includedTaxes.empty());
+}
+
+}  // namespace
