@@ -9,6 +9,7 @@
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
+#include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/terminal_source.h"
@@ -29,6 +30,12 @@ void registerPaymentServices(ServiceRegistry& r) {
     };
     providers->sources[AppTerminalTypeProvider::chargeanywhere] = [gateway](TerminalData& data) {
       return std::make_unique<ChargeAnyWhereRequest>(data, gateway);
+    };
+    auto lan = std::make_shared<LanDeviceContext>();
+    lan->http = std::make_shared<DioClient>();
+    lan->log = gateway->log;
+    providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
+      return std::make_unique<KaspiRequest>(data, lan);
     };
     return providers;
   });
