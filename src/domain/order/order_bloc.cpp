@@ -2,13 +2,14 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
-#include "data/sources/remote/check_math_order.h"
+#include "data/models/check_math_order.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
@@ -572,10 +573,14 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   auto group = groups.begin();
   for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
 
-  std::vector<TOrder> checked = NewOrderCheckoutBlocInterface::getTOrdersAndModifiers(getAllOrders());
-  DOrder shown = dOrder;
-  CheckMathOrder::check(dOrder, checked, tOrderPriceTypes, tOrderTaxes, QString::fromStdString(shown.toJson().dump(4)),
-                        liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow, true);
+  // The check only logs what does not add up; it runs from the event loop
+  // once this reload is done, so it never holds up the frame of a tap.
+  QTimer::singleShot(0, [checked = NewOrderCheckoutBlocInterface::getTOrdersAndModifiers(getAllOrders()),
+                         shown = DOrder(dOrder), payments = tOrderPriceTypes, taxes = tOrderTaxes,
+                         exempt = liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow]() mutable {
+    CheckMathOrder::check(shown, checked, payments, taxes, QString::fromStdString(shown.toJson().dump(4)), exempt,
+                          changeRow, true);
+  });
   if (!model.guestTotals.empty()) tabs.seatTotals = model.guestTotals;
   co_return model;
 }

@@ -9,7 +9,7 @@
 #include "core/checks/system_data_checker.h"
 #include "core/errors/exception_utils.h"
 #include "core/storage/preference_store.h"
-#include "data/sources/remote/check_math_order.h"
+#include "data/models/check_math_order.h"
 #include "support/signed_in_terminal.h"
 #include "support/simulated_back_office.h"
 

@@ -13,6 +13,7 @@
 #include "core/bloc/bloc.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/sync_repository.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -71,7 +72,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     }
     CreateRemoteOrder::resetForTests();
     prepareReferenceData();
-    SyncTable pull(sl<DBRepository>());
+    SyncTable pull(sl<DBRepository>(), sl<SyncRepository>());
     for (const char* table : {"s_items", "s_stop_list", "s_nds_type", "t_tax", "s_automated_point", "s_clients",
                               "s_objects", "s_discount", "t_discount_ap", "s_types_of_payment", "r_table_details"}) {
       run(pull.handle(QLatin1String(table)));

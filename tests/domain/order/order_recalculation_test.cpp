@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -76,7 +78,10 @@ TEST_F(OrderRecalculationTest, TheRecalculatedTotalsAndSeatAmountsReachTheLoaded
   EXPECT_GT(loaded.seatTotals[1], 0.0);
   EXPECT_FALSE(loaded.includedFees.empty());  // the gratuity for three
   EXPECT_EQ(gratuityRows().size(), 1u);
-  // The temporary check saw the recalculated order.
+  // The temporary check runs after the reload, never inside its frame, and
+  // sees the recalculated order.
+  EXPECT_TRUE(mathChecks.empty());
+  QCoreApplication::processEvents();
   ASSERT_FALSE(mathChecks.empty());
 }
 

@@ -9,7 +9,7 @@
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_errors.h"
 #include "data/db/shared_db.h"
-#include "data/sources/remote/check_math_order.h"
+#include "data/models/check_math_order.h"
 #include "data/sources/remote/order_reader.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"

@@ -1,4 +1,4 @@
-#include "data/sources/remote/check_math_order.h"
+#include "data/models/check_math_order.h"
 
 #include "core/checks/system_data_checker.h"
 
