@@ -8,6 +8,10 @@
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "hardware/fiscal/fiscal_context.h"
+#include "hardware/terminal/chargeanywhere_request.h"
+#include "hardware/terminal/kaspi_request.h"
+#include "hardware/terminal/netevia_request.h"
+#include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/terminal_source.h"
 
 void registerPaymentServices(ServiceRegistry& r) {
@@ -16,6 +20,23 @@ void registerPaymentServices(ServiceRegistry& r) {
     auto providers = std::make_shared<TerminalProviders>();
     const DeviceUtils& device = DeviceUtils::instance();
     providers->facts = {device.isSunmi, device.isNewlandOrQti, device.isPax};
+    auto gateway = std::make_shared<PaymentGatewayContext>();
+    gateway->backOffice = RemoteDB::shared();
+    gateway->selectEndpoint = []() -> QCoro::Task<> { co_await RemoteDB::setEndpoint(); };
+    gateway->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
+    gateway->log = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+    providers->sources[AppTerminalTypeProvider::netevia] = [gateway](TerminalData& data) {
+      return std::make_unique<NeteviaRequest>(data, gateway);
+    };
+    providers->sources[AppTerminalTypeProvider::chargeanywhere] = [gateway](TerminalData& data) {
+      return std::make_unique<ChargeAnyWhereRequest>(data, gateway);
+    };
+    auto lan = std::make_shared<LanDeviceContext>();
+    lan->http = std::make_shared<DioClient>();
+    lan->log = gateway->log;
+    providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
+      return std::make_unique<KaspiRequest>(data, lan);
+    };
     return providers;
   });
   // One context for the process: reKassa's token and register stay for it.

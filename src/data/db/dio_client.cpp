@@ -57,7 +57,7 @@ void QueryParamsInterceptor::onRequest(QUrl& url, RequestOptions&) {
 // ---------------------------------------------------------------------------
 // In-flight requests and the cancel token
 
-struct DioClient::InFlight {
+struct DioInFlight {
   enum class Abort { none, timeout, cancel };
   QPointer<QNetworkReply> reply;
   bool done = false;
@@ -70,29 +70,26 @@ struct DioClient::InFlight {
   }
 };
 
-class DioClient::CancelToken {
- public:
-  void add(const std::shared_ptr<InFlight>& request) {
-    std::erase_if(requests_, [](const auto& weak) { return weak.expired(); });
-    requests_.push_back(request);
-  }
-  void cancel() {
-    const auto snapshot = requests_;  // aborting resumes callers, which may send anew
-    for (const auto& weak : snapshot) {
-      if (auto request = weak.lock()) request->stop(InFlight::Abort::cancel);
-    }
-  }
-  int live() const {
-    int n = 0;
-    for (const auto& weak : requests_) {
-      if (auto request = weak.lock(); request && !request->done) ++n;
-    }
-    return n;
-  }
+void CancelToken::add(const std::shared_ptr<DioInFlight>& request) {
+  std::erase_if(requests_, [](const auto& weak) { return weak.expired(); });
+  requests_.push_back(request);
+}
 
- private:
-  std::vector<std::weak_ptr<InFlight>> requests_;
-};
+void CancelToken::cancel() {
+  cancelled_ = true;
+  const auto snapshot = requests_;  // aborting resumes callers, which may send anew
+  for (const auto& weak : snapshot) {
+    if (auto request = weak.lock()) request->stop(DioInFlight::Abort::cancel);
+  }
+}
+
+int CancelToken::live() const {
+  int n = 0;
+  for (const auto& weak : requests_) {
+    if (auto request = weak.lock(); request && !request->done) ++n;
+  }
+  return n;
+}
 
 namespace {
 
@@ -189,9 +186,9 @@ QHttpMultiPart* multipartOf(const std::vector<FormField>& fields) {
   return multiPart;
 }
 
-QCoro::Task<> watchTimeout(std::shared_ptr<DioClient::InFlight> request, qint64 ms) {
+QCoro::Task<> watchTimeout(std::shared_ptr<DioInFlight> request, qint64 ms) {
   co_await Clock::instance().sleep(ms);
-  request->stop(DioClient::InFlight::Abort::timeout);
+  request->stop(DioInFlight::Abort::timeout);
 }
 
 }  // namespace
@@ -261,6 +258,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::postMultipart(QString path, s
 QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QString path, Json data,
                                                            RequestOptions options, bool isLongTimeoutRequired,
                                                            std::vector<FormField> form) {
+  if (options.cancelToken && options.cancelToken->isCancelled()) throw RequestCancelledException(path);
   const QUrl base = options.baseUrl.value_or(baseUrl_);
   QUrl url = join(base, path);
   // Only replies of the back office or of the venue's server can sign the terminal out.
@@ -281,7 +279,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
                              options.contentType.isEmpty() ? QByteArray("application/json") : options.contentType);
   }
 
-  auto inFlight = std::make_shared<InFlight>();
+  auto inFlight = std::make_shared<DioInFlight>();
   QNetworkReply* reply = nullptr;
   if (!form.empty()) {
     // The multipart object sets its own content type with the boundary.
@@ -292,7 +290,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     reply = network_->sendCustomRequest(networkRequest, method, body);
   }
   inFlight->reply = reply;
-  auto token = cancelToken_;
+  auto token = options.cancelToken ? options.cancelToken : cancelToken_;
   token->add(inFlight);
   const qint64 limit =
       options.timeoutMs.value_or(isLongTimeoutRequired ? kLongTimeoutMs : kTimeoutMs);
@@ -303,8 +301,8 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   inFlight->done = true;
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
 
-  if (inFlight->abort == InFlight::Abort::timeout) throw RequestTimeoutException(path);
-  if (inFlight->abort == InFlight::Abort::cancel) throw RequestCancelledException(path);
+  if (inFlight->abort == DioInFlight::Abort::timeout) throw RequestTimeoutException(path);
+  if (inFlight->abort == DioInFlight::Abort::cancel) throw RequestCancelledException(path);
 
   DioResponse response;
   response.path = path;

@@ -17,6 +17,25 @@
 
 class QNetworkAccessManager;
 class RequestInterceptor;
+struct DioInFlight;
+
+// Stops the requests that were sent with it, and only those: a card-terminal
+// operation cancels its own call while an order save on the same client goes
+// on. A request sent with a token already cancelled fails at once.
+class CancelToken {
+ public:
+  void cancel();
+  bool isCancelled() const { return cancelled_; }
+  // Requests sent with it that have not finished.
+  int live() const;
+
+ private:
+  friend class DioClient;
+  void add(const std::shared_ptr<DioInFlight>& request);
+
+  bool cancelled_ = false;
+  std::vector<std::weak_ptr<DioInFlight>> requests_;
+};
 
 // Options of one request. Headers are given by each caller; the client adds
 // only the content type of a body.
@@ -30,6 +49,8 @@ struct RequestOptions {
   std::optional<QUrl> baseUrl;
   // A time limit of the caller's own, shorter than the client's.
   std::optional<qint64> timeoutMs;
+  // The caller's own token; the request then ignores cancelAllRequests().
+  std::shared_ptr<CancelToken> cancelToken;
 
   void setHeader(const QByteArray& name, const QByteArray& value);
   QByteArray header(const QByteArray& name) const;
@@ -106,7 +127,8 @@ class DioClient {
   // and reply checks of the other calls. Throws DioException on failure.
   QCoro::Task<> download(QString url, QString filePath);
 
-  // Every request in flight fails as cancelled; later requests use a fresh token.
+  // Every request in flight without a token of its own fails as cancelled;
+  // later requests use a fresh token.
   void cancelAllRequests();
   int requestsInFlight() const;
 
@@ -119,9 +141,6 @@ class DioClient {
   // The JSON text of a body with the value of every key that names a
   // password replaced by "***": what may appear in a log or a crash report.
   static QString maskedText(const Json& body);
-
-  class CancelToken;
-  struct InFlight;
 
  private:
   QCoro::Task<std::optional<DioResponse>> request(QByteArray method, QString path, Json data,

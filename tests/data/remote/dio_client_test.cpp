@@ -368,3 +368,46 @@ TEST_F(DioClientTest, PasswordsAreMaskedInLoggableText) {
 }
 
 }  // namespace
+
+TEST_F(DioClientTest, CancellingARequestsOwnTokenStopsThatRequestOnly) {
+  run(RemoteDB::setEndpoint());
+  server.on("/api/v1.9/get", [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json{{"data", Json::array()}});
+    reply.delayMs = 1'000;
+    return reply;
+  });
+  struct Outcome {
+    bool finished = false;
+    bool cancelled = false;
+  };
+  auto start = [](DioClient& client, RequestOptions options, Outcome* outcome) -> QCoro::Task<> {
+    try {
+      co_await client.post(QStringLiteral("/get"), Json::object(), std::move(options));
+    } catch (const RequestCancelledException&) {
+      outcome->cancelled = true;
+    } catch (...) {
+    }
+    outcome->finished = true;
+  };
+  auto token = std::make_shared<CancelToken>();
+  RequestOptions own;
+  own.cancelToken = token;
+  Outcome payment, orderSave;
+  auto paymentTask = start(client(), own, &payment);
+  auto saveTask = start(client(), RequestOptions(), &orderSave);
+  spinUntil([&] { return server.requests().size() == 2; });
+  token->cancel();
+  spinUntil([&] { return payment.finished; });
+  EXPECT_TRUE(payment.cancelled);
+  EXPECT_FALSE(orderSave.finished);
+  clock->advance(1'000);
+  spinUntil([&] { return orderSave.finished; });
+  EXPECT_FALSE(orderSave.cancelled);
+
+  // A token cancelled before the call (a cancel during a pause) stops it unsent.
+  Outcome late;
+  auto lateTask = start(client(), own, &late);
+  spinUntil([&] { return late.finished; });
+  EXPECT_TRUE(late.cancelled);
+  EXPECT_EQ(server.requests().size(), 2);
+}

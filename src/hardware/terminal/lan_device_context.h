@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "hardware/api_request_log.h"
+
+class DioClient;
+
+// What the providers of card terminals on the venue's network need: a plain
+// HTTP client of their own (never the back office's, whose interceptors add
+// the account and whose cancel would stop its calls) and the request log.
+struct LanDeviceContext {
+  std::shared_ptr<DioClient> http;
+  ApiRequestLog log;
+};
