@@ -185,8 +185,8 @@ QCoro::Task<bool> DiscountOperationsImpl::remove(AOrder& order, DOrder header, s
                                     .reason = QStringLiteral("Remove order discount")});
     }
     alignLineRows(order.tOrderDiscounts, grouped, false);
-    const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(
-        storeArgs(header, std::move(grouped), order.tOrderDiscounts, std::move(taxes)));
+    UpdateOrderArgs update = storeArgs(header, std::move(grouped), order.tOrderDiscounts, std::move(taxes));
+    const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(update));
     co_return stored.has_value();
   });
 }

@@ -219,9 +219,12 @@ QCoro::Task<> OrderBloc::onTOrderCompliment(const OrderEventTOrderCompliment& ev
     auto refuse = [&out](const char* text) {
       return [&out, text] { out(OrderFailure{QString::fromLatin1(text), CustomStatusType::failure}); };
     };
-    co_await d_.complimentOperations->complimentTOrder(
-        event.reason, dOrder, refuse("Operation is not permitted. Remove discount amount for item to complete."),
-        refuse("Operation is not permitted. Remove discount amount for order to complete."), *line);
+    ComplimentOperations::Refusal lineDiscount =
+        refuse("Operation is not permitted. Remove discount amount for item to complete.");
+    ComplimentOperations::Refusal orderDiscount =
+        refuse("Operation is not permitted. Remove discount amount for order to complete.");
+    co_await d_.complimentOperations->complimentTOrder(event.reason, dOrder, std::move(lineDiscount),
+                                                       std::move(orderDiscount), *line);
     if (!out.isActive()) co_return;
     isChanged = true;
     OrderEventReloaded reload;
