@@ -11,16 +11,7 @@ namespace {
 // gratuity and a city tax charged on it.
 class OrderTaxExemptTest : public OrderOperationsTest {
  protected:
-  void prepareReferenceData() override {
-    Json gratuity = account->rows(QStringLiteral("s_nds_type"), QStringLiteral("id = '3'"))[0];
-    gratuity["id"] = "9";
-    gratuity["name"] = "Gratuity";
-    gratuity["guid"] = "Gratuity-GUID-0000-0000-000000000000";
-    gratuity["value"] = "18";
-    gratuity["is_default"] = "0";
-    gratuity["extra"] = R"({"ordertypes": "1,", "minimum_party_size": "1"})";
-    account->putRows(QStringLiteral("s_nds_type"), Json::array({gratuity}));
-  }
+  void prepareReferenceData() override { putAutoGratuity("1"); }
 
   void SetUp() override {
     OrderOperationsTest::SetUp();
