@@ -37,8 +37,8 @@ class OrderComplimentsTest : public OrderOperationsTest {
   void complimentInCheckout(const QString& orderId, const QString& lineId, const QString& reason) {
     AOrder order = stored(orderId);
     selectLine(order.tOrders, lineId);
-    const bool done = run(compliments->complimentAndUpdateOrder(reason, order.dOrder, order.tOrderTaxes, {}, {},
-                                                                 order.rTableDetails, order.tOrders));
+    const bool done = run(compliments->complimentAndUpdateOrder(reason, order.dOrder, order.tOrderTaxes, {},
+                                                                {}, order.rTableDetails, order.tOrders));
     ASSERT_TRUE(done);
   }
 
@@ -46,7 +46,8 @@ class OrderComplimentsTest : public OrderOperationsTest {
     AOrder order = stored(orderId);
     std::vector<TOrder> shown = order.tOrders;
     selectLine(shown, lineId);
-    run(compliments->removeCompliment(order.dOrder, order.tOrderTaxes, shown, order.rTableDetails, order.tOrders));
+    run(compliments->removeCompliment(order.dOrder, order.tOrderTaxes, shown, order.rTableDetails,
+                                      order.tOrders));
   }
 };
 
@@ -60,7 +61,8 @@ TEST_F(OrderComplimentsTest, AComplimentKeepsThePreviousPricesInItsAuditRowAndMa
   EXPECT_EQ(rows[0].reason, "VIP (previous price: 12.5)");
   EXPECT_EQ(rows[0].price, "12.5");
   ASSERT_TRUE(rows[0].modifiers.has_value());
-  EXPECT_EQ(rows[0].modifiers->dump(), R"([{"t_order.id":"11","t_order.price":1.0},{"t_order.id":"12","t_order.price":0.5}])");
+  EXPECT_EQ(rows[0].modifiers->dump(),
+            R"([{"t_order.id":"11","t_order.price":1.0},{"t_order.id":"12","t_order.price":0.5}])");
   EXPECT_EQ(held().price, 0);
   for (const TOrder& modifier : held().modifiers) EXPECT_EQ(modifier.price, 0);
   EXPECT_TRUE(bloc->isChanged);
@@ -120,8 +122,10 @@ TEST_F(OrderComplimentsTest, UndoRestoresTheNewestComplimentsPricesAndMarksItsRo
   run(SyncTable(sl<DBRepository>(), sl<SyncRepository>()).handle(QStringLiteral("s_items")));
 
   undoInCheckout("5101", "51011");
-  EXPECT_EQ(storedPrices("5101"), (std::map<QString, double>{{"51011", 12.5}, {"510111", 1.0}, {"510112", 0.5}}));
-  const Json first = account->rows(QStringLiteral("r_table_details"), QStringLiteral("key_name = 'compliment'"));
+  EXPECT_EQ(storedPrices("5101"),
+            (std::map<QString, double>{{"51011", 12.5}, {"510111", 1.0}, {"510112", 0.5}}));
+  const Json first =
+      account->rows(QStringLiteral("r_table_details"), QStringLiteral("key_name = 'compliment'"));
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(json::text(first[0], "mark_deleted"), "1");
   EXPECT_EQ(reasons->of(RTableDetailType::removeCompliment).size(), 1u);

@@ -9,7 +9,8 @@ namespace {
 // office from the order as the server holds it.
 class OrderDiscountStoringTest : public OrderOperationsTest {
  protected:
-  static TOrderDiscounts discountRow(const QString& id, const QString& orderId, const QString& lineId, double amount) {
+  static TOrderDiscounts discountRow(const QString& id, const QString& orderId, const QString& lineId,
+                                     double amount) {
     TOrderDiscounts row;
     row.id = id;
     row.parentid = row.isgroup = "0";
@@ -45,7 +46,8 @@ class OrderDiscountStoringTest : public OrderOperationsTest {
 
   QStringList storedMarks(const QString& orderId) const {
     QStringList marks;
-    for (const Json& row : account->rows("t_order_discount", QStringLiteral("d_order_id = '%1' ORDER BY id").arg(orderId))) {
+    for (const Json& row :
+         account->rows("t_order_discount", QStringLiteral("d_order_id = '%1' ORDER BY id").arg(orderId))) {
       marks << json::text(row, "mark_deleted");
     }
     return marks;

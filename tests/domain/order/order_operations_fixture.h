@@ -89,7 +89,8 @@ class OrderOperationsTest : public OrderBlocTest {
     OrderBlocTest::SetUp();
     openShift();
     auto newId = [this] { return session->newId(); };
-    discounts = std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), reasons, newId);
+    discounts =
+        std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), reasons, newId);
     compliments = std::make_shared<ComplimentOperationsImpl>(ComplimentOperationsImpl::Dependencies{
         .orderMath = sl<OrderMath>(),
         .updateRemoteOrder = sl<UpdateRemoteOrder>(),

@@ -11,7 +11,8 @@ using Rights = ApplicationRights;
 class AccessPinOrderRightsGateTest : public RightsFixture {};
 
 // A PIN grant is the granting employee's own rights, for one operation only.
-TEST_F(AccessPinOrderRightsGateTest, TheSignedInRightOrOneFreshPinGrantOfAnEmployeeHoldingItLetsTheOperationRun) {
+TEST_F(AccessPinOrderRightsGateTest,
+       TheSignedInRightOrOneFreshPinGrantOfAnEmployeeHoldingItLetsTheOperationRun) {
   role("1");
   link("7", "1");
   grant("1", Rights::posOrderAllowChangeDiscount, "01000");

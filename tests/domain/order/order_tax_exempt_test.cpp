@@ -164,7 +164,8 @@ TEST_F(OrderTaxExemptTest, ANewReasonIsAuditedOnTheExemptionRowAndLeavesTheTotal
   EXPECT_EQ(audit[0].rTableDetailsId, exemptId);
   EXPECT_EQ(taxUpdates(), updates);
   EXPECT_EQ(bloc->dOrder.totalsum, total);
-  const Json row = account->rows(QStringLiteral("r_table_details"), QStringLiteral("id = '%1'").arg(exemptId))[0];
+  const Json row =
+      account->rows(QStringLiteral("r_table_details"), QStringLiteral("id = '%1'").arg(exemptId))[0];
   EXPECT_TRUE(json::text(row, "key_value").contains("Consulate"));
 }
 
