@@ -84,7 +84,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
   d.discountOperations = sl<DiscountOperations>();
   d.complimentOperations = sl<ComplimentOperations>();
-  d.reasons = sl<OrderReasonsWriter>();
+  d.reasonsWriter = sl<OrderReasonsWriter>();
   d.rightsGate = sl<OrderRightsGate>();
   return d;
 }

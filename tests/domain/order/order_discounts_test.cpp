@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
-#include "domain/order/order_operations_fixture.h"
+#include "domain/order/order_discount_fixture.h"
 
 namespace {
 
-class OrderDiscountsTest : public OrderOperationsTest {
+class OrderDiscountsTest : public DiscountOperationsTest {
  protected:
   void SetUp() override {
-    OrderOperationsTest::SetUp();
+    DiscountOperationsTest::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
   }
 
