@@ -163,6 +163,40 @@ TEST_F(OrderDiscountsTest, AVoidLineTakesNoDiscountAndALineAmountAboveTheBalance
   EXPECT_FALSE(held().t_order_discount.has_value());
 }
 
+// A partly voided line is discounted with its void: a percent on both,
+// checked against what is left; an amount on the line alone.
+TEST_F(OrderDiscountsTest, APartlyVoidedLineTakesThePercentWithItsVoidAndTheAmountAlone) {
+  TOrder line = hundred();
+  line.quantity = 2;
+  TOrder voided = hundred();
+  voided.id = "2";
+  voided.quantity = -1;
+  voided.refuse_id = "1";
+  add(loadOf(QString()));
+  waitFor<OrderLoaded>();
+  bloc->tabs.seatOrders[0] = {line, voided};
+  OrderEventReloaded recalculate;
+  recalculate.recalculate = true;
+  reloadAfter(recalculate);
+  ASSERT_EQ(bloc->dOrder.subtotal, 100);
+
+  reloadAfter(EventTOrderDiscountAdded{"1", 10, DiscountType::percent, "Staff"});
+  EXPECT_EQ(held(0, 0).discountpercent, 10);
+  EXPECT_EQ(held(0, 1).discountpercent, 10);
+  reloadAfter(EventTOrderDiscountAdded{"1", 5, DiscountType::cash, "Staff"});
+  EXPECT_EQ(held(0, 0).discountamount, 5);
+  EXPECT_EQ(held(0, 1).discountamount, 0);
+
+  // An unknown line changes no discount, yet the selected line's row is
+  // written anew and the order reloads.
+  const TOrderDiscounts before = held(0, 0).t_order_discount->front();
+  reloadAfter(EventTOrderDiscountAdded{"404", 50, DiscountType::percent, "Other"});
+  EXPECT_EQ(held(0, 0).discountpercent, 10);
+  ASSERT_EQ(held(0, 0).t_order_discount->size(), 1u);
+  EXPECT_EQ(held(0, 0).t_order_discount->front().id, before.id);
+  EXPECT_EQ(held(0, 0).t_order_discount->front().comment, "Other");
+}
+
 // The engine itself holds the line: without the right, or an access PIN
 // that grants it, no event changes the order or writes an audit row.
 TEST_F(OrderDiscountsTest, EveryProtectedEventIsRefusedWithoutItsRight) {
