@@ -19,6 +19,8 @@
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_operations.h"
+#include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -78,6 +80,10 @@ OrderBlocDependencies orderBlocDependencies() {
   d.session = std::make_shared<AppOrderSession>();
   d.menuItems = std::make_shared<OrderMenuItems>();
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
+  d.orderOperations = sl<OrderOperations>();
+  d.removeOperations = sl<RemoveOperations>();
+  d.getLocalAddresses = sl<GetLocalAddresses>();
+  d.dialogs = std::make_shared<AppOrderScreenDialogs>();
   return d;
 }
 
@@ -145,6 +151,19 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetWorkplaceInfo, Auth>(r);
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
+
+  r.registerFactory<OrderOperations>([]() {
+    return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), nullptr);
+  });
+  r.registerFactory<RemoveOperations>([]() {
+    RemoveOperations::Services services;
+    services.updateRemoteOrder = sl<UpdateRemoteOrder>();
+    services.autoGratuityOperations = sl<AutoGratuityOperations>();
+    services.orderMath = sl<OrderMath>();
+    services.session = std::make_shared<AppOrderSession>();
+    services.dialogs = std::make_shared<AppOrderScreenDialogs>();
+    return std::make_shared<RemoveOperations>(std::move(services));
+  });
 
   // One per employee session, held by BlocUtils::field<OrderBloc>().
   r.registerFactory<OrderBloc>([]() { return std::make_shared<OrderBloc>(orderBlocDependencies()); });

@@ -1,4 +1,5 @@
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_bloc_support.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -39,12 +40,7 @@ QString reasonOf(const RTableDetail& detail) {
 
 bool isEmptyId(const QString& id) { return id.isEmpty() || id == QStringLiteral("null"); }
 
-std::optional<RTableDetail> liveDetail(const std::vector<RTableDetail>& details, const QString& keyName) {
-  for (const RTableDetail& detail : details) {
-    if (detail.key_name == keyName && detail.mark_deleted == QStringLiteral("0")) return detail;
-  }
-  return std::nullopt;
-}
+using order_bloc::liveDetail;
 
 
 // A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
@@ -72,19 +68,23 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderEventDOrderLastActionChanged>(&OrderBloc::onDOrderLastActionChanged, sequential());
   on<OrderEventReopenOrderType>(&OrderBloc::onReopenOrderType, concurrent());
   on<OrderShowLoading>(&OrderBloc::onShowLoading, concurrent());
-}
-
-template <typename Body>
-QCoro::Task<> OrderBloc::guarded(QString method, Emit& out, Body body) {
-  std::exception_ptr error;
-  try {
-    co_await body();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
-  out(OrderFailure{ExceptionUtils::describe(error), CustomStatusType::failure});
+  on<EventTOrderAdded>(&OrderBloc::onTOrderAdded, sequential());
+  on<OrderEventTOrdersAddedFromQuenda>(&OrderBloc::onTOrdersAddedFromQuenda, sequential());
+  on<OrderEventTOrdersAddedFromYorv>(&OrderBloc::onTOrdersAddedFromYorv, sequential());
+  on<OrderEventShtrikhScanned>(&OrderBloc::onShtrikhScanned, concurrent());
+  on<OrderEventReorderAdded>(&OrderBloc::onReorderAdded, concurrent());
+  on<OrderEventTOrderDecremented>(&OrderBloc::onTOrderDecremented, concurrent());
+  on<OrderEventTOrderWeightDeleted>(&OrderBloc::onTOrderWeightDeleted, concurrent());
+  on<OrderEventTOrderWeightChanged>(&OrderBloc::onTOrderWeightChanged, concurrent());
+  on<OrderEventTOrderPriceChanged>(&OrderBloc::onTOrderPriceChanged, concurrent());
+  on<OrderEventTOrderPrioritySet>(&OrderBloc::onTOrderPrioritySet, concurrent());
+  on<OrderEventTOrderWrapped>(&OrderBloc::onTOrderWrapped, concurrent());
+  on<OrderEventChangeOrderType>(&OrderBloc::onChangeOrderType, concurrent());
+  on<OrderEventClientChanged>(&OrderBloc::onClientChange, concurrent());
+  on<OrderLoadClients>(&OrderBloc::onLoadOrderClients, concurrent());
+  on<OrderEventSubmitted>(&OrderBloc::onSubmitted, sequential());
+  on<OrderEventPrint>(&OrderBloc::onPrint, sequential());
+  on<OrderSaveEvent>(&OrderBloc::onSave, sequential());
 }
 
 // --- load ---
