@@ -73,18 +73,20 @@ QCoro::Task<> OrderBloc::onTOrderDecremented(const OrderEventTOrderDecremented& 
       co_return;
     }
     if (!out.isActive()) co_return;
-    const TOrder* stored = getTorderFromSeat(line.id);
-    if (!stored) co_return;
-    TOrder voidLine = *stored;
-    const double units = event.count.value_or(stored->quantity);
+    const TOrder* found = getTorderFromSeat(line.id);
+    if (!found) co_return;
+    // A copy: the tab the void joins may be the tab of the line.
+    const TOrder stored = *found;
+    TOrder voidLine = stored;
+    const double units = event.count.value_or(stored.quantity);
     voidLine.id = d_.session->newId();
-    voidLine.refuse_id = stored->id;
+    voidLine.refuse_id = stored.id;
     voidLine.quantity = -units;
     voidLine.isDisabled = false;
     // The units that stay keep their share of the line's discount: the void
     // takes back only the share of the units it cancels.
-    const double share = stored->quantity != 0 ? units / stored->quantity : 1;
-    voidLine.discountamount = -stored->discountamount * share;
+    const double share = stored.quantity != 0 ? units / stored.quantity : 1;
+    voidLine.discountamount = -stored.discountamount * share;
     scaleModifiers(voidLine);
     const auto centre = tabs.seatOrders.find(0);
     if (centre == tabs.seatOrders.end()) co_return;
@@ -100,7 +102,7 @@ QCoro::Task<> OrderBloc::onTOrderDecremented(const OrderEventTOrderDecremented& 
     submit.tableId = dOrder.objectid;
     submit.orderType = dOrder.order_type;
     submit.rejectedOrders = std::vector<TOrder>{made};
-    submit.auditRows.push_back({RTableDetailType::removeItem, stored->id, event.reason, std::nullopt});
+    submit.auditRows.push_back({RTableDetailType::removeItem, stored.id, event.reason, std::nullopt});
     add(std::move(submit));
     co_return;
   } catch (...) {

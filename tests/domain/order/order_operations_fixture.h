@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/l10n/app_localizations.h"
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/order/order_operation_ports.h"
 #include "domain/order/order_operations.h"
@@ -59,6 +60,7 @@ class OrderOperationsTest : public OrderBlocTest {
   void SetUp() override {
     OrderBlocTest::SetUp();
     OrderInfo::resetForTests();
+    AppLocalizations::instance().load(QStringLiteral("en"));
     bloc = makeOperationsBloc();
   }
   void TearDown() override {
