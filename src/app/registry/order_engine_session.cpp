@@ -26,7 +26,7 @@ bool AppOrderSession::mayEditOtherEmployeesOrders() const {
 
 QString AppOrderSession::newId() { return OldUtils::getUniqueID(); }
 
-bool AppOrderSession::printKitchenReceiptBeforePay() const { return OrderInfo::printKitchenRecieptBeforePay(); }
+bool AppOrderSession::printKitchenReceiptBeforePay() const { return OrderInfo::instance().printKitchenRecieptBeforePay(); }
 
 void SocketCustomerScreen::send(QStringList receivers, QString status, Json details) {
   spawnGuarded(

@@ -359,7 +359,9 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     operationType = OrderOperationType::update;
     orderType = OrderType::remote;
     if (submit) {
-      out(OrderSubmittedSuccessfully{stored->dOrder.idout.value_or(stored->dOrder.id), r.navigateTo});
+      const QString idout = stored->dOrder.idout.value_or(QString());
+      const bool numbered = !idout.isEmpty() && idout != QStringLiteral("null");
+      out(OrderSubmittedSuccessfully{numbered ? idout : stored->dOrder.id, r.navigateTo});
     }
   }
   isChanged = false;

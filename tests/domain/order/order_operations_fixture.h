@@ -59,12 +59,12 @@ class OrderOperationsTest : public OrderBlocTest {
  protected:
   void SetUp() override {
     OrderBlocTest::SetUp();
-    OrderInfo::resetForTests();
+    OrderInfo::instance().resetForTests();
     AppLocalizations::instance().load(QStringLiteral("en"));
     bloc = makeOperationsBloc();
   }
   void TearDown() override {
-    OrderInfo::resetForTests();
+    OrderInfo::instance().resetForTests();
     OrderBlocTest::TearDown();
   }
 
