@@ -18,6 +18,7 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/item_pictures.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operations.h"
 #include "domain/order/remove_operations.h"
@@ -84,6 +85,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.removeOperations = sl<RemoveOperations>();
   d.getLocalAddresses = sl<GetLocalAddresses>();
   d.dialogs = std::make_shared<AppOrderScreenDialogs>();
+  d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
   return d;
 }
 

@@ -85,6 +85,7 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderEventSubmitted>(&OrderBloc::onSubmitted, sequential());
   on<OrderEventPrint>(&OrderBloc::onPrint, sequential());
   on<OrderSaveEvent>(&OrderBloc::onSave, sequential());
+  on<OrderSItemAndStopListChanged>(&OrderBloc::onSItemAndStopListChanged, concurrent());
 }
 
 // --- load ---

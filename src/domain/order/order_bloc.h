@@ -26,6 +26,7 @@ class CreateRemoteOrder;
 class GetDiscountEnabledByItemId;
 class GetLastActionDifference;
 class GetLocalAddresses;
+class ItemPictures;
 class GetLocalClients;
 class GetLocalDiscounts;
 class GetLocalMenus;
@@ -84,6 +85,7 @@ struct OrderBlocDependencies {
   std::shared_ptr<DeliveryBoard> deliveryBoard;
   std::shared_ptr<OrderStopList> stopList;
   std::shared_ptr<OrderScreenDialogs> dialogs;
+  std::shared_ptr<ItemPictures> itemPictures;
 };
 
 // The default taxes given to new lines, and the time of the line being added.
@@ -195,6 +197,7 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   QCoro::Task<> onSubmitted(const OrderEventSubmitted& event, Emit& out);
   QCoro::Task<> onPrint(const OrderEventPrint& event, Emit& out);
   QCoro::Task<> onSave(const OrderSaveEvent& event, Emit& out);
+  QCoro::Task<> onSItemAndStopListChanged(const OrderSItemAndStopListChanged& event, Emit& out);
 
   // The line factory: a line of `item` or a modifier line of `modifier`.
   struct FactoryArgs {

@@ -11,11 +11,14 @@
 #include "core/json/json.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_bloc_support.h"
+#include "domain/order/item_pictures.h"
 #include "domain/order/stock_limits.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/sync/sync_table.h"
 
 namespace {
 
@@ -503,4 +506,52 @@ QCoro::Task<QString> OrderBloc::getClientAddress(QString addressId) {
   }
   co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("getClientAddress"));
   co_return QString();
+}
+
+QCoro::Task<> OrderBloc::onSItemAndStopListChanged(const OrderSItemAndStopListChanged& event, Emit& out) {
+  co_await guarded(QStringLiteral("_onOrderSItemAndStopListChanged"), out, [&]() -> QCoro::Task<> {
+    out(OrderInProgress{QStringLiteral("Executing OrderSItemAndStopListChanged()")});
+    const std::optional<QString> employeeId = d_.session->employeeId();
+    if (!employeeId) {
+      out(OrderFailure{QStringLiteral("Employee is not loaded correctly!"), CustomStatusType::failure});
+      co_return;
+    }
+    const SItem& item = event.item;
+    if (d_.stopList) {
+      co_await d_.stopList->onSetStopList(event.stopListId, item, event.stockQuantity, *employeeId);
+      if (!out.isActive()) co_return;
+    }
+    // The first picture registered takes the event's status, every further one 0.
+    int status = event.pictureStatus;
+    for (const QByteArray& picture : event.pictures) {
+      out(OrderInProgress{QStringLiteral("Executing addRemoteImage()")});
+      const ImageUploadResult uploaded = co_await d_.addRemoteImage->handle(picture);
+      if (!out.isActive()) co_return;
+      // A picture the back office did not take has no address to register.
+      if (!uploaded.ok || uploaded.value.isEmpty()) continue;
+      co_await d_.itemPictures->registerPicture(item, uploaded.value, status);
+      if (!out.isActive()) co_return;
+      status = 0;
+    }
+    for (const QString& name : event.pictureNames) {
+      co_await d_.itemPictures->registerPicture(item, name, status);
+      if (!out.isActive()) co_return;
+      status = 0;
+    }
+    out(OrderInProgress{QStringLiteral("Executing updateRemoteItem()")});
+    Row values = Json::object();
+    values["name"] = json::utf8(item.name);
+    values["price"] = item.price;
+    values["mainShtrih"] = json::utf8(item.mainShtrih);
+    values["color_button"] = item.color_button ? Json(json::utf8(*item.color_button)) : Json();
+    co_await d_.sItemOperations->updateItem(std::move(values), item.id);
+    if (!out.isActive()) co_return;
+    co_await d_.syncTable->handle(QStringLiteral("s_items"));
+    if (!out.isActive()) co_return;
+    d_.menuItems->reload();
+    OrderEventReloaded reload;
+    reload.recalculate = true;
+    reload.sendMessageToCustomerScreen = true;
+    add(std::move(reload));
+  });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -112,6 +114,17 @@ struct OrderEventReorderAdded {
   std::vector<TOrder> lines;
 };
 
+// The edit of a menu item from the order screen: its fields, its pictures
+// and its stock on the stop list.
+struct OrderSItemAndStopListChanged {
+  std::optional<int> stockQuantity;  // 0 out of stock, none in stock
+  SItem item;
+  std::optional<QString> stopListId;
+  std::vector<QByteArray> pictures;
+  QStringList pictureNames;
+  int pictureStatus = 0;
+};
+
 // Takes units off a line: a stored line is voided, an unsaved one shrinks.
 struct OrderEventTOrderDecremented {
   TOrder line;
@@ -193,4 +206,4 @@ using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEvent
                                 OrderEventTOrderWeightChanged, OrderEventTOrderPriceChanged,
                                 OrderEventTOrderPrioritySet, OrderEventTOrderWrapped, OrderEventChangeOrderType,
                                 OrderEventClientChanged, OrderLoadClients, OrderEventSubmitted, OrderEventPrint,
-                                OrderSaveEvent>;
+                                OrderSaveEvent, OrderSItemAndStopListChanged>;

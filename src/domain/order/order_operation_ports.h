@@ -10,6 +10,7 @@
 
 #include "data/models/order_aggregate.h"
 #include "data/models/order_detail_types.h"
+#include "data/models/s_item.h"
 #include "data/models/s_stop_list.h"
 #include "domain/order/order_navigation.h"
 #include "domain/rights/application_rights.h"
@@ -90,6 +91,10 @@ class OrderStopList {
   // The stop-list rows lowered by the lines' quantities, for the upload;
   // empty on an error (logged).
   virtual QCoro::Task<std::vector<SStopList>> onUpdateStopList(std::vector<TOrder> lines) = 0;
+  // Creates, updates or ends the item's stop-list row (a stock of none ends
+  // it) and pulls the stop list; failures are logged.
+  virtual QCoro::Task<> onSetStopList(std::optional<QString> rowId, SItem item, std::optional<int> stock,
+                                      QString employeeId) = 0;
 };
 
 // The operator's side of the order screen: messages and the access check.

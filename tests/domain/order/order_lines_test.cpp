@@ -146,4 +146,38 @@ TEST_F(OrderLinesTest, AnAddressTextLeavesAMissingPartEmpty) {
   EXPECT_EQ(run(bloc->getClientAddress(QStringLiteral("7999"))), "");
 }
 
+TEST_F(OrderLinesTest, AnItemEditRegistersOnlyThePicturesTheBackOfficeTook) {
+  openNewOrder();
+  int uploads = 0;
+  server.on("/api/v1.9/addImage", [&](const RecordedRequest&) {
+    return ++uploads == 1 ? ScriptedReply::ofJson(Json{{"error", true}, {"message", "too big"}}, 500)
+                          : ScriptedReply::ofJson(Json{{"url", "https://img/2.png"}});
+  });
+  SItem soup = item(QStringLiteral("2000"));
+  soup.name = QStringLiteral("Tomato soup XL");
+  OrderSItemAndStopListChanged edit;
+  edit.stockQuantity = 5;
+  edit.item = soup;
+  edit.pictures = {QByteArray("first"), QByteArray("second")};
+  edit.pictureNames = {QStringLiteral("menu/pic.png")};
+  edit.pictureStatus = 1;
+  addAndReload(edit);
+  server.removeHandler("/api/v1.9/addImage");
+
+  std::vector<std::pair<std::string, Json>> registered;
+  for (const RecordedRequest& request : server.requestsTo("/api/v1.9/create")) {
+    const Json body = request.json();
+    if (body["table"] != "s_pictures") continue;
+    registered.emplace_back(body["data"]["name"].get<std::string>(), body["data"]["status"]);
+  }
+  ASSERT_EQ(registered.size(), 2u);
+  EXPECT_EQ(registered[0], (std::pair<std::string, Json>{"https://img/2.png", 1}));
+  EXPECT_EQ(registered[1], (std::pair<std::string, Json>{"menu/pic.png", 0}));
+  const Rows local = run(sl<DBRepository>()->getLocalTable(QStringLiteral("s_pictures"), QStringLiteral("items_id = '2000'")));
+  EXPECT_EQ(local.size(), 2u);
+  ASSERT_EQ(stopList->set.size(), 1u);
+  EXPECT_EQ(stopList->set.front().stock, 5);
+  EXPECT_EQ(item(QStringLiteral("2000")).name, "Tomato soup XL");
+}
+
 }  // namespace

@@ -47,6 +47,21 @@ class RecordingDialogs : public OrderScreenDialogs {
   bool grant = true;
 };
 
+class RecordingStopList : public OrderStopList {
+ public:
+  QCoro::Task<std::vector<SStopList>> onUpdateStopList(std::vector<TOrder>) override { co_return std::vector<SStopList>{}; }
+  QCoro::Task<> onSetStopList(std::optional<QString> rowId, SItem item, std::optional<int> stock, QString) override {
+    set.push_back({rowId, item.id, stock});
+    co_return;
+  }
+  struct Change {
+    std::optional<QString> rowId;
+    QString itemId;
+    std::optional<int> stock;
+  };
+  std::vector<Change> set;
+};
+
 class RecordingTerminalRoute : public TerminalScreenRoute {
  public:
   void handle(std::vector<TerminalPaymentInfo> requests, bool) override { calls.push_back(std::move(requests)); }
@@ -78,6 +93,7 @@ class OrderOperationsTest : public OrderBlocTest {
     d.receiptKitchen = kitchen;
     d.deliveryBoard = delivery;
     d.dialogs = dialogs;
+    d.stopList = stopList;
     d.orderOperations = std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), reasons);
     auto made = std::make_unique<OrderBloc>(std::move(d));
     subscription = made->onState([this](const OrderState& state) { states.push_back(state); });
@@ -129,4 +145,5 @@ class OrderOperationsTest : public OrderBlocTest {
   std::shared_ptr<RecordingKitchen> kitchen = std::make_shared<RecordingKitchen>();
   std::shared_ptr<ChosenDelivery> delivery = std::make_shared<ChosenDelivery>();
   std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+  std::shared_ptr<RecordingStopList> stopList = std::make_shared<RecordingStopList>();
 };
