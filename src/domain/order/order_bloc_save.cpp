@@ -315,15 +315,16 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     std::vector<Json> taxMaps;
     for (const TOrderTax& row : tOrderTaxes) taxMaps.push_back(row.toJsonWithID());
     out(OrderInProgress{QStringLiteral("Executing updateRemoteOrder()")});
+    // A part goes into the body only when it holds rows: an empty list
+    // could read as "none left" on the server.
     UpdateOrderArgs args;
     args.dOrder = dOrder;
-    args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
     args.tOrders = upload.lines();
-    args.stopList = stopRows;
-    args.taxMaps = std::move(taxMaps);
-    args.tOrderDiscounts = tOrderDiscounts;
+    if (!stopRows.empty()) args.stopList = stopRows;
+    if (!taxMaps.empty()) args.taxMaps = std::move(taxMaps);
+    if (!tOrderDiscounts.empty()) args.tOrderDiscounts = tOrderDiscounts;
     args.dOrderDelivery = dOrderDelivery;
-    args.rTableDetails = auditMaps;
+    if (!auditMaps.empty()) args.rTableDetails = auditMaps;
     stored = co_await d_.updateRemoteOrder->handle(std::move(args));
     if (!out.isActive()) co_return;
     if (!stored) {

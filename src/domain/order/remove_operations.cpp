@@ -110,8 +110,8 @@ QCoro::Task<bool> RemoveOperations::removeItems(DOrder& header, std::vector<TOrd
   UpdateOrderArgs update;
   update.dOrder = model.dOrder;
   update.tOrders = all;
-  update.taxMaps = mapsOf(orderTaxes);
-  update.rTableDetails = std::move(auditRows);
+  if (!orderTaxes.empty()) update.taxMaps = mapsOf(orderTaxes);
+  if (!auditRows.empty()) update.rTableDetails = std::move(auditRows);
   // The audit rows travel with the store: no void without its reason, no
   // reason without its void.
   if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
@@ -174,10 +174,14 @@ QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, 
   UpdateOrderArgs update;
   update.dOrder = model.dOrder;
   update.tOrders = all;
-  update.taxMaps = mapsOf(rows);
-  update.tOrderPriceTypes = options.aOrder ? options.aOrder->tOrderPriceTypes : std::vector<TOrderPriceType>{};
-  update.rTableDetails = std::vector<Json>{};
-  if (options.customGratuity) update.rTableDetails->push_back(options.customGratuity->toJson());
+  if (!rows.empty()) update.taxMaps = mapsOf(rows);
+  if (options.aOrder && !options.aOrder->tOrderPriceTypes.empty()) {
+    update.tOrderPriceTypes = options.aOrder->tOrderPriceTypes;
+  }
+  if (options.customGratuity) {
+    update.rTableDetails.emplace();
+    update.rTableDetails->push_back(options.customGratuity->toJson());
+  }
   if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
     throw RuntimeException(QStringLiteral("Order is not updated!"), kClass, QStringLiteral("removeDOrder"));
   }

@@ -139,6 +139,42 @@ TEST_F(OrderEditsTest, VoidingOneUnitOfADiscountedLineKeepsTheDiscountOfTheOther
   }
 }
 
+TEST_F(OrderEditsTest, AVoidIsNeitherSentWithoutTheRightNorAuditedWhenItsStoreFails) {
+  openStoredWithModifier();
+  dialogs->grant = false;
+  add(OrderEventTOrderDecremented{storedLine(), 1.0, QStringLiteral("Remove item")});
+  settle();
+  EXPECT_EQ(dialogs->asked, QStringList{"pos.order.allow_remove_items"});
+  EXPECT_EQ(linesOfTab(0).size(), 1u);
+  EXPECT_TRUE(updates().isEmpty());
+
+  dialogs->grant = true;
+  server.reply("/api/v1.9/updateOrder", Json{{"error", true}, {"message", "down"}}, 500);
+  add(OrderEventTOrderDecremented{storedLine(), 1.0, QStringLiteral("Remove item")});
+  waitFor<OrderFailure>();
+  settle();
+  EXPECT_FALSE(updates().isEmpty());
+  EXPECT_TRUE(reasons->rows.empty());
+  EXPECT_TRUE(kitchen->tickets.isEmpty());
+  server.removeHandler("/api/v1.9/updateOrder");
+}
+
+TEST_F(OrderEditsTest, TheClientAndNoteOfAStoredOrderReportWhetherTheServerStoredThem) {
+  storeOrder(QStringLiteral("6102"));
+  DOrder header = run(sl<GetRemoteOrder>()->handle(QStringLiteral("6102"))).order->dOrder;
+  OrderOperations operations(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), reasons);
+  EXPECT_TRUE(run(operations.updateOrderNote(header, QStringLiteral("window seat"))));
+  EXPECT_EQ(orders().order(QStringLiteral("6102"))["d_order"]["note"], "window seat");
+  EXPECT_TRUE(run(operations.changeOrderClient(header, QStringLiteral("1"))));
+
+  server.reply("/api/v1.9/updateOrder", Json{{"error", true}, {"message", "down"}}, 500);
+  EXPECT_FALSE(run(operations.updateOrderNote(header, QStringLiteral("lost"))));
+  EXPECT_FALSE(run(operations.changeOrderClient(header, QStringLiteral("2"))));
+  EXPECT_FALSE(run(operations.changeOrderType(header, DOrderType::pickUp)));
+  EXPECT_TRUE(reasons->rows.empty());
+  server.removeHandler("/api/v1.9/updateOrder");
+}
+
 TEST_F(OrderEditsTest, WithAnOrderDiscountATakeOffOnlyAsksToRemoveTheDiscount) {
   openStoredWithModifier();
   bloc->dOrder.discountamount = 5;
@@ -176,6 +212,13 @@ TEST_F(OrderEditsTest, ATypedPriceIsTheLinePriceAndFreesItsModifiers) {
   for (const TOrder& modifier : priced.modifiers) EXPECT_EQ(modifier.price, 0);
   EXPECT_TRUE(bloc->isChanged);
 
+  dialogs->grant = false;
+  add(OrderEventTOrderPriceChanged{QStringLiteral("1"), QStringLiteral("3")});
+  settle();
+  EXPECT_EQ(linesOfTab(0).front().price, 12.5);
+  EXPECT_EQ(dialogs->asked.last(), "pos.order.allow_change_price_item");
+
+  dialogs->grant = true;
   states.clear();
   add(OrderEventTOrderPriceChanged{QStringLiteral("1"), QStringLiteral("abc")});
   const auto failures = waitFor<OrderFailure>();
