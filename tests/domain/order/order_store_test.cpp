@@ -44,6 +44,31 @@ TEST_F(OrderStoreTest, ANewOrderIsCreatedAndSentToTheKitchen) {
   EXPECT_EQ(bloc->dOrder.id, id);
 }
 
+TEST_F(OrderStoreTest, APrintThatClosesSendsEveryLineAndLeavesForTheTables) {
+  openWithLine();
+  add(OrderEventPrint{QStringLiteral("101"), DOrderType::tableService, true, true, std::nullopt});
+  const auto left = waitFor<OrderNavigateToTables>();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left.front()->printBill);
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_EQ(marksOf(creates().front().json()["t_order"]), std::vector<qint64>{1});
+  EXPECT_EQ(kitchen->tickets, QStringList{bloc->dOrder.id});
+  EXPECT_TRUE(of<OrderSubmittedSuccessfully>().empty());
+}
+
+TEST_F(OrderStoreTest, ASaveStoresWithoutSendingAndLoadsTheOrderAgain) {
+  openWithLine();
+  add(OrderSaveEvent{QStringLiteral("101"), DOrderType::tableService, false, std::nullopt});
+  const auto loaded = waitFor<OrderLoaded>();
+  settle();
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_EQ(marksOf(creates().front().json()["t_order"]), std::vector<qint64>{0});
+  EXPECT_TRUE(kitchen->tickets.isEmpty());
+  EXPECT_TRUE(loaded.front()->savingOrderWithoutSending);
+  EXPECT_FALSE(bloc->isChanged);
+  EXPECT_EQ(bloc->operationType, OrderOperationType::update);
+}
+
 TEST_F(OrderStoreTest, TheGuestCountFollowsTheSeatTabs) {
   struct Case {
     QStringList labels;
