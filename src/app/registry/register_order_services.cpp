@@ -19,10 +19,13 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/item_pictures.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/compliment_operations.h"
 #include "domain/order/discount_operations.h"
+#include "domain/order/order_operations.h"
+#include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -86,6 +89,11 @@ OrderBlocDependencies orderBlocDependencies() {
   d.complimentOperations = sl<ComplimentOperations>();
   d.reasonsWriter = sl<OrderReasonsWriter>();
   d.rightsGate = sl<OrderRightsGate>();
+  d.orderOperations = sl<OrderOperations>();
+  d.removeOperations = sl<RemoveOperations>();
+  d.getLocalAddresses = sl<GetLocalAddresses>();
+  d.dialogs = std::make_shared<AppOrderScreenDialogs>();
+  d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
   return d;
 }
 
@@ -154,6 +162,20 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
   registerOrderOperations(r);
+
+  r.registerFactory<OrderOperations>([]() {
+    return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), sl<OrderReasonsWriter>());
+  });
+  r.registerFactory<RemoveOperations>([]() {
+    RemoveOperations::Services services;
+    services.updateRemoteOrder = sl<UpdateRemoteOrder>();
+    services.autoGratuityOperations = sl<AutoGratuityOperations>();
+    services.orderMath = sl<OrderMath>();
+    services.session = std::make_shared<AppOrderSession>();
+    services.dialogs = std::make_shared<AppOrderScreenDialogs>();
+    services.reasons = sl<OrderReasonsWriter>();
+    return std::make_shared<RemoveOperations>(std::move(services));
+  });
 
   // One per employee session, held by BlocUtils::field<OrderBloc>().
   r.registerFactory<OrderBloc>([]() { return std::make_shared<OrderBloc>(orderBlocDependencies()); });

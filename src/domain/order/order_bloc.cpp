@@ -1,4 +1,5 @@
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_bloc_support.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -41,12 +42,7 @@ QString reasonOf(const RTableDetail& detail) {
 
 bool isEmptyId(const QString& id) { return id.isEmpty() || id == QStringLiteral("null"); }
 
-std::optional<RTableDetail> liveDetail(const std::vector<RTableDetail>& details, const QString& keyName) {
-  for (const RTableDetail& detail : details) {
-    if (detail.key_name == keyName && detail.mark_deleted == QStringLiteral("0")) return detail;
-  }
-  return std::nullopt;
-}
+using order_bloc::liveDetail;
 
 
 // A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
@@ -83,11 +79,24 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderTaxExemptRemoved>(&OrderBloc::onTaxExemptRemoved, concurrent());
   on<OrderTaxExemptUpdated>(&OrderBloc::onTaxExemptUpdated, concurrent());
   on<ChangeAutoGratuityTax>(&OrderBloc::onChangeAutogratuity, concurrent());
-}
-
-template <typename Body>
-QCoro::Task<> OrderBloc::guarded(QString method, Emit& out, Body body) {
-  co_await guardedHandler(kClass, std::move(method), out, std::move(body));
+  on<EventTOrderAdded>(&OrderBloc::onTOrderAdded, sequential());
+  on<OrderEventTOrdersAddedFromQuenda>(&OrderBloc::onTOrdersAddedFromQuenda, sequential());
+  on<OrderEventTOrdersAddedFromYorv>(&OrderBloc::onTOrdersAddedFromYorv, sequential());
+  on<OrderEventShtrikhScanned>(&OrderBloc::onShtrikhScanned, concurrent());
+  on<OrderEventReorderAdded>(&OrderBloc::onReorderAdded, concurrent());
+  on<OrderEventTOrderDecremented>(&OrderBloc::onTOrderDecremented, concurrent());
+  on<OrderEventTOrderWeightDeleted>(&OrderBloc::onTOrderWeightDeleted, concurrent());
+  on<OrderEventTOrderWeightChanged>(&OrderBloc::onTOrderWeightChanged, concurrent());
+  on<OrderEventTOrderPriceChanged>(&OrderBloc::onTOrderPriceChanged, concurrent());
+  on<OrderEventTOrderPrioritySet>(&OrderBloc::onTOrderPrioritySet, concurrent());
+  on<OrderEventTOrderWrapped>(&OrderBloc::onTOrderWrapped, concurrent());
+  on<OrderEventChangeOrderType>(&OrderBloc::onChangeOrderType, concurrent());
+  on<OrderEventClientChanged>(&OrderBloc::onClientChange, concurrent());
+  on<OrderLoadClients>(&OrderBloc::onLoadOrderClients, concurrent());
+  on<OrderEventSubmitted>(&OrderBloc::onSubmitted, sequential());
+  on<OrderEventPrint>(&OrderBloc::onPrint, sequential());
+  on<OrderSaveEvent>(&OrderBloc::onSave, sequential());
+  on<OrderSItemAndStopListChanged>(&OrderBloc::onSItemAndStopListChanged, concurrent());
 }
 
 // --- load ---
