@@ -87,7 +87,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
   d.discountOperations = sl<DiscountOperations>();
   d.complimentOperations = sl<ComplimentOperations>();
-  d.reasonsWriter = sl<OrderReasonsWriter>();
+  d.reasons = sl<OrderReasonsWriter>();
   d.rightsGate = sl<OrderRightsGate>();
   d.orderOperations = sl<OrderOperations>();
   d.removeOperations = sl<RemoveOperations>();

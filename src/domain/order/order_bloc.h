@@ -83,7 +83,7 @@ struct OrderBlocDependencies {
   std::shared_ptr<CustomerScreenChannel> customerScreen;
   std::shared_ptr<DiscountOperations> discountOperations;
   std::shared_ptr<ComplimentOperations> complimentOperations;
-  std::shared_ptr<OrderReasonsWriter> reasonsWriter;
+  std::shared_ptr<OrderReasonsWriter> reasons;
   std::shared_ptr<OrderRightsGate> rightsGate;
 
   std::shared_ptr<OrderOperations> orderOperations;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "domain/order/order_discount_fixture.h"
+#include "domain/order/order_operations_fixture.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
 
-class OrderComplimentsTest : public DiscountOperationsTest {
+class OrderComplimentsTest : public OrderOperationsTest {
  protected:
   // A new order holding `line` in its one tab.
   void newOrderWith(TOrder line) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "domain/order/line_list_operations.h"
-#include "domain/order/order_discount_fixture.h"
+#include "domain/order/order_operations_fixture.h"
 
 namespace {
 
 // The checkout's discount changes, stored at once on the simulated back
 // office from the order as the server holds it.
-class OrderDiscountStoringTest : public DiscountOperationsTest {
+class OrderDiscountStoringTest : public OrderOperationsTest {
  protected:
   static TOrderDiscounts discountRow(const QString& id, const QString& orderId, const QString& lineId,
                                      double amount) {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
-#include "domain/order/order_discount_fixture.h"
+#include "domain/order/order_operations_fixture.h"
 
 namespace {
 
-class OrderDiscountsTest : public DiscountOperationsTest {
+class OrderDiscountsTest : public OrderOperationsTest {
  protected:
   void SetUp() override {
-    DiscountOperationsTest::SetUp();
+    OrderOperationsTest::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
   }
 

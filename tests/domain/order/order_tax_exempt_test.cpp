@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/order/line_list_operations.h"
-#include "domain/order/order_discount_fixture.h"
+#include "domain/order/order_operations_fixture.h"
 #include "domain/order/order_rows.h"
 
 namespace {
@@ -9,12 +9,12 @@ namespace {
 // The demo venue with an auto-gratuity of 18% on table service, and an
 // order whose line and modifier carry VAT and whose own rows are the
 // gratuity and a city tax charged on it.
-class OrderTaxExemptTest : public DiscountOperationsTest {
+class OrderTaxExemptTest : public OrderOperationsTest {
  protected:
   void prepareReferenceData() override { putAutoGratuity("1"); }
 
   void SetUp() override {
-    DiscountOperationsTest::SetUp();
+    OrderOperationsTest::SetUp();
     reasons->storeOnServer = true;
   }
 
