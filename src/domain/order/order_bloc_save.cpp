@@ -369,6 +369,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
   if (d_.reasons) {
     for (const OrderReasonCreateRTableDetail& row : r.auditRows) OrderReasons::post(d_.reasons, row);
   }
+  releaseAuditRowsAfterSave();
 
   const auto marked = [&] {
     return std::any_of(stored->tOrders.begin(), stored->tOrders.end(),

@@ -163,6 +163,32 @@ TEST_F(OrderDiscountsTest, AVoidLineTakesNoDiscountAndALineAmountAboveTheBalance
   EXPECT_FALSE(held().t_order_discount.has_value());
 }
 
+// The save stores the deleted discount row, and only then is the removal
+// audited.
+TEST_F(OrderDiscountsTest, TheSaveAfterADiscountRemovalDeletesTheStoredRowAndThenWritesTheAuditRow) {
+  storeOrder("5005");
+  open("5005");
+  reloadAfter(EventDOrderDiscountAdded{5, DiscountType::cash, "Voucher"});
+  add(OrderSaveEvent{QStringLiteral("101"), DOrderType::tableService, false, std::nullopt});
+  waitFor<OrderLoaded>(of<OrderLoaded>().size() + 1);
+  settle();
+  const Json stored = account->rows("t_order_discount", "d_order_id = '5005' AND t_order_id = '0'");
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(json::text(stored[0], "mark_deleted"), "0");
+
+  reloadAfter(EventDOrderDiscountRemoved{});
+  settle();
+  EXPECT_TRUE(reasons->of(RTableDetailType::removeOrderDiscount).empty());
+  add(OrderSaveEvent{QStringLiteral("101"), DOrderType::tableService, false, std::nullopt});
+  waitFor<OrderLoaded>(of<OrderLoaded>().size() + 1);
+  settle();
+  EXPECT_EQ(json::text(account->rows("t_order_discount", "d_order_id = '5005' AND t_order_id = '0'")[0],
+                       "mark_deleted"),
+            "1");
+  EXPECT_EQ(reasons->of(RTableDetailType::removeOrderDiscount).size(), 1u);
+  EXPECT_TRUE(bloc->auditRowsAfterSave.empty());
+}
+
 // A partly voided line is discounted with its void: a percent on both,
 // checked against what is left; an amount on the line alone.
 TEST_F(OrderDiscountsTest, APartlyVoidedLineTakesThePercentWithItsVoidAndTheAmountAlone) {
