@@ -6,9 +6,12 @@
 #include <QMetaEnum>
 #include <QTcpSocket>
 
+#include <QElapsedTimer>
+
 #include <exception>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "server/gated_tcp_server.h"
 
@@ -34,6 +37,27 @@ QByteArray reasonPhrase(int status) {
   }
 }
 
+// The headers of every reply. Bearer tokens are no cookies, so the wildcard
+// origin goes without the credentials header that would contradict it; the
+// server names no product it is not.
+const QList<QPair<QByteArray, QByteArray>>& replyHeaders() {
+  static const QList<QPair<QByteArray, QByteArray>> headers = {
+      {"Access-Control-Allow-Origin", "*"},
+      {"Access-Control-Allow-Headers",
+       "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-Since,"
+       "Cache-Control,Content-Type,Content-Range,Range,x-uber-signature,x-postmates-signature"},
+      {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, PUT, DELETE, PATCH"},
+      {"Cache-Control", "no-store, no-cache, must-revalidate"},
+      {"Pragma", "no-cache"},
+      {"Expires", "Thu, 19 Nov 1981 08:52:00 GMT"},
+      {"Content-Type", "application/json; charset=utf-8"},
+      {"X-Frame-Options", "SAMEORIGIN"},
+      {"X-XSS-Protection", "1; mode=block"},
+      {"X-Content-Type-Options", "nosniff"},
+  };
+  return headers;
+}
+
 LocalServerRequest copyOf(const QHttpServerRequest& request) {
   LocalServerRequest copy;
   copy.method = methodName(request.method());
@@ -42,6 +66,8 @@ LocalServerRequest copyOf(const QHttpServerRequest& request) {
   copy.headers = request.headers();
   copy.body = request.body();
   copy.peer = request.remoteAddress();
+  copy.arrived = Clock::instance().now();
+  copy.elapsed.start();
   return copy;
 }
 
@@ -75,7 +101,8 @@ AppLocalServer::AppLocalServer() = default;
 AppLocalServer::~AppLocalServer() = default;
 
 QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, ListenerLimits limits) {
-  stop();
+  // One listener per process: a second start keeps the one that listens.
+  if (isListening()) co_return true;
   auto server = std::make_unique<RoutedHttpServer>(this);
   auto* listener = new GatedTcpServer(limits);
   if (!listener->listen(address, port)) {
@@ -103,6 +130,11 @@ int AppLocalServer::waitingConnections() const {
 
 void AppLocalServer::serve(LocalServerRequest request, QTcpSocket* socket) {
   if (listener_) listener_->pass(socket);
+  if (request.method == "OPTIONS") {
+    LocalServerReply empty;
+    write(socket, request, empty);
+    return;
+  }
   const LocalServerRoute* route = routes_.find(request.method, request.path);
   if (!route) {
     write(socket, request, LocalServerReply::notFound());
@@ -126,11 +158,13 @@ QCoro::Task<> AppLocalServer::answer(LocalServerRoute route, LocalServerRequest 
     // A failure that escapes the handler still gets an answer: without one
     // the caller would wait on a connection that no limit closes.
     result.status = 500;
-    result.contentType = "text/plain";
     result.body = "Internal Server Error";
   }
   if (socket) write(socket.data(), request, result);
-  if (error) std::rethrow_exception(error);
+  if (error) {
+    logLine(QStringLiteral("[ERROR] ") + ExceptionUtils::describe(error));
+    std::rethrow_exception(error);
+  }
 }
 
 QCoro::Task<LocalServerReply> AppLocalServer::reply(const LocalServerRoute& route,
@@ -146,10 +180,11 @@ QCoro::Task<LocalServerReply> AppLocalServer::reply(const LocalServerRoute& rout
 
 void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request,
                            const LocalServerReply& reply) {
+  logRequest(request, reply.status);
   if (socket->state() != QAbstractSocket::ConnectedState) return;
   const bool close = request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-  out += "Content-Type: " + reply.contentType + "\r\n";
+  for (const auto& [name, value] : replyHeaders()) out += name + ": " + value + "\r\n";
   out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
   if (close) out += "Connection: close\r\n";
   out += "\r\n";
@@ -160,4 +195,19 @@ void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request
   } else if (listener_ && socket->parent() == listener_.data()) {
     listener_->wait(socket);  // the next request has the same time limit
   }
+}
+
+void AppLocalServer::logRequest(const LocalServerRequest& request, int status) const {
+  const double ms = request.elapsed.isValid() ? request.elapsed.nsecsElapsed() / 1e6 : 0.0;
+  QString line = request.arrived.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+                 (QString::number(ms, 'f', 3) + QStringLiteral("ms")).rightJustified(15) + QLatin1Char(' ') +
+                 QString::fromLatin1(request.method).leftJustified(7) + QStringLiteral(" [") +
+                 QString::number(status) + QStringLiteral("] ") + request.path;
+  if (!request.query.isEmpty()) line += QLatin1Char('?') + request.query;
+  logLine(line);
+}
+
+void AppLocalServer::logLine(const QString& line) const {
+  if (requestLog_) requestLog_(line);
+  else qInfo().noquote() << line;
 }

@@ -1,0 +1,94 @@
+#include "server/local_server_router.h"
+
+#include "core/json/json.h"
+#include "server/app_local_server.h"
+#include "server/core/bad_response.h"
+#include "server/core/handler_guard.h"
+#include "server/general/create_handler.h"
+#include "server/general/delete_handler.h"
+#include "server/general/get_handler.h"
+#include "server/general/get_structure_handler.h"
+#include "server/general/get_sync_list_by_date_handler.h"
+#include "server/general/update_handler.h"
+#include "server/token/auth_handler.h"
+#include "server/token/get_workplace_token_handler.h"
+
+namespace {
+
+using Services = std::shared_ptr<const LocalServerServices>;
+using Handle = QCoro::Task<LocalServerReply> (*)(const LocalServerServices&, LocalServerRequest);
+
+const QString kApi = QStringLiteral("/api/v1.9");
+
+LocalServerRoute::Handler bound(const Services& services, const char* className, Handle handle) {
+  return guardedHandler(QString::fromLatin1(className), [services, handle](LocalServerRequest request) {
+    return handle(*services, std::move(request));
+  });
+}
+
+QCoro::Task<LocalServerReply> status(LocalServerRequest) {
+  Json body = Json::object();
+  body["dbtype"] = "sqlite";
+  co_return LocalServerReply::json(body);
+}
+
+// The routes whose handlers come later answer the failure reply until then.
+LocalServerRoute::Handler notYet(const char* className) {
+  const QString name = QString::fromLatin1(className);
+  return [name](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+    co_return badResponse(BadResponseType::exception, name + QStringLiteral(" is not available on this server"));
+  };
+}
+
+void add(AppLocalServer& server, const char* method, const char* path, LocalServerRoute::Handler handler,
+         bool token = true) {
+  server.routes().add({QByteArray(method), kApi + QLatin1String(path), std::move(handler), token});
+}
+
+}  // namespace
+
+namespace LocalServerRouter {
+
+void init(AppLocalServer& server, Services services) {
+  if (server.routes().find("POST", kApi + QStringLiteral("/getToken"))) return;
+  add(server, "POST", "/getToken", bound(services, "AuthHanlder", &AuthHandler::login), false);
+  add(server, "POST", "/getStructureSQLite", bound(services, "GetStructureHandler", &GetStructureHandler::handle));
+  add(server, "GET", "/getStatus", &status, false);
+  add(server, "POST", "/getSyncListByDate",
+      bound(services, "GetSyncListByDateHanlder", &GetSyncListByDateHandler::handle));
+  add(server, "POST", "/getWorkplaceToken",
+      bound(services, "GetWorkplaceTokenHandler", &GetWorkplaceTokenHandler::handle));
+  add(server, "POST", "/get", bound(services, "GetHandler", &GetHandler::handle));
+  add(server, "POST", "/create", bound(services, "CreateHandler", &CreateHandler::handle));
+  add(server, "PUT", "/update", bound(services, "UpdateHandler", &UpdateHandler::handle));
+  add(server, "PUT", "/delete", bound(services, "DeleteHandler", &DeleteHandler::handle));
+  add(server, "POST", "/getOrder", notYet("GetOrderHandler"));
+  add(server, "POST", "/addOrder", notYet("AddOrderHandler"));
+  add(server, "PUT", "/updateOrder", notYet("UpdateOrderHandler"));
+  add(server, "POST", "/searchOrders", notYet("SearchOrdersHandler"));
+  add(server, "POST", "/orders/payments/search", notYet("OrdersPaymentsSearchHandler"));
+  add(server, "POST", "/orders/payments/search/voided", notYet("OrdersPaymentsSearchVoidedHandler"));
+  add(server, "POST", "/getOrderShortlink", notYet("GetOrderShortLinkHandler"));
+  add(server, "POST", "/getReport", notYet("GetReportHandler"));
+  add(server, "POST", "/getReports", notYet("GetReportsHandler"));
+  add(server, "POST", "/getDeliveryOrder", notYet("GetDeliveryHandler"));
+  add(server, "POST", "/addDeliveryOrder", notYet("AddDeliveryHandler"));
+  add(server, "PUT", "/updateDeliveryOrder", notYet("UpdateDelvieryHandler"));
+  add(server, "POST", "/searchDeliveryOrder", notYet("SearchDeliveryHandler"));
+  add(server, "PUT", "/setDeliveryOrderStatus", notYet("SetDeliveryOrderStatusHandler"));
+  add(server, "POST", "/push", notYet("PushHandler"));
+  add(server, "POST", "/sendSMS", notYet("SendSmsHandler"));
+  add(server, "POST", "/sendEmail", notYet("SendEmailHandler"));
+  add(server, "POST", "/searchGDBI", notYet("SearchGDBIHandler"));
+  add(server, "POST", "/appList", notYet("GetAppListHandler"));
+  add(server, "POST", "/getApp", notYet("GetAppHandler"));
+  add(server, "POST", "/account/apps", notYet("GetAccountAppsHandler"));
+  add(server, "POST", "/account/apps/install", notYet("InstallAppHandler"));
+  add(server, "POST", "/account/apps/delete", notYet("DeleteAppHandler"));
+  add(server, "POST", "/AIChat", notYet("AiChatHandler"));
+  add(server, "POST", "/AIDataUpload", notYet("AiDataUploadHandler"));
+  add(server, "POST", "/account/info", notYet("GetInfoHanlder"));
+  add(server, "POST", "/paymentGateway", notYet("PaymentGatewayHandler"));
+}
+
+}  // namespace LocalServerRouter
