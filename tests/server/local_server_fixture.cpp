@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTest>
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
@@ -87,4 +88,23 @@ quint16 LocalServerFixture::httpPort() const {
 
 quint16 LocalServerFixture::pushPort() const {
   return SocketServer::instance().port();
+}
+
+std::unique_ptr<LocalServerFixture::PushClient> LocalServerFixture::connectPushClient() {
+  auto client = std::make_unique<PushClient>();
+  client->socket = std::make_unique<QWebSocket>();
+  PushClient* raw = client.get();
+  QObject::connect(raw->socket.get(), &QWebSocket::textMessageReceived,
+                   [raw](const QString& text) { raw->received << text; });
+  QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(pushPort())));
+  request.setRawHeader("Authorization", bearer());
+  raw->socket->open(request);
+  const int before = SocketServer::instance().clientCount();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SocketServer::instance().clientCount() > before; }, 5000));
+  return client;
+}
+
+Json LocalServerFixture::nextMessage(PushClient& client) {
+  if (!QTest::qWaitFor([&] { return !client.received.isEmpty(); }, 5000)) return Json();
+  return json::parseOrNull(client.received.takeFirst());
 }

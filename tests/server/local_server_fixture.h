@@ -5,6 +5,9 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QWebSocket>
+
+#include <memory>
 
 #include "core/json/json.h"
 #include "data/db/local_db.h"
@@ -38,6 +41,16 @@ class LocalServerFixture : public RegisteredTerminal {
   void insert(const QString& table, const Json& rows);
   Rows query(const QString& sql, const Json& args = Json::array());
   void exec(const QString& sql);
+
+  // A client terminal on the push server, signed in with the waiter's token;
+  // connected when this returns.
+  struct PushClient {
+    std::unique_ptr<QWebSocket> socket;
+    QStringList received;
+  };
+  std::unique_ptr<PushClient> connectPushClient();
+  // The next message the client receives, as JSON (null after 5 s without).
+  Json nextMessage(PushClient& client);
 
   quint16 httpPort() const;
   quint16 pushPort() const;

@@ -77,8 +77,14 @@ QCoro::Task<bool> checkFieldExistence(QString table, QString column) {
   co_return columns.contains(column);
 }
 
-QCoro::Task<QString> requireTable(Json table) {
-  const QString name = table.is_string() ? json::qs(table.get<std::string>()) : QString();
+QString tableName(const Json& body) {
+  if (!body.is_object()) return QString();
+  const auto table = body.find("table");
+  if (table == body.end() || !table->is_string()) return QString();
+  return json::qs(table->get<std::string>());
+}
+
+QCoro::Task<QString> requireTable(QString name) {
   if (name.isEmpty() || !co_await checkTableExistence(name)) {
     throw BadResponseError{BadResponseType::checkTableName, QString()};
   }

@@ -33,9 +33,11 @@ QCoro::Task<bool> checkTableExistence(QString table);
 QCoro::Task<QSet<QString>> tableColumns(QString table);
 QCoro::Task<bool> checkFieldExistence(QString table, QString column);
 
-// The "table" of a request body when it names a table of the local
-// database; otherwise throws BadResponseError with error 123.
-QCoro::Task<QString> requireTable(Json table);
+// The "table" text of a request body; empty when there is none.
+QString tableName(const Json& body);
+// The name when it names a table of the local database; otherwise throws
+// BadResponseError with error 123.
+QCoro::Task<QString> requireTable(QString name);
 
 // Throws BadResponseError with error 123 for an empty request body.
 void requireBody(const QByteArray& body);

@@ -26,7 +26,8 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   const QString text = CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body));
   const Json body = CoreServerFunctions::decode(text);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
-  const QString table = co_await CoreServerFunctions::requireTable(body.value("table", Json()));
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
   Rows rows = rowsOf(body.value("data", Json()));
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));

@@ -13,7 +13,8 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   CoreServerFunctions::requireBody(request.body);
   const Json body = CoreServerFunctions::decode(request.body);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
-  const QString table = co_await CoreServerFunctions::requireTable(body.value("table", Json()));
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
   const Json idValue = body.value("id", Json());
   if (idValue.is_null()) throw std::invalid_argument("id is missing");
   const QString id = json::textForm(idValue);

@@ -18,7 +18,8 @@ QString textOf(const Json& body, const char* key) {
 
 QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
   const Json body = CoreServerFunctions::decode(request.body);
-  const QString table = co_await CoreServerFunctions::requireTable(body.is_object() ? body.value("table", Json()) : Json());
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
   const QDateTime now = Clock::instance().now();
   const QString field = textOf(body, "field");
   const QString columns = field.isEmpty() ? QStringLiteral("*") : field.split(QLatin1Char(',')).join(QStringLiteral(", "));

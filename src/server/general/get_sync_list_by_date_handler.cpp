@@ -10,14 +10,15 @@
 QCoro::Task<LocalServerReply> GetSyncListByDateHandler::handle(const LocalServerServices&, LocalServerRequest request) {
   const Json body = CoreServerFunctions::decode(request.body);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
-  std::vector<std::pair<QString, Json>> asked;
+  std::vector<std::pair<QString, Json>> tables;
   for (auto it = body.begin(); it != body.end(); ++it) {
-    const QString table = co_await CoreServerFunctions::requireTable(Json(it.key()));
+    const QString asked = json::qs(it.key());
+    const QString table = co_await CoreServerFunctions::requireTable(asked);
     if (!it->is_null() && !it->is_string()) throw std::invalid_argument("a change time must be a text");
-    asked.emplace_back(table, it->is_null() ? Json("") : *it);
+    tables.emplace_back(table, it->is_null() ? Json("") : *it);
   }
   Json changed = Json::array();
-  for (const auto& [table, since] : asked) {
+  for (const auto& [table, since] : tables) {
     Json args = Json::array();
     args.push_back(since);
     const Rows rows = co_await LocalDB::instance().rawQuery(

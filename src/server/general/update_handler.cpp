@@ -15,7 +15,8 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   CoreServerFunctions::requireBody(request.body);
   const Json body = CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
-  const QString table = co_await CoreServerFunctions::requireTable(body.value("table", Json()));
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
   const Json data = body.value("data", Json());
   Rows rows;
   if (data.is_object()) rows.push_back(data);
