@@ -4,6 +4,10 @@
 #include "server/app_local_server.h"
 #include "server/core/bad_response.h"
 #include "server/core/handler_guard.h"
+#include "server/delivery/delivery_write_handlers.h"
+#include "server/delivery/get_delivery_handler.h"
+#include "server/delivery/search_delivery_handler.h"
+#include "server/delivery/set_delivery_order_status_handler.h"
 #include "server/general/create_handler.h"
 #include "server/general/delete_handler.h"
 #include "server/general/get_handler.h"
@@ -71,11 +75,14 @@ void init(AppLocalServer& server, Services services) {
   add(server, "POST", "/getOrderShortlink", notYet("GetOrderShortLinkHandler"));
   add(server, "POST", "/getReport", notYet("GetReportHandler"));
   add(server, "POST", "/getReports", notYet("GetReportsHandler"));
-  add(server, "POST", "/getDeliveryOrder", notYet("GetDeliveryHandler"));
-  add(server, "POST", "/addDeliveryOrder", notYet("AddDeliveryHandler"));
-  add(server, "PUT", "/updateDeliveryOrder", notYet("UpdateDelvieryHandler"));
-  add(server, "POST", "/searchDeliveryOrder", notYet("SearchDeliveryHandler"));
-  add(server, "PUT", "/setDeliveryOrderStatus", notYet("SetDeliveryOrderStatusHandler"));
+  add(server, "POST", "/getDeliveryOrder", bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
+  add(server, "POST", "/addDeliveryOrder", bound(services, "AddDeliveryHandler", &AddDeliveryHandler::handle));
+  add(server, "PUT", "/updateDeliveryOrder",
+      bound(services, "UpdateDelvieryHandler", &UpdateDeliveryHandler::handle));
+  add(server, "POST", "/searchDeliveryOrder",
+      bound(services, "SearchDeliveryHandler", &SearchDeliveryHandler::handle));
+  add(server, "PUT", "/setDeliveryOrderStatus",
+      bound(services, "SetDeliveryOrderStatusHandler", &SetDeliveryOrderStatusHandler::handle));
   add(server, "POST", "/push", notYet("PushHandler"));
   add(server, "POST", "/sendSMS", notYet("SendSmsHandler"));
   add(server, "POST", "/sendEmail", notYet("SendEmailHandler"));
