@@ -8,6 +8,8 @@
 #include "server/delivery/get_delivery_handler.h"
 #include "server/delivery/search_delivery_handler.h"
 #include "server/delivery/set_delivery_order_status_handler.h"
+#include "server/forward/forward_handler.h"
+#include "server/forward/get_info_handler.h"
 #include "server/general/create_handler.h"
 #include "server/general/delete_handler.h"
 #include "server/general/get_handler.h"
@@ -42,6 +44,16 @@ LocalServerRoute::Handler notYet(const char* className) {
   return [name](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
     co_return badResponse(BadResponseType::exception, name + QStringLiteral(" is not available on this server"));
   };
+}
+
+LocalServerRoute::Handler forwarded(const Services& services, const char* className) {
+  for (const ForwardRoute& route : ForwardHandler::routes()) {
+    if (qstrcmp(route.className, className) != 0) continue;
+    return guardedHandler(QString::fromLatin1(className), [services, route](LocalServerRequest request) {
+      return ForwardHandler::handle(*services, route, std::move(request));
+    });
+  }
+  return notYet(className);
 }
 
 void add(AppLocalServer& server, const char* method, const char* path, LocalServerRoute::Handler handler,
@@ -83,19 +95,19 @@ void init(AppLocalServer& server, Services services) {
       bound(services, "SearchDeliveryHandler", &SearchDeliveryHandler::handle));
   add(server, "PUT", "/setDeliveryOrderStatus",
       bound(services, "SetDeliveryOrderStatusHandler", &SetDeliveryOrderStatusHandler::handle));
-  add(server, "POST", "/push", notYet("PushHandler"));
-  add(server, "POST", "/sendSMS", notYet("SendSmsHandler"));
-  add(server, "POST", "/sendEmail", notYet("SendEmailHandler"));
-  add(server, "POST", "/searchGDBI", notYet("SearchGDBIHandler"));
-  add(server, "POST", "/appList", notYet("GetAppListHandler"));
-  add(server, "POST", "/getApp", notYet("GetAppHandler"));
-  add(server, "POST", "/account/apps", notYet("GetAccountAppsHandler"));
-  add(server, "POST", "/account/apps/install", notYet("InstallAppHandler"));
-  add(server, "POST", "/account/apps/delete", notYet("DeleteAppHandler"));
-  add(server, "POST", "/AIChat", notYet("AiChatHandler"));
-  add(server, "POST", "/AIDataUpload", notYet("AiDataUploadHandler"));
-  add(server, "POST", "/account/info", notYet("GetInfoHanlder"));
-  add(server, "POST", "/paymentGateway", notYet("PaymentGatewayHandler"));
+  add(server, "POST", "/push", forwarded(services, "PushHandler"));
+  add(server, "POST", "/sendSMS", forwarded(services, "SendSmsHandler"));
+  add(server, "POST", "/sendEmail", forwarded(services, "SendEmailHandler"));
+  add(server, "POST", "/searchGDBI", forwarded(services, "SearchGDBIHandler"));
+  add(server, "POST", "/appList", forwarded(services, "GetAppListHandler"));
+  add(server, "POST", "/getApp", forwarded(services, "GetAppHandler"));
+  add(server, "POST", "/account/apps", forwarded(services, "GetAccountAppsHandler"));
+  add(server, "POST", "/account/apps/install", forwarded(services, "InstallAppHandler"));
+  add(server, "POST", "/account/apps/delete", forwarded(services, "DeleteAppHandler"));
+  add(server, "POST", "/AIChat", forwarded(services, "AiChatHandler"));
+  add(server, "POST", "/AIDataUpload", forwarded(services, "AiDataUploadHandler"));
+  add(server, "POST", "/account/info", bound(services, "GetInfoHanlder", &GetInfoHandler::handle));
+  add(server, "POST", "/paymentGateway", forwarded(services, "PaymentGatewayHandler"));
 }
 
 }  // namespace LocalServerRouter
