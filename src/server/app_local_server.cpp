@@ -58,6 +58,16 @@ const QList<QPair<QByteArray, QByteArray>>& replyHeaders() {
   return headers;
 }
 
+// The header lines of every reply, joined once.
+const QByteArray& headerBlock() {
+  static const QByteArray block = [] {
+    QByteArray lines;
+    for (const auto& [name, value] : replyHeaders()) lines += name + ": " + value + "\r\n";
+    return lines;
+  }();
+  return block;
+}
+
 LocalServerRequest copyOf(const QHttpServerRequest& request) {
   LocalServerRequest copy;
   copy.method = methodName(request.method());
@@ -140,17 +150,17 @@ void AppLocalServer::serve(LocalServerRequest request, QTcpSocket* socket) {
     write(socket, request, LocalServerReply::notFound());
     return;
   }
-  spawnGuarded([this, route = *route, request = std::move(request),
+  spawnGuarded([this, route, request = std::move(request),
                 socket = QPointer<QTcpSocket>(socket)]() { return answer(route, request, socket); },
                QStringLiteral("AppLocalServer"), QStringLiteral("serve"));
 }
 
-QCoro::Task<> AppLocalServer::answer(LocalServerRoute route, LocalServerRequest request,
+QCoro::Task<> AppLocalServer::answer(const LocalServerRoute* route, LocalServerRequest request,
                                      QPointer<QTcpSocket> socket) {
   LocalServerReply result;
   std::exception_ptr error;
   try {
-    result = co_await reply(route, request);
+    result = co_await reply(*route, request);
   } catch (...) {
     error = std::current_exception();
   }
@@ -184,7 +194,7 @@ void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request
   if (socket->state() != QAbstractSocket::ConnectedState) return;
   const bool close = request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-  for (const auto& [name, value] : replyHeaders()) out += name + ": " + value + "\r\n";
+  out += headerBlock();
   out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
   if (close) out += "Connection: close\r\n";
   out += "\r\n";

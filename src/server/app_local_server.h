@@ -61,7 +61,7 @@ class AppLocalServer {
 
  private:
   AppLocalServer();
-  QCoro::Task<> answer(LocalServerRoute route, LocalServerRequest request, QPointer<QTcpSocket> socket);
+  QCoro::Task<> answer(const LocalServerRoute* route, LocalServerRequest request, QPointer<QTcpSocket> socket);
   QCoro::Task<LocalServerReply> reply(const LocalServerRoute& route, const LocalServerRequest& request) const;
   void write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply);
   void logRequest(const LocalServerRequest& request, int status) const;

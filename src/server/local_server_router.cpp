@@ -32,10 +32,11 @@ LocalServerRoute::Handler bound(const Services& services, const char* className,
   });
 }
 
+// Client terminals probe with it; the one answer is written once.
 QCoro::Task<LocalServerReply> status(LocalServerRequest) {
-  Json body = Json::object();
-  body["dbtype"] = "sqlite";
-  co_return LocalServerReply::json(body);
+  LocalServerReply reply;
+  reply.body = QByteArrayLiteral(R"({"dbtype":"sqlite"})");
+  co_return reply;
 }
 
 // The routes whose handlers come later answer the failure reply until then.

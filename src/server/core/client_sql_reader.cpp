@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -160,12 +161,22 @@ Rows ClientSqlReader::read(const QString& sql, const Json& args) {
 
   const int columns = sqlite3_column_count(stmt);
   std::vector<std::string> names;
-  for (int i = 0; i < columns; ++i) names.emplace_back(sqlite3_column_name(stmt, i));
+  // A name that comes again keeps its first place and takes the later value.
+  std::vector<bool> repeated(columns, false);
+  for (int i = 0; i < columns; ++i) {
+    names.emplace_back(sqlite3_column_name(stmt, i));
+    repeated[i] = std::find(names.begin(), names.end() - 1, names.back()) != names.end() - 1;
+  }
   Rows rows;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     Row row = Json::object();
-    for (int i = 0; i < columns; ++i) row[names[i]] = columnValue(stmt, i);
+    auto& object = row.get_ref<Json::object_t&>();
+    object.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+      if (repeated[i]) row[names[i]] = columnValue(stmt, i);
+      else object.emplace_back(names[i], columnValue(stmt, i));
+    }
     rows.push_back(std::move(row));
   }
   const QString message = QString::fromUtf8(sqlite3_errmsg(db_));

@@ -13,19 +13,13 @@
 
 namespace CoreServerFunctions {
 
-Rows dataQueryConvert(const Rows& rows) {
-  Rows out;
-  out.reserve(rows.size());
-  for (const Row& row : rows) {
-    Row converted = Json::object();
-    for (auto it = row.begin(); it != row.end(); ++it) {
-      if (it->is_null()) converted[it.key()] = nullptr;
-      else if (it->is_string()) converted[it.key()] = *it;
-      else converted[it.key()] = json::utf8(json::textForm(*it));
+Rows dataQueryConvert(Rows rows) {
+  for (Row& row : rows) {
+    for (auto& [key, value] : row.items()) {
+      if (!value.is_null() && !value.is_string()) value = json::utf8(json::textForm(value));
     }
-    out.push_back(std::move(converted));
   }
-  return out;
+  return rows;
 }
 
 QString replaceNowToDate(QString text, bool currentFunction) {

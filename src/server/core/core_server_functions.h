@@ -16,7 +16,7 @@ namespace CoreServerFunctions {
 // Every value that is not null as its text form (an integer as its digits, a
 // real as its shortest round-trip text, a whole real ending ".0"); keys and
 // their order stay.
-Rows dataQueryConvert(const Rows& rows);
+Rows dataQueryConvert(Rows rows);
 
 // Every "now()", then "Now()", then "NOW()" of the text replaced by the local
 // time "yyyy-MM-dd HH:mm:ss", or by "datetime('now')" with `currentFunction`.

@@ -35,7 +35,7 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(page.value_or(0) * *limit);
   }
-  const Rows rows = CoreServerFunctions::dataQueryConvert(services.reader->read(sql));
+  Rows rows = CoreServerFunctions::dataQueryConvert(services.reader->read(sql));
 
   // The pages are those of the rows the condition selects.
   const Rows counted = services.reader->read(QStringLiteral("select count() as \"count\" from ") +
@@ -49,7 +49,7 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
   reply["timestamp"] = now.toSecsSinceEpoch();
   Json data = Json::array();
-  for (const Row& row : rows) data.push_back(row);
+  for (Row& row : rows) data.push_back(std::move(row));
   reply["data"] = std::move(data);
   co_return LocalServerReply::json(reply);
 }
