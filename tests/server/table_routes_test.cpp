@@ -1,4 +1,10 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "server/local_server_fixture.h"
 
@@ -211,6 +217,34 @@ TEST_F(TableRoutesTest, AnUpdateChangesEveryRowTogetherOrNone) {
   // The next notice is that of a later write: the failed ones sent none.
   put(QStringLiteral("/delete"), Json::parse(R"({"table":"s_clients","id":"1"})"));
   EXPECT_EQ(nextMessage(*listener)["status"], "deleted");
+}
+
+TEST_F(TableRoutesTest, OverlappingCreatesEachAnnounceOnlyTheirOwnRows) {
+  auto listener = connectPushClient();
+  QNetworkAccessManager network;
+  std::vector<QNetworkReply*> replies;
+  for (const char* id : {"a", "b", "c"}) {
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/create").arg(httpPort())));
+    request.setRawHeader("Authorization", bearer());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    Json rows = Json::array();
+    rows.push_back(client(QLatin1String(id)));
+    rows.push_back(client(QLatin1String(id) + QStringLiteral("2")));
+    replies.push_back(network.post(request, json::dump(body("s_clients", rows)).toUtf8()));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::all_of(replies.begin(), replies.end(), [](auto* r) { return r->isFinished(); }); }, 10000));
+  QStringList seen;
+  for (int i = 0; i < 3; ++i) {
+    const Json notice = nextMessage(*listener);
+    const Json& ids = notice["details"]["s_clients"]["insert"];
+    ASSERT_EQ(ids.size(), 2u) << notice.dump();
+    const QString first = json::text(ids[0], "id");
+    EXPECT_EQ(json::text(ids[1], "id"), first + QStringLiteral("2"));
+    seen << first;
+  }
+  seen.sort();
+  EXPECT_EQ(seen, QStringList({"a", "b", "c"}));
+  for (auto* reply : replies) reply->deleteLater();
 }
 
 TEST_F(TableRoutesTest, ADeleteMarksStampsAndQueuesTheRowForUpload) {
