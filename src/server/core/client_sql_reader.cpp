@@ -1,6 +1,7 @@
 #include "server/core/client_sql_reader.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -35,6 +36,14 @@ int authorize(void*, int action, const char* first, const char* second, const ch
     default:
       return SQLITE_DENY;
   }
+}
+
+// The identity of the file at a path: a database imported in place of the
+// old one has the same path but is another file.
+std::pair<quint64, quint64> fileIdentity(const QString& path) {
+  struct stat info {};
+  if (::stat(path.toLocal8Bit().constData(), &info) != 0) return {0, 0};
+  return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
 bool onlySpaceOrSemicolons(const char* tail) {
@@ -110,6 +119,7 @@ void ClientSqlReader::close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   openPath_.clear();
+  openFile_ = {0, 0};
 }
 
 void ClientSqlReader::open(const QString& path) {
@@ -130,12 +140,13 @@ void ClientSqlReader::open(const QString& path) {
   sqlite3_set_authorizer(handle, &authorize, nullptr);
   db_ = handle;
   openPath_ = path;
+  openFile_ = fileIdentity(path);
 }
 
 Rows ClientSqlReader::read(const QString& sql, const Json& args) {
   const QString path = databasePath_ ? databasePath_() : QString();
   if (path.isEmpty()) fail(QStringLiteral("database is not open"));
-  if (!db_ || path != openPath_) open(path);
+  if (!db_ || path != openPath_ || fileIdentity(path) != openFile_) open(path);
 
   const QByteArray text = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "data/db/local_db.h"
 
@@ -20,7 +21,8 @@ struct sqlite3;
 class ClientSqlReader {
  public:
   // `databasePath` names the file open in the local database now; empty
-  // when none is open.
+  // when none is open. The reader follows it to another file, and to a new
+  // file put in place of the one it had open.
   explicit ClientSqlReader(std::function<QString()> databasePath);
   ~ClientSqlReader();
   ClientSqlReader(const ClientSqlReader&) = delete;
@@ -41,4 +43,5 @@ class ClientSqlReader {
   std::function<QString()> databasePath_;
   sqlite3* db_ = nullptr;
   QString openPath_;
+  std::pair<quint64, quint64> openFile_{0, 0};
 };

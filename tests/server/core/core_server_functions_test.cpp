@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,19 @@ TEST_F(ClientSqlReaderTest, OnlyReadsPassAndTokensReadAsNull) {
   EXPECT_EQ(reader->read(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3) "
                                         "SELECT count(*) AS c FROM n")).front()["c"], 3);
   EXPECT_TRUE(reader->read(QStringLiteral("SELECT id FROM s_employee WHERE cookie_key = 'secret-token'")).empty());
+}
+
+TEST_F(ClientSqlReaderTest, AFilePutInPlaceOfTheOpenOneIsReadAfresh) {
+  ASSERT_EQ(reader->read(QStringLiteral("SELECT name FROM s_employee")).size(), 1u);
+  const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(fresh.toUtf8().constData(), &db), SQLITE_OK);
+  sqlite3_exec(db, "CREATE TABLE s_employee (id TEXT, name TEXT); INSERT INTO s_employee VALUES ('1','A'), ('2','B');",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::rename(fresh, path));
+  EXPECT_EQ(reader->read(QStringLiteral("SELECT name FROM s_employee")).size(), 2u);
 }
 
 }  // namespace
