@@ -118,8 +118,10 @@ TEST_F(TokenRoutesTest, RefusedSignInsAnswerTheirMessageWithoutAnErrorKey) {
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, QByteArray(c.body));
   }
-  const Answer broken = call("POST", QStringLiteral("/api/v1.9/getToken"), "{not json", {});
+  const Answer broken = call("POST", QStringLiteral("/api/v1.9/getToken"), R"({"login":"waiter.cafe","password":"hunter2)", {});
   EXPECT_EQ(broken.json()["error"], "400");
+  // The failure is logged without what the decoder last read.
+  EXPECT_FALSE(broken.body.contains("hunter2"));
 }
 
 TEST_F(TokenRoutesTest, ANewSignInOfTheSameEmployeeRetiresTheOldTokenAndTheKeyIsDrawnOnce) {

@@ -12,7 +12,6 @@
 namespace {
 
 QString ordering(const Json& sort) {
-  if (sort.is_string()) return json::qs(sort.get<std::string>());
   if (!sort.is_array()) throw std::invalid_argument("sort must be a list of orderings");
   QStringList terms;
   for (const Json& term : sort) terms << json::textForm(term);

@@ -89,7 +89,13 @@ QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerSe
 }
 
 QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& services, LocalServerRequest request) {
-  const Json body = CoreServerFunctions::decode(request.body);
+  Json body;
+  try {
+    body = CoreServerFunctions::decode(request.body);
+  } catch (const Json::parse_error&) {
+    // The decoder quotes what it last read, which may be the password.
+    throw std::invalid_argument("the sign-in body is not JSON");
+  }
   if (!body.is_object() || !body.contains("login") || !body["login"].is_string()) {
     throw std::invalid_argument("login must be a text");
   }
