@@ -33,6 +33,7 @@ class LocalServerRoutes {
   // Rows stay where they are while others are added, so that a request in
   // progress keeps its row.
   const std::deque<LocalServerRoute>& rows() const { return rows_; }
+  // Tests only, while no request is in progress: a request holds its row.
   void clear() { rows_.clear(); }
 
  private:
