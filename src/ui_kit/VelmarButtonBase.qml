@@ -35,7 +35,9 @@ Item {
                                                                  area.containsMouse)
 
     implicitHeight: effectiveHeight
-    implicitWidth: (variant === 3 ? tipsFace.implicitWidth : face.implicitWidth) + 2 * style.paddingHorizontal
+    implicitWidth: (variant === 3 ? tipsFace.implicitWidth
+                                  : label.implicitWidth + (iconCodePoint > 0 ? style.iconSize + style.iconGap : 0))
+        + 2 * style.paddingHorizontal
     height: effectiveHeight
 
     Rectangle {
@@ -68,6 +70,7 @@ Item {
             color: button.style.foreground
         }
         VelmarText {
+            id: label
             objectName: "buttonLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: button.text

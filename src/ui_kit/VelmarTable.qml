@@ -59,6 +59,7 @@ Rectangle {
             clip: true
             model: table.rowCount
             boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
             ScrollBar.vertical: ScrollBar {}
             delegate: Column {
                 id: rowItem

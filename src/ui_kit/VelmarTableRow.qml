@@ -50,6 +50,9 @@ Row {
                 if (!made)
                     return;
                 made.width = Qt.binding(() => slot.width);
+                // Rows are reused as they scroll; the cell follows its row's index.
+                if (owner.row >= 0)
+                    made.row = Qt.binding(() => slot.owner ? slot.owner.row : -1);
                 if (owner.fixedHeight >= 0)
                     made.height = Qt.binding(() => slot.height);
                 owner.tallest = Math.max(owner.tallest, made.implicitHeight);

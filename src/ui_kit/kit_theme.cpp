@@ -21,7 +21,9 @@ std::optional<bool> fromIndex(int value) {
 
 }  // namespace
 
-KitTheme::KitTheme() : lightTheme_(VelmarTheme::themeData()) { rebuild(); }
+KitTheme::KitTheme() : lightTheme_(VelmarTheme::themeData()) {
+  rebuild();
+}
 
 KitTheme& KitTheme::instance() {
   static KitTheme* theme = new KitTheme();
@@ -56,11 +58,13 @@ void KitTheme::rebuild() {
   emit themeChanged();
 }
 
-QString KitTheme::iconFamily() const { return VelmarFontLoader::kIconFamily; }
+QString KitTheme::iconFamily() const {
+  return VelmarFontLoader::kIconFamily;
+}
 
-VelmarButtonStyle KitTheme::buttonStyle(int variant, double height, double paddingHorizontal, double paddingVertical,
-                                        int tipsSize, bool disabled, bool selected, bool pressed,
-                                        bool hovered) const {
+VelmarButtonStyle KitTheme::buttonStyle(int variant, double height, double paddingHorizontal,
+                                        double paddingVertical, int tipsSize, bool disabled, bool selected,
+                                        bool pressed, bool hovered) const {
   return VelmarButtonStyle::base(static_cast<VelmarButtonStyle::Variant>(variant), height, paddingHorizontal,
                                  paddingVertical, static_cast<VelmarButtonStyle::TipsSize>(tipsSize),
                                  {disabled, selected, pressed, hovered}, theme_);
@@ -82,10 +86,12 @@ QColor KitTheme::tipsContentColor(bool disabled, bool selected, bool pressed, bo
   return VelmarButtonStyle::tipsContent({disabled, selected, pressed, hovered}, theme_);
 }
 
-VelmarButtonStyle KitTheme::iconButtonStyle(int type, bool disabled, bool selected, bool pressed, bool hovered,
-                                            const QColor& background, const QColor& selectedOrHovered) const {
-  return VelmarButtonStyle::icon(static_cast<VelmarButtonStyle::IconType>(type), {disabled, selected, pressed, hovered},
-                                 background, selectedOrHovered, theme_);
+VelmarButtonStyle KitTheme::iconButtonStyle(int type, bool disabled, bool selected, bool pressed,
+                                            bool hovered, const QColor& background,
+                                            const QColor& selectedOrHovered) const {
+  return VelmarButtonStyle::icon(static_cast<VelmarButtonStyle::IconType>(type),
+                                 {disabled, selected, pressed, hovered}, background, selectedOrHovered,
+                                 theme_);
 }
 
 VelmarButtonStyle KitTheme::squareButtonStyle(int type, double side, bool pressed, bool hovered) const {
@@ -97,7 +103,8 @@ VelmarSelectionStyle KitTheme::switchColors(bool selected, bool disabled, bool p
   return VelmarSelectionStyle::switchColors(selected, disabled, pressed, theme_);
 }
 
-VelmarSelectionStyle KitTheme::checkboxColors(bool selected, bool disabled, bool pressed, bool hovered) const {
+VelmarSelectionStyle KitTheme::checkboxColors(bool selected, bool disabled, bool pressed,
+                                              bool hovered) const {
   return VelmarSelectionStyle::checkboxColors(selected, disabled, pressed, hovered, theme_);
 }
 
@@ -122,19 +129,24 @@ VelmarTextStyle KitTheme::appBarTitleStyle(int size) const {
   return VelmarAppBarRules::titleStyle(static_cast<VelmarAppBarRules::Size>(size), theme_);
 }
 
-int KitTheme::appBarLeading(bool hasLeadingView, bool automaticLeading, bool pageHasDrawer, bool routeCanPop) const {
-  return static_cast<int>(VelmarAppBarRules::leading(hasLeadingView, automaticLeading, pageHasDrawer, routeCanPop));
+int KitTheme::appBarLeading(bool hasLeadingView, bool automaticLeading, bool pageHasDrawer,
+                            bool routeCanPop) const {
+  return static_cast<int>(
+      VelmarAppBarRules::leading(hasLeadingView, automaticLeading, pageHasDrawer, routeCanPop));
 }
 
 QVariantList KitTheme::highlightSpans(const QString& text, const QString& pattern) const {
   QVariantList out;
   const QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
   for (const HighlightSpan& span : ::highlightSpans(text, re))
-    out.append(QVariantMap{{QStringLiteral("text"), span.text}, {QStringLiteral("highlighted"), span.highlighted}});
+    out.append(
+        QVariantMap{{QStringLiteral("text"), span.text}, {QStringLiteral("highlighted"), span.highlighted}});
   return out;
 }
 
-QString KitTheme::literalPattern(const QString& typed) const { return literalSearchPattern(typed).pattern(); }
+QString KitTheme::literalPattern(const QString& typed) const {
+  return literalSearchPattern(typed).pattern();
+}
 
 QVariantList KitTheme::tableColumnKeys(const QVariantList& columns) const {
   return VelmarTableColumns::fromVariant(columns).keys();
@@ -158,4 +170,6 @@ double KitTheme::fieldCaptionRightPadding(int form) const {
   return FieldCaption::rightPadding(static_cast<FieldCaption::Form>(form));
 }
 
-bool KitTheme::fieldCaptionElides(int form) const { return FieldCaption::elides(static_cast<FieldCaption::Form>(form)); }
+bool KitTheme::fieldCaptionElides(int form) const {
+  return FieldCaption::elides(static_cast<FieldCaption::Form>(form));
+}

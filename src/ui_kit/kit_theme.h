@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqml.h>
 
 #include "ui_kit/styles/velmar_button_style.h"
 #include "ui_kit/styles/velmar_selection_style.h"
@@ -47,18 +47,20 @@ class KitTheme : public QObject {
 
   // Variants, types and sizes as the kit declares them, passed as numbers.
   Q_INVOKABLE VelmarButtonStyle buttonStyle(int variant, double height, double paddingHorizontal,
-                                            double paddingVertical, int tipsSize, bool disabled, bool selected,
-                                            bool pressed, bool hovered) const;
+                                            double paddingVertical, int tipsSize, bool disabled,
+                                            bool selected, bool pressed, bool hovered) const;
   // xxSmall 0, small 1, medium 2, custom 3 (negative answers: the caller's).
   Q_INVOKABLE double buttonPresetHeight(int preset) const;
   Q_INVOKABLE double buttonPresetPaddingHorizontal(int preset) const;
   Q_INVOKABLE double buttonPresetPaddingVertical(int preset) const;
   Q_INVOKABLE QColor tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered) const;
-  Q_INVOKABLE VelmarButtonStyle iconButtonStyle(int type, bool disabled, bool selected, bool pressed, bool hovered,
-                                                const QColor& background, const QColor& selectedOrHovered) const;
+  Q_INVOKABLE VelmarButtonStyle iconButtonStyle(int type, bool disabled, bool selected, bool pressed,
+                                                bool hovered, const QColor& background,
+                                                const QColor& selectedOrHovered) const;
   Q_INVOKABLE VelmarButtonStyle squareButtonStyle(int type, double side, bool pressed, bool hovered) const;
   Q_INVOKABLE VelmarSelectionStyle switchColors(bool selected, bool disabled, bool pressed) const;
-  Q_INVOKABLE VelmarSelectionStyle checkboxColors(bool selected, bool disabled, bool pressed, bool hovered) const;
+  Q_INVOKABLE VelmarSelectionStyle checkboxColors(bool selected, bool disabled, bool pressed,
+                                                  bool hovered) const;
   // 0 unchecked, 1 checked, 2 mixed.
   Q_INVOKABLE int nextCheckboxValue(int value, bool tristate) const;
   Q_INVOKABLE double listTileMinHeight(bool hasSubtitle) const;
@@ -73,7 +75,8 @@ class KitTheme : public QObject {
   // The regular expression that finds typed text literally.
   Q_INVOKABLE QString literalPattern(const QString& typed) const;
   Q_INVOKABLE QVariantList tableColumnKeys(const QVariantList& columns) const;
-  Q_INVOKABLE QVariantList tableColumnWidths(const QVariantList& columns, double total, double separator) const;
+  Q_INVOKABLE QVariantList tableColumnWidths(const QVariantList& columns, double total,
+                                             double separator) const;
   Q_INVOKABLE QString fieldCaptionText(int form, const QString& caption) const;
   Q_INVOKABLE double fieldCaptionLeftPadding(int form) const;
   Q_INVOKABLE double fieldCaptionRightPadding(int form) const;

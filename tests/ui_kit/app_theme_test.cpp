@@ -6,7 +6,9 @@
 
 namespace {
 
-QColor argb(QRgb v) { return QColor::fromRgba(v); }
+QColor argb(QRgb v) {
+  return QColor::fromRgba(v);
+}
 
 struct Named {
   const char* name;
@@ -14,8 +16,10 @@ struct Named {
 };
 
 std::vector<Named> allThemes() {
-  return {{"light", AppTheme::light()},          {"dark", AppTheme::dark()},
-          {"dravon light", AppTheme::dravon(true)}, {"dravon dark", AppTheme::dravon(false)},
+  return {{"light", AppTheme::light()},
+          {"dark", AppTheme::dark()},
+          {"dravon light", AppTheme::dravon(true)},
+          {"dravon dark", AppTheme::dravon(false)},
           {"quenda", AppTheme::quenda()}};
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 const VelmarThemeData kLight = VelmarTheme::themeData();
 
-QColor colorOf(QObject* o, const char* property = "color") { return o->property(property).value<QColor>(); }
+QColor colorOf(QObject* o, const char* property = "color") {
+  return o->property(property).value<QColor>();
+}
 
 }  // namespace
 
@@ -168,7 +170,8 @@ TEST_F(KitButtons, SquareKeyFiresOnTouchDownAndLongPressAsWell) {
 }
 
 TEST_F(KitButtons, IconButtonIsARoundFortyInsideFortyEight) {
-  ASSERT_TRUE(load(R"(VelmarIconButton { objectName: "icon"; iconCodePoint: 0xE912; type: 1; selected: true; tapAction: () => {} })"));
+  ASSERT_TRUE(load(
+      R"(VelmarIconButton { objectName: "icon"; iconCodePoint: 0xE912; type: 1; selected: true; tapAction: () => {} })"));
   EXPECT_EQ(find("icon")->width(), 48);
   QQuickItem* circle = find("iconButtonCircle");
   EXPECT_EQ(circle->width(), 40);

@@ -27,7 +27,8 @@ void KitQmlFixture::TearDown() {
 
 QQuickItem* KitQmlFixture::load(const QByteArray& body) {
   QQmlComponent component(engine.get());
-  component.setData("import QtQuick\nimport Velmar.UiKit\n" + body, QUrl(QStringLiteral("qrc:/kit_test.qml")));
+  component.setData("import QtQuick\nimport Velmar.UiKit\n" + body,
+                    QUrl(QStringLiteral("qrc:/kit_test.qml")));
   QObject* made = component.create();
   if (!made) {
     ADD_FAILURE() << component.errorString().toStdString();

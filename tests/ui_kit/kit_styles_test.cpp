@@ -26,13 +26,15 @@ const VelmarAmbientColorScheme& c = kTheme.colorScheme;
 
 TEST(VelmarButtonStyleRules, DisabledBaseButtonsShowDisabledColoursAndOutlinedLosesItsBorder) {
   for (Style::Variant v : {Style::Variant::filled, Style::Variant::outlined, Style::Variant::text}) {
-    const Style s = Style::base(v, 56, -1, -1, Style::TipsSize::large, {.disabled = true, .selected = true}, kTheme);
+    const Style s =
+        Style::base(v, 56, -1, -1, Style::TipsSize::large, {.disabled = true, .selected = true}, kTheme);
     EXPECT_FALSE(s.enabled);
     EXPECT_EQ(s.background, kTheme.disabledColor);
     EXPECT_EQ(s.foreground, withOpacity(c.onSurface, 0.12));
     EXPECT_EQ(s.borderWidth, 0);
   }
-  const Style outlined = Style::base(Style::Variant::outlined, 56, -1, -1, Style::TipsSize::large, {}, kTheme);
+  const Style outlined =
+      Style::base(Style::Variant::outlined, 56, -1, -1, Style::TipsSize::large, {}, kTheme);
   EXPECT_EQ(outlined.borderWidth, 1);
   EXPECT_EQ(outlined.borderColor, c.outlineVariant);
 }
@@ -80,10 +82,12 @@ TEST(VelmarButtonStyleRules, TipsButtonFaceAndPadding) {
   EXPECT_EQ(Style::tipsContent(disabledSelected, kTheme), withOpacity(kTheme.kitColors.onSurface, 0.12));
   EXPECT_EQ(Style::tipsContent({.selected = true}, kTheme), kTheme.kitColors.onPrimary);
   EXPECT_EQ(Style::tipsContent({}, kTheme), kTheme.kitColors.onSurface);
-  const Style large = Style::base(Style::Variant::tips, 124, -1, -1, Style::TipsSize::large, disabledSelected, kTheme);
+  const Style large =
+      Style::base(Style::Variant::tips, 124, -1, -1, Style::TipsSize::large, disabledSelected, kTheme);
   EXPECT_EQ(large.background, kTheme.kitColors.disabled);
   EXPECT_EQ(large.paddingVertical, 16);
-  const Style medium = Style::base(Style::Variant::tips, 72, -1, -1, Style::TipsSize::medium, {.selected = true}, kTheme);
+  const Style medium =
+      Style::base(Style::Variant::tips, 72, -1, -1, Style::TipsSize::medium, {.selected = true}, kTheme);
   EXPECT_EQ(medium.background, kTheme.kitColors.primary);
   EXPECT_EQ(medium.paddingHorizontal, 32);
   EXPECT_EQ(medium.paddingVertical, 0);
@@ -142,7 +146,8 @@ TEST(VelmarSelectionRules, SwitchColoursByState) {
       {false, false, false, k.outlineVariant, k.surfaceContainerHighest, k.outlineVariant},
   };
   for (const Case& x : cases) {
-    const VelmarSelectionStyle s = VelmarSelectionStyle::switchColors(x.selected, x.disabled, x.pressed, kTheme);
+    const VelmarSelectionStyle s =
+        VelmarSelectionStyle::switchColors(x.selected, x.disabled, x.pressed, kTheme);
     EXPECT_EQ(s.thumb, x.thumb) << x.selected << x.disabled << x.pressed;
     EXPECT_EQ(s.track, x.track) << x.selected << x.disabled << x.pressed;
     EXPECT_EQ(s.trackOutline, x.outline) << x.selected << x.disabled << x.pressed;
@@ -180,7 +185,8 @@ TEST(HighlightedTextSpans, CutsTheTextAtNonEmptyMatches) {
   EXPECT_EQ(highlightSpans("banana", QRegularExpression("(")), plain);  // invalid
   // Patterns that can match the empty string neither loop nor add empty runs.
   EXPECT_EQ(highlightSpans("banana", QRegularExpression("x*")), plain);
-  const QList<HighlightSpan> starred{{"b", false}, {"a", true}, {"n", false}, {"a", true}, {"n", false}, {"a", true}};
+  const QList<HighlightSpan> starred{{"b", false}, {"a", true},  {"n", false},
+                                     {"a", true},  {"n", false}, {"a", true}};
   EXPECT_EQ(highlightSpans("banana", QRegularExpression("a*")), starred);
   EXPECT_EQ(highlightSpans("", QRegularExpression("a")), QList<HighlightSpan>({{"", false}}));
 }
@@ -204,7 +210,8 @@ TEST(VelmarTableColumnsRules, KeyOrderAndWidths) {
   const auto col = [](const QVariant& key, double width, double flex) {
     return QVariantMap{{"key", key}, {"width", width}, {"flex", flex}};
   };
-  const VelmarTableColumns t = VelmarTableColumns::fromVariant({col("c", 0, 1), col("a", 100, 0), col("b", 0, 3)});
+  const VelmarTableColumns t =
+      VelmarTableColumns::fromVariant({col("c", 0, 1), col("a", 100, 0), col("b", 0, 3)});
   EXPECT_EQ(t.keys(), (QVariantList{"a", "b", "c"}));
   EXPECT_EQ(t.widths(502, 1), (QList<double>{100, 300, 100}));
   const VelmarTableColumns numbers = VelmarTableColumns::fromVariant({col(10, 5, 0), col(2, 5, 0)});

@@ -10,7 +10,9 @@
 
 namespace {
 
-QColor argb(QRgb v) { return QColor::fromRgba(v); }
+QColor argb(QRgb v) {
+  return QColor::fromRgba(v);
+}
 
 struct RoleCase {
   const char* role;
@@ -67,17 +69,17 @@ struct StyleCase {
 };
 
 const StyleCase kStyles[] = {
-    {"displayLarge", 56, 400, -0.25, 64},     {"displayMedium", 48, 400, 0, 52},
-    {"displaySmall", 36, 400, 0, 44},         {"displayMediumBold", 48, 700, 0, 56},
-    {"headlineLargeBold", 32, 700, 0, 40},    {"headlineLarge", 32, 400, 0, 40},
-    {"headlineMedium", 28, 600, 0, 36},       {"headlineSmall", 24, 600, 0, 32},
-    {"titleLarge", 22, 600, 0, 28},           {"titleMedium", 18, 700, 0.15, 24},
-    {"titleSmall", 14, 700, 0.1, 20},         {"titleSmallMedium", 14, 500, 0.1, 20},
-    {"labelXLarge", 32, 700, 0.1, 38},        {"labelXXLarge", 48, 700, 0.1, 56},
-    {"labelLarge", 24, 600, 0.1, 30},         {"labelMedium", 22, 500, 0.5, 24},
-    {"labelSmall", 20, 500, 0.5, 24},         {"labelXSmallSemiBold", 16, 600, 0.5, 16},
-    {"labelXSmall", 16, 500, 0.5, 20},        {"labelXXSmall", 14, 500, 0.5, 20},
-    {"bodyLarge", 16, 400, 0.5, 24},          {"bodyMedium", 14, 400, 0.25, 20},
+    {"displayLarge", 56, 400, -0.25, 64},  {"displayMedium", 48, 400, 0, 52},
+    {"displaySmall", 36, 400, 0, 44},      {"displayMediumBold", 48, 700, 0, 56},
+    {"headlineLargeBold", 32, 700, 0, 40}, {"headlineLarge", 32, 400, 0, 40},
+    {"headlineMedium", 28, 600, 0, 36},    {"headlineSmall", 24, 600, 0, 32},
+    {"titleLarge", 22, 600, 0, 28},        {"titleMedium", 18, 700, 0.15, 24},
+    {"titleSmall", 14, 700, 0.1, 20},      {"titleSmallMedium", 14, 500, 0.1, 20},
+    {"labelXLarge", 32, 700, 0.1, 38},     {"labelXXLarge", 48, 700, 0.1, 56},
+    {"labelLarge", 24, 600, 0.1, 30},      {"labelMedium", 22, 500, 0.5, 24},
+    {"labelSmall", 20, 500, 0.5, 24},      {"labelXSmallSemiBold", 16, 600, 0.5, 16},
+    {"labelXSmall", 16, 500, 0.5, 20},     {"labelXXSmall", 14, 500, 0.5, 20},
+    {"bodyLarge", 16, 400, 0.5, 24},       {"bodyMedium", 14, 400, 0.25, 20},
     {"bodySmall", 12, 400, 0.4, 16},
 };
 
@@ -164,7 +166,8 @@ TEST(VelmarThemeExtensionLerp, AnotherKindOrNoneGivesTheReceiverItself) {
   EXPECT_EQ(scheme->lerp(nullptr, 0.5), scheme);
   EXPECT_EQ(text->lerp(swatch, 0.5), text);
   EXPECT_EQ(swatch->lerp(scheme, 0.5), swatch);
-  const auto towards = scheme->lerp(std::make_shared<const VelmarColorScheme>(VelmarColorScheme::dark()), 0.5);
+  const auto towards =
+      scheme->lerp(std::make_shared<const VelmarColorScheme>(VelmarColorScheme::dark()), 0.5);
   EXPECT_NE(towards, scheme);
   EXPECT_NE(dynamic_cast<const VelmarColorScheme*>(towards.get()), nullptr);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QList>
 #include <QQuickPaintedItem>
-#include <QtQml/qqml.h>
 
 // A ring 18 wide inside the item, shaded by a sweep through `colors` that
 // starts at the bottom and runs clockwise.

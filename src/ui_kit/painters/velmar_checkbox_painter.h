@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QRectF>
-#include <QtQml/qqml.h>
 
 #include <utility>
 
@@ -48,7 +48,8 @@ class VelmarCheckboxPainter : public QQuickPaintedItem {
  private:
   void drawCheck(QPainter* painter, QPointF origin, double s) const;
   void drawDash(QPainter* painter, QPointF origin, double s) const;
-  void drawBox(QPainter* painter, const QRectF& rect, const QColor& fill, const QColor& side, double width) const;
+  void drawBox(QPainter* painter, const QRectF& rect, const QColor& fill, const QColor& side,
+               double width) const;
 
   int value_ = unchecked;
   int previousValue_ = unchecked;

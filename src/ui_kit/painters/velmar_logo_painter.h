@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QQuickPaintedItem>
 #include <QRectF>
-#include <QtQml/qqml.h>
 
 // The terminal's own logo mark: a rounded outline over the word "Velmar" in
 // blue with a small grey suffix at its lower right (one shape, or three for

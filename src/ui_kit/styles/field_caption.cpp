@@ -7,10 +7,16 @@ QString text(Form form, const QString& caption) {
   return caption.left(1).toUpper() + caption.mid(1);
 }
 
-double leftPadding(Form form) { return form == Form::dropdown || form == Form::textField ? 16 : 0; }
+double leftPadding(Form form) {
+  return form == Form::dropdown || form == Form::textField ? 16 : 0;
+}
 
-double rightPadding(Form form) { return form == Form::dropdown ? 16 : 0; }
+double rightPadding(Form form) {
+  return form == Form::dropdown ? 16 : 0;
+}
 
-bool elides(Form form) { return form != Form::dropdown; }
+bool elides(Form form) {
+  return form != Form::dropdown;
+}
 
 }  // namespace FieldCaption

@@ -81,7 +81,7 @@ VelmarButtonStyle VelmarButtonStyle::base(Variant variant, double height, double
       }
       break;
     case Variant::tips:
-      s.background = disabled         ? theme.kitColors.disabled
+      s.background = disabled          ? theme.kitColors.disabled
                      : states.selected ? theme.kitColors.primary
                                        : theme.kitColors.secondaryContainer;
       s.foreground = disabled ? disabledContent : c.onPrimary;
@@ -130,7 +130,9 @@ VelmarButtonStyle VelmarButtonStyle::icon(IconType type, States states, const QC
   s.radius = 1000;
   s.iconSize = 24;
   s.textStyle = theme.kitText.labelXSmallSemiBold;
-  s.foreground = focused ? normalForeground : states.disabled ? withOpacity(c.onSurface, 0.3) : normalForeground;
+  s.foreground = focused           ? normalForeground
+                 : states.disabled ? withOpacity(c.onSurface, 0.3)
+                                   : normalForeground;
   if (states.selected)
     s.background = focusedBackground;
   else if (states.disabled && (type == IconType::filled || type == IconType::tonal))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqml.h>
 
 #include "ui_kit/theme/velmar_theme_data.h"
 
@@ -55,8 +55,9 @@ class VelmarButtonStyle {
 
   // Filled, outlined, text and tips buttons. A negative padding means none
   // was given.
-  static VelmarButtonStyle base(Variant variant, double height, double paddingHorizontal, double paddingVertical,
-                                TipsSize tipsSize, States states, const VelmarThemeData& theme);
+  static VelmarButtonStyle base(Variant variant, double height, double paddingHorizontal,
+                                double paddingVertical, TipsSize tipsSize, States states,
+                                const VelmarThemeData& theme);
   // The colour of both lines of a tips button's face.
   static QColor tipsContent(States states, const VelmarThemeData& theme);
   // The round 40 by 40 icon button; invalid colours mean none was given.

@@ -22,8 +22,8 @@ VelmarSelectionStyle VelmarSelectionStyle::switchColors(bool selected, bool disa
 }
 
 // The toolkit's Material 3 checkbox defaults, read from the ambient scheme.
-VelmarSelectionStyle VelmarSelectionStyle::checkboxColors(bool selected, bool disabled, bool pressed, bool hovered,
-                                                          const VelmarThemeData& theme) {
+VelmarSelectionStyle VelmarSelectionStyle::checkboxColors(bool selected, bool disabled, bool pressed,
+                                                          bool hovered, const VelmarThemeData& theme) {
   const VelmarAmbientColorScheme& c = theme.colorScheme;
   VelmarSelectionStyle s;
   s.activeFill = disabled ? withOpacity(c.onSurface, 0.38) : c.primary;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqml.h>
 
 #include <optional>
 
@@ -38,7 +38,8 @@ class VelmarSelectionStyle {
   double inactiveSideWidth = 2;
   QColor overlay = Qt::transparent;
 
-  static VelmarSelectionStyle switchColors(bool selected, bool disabled, bool pressed, const VelmarThemeData& theme);
+  static VelmarSelectionStyle switchColors(bool selected, bool disabled, bool pressed,
+                                           const VelmarThemeData& theme);
   static VelmarSelectionStyle checkboxColors(bool selected, bool disabled, bool pressed, bool hovered,
                                              const VelmarThemeData& theme);
 

@@ -4,7 +4,9 @@
 
 namespace {
 
-QColor argb(QRgb v) { return QColor::fromRgba(v); }
+QColor argb(QRgb v) {
+  return QColor::fromRgba(v);
+}
 
 const QColor kWhite = argb(0xFFFFFFFF);
 const QColor kBlack = argb(0xFF000000);
@@ -105,9 +107,13 @@ VelmarThemeData edition(const QColor& primary, const QColor& textColor, const QC
 
 }  // namespace
 
-VelmarThemeData AppTheme::light() { return lightOrDark(false); }
+VelmarThemeData AppTheme::light() {
+  return lightOrDark(false);
+}
 
-VelmarThemeData AppTheme::dark() { return lightOrDark(true); }
+VelmarThemeData AppTheme::dark() {
+  return lightOrDark(true);
+}
 
 VelmarThemeData AppTheme::dravon(bool lightBrightness) {
   const QColor c = lightBrightness ? kBlack : kWhite;
@@ -132,7 +138,9 @@ VelmarThemeData AppTheme::quenda() {
   return t;
 }
 
-VelmarThemeData AppTheme::newVelmarTheme(bool lightBrightness) { return VelmarTheme::fromBrightness(lightBrightness); }
+VelmarThemeData AppTheme::newVelmarTheme(bool lightBrightness) {
+  return VelmarTheme::fromBrightness(lightBrightness);
+}
 
 VelmarThemeData AppTheme::forRoot(AppInterface edition, bool lightBrightness, bool interfaceLoaded,
                                   bool customerDisplay) {

@@ -25,19 +25,35 @@ VelmarTextStyle boldIn(const VelmarTextStyle& base, const QColor& color) {
 
 }  // namespace
 
-VelmarTextStyle QuendaTypography::bodyLarge() const { return theme_.textTheme.bodyLarge.merge(over(16, 400)); }
-VelmarTextStyle QuendaTypography::bodySmall() const { return theme_.textTheme.bodySmall.merge(over(14, 400)); }
-VelmarTextStyle QuendaTypography::labelSmall() const { return theme_.textTheme.labelSmall.merge(over(16, 400)); }
-VelmarTextStyle QuendaTypography::titleLarge() const { return theme_.textTheme.titleLarge; }
-VelmarTextStyle QuendaTypography::titleMedium() const { return theme_.textTheme.titleMedium.merge(over(18, 400)); }
+VelmarTextStyle QuendaTypography::bodyLarge() const {
+  return theme_.textTheme.bodyLarge.merge(over(16, 400));
+}
+VelmarTextStyle QuendaTypography::bodySmall() const {
+  return theme_.textTheme.bodySmall.merge(over(14, 400));
+}
+VelmarTextStyle QuendaTypography::labelSmall() const {
+  return theme_.textTheme.labelSmall.merge(over(16, 400));
+}
+VelmarTextStyle QuendaTypography::titleLarge() const {
+  return theme_.textTheme.titleLarge;
+}
+VelmarTextStyle QuendaTypography::titleMedium() const {
+  return theme_.textTheme.titleMedium.merge(over(18, 400));
+}
 // Built on display-large, not display-medium.
 VelmarTextStyle QuendaTypography::displayMedium() const {
   return theme_.textTheme.displayLarge.merge(over(24, 400));
 }
-VelmarTextStyle QuendaTypography::labelLarge() const { return theme_.textTheme.labelLarge.merge(over(16, 400)); }
+VelmarTextStyle QuendaTypography::labelLarge() const {
+  return theme_.textTheme.labelLarge.merge(over(16, 400));
+}
 
-VelmarTextStyle CustomTypography::getHeader5() const { return heading(theme_.colorScheme.onSurface, 16); }
-VelmarTextStyle CustomTypography::header5() const { return theme_.textTheme.headlineSmall.merge(getHeader5()); }
+VelmarTextStyle CustomTypography::getHeader5() const {
+  return heading(theme_.colorScheme.onSurface, 16);
+}
+VelmarTextStyle CustomTypography::header5() const {
+  return theme_.textTheme.headlineSmall.merge(getHeader5());
+}
 VelmarTextStyle CustomTypography::caption() const {
   return theme_.textTheme.labelMedium.merge(heading(QColor::fromRgba(0xFF9DABB5), 13));
 }
@@ -45,7 +61,9 @@ VelmarTextStyle CustomTypography::header6() const {
   return theme_.textTheme.headlineSmall.merge(heading(QColor::fromRgba(0xFF26292C), 14));
 }
 
-VelmarTextStyle CoreTextStyles::iErrorContent(const VelmarThemeData& theme) { return theme.textTheme.bodyMedium; }
+VelmarTextStyle CoreTextStyles::iErrorContent(const VelmarThemeData& theme) {
+  return theme.textTheme.bodyMedium;
+}
 VelmarTextStyle CoreTextStyles::iInfoTitleBold(const VelmarThemeData& theme) {
   return boldIn(theme.textTheme.titleMedium, CoreColors::iInfo());
 }

@@ -6,10 +6,18 @@
 
 // Named colours of the application's screens.
 namespace CoreColors {
-inline QColor iInfo() { return QColor::fromRgba(0xFF2979FF); }
-inline QColor modifiersDisabled() { return QColor::fromRgba(0xFF485158); }
-inline QColor modifiersEnabled() { return QColor::fromRgba(0xFF4A7AFF); }
-inline QColor iShadow() { return QColor::fromRgba(0xFFE0E0E0); }
+inline QColor iInfo() {
+  return QColor::fromRgba(0xFF2979FF);
+}
+inline QColor modifiersDisabled() {
+  return QColor::fromRgba(0xFF485158);
+}
+inline QColor modifiersEnabled() {
+  return QColor::fromRgba(0xFF4A7AFF);
+}
+inline QColor iShadow() {
+  return QColor::fromRgba(0xFFE0E0E0);
+}
 }  // namespace CoreColors
 
 // Styles taken from a theme's text roles with fixed values laid over them;

@@ -6,9 +6,13 @@ namespace VelmarColor {
 
 namespace {
 
-double mix(double a, double b, double t) { return std::clamp(a + (b - a) * t, 0.0, 1.0); }
+double mix(double a, double b, double t) {
+  return std::clamp(a + (b - a) * t, 0.0, 1.0);
+}
 
-QColor orTransparent(const QColor& c) { return c.isValid() ? c : QColor::fromRgbF(0, 0, 0, 0); }
+QColor orTransparent(const QColor& c) {
+  return c.isValid() ? c : QColor::fromRgbF(0, 0, 0, 0);
+}
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 namespace {
 
-QColor argb(QRgb value) { return QColor::fromRgba(value); }
+QColor argb(QRgb value) {
+  return QColor::fromRgba(value);
+}
 
 VelmarColorScheme build(bool light) {
   VelmarColorScheme s;
@@ -86,11 +88,47 @@ const std::array<QColor VelmarColorScheme::*, VelmarColorScheme::kRoleCount>& Ve
 }
 
 QStringList VelmarColorScheme::roleNames() {
-  return {QStringLiteral("success"), QStringLiteral("onSuccess"), QStringLiteral("successContainer"), QStringLiteral("onSuccessContainer"), QStringLiteral("warning"), QStringLiteral("onWarning"), QStringLiteral("warningContainer"), QStringLiteral("onWarningContainer"), QStringLiteral("primary"), QStringLiteral("onPrimary"), QStringLiteral("primaryContainer"), QStringLiteral("onPrimaryContainer"), QStringLiteral("secondary"), QStringLiteral("onSecondary"), QStringLiteral("secondaryContainer"), QStringLiteral("onSecondaryContainer"), QStringLiteral("error"), QStringLiteral("onError"), QStringLiteral("errorContainer"), QStringLiteral("onErrorContainer"), QStringLiteral("surfaceDim"), QStringLiteral("surface"), QStringLiteral("surfaceBright"), QStringLiteral("surfaceContainerLowest"), QStringLiteral("surfaceContainerLow"), QStringLiteral("surfaceContainer"), QStringLiteral("surfaceContainerHigh"), QStringLiteral("surfaceContainerHighest"), QStringLiteral("onSurface"), QStringLiteral("onSurfaceVariant"), QStringLiteral("outline"), QStringLiteral("outlineVariant"), QStringLiteral("disabled")};
+  return {QStringLiteral("success"),
+          QStringLiteral("onSuccess"),
+          QStringLiteral("successContainer"),
+          QStringLiteral("onSuccessContainer"),
+          QStringLiteral("warning"),
+          QStringLiteral("onWarning"),
+          QStringLiteral("warningContainer"),
+          QStringLiteral("onWarningContainer"),
+          QStringLiteral("primary"),
+          QStringLiteral("onPrimary"),
+          QStringLiteral("primaryContainer"),
+          QStringLiteral("onPrimaryContainer"),
+          QStringLiteral("secondary"),
+          QStringLiteral("onSecondary"),
+          QStringLiteral("secondaryContainer"),
+          QStringLiteral("onSecondaryContainer"),
+          QStringLiteral("error"),
+          QStringLiteral("onError"),
+          QStringLiteral("errorContainer"),
+          QStringLiteral("onErrorContainer"),
+          QStringLiteral("surfaceDim"),
+          QStringLiteral("surface"),
+          QStringLiteral("surfaceBright"),
+          QStringLiteral("surfaceContainerLowest"),
+          QStringLiteral("surfaceContainerLow"),
+          QStringLiteral("surfaceContainer"),
+          QStringLiteral("surfaceContainerHigh"),
+          QStringLiteral("surfaceContainerHighest"),
+          QStringLiteral("onSurface"),
+          QStringLiteral("onSurfaceVariant"),
+          QStringLiteral("outline"),
+          QStringLiteral("outlineVariant"),
+          QStringLiteral("disabled")};
 }
 
-VelmarColorScheme VelmarColorScheme::light() { return build(true); }
-VelmarColorScheme VelmarColorScheme::dark() { return build(false); }
+VelmarColorScheme VelmarColorScheme::light() {
+  return build(true);
+}
+VelmarColorScheme VelmarColorScheme::dark() {
+  return build(false);
+}
 
 QColor VelmarColorScheme::disabledOf(const QColor& onSurface, const QColor& surface) {
   return VelmarColor::alphaBlend(VelmarColor::withOpacity(onSurface, 0.12), surface);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqml.h>
 
 #include <array>
 

@@ -18,14 +18,17 @@ void addFace(const QString& resource) {
   static QStringList loaded;
   if (loaded.contains(resource)) return;
   if (QFontDatabase::addApplicationFont(resource) < 0)
-    throw RuntimeException(QStringLiteral("Failed to load fonts, error: cannot load %1. Stack trace: ").arg(resource),
-                           QStringLiteral("VelmarFontLoader"), QStringLiteral("loadFontFamilies"));
+    throw RuntimeException(
+        QStringLiteral("Failed to load fonts, error: cannot load %1. Stack trace: ").arg(resource),
+        QStringLiteral("VelmarFontLoader"), QStringLiteral("loadFontFamilies"));
   loaded.append(resource);
 }
 
 }  // namespace
 
-void VelmarFontLoader::loadIconFont() { addFace(QStringLiteral(":/velmar/fonts/VelmarPOSicon.ttf")); }
+void VelmarFontLoader::loadIconFont() {
+  addFace(QStringLiteral(":/velmar/fonts/VelmarPOSicon.ttf"));
+}
 
 void VelmarFontLoader::loadTextFaces() {
   for (const char* face : {"Regular", "Medium", "Semibold", "Bold"})

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 
 #include <optional>
 
@@ -33,8 +33,8 @@ class VelmarTextStyle {
   std::optional<QColor> colorValue;
   std::optional<bool> ellipsisValue;
 
-  static VelmarTextStyle of(const QString& family, double size, std::optional<int> weight, double letterSpacing,
-                            double height, const QColor& color);
+  static VelmarTextStyle of(const QString& family, double size, std::optional<int> weight,
+                            double letterSpacing, double height, const QColor& color);
 
   // Unset fields read as the toolkit's: size 14, weight 400, no spacing, the
   // font's own line height (factor 0), black.

@@ -1,36 +1,37 @@
 #include "ui_kit/theme/velmar_text_theme.h"
 
-const std::array<VelmarTextStyle VelmarTextTheme::*, VelmarTextTheme::kStyleCount>& VelmarTextTheme::styles() {
+const std::array<VelmarTextStyle VelmarTextTheme::*, VelmarTextTheme::kStyleCount>&
+VelmarTextTheme::styles() {
   static const std::array<VelmarTextStyle VelmarTextTheme::*, kStyleCount> all = {
-      &VelmarTextTheme::displayLarge,
-      &VelmarTextTheme::displayMedium,
-      &VelmarTextTheme::displaySmall,
-      &VelmarTextTheme::displayMediumBold,
-      &VelmarTextTheme::headlineLargeBold,
-      &VelmarTextTheme::headlineLarge,
-      &VelmarTextTheme::headlineMedium,
-      &VelmarTextTheme::headlineSmall,
-      &VelmarTextTheme::titleLarge,
-      &VelmarTextTheme::titleMedium,
-      &VelmarTextTheme::titleSmall,
-      &VelmarTextTheme::titleSmallMedium,
-      &VelmarTextTheme::labelXLarge,
-      &VelmarTextTheme::labelXXLarge,
-      &VelmarTextTheme::labelLarge,
-      &VelmarTextTheme::labelMedium,
-      &VelmarTextTheme::labelSmall,
-      &VelmarTextTheme::labelXSmallSemiBold,
-      &VelmarTextTheme::labelXSmall,
-      &VelmarTextTheme::labelXXSmall,
-      &VelmarTextTheme::bodyLarge,
-      &VelmarTextTheme::bodyMedium,
+      &VelmarTextTheme::displayLarge,      &VelmarTextTheme::displayMedium,
+      &VelmarTextTheme::displaySmall,      &VelmarTextTheme::displayMediumBold,
+      &VelmarTextTheme::headlineLargeBold, &VelmarTextTheme::headlineLarge,
+      &VelmarTextTheme::headlineMedium,    &VelmarTextTheme::headlineSmall,
+      &VelmarTextTheme::titleLarge,        &VelmarTextTheme::titleMedium,
+      &VelmarTextTheme::titleSmall,        &VelmarTextTheme::titleSmallMedium,
+      &VelmarTextTheme::labelXLarge,       &VelmarTextTheme::labelXXLarge,
+      &VelmarTextTheme::labelLarge,        &VelmarTextTheme::labelMedium,
+      &VelmarTextTheme::labelSmall,        &VelmarTextTheme::labelXSmallSemiBold,
+      &VelmarTextTheme::labelXSmall,       &VelmarTextTheme::labelXXSmall,
+      &VelmarTextTheme::bodyLarge,         &VelmarTextTheme::bodyMedium,
       &VelmarTextTheme::bodySmall,
   };
   return all;
 }
 
 QStringList VelmarTextTheme::styleNames() {
-  return {QStringLiteral("displayLarge"), QStringLiteral("displayMedium"), QStringLiteral("displaySmall"), QStringLiteral("displayMediumBold"), QStringLiteral("headlineLargeBold"), QStringLiteral("headlineLarge"), QStringLiteral("headlineMedium"), QStringLiteral("headlineSmall"), QStringLiteral("titleLarge"), QStringLiteral("titleMedium"), QStringLiteral("titleSmall"), QStringLiteral("titleSmallMedium"), QStringLiteral("labelXLarge"), QStringLiteral("labelXXLarge"), QStringLiteral("labelLarge"), QStringLiteral("labelMedium"), QStringLiteral("labelSmall"), QStringLiteral("labelXSmallSemiBold"), QStringLiteral("labelXSmall"), QStringLiteral("labelXXSmall"), QStringLiteral("bodyLarge"), QStringLiteral("bodyMedium"), QStringLiteral("bodySmall")};
+  return {QStringLiteral("displayLarge"),      QStringLiteral("displayMedium"),
+          QStringLiteral("displaySmall"),      QStringLiteral("displayMediumBold"),
+          QStringLiteral("headlineLargeBold"), QStringLiteral("headlineLarge"),
+          QStringLiteral("headlineMedium"),    QStringLiteral("headlineSmall"),
+          QStringLiteral("titleLarge"),        QStringLiteral("titleMedium"),
+          QStringLiteral("titleSmall"),        QStringLiteral("titleSmallMedium"),
+          QStringLiteral("labelXLarge"),       QStringLiteral("labelXXLarge"),
+          QStringLiteral("labelLarge"),        QStringLiteral("labelMedium"),
+          QStringLiteral("labelSmall"),        QStringLiteral("labelXSmallSemiBold"),
+          QStringLiteral("labelXSmall"),       QStringLiteral("labelXXSmall"),
+          QStringLiteral("bodyLarge"),         QStringLiteral("bodyMedium"),
+          QStringLiteral("bodySmall")};
 }
 
 VelmarTextTheme VelmarTextTheme::withColor(const QColor& c) {

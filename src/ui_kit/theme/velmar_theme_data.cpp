@@ -2,7 +2,9 @@
 
 namespace {
 
-QColor argb(QRgb v) { return QColor::fromRgba(v); }
+QColor argb(QRgb v) {
+  return QColor::fromRgba(v);
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ VelmarAmbientTextTheme VelmarAmbientTextTheme::material3(const QColor& color) {
 }
 
 std::vector<std::shared_ptr<const VelmarThemeExtension>> VelmarThemeData::extensions() const {
-  return {std::make_shared<const VelmarColorScheme>(kitColors), std::make_shared<const VelmarTextTheme>(kitText),
+  return {std::make_shared<const VelmarColorScheme>(kitColors),
+          std::make_shared<const VelmarTextTheme>(kitText),
           swatch ? swatch : std::make_shared<const VelmarSwatchColor>(VelmarSwatchColor::standard())};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqml.h>
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqml.h>
 
 #include <memory>
 #include <optional>
