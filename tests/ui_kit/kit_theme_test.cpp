@@ -149,6 +149,7 @@ TEST(VelmarThemeFromBrightness, DarkKeepsToolkitBrightnessLightWithDarkColours) 
   EXPECT_EQ(dark.hoverColor, VelmarColor::withAlpha(argb(0xFF266E9E), 26));
   EXPECT_EQ(dark.disabledColor, dark.kitColors.disabled);
   EXPECT_EQ(dark.appBarHeight, 64);
+  EXPECT_EQ(dark.popupMenuLabelStyle, dark.kitText.bodyLarge);
   // The toolkit roles are the very kit styles.
   EXPECT_EQ(dark.textTheme.labelSmall, dark.kitText.labelSmall);
   EXPECT_EQ(dark.textTheme.bodySmall, dark.kitText.bodySmall);

@@ -93,6 +93,7 @@ VelmarThemeData VelmarTheme::fromBrightness(bool light) {
   t.dividerThickness = 1;
   t.dividerIndent = 16;
   t.popupMenuRadius = 4;
+  t.popupMenuLabelStyle = text.bodyLarge;
   t.dialogRadius = 8;
   t.listTileSelectedColor = VelmarColor::withAlpha(colors.primary, 26);
   t.scrollbarThickness = 4;

@@ -156,6 +156,7 @@ class VelmarThemeData {
   Q_PROPERTY(double dividerThickness MEMBER dividerThickness CONSTANT)
   Q_PROPERTY(double dividerIndent MEMBER dividerIndent CONSTANT)
   Q_PROPERTY(double popupMenuRadius MEMBER popupMenuRadius CONSTANT)
+  Q_PROPERTY(VelmarTextStyle popupMenuLabelStyle MEMBER popupMenuLabelStyle CONSTANT)
   Q_PROPERTY(double dialogRadius MEMBER dialogRadius CONSTANT)
   Q_PROPERTY(QColor listTileSelectedColor MEMBER listTileSelectedColor CONSTANT)
   Q_PROPERTY(double scrollbarThickness MEMBER scrollbarThickness CONSTANT)
@@ -195,6 +196,8 @@ class VelmarThemeData {
   double dividerThickness = 0;
   double dividerIndent = 0;
   double popupMenuRadius = 0;
+  // The label style of a menu entry in every state (hovered, disabled, selected).
+  VelmarTextStyle popupMenuLabelStyle;
   double dialogRadius = 0;
   QColor listTileSelectedColor;
   double scrollbarThickness = 0;
