@@ -12,6 +12,8 @@ Item {
     property bool shrinkWrap: false
     // Called with the next value; the owner sets `value`.
     property var changeAction: null
+    // Values given at creation are drawn at rest; only later changes animate.
+    property bool created: false
 
     readonly property bool disabled: typeof changeAction !== "function"
     readonly property velmarSelectionStyle colors: KitTheme.checkboxColors(value !== 0, disabled, area.pressed,
@@ -30,7 +32,15 @@ Item {
     Keys.onReturnPressed: box.toggle()
     Keys.onEnterPressed: box.toggle()
 
+    Component.onCompleted: {
+        painter.value = box.value;
+        painter.previousValue = box.value;
+        painter.position = 1;
+        box.created = true;
+    }
     onValueChanged: {
+        if (!box.created || painter.value === box.value)
+            return;
         painter.previousValue = painter.value;
         painter.value = box.value;
         toggleAnimation.restart();
@@ -56,11 +66,6 @@ Item {
         activeSideWidth: box.colors.activeSideWidth
         inactiveSide: box.colors.inactiveSide
         inactiveSideWidth: box.colors.inactiveSideWidth
-
-        Component.onCompleted: {
-            painter.value = box.value;
-            painter.previousValue = box.value;
-        }
     }
     NumberAnimation {
         id: toggleAnimation

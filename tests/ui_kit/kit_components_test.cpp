@@ -33,6 +33,9 @@ TEST_F(KitCheckbox, SizesAtRestAndHalfWayThroughTheToggle) {
   EXPECT_EQ(wrapped->width(), 40);
   auto* painter = padded->findChild<VelmarCheckboxPainter*>("checkboxPainter");
   ASSERT_TRUE(painter);
+  // A value given at creation is drawn at rest, not animated in.
+  EXPECT_EQ(painter->property("position").toDouble(), 1.0);
+  EXPECT_EQ(painter->property("previousValue").toInt(), 1);
   EXPECT_EQ(painter->boxSide(), 28);
 
   tap(padded);
