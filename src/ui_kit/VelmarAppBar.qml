@@ -67,7 +67,7 @@ Rectangle {
         }
         width: Math.min(implicitWidth, actionRow.x - x - 8)
         text: bar.title
-        textStyle: KitTheme.appBarTitleStyle(bar.size)
+        textStyle: KitTheme.appBarTitleStyle(bar.size, KitTheme.revision)
         color: KitTheme.colors.onSurface
         elide: Text.ElideRight
     }

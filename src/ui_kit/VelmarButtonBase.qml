@@ -30,9 +30,9 @@ Item {
     readonly property velmarButtonStyle style: KitTheme.buttonStyle(variant, effectiveHeight,
         preset === 3 ? paddingHorizontal : KitTheme.buttonPresetPaddingHorizontal(preset),
         preset === 3 ? paddingVertical : KitTheme.buttonPresetPaddingVertical(preset),
-        tipsSize, effectiveDisabled, selected, area.pressed, area.containsMouse)
+        tipsSize, effectiveDisabled, selected, area.pressed, area.containsMouse, KitTheme.revision)
     readonly property color tipsColor: KitTheme.tipsContentColor(effectiveDisabled, selected, area.pressed,
-                                                                 area.containsMouse)
+                                                                 area.containsMouse, KitTheme.revision)
 
     implicitHeight: effectiveHeight
     implicitWidth: (variant === 3 ? tipsFace.implicitWidth

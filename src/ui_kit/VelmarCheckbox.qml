@@ -17,7 +17,7 @@ Item {
 
     readonly property bool disabled: typeof changeAction !== "function"
     readonly property velmarSelectionStyle colors: KitTheme.checkboxColors(value !== 0, disabled, area.pressed,
-                                                                            area.containsMouse)
+                                                                            area.containsMouse, KitTheme.revision)
 
     function toggle() {
         const action = box.changeAction;

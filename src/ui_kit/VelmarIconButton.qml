@@ -18,7 +18,7 @@ Item {
 
     readonly property bool effectiveDisabled: disabled || typeof tapAction !== "function"
     readonly property velmarButtonStyle style: KitTheme.iconButtonStyle(type, effectiveDisabled, selected,
-        area.pressed, area.containsMouse, background, selectedOrHoveredBackground)
+        area.pressed, area.containsMouse, background, selectedOrHoveredBackground, KitTheme.revision)
 
     implicitWidth: 48
     implicitHeight: 48

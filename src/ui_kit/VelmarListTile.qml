@@ -27,7 +27,7 @@ Rectangle {
     implicitWidth: 320
     implicitHeight: Math.max(KitTheme.listTileMinHeight(hasSubtitle),
                              content.implicitHeight + topPadding + bottomPadding)
-    color: KitTheme.listTileBackground(selected)
+    color: KitTheme.listTileBackground(selected, KitTheme.revision)
 
     Row {
         id: content

@@ -15,7 +15,7 @@ Item {
     property var longPressAction: null
 
     readonly property velmarButtonStyle style: KitTheme.squareButtonStyle(type, side, area.pressed,
-                                                                          area.containsMouse)
+                                                                          area.containsMouse, KitTheme.revision)
 
     implicitWidth: side
     implicitHeight: side

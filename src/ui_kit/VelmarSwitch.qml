@@ -12,7 +12,7 @@ Item {
     property var changeAction: null
 
     readonly property bool disabled: typeof changeAction !== "function"
-    readonly property velmarSelectionStyle colors: KitTheme.switchColors(value, disabled, area.pressed)
+    readonly property velmarSelectionStyle colors: KitTheme.switchColors(value, disabled, area.pressed, KitTheme.revision)
 
     implicitWidth: 320
     implicitHeight: 32

@@ -55,6 +55,7 @@ void KitTheme::rebuild() {
   theme_ = VelmarTheme::fromBrightness(light_);
   const AppInterface edition = appearance_ ? appearance_->edition() : AppInterface::velmarpos;
   appTheme_ = AppTheme::forRoot(edition, light_, appearance_ && appearance_->loaded(), false);
+  ++revision_;
   emit themeChanged();
 }
 
@@ -64,7 +65,7 @@ QString KitTheme::iconFamily() const {
 
 VelmarButtonStyle KitTheme::buttonStyle(int variant, double height, double paddingHorizontal,
                                         double paddingVertical, int tipsSize, bool disabled, bool selected,
-                                        bool pressed, bool hovered) const {
+                                        bool pressed, bool hovered, int) const {
   return VelmarButtonStyle::base(static_cast<VelmarButtonStyle::Variant>(variant), height, paddingHorizontal,
                                  paddingVertical, static_cast<VelmarButtonStyle::TipsSize>(tipsSize),
                                  {disabled, selected, pressed, hovered}, theme_);
@@ -82,29 +83,29 @@ double KitTheme::buttonPresetPaddingVertical(int preset) const {
   return VelmarButtonStyle::presetPaddingVertical(static_cast<VelmarButtonStyle::Preset>(preset));
 }
 
-QColor KitTheme::tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered) const {
+QColor KitTheme::tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered, int) const {
   return VelmarButtonStyle::tipsContent({disabled, selected, pressed, hovered}, theme_);
 }
 
 VelmarButtonStyle KitTheme::iconButtonStyle(int type, bool disabled, bool selected, bool pressed,
                                             bool hovered, const QColor& background,
-                                            const QColor& selectedOrHovered) const {
+                                            const QColor& selectedOrHovered, int) const {
   return VelmarButtonStyle::icon(static_cast<VelmarButtonStyle::IconType>(type),
                                  {disabled, selected, pressed, hovered}, background, selectedOrHovered,
                                  theme_);
 }
 
-VelmarButtonStyle KitTheme::squareButtonStyle(int type, double side, bool pressed, bool hovered) const {
+VelmarButtonStyle KitTheme::squareButtonStyle(int type, double side, bool pressed, bool hovered, int) const {
   return VelmarButtonStyle::square(static_cast<VelmarButtonStyle::SquareType>(type), side,
                                    {false, false, pressed, hovered}, theme_);
 }
 
-VelmarSelectionStyle KitTheme::switchColors(bool selected, bool disabled, bool pressed) const {
+VelmarSelectionStyle KitTheme::switchColors(bool selected, bool disabled, bool pressed, int) const {
   return VelmarSelectionStyle::switchColors(selected, disabled, pressed, theme_);
 }
 
-VelmarSelectionStyle KitTheme::checkboxColors(bool selected, bool disabled, bool pressed,
-                                              bool hovered) const {
+VelmarSelectionStyle KitTheme::checkboxColors(bool selected, bool disabled, bool pressed, bool hovered,
+                                              int) const {
   return VelmarSelectionStyle::checkboxColors(selected, disabled, pressed, hovered, theme_);
 }
 
@@ -117,7 +118,7 @@ double KitTheme::listTileMinHeight(bool hasSubtitle) const {
   return VelmarSelectionStyle::listTileMinHeight(hasSubtitle);
 }
 
-QColor KitTheme::listTileBackground(bool selected) const {
+QColor KitTheme::listTileBackground(bool selected, int) const {
   return VelmarSelectionStyle::listTileBackground(selected, theme_);
 }
 
@@ -125,7 +126,7 @@ double KitTheme::appBarHeight(int size) const {
   return VelmarAppBarRules::preferredHeight(static_cast<VelmarAppBarRules::Size>(size));
 }
 
-VelmarTextStyle KitTheme::appBarTitleStyle(int size) const {
+VelmarTextStyle KitTheme::appBarTitleStyle(int size, int) const {
   return VelmarAppBarRules::titleStyle(static_cast<VelmarAppBarRules::Size>(size), theme_);
 }
 

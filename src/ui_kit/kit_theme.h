@@ -28,6 +28,9 @@ class KitTheme : public QObject {
   Q_PROPERTY(VelmarColorScheme colors READ colors NOTIFY themeChanged)
   Q_PROPERTY(VelmarTextTheme text READ text NOTIFY themeChanged)
   Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+  // Bindings that ask a decision pass it, so that they re-run on a theme change:
+  //   color: KitTheme.listTileBackground(selected, KitTheme.revision)
+  Q_PROPERTY(int revision READ revision NOTIFY themeChanged)
 
  public:
   static KitTheme& instance();
@@ -44,29 +47,34 @@ class KitTheme : public QObject {
   VelmarColorScheme colors() const { return theme_.kitColors; }
   VelmarTextTheme text() const { return theme_.kitText; }
   QString iconFamily() const;
+  int revision() const { return revision_; }
 
   // Variants, types and sizes as the kit declares them, passed as numbers.
   Q_INVOKABLE VelmarButtonStyle buttonStyle(int variant, double height, double paddingHorizontal,
                                             double paddingVertical, int tipsSize, bool disabled,
-                                            bool selected, bool pressed, bool hovered) const;
+                                            bool selected, bool pressed, bool hovered,
+                                            int revision = 0) const;
   // xxSmall 0, small 1, medium 2, custom 3 (negative answers: the caller's).
   Q_INVOKABLE double buttonPresetHeight(int preset) const;
   Q_INVOKABLE double buttonPresetPaddingHorizontal(int preset) const;
   Q_INVOKABLE double buttonPresetPaddingVertical(int preset) const;
-  Q_INVOKABLE QColor tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered) const;
+  Q_INVOKABLE QColor tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered,
+                                      int revision = 0) const;
   Q_INVOKABLE VelmarButtonStyle iconButtonStyle(int type, bool disabled, bool selected, bool pressed,
                                                 bool hovered, const QColor& background,
-                                                const QColor& selectedOrHovered) const;
-  Q_INVOKABLE VelmarButtonStyle squareButtonStyle(int type, double side, bool pressed, bool hovered) const;
-  Q_INVOKABLE VelmarSelectionStyle switchColors(bool selected, bool disabled, bool pressed) const;
-  Q_INVOKABLE VelmarSelectionStyle checkboxColors(bool selected, bool disabled, bool pressed,
-                                                  bool hovered) const;
+                                                const QColor& selectedOrHovered, int revision = 0) const;
+  Q_INVOKABLE VelmarButtonStyle squareButtonStyle(int type, double side, bool pressed, bool hovered,
+                                                  int revision = 0) const;
+  Q_INVOKABLE VelmarSelectionStyle switchColors(bool selected, bool disabled, bool pressed,
+                                                int revision = 0) const;
+  Q_INVOKABLE VelmarSelectionStyle checkboxColors(bool selected, bool disabled, bool pressed, bool hovered,
+                                                  int revision = 0) const;
   // 0 unchecked, 1 checked, 2 mixed.
   Q_INVOKABLE int nextCheckboxValue(int value, bool tristate) const;
   Q_INVOKABLE double listTileMinHeight(bool hasSubtitle) const;
-  Q_INVOKABLE QColor listTileBackground(bool selected) const;
+  Q_INVOKABLE QColor listTileBackground(bool selected, int revision = 0) const;
   Q_INVOKABLE double appBarHeight(int size) const;
-  Q_INVOKABLE VelmarTextStyle appBarTitleStyle(int size) const;
+  Q_INVOKABLE VelmarTextStyle appBarTitleStyle(int size, int revision = 0) const;
   // 0 the given view, 1 menu, 2 back, 3 none.
   Q_INVOKABLE int appBarLeading(bool hasLeadingView, bool automaticLeading, bool pageHasDrawer,
                                 bool routeCanPop) const;
@@ -90,6 +98,7 @@ class KitTheme : public QObject {
   void rebuild();
 
   bool light_ = true;
+  int revision_ = 0;
   QPointer<UiAppearance> appearance_;
   VelmarThemeData theme_;
   VelmarThemeData appTheme_;

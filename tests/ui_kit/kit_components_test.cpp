@@ -340,3 +340,16 @@ TEST_F(KitSmall, CaptionAndGroupedIcon) {
   EXPECT_GT(grouped->width(), 6);
   EXPECT_GT(grouped->height(), 0);
 }
+
+TEST_F(KitListTile, FollowsTheKitBrightnessWhileShown) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      VelmarListTile { objectName: "tile"; width: 300; title: "Tables" }
+      VelmarOutlinedButton { objectName: "button"; text: "Cancel"; tapAction: () => {} }
+    })"));
+  EXPECT_EQ(colorOf(find("tile")), QColor::fromRgba(0xFFFFFFFF));
+  KitTheme::instance().setLight(false);
+  EXPECT_EQ(colorOf(find("tile")), QColor::fromRgba(0xFF101518));
+  EXPECT_EQ(colorOf(find("tileTitle")), QColor::fromRgba(0xFFDAE8F1));
+  EXPECT_EQ(colorOf(findIn(find("button"), "buttonLabel")), QColor::fromRgba(0xFFDAE8F1));
+}
