@@ -9,6 +9,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "data/models/c_base_config.h"
+#include "core/money/decimal_extension.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -63,4 +64,23 @@ QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSet
     nominals = json::qs(entry->get<std::string>());
   }
   co_return quickCashFor(nominals, amount);
+}
+
+CheckoutFunctions::CashShare CheckoutFunctions::cashShare(double total, double feeLeftOut, double fee,
+                                                          double cashDiscount, double discountGiven,
+                                                          double otherPaid) {
+  auto r = [](double amount) { return DecimalExtension::correct(amount); };
+  const double full = r(total + feeLeftOut);
+  double feeCovered = 0;
+  double discountCovered = 0;
+  // A fee or a cash discount as large as the total leaves nothing to share.
+  if (full != 0 && full - fee != 0) feeCovered = r(otherPaid / (full - fee) * fee);
+  if (full != 0 && full - discountGiven != 0) discountCovered = r(otherPaid / (full - discountGiven) * cashDiscount);
+  const double feeLeft = r(fee - feeCovered);
+  const double discountLeft = r(cashDiscount - discountGiven - discountCovered);
+  return CashShare{
+      .cashDue = r(full - otherPaid - feeLeft - discountLeft),
+      .cashDiscountPaid = r(discountGiven + discountCovered),
+      .totalCash = r(total - otherPaid - discountLeft),
+  };
 }

@@ -19,6 +19,18 @@ std::map<QString, QString> checkoutDefaultSettings();
 
 namespace CheckoutFunctions {
 
+// What is still to come in cash once `otherPaid` has been paid otherwise,
+// with the share of the fee and of the cash discount that payment covered.
+struct CashShare {
+  double cashDue = 0;
+  double cashDiscountPaid = 0;
+  double totalCash = 0;
+};
+// `total` and the fee figures of the card-price calculation; `discountGiven`
+// the cash discounts already granted.
+CashShare cashShare(double total, double feeLeftOut, double fee, double cashDiscount, double discountGiven,
+                    double otherPaid);
+
 // The quick-cash amounts for a cash amount still due, ascending, without
 // duplicates: the next whole amount and what the banknotes of
 // "quick_cash_nominal" reach at or above it. A nominal that is not a whole

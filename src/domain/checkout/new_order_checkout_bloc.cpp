@@ -239,20 +239,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   if (r1.autoGratuity) calculated.push_back(*r1.autoGratuity);
   CheckoutRows::mergeTaxRows(order.tOrderTaxes, calculated);
 
-  const double fee = r1.paymentFeeSum;
-  const double feeLeftOut = r1.paymentFeeCashShare;
-  const double cashDiscount = order.dOrder.cashDiscountSum;
-  const double full = r(t1 + feeLeftOut);
-  double feeCovered = 0;
-  double discountCovered = 0;
-  // A fee or a cash discount as large as the total leaves nothing to share.
-  if (full != 0 && full - fee != 0) feeCovered = r(otherPaid / (full - fee) * fee);
-  if (full != 0 && full - cashDiscountGiven != 0) {
-    discountCovered = r(otherPaid / (full - cashDiscountGiven) * cashDiscount);
-  }
-  const double feeLeft = r(fee - feeCovered);
-  const double discountLeft = r(cashDiscount - cashDiscountGiven - discountCovered);
-  const double cashDue = r(full - otherPaid - feeLeft - discountLeft);
+  const CheckoutFunctions::CashShare share = CheckoutFunctions::cashShare(
+      t1, r1.paymentFeeCashShare, r1.paymentFeeSum, order.dOrder.cashDiscountSum, cashDiscountGiven, otherPaid);
 
   DOrder cashHeader = DOrder::fromJson(DOrder(order.dOrder).toJson());
   std::vector<TOrder> cashLines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
@@ -260,9 +248,9 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   second.tOrders = &cashLines;
   second.calcCashDiscount = true;
   second.applyCashDiscount = true;
-  second.cashDiscountPaid = r(cashDiscountGiven + discountCovered);
-  if (cashDue > 0) second.cashFromClient = cashDue;
-  second.totalCashSum = r(t1 - otherPaid - discountLeft);
+  second.cashDiscountPaid = share.cashDiscountPaid;
+  if (share.cashDue > 0) second.cashFromClient = share.cashDue;
+  second.totalCashSum = share.totalCash;
   second.autogratuityDetails = agRow;
   co_await d_.orderMath->calc(cashHeader, second);
   if (!out.isActive()) co_return;

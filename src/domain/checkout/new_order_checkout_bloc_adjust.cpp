@@ -124,8 +124,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscou
     if (event.percent) header.discountpercent = *event.percent;
     if (event.sum) header.discountamount = *event.sum;
     auto refuse = [&] {
-      add(CancelSelectingTOrdersEvent{});
       out(out.state().next(NewOrderCheckoutListener::showDiscountRestriction));
+      add(CancelSelectingTOrdersEvent{});
     };
     if (header.discountamount != 0 && header.discountamount > state.totalDueSum) {
       refuse();
@@ -188,8 +188,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
       if (event.discountId) line.discountid = *event.discountId;
     }
     auto refuse = [&] {
-      add(CancelSelectingTOrdersEvent{});
       out(out.state().next(NewOrderCheckoutListener::showDiscountRestriction));
+      add(CancelSelectingTOrdersEvent{});
     };
     if (refused) {
       refuse();
@@ -284,9 +284,9 @@ QCoro::Task<> NewOrderCheckoutBloc::onCompliment(const ComplimentEvent& event, E
     const NewOrderCheckoutState state = out.state();
     auto refusal = [this, &out](NewOrderCheckoutListener shown) {
       return [this, &out, shown] {
-        add(CancelSelectingTOrdersEvent{});
         out(out.state().next(NewOrderCheckoutListener::hideLoading));
         out(out.state().next(shown));
+        add(CancelSelectingTOrdersEvent{});
       };
     };
     const bool done = co_await d_.complimentOperations->complimentAndUpdateOrder(

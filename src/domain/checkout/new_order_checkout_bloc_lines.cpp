@@ -278,10 +278,11 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidTOrders(const VoidTOrdersEvent& event,
       if (marked.contains(copy.parentid)) copy.isSelected = true;
       lines.push_back(std::move(copy));
     }
+    // The selection is left once the refusal has reached the screen.
     auto refused = [this, &out] {
-      add(CancelSelectingTOrdersEvent{});
       out(out.state().next(NewOrderCheckoutListener::hideLoading));
       out(out.state().next(NewOrderCheckoutListener::showRestriction));
+      add(CancelSelectingTOrdersEvent{});
     };
     const bool done = co_await d_.removeOperations->removeItems(*state.dOrder, state.aOrderReference->tOrderTaxes,
                                                                 std::move(lines), event.reason,

@@ -74,7 +74,9 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     if (count > 1) {
       co_await logged(QStringLiteral("NewOrderCheckoutBloc"), QStringLiteral("createRTableRecord"),
                       [&]() -> QCoro::Task<> {
-                        co_await d_.auditRows->createRTableRecord({kBySeats, QString::number(count), orderId, replaced});
+                        // Named first: g++ 12 destroys a braced argument of a coroutine twice.
+                        OrderReasonCreateRTableDetail row{kBySeats, QString::number(count), orderId, replaced};
+                        co_await d_.auditRows->createRTableRecord(std::move(row));
                       });
       if (!out.isActive()) co_return;
     }
@@ -116,8 +118,9 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheck(const SplitCheckEvent& event, E
       const QString orderId = header ? header->id : QString();
       co_await logged(QStringLiteral("NewOrderCheckoutBloc"), QStringLiteral("createRTableRecord"),
                       [&]() -> QCoro::Task<> {
-                        co_await d_.auditRows->createRTableRecord(
-                            {kByCount, QString::number(count), orderId, firstCountRow(details)});
+                        OrderReasonCreateRTableDetail row{kByCount, QString::number(count), orderId,
+                                                          firstCountRow(details)};
+                        co_await d_.auditRows->createRTableRecord(std::move(row));
                       });
       if (!out.isActive()) co_return;
     }

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "core/l10n/app_localizations.h"
+#include "domain/checkout/checkout_fixture.h"
+
+namespace {
+
+using CheckoutHandlersTest = CheckoutTest;
+
+const NewOrderCheckoutState* lastWith(const std::vector<NewOrderCheckoutState>& states, NewOrderCheckoutListener l) {
+  for (auto it = states.rbegin(); it != states.rend(); ++it) {
+    if (it->listener == l) return &*it;
+  }
+  return nullptr;
+}
+
+TEST_F(CheckoutHandlersTest, TogglingALineEmitsANewStateAndAnUnchangedCopyEmitsNothing) {
+  storeOrder("7101", {lineOf("71011", "7101", 10), lineOf("71012", "7101", 5)});
+  load("7101");
+  const size_t before = states.size();
+  add(SelectTOrderEvent{QStringLiteral("71012")});
+  ASSERT_EQ(states.size(), before + 1);
+  EXPECT_FALSE(states.back().tOrdersToShow[0].isSelected);
+  EXPECT_TRUE(states.back().tOrdersToShow[1].isSelected);
+  add(SelectTOrderEvent{QStringLiteral("71012")});
+  ASSERT_EQ(states.size(), before + 2);
+  EXPECT_FALSE(states.back().tOrdersToShow[1].isSelected);
+
+  add(CancelSelectingTOrdersEvent{});
+  const size_t settled = states.size();
+  add(CancelSelectingTOrdersEvent{});  // nothing left to change
+  EXPECT_EQ(states.size(), settled);
+}
+
+TEST_F(CheckoutHandlersTest, CloseRefusesWhilePaymentsDoNotCoverTheTotal) {
+  storeOrder("7102", {lineOf("71021", "7102", 20)}, {paymentOf("1", 15)});
+  load("7102");
+  server.clearRequests();
+  add(CloseEvent{});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showError; });
+  settle();
+  EXPECT_EQ(bloc->state().errorMessage, AppLocalizations::instance().text(u"checkoutCloseNotPaid"));
+  EXPECT_TRUE(server.requestsTo("/api/v1.9/updateOrder").empty());
+  EXPECT_EQ(orders().order("7102")["d_order"]["closed"], "0");
+}
+
+TEST_F(CheckoutHandlersTest, ClosingAPaidCheckStoresTheClosedHeaderThenLoadsWithTheClosingEffect) {
+  storeOrder("7103", {lineOf("71031", "7103", 20)}, {paymentOf("1", 20)});
+  load("7103");
+  server.clearRequests();
+  add(CloseEvent{});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showClosing; });
+  const QList<RecordedRequest> updates = server.requestsTo("/api/v1.9/updateOrder");
+  ASSERT_EQ(updates.size(), 1);
+  const Json body = updates.front().json();
+  EXPECT_EQ(body["d_order"]["closed"], "1");
+  EXPECT_EQ(body["d_order"]["dtclose"], "now()");
+  EXPECT_EQ(bloc->state().listener, NewOrderCheckoutListener::showClosing);
+  EXPECT_EQ(bloc->state().dOrder->closed, "1");
+}
+
+TEST_F(CheckoutHandlersTest, AnEqualSplitSharesAnUnlabelledPaymentAndIsRecordedForLaterLoads) {
+  storeOrder("7104", {lineOf("71041", "7104", 90)}, {paymentOf("1", 30)});
+  load("7104");
+  add(SplitCheckEvent{3});
+  spinUntil([&] { return ops->calls.contains("audit:split_order_by_count=3"); });
+  settle();
+  const NewOrderCheckoutState& state = bloc->state();
+  ASSERT_EQ(state.splitChecks.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(state.splitChecks.at(i).paid, 10);
+    EXPECT_DOUBLE_EQ(state.splitChecks.at(i).remaining, 20);
+  }
+  EXPECT_EQ(state.splitChecks.at(0).splitType, "Split");
+}
+
+TEST_F(CheckoutHandlersTest, ASeatSplitChargesEachSeatItsShareOfTheCentreLine) {
+  storeOrder("7105", {lineOf("71051", "7105", 9, 1, "center")}, {}, 3);
+  load("7105");
+  add(SplitCheckBySeatEvent{3});
+  spinUntil([&] { return ops->calls.contains("audit:split_order_by_seats=3"); });
+  settle();
+  const NewOrderCheckoutState& state = bloc->state();
+  ASSERT_EQ(state.splitChecks.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(state.splitChecks.at(i).total, 3);
+    EXPECT_EQ(state.splitChecks.at(i).splitType, "Seat");
+  }
+}
+
+TEST_F(CheckoutHandlersTest, TheSeatSplitWeighsTheOrderDiscountByLineSums) {
+  // Seat 1: three portions of 10; seat 2: one portion. By line sums seat 1
+  // carries 30/40 of the discount of 10.
+  storeOrder("7106", {lineOf("71061", "7106", 10, 3, "1"), lineOf("71062", "7106", 10, 1, "2")}, {}, 2, 10);
+  load("7106");
+  add(SplitCheckBySeatEvent{2});
+  spinUntil([&] { return ops->calls.contains("audit:split_order_by_seats=2"); });
+  settle();
+  const NewOrderCheckoutState& state = bloc->state();
+  ASSERT_EQ(state.splitChecks.size(), 2);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(0).total, 22.5);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(1).total, 7.5);
+}
+
+TEST_F(CheckoutHandlersTest, AServiceChargeAbove100PercentIsStoredAs100AndLeavesThePaymentsAlone) {
+  storeOrder("7107", {lineOf("71071", "7107", 20)}, {paymentOf("1", 5)});
+  load("7107");
+  add(UpdateServiceEvent{QStringLiteral("Large party"), 150.0, std::nullopt});
+  spinUntil([&] { return loadedCount() >= 2; });
+  const Json stored = orders().order("7107");
+  const Json* row = nullptr;
+  for (const Json& detail : stored["r_table_details"]) {
+    if (detail["key_name"] == "change_autogratuity_tax") row = &detail;
+  }
+  ASSERT_NE(row, nullptr);
+  const Json value = Json::parse((*row)["key_value"].get<std::string>());
+  EXPECT_EQ(value["isPercent"], "true");
+  EXPECT_EQ(value["value"], "100.0");
+  EXPECT_EQ(value["reason"], "Large party");
+  EXPECT_EQ(value["employee_id"], "1");
+  ASSERT_EQ(stored["t_order_price_type"].size(), 1u);
+  EXPECT_EQ(json::toDouble(json::textForm(stored["t_order_price_type"][0]["sum"])), 5);
+  EXPECT_TRUE(rights->asked.contains("pos.order.change_gratuity"));
+}
+
+TEST_F(CheckoutHandlersTest, ALineDiscountIsSharedByTheLineAndItsModifiersByTheirSums) {
+  storeOrder("7108", {lineOf("71081", "7108", 10), lineOf("71082", "7108", 2, 1, "1", "71081")});
+  load("7108");
+  add(StartToSelectTOrdersEvent{.forDiscount = true});
+  add(SelectTOrderEvent{QStringLiteral("71081")});
+  add(UpdateDiscountForTOrdersEvent{std::nullopt, 6.0, QStringLiteral("Regular"), std::nullopt});
+  spinUntil([&] { return ops->calls.contains("applyDiscountForTOrdersAndUpdate"); });
+  ASSERT_EQ(ops->given.size(), 1u);
+  EXPECT_DOUBLE_EQ(ops->given[0].discountamount, 5.00);
+  ASSERT_EQ(ops->given[0].modifiers.size(), 1u);
+  EXPECT_DOUBLE_EQ(ops->given[0].modifiers[0].discountamount, 1.00);
+}
+
+TEST_F(CheckoutHandlersTest, ALineDiscountAboveTheLineIsRefusedAndNothingIsStored) {
+  storeOrder("7109", {lineOf("71091", "7109", 4), lineOf("71092", "7109", 8)});
+  load("7109");
+  add(StartToSelectTOrdersEvent{.forDiscount = true});
+  add(SelectTOrderEvent{QStringLiteral("71091")});
+  add(SelectTOrderEvent{QStringLiteral("71092")});
+  server.clearRequests();
+  add(UpdateDiscountForTOrdersEvent{std::nullopt, 5.0, QStringLiteral("Regular"), std::nullopt});
+  spinUntil([&] { return lastWith(states, NewOrderCheckoutListener::showDiscountRestriction) != nullptr; });
+  settle();
+  EXPECT_TRUE(ops->calls.isEmpty());
+  EXPECT_TRUE(server.requestsTo("/api/v1.9/updateOrder").empty());
+  EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::loaded);
+  EXPECT_FALSE(bloc->state().tOrdersToShow[1].isSelected);
+}
+
+TEST_F(CheckoutHandlersTest, RemovingLineDiscountsTouchesTheSelectedLinesOnlyAndAFailureIsShown) {
+  storeOrder("7110", {lineOf("71101", "7110", 10), lineOf("71102", "7110", 2, 1, "1", "71101"),
+                      lineOf("71103", "7110", 7)});
+  load("7110");
+  add(StartToSelectTOrdersEvent{.forDeletingDiscount = true});
+  add(SelectTOrderEvent{QStringLiteral("71101")});
+  ops->answer = false;
+  const size_t loads = loadedCount();
+  add(RemoveTOrdersDiscount{});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showError; });
+  settle();
+  QStringList ids;
+  for (const TOrder& line : ops->given) ids << line.id;
+  EXPECT_EQ(ids, QStringList({"71101", "71102"}));
+  EXPECT_EQ(bloc->state().errorMessage, AppLocalizations::instance().text(u"checkoutDiscountNotRemoved"));
+  EXPECT_EQ(loadedCount(), loads);  // no reload passes the failure off as done
+}
+
+TEST_F(CheckoutHandlersTest, ALineVoidUnderAFixedOrderDiscountIsRefusedAndStoresNothing) {
+  storeOrder("7111", {lineOf("71111", "7111", 10)}, {}, 1, 2);
+  load("7111");
+  add(StartToSelectTOrdersEvent{});
+  add(SelectTOrderEvent{QStringLiteral("71111")});
+  server.clearRequests();
+  const size_t before = states.size();
+  add(VoidTOrdersEvent{QStringLiteral("Mistake")});
+  spinUntil([&] { return lastWith(states, NewOrderCheckoutListener::showRestriction) != nullptr; });
+  settle();
+  std::vector<NewOrderCheckoutListener> after;
+  for (size_t i = before; i < states.size(); ++i) after.push_back(*states[i].listener);
+  const std::vector<NewOrderCheckoutListener> expected = {NewOrderCheckoutListener::showLoading,
+                                                          NewOrderCheckoutListener::hideLoading,
+                                                          NewOrderCheckoutListener::showRestriction,
+                                                          NewOrderCheckoutListener::none};
+  EXPECT_EQ(after, expected);
+  EXPECT_TRUE(server.requestsTo("/api/v1.9/updateOrder").empty());
+  EXPECT_FALSE(bloc->state().tOrdersToShow[0].isSelected);
+}
+
+TEST_F(CheckoutHandlersTest, AWholeOrderVoidVoidsTheLiveLinesPrintsOneTicketAndLoadsWithTheClosingEffect) {
+  TOrder voided = lineOf("71123", "7112", -5, 1);
+  voided.refuse_id = QStringLiteral("71122");
+  voided.quantity = -1;
+  storeOrder("7112", {lineOf("71121", "7112", 10), lineOf("71122", "7112", 5), voided});
+  load("7112");
+  add(VoidDorderEvent{QStringLiteral("Guest left")});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showClosing; });
+  EXPECT_EQ(ops->calls.filter("kitchen:").size(), 1);
+  EXPECT_EQ(ops->voidReason, "Guest left");
+  QStringList selected;
+  for (const TOrder& line : ops->given) {
+    if (line.isSelected) selected << line.id;
+  }
+  EXPECT_EQ(selected, QStringList({"71121"}));
+}
+
+TEST_F(CheckoutHandlersTest, SensitiveOperationsNeedTheirRight) {
+  storeOrder("7113", {lineOf("71131", "7113", 10)});
+  load("7113");
+  rights->refused = {"pos.order.allow_remove_all_items", "pos.order.allow_change_discount"};
+  add(VoidDorderEvent{QStringLiteral("Guest left")});
+  add(UpdateDiscountForDOrderEvent{std::nullopt, 5.0, std::nullopt, std::nullopt});
+  settle();
+  EXPECT_TRUE(ops->calls.isEmpty());
+  EXPECT_EQ(bloc->state().listener, NewOrderCheckoutListener::showError);
+  EXPECT_EQ(bloc->state().errorMessage, AppLocalizations::instance().text(u"checkoutNoRight"));
+}
+
+TEST_F(CheckoutHandlersTest, DisposeReturnsToTheEmptyState) {
+  add(LoadEvent{QStringLiteral("7999"), false, false, false});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showError; });
+  add(DisposeEvent{});
+  EXPECT_FALSE(bloc->state().listener.has_value());
+  EXPECT_FALSE(bloc->state().errorMessage.has_value());
+  EXPECT_TRUE(bloc->state() == NewOrderCheckoutState{});
+}
+
+}  // namespace
