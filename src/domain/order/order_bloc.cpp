@@ -12,7 +12,9 @@
 #include "data/models/check_math_order.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
+#include "domain/order/order_handler_guard.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_rows.h"
 #include "domain/order/stock_limits.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -72,19 +74,20 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderEventDOrderLastActionChanged>(&OrderBloc::onDOrderLastActionChanged, sequential());
   on<OrderEventReopenOrderType>(&OrderBloc::onReopenOrderType, concurrent());
   on<OrderShowLoading>(&OrderBloc::onShowLoading, concurrent());
+  on<EventTOrderDiscountAdded>(&OrderBloc::onTOrderDiscountAdded, concurrent());
+  on<EventDOrderDiscountAdded>(&OrderBloc::onDOrderDiscountAdded, concurrent());
+  on<EventTOrderDiscountRemoved>(&OrderBloc::onTOrderDiscountRemoved, concurrent());
+  on<EventDOrderDiscountRemoved>(&OrderBloc::onDOrderDiscountRemoved, concurrent());
+  on<OrderEventTOrderCompliment>(&OrderBloc::onTOrderCompliment, concurrent());
+  on<OrderTaxExemptApplied>(&OrderBloc::onTaxExemptApplied, concurrent());
+  on<OrderTaxExemptRemoved>(&OrderBloc::onTaxExemptRemoved, concurrent());
+  on<OrderTaxExemptUpdated>(&OrderBloc::onTaxExemptUpdated, concurrent());
+  on<ChangeAutoGratuityTax>(&OrderBloc::onChangeAutogratuity, concurrent());
 }
 
 template <typename Body>
 QCoro::Task<> OrderBloc::guarded(QString method, Emit& out, Body body) {
-  std::exception_ptr error;
-  try {
-    co_await body();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
-  out(OrderFailure{ExceptionUtils::describe(error), CustomStatusType::failure});
+  co_await guardedHandler(kClass, std::move(method), out, std::move(body));
 }
 
 // --- load ---
@@ -108,6 +111,7 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
       dOrderDelivery.reset();
       orderServicePercent.reset();
       orderServiceTable.reset();
+      auditRowsAfterSave.clear();
     }
     if (event.firstLoad) {
       isQuenda = session.edition() == AppInterface::quenda;
@@ -548,16 +552,7 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   args.autogratuityDetails = changeRow;
   CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
 
-  for (const TOrderTax& onFee : model.taxesOnFees) {
-    const auto same = std::find_if(tOrderTaxes.begin(), tOrderTaxes.end(), [&](const TOrderTax& row) {
-      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
-    });
-    if (same != tOrderTaxes.end()) {
-      same->fee_amount = onFee.fee_amount;
-    } else {
-      tOrderTaxes.push_back(onFee);
-    }
-  }
+  OrderRows::mergeTaxesOnFees(model, tOrderTaxes);
   if (header.totalsum == 0) {
     for (TOrderTax& row : tOrderTaxes) {
       row.fee_amount = 0;
@@ -690,6 +685,7 @@ QCoro::Task<> OrderBloc::onDisposed(const OrderEventDisposed&, Emit& out) {
     orderServicePercent.reset();
     orderServiceTable.reset();
     dOrderDelivery.reset();
+    auditRowsAfterSave.clear();
     isQuenda = false;
     tabs.clear();
     dOrder = DOrder::empty();

@@ -15,6 +15,7 @@
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_enums.h"
+#include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_states.h"
 #include "domain/order/seat_tabs.h"
 
@@ -41,6 +42,10 @@ class TaxExemptOperations;
 class TaxesAndFeesOperations;
 class TypesOfPaymentsOperations;
 class UpdateRemoteOrder;
+class DiscountOperations;
+class ComplimentOperations;
+class OrderRightsGate;
+struct ApplicationRightModel;
 
 // The use cases and the outside state the order engine works with.
 struct OrderBlocDependencies {
@@ -71,6 +76,10 @@ struct OrderBlocDependencies {
   std::shared_ptr<OrderSession> session;
   std::shared_ptr<OrderMenuItems> menuItems;
   std::shared_ptr<CustomerScreenChannel> customerScreen;
+  std::shared_ptr<DiscountOperations> discountOperations;
+  std::shared_ptr<ComplimentOperations> complimentOperations;
+  std::shared_ptr<OrderReasonsWriter> reasons;
+  std::shared_ptr<OrderRightsGate> rightsGate;
 };
 
 // The default taxes given to new lines, and the time of the line being added.
@@ -132,6 +141,12 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   // The main lines of all tabs, tab after tab.
   std::vector<TOrder> getAllOrders() const { return tabs.allOrders(); }
 
+  // Audit rows of changes that count only once the order is stored (a
+  // removed discount): the save releases them after the server stored the
+  // order; a fresh load or a dispose drops them.
+  std::vector<OrderReasonCreateRTableDetail> auditRowsAfterSave;
+  void releaseAuditRowsAfterSave();
+
  private:
   QCoro::Task<> onReloaded(const OrderEventReloaded& event, Emit& out);
   QCoro::Task<> onLoaded(const OrderEventLoaded& event, Emit& out);
@@ -141,6 +156,15 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   QCoro::Task<> onDOrderLastActionChanged(const OrderEventDOrderLastActionChanged& event, Emit& out);
   QCoro::Task<> onReopenOrderType(const OrderEventReopenOrderType& event, Emit& out);
   QCoro::Task<> onShowLoading(const OrderShowLoading& event, Emit& out);
+  QCoro::Task<> onDOrderDiscountAdded(const EventDOrderDiscountAdded& event, Emit& out);
+  QCoro::Task<> onDOrderDiscountRemoved(const EventDOrderDiscountRemoved& event, Emit& out);
+  QCoro::Task<> onTOrderDiscountAdded(const EventTOrderDiscountAdded& event, Emit& out);
+  QCoro::Task<> onTOrderDiscountRemoved(const EventTOrderDiscountRemoved& event, Emit& out);
+  QCoro::Task<> onTOrderCompliment(const OrderEventTOrderCompliment& event, Emit& out);
+  QCoro::Task<> onTaxExemptApplied(const OrderTaxExemptApplied& event, Emit& out);
+  QCoro::Task<> onTaxExemptRemoved(const OrderTaxExemptRemoved& event, Emit& out);
+  QCoro::Task<> onTaxExemptUpdated(const OrderTaxExemptUpdated& event, Emit& out);
+  QCoro::Task<> onChangeAutogratuity(const ChangeAutoGratuityTax& event, Emit& out);
 
   // Runs a handler body, turning an error into a log entry and one failure.
   template <typename Body>
@@ -158,6 +182,16 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   void keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow);
   QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow);
   SeatGroups seatGroups() const;
+
+  // False, with the refusal emitted, when the right is missing.
+  QCoro::Task<bool> mayChange(const ApplicationRightModel& right, Emit& out);
+  // A line of any tab, the current tab first; null when there is none.
+  TOrder* lineOfAnyTab(const QString& id);
+  // The first line of the tabs, in tab order, that voids line `id`.
+  TOrder* voidPartner(const QString& id);
+  double paid() const;
+  // The order loaded afresh from the server, as it stands now.
+  void loadAgain();
 
   OrderBlocDependencies d_;
 };

@@ -70,6 +70,54 @@ struct OrderShowLoading {
   QString message;
 };
 
+// A fixed amount or a percent of what remains after the amount.
+enum class DiscountType { percent, cash };
+
+// 0 is a value too: it clears that component.
+struct EventDOrderDiscountAdded {
+  double value = 0;
+  DiscountType type = DiscountType::percent;
+  QString reason;
+};
+
+struct EventDOrderDiscountRemoved {};
+
+struct EventTOrderDiscountAdded {
+  QString lineId;
+  double value = 0;
+  DiscountType type = DiscountType::percent;
+  QString reason;
+};
+
+struct EventTOrderDiscountRemoved {
+  QString lineId;
+};
+
+struct OrderEventTOrderCompliment {
+  QString lineId;
+  QString reason;
+};
+
+struct OrderTaxExemptApplied {
+  QString reason;
+};
+
+// The id of the order's "tax_exempt" audit row.
+struct OrderTaxExemptRemoved {
+  QString rTableDetailsId;
+};
+
+struct OrderTaxExemptUpdated {
+  QString rTableDetailsId;
+  QString reason;
+};
+
+// The order's auto-gratuity was changed by an audit row: load it again.
+struct ChangeAutoGratuityTax {};
+
 using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEventTabAdded, OrderEventTabUpdated,
                                 OrderEventDisposed, OrderEventDOrderLastActionChanged, OrderEventReopenOrderType,
-                                OrderShowLoading>;
+                                OrderShowLoading, EventDOrderDiscountAdded, EventDOrderDiscountRemoved,
+                                EventTOrderDiscountAdded, EventTOrderDiscountRemoved, OrderEventTOrderCompliment,
+                                OrderTaxExemptApplied, OrderTaxExemptRemoved, OrderTaxExemptUpdated,
+                                ChangeAutoGratuityTax>;
