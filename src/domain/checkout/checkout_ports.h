@@ -12,55 +12,12 @@
 #include "domain/order/calculate_order_model.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/split_check.h"
-#include "domain/rights/application_right_model.h"
 
-// What the checkout engine hands to the order operations, the printers and
-// the audit-row writer. Each is an interface the composition root fills.
+// What the checkout engine hands to the order operations and the printers
+// beyond those of the order engine. Each is an interface the composition
+// root fills.
 
 using Callback = std::function<void()>;
-
-class CheckoutDiscounts {
- public:
-  virtual ~CheckoutDiscounts() = default;
-  // The order's discount row from the header of `calculation`; stores the order.
-  virtual QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder& aggregate, bool isAmount,
-                                                            const CalculateOrderModel& calculation,
-                                                            QString reason) = 0;
-  // A discount row for every selected line of `lines` with a positive quantity.
-  virtual QCoro::Task<bool> applyDiscountForTOrdersAndUpdate(AOrder& aggregate, std::vector<TOrder> lines,
-                                                             const CalculateOrderModel& calculation,
-                                                             QString reason) = 0;
-  virtual QCoro::Task<bool> removeOrderDiscount(AOrder& aggregate, DOrder header, std::vector<TOrder> lines) = 0;
-  // Every entry of the flat `lines` loses its discount.
-  virtual QCoro::Task<bool> removeTOrdersDiscount(AOrder& aggregate, DOrder header, std::vector<TOrder> lines) = 0;
-  virtual QCoro::Task<bool> removeAllDiscounts(AOrder& aggregate, DOrder header, std::vector<TOrder> lines) = 0;
-};
-
-class CheckoutCompliments {
- public:
-  virtual ~CheckoutCompliments() = default;
-  // Refuses through a callback (and answers false) when a selected line or
-  // the order carries a fixed discount.
-  virtual QCoro::Task<bool> complimentAndUpdateOrder(QString reason, DOrder header, std::vector<TOrderTax> taxes,
-                                                     Callback lineHasFixedDiscount, Callback orderHasFixedDiscount,
-                                                     std::vector<RTableDetail> details,
-                                                     std::vector<TOrder> lines) = 0;
-  virtual QCoro::Task<bool> removeCompliment(DOrder header, std::vector<TOrderTax> taxes,
-                                             std::vector<TOrder> shownLines, std::vector<RTableDetail> details,
-                                             std::vector<TOrder> lines) = 0;
-};
-
-class CheckoutTaxExempt {
- public:
-  virtual ~CheckoutTaxExempt() = default;
-  virtual QCoro::Task<> applyTaxExemptAndUpdateDOrder(QString reason, std::vector<TOrder> lines, DOrder header,
-                                                      std::vector<TOrderTax> taxes,
-                                                      std::optional<RTableDetail> autoGratuityChange) = 0;
-  virtual QCoro::Task<> removeTaxExemptForDOrder(std::vector<TOrder> lines, DOrder header,
-                                                 std::vector<TOrderTax> taxes, QString rTableDetailsId,
-                                                 std::optional<RTableDetail> autoGratuityChange) = 0;
-  virtual QCoro::Task<> updateTaxExemptForDOrder(QString orderId, QString reason, QString rTableDetailsId) = 0;
-};
 
 class CheckoutRemoveOperations {
  public:
@@ -102,29 +59,6 @@ class ReceiptPayment {
  public:
   virtual ~ReceiptPayment() = default;
   virtual QCoro::Task<> handle(ReceiptPaymentArgs args) = 0;
-};
-
-// An audit row of an order, stored by the writer on its own.
-struct OrderReasonCreateRTableDetail {
-  QString keyName;  // "split_order_by_seats", "split_order_by_count"
-  QString reason;
-  QString rowId;
-  // The row the new one replaces; marked deleted.
-  std::optional<QString> rTableDetailsId;
-};
-
-class AuditRowWriter {
- public:
-  virtual ~AuditRowWriter() = default;
-  virtual QCoro::Task<> createRTableRecord(OrderReasonCreateRTableDetail row) = 0;
-};
-
-// Whether the signed-in employee, or an access PIN just confirmed for it,
-// holds a right.
-class CheckoutRights {
- public:
-  virtual ~CheckoutRights() = default;
-  virtual bool allows(const ApplicationRightModel& right) = 0;
 };
 
 // What the checkout reads of the device and of whoever is signed in.

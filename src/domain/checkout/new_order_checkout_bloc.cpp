@@ -103,10 +103,11 @@ void NewOrderCheckoutBloc::fail(Emit& out, const QString& message) {
   out(out.state().next(NewOrderCheckoutListener::showError, message));
 }
 
-bool NewOrderCheckoutBloc::permitted(const ApplicationRightModel& right, Emit& out) {
-  if (d_.rights && d_.rights->allows(right)) return true;
-  fail(out, AppLocalizations::instance().text(u"checkoutNoRight"));
-  return false;
+QCoro::Task<bool> NewOrderCheckoutBloc::permitted(const ApplicationRightModel& right, Emit& out) {
+  const bool allowed = co_await d_.rights->allows(right);
+  if (!out.isActive()) co_return false;
+  if (!allowed) fail(out, AppLocalizations::instance().text(u"checkoutNoRight"));
+  co_return allowed;
 }
 
 void NewOrderCheckoutBloc::reloadOrder(const QString& orderId, bool closing) {

@@ -11,6 +11,11 @@
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/checkout/split_checks.h"
+#include "domain/order/compliment_operations.h"
+#include "domain/order/discount_operations.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/order/tax_exempt_operations.h"
 
 class AutoGratuityOperations;
 class GetLocalDiscounts;
@@ -32,23 +37,23 @@ struct NewOrderCheckoutDependencies {
   std::shared_ptr<SItemOperations> sItemOperations;
   std::shared_ptr<GetLocalDiscounts> getLocalDiscounts;
   std::shared_ptr<GetLocalObjects> getLocalObjects;
-  std::shared_ptr<CheckoutTaxExempt> taxExemptOperations;
+  std::shared_ptr<TaxExemptOperations> taxExemptOperations;
   std::shared_ptr<CheckoutRemoveOperations> removeOperations;
   std::shared_ptr<TaxesAndFeesOperations> taxesAndFeesOperations;
-  std::shared_ptr<CheckoutDiscounts> discountOperations;
+  std::shared_ptr<DiscountOperations> discountOperations;
   std::shared_ptr<GetLocalEmployees> getLocalEmployees;
-  std::shared_ptr<CheckoutCompliments> complimentOperations;
+  std::shared_ptr<ComplimentOperations> complimentOperations;
   std::shared_ptr<CheckoutOrderOperations> orderOperations;
 
   std::shared_ptr<OrderMath> orderMath;
   std::shared_ptr<AutoGratuityOperations> autoGratuityOperations;
   std::shared_ptr<GetLocalSettings> getLocalSettings;
   std::shared_ptr<CheckoutSession> session;
-  std::shared_ptr<CheckoutRights> rights;
+  std::shared_ptr<OrderRightsGate> rights;
   std::shared_ptr<CustomerScreenChannel> customerScreen;
   std::shared_ptr<ReceiptKitchen> receiptKitchen;
   std::shared_ptr<ReceiptPayment> receiptPayment;
-  std::shared_ptr<AuditRowWriter> auditRows;
+  std::shared_ptr<OrderReasonsWriter> auditRows;
 };
 
 // The checkout engine: the check of one stored order being paid.
@@ -110,7 +115,7 @@ class NewOrderCheckoutBloc : public Bloc<NewOrderCheckoutEvent, NewOrderCheckout
   QCoro::Task<> guarded(QString method, Emit& out, std::function<QCoro::Task<>()> body);
   // False, after emitting showError with the refusal, when the employee
   // holds neither the right nor a confirmed access PIN for it.
-  bool permitted(const ApplicationRightModel& right, Emit& out);
+  QCoro::Task<bool> permitted(const ApplicationRightModel& right, Emit& out);
   void fail(Emit& out, const QString& message);
   // The load after a change of the stored order, all flags false.
   void reloadOrder(const QString& orderId, bool closing = false);

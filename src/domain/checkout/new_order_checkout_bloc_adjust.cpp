@@ -35,7 +35,7 @@ bool hasOrder(const NewOrderCheckoutState& state) { return state.dOrder && state
 QCoro::Task<> NewOrderCheckoutBloc::onUpdateService(const UpdateServiceEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_onUpdateService"), out, [&]() -> QCoro::Task<> {
     if (!out.state().dOrder) co_return;
-    if (!permitted(ApplicationRights::posOrderChangeGratuity, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderChangeGratuity, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const NewOrderCheckoutState state = out.state();
     CheckoutSession& session = *d_.session;
@@ -118,7 +118,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscou
       fail(out, QStringLiteral("DOrder is missing!"));
       co_return;
     }
-    if (!permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
     const NewOrderCheckoutState state = out.state();
     DOrder header = DOrder::fromJson(DOrder(*state.dOrder).toJson());
     if (event.percent) header.discountpercent = *event.percent;
@@ -161,7 +161,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
       fail(out, QStringLiteral("Order is missing!"));
       co_return;
     }
-    if (!permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
     const NewOrderCheckoutState state = out.state();
     DOrder header = DOrder::fromJson(DOrder(*state.dOrder).toJson());
     std::vector<TOrder> lines = CheckoutRows::selectedAsShown(state.originalTOrders, state.tOrdersToShow);
@@ -207,8 +207,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
     }
     CheckoutRows::mergeTaxRows(aggregate.tOrderTaxes, model.taxesOnFees);
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
-    co_await d_.discountOperations->applyDiscountForTOrdersAndUpdate(aggregate, lines, model,
-                                                                     event.reason.value_or(QString()));
+    co_await d_.discountOperations->applyDiscountForTOrdersAndUpdate(aggregate, model, event.reason.value_or(QString()));
     if (!out.isActive()) co_return;
     reloadOrder(header.id);
   });
@@ -224,7 +223,7 @@ QCoro::Task<> NewOrderCheckoutBloc::removeDiscounts(
       fail(out, QStringLiteral("Order is missing!"));
       co_return;
     }
-    if (!permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
     const NewOrderCheckoutState state = out.state();
     std::vector<TOrder> lines = state.originalTOrders;
     if (selectedLinesOnly) {
@@ -273,7 +272,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveTOrdersDiscount(const RemoveTOrdersD
 
 QCoro::Task<> NewOrderCheckoutBloc::onCompliment(const ComplimentEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_onComp"), out, [&]() -> QCoro::Task<> {
-    if (!permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowChangePriceItem, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     if (!hasOrder(out.state())) {
       co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass,
@@ -282,6 +281,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onCompliment(const ComplimentEvent& event, E
       co_return;
     }
     const NewOrderCheckoutState state = out.state();
+    std::vector<TOrderTax> taxes = state.aOrderReference->tOrderTaxes;
     auto refusal = [this, &out](NewOrderCheckoutListener shown) {
       return [this, &out, shown] {
         out(out.state().next(NewOrderCheckoutListener::hideLoading));
@@ -290,8 +290,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onCompliment(const ComplimentEvent& event, E
       };
     };
     const bool done = co_await d_.complimentOperations->complimentAndUpdateOrder(
-        event.reason, *state.dOrder, state.aOrderReference->tOrderTaxes,
-        refusal(NewOrderCheckoutListener::showCompRestriction),
+        event.reason, *state.dOrder, taxes, refusal(NewOrderCheckoutListener::showCompRestriction),
         refusal(NewOrderCheckoutListener::showCompOrderRestriction), state.aOrderReference->rTableDetails,
         CheckoutRows::selectedAsShown(state.originalTOrders, state.tOrdersToShow));
     if (!out.isActive() || !done) co_return;
@@ -301,7 +300,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onCompliment(const ComplimentEvent& event, E
 
 QCoro::Task<> NewOrderCheckoutBloc::onRemoveCompliment(const RemoveComplimentEvent&, Emit& out) {
   co_await guarded(QStringLiteral("_onComp"), out, [&]() -> QCoro::Task<> {
-    if (!permitted(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowChangePriceItem, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     if (!hasOrder(out.state())) {
       co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass,
@@ -310,9 +309,11 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveCompliment(const RemoveComplimentEve
       co_return;
     }
     const NewOrderCheckoutState state = out.state();
-    co_await d_.complimentOperations->removeCompliment(
-        *state.dOrder, state.aOrderReference->tOrderTaxes, state.tOrdersToShow, state.aOrderReference->rTableDetails,
-        CheckoutRows::selectedAsShown(state.originalTOrders, state.tOrdersToShow));
+    std::vector<TOrderTax> taxes = state.aOrderReference->tOrderTaxes;
+    std::vector<RTableDetail> details = state.aOrderReference->rTableDetails;
+    co_await d_.complimentOperations->removeCompliment(*state.dOrder, taxes, state.tOrdersToShow, details,
+                                                       CheckoutRows::selectedAsShown(state.originalTOrders,
+                                                                                     state.tOrdersToShow));
     if (!out.isActive()) co_return;
     reloadOrder(state.dOrder->id);
   });
@@ -320,7 +321,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveCompliment(const RemoveComplimentEve
 
 QCoro::Task<> NewOrderCheckoutBloc::onVoidDOrder(const VoidDorderEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_onVoid"), out, [&]() -> QCoro::Task<> {
-    if (!permitted(ApplicationRights::posOrderAllowRemoveAllItems, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowRemoveAllItems, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const NewOrderCheckoutState state = out.state();
     if (!state.dOrder) throw std::invalid_argument("There is no order to void");

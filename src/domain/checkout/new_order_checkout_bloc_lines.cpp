@@ -18,6 +18,10 @@ std::vector<TOrderTax> taxesOf(const NewOrderCheckoutState& state) {
   return state.aOrderReference ? state.aOrderReference->tOrderTaxes : std::vector<TOrderTax>{};
 }
 
+std::vector<RTableDetail> detailsOf(const NewOrderCheckoutState& state) {
+  return state.aOrderReference ? state.aOrderReference->rTableDetails : std::vector<RTableDetail>{};
+}
+
 std::optional<RTableDetail> gratuityChangeOf(const NewOrderCheckoutState& state) {
   if (!state.aOrderReference) return std::nullopt;
   return CheckoutRows::live(state.aOrderReference->rTableDetails, CheckoutRows::kAutoGratuityChange);
@@ -102,7 +106,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onCancelSelectingTOrders(const CancelSelecti
 QCoro::Task<> NewOrderCheckoutBloc::onChangeOrderType(const ChangeOrderTypeEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_changeOrderType"), out, [&]() -> QCoro::Task<> {
     if (!out.state().dOrder) co_return;
-    if (!permitted(ApplicationRights::posOrderChangeType, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderChangeType, out)) co_return;
     const DOrder header = *out.state().dOrder;
     co_await d_.orderOperations->changeOrderType(header, event.orderType);
     if (!out.isActive()) co_return;
@@ -176,7 +180,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onPrintCheck(const PrintCheck& event, Emit& 
 
 QCoro::Task<> NewOrderCheckoutBloc::onApplyChangeAutogratuity(const ApplyChangeAutogratuityEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_applyChangeAutogratuity"), out, [&]() -> QCoro::Task<> {
-    if (!permitted(ApplicationRights::posOrderChangeGratuity, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderChangeGratuity, out)) co_return;
     out(out.state().next(NewOrderCheckoutListener::showLoading));
     const RemoteOrderRead read = co_await d_.getRemoteOrder->handle(event.orderId);
     if (!out.isActive()) co_return;
@@ -219,11 +223,12 @@ QCoro::Task<> NewOrderCheckoutBloc::onTaxExempt(const TaxExemptEvent& event, Emi
   co_await guarded(QStringLiteral("_onTaxExempt"), out, [&]() -> QCoro::Task<> {
     const NewOrderCheckoutState& state = out.state();
     if (!state.dOrder || state.originalTOrders.empty()) co_return;
-    if (!permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
     out(state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const DOrder header = *out.state().dOrder;
-    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(
-        event.reason, out.state().originalTOrders, header, taxesOf(out.state()), gratuityChangeOf(out.state()));
+    std::vector<TOrderTax> taxes = taxesOf(out.state());
+    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, out.state().originalTOrders, header,
+                                                                   taxes, detailsOf(out.state()));
     if (!out.isActive()) co_return;
     reloadOrder(header.id);
   });
@@ -233,12 +238,12 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveTaxExempt(const RemoveTaxExemptEvent
   co_await guarded(QStringLiteral("_onRemoveTaxExempt"), out, [&]() -> QCoro::Task<> {
     const NewOrderCheckoutState& state = out.state();
     if (!state.dOrder || state.originalTOrders.empty()) co_return;
-    if (!permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
     out(state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const DOrder header = *out.state().dOrder;
-    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(out.state().originalTOrders, header,
-                                                              taxesOf(out.state()), out.state().rTableDetailsId,
-                                                              gratuityChangeOf(out.state()));
+    std::vector<TOrderTax> taxes = taxesOf(out.state());
+    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(out.state().originalTOrders, header, taxes,
+                                                              out.state().rTableDetailsId, detailsOf(out.state()));
     if (!out.isActive()) co_return;
     reloadOrder(header.id);
   });
@@ -247,7 +252,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveTaxExempt(const RemoveTaxExemptEvent
 QCoro::Task<> NewOrderCheckoutBloc::onUpdateTaxExempt(const UpdateTaxExemptEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_updateTaxExempt"), out, [&]() -> QCoro::Task<> {
     if (!out.state().dOrder) co_return;
-    if (!permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const QString orderId = out.state().dOrder->id;
     co_await d_.taxExemptOperations->updateTaxExemptForDOrder(orderId, event.reason, out.state().rTableDetailsId);
@@ -258,7 +263,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateTaxExempt(const UpdateTaxExemptEvent
 
 QCoro::Task<> NewOrderCheckoutBloc::onVoidTOrders(const VoidTOrdersEvent& event, Emit& out) {
   co_await guarded(QStringLiteral("_onVoid"), out, [&]() -> QCoro::Task<> {
-    if (!permitted(ApplicationRights::posOrderAllowRemoveItems, out)) co_return;
+    if (!co_await permitted(ApplicationRights::posOrderAllowRemoveItems, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const NewOrderCheckoutState state = out.state();
     if (!state.dOrder || !state.aOrderReference) throw std::invalid_argument("There is no order to void lines of");

@@ -75,7 +75,10 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
       co_await logged(QStringLiteral("NewOrderCheckoutBloc"), QStringLiteral("createRTableRecord"),
                       [&]() -> QCoro::Task<> {
                         // Named first: g++ 12 destroys a braced argument of a coroutine twice.
-                        OrderReasonCreateRTableDetail row{kBySeats, QString::number(count), orderId, replaced};
+                        OrderReasonCreateRTableDetail row{.type = RTableDetailType::splitOrderBySeats,
+                                                          .rowId = orderId,
+                                                          .reason = QString::number(count),
+                                                          .rTableDetailsId = replaced};
                         co_await d_.auditRows->createRTableRecord(std::move(row));
                       });
       if (!out.isActive()) co_return;
@@ -118,8 +121,10 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheck(const SplitCheckEvent& event, E
       const QString orderId = header ? header->id : QString();
       co_await logged(QStringLiteral("NewOrderCheckoutBloc"), QStringLiteral("createRTableRecord"),
                       [&]() -> QCoro::Task<> {
-                        OrderReasonCreateRTableDetail row{kByCount, QString::number(count), orderId,
-                                                          firstCountRow(details)};
+                        OrderReasonCreateRTableDetail row{.type = RTableDetailType::spltOrderByCount,
+                                                          .rowId = orderId,
+                                                          .reason = QString::number(count),
+                                                          .rTableDetailsId = firstCountRow(details)};
                         co_await d_.auditRows->createRTableRecord(std::move(row));
                       });
       if (!out.isActive()) co_return;

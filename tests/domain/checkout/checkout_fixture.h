@@ -17,6 +17,7 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/order/order_operations_fixture.h"
 #include "support/orders_back_office_fixture.h"
 
 class RecordingCheckoutSession : public CheckoutSession {
@@ -36,85 +37,73 @@ class RecordingCheckoutSession : public CheckoutSession {
   int issued = 0;
 };
 
-class RecordingRights : public CheckoutRights {
+class RecordingRights : public OrderRightsGate {
  public:
-  bool allows(const ApplicationRightModel& right) override {
+  QCoro::Task<bool> allows(const ApplicationRightModel& right) override {
     asked << right.rightname;
-    return !refused.contains(right.rightname);
+    co_return !refused.contains(right.rightname);
   }
   QStringList asked;
   QStringList refused;
 };
 
-// What the checkout hands to the order operations and printers.
-class RecordingOperations : public CheckoutDiscounts,
-                            public CheckoutCompliments,
-                            public CheckoutTaxExempt,
-                            public CheckoutRemoveOperations,
-                            public CheckoutOrderOperations,
-                            public ReceiptKitchen,
-                            public ReceiptPayment,
-                            public AuditRowWriter {
+// The real discount operations; records what the checkout hands them, and
+// with `failRemovals` answers a removal as failed without storing it.
+class RecordingDiscounts : public DiscountOperations {
  public:
-  QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder&, bool isAmount, const CalculateOrderModel& calculation,
+  explicit RecordingDiscounts(std::shared_ptr<DiscountOperations> real) : real_(std::move(real)) {}
+  std::vector<TOrderDiscounts> applyDiscountForDOrder(const DOrder& calculated, const std::vector<TOrderDiscounts>& rows,
+                                                      const QString& reason) override {
+    return real_->applyDiscountForDOrder(calculated, rows, reason);
+  }
+  void applyDiscountForTOrders(const QString& orderId, const std::vector<TOrder*>& lines,
+                               const QString& reason) override {
+    real_->applyDiscountForTOrders(orderId, lines, reason);
+  }
+  void applyDiscountForTOrder(const QString& orderId, const QString& reason, TOrder& line) override {
+    real_->applyDiscountForTOrder(orderId, reason, line);
+  }
+  QCoro::Task<bool> removeTOrdersDiscount(AOrder& order, DOrder header, std::vector<TOrder> lines) override {
+    calls << QStringLiteral("removeTOrdersDiscount");
+    given = lines;
+    if (failRemovals) co_return false;
+    co_return co_await real_->removeTOrdersDiscount(order, std::move(header), std::move(lines));
+  }
+  QCoro::Task<bool> removeOrderDiscount(AOrder& order, DOrder header, std::vector<TOrder> lines) override {
+    calls << QStringLiteral("removeOrderDiscount");
+    if (failRemovals) co_return false;
+    co_return co_await real_->removeOrderDiscount(order, std::move(header), std::move(lines));
+  }
+  QCoro::Task<bool> removeAllDiscounts(AOrder& order, DOrder header, std::vector<TOrder> lines) override {
+    calls << QStringLiteral("removeAllDiscounts");
+    if (failRemovals) co_return false;
+    co_return co_await real_->removeAllDiscounts(order, std::move(header), std::move(lines));
+  }
+  QCoro::Task<bool> applyDiscountForTOrdersAndUpdate(AOrder& order, CalculateOrderModel model, QString reason) override {
+    calls << QStringLiteral("applyDiscountForTOrdersAndUpdate");
+    if (model.tOrders) given = *model.tOrders;
+    co_return co_await real_->applyDiscountForTOrdersAndUpdate(order, std::move(model), std::move(reason));
+  }
+  QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder& order, bool storeAmount, CalculateOrderModel model,
                                                     QString reason) override {
     calls << QStringLiteral("applyDiscountForDOrderAndUpdate");
-    orderDiscountHeader = calculation.dOrder;
-    lastIsAmount = isAmount;
-    co_return answer;
+    co_return co_await real_->applyDiscountForDOrderAndUpdate(order, storeAmount, std::move(model), std::move(reason));
   }
-  QCoro::Task<bool> applyDiscountForTOrdersAndUpdate(AOrder&, std::vector<TOrder> lines, const CalculateOrderModel&,
-                                                     QString) override {
-    calls << QStringLiteral("applyDiscountForTOrdersAndUpdate");
-    given = std::move(lines);
-    co_return answer;
-  }
-  QCoro::Task<bool> removeOrderDiscount(AOrder&, DOrder, std::vector<TOrder> lines) override {
-    calls << QStringLiteral("removeOrderDiscount");
-    given = std::move(lines);
-    co_return answer;
-  }
-  QCoro::Task<bool> removeTOrdersDiscount(AOrder&, DOrder, std::vector<TOrder> lines) override {
-    calls << QStringLiteral("removeTOrdersDiscount");
-    given = std::move(lines);
-    co_return answer;
-  }
-  QCoro::Task<bool> removeAllDiscounts(AOrder&, DOrder, std::vector<TOrder> lines) override {
-    calls << QStringLiteral("removeAllDiscounts");
-    given = std::move(lines);
-    co_return answer;
-  }
-  QCoro::Task<bool> complimentAndUpdateOrder(QString, DOrder header, std::vector<TOrderTax>, Callback lineRefusal,
-                                             Callback orderRefusal, std::vector<RTableDetail>,
-                                             std::vector<TOrder> lines) override {
-    calls << QStringLiteral("complimentAndUpdateOrder");
-    given = std::move(lines);
-    if (header.discountamount != 0) {
-      orderRefusal();
-      co_return false;
-    }
-    co_return answer;
-  }
-  QCoro::Task<bool> removeCompliment(DOrder, std::vector<TOrderTax>, std::vector<TOrder>, std::vector<RTableDetail>,
-                                     std::vector<TOrder> lines) override {
-    calls << QStringLiteral("removeCompliment");
-    given = std::move(lines);
-    co_return answer;
-  }
-  QCoro::Task<> applyTaxExemptAndUpdateDOrder(QString, std::vector<TOrder>, DOrder, std::vector<TOrderTax>,
-                                              std::optional<RTableDetail>) override {
-    calls << QStringLiteral("applyTaxExemptAndUpdateDOrder");
-    co_return;
-  }
-  QCoro::Task<> removeTaxExemptForDOrder(std::vector<TOrder>, DOrder, std::vector<TOrderTax>, QString,
-                                         std::optional<RTableDetail>) override {
-    calls << QStringLiteral("removeTaxExemptForDOrder");
-    co_return;
-  }
-  QCoro::Task<> updateTaxExemptForDOrder(QString, QString, QString) override {
-    calls << QStringLiteral("updateTaxExemptForDOrder");
-    co_return;
-  }
+
+  QStringList calls;
+  std::vector<TOrder> given;
+  bool failRemovals = false;
+
+ private:
+  std::shared_ptr<DiscountOperations> real_;
+};
+
+// What the checkout hands to the line voids, the order type and the printers.
+class RecordingOperations : public CheckoutRemoveOperations,
+                            public CheckoutOrderOperations,
+                            public ReceiptKitchen,
+                            public ReceiptPayment {
+ public:
   // Refuses as the order engine does: an order with a fixed discount.
   QCoro::Task<bool> removeItems(DOrder header, std::vector<TOrderTax>, std::vector<TOrder> lines, QString,
                                 std::optional<RTableDetail>, Callback refused) override {
@@ -147,16 +136,9 @@ class RecordingOperations : public CheckoutDiscounts,
     receipts.push_back(std::move(args));
     co_return;
   }
-  QCoro::Task<> createRTableRecord(OrderReasonCreateRTableDetail row) override {
-    calls << QStringLiteral("audit:") + row.keyName + QLatin1Char('=') + row.reason;
-    co_return;
-  }
-
   QStringList calls;
   bool answer = true;
-  bool lastIsAmount = false;
   std::vector<TOrder> given;
-  std::optional<DOrder> orderDiscountHeader;
   std::optional<DOrder> voidedHeader;
   QString voidReason;
   std::vector<ReceiptPaymentArgs> receipts;
@@ -197,14 +179,32 @@ class CheckoutTest : public OrdersBackOfficeTest {
     d.session = session;
     d.rights = rights;
     d.customerScreen = screen;
-    d.discountOperations = ops;
-    d.complimentOperations = ops;
-    d.taxExemptOperations = ops;
+    reasons->storeOnServer = true;
+    auto newId = [this] { return session->newId(); };
+    discounts = std::make_shared<RecordingDiscounts>(
+        std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), reasons, newId));
+    d.discountOperations = discounts;
+    d.complimentOperations = std::make_shared<ComplimentOperationsImpl>(ComplimentOperationsImpl::Dependencies{
+        .orderMath = sl<OrderMath>(),
+        .updateRemoteOrder = sl<UpdateRemoteOrder>(),
+        .updateRemoteRTableDetails = std::make_shared<UpdateRemoteRTableDetails>(sl<DBRepository>()),
+        .sItemOperations = sl<SItemOperations>(),
+        .reasons = reasons,
+        .newId = newId,
+    });
+    d.taxExemptOperations = std::make_shared<TaxExemptOperationsImpl>(TaxExemptOperationsImpl::Dependencies{
+        .orderMath = sl<OrderMath>(),
+        .autoGratuityOperations = sl<AutoGratuityOperations>(),
+        .getLocalSettings = sl<GetLocalSettings>(),
+        .updateRemoteOrder = sl<UpdateRemoteOrder>(),
+        .reasons = reasons,
+        .newId = newId,
+    });
+    d.auditRows = reasons;
     d.removeOperations = ops;
     d.orderOperations = ops;
     d.receiptKitchen = ops;
     d.receiptPayment = ops;
-    d.auditRows = ops;
     bloc = std::make_unique<NewOrderCheckoutBloc>(std::move(d));
     subscription = bloc->onState([this](const NewOrderCheckoutState& state) { states.push_back(state); });
   }
@@ -310,6 +310,8 @@ class CheckoutTest : public OrdersBackOfficeTest {
   std::shared_ptr<RecordingRights> rights = std::make_shared<RecordingRights>();
   std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
   std::shared_ptr<RecordingOperations> ops = std::make_shared<RecordingOperations>();
+  std::shared_ptr<RecordingReasonsWriter> reasons = std::make_shared<RecordingReasonsWriter>();
+  std::shared_ptr<RecordingDiscounts> discounts;
   std::unique_ptr<NewOrderCheckoutBloc> bloc;
   Subscription subscription;
   std::vector<NewOrderCheckoutState> states;

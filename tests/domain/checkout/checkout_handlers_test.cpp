@@ -63,7 +63,7 @@ TEST_F(CheckoutHandlersTest, AnEqualSplitSharesAnUnlabelledPaymentAndIsRecordedF
   storeOrder("7104", {lineOf("71041", "7104", 90)}, {paymentOf("1", 30)});
   load("7104");
   add(SplitCheckEvent{3});
-  spinUntil([&] { return ops->calls.contains("audit:split_order_by_count=3"); });
+  spinUntil([&] { return !reasons->of(RTableDetailType::spltOrderByCount).empty(); });
   settle();
   const NewOrderCheckoutState& state = bloc->state();
   ASSERT_EQ(state.splitChecks.size(), 3);
@@ -73,13 +73,14 @@ TEST_F(CheckoutHandlersTest, AnEqualSplitSharesAnUnlabelledPaymentAndIsRecordedF
     EXPECT_DOUBLE_EQ(state.splitChecks.at(i).remaining, 20);
   }
   EXPECT_EQ(state.splitChecks.at(0).splitType, "Split");
+  EXPECT_EQ(reasons->of(RTableDetailType::spltOrderByCount).front().reason, "3");
 }
 
 TEST_F(CheckoutHandlersTest, ASeatSplitChargesEachSeatItsShareOfTheCentreLine) {
   storeOrder("7105", {lineOf("71051", "7105", 9, 1, "center")}, {}, 3);
   load("7105");
   add(SplitCheckBySeatEvent{3});
-  spinUntil([&] { return ops->calls.contains("audit:split_order_by_seats=3"); });
+  spinUntil([&] { return !reasons->of(RTableDetailType::splitOrderBySeats).empty(); });
   settle();
   const NewOrderCheckoutState& state = bloc->state();
   ASSERT_EQ(state.splitChecks.size(), 3);
@@ -96,7 +97,7 @@ TEST_F(CheckoutHandlersTest, TheSeatSplitWeighsTheOrderDiscountByLineSums) {
   storeOrder("7106", {lineOf("71061", "7106", 10, 3, "1"), lineOf("71062", "7106", 10, 1, "2")}, {}, 2, 10);
   load("7106");
   add(SplitCheckBySeatEvent{2});
-  spinUntil([&] { return ops->calls.contains("audit:split_order_by_seats=2"); });
+  spinUntil([&] { return !reasons->of(RTableDetailType::splitOrderBySeats).empty(); });
   settle();
   const NewOrderCheckoutState& state = bloc->state();
   ASSERT_EQ(state.splitChecks.size(), 2);
@@ -131,11 +132,11 @@ TEST_F(CheckoutHandlersTest, ALineDiscountIsSharedByTheLineAndItsModifiersByThei
   add(StartToSelectTOrdersEvent{.forDiscount = true});
   add(SelectTOrderEvent{QStringLiteral("71081")});
   add(UpdateDiscountForTOrdersEvent{std::nullopt, 6.0, QStringLiteral("Regular"), std::nullopt});
-  spinUntil([&] { return ops->calls.contains("applyDiscountForTOrdersAndUpdate"); });
-  ASSERT_EQ(ops->given.size(), 1u);
-  EXPECT_DOUBLE_EQ(ops->given[0].discountamount, 5.00);
-  ASSERT_EQ(ops->given[0].modifiers.size(), 1u);
-  EXPECT_DOUBLE_EQ(ops->given[0].modifiers[0].discountamount, 1.00);
+  spinUntil([&] { return discounts->calls.contains("applyDiscountForTOrdersAndUpdate"); });
+  ASSERT_EQ(discounts->given.size(), 1u);
+  EXPECT_DOUBLE_EQ(discounts->given[0].discountamount, 5.00);
+  ASSERT_EQ(discounts->given[0].modifiers.size(), 1u);
+  EXPECT_DOUBLE_EQ(discounts->given[0].modifiers[0].discountamount, 1.00);
 }
 
 TEST_F(CheckoutHandlersTest, ALineDiscountAboveTheLineIsRefusedAndNothingIsStored) {
@@ -148,7 +149,7 @@ TEST_F(CheckoutHandlersTest, ALineDiscountAboveTheLineIsRefusedAndNothingIsStore
   add(UpdateDiscountForTOrdersEvent{std::nullopt, 5.0, QStringLiteral("Regular"), std::nullopt});
   spinUntil([&] { return lastWith(states, NewOrderCheckoutListener::showDiscountRestriction) != nullptr; });
   settle();
-  EXPECT_TRUE(ops->calls.isEmpty());
+  EXPECT_TRUE(discounts->calls.isEmpty());
   EXPECT_TRUE(server.requestsTo("/api/v1.9/updateOrder").empty());
   EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::loaded);
   EXPECT_FALSE(bloc->state().tOrdersToShow[1].isSelected);
@@ -160,16 +161,32 @@ TEST_F(CheckoutHandlersTest, RemovingLineDiscountsTouchesTheSelectedLinesOnlyAnd
   load("7110");
   add(StartToSelectTOrdersEvent{.forDeletingDiscount = true});
   add(SelectTOrderEvent{QStringLiteral("71101")});
-  ops->answer = false;
+  discounts->failRemovals = true;
   const size_t loads = loadedCount();
   add(RemoveTOrdersDiscount{});
   spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showError; });
   settle();
   QStringList ids;
-  for (const TOrder& line : ops->given) ids << line.id;
+  for (const TOrder& line : discounts->given) ids << line.id;
   EXPECT_EQ(ids, QStringList({"71101", "71102"}));
   EXPECT_EQ(bloc->state().errorMessage, AppLocalizations::instance().text(u"checkoutDiscountNotRemoved"));
   EXPECT_EQ(loadedCount(), loads);  // no reload passes the failure off as done
+}
+
+TEST_F(CheckoutHandlersTest, AComplimentRecordsThePreviousPriceAndTheLoadShowsTheLineFree) {
+  storeOrder("7114", {lineOf("71141", "7114", 12), lineOf("71142", "7114", 3)});
+  load("7114");
+  add(StartToSelectTOrdersEvent{.forComp = true});
+  add(SelectTOrderEvent{QStringLiteral("71141")});
+  const size_t loads = loadedCount();
+  add(ComplimentEvent{QStringLiteral("Birthday")});
+  spinUntil([&] { return loadedCount() > loads; });
+  const std::vector<OrderReasonCreateRTableDetail> rows = reasons->of(RTableDetailType::compliment);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().reason, "Birthday (previous price: 12.0)");
+  EXPECT_EQ(rows.front().rowId, "71141");
+  EXPECT_DOUBLE_EQ(bloc->state().totalDueSum, 3);
+  EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::loaded);
 }
 
 TEST_F(CheckoutHandlersTest, ALineVoidUnderAFixedOrderDiscountIsRefusedAndStoresNothing) {
@@ -218,6 +235,7 @@ TEST_F(CheckoutHandlersTest, SensitiveOperationsNeedTheirRight) {
   add(UpdateDiscountForDOrderEvent{std::nullopt, 5.0, std::nullopt, std::nullopt});
   settle();
   EXPECT_TRUE(ops->calls.isEmpty());
+  EXPECT_TRUE(discounts->calls.isEmpty());
   EXPECT_EQ(bloc->state().listener, NewOrderCheckoutListener::showError);
   EXPECT_EQ(bloc->state().errorMessage, AppLocalizations::instance().text(u"checkoutNoRight"));
 }
