@@ -26,8 +26,7 @@ namespace {
 // that the order was changed or printed.
 class UnavailableCheckoutOperations : public CheckoutRemoveOperations,
                                       public CheckoutOrderOperations,
-                                      public ReceiptKitchen,
-                                      public ReceiptPayment {
+                                      public CheckoutPrinting {
  public:
   QCoro::Task<bool> removeItems(DOrder, std::vector<TOrderTax>, std::vector<TOrder>, QString,
                                 std::optional<RTableDetail>, Callback) override {
@@ -43,12 +42,12 @@ class UnavailableCheckoutOperations : public CheckoutRemoveOperations,
     unavailable("changeOrderType");
     co_return;
   }
-  QCoro::Task<> handle(QString) override {
-    unavailable("ReceiptKitchen");
+  QCoro::Task<> kitchenTicket(QString) override {
+    unavailable("kitchenTicket");
     co_return;
   }
-  QCoro::Task<> handle(ReceiptPaymentArgs) override {
-    unavailable("ReceiptPayment");
+  QCoro::Task<> paymentReceipt(PaymentReceiptRequest) override {
+    unavailable("paymentReceipt");
     co_return;
   }
 
@@ -83,8 +82,7 @@ NewOrderCheckoutDependencies checkoutDependencies() {
   d.session = std::make_shared<AppCheckoutSession>();
   d.rights = sl<OrderRightsGate>();
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
-  d.receiptKitchen = unavailable;
-  d.receiptPayment = unavailable;
+  d.printing = unavailable;
   d.auditRows = sl<OrderReasonsWriter>();
   return d;
 }

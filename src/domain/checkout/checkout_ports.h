@@ -39,14 +39,9 @@ class CheckoutOrderOperations {
   virtual QCoro::Task<> changeOrderType(DOrder header, DOrderType orderType) = 0;
 };
 
-// The kitchen tickets of an order: its lines to print and its void lines.
-class ReceiptKitchen {
- public:
-  virtual ~ReceiptKitchen() = default;
-  virtual QCoro::Task<> handle(QString orderId) = 0;
-};
-
-struct ReceiptPaymentArgs {
+// One payment receipt or bill of an order, for one check of a split or
+// for the whole order.
+struct PaymentReceiptRequest {
   QString orderId;
   bool isCopy = false;
   bool isBill = false;
@@ -55,10 +50,13 @@ struct ReceiptPaymentArgs {
   std::optional<SplitCheck> splitCheck;
 };
 
-class ReceiptPayment {
+// The documents the checkout prints.
+class CheckoutPrinting {
  public:
-  virtual ~ReceiptPayment() = default;
-  virtual QCoro::Task<> handle(ReceiptPaymentArgs args) = 0;
+  virtual ~CheckoutPrinting() = default;
+  // The kitchen tickets of an order: its lines to print and its void lines.
+  virtual QCoro::Task<> kitchenTicket(QString orderId) = 0;
+  virtual QCoro::Task<> paymentReceipt(PaymentReceiptRequest request) = 0;
 };
 
 // What the checkout reads of the device and of whoever is signed in.

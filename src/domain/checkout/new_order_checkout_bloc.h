@@ -51,8 +51,7 @@ struct NewOrderCheckoutDependencies {
   std::shared_ptr<CheckoutSession> session;
   std::shared_ptr<OrderRightsGate> rights;
   std::shared_ptr<CustomerScreenChannel> customerScreen;
-  std::shared_ptr<ReceiptKitchen> receiptKitchen;
-  std::shared_ptr<ReceiptPayment> receiptPayment;
+  std::shared_ptr<CheckoutPrinting> printing;
   std::shared_ptr<OrderReasonsWriter> auditRows;
 };
 

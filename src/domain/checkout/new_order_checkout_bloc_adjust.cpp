@@ -348,7 +348,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidDOrder(const VoidDorderEvent& event, E
     // The order is voided by now: a ticket that fails to print must not
     // keep the screen on it.
     co_await logged(kClass, QStringLiteral("_onVoid"),
-                    [&]() -> QCoro::Task<> { co_await d_.receiptKitchen->handle(state.dOrder->id); });
+                    [&]() -> QCoro::Task<> { co_await d_.printing->kitchenTicket(state.dOrder->id); });
     if (!out.isActive()) co_return;
     reloadOrder(state.dOrder->id, true);
   });

@@ -142,22 +142,22 @@ QCoro::Task<> NewOrderCheckoutBloc::onPrintCheck(const PrintCheck& event, Emit& 
   co_await guarded(QStringLiteral("_onPrintCheck"), out, [&]() -> QCoro::Task<> {
     if (isPrinting) co_return;
     const NewOrderCheckoutState& state = out.state();
-    ReceiptPaymentArgs args;
+    PaymentReceiptRequest args;
     args.orderId = event.aOrder.dOrder.id;
     if (d_.session->edition() == AppInterface::yorv) {
       if (state.splitChecks.empty()) {
         args.isBill = true;
-        co_await d_.receiptPayment->handle(args);
+        co_await d_.printing->paymentReceipt(args);
         co_return;
       }
       const SplitChecks checks = state.splitChecks;
       const std::vector<TOrderPriceType> payments = state.pricetypes;
       for (int a = 0; a < checks.size(); ++a) {
-        ReceiptPaymentArgs one = args;
+        PaymentReceiptRequest one = args;
         one.splitCheck = checks.at(a);
         one.payment = paymentOfCheck(payments, a + 1);
         one.isBill = checks.at(a).paid == 0;
-        co_await d_.receiptPayment->handle(std::move(one));
+        co_await d_.printing->paymentReceipt(std::move(one));
       }
       co_return;
     }
@@ -169,7 +169,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onPrintCheck(const PrintCheck& event, Emit& 
     isPrinting = true;
     std::exception_ptr error;
     try {
-      co_await d_.receiptPayment->handle(std::move(args));
+      co_await d_.printing->paymentReceipt(std::move(args));
     } catch (...) {
       error = std::current_exception();
     }

@@ -101,8 +101,7 @@ class RecordingDiscounts : public DiscountOperations {
 // What the checkout hands to the line voids, the order type and the printers.
 class RecordingOperations : public CheckoutRemoveOperations,
                             public CheckoutOrderOperations,
-                            public ReceiptKitchen,
-                            public ReceiptPayment {
+                            public CheckoutPrinting {
  public:
   // Refuses as the order engine does: an order with a fixed discount.
   QCoro::Task<bool> removeItems(DOrder header, std::vector<TOrderTax>, std::vector<TOrder> lines, QString,
@@ -127,11 +126,11 @@ class RecordingOperations : public CheckoutRemoveOperations,
     calls << QStringLiteral("changeOrderType");
     co_return;
   }
-  QCoro::Task<> handle(QString orderId) override {
+  QCoro::Task<> kitchenTicket(QString orderId) override {
     calls << QStringLiteral("kitchen:") + orderId;
     co_return;
   }
-  QCoro::Task<> handle(ReceiptPaymentArgs args) override {
+  QCoro::Task<> paymentReceipt(PaymentReceiptRequest args) override {
     calls << QStringLiteral("receipt");
     receipts.push_back(std::move(args));
     co_return;
@@ -141,7 +140,7 @@ class RecordingOperations : public CheckoutRemoveOperations,
   std::vector<TOrder> given;
   std::optional<DOrder> voidedHeader;
   QString voidReason;
-  std::vector<ReceiptPaymentArgs> receipts;
+  std::vector<PaymentReceiptRequest> receipts;
 };
 
 class RecordingScreen : public CustomerScreenChannel {
@@ -203,8 +202,7 @@ class CheckoutTest : public OrdersBackOfficeTest {
     d.auditRows = reasons;
     d.removeOperations = ops;
     d.orderOperations = ops;
-    d.receiptKitchen = ops;
-    d.receiptPayment = ops;
+    d.printing = ops;
     bloc = std::make_unique<NewOrderCheckoutBloc>(std::move(d));
     subscription = bloc->onState([this](const NewOrderCheckoutState& state) { states.push_back(state); });
   }

@@ -250,3 +250,39 @@ TEST_F(CheckoutHandlersTest, DisposeReturnsToTheEmptyState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckoutHandlersTest, TheBillOfASplitPrintsTheActiveCheckWithItsPaymentAndTheYorvEditionEveryCheck) {
+  storeOrder("7115", {lineOf("71151", "7115", 30)}, {paymentOf("1", 10, "2", labelOf(2, 3))});
+  storeDetail("9005", "7115", "split_order_by_count", "3");
+  const NewOrderCheckoutState& loaded = load("7115");
+  add(UpdateCurrentCheckEvent{1});
+  EXPECT_EQ(bloc->state().activeSplitCheck, 1);
+  add(PrintCheck{*loaded.aOrderReference});
+  spinUntil([&] { return ops->receipts.size() == 1; });
+  ASSERT_TRUE(ops->receipts[0].splitCheck.has_value());
+  EXPECT_EQ(ops->receipts[0].splitCheck->name, "Check 2 of 3");
+  ASSERT_TRUE(ops->receipts[0].payment.has_value());
+  EXPECT_EQ(ops->receipts[0].payment->id, "1");
+  EXPECT_FALSE(ops->receipts[0].isBill);
+
+  session->interface = AppInterface::yorv;
+  ops->receipts.clear();
+  add(PrintCheck{*bloc->state().aOrderReference});
+  spinUntil([&] { return ops->receipts.size() == 3; });
+  EXPECT_TRUE(ops->receipts[0].isBill);
+  EXPECT_FALSE(ops->receipts[0].payment.has_value());
+  EXPECT_FALSE(ops->receipts[1].isBill);
+}
+
+TEST_F(CheckoutHandlersTest, ChangingTheActiveCheckOfAnUnsplitOrderTakesTheIndexAndTheCashStillDue) {
+  storeOrder("7116", {lineOf("71161", "7116", 12.3)});
+  load("7116");
+  add(UpdateCurrentCheckEvent{2});
+  spinUntil([&] { return bloc->state().activeSplitCheck == 2; });
+  EXPECT_EQ(bloc->state().quickCash, (std::vector<double>{13, 15, 20, 50, 100}));
+  EXPECT_EQ(bloc->state().listener, NewOrderCheckoutListener::none);
+}
+
+}  // namespace
