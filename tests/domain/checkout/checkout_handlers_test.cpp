@@ -91,6 +91,36 @@ TEST_F(CheckoutHandlersTest, ASeatSplitChargesEachSeatItsShareOfTheCentreLine) {
   }
 }
 
+TEST_F(CheckoutHandlersTest, ASeatRoundingCentOfAtMostOneCentPerSeatLandsOnTheLastCheck) {
+  storeOrder("7117", {lineOf("71171", "7117", 10, 1, "center")}, {}, 3);
+  load("7117");
+  add(SplitCheckBySeatEvent{3});
+  spinUntil([&] { return !reasons->of(RTableDetailType::splitOrderBySeats).empty(); });
+  settle();
+  const NewOrderCheckoutState& state = bloc->state();
+  ASSERT_EQ(state.splitChecks.size(), 3);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(0).total, 3.33);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(1).total, 3.33);
+  EXPECT_DOUBLE_EQ(state.splitChecks.at(2).total, 3.34);
+}
+
+TEST_F(CheckoutHandlersTest, SplittingIntoOneCheckRemovesTheSplitAndMarksItsStoredRowsDeleted) {
+  storeOrder("7118", {lineOf("71181", "7118", 30)});
+  storeDetail("9006", "7118", "split_order_by_count", "3");
+  ASSERT_EQ(load("7118").splitChecks.size(), 3);
+  server.clearRequests();
+  add(SplitCheckEvent{1});
+  spinUntil([&] { return !server.requestsTo("/api/v1.9/updateOrder").empty(); });
+  settle();
+  EXPECT_TRUE(bloc->state().splitChecks.empty());
+  EXPECT_TRUE(reasons->of(RTableDetailType::spltOrderByCount).empty());
+  for (const Json& detail : orders().order("7118")["r_table_details"]) {
+    if (detail["id"] == "9006") EXPECT_EQ(detail["mark_deleted"], "1");
+  }
+  // A later full load finds no live split row.
+  EXPECT_TRUE(load("7118").splitChecks.empty());
+}
+
 TEST_F(CheckoutHandlersTest, TheSeatSplitWeighsTheOrderDiscountByLineSums) {
   // Seat 1: three portions of 10; seat 2: one portion. By line sums seat 1
   // carries 30/40 of the discount of 10.
