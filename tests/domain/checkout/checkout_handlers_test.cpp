@@ -316,3 +316,43 @@ TEST_F(CheckoutHandlersTest, ChangingTheActiveCheckOfAnUnsplitOrderTakesTheIndex
 }
 
 }  // namespace
+
+namespace {
+
+class CheckoutGratuityTest : public CheckoutTest {
+ protected:
+  void prepareReferenceData() override {
+    account->putRows(QStringLiteral("s_nds_type"), Json::array({Json{{"id", "40"},
+                                                                    {"name", "Gratuity"},
+                                                                    {"value", "18"},
+                                                                    {"type", "1"},
+                                                                    {"included", "0"},
+                                                                    {"is_default", "0"},
+                                                                    {"guid", "Gratuity-GUID-0000-0000-000000000000"},
+                                                                    {"extra", ""},
+                                                                    {"mark_deleted", "0"},
+                                                                    {"dtedit", "2026-01-15 10:00:00"}}}));
+  }
+};
+
+TEST_F(CheckoutGratuityTest, AnAppliedGratuityChangeAppendsTheCalculatedRowAndTheLoadShowsIt) {
+  storeOrder("7119", {lineOf("71191", "7119", 100)});
+  storeDetail("9007", "7119", "change_autogratuity_tax",
+              "{\"reason\":\"Party\",\"employee_id\":\"1\",\"isPercent\":\"true\",\"value\":\"10.0\",\"wp_id\":\"1\"}");
+  const NewOrderCheckoutState& before = load("7119");
+  EXPECT_DOUBLE_EQ(before.totalDueSum, 110);
+  ASSERT_TRUE(before.autoGratuity.has_value());
+  EXPECT_EQ(before.autoGratuity->id, "40");
+  EXPECT_TRUE(before.calcAutoGratuity);
+
+  const size_t loads = loadedCount();
+  add(ApplyChangeAutogratuityEvent{QStringLiteral("7119")});
+  spinUntil([&] { return loadedCount() > loads; });
+  const Json taxes = orders().order("7119")["t_order_tax"];
+  ASSERT_EQ(taxes.size(), 1u);
+  EXPECT_EQ(taxes[0]["tax_id"], "40");
+  EXPECT_EQ(json::toDouble(json::textForm(taxes[0]["fee_amount"])), 10);
+  EXPECT_DOUBLE_EQ(bloc->state().totalDueSum, 110);
+}
+
+}  // namespace
