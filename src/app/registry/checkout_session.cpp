@@ -9,9 +9,14 @@ std::optional<QString> AppCheckoutSession::preference(const QString& key) const 
   return SharedDB::instance().read(key);
 }
 
-std::optional<QString> AppCheckoutSession::employeeId() const { return EmployeeUtils::instance().employeeId(); }
+std::optional<QString> AppCheckoutSession::employeeId() const {
+  return EmployeeUtils::instance().employeeId();
+}
 
-bool AppCheckoutSession::tipUse() const { return TipsUtils::instance().tipsEnabled(); }
+bool AppCheckoutSession::tipUse() const {
+  return TipsUtils::instance().tipsEnabled();
+}
 
-QString AppCheckoutSession::newId() { return OldUtils::getUniqueID(); }
-
+QString AppCheckoutSession::newId() {
+  return OldUtils::getUniqueID();
+}

@@ -17,4 +17,3 @@ class AppCheckoutSession : public CheckoutSession {
   AppInterface edition() const override { return AppInterface::velmarpos; }
   QString newId() override;
 };
-

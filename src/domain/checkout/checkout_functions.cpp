@@ -8,8 +8,8 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
-#include "data/models/c_base_config.h"
 #include "core/money/decimal_extension.h"
+#include "data/models/c_base_config.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -31,8 +31,9 @@ std::vector<double> CheckoutFunctions::quickCashFor(const QString& nominals, dou
     // A note of 0 or less reaches no amount; one bad entry must not cost the
     // cashier the whole list.
     if (!ok || value <= 0) {
-      ExceptionUtils::logRuntime(QStringLiteral("Quick cash nominal '%1' is not a whole number above 0").arg(piece),
-                                 QString(), QStringLiteral("CheckoutFunctions"), QStringLiteral("getQuickCashList"));
+      ExceptionUtils::logRuntime(
+          QStringLiteral("Quick cash nominal '%1' is not a whole number above 0").arg(piece), QString(),
+          QStringLiteral("CheckoutFunctions"), QStringLiteral("getQuickCashList"));
       continue;
     }
     notes.push_back(value);
@@ -46,17 +47,20 @@ std::vector<double> CheckoutFunctions::quickCashFor(const QString& nominals, dou
       amounts.insert(notes[i]);
       continue;
     }
-    for (size_t j = i + 1; j-- > 0;) amounts.insert(notes[i] + notes[j] * std::ceil((amount - notes[i]) / notes[j]));
+    for (size_t j = i + 1; j-- > 0;)
+      amounts.insert(notes[i] + notes[j] * std::ceil((amount - notes[i]) / notes[j]));
   }
   return {amounts.begin(), amounts.end()};
 }
 
-QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSettings& settings, double amount) {
+QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSettings& settings,
+                                                                     double amount) {
   const std::optional<CBaseConfig> row = co_await settings.getSettingByNameConfig(kSection);
   QString nominals = CheckoutUtils::checkoutDefaultSettings().at(kNominals);
   if (row) {
     const Json section = json::parseOrNull(row->keyValue);
-    if (!section.is_object()) throw std::invalid_argument("The setting interface.checkout is not a JSON object");
+    if (!section.is_object())
+      throw std::invalid_argument("The setting interface.checkout is not a JSON object");
     const auto entry = section.find(json::utf8(kNominals));
     if (entry == section.end() || !entry->is_string()) {
       throw std::invalid_argument("The setting interface.checkout has no quick_cash_nominal text");
@@ -75,7 +79,8 @@ CheckoutFunctions::CashShare CheckoutFunctions::cashShare(double total, double f
   double discountCovered = 0;
   // A fee or a cash discount as large as the total leaves nothing to share.
   if (full != 0 && full - fee != 0) feeCovered = r(otherPaid / (full - fee) * fee);
-  if (full != 0 && full - discountGiven != 0) discountCovered = r(otherPaid / (full - discountGiven) * cashDiscount);
+  if (full != 0 && full - discountGiven != 0)
+    discountCovered = r(otherPaid / (full - discountGiven) * cashDiscount);
   const double feeLeft = r(fee - feeCovered);
   const double discountLeft = r(cashDiscount - discountGiven - discountCovered);
   return CashShare{

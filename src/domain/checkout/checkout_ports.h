@@ -24,12 +24,12 @@ class CheckoutRemoveOperations {
   virtual ~CheckoutRemoveOperations() = default;
   // Voids the selected entries of `lines`; refuses through `refused` (and
   // answers false) when the order carries a fixed discount.
-  virtual QCoro::Task<bool> removeItems(DOrder header, std::vector<TOrderTax> taxes, std::vector<TOrder> lines,
-                                        QString reason, std::optional<RTableDetail> autoGratuityChange,
-                                        Callback refused) = 0;
+  virtual QCoro::Task<bool> removeItems(DOrder header, std::vector<TOrderTax> taxes,
+                                        std::vector<TOrder> lines, QString reason,
+                                        std::optional<RTableDetail> autoGratuityChange, Callback refused) = 0;
   // Closes the order with void lines for the selected entries; the void lines.
-  virtual QCoro::Task<std::vector<TOrder>> removeDOrder(DOrder header, std::vector<TOrder> lines, QString reason,
-                                                        std::vector<TOrderTax> dOrderTaxes,
+  virtual QCoro::Task<std::vector<TOrder>> removeDOrder(DOrder header, std::vector<TOrder> lines,
+                                                        QString reason, std::vector<TOrderTax> dOrderTaxes,
                                                         std::optional<RTableDetail> customGratuity) = 0;
 };
 

@@ -6,7 +6,8 @@
 
 #include "domain/order/line_list_operations.h"
 
-std::optional<RTableDetail> CheckoutRows::live(const std::vector<RTableDetail>& details, const QString& keyName) {
+std::optional<RTableDetail> CheckoutRows::live(const std::vector<RTableDetail>& details,
+                                               const QString& keyName) {
   for (const RTableDetail& detail : details) {
     if (detail.key_name == keyName && detail.mark_deleted == QStringLiteral("0")) return detail;
   }
@@ -31,8 +32,10 @@ void CheckoutRows::mergeTaxRows(std::vector<TOrderTax>& stored, const std::vecto
   }
 }
 
-void CheckoutRows::keepGratuityRow(std::vector<TOrderTax>& stored, const TOrderTax& calculated, const QString& taxId) {
-  const auto held = std::find_if(stored.begin(), stored.end(), [&](const TOrderTax& row) { return row.tax_id == taxId; });
+void CheckoutRows::keepGratuityRow(std::vector<TOrderTax>& stored, const TOrderTax& calculated,
+                                   const QString& taxId) {
+  const auto held =
+      std::find_if(stored.begin(), stored.end(), [&](const TOrderTax& row) { return row.tax_id == taxId; });
   if (held == stored.end()) {
     stored.push_back(calculated);
     return;
@@ -60,7 +63,8 @@ std::vector<Json> CheckoutRows::taxMaps(const std::vector<TOrderTax>& taxes) {
   return maps;
 }
 
-std::vector<TOrder> CheckoutRows::selectedAsShown(const std::vector<TOrder>& flat, const std::vector<TOrder>& shown) {
+std::vector<TOrder> CheckoutRows::selectedAsShown(const std::vector<TOrder>& flat,
+                                                  const std::vector<TOrder>& shown) {
   QSet<QString> selected;
   for (const TOrder& line : shown) {
     if (line.isSelected) selected.insert(line.id);

@@ -26,7 +26,9 @@ namespace {
 
 const QString kClass = QStringLiteral("NewOrderCheckoutBloc");
 
-double r(double amount) { return DecimalExtension::correct(amount); }
+double r(double amount) {
+  return DecimalExtension::correct(amount);
+}
 
 enum class NeedSplit { none, needSeatSplit, needGuestsSplit };
 
@@ -117,7 +119,8 @@ void NewOrderCheckoutBloc::reloadOrder(const QString& orderId, bool closing) {
 // --- load ---
 
 QCoro::Task<> NewOrderCheckoutBloc::onLoad(const LoadEvent& event, Emit& out) {
-  co_await guarded(QStringLiteral("_onLoad"), out, [&]() -> QCoro::Task<> { co_await loadOrder(event, out); });
+  co_await guarded(QStringLiteral("_onLoad"), out,
+                   [&]() -> QCoro::Task<> { co_await loadOrder(event, out); });
 }
 
 QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out) {
@@ -138,7 +141,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
 
   QHash<QString, std::optional<SNDSType>> types;
   auto typeOf = [&](const QString& taxId) -> QCoro::Task<std::optional<SNDSType>> {
-    if (!types.contains(taxId)) types.insert(taxId, co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(taxId));
+    if (!types.contains(taxId))
+      types.insert(taxId, co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(taxId));
     co_return std::optional<SNDSType>(types.value(taxId));
   };
   for (TOrder& line : order.tOrders) {
@@ -158,7 +162,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   NeedSplit needSplit = NeedSplit::none;
   int splitOf = 0;
   for (const RTableDetail& detail : order.rTableDetails) {
-    if (!detail.key_name.contains(QLatin1String("split_order")) || detail.mark_deleted == QStringLiteral("1")) continue;
+    if (!detail.key_name.contains(QLatin1String("split_order")) || detail.mark_deleted == QStringLiteral("1"))
+      continue;
     if (detail.key_name == QStringLiteral("split_order_by_seats")) {
       needSplit = NeedSplit::needSeatSplit;
     } else {
@@ -203,7 +208,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   for (const TOrderDiscounts& row : order.tOrderDiscounts) {
     if (row.discount_id == QStringLiteral("-1")) cashDiscountGiven += r(row.discount_amount);
   }
-  const std::optional<RTableDetail> exemption = CheckoutRows::live(order.rTableDetails, CheckoutRows::kTaxExempt);
+  const std::optional<RTableDetail> exemption =
+      CheckoutRows::live(order.rTableDetails, CheckoutRows::kTaxExempt);
   const QString taxExemptId = exemption ? CheckoutRows::reasonOf(*exemption) : QString();
   const QString rTableDetailsId = exemption ? exemption->id : QString();
 
@@ -217,7 +223,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     if (!out.isActive()) co_return;
     if (autoGratuity && autoGratuity->extra && !autoGratuity->extra->isEmpty()) {
       const Json extra = json::parseOrNull(*autoGratuity->extra);
-      if (extra.is_object() && extra.contains("ordertypes")) autoGratuityOrderTypes = json::textForm(extra["ordertypes"]);
+      if (extra.is_object() && extra.contains("ordertypes"))
+        autoGratuityOrderTypes = json::textForm(extra["ordertypes"]);
     }
     for (const TOrderTax& tax : order.tOrderTaxes) {
       if (tax.tax_id == gratuityType->id && tax.mark_deleted == QStringLiteral("1")) calcAutoGratuity = false;
@@ -226,7 +233,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   std::vector<SDiscount> discounts = co_await d_.getLocalDiscounts->handle();
   if (!out.isActive()) co_return;
 
-  const std::optional<RTableDetail> agRow = CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
+  const std::optional<RTableDetail> agRow =
+      CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
   std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
   OrderMath::CalcArgs first;
   first.tOrders = &lines;
@@ -240,8 +248,9 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   if (r1.autoGratuity) calculated.push_back(*r1.autoGratuity);
   CheckoutRows::mergeTaxRows(order.tOrderTaxes, calculated);
 
-  const CheckoutFunctions::CashShare share = CheckoutFunctions::cashShare(
-      t1, r1.paymentFeeCashShare, r1.paymentFeeSum, order.dOrder.cashDiscountSum, cashDiscountGiven, otherPaid);
+  const CheckoutFunctions::CashShare share =
+      CheckoutFunctions::cashShare(t1, r1.paymentFeeCashShare, r1.paymentFeeSum, order.dOrder.cashDiscountSum,
+                                   cashDiscountGiven, otherPaid);
 
   DOrder cashHeader = DOrder::fromJson(DOrder(order.dOrder).toJson());
   std::vector<TOrder> cashLines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
@@ -258,7 +267,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   const double t2 = cashHeader.totalsum;
 
   d_.customerScreen->send({QStringLiteral("customer_screen"), QStringLiteral("update_order_info")},
-                          QStringLiteral("for_customer_screen"), Json{{"aOrderReferenceId", json::utf8(event.orderId)}});
+                          QStringLiteral("for_customer_screen"),
+                          Json{{"aOrderReferenceId", json::utf8(event.orderId)}});
 
   double orderDiscount = order.dOrder.discountamount;
   for (const TOrderDiscounts& row : order.tOrderDiscounts) {
@@ -272,10 +282,11 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   } else {
     SplitInputs in;
     in.orderDiscount = orderDiscount != 0 ? std::optional<double>(orderDiscount) : std::nullopt;
-    in.forceTaxAutoGratuity = gratuityType && std::any_of(order.tOrderTaxes.begin(), order.tOrderTaxes.end(),
-                                                          [&](const TOrderTax& tax) {
-                                                            return tax.tax_id == gratuityType->id && tax.fee_amount > 0;
-                                                          });
+    in.forceTaxAutoGratuity =
+        gratuityType &&
+        std::any_of(order.tOrderTaxes.begin(), order.tOrderTaxes.end(), [&](const TOrderTax& tax) {
+          return tax.tax_id == gratuityType->id && tax.fee_amount > 0;
+        });
     in.autoGratuityDetail = agRow;
     in.calcTax = taxExemptId.isEmpty();
     in.discountRows = order.tOrderDiscounts;
@@ -324,7 +335,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     line.measure_id = item ? std::optional<QString>(item->measurement) : std::nullopt;
   }
   const DOrder& header = order.dOrder;
-  const double orderPercent = header.discountpercent / 100 * (header.subtotal - sums.itemsDiscountSum - header.discountamount);
+  const double orderPercent =
+      header.discountpercent / 100 * (header.subtotal - sums.itemsDiscountSum - header.discountamount);
   sums.orderPercentDiscountSum = r(orderPercent);
   sums.orderDiscountSum = r(orderPercent + header.discountamount);
 
@@ -342,7 +354,8 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     }
   }
   const double quickBase = splitChecks.empty() ? r(t2 - paid) : splitChecks.at(activeSplitCheck).cashTotal;
-  std::vector<double> quickCash = co_await CheckoutFunctions::getQuickCashList(*d_.getLocalSettings, quickBase);
+  std::vector<double> quickCash =
+      co_await CheckoutFunctions::getQuickCashList(*d_.getLocalSettings, quickBase);
   if (!out.isActive()) co_return;
   std::vector<SEmployee> employees = co_await d_.getLocalEmployees->handle();
   if (!out.isActive()) co_return;
@@ -413,9 +426,11 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateCurrentCheck(const UpdateCurrentChec
       }
       amount = state.splitChecks.at(event.index).cashTotal;
     }
-    std::vector<double> quickCash = co_await CheckoutFunctions::getQuickCashList(*d_.getLocalSettings, amount);
+    std::vector<double> quickCash =
+        co_await CheckoutFunctions::getQuickCashList(*d_.getLocalSettings, amount);
     if (!out.isActive()) co_return;
-    NewOrderCheckoutState next = out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
+    NewOrderCheckoutState next =
+        out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     next.activeSplitCheck = event.index;
     next.quickCash = std::move(quickCash);
     out(std::move(next));

@@ -119,8 +119,9 @@ class NewOrderCheckoutBloc : public Bloc<NewOrderCheckoutEvent, NewOrderCheckout
   // The load after a change of the stored order, all flags false.
   void reloadOrder(const QString& orderId, bool closing = false);
   QCoro::Task<> loadOrder(const LoadEvent& event, Emit& out);
-  QCoro::Task<> removeDiscounts(Emit& out, QString method, bool selectedLinesOnly,
-                                std::function<QCoro::Task<bool>(AOrder&, DOrder, std::vector<TOrder>)> removal);
+  QCoro::Task<> removeDiscounts(
+      Emit& out, QString method, bool selectedLinesOnly,
+      std::function<QCoro::Task<bool>(AOrder&, DOrder, std::vector<TOrder>)> removal);
   SplitInputs splitInputs(const NewOrderCheckoutState& state) const;
 
   NewOrderCheckoutDependencies d_;

@@ -18,7 +18,9 @@ namespace {
 
 const QString kClass = QStringLiteral("NewOrderCheckoutBloc");
 
-double r(double amount) { return DecimalExtension::correct(amount); }
+double r(double amount) {
+  return DecimalExtension::correct(amount);
+}
 
 std::vector<TOrder> linesOnce(const std::vector<TOrder>& flat) {
   std::vector<TOrder> lines;
@@ -28,7 +30,9 @@ std::vector<TOrder> linesOnce(const std::vector<TOrder>& flat) {
   return lines;
 }
 
-bool hasOrder(const NewOrderCheckoutState& state) { return state.dOrder && state.aOrderReference; }
+bool hasOrder(const NewOrderCheckoutState& state) {
+  return state.dOrder && state.aOrderReference;
+}
 
 }  // namespace
 
@@ -43,9 +47,11 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateService(const UpdateServiceEvent& ev
     const QString approver = session.approverId().value_or(QString());
     Json value = Json::object();
     value["reason"] = json::utf8(event.reason);
-    value["employee_id"] = json::utf8(approver.isEmpty() ? session.employeeId().value_or(QString()) : approver);
+    value["employee_id"] =
+        json::utf8(approver.isEmpty() ? session.employeeId().value_or(QString()) : approver);
     value["isPercent"] = event.percent ? "true" : "false";
-    value["value"] = json::utf8(json::doubleText(event.percent ? std::min(*event.percent, 100.0) : event.value.value_or(0)));
+    value["value"] = json::utf8(
+        json::doubleText(event.percent ? std::min(*event.percent, 100.0) : event.value.value_or(0)));
     value["wp_id"] = json::utf8(session.preference(QStringLiteral("wpid")).value_or(QStringLiteral("0")));
     RTableDetail row;
     row.id = session.newId();
@@ -73,7 +79,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateService(const UpdateServiceEvent& ev
     AOrder aggregate = state.aOrderReference.value_or(AOrder::empty(*state.dOrder));
     bool changed = false;
     for (RTableDetail& detail : aggregate.rTableDetails) {
-      if (detail.key_name == CheckoutRows::kAutoGratuityChange && detail.mark_deleted == QStringLiteral("0")) {
+      if (detail.key_name == CheckoutRows::kAutoGratuityChange &&
+          detail.mark_deleted == QStringLiteral("0")) {
         detail.key_value = row.key_value;
         changed = true;
         break;
@@ -98,7 +105,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateService(const UpdateServiceEvent& ev
     update.tOrders = lines;
     update.taxMaps = CheckoutRows::taxMaps(aggregate.tOrderTaxes);
     std::vector<Json> details;
-    for (const RTableDetail& detail : aggregate.rTableDetails) details.push_back(CheckoutRows::detailMap(detail));
+    for (const RTableDetail& detail : aggregate.rTableDetails)
+      details.push_back(CheckoutRows::detailMap(detail));
     update.rTableDetails = std::move(details);
     const std::optional<AOrder> stored = co_await d_.updateRemoteOrder->handle(std::move(update));
     if (!out.isActive()) co_return;
@@ -110,7 +118,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateService(const UpdateServiceEvent& ev
   });
 }
 
-QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscountForDOrderEvent& event, Emit& out) {
+QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscountForDOrderEvent& event,
+                                                              Emit& out) {
   co_await guarded(QStringLiteral("_onUpdateDiscount"), out, [&]() -> QCoro::Task<> {
     if (!hasOrder(out.state())) {
       co_await ExceptionUtils::logRuntime(QStringLiteral("DOrder is missing!"), QString(), kClass,
@@ -153,7 +162,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscou
   });
 }
 
-QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDiscountForTOrdersEvent& event, Emit& out) {
+QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDiscountForTOrdersEvent& event,
+                                                               Emit& out) {
   co_await guarded(QStringLiteral("_onUpdateDiscount"), out, [&]() -> QCoro::Task<> {
     if (!hasOrder(out.state())) {
       co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass,
@@ -182,7 +192,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
         line.discountamount = sum;
         if (sum > 0) line.discountamount = r(line.sum / line.sumWithModifiers * sum);
         for (TOrder& modifier : line.modifiers) {
-          modifier.discountamount = line.sumWithModifiers != 0 ? r(modifier.sum / line.sumWithModifiers * sum) : 0;
+          modifier.discountamount =
+              line.sumWithModifiers != 0 ? r(modifier.sum / line.sumWithModifiers * sum) : 0;
         }
       }
       if (event.discountId) line.discountid = *event.discountId;
@@ -207,7 +218,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
     }
     CheckoutRows::mergeTaxRows(aggregate.tOrderTaxes, model.taxesOnFees);
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
-    co_await d_.discountOperations->applyDiscountForTOrdersAndUpdate(aggregate, model, event.reason.value_or(QString()));
+    co_await d_.discountOperations->applyDiscountForTOrdersAndUpdate(aggregate, model,
+                                                                     event.reason.value_or(QString()));
     if (!out.isActive()) co_return;
     reloadOrder(header.id);
   });
@@ -266,7 +278,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveOrderDiscount(const RemoveOrderDisco
 QCoro::Task<> NewOrderCheckoutBloc::onRemoveTOrdersDiscount(const RemoveTOrdersDiscount&, Emit& out) {
   co_await removeDiscounts(out, QStringLiteral("_removeTOrdersDiscount"), true,
                            [this](AOrder& a, DOrder h, std::vector<TOrder> l) {
-                             return d_.discountOperations->removeTOrdersDiscount(a, std::move(h), std::move(l));
+                             return d_.discountOperations->removeTOrdersDiscount(a, std::move(h),
+                                                                                 std::move(l));
                            });
 }
 
@@ -311,9 +324,9 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveCompliment(const RemoveComplimentEve
     const NewOrderCheckoutState state = out.state();
     std::vector<TOrderTax> taxes = state.aOrderReference->tOrderTaxes;
     std::vector<RTableDetail> details = state.aOrderReference->rTableDetails;
-    co_await d_.complimentOperations->removeCompliment(*state.dOrder, taxes, state.tOrdersToShow, details,
-                                                       CheckoutRows::selectedAsShown(state.originalTOrders,
-                                                                                     state.tOrdersToShow));
+    co_await d_.complimentOperations->removeCompliment(
+        *state.dOrder, taxes, state.tOrdersToShow, details,
+        CheckoutRows::selectedAsShown(state.originalTOrders, state.tOrdersToShow));
     if (!out.isActive()) co_return;
     reloadOrder(state.dOrder->id);
   });
@@ -327,7 +340,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidDOrder(const VoidDorderEvent& event, E
     if (!state.dOrder) throw std::invalid_argument("There is no order to void");
     QSet<QString> voided;
     for (const TOrder& entry : state.originalTOrders) {
-      if (!entry.refuse_id.isEmpty() && entry.refuse_id != QStringLiteral("0")) voided.insert(entry.refuse_id);
+      if (!entry.refuse_id.isEmpty() && entry.refuse_id != QStringLiteral("0"))
+        voided.insert(entry.refuse_id);
     }
     QSet<QString> live;
     for (const TOrder& shown : state.tOrdersToShow) {
@@ -341,9 +355,11 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidDOrder(const VoidDorderEvent& event, E
     const std::vector<TOrderTax> taxes =
         state.aOrderReference ? state.aOrderReference->tOrderTaxes : std::vector<TOrderTax>{};
     const std::optional<RTableDetail> gratuity =
-        state.aOrderReference ? CheckoutRows::live(state.aOrderReference->rTableDetails, CheckoutRows::kAutoGratuityChange)
-                              : std::nullopt;
-    co_await d_.removeOperations->removeDOrder(*state.dOrder, std::move(lines), event.reason, taxes, gratuity);
+        state.aOrderReference
+            ? CheckoutRows::live(state.aOrderReference->rTableDetails, CheckoutRows::kAutoGratuityChange)
+            : std::nullopt;
+    co_await d_.removeOperations->removeDOrder(*state.dOrder, std::move(lines), event.reason, taxes,
+                                               gratuity);
     if (!out.isActive()) co_return;
     // The order is voided by now: a ticket that fails to print must not
     // keep the screen on it.

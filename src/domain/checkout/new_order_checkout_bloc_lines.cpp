@@ -33,7 +33,8 @@ std::optional<TOrderPriceType> paymentOfCheck(const std::vector<TOrderPriceType>
     if (!payment.label) continue;
     const Json label = json::parseOrNull(*payment.label);
     if (!label.is_object()) throw std::invalid_argument("A payment label is not JSON text");
-    if (label.contains("split_current_number") && json::textForm(label["split_current_number"]) == QString::number(number)) {
+    if (label.contains("split_current_number") &&
+        json::textForm(label["split_current_number"]) == QString::number(number)) {
       return payment;
     }
   }
@@ -42,7 +43,8 @@ std::optional<TOrderPriceType> paymentOfCheck(const std::vector<TOrderPriceType>
 
 }  // namespace
 
-QCoro::Task<> NewOrderCheckoutBloc::onStartToSelectTOrders(const StartToSelectTOrdersEvent& event, Emit& out) {
+QCoro::Task<> NewOrderCheckoutBloc::onStartToSelectTOrders(const StartToSelectTOrdersEvent& event,
+                                                           Emit& out) {
   co_await guarded(QStringLiteral("_onStartToSelectTOrders"), out, [&]() -> QCoro::Task<> {
     NewOrderCheckoutBuilder mode = NewOrderCheckoutBuilder::showSelectingTOrdersForVoid;
     if (event.forComp) {
@@ -81,7 +83,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onSelectAllTOrders(const SelectAllTOrdersEve
                               mode == NewOrderCheckoutBuilder::showSelectingTOrdersForDiscount;
       if (pricedMode && line.sumWithModifiers == 0) continue;
       // Already voided in full; a line priced 0 may still be voided.
-      if (mode == NewOrderCheckoutBuilder::showSelectingTOrdersForVoid && line.sumWithModifiers == 0 && line.price != 0) {
+      if (mode == NewOrderCheckoutBuilder::showSelectingTOrdersForVoid && line.sumWithModifiers == 0 &&
+          line.price != 0) {
         continue;
       }
       line.isSelected = true;
@@ -95,7 +98,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onSelectAllTOrders(const SelectAllTOrdersEve
 
 QCoro::Task<> NewOrderCheckoutBloc::onCancelSelectingTOrders(const CancelSelectingTOrdersEvent&, Emit& out) {
   co_await guarded(QStringLiteral("_onCancelSelectingTOrders"), out, [&]() -> QCoro::Task<> {
-    NewOrderCheckoutState next = out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
+    NewOrderCheckoutState next =
+        out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     for (TOrder& line : next.tOrdersToShow) line.isSelected = false;
     for (TOrder& line : next.originalTOrders) line.isSelected = false;
     out(std::move(next));
@@ -178,7 +182,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onPrintCheck(const PrintCheck& event, Emit& 
   });
 }
 
-QCoro::Task<> NewOrderCheckoutBloc::onApplyChangeAutogratuity(const ApplyChangeAutogratuityEvent& event, Emit& out) {
+QCoro::Task<> NewOrderCheckoutBloc::onApplyChangeAutogratuity(const ApplyChangeAutogratuityEvent& event,
+                                                              Emit& out) {
   co_await guarded(QStringLiteral("_applyChangeAutogratuity"), out, [&]() -> QCoro::Task<> {
     if (!co_await permitted(ApplicationRights::posOrderChangeGratuity, out)) co_return;
     out(out.state().next(NewOrderCheckoutListener::showLoading));
@@ -227,8 +232,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onTaxExempt(const TaxExemptEvent& event, Emi
     out(state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const DOrder header = *out.state().dOrder;
     std::vector<TOrderTax> taxes = taxesOf(out.state());
-    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, out.state().originalTOrders, header,
-                                                                   taxes, detailsOf(out.state()));
+    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, out.state().originalTOrders,
+                                                                   header, taxes, detailsOf(out.state()));
     if (!out.isActive()) co_return;
     reloadOrder(header.id);
   });
@@ -242,8 +247,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveTaxExempt(const RemoveTaxExemptEvent
     out(state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const DOrder header = *out.state().dOrder;
     std::vector<TOrderTax> taxes = taxesOf(out.state());
-    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(out.state().originalTOrders, header, taxes,
-                                                              out.state().rTableDetailsId, detailsOf(out.state()));
+    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(
+        out.state().originalTOrders, header, taxes, out.state().rTableDetailsId, detailsOf(out.state()));
     if (!out.isActive()) co_return;
     reloadOrder(header.id);
   });
@@ -255,7 +260,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateTaxExempt(const UpdateTaxExemptEvent
     if (!co_await permitted(ApplicationRights::posOrderTaxExempt, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const QString orderId = out.state().dOrder->id;
-    co_await d_.taxExemptOperations->updateTaxExemptForDOrder(orderId, event.reason, out.state().rTableDetailsId);
+    co_await d_.taxExemptOperations->updateTaxExemptForDOrder(orderId, event.reason,
+                                                              out.state().rTableDetailsId);
     if (!out.isActive()) co_return;
     reloadOrder(orderId);
   });
@@ -266,7 +272,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidTOrders(const VoidTOrdersEvent& event,
     if (!co_await permitted(ApplicationRights::posOrderAllowRemoveItems, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     const NewOrderCheckoutState state = out.state();
-    if (!state.dOrder || !state.aOrderReference) throw std::invalid_argument("There is no order to void lines of");
+    if (!state.dOrder || !state.aOrderReference)
+      throw std::invalid_argument("There is no order to void lines of");
     QSet<QString> marked;
     for (const TOrder& line : state.tOrdersToShow) {
       if (line.isSelected) marked.insert(line.id);
@@ -289,9 +296,9 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidTOrders(const VoidTOrdersEvent& event,
       out(out.state().next(NewOrderCheckoutListener::showRestriction));
       add(CancelSelectingTOrdersEvent{});
     };
-    const bool done = co_await d_.removeOperations->removeItems(*state.dOrder, state.aOrderReference->tOrderTaxes,
-                                                                std::move(lines), event.reason,
-                                                                gratuityChangeOf(state), refused);
+    const bool done = co_await d_.removeOperations->removeItems(
+        *state.dOrder, state.aOrderReference->tOrderTaxes, std::move(lines), event.reason,
+        gratuityChangeOf(state), refused);
     if (!out.isActive() || !done) co_return;
     reloadOrder(state.dOrder->id);
   });

@@ -27,7 +27,8 @@ SplitInputs NewOrderCheckoutBloc::splitInputs(const NewOrderCheckoutState& state
   SplitInputs in;
   double discount = state.dOrder->discountamount;
   for (const TOrderDiscounts& row : order.tOrderDiscounts) {
-    if (row.discount_id == QStringLiteral("-1")) discount = DecimalExtension::correct(discount - row.discount_amount);
+    if (row.discount_id == QStringLiteral("-1"))
+      discount = DecimalExtension::correct(discount - row.discount_amount);
   }
   if (discount != 0) in.orderDiscount = discount;
   in.lines = order.tOrders;
@@ -36,11 +37,11 @@ SplitInputs NewOrderCheckoutBloc::splitInputs(const NewOrderCheckoutState& state
   }
   in.calcTax = state.taxExemptId.isEmpty();
   in.autoGratuityDetail = CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
-  in.forceTaxAutoGratuity = state.autoGratuity && std::any_of(order.tOrderTaxes.begin(), order.tOrderTaxes.end(),
-                                                              [&](const TOrderTax& tax) {
-                                                                return tax.tax_id == state.autoGratuity->id &&
-                                                                       tax.fee_amount > 0;
-                                                              });
+  in.forceTaxAutoGratuity =
+      state.autoGratuity &&
+      std::any_of(order.tOrderTaxes.begin(), order.tOrderTaxes.end(), [&](const TOrderTax& tax) {
+        return tax.tax_id == state.autoGratuity->id && tax.fee_amount > 0;
+      });
   in.discountRows = order.tOrderDiscounts;
   in.taxRows = order.tOrderTaxes;
   in.cashTypeId = state.cashId;
@@ -62,8 +63,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     if (!state.aOrderReference) throw std::invalid_argument("There is no order to split");
     std::optional<int> open;
     if (!checks.empty()) {
-      open = NewOrderCheckoutBlocInterface::spreadPayments(checks, state.aOrderReference->tOrderPriceTypes, true,
-                                                           state.aOrderReference->dOrder.guestcount);
+      open = NewOrderCheckoutBlocInterface::spreadPayments(checks, state.aOrderReference->tOrderPriceTypes,
+                                                           true, state.aOrderReference->dOrder.guestcount);
     }
     NewOrderCheckoutState next = state.next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     next.splitChecks = std::move(checks);
@@ -104,11 +105,13 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheck(const SplitCheckEvent& event, E
       if (!out.isActive()) co_return;
       if (!out.state().aOrderReference) throw std::invalid_argument("There is no order to split");
       if (!checks.empty()) {
-        open = NewOrderCheckoutBlocInterface::spreadPayments(checks, out.state().aOrderReference->tOrderPriceTypes,
-                                                             false, out.state().aOrderReference->dOrder.guestcount);
+        open = NewOrderCheckoutBlocInterface::spreadPayments(
+            checks, out.state().aOrderReference->tOrderPriceTypes, false,
+            out.state().aOrderReference->dOrder.guestcount);
       }
     }
-    NewOrderCheckoutState next = out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
+    NewOrderCheckoutState next =
+        out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::none);
     const bool split = !checks.empty();
     next.splitChecks = std::move(checks);
     if (open) next.activeSplitCheck = *open;

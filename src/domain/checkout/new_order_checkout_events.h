@@ -113,9 +113,9 @@ struct DisposeEvent {};
 
 using NewOrderCheckoutEvent =
     std::variant<LoadEvent, ReloadEvent, UpdateServiceEvent, UpdateDiscountForDOrderEvent,
-                 UpdateDiscountForTOrdersEvent, RemoveAllDiscountsEvent, RemoveOrderDiscount, RemoveTOrdersDiscount,
-                 ComplimentEvent, RemoveComplimentEvent, VoidDorderEvent, VoidTOrdersEvent, TaxExemptEvent,
-                 RemoveTaxExemptEvent, UpdateTaxExemptEvent, ApplyChangeAutogratuityEvent, SelectAllTOrdersEvent,
-                 SelectTOrderEvent, ChangeOrderTypeEvent, StartToSelectTOrdersEvent, CancelSelectingTOrdersEvent,
-                 PrintCheck, CloseEvent, SplitCheckEvent, SplitCheckBySeatEvent, UpdateCurrentCheckEvent,
-                 DisposeEvent>;
+                 UpdateDiscountForTOrdersEvent, RemoveAllDiscountsEvent, RemoveOrderDiscount,
+                 RemoveTOrdersDiscount, ComplimentEvent, RemoveComplimentEvent, VoidDorderEvent,
+                 VoidTOrdersEvent, TaxExemptEvent, RemoveTaxExemptEvent, UpdateTaxExemptEvent,
+                 ApplyChangeAutogratuityEvent, SelectAllTOrdersEvent, SelectTOrderEvent, ChangeOrderTypeEvent,
+                 StartToSelectTOrdersEvent, CancelSelectingTOrdersEvent, PrintCheck, CloseEvent,
+                 SplitCheckEvent, SplitCheckBySeatEvent, UpdateCurrentCheckEvent, DisposeEvent>;

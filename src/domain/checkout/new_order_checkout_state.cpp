@@ -17,7 +17,8 @@ Json shownForm(const TOrder& line) {
   form["discountAmountCalc"] = line.discountAmountCalc;
   Json taxes = Json::array();
   for (const TOrderTax& tax : line.t_order_tax) {
-    taxes.push_back(Json{{"showTax", tax.showTax}, {"isDefault", tax.isDefault}, {"name", json::utf8(tax.name.value_or(""))}});
+    taxes.push_back(Json{
+        {"showTax", tax.showTax}, {"isDefault", tax.isDefault}, {"name", json::utf8(tax.name.value_or(""))}});
   }
   form["taxFlags"] = std::move(taxes);
   Json modifiers = Json::array();
@@ -106,7 +107,8 @@ void SplitChecks::put(SplitCheck check) {
 bool SplitChecks::operator==(const SplitChecks& other) const {
   if (checks_.size() != other.checks_.size()) return false;
   for (size_t i = 0; i < checks_.size(); ++i) {
-    if (checks_[i].first != other.checks_[i].first || !sameCheck(checks_[i].second, other.checks_[i].second)) {
+    if (checks_[i].first != other.checks_[i].first ||
+        !sameCheck(checks_[i].second, other.checks_[i].second)) {
       return false;
     }
   }
@@ -131,16 +133,19 @@ NewOrderCheckoutState NewOrderCheckoutState::next(NewOrderCheckoutBuilder newBui
 bool NewOrderCheckoutState::operator==(const NewOrderCheckoutState& o) const {
   return builder == o.builder && listener == o.listener && errorMessage == o.errorMessage &&
          totalDueSum == o.totalDueSum && totalCashSum == o.totalCashSum &&
-         totalCashDisplaySum == o.totalCashDisplaySum && totalCardSum == o.totalCardSum && paidSum == o.paidSum &&
-         tipsSum == o.tipsSum && taxAmount == o.taxAmount && feeAmount == o.feeAmount &&
-         activeSplitCheck == o.activeSplitCheck && rTableDetailsId == o.rTableDetailsId &&
-         taxExemptId == o.taxExemptId && autoGratuity == o.autoGratuity && calcAutoGratuity == o.calcAutoGratuity &&
-         isTipUse == o.isTipUse && cashId == o.cashId && slipId == o.slipId && tableName == o.tableName &&
+         totalCashDisplaySum == o.totalCashDisplaySum && totalCardSum == o.totalCardSum &&
+         paidSum == o.paidSum && tipsSum == o.tipsSum && taxAmount == o.taxAmount &&
+         feeAmount == o.feeAmount && activeSplitCheck == o.activeSplitCheck &&
+         rTableDetailsId == o.rTableDetailsId && taxExemptId == o.taxExemptId &&
+         autoGratuity == o.autoGratuity && calcAutoGratuity == o.calcAutoGratuity && isTipUse == o.isTipUse &&
+         cashId == o.cashId && slipId == o.slipId && tableName == o.tableName &&
          autoGratuityOrderTypes == o.autoGratuityOrderTypes && quickCash == o.quickCash &&
          includedTaxes == o.includedTaxes && includedFees == o.includedFees && employees == o.employees &&
-         discountSums == o.discountSums && splitChecks == o.splitChecks && samePaymentTypes(payments, o.payments) &&
-         sameDiscounts(discounts, o.discounts) && sameLines(originalTOrders, o.originalTOrders) &&
-         sameLines(tOrdersToShow, o.tOrdersToShow) && sameLines(itemsWithTaxes, o.itemsWithTaxes) &&
-         listForm(rTableDetails) == listForm(o.rTableDetails) && listForm(pricetypes) == listForm(o.pricetypes) &&
-         headerForm(dOrder) == headerForm(o.dOrder) && aggregateForm(aOrderReference) == aggregateForm(o.aOrderReference);
+         discountSums == o.discountSums && splitChecks == o.splitChecks &&
+         samePaymentTypes(payments, o.payments) && sameDiscounts(discounts, o.discounts) &&
+         sameLines(originalTOrders, o.originalTOrders) && sameLines(tOrdersToShow, o.tOrdersToShow) &&
+         sameLines(itemsWithTaxes, o.itemsWithTaxes) &&
+         listForm(rTableDetails) == listForm(o.rTableDetails) &&
+         listForm(pricetypes) == listForm(o.pricetypes) && headerForm(dOrder) == headerForm(o.dOrder) &&
+         aggregateForm(aOrderReference) == aggregateForm(o.aOrderReference);
 }

@@ -12,13 +12,17 @@ namespace {
 
 const QString kCenter = QStringLiteral("center");
 
-double r(double amount) { return DecimalExtension::correct(amount); }
+double r(double amount) {
+  return DecimalExtension::correct(amount);
+}
 
 QString checkName(int n, int count) {
   return QStringLiteral("Check %1 of %2").arg(n).arg(count);
 }
 
-QString withoutCount(const QString& name) { return name.left(name.size() - 2).trimmed(); }
+QString withoutCount(const QString& name) {
+  return name.left(name.size() - 2).trimmed();
+}
 
 // The label's text form cut at its first ";"; empty for an empty label.
 QString labelledCheck(const SplitLabel& label) {
@@ -98,13 +102,15 @@ void spreadRoundingDifference(SplitChecks& checks, double cash, double card, int
     };
     spread(cash, [](SplitCheck& check, double share) { check.cashTotal = r(check.cashTotal + share); });
     spread(card, [](SplitCheck& check, double share) {
-      for (double* field : {&check.total, &check.cardTotal, &check.remaining, &check.subtotal}) *field = r(*field + share);
+      for (double* field : {&check.total, &check.cardTotal, &check.remaining, &check.subtotal})
+        *field = r(*field + share);
     });
     return;
   }
   SplitCheck& last = checks.last();
   last.cashTotal += cash;
-  for (double* field : {&last.total, &last.cardTotal, &last.remaining, &last.subtotal}) *field = r(*field + card);
+  for (double* field : {&last.total, &last.cardTotal, &last.remaining, &last.subtotal})
+    *field = r(*field + card);
 }
 
 }  // namespace
@@ -116,7 +122,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   double discountLeft = in.orderDiscount.value_or(0);
   for (TOrder& line : in.lines) {
     line.discountsum = 0;
-    if (line.label == kCenter && line.discountamount != 0) line.discountamount = r(line.discountamount / count);
+    if (line.label == kCenter && line.discountamount != 0)
+      line.discountamount = r(line.discountamount / count);
   }
   const std::vector<TOrder> grouped = getTOrdersWithModifiers(in.lines);
   const double allLines = sumOf(grouped);
@@ -157,9 +164,9 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     for (const TOrderPriceType& payment : in.paymentRows) {
       if (!namesCheck(payment, n)) continue;
       const std::optional<SplitLabel> label = SplitCheck::encodeLabel(payment.label);
-      const auto discount = std::find_if(in.discountRows.begin(), in.discountRows.end(), [&](const TOrderDiscounts& row) {
-        return payment.discount_id && row.id == *payment.discount_id;
-      });
+      const auto discount = std::find_if(
+          in.discountRows.begin(), in.discountRows.end(),
+          [&](const TOrderDiscounts& row) { return payment.discount_id && row.id == *payment.discount_id; });
       if (discount != in.discountRows.end()) paymentDiscounts += discount->discount_amount;
       if (!label || labelledCheck(*label) != name) continue;
       const double sum = payment.sum.value_or(0);
@@ -318,7 +325,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     for (const auto& [name, check] : checks) left = r(left - check.cardTotal);
     if (left != 0) {
       SplitCheck& lastCheck = checks.last();
-      for (double* field : {&lastCheck.total, &lastCheck.cardTotal, &lastCheck.remaining, &lastCheck.subtotal}) {
+      for (double* field :
+           {&lastCheck.total, &lastCheck.cardTotal, &lastCheck.remaining, &lastCheck.subtotal}) {
         *field = r(*field + left);
       }
     }
@@ -379,7 +387,8 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
     const double w = r(paidAll - spread);
     SplitCheck& last = checks.last();
     last.paid = r(last.paid + w);
-    for (double* field : {&last.remaining, &last.total, &last.cardTotal, &last.cashTotal}) *field = r(*field - w);
+    for (double* field : {&last.remaining, &last.total, &last.cardTotal, &last.cashTotal})
+      *field = r(*field - w);
   }
   for (int i = 0; i < count; ++i) {
     if (checks.at(i).remaining > 0) return i;

@@ -43,7 +43,7 @@ QCoro::Task<SplitChecks> fullSplitChecks(OrderMath& math, SplitInputs in);
 // Recomputes every check's paid amount from all payment rows: a row without
 // a label is shared equally, a labelled one lands on the check it names.
 // The index of the first check with something due, none when all are paid.
-std::optional<int> spreadPayments(SplitChecks& checks, const std::vector<TOrderPriceType>& payments, bool bySeats,
-                                  qint64 guestCount);
+std::optional<int> spreadPayments(SplitChecks& checks, const std::vector<TOrderPriceType>& payments,
+                                  bool bySeats, qint64 guestCount);
 
 }  // namespace NewOrderCheckoutBlocInterface

@@ -15,9 +15,9 @@
 #include "data/repositories/db_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/order/order_operations_fixture.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/sync/sync_table.h"
-#include "domain/order/order_operations_fixture.h"
 #include "support/orders_back_office_fixture.h"
 
 class RecordingCheckoutSession : public CheckoutSession {
@@ -52,7 +52,8 @@ class RecordingRights : public OrderRightsGate {
 class RecordingDiscounts : public DiscountOperations {
  public:
   explicit RecordingDiscounts(std::shared_ptr<DiscountOperations> real) : real_(std::move(real)) {}
-  std::vector<TOrderDiscounts> applyDiscountForDOrder(const DOrder& calculated, const std::vector<TOrderDiscounts>& rows,
+  std::vector<TOrderDiscounts> applyDiscountForDOrder(const DOrder& calculated,
+                                                      const std::vector<TOrderDiscounts>& rows,
                                                       const QString& reason) override {
     return real_->applyDiscountForDOrder(calculated, rows, reason);
   }
@@ -79,15 +80,17 @@ class RecordingDiscounts : public DiscountOperations {
     if (failRemovals) co_return false;
     co_return co_await real_->removeAllDiscounts(order, std::move(header), std::move(lines));
   }
-  QCoro::Task<bool> applyDiscountForTOrdersAndUpdate(AOrder& order, CalculateOrderModel model, QString reason) override {
+  QCoro::Task<bool> applyDiscountForTOrdersAndUpdate(AOrder& order, CalculateOrderModel model,
+                                                     QString reason) override {
     calls << QStringLiteral("applyDiscountForTOrdersAndUpdate");
     if (model.tOrders) given = *model.tOrders;
     co_return co_await real_->applyDiscountForTOrdersAndUpdate(order, std::move(model), std::move(reason));
   }
-  QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder& order, bool storeAmount, CalculateOrderModel model,
-                                                    QString reason) override {
+  QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder& order, bool storeAmount,
+                                                    CalculateOrderModel model, QString reason) override {
     calls << QStringLiteral("applyDiscountForDOrderAndUpdate");
-    co_return co_await real_->applyDiscountForDOrderAndUpdate(order, storeAmount, std::move(model), std::move(reason));
+    co_return co_await real_->applyDiscountForDOrderAndUpdate(order, storeAmount, std::move(model),
+                                                              std::move(reason));
   }
 
   QStringList calls;
@@ -115,7 +118,8 @@ class RecordingOperations : public CheckoutRemoveOperations,
     co_return answer;
   }
   QCoro::Task<std::vector<TOrder>> removeDOrder(DOrder header, std::vector<TOrder> lines, QString reason,
-                                                std::vector<TOrderTax>, std::optional<RTableDetail>) override {
+                                                std::vector<TOrderTax>,
+                                                std::optional<RTableDetail>) override {
     calls << QStringLiteral("removeDOrder");
     voidedHeader = header;
     voidReason = reason;
@@ -170,8 +174,9 @@ class CheckoutTest : public OrdersBackOfficeTest {
     CreateRemoteOrder::resetForTests();
     prepareReferenceData();
     SyncTable pull(sl<DBRepository>(), sl<SyncRepository>());
-    for (const char* table : {"s_items", "s_nds_type", "t_tax", "s_automated_point", "s_objects", "s_discount",
-                              "t_discount_ap", "s_types_of_payment", "s_employee", "c_base_config"}) {
+    for (const char* table :
+         {"s_items", "s_nds_type", "t_tax", "s_automated_point", "s_objects", "s_discount", "t_discount_ap",
+          "s_types_of_payment", "s_employee", "c_base_config"}) {
       run(pull.handle(QLatin1String(table)));
     }
     NewOrderCheckoutDependencies d = checkoutDependencies();
@@ -183,14 +188,15 @@ class CheckoutTest : public OrdersBackOfficeTest {
     discounts = std::make_shared<RecordingDiscounts>(
         std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), reasons, newId));
     d.discountOperations = discounts;
-    d.complimentOperations = std::make_shared<ComplimentOperationsImpl>(ComplimentOperationsImpl::Dependencies{
-        .orderMath = sl<OrderMath>(),
-        .updateRemoteOrder = sl<UpdateRemoteOrder>(),
-        .updateRemoteRTableDetails = std::make_shared<UpdateRemoteRTableDetails>(sl<DBRepository>()),
-        .sItemOperations = sl<SItemOperations>(),
-        .reasons = reasons,
-        .newId = newId,
-    });
+    d.complimentOperations =
+        std::make_shared<ComplimentOperationsImpl>(ComplimentOperationsImpl::Dependencies{
+            .orderMath = sl<OrderMath>(),
+            .updateRemoteOrder = sl<UpdateRemoteOrder>(),
+            .updateRemoteRTableDetails = std::make_shared<UpdateRemoteRTableDetails>(sl<DBRepository>()),
+            .sItemOperations = sl<SItemOperations>(),
+            .reasons = reasons,
+            .newId = newId,
+        });
     d.taxExemptOperations = std::make_shared<TaxExemptOperationsImpl>(TaxExemptOperationsImpl::Dependencies{
         .orderMath = sl<OrderMath>(),
         .autoGratuityOperations = sl<AutoGratuityOperations>(),
@@ -218,7 +224,8 @@ class CheckoutTest : public OrdersBackOfficeTest {
   virtual void prepareReferenceData() {}
 
   static TOrder lineOf(const QString& id, const QString& orderId, double price, double quantity = 1,
-                       const QString& label = QStringLiteral("1"), const QString& parent = QStringLiteral("0")) {
+                       const QString& label = QStringLiteral("1"),
+                       const QString& parent = QStringLiteral("0")) {
     TOrder line = newLine(id, orderId);
     line.price = price;
     line.quantity = quantity;
@@ -242,8 +249,9 @@ class CheckoutTest : public OrdersBackOfficeTest {
 
   // The label a payment for check n of count carries.
   static QString labelOf(int n, int count, const QString& type = QStringLiteral("Split")) {
-    return SplitCheck::decodeLabel(type, QString::number(n), QString::number(count), QStringLiteral("Card:10.0"),
-                                   QStringLiteral("0.0"), QStringLiteral("0.0"), QStringLiteral("0.0"));
+    return SplitCheck::decodeLabel(type, QString::number(n), QString::number(count),
+                                   QStringLiteral("Card:10.0"), QStringLiteral("0.0"), QStringLiteral("0.0"),
+                                   QStringLiteral("0.0"));
   }
 
   void storeOrder(const QString& id, std::vector<TOrder> lines, std::vector<TOrderPriceType> payments = {},
@@ -262,13 +270,14 @@ class CheckoutTest : public OrdersBackOfficeTest {
   // An audit row of the order on the back office.
   void storeDetail(const QString& id, const QString& orderId, const QString& keyName, const QString& keyValue,
                    const QString& dtedit = QStringLiteral("2026-01-15 10:00:00")) {
-    account->putRows(QStringLiteral("r_table_details"), Json::array({Json{{"id", json::utf8(id)},
-                                                                          {"table_name", "d_order"},
-                                                                          {"table_row_id", json::utf8(orderId)},
-                                                                          {"key_name", json::utf8(keyName)},
-                                                                          {"key_value", json::utf8(keyValue)},
-                                                                          {"dtedit", json::utf8(dtedit)},
-                                                                          {"mark_deleted", "0"}}}));
+    account->putRows(QStringLiteral("r_table_details"),
+                     Json::array({Json{{"id", json::utf8(id)},
+                                       {"table_name", "d_order"},
+                                       {"table_row_id", json::utf8(orderId)},
+                                       {"key_name", json::utf8(keyName)},
+                                       {"key_value", json::utf8(keyValue)},
+                                       {"dtedit", json::utf8(dtedit)},
+                                       {"mark_deleted", "0"}}}));
   }
 
   void add(NewOrderCheckoutEvent event) { bloc->add(std::move(event)); }
@@ -285,7 +294,8 @@ class CheckoutTest : public OrdersBackOfficeTest {
     size_t count = 0;
     for (const NewOrderCheckoutState& state : states) {
       if (state.aOrderReference && state.builder == NewOrderCheckoutBuilder::loaded &&
-          (state.listener == NewOrderCheckoutListener::hideLoading || state.listener == NewOrderCheckoutListener::none ||
+          (state.listener == NewOrderCheckoutListener::hideLoading ||
+           state.listener == NewOrderCheckoutListener::none ||
            state.listener == NewOrderCheckoutListener::showClosing) &&
           !state.errorMessage) {
         ++count;

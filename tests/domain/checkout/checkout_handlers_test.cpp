@@ -7,7 +7,8 @@ namespace {
 
 using CheckoutHandlersTest = CheckoutTest;
 
-const NewOrderCheckoutState* lastWith(const std::vector<NewOrderCheckoutState>& states, NewOrderCheckoutListener l) {
+const NewOrderCheckoutState* lastWith(const std::vector<NewOrderCheckoutState>& states,
+                                      NewOrderCheckoutListener l) {
   for (auto it = states.rbegin(); it != states.rend(); ++it) {
     if (it->listener == l) return &*it;
   }
@@ -231,10 +232,9 @@ TEST_F(CheckoutHandlersTest, ALineVoidUnderAFixedOrderDiscountIsRefusedAndStores
   settle();
   std::vector<NewOrderCheckoutListener> after;
   for (size_t i = before; i < states.size(); ++i) after.push_back(*states[i].listener);
-  const std::vector<NewOrderCheckoutListener> expected = {NewOrderCheckoutListener::showLoading,
-                                                          NewOrderCheckoutListener::hideLoading,
-                                                          NewOrderCheckoutListener::showRestriction,
-                                                          NewOrderCheckoutListener::none};
+  const std::vector<NewOrderCheckoutListener> expected = {
+      NewOrderCheckoutListener::showLoading, NewOrderCheckoutListener::hideLoading,
+      NewOrderCheckoutListener::showRestriction, NewOrderCheckoutListener::none};
   EXPECT_EQ(after, expected);
   EXPECT_TRUE(server.requestsTo("/api/v1.9/updateOrder").empty());
   EXPECT_FALSE(bloc->state().tOrdersToShow[0].isSelected);
@@ -322,23 +322,25 @@ namespace {
 class CheckoutGratuityTest : public CheckoutTest {
  protected:
   void prepareReferenceData() override {
-    account->putRows(QStringLiteral("s_nds_type"), Json::array({Json{{"id", "40"},
-                                                                    {"name", "Gratuity"},
-                                                                    {"value", "18"},
-                                                                    {"type", "1"},
-                                                                    {"included", "0"},
-                                                                    {"is_default", "0"},
-                                                                    {"guid", "Gratuity-GUID-0000-0000-000000000000"},
-                                                                    {"extra", ""},
-                                                                    {"mark_deleted", "0"},
-                                                                    {"dtedit", "2026-01-15 10:00:00"}}}));
+    account->putRows(QStringLiteral("s_nds_type"),
+                     Json::array({Json{{"id", "40"},
+                                       {"name", "Gratuity"},
+                                       {"value", "18"},
+                                       {"type", "1"},
+                                       {"included", "0"},
+                                       {"is_default", "0"},
+                                       {"guid", "Gratuity-GUID-0000-0000-000000000000"},
+                                       {"extra", ""},
+                                       {"mark_deleted", "0"},
+                                       {"dtedit", "2026-01-15 10:00:00"}}}));
   }
 };
 
 TEST_F(CheckoutGratuityTest, AnAppliedGratuityChangeAppendsTheCalculatedRowAndTheLoadShowsIt) {
   storeOrder("7119", {lineOf("71191", "7119", 100)});
   storeDetail("9007", "7119", "change_autogratuity_tax",
-              "{\"reason\":\"Party\",\"employee_id\":\"1\",\"isPercent\":\"true\",\"value\":\"10.0\",\"wp_id\":\"1\"}");
+              "{\"reason\":\"Party\",\"employee_id\":\"1\",\"isPercent\":\"true\",\"value\":\"10.0\",\"wp_"
+              "id\":\"1\"}");
   const NewOrderCheckoutState& before = load("7119");
   EXPECT_DOUBLE_EQ(before.totalDueSum, 110);
   ASSERT_TRUE(before.autoGratuity.has_value());

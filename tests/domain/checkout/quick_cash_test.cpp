@@ -14,7 +14,7 @@ TEST(QuickCashTest, TheNextWholeAmountAndWhatTheDefaultNotesReach) {
     std::vector<double> amounts;
   };
   const Case cases[] = {
-      {12.3, {13, 15, 20, 50, 100}}, {20, {20, 21, 50, 100}},    {50, {50, 51, 60, 100}},
+      {12.3, {13, 15, 20, 50, 100}}, {20, {20, 21, 50, 100}},     {50, {50, 51, 60, 100}},
       {0, {1, 5, 10, 20, 50, 100}},  {150, {150, 151, 160, 200}}, {99.99, {100, 110}},
   };
   for (const Case& c : cases) {
@@ -41,8 +41,8 @@ TEST(CashShareTest, AFeeOrCashDiscountAsLargeAsTheTotalGivesFiguresNotADivisionB
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CheckoutFunctions::CashShare share =
-        CheckoutFunctions::cashShare(c.total, c.feeLeftOut, c.fee, c.cashDiscount, c.discountGiven, c.otherPaid);
+    const CheckoutFunctions::CashShare share = CheckoutFunctions::cashShare(
+        c.total, c.feeLeftOut, c.fee, c.cashDiscount, c.discountGiven, c.otherPaid);
     EXPECT_TRUE(std::isfinite(share.cashDue));
     EXPECT_TRUE(std::isfinite(share.cashDiscountPaid));
     EXPECT_DOUBLE_EQ(share.cashDue, c.cashDue);

@@ -17,8 +17,8 @@ TOrderPriceType paidOn(int n, int count, double sum) {
   TOrderPriceType payment;
   payment.sum = sum;
   payment.pricetypeid = QStringLiteral("1");
-  payment.label = SplitCheck::decodeLabel("Split", QString::number(n), QString::number(count), "Card:10.0", "0.0",
-                                          "0.0", "0.0");
+  payment.label = SplitCheck::decodeLabel("Split", QString::number(n), QString::number(count), "Card:10.0",
+                                          "0.0", "0.0", "0.0");
   return payment;
 }
 
