@@ -24,6 +24,8 @@ void mergeTaxRows(std::vector<TOrderTax>& stored, const std::vector<TOrderTax>& 
 // The gratuity row of `taxId` takes the calculated amount when it differs
 // or is 0; without one the calculated row is appended.
 void keepGratuityRow(std::vector<TOrderTax>& stored, const TOrderTax& calculated, const QString& taxId);
+// A payment row that belongs to no check of a split: no label, or an empty one.
+inline bool unlabelled(const TOrderPriceType& payment) { return !payment.label || payment.label->isEmpty(); }
 // An audit row as the order update sends it.
 Json detailMap(const RTableDetail& detail);
 std::vector<Json> taxMaps(const std::vector<TOrderTax>& taxes);

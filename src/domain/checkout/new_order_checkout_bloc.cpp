@@ -291,7 +291,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     in.calcTax = taxExemptId.isEmpty();
     in.discountRows = order.tOrderDiscounts;
     for (const TOrderPriceType& payment : order.tOrderPriceTypes) {
-      if (!payment.label) in.unlabelledPayments += payment.sum.value_or(0);
+      if (CheckoutRows::unlabelled(payment)) in.unlabelledPayments += payment.sum.value_or(0);
     }
     in.orderCashTotal = t2;
     in.orderCardTotal = t1;

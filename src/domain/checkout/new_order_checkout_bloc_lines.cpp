@@ -30,7 +30,7 @@ std::optional<RTableDetail> gratuityChangeOf(const NewOrderCheckoutState& state)
 // The first payment row recorded for check `number` (counted from 1).
 std::optional<TOrderPriceType> paymentOfCheck(const std::vector<TOrderPriceType>& payments, int number) {
   for (const TOrderPriceType& payment : payments) {
-    if (!payment.label) continue;
+    if (CheckoutRows::unlabelled(payment)) continue;
     const Json label = json::parseOrNull(*payment.label);
     if (!label.is_object()) throw std::invalid_argument("A payment label is not JSON text");
     if (label.contains("split_current_number") &&

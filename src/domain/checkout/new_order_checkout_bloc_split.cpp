@@ -33,7 +33,7 @@ SplitInputs NewOrderCheckoutBloc::splitInputs(const NewOrderCheckoutState& state
   if (discount != 0) in.orderDiscount = discount;
   in.lines = order.tOrders;
   for (const TOrderPriceType& payment : order.tOrderPriceTypes) {
-    if (!payment.label) in.unlabelledPayments += payment.sum.value_or(0);
+    if (CheckoutRows::unlabelled(payment)) in.unlabelledPayments += payment.sum.value_or(0);
   }
   in.calcTax = state.taxExemptId.isEmpty();
   in.autoGratuityDetail = CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
