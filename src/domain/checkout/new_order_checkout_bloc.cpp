@@ -56,6 +56,56 @@ int wholeNumber(const QString& text, const char* what) {
   return value;
 }
 
+// The split the newest live split row asks for, with its count.
+std::pair<NeedSplit, int> splitKindOf(const std::vector<RTableDetail>& newestFirst) {
+  for (const RTableDetail& detail : newestFirst) {
+    if (!detail.key_name.contains(QLatin1String("split_order")) ||
+        detail.mark_deleted == QStringLiteral("1")) {
+      continue;
+    }
+    if (detail.key_name == QStringLiteral("split_order_by_seats")) return {NeedSplit::needSeatSplit, 0};
+    return {NeedSplit::needGuestsSplit, splitCount(detail)};
+  }
+  return {NeedSplit::none, 0};
+}
+
+struct PaymentPass {
+  double paid = 0;
+  double cashPaid = 0;
+  double otherPaid = 0;
+  std::vector<double> tips;  // per check of a split, else one for the order
+};
+
+PaymentPass passPayments(const std::vector<TOrderPriceType>& payments, const QString& cashId) {
+  PaymentPass pass;
+  std::vector<double>& tips = pass.tips;
+  for (const TOrderPriceType& payment : payments) {
+    const double sum = payment.sum.value_or(0);
+    const double tip = payment.tip_amount.value_or(0);
+    pass.paid += sum;
+    (payment.pricetypeid.value_or(QString()) == cashId ? pass.cashPaid : pass.otherPaid) += sum;
+    const bool split = payment.label && payment.label->contains(QLatin1String("\"split_current_number\""));
+    if (!split) {
+      if (tips.empty()) {
+        tips.push_back(tip);
+      } else {
+        tips.front() += tip;
+      }
+      continue;
+    }
+    const SplitLabel label = SplitCheck::encodeLabel(payment.label).value_or(SplitLabel{});
+    const int checks = label.maxNumber.isEmpty() ? 0 : wholeNumber(label.maxNumber, "count");
+    // The tips gathered so far stay: extending the list must not lose them.
+    if (static_cast<int>(tips.size()) < checks) tips.resize(static_cast<size_t>(checks), 0.0);
+    const int number = wholeNumber(label.currentNumber, "check number");
+    if (number < 1 || number > static_cast<int>(tips.size())) {
+      throw std::out_of_range("The split label names a check outside the split");
+    }
+    tips[static_cast<size_t>(number - 1)] += tip;
+  }
+  return pass;
+}
+
 }  // namespace
 
 NewOrderCheckoutBloc::NewOrderCheckoutBloc(NewOrderCheckoutDependencies dependencies)
@@ -159,50 +209,14 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   std::stable_sort(order.rTableDetails.begin(), order.rTableDetails.end(),
                    [](const RTableDetail& a, const RTableDetail& b) { return editTime(a) > editTime(b); });
 
-  NeedSplit needSplit = NeedSplit::none;
-  int splitOf = 0;
-  for (const RTableDetail& detail : order.rTableDetails) {
-    if (!detail.key_name.contains(QLatin1String("split_order")) || detail.mark_deleted == QStringLiteral("1"))
-      continue;
-    if (detail.key_name == QStringLiteral("split_order_by_seats")) {
-      needSplit = NeedSplit::needSeatSplit;
-    } else {
-      needSplit = NeedSplit::needGuestsSplit;
-      splitOf = splitCount(detail);
-    }
-    break;
-  }
+  const auto [needSplit, splitOf] = splitKindOf(order.rTableDetails);
 
   const QString cashId = session.preference(QStringLiteral("cashid")).value_or(QString());
   const QString slipId = session.preference(QStringLiteral("slipid")).value_or(QString());
-  double paid = 0;
-  double cashPaid = 0;
-  double otherPaid = 0;
-  std::vector<double> tips;
-  for (const TOrderPriceType& payment : order.tOrderPriceTypes) {
-    const double sum = payment.sum.value_or(0);
-    const double tip = payment.tip_amount.value_or(0);
-    paid += sum;
-    (payment.pricetypeid.value_or(QString()) == cashId ? cashPaid : otherPaid) += sum;
-    const bool split = payment.label && payment.label->contains(QLatin1String("\"split_current_number\""));
-    if (!split) {
-      if (tips.empty()) {
-        tips.push_back(tip);
-      } else {
-        tips.front() += tip;
-      }
-      continue;
-    }
-    const SplitLabel label = SplitCheck::encodeLabel(payment.label).value_or(SplitLabel{});
-    const int checks = label.maxNumber.isEmpty() ? 0 : wholeNumber(label.maxNumber, "count");
-    // The tips gathered so far stay: extending the list must not lose them.
-    if (static_cast<int>(tips.size()) < checks) tips.resize(static_cast<size_t>(checks), 0.0);
-    const int number = wholeNumber(label.currentNumber, "check number");
-    if (number < 1 || number > static_cast<int>(tips.size())) {
-      throw std::out_of_range("The split label names a check outside the split");
-    }
-    tips[static_cast<size_t>(number - 1)] += tip;
-  }
+  PaymentPass payments = passPayments(order.tOrderPriceTypes, cashId);
+  const double paid = payments.paid;
+  const double cashPaid = payments.cashPaid;
+  const double otherPaid = payments.otherPaid;
 
   double cashDiscountGiven = 0;
   for (const TOrderDiscounts& row : order.tOrderDiscounts) {
@@ -379,7 +393,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   loaded.totalCashSum = r(t2);
   loaded.totalCashDisplaySum = r(t2 - paid);
   loaded.paidSum = paid;
-  loaded.tipsSum = std::move(tips);
+  loaded.tipsSum = std::move(payments.tips);
   loaded.taxAmount = r1.taxSum;
   loaded.feeAmount = r1.lineFeesSum;
   loaded.splitChecks = std::move(splitChecks);
