@@ -358,3 +358,23 @@ TEST_F(CheckoutGratuityTest, AnAppliedGratuityChangeAppendsTheCalculatedRowAndTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckoutGratuityTest, AServiceChargeMayNotLowerTheTotalOnceSomethingIsPaidButMayRaiseIt) {
+  storeOrder("7121", {lineOf("71211", "7121", 100)}, {paymentOf("1", 5)});
+  EXPECT_DOUBLE_EQ(load("7121").totalDueSum, 113);  // 100 + 18 % gratuity - 5 paid
+  server.clearRequests();
+  add(UpdateServiceEvent{QStringLiteral("Lower"), 10.0, std::nullopt});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::showError; });
+  settle();
+  EXPECT_EQ(bloc->state().errorMessage, AppLocalizations::instance().text(u"checkoutServiceBelowPaid"));
+  EXPECT_TRUE(server.requestsTo("/api/v1.9/updateOrder").empty());
+
+  const size_t loads = loadedCount();
+  add(UpdateServiceEvent{QStringLiteral("Higher"), 20.0, std::nullopt});
+  spinUntil([&] { return loadedCount() > loads; });
+  EXPECT_DOUBLE_EQ(bloc->state().totalDueSum, 115);
+}
+
+}  // namespace
