@@ -378,3 +378,37 @@ TEST_F(CheckoutGratuityTest, AServiceChargeMayNotLowerTheTotalOnceSomethingIsPai
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckoutHandlersTest, ALineVoidMarksTheLineWithItsModifiersAndReloadsWhenTheOperationVoidedThem) {
+  storeOrder("7122", {lineOf("71221", "7122", 10), lineOf("71222", "7122", 2, 1, "1", "71221"),
+                      lineOf("71223", "7122", 7)});
+  load("7122");
+  add(StartToSelectTOrdersEvent{});
+  EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::showSelectingTOrdersForVoid);
+  add(SelectTOrderEvent{QStringLiteral("71221")});
+  const size_t loads = loadedCount();
+  add(VoidTOrdersEvent{QStringLiteral("Cold")});
+  spinUntil([&] { return loadedCount() > loads; });
+  QStringList marked;
+  for (const TOrder& line : ops->given) {
+    if (line.isSelected) marked << line.id;
+  }
+  EXPECT_EQ(marked, QStringList({"71221", "71222"}));
+  EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::loaded);
+  EXPECT_TRUE(rights->asked.contains("pos.order.allow_remove_items"));
+}
+
+TEST_F(CheckoutHandlersTest, AnOrderTypeChangeReloadsWithTheLoadingIndicator) {
+  storeOrder("7123", {lineOf("71231", "7123", 10)});
+  load("7123", false);
+  const size_t before = states.size();
+  add(ChangeOrderTypeEvent{DOrderType::togo});
+  spinUntil([&] { return bloc->state().listener == NewOrderCheckoutListener::hideLoading; });
+  EXPECT_TRUE(ops->calls.contains("changeOrderType"));
+  ASSERT_GT(states.size(), before);
+  EXPECT_EQ(states[before].listener, NewOrderCheckoutListener::showLoading);
+}
+
+}  // namespace
