@@ -19,16 +19,16 @@ void registerOrderOperations(ServiceRegistry& r) {
   auto newId = [] { return OldUtils::getUniqueID(); };
   r.registerSingleton<OrderReasonsWriter>(std::make_shared<UnavailableOrderReasonsWriter>());
   auto gate = std::make_shared<AccessPinOrderRightsGate>();
-  AccessPinUtils::instance().setGrantListener(
-      [weak = std::weak_ptr<AccessPinOrderRightsGate>(gate)](const QString& employeeId, const QString&, bool) {
-        if (auto held = weak.lock()) held->granted(employeeId);
-      });
+  AccessPinUtils::instance().setGrantListener([weak = std::weak_ptr<AccessPinOrderRightsGate>(gate)](
+                                                  const QString& employeeId, const QString&, bool) {
+    if (auto held = weak.lock()) held->granted(employeeId);
+  });
   r.registerSingleton<OrderRightsGate>(gate);
   r.registerFactory<UpdateRemoteRTableDetails>(
       []() { return std::make_shared<UpdateRemoteRTableDetails>(sl<DBRepository>()); });
   r.registerFactory<DiscountOperations>([newId]() {
-    return std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), sl<OrderReasonsWriter>(),
-                                                    newId);
+    return std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(),
+                                                    sl<OrderReasonsWriter>(), newId);
   });
   r.registerFactory<ComplimentOperations>([newId]() {
     return std::make_shared<ComplimentOperationsImpl>(ComplimentOperationsImpl::Dependencies{

@@ -28,7 +28,8 @@ class ComplimentOperations {
   // the order; false when refused. Failures are passed on.
   virtual QCoro::Task<bool> complimentAndUpdateOrder(QString reason, DOrder header,
                                                      std::vector<TOrderTax>& orderTaxes, Refusal lineDiscount,
-                                                     Refusal orderDiscount, const std::vector<RTableDetail>& details,
+                                                     Refusal orderDiscount,
+                                                     const std::vector<RTableDetail>& details,
                                                      std::vector<TOrder> lines) = 0;
   // The checkout: restores the prices of the lines whose namesake among
   // `shown` is selected, recalculates and stores the order. Failures are

@@ -13,7 +13,9 @@ namespace {
 
 const QString kCompliment = QStringLiteral("compliment");
 
-bool hasOrderAmount(const DOrder& header) { return header.discountamount != 0 || std::isnan(header.discountamount); }
+bool hasOrderAmount(const DOrder& header) {
+  return header.discountamount != 0 || std::isnan(header.discountamount);
+}
 
 double priceOf(const Json& value) {
   if (value.is_null()) return 0;
@@ -24,7 +26,8 @@ double priceOf(const Json& value) {
 RTableDetail* newestLiveCompliment(std::vector<RTableDetail>& details, const QString& lineId) {
   RTableDetail* newest = nullptr;
   for (RTableDetail& detail : details) {
-    if (detail.key_name != kCompliment || detail.table_row_id != lineId || detail.mark_deleted != "0") continue;
+    if (detail.key_name != kCompliment || detail.table_row_id != lineId || detail.mark_deleted != "0")
+      continue;
     // "now()" is a row not stamped by the server yet, so the newest.
     if (!newest || detail.dtedit >= newest->dtedit) newest = &detail;
   }
@@ -39,11 +42,12 @@ void ComplimentOperationsImpl::postCompliment(const QString& reason, const TOrde
   for (const TOrder& modifier : line.modifiers) {
     modifiers.push_back(Json{{"t_order.id", json::utf8(modifier.id)}, {"t_order.price", modifier.price}});
   }
-  OrderReasons::post(d_.reasons, {.type = RTableDetailType::compliment,
-                                  .rowId = line.id,
-                                  .reason = reason + QStringLiteral(" (previous price: ") + price + QLatin1Char(')'),
-                                  .modifiers = std::move(modifiers),
-                                  .price = price});
+  OrderReasons::post(d_.reasons,
+                     {.type = RTableDetailType::compliment,
+                      .rowId = line.id,
+                      .reason = reason + QStringLiteral(" (previous price: ") + price + QLatin1Char(')'),
+                      .modifiers = std::move(modifiers),
+                      .price = price});
 }
 
 QCoro::Task<bool> ComplimentOperationsImpl::complimentTOrder(QString reason, const DOrder& header,
@@ -63,9 +67,11 @@ QCoro::Task<bool> ComplimentOperationsImpl::complimentTOrder(QString reason, con
   co_return true;
 }
 
-QCoro::Task<std::optional<AOrder>> ComplimentOperationsImpl::store(DOrder& header, std::vector<TOrderTax>& orderTaxes,
+QCoro::Task<std::optional<AOrder>> ComplimentOperationsImpl::store(DOrder& header,
+                                                                   std::vector<TOrderTax>& orderTaxes,
                                                                    const std::vector<RTableDetail>& details,
-                                                                   std::vector<TOrder>& lines, bool onlyPositive) {
+                                                                   std::vector<TOrder>& lines,
+                                                                   bool onlyPositive) {
   OrderMath::CalcArgs args;
   args.tOrders = &lines;
   args.autogratuityDetails = OrderRows::autoGratuityChange(details);
@@ -84,11 +90,9 @@ QCoro::Task<std::optional<AOrder>> ComplimentOperationsImpl::store(DOrder& heade
   co_return co_await d_.updateRemoteOrder->handle(std::move(update));
 }
 
-QCoro::Task<bool> ComplimentOperationsImpl::complimentAndUpdateOrder(QString reason, DOrder header,
-                                                                     std::vector<TOrderTax>& orderTaxes,
-                                                                     Refusal lineDiscount, Refusal orderDiscount,
-                                                                     const std::vector<RTableDetail>& details,
-                                                                     std::vector<TOrder> lines) {
+QCoro::Task<bool> ComplimentOperationsImpl::complimentAndUpdateOrder(
+    QString reason, DOrder header, std::vector<TOrderTax>& orderTaxes, Refusal lineDiscount,
+    Refusal orderDiscount, const std::vector<RTableDetail>& details, std::vector<TOrder> lines) {
   std::vector<TOrder> grouped = OrderRows::linesWithModifiers(lines);
   for (const TOrder& line : grouped) {
     if (line.isSelected && line.discountamount > 0) {
@@ -125,7 +129,8 @@ QCoro::Task<> ComplimentOperationsImpl::restorePrices(TOrder& line, std::vector<
       modifier.price = 0;
       if (!listed.is_array()) continue;
       for (const Json& entry : listed) {
-        if (entry.is_object() && entry.contains("t_order.id") && json::textForm(entry["t_order.id"]) == modifier.id) {
+        if (entry.is_object() && entry.contains("t_order.id") &&
+            json::textForm(entry["t_order.id"]) == modifier.id) {
           modifier.price = entry.contains("t_order.price") ? priceOf(entry["t_order.price"]) : 0;
           break;
         }

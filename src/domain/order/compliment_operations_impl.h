@@ -25,20 +25,21 @@ class ComplimentOperationsImpl : public ComplimentOperations {
 
   QCoro::Task<bool> complimentTOrder(QString reason, const DOrder& header, Refusal lineDiscount,
                                      Refusal orderDiscount, TOrder& line) override;
-  QCoro::Task<bool> complimentAndUpdateOrder(QString reason, DOrder header, std::vector<TOrderTax>& orderTaxes,
-                                             Refusal lineDiscount, Refusal orderDiscount,
-                                             const std::vector<RTableDetail>& details,
+  QCoro::Task<bool> complimentAndUpdateOrder(QString reason, DOrder header,
+                                             std::vector<TOrderTax>& orderTaxes, Refusal lineDiscount,
+                                             Refusal orderDiscount, const std::vector<RTableDetail>& details,
                                              std::vector<TOrder> lines) override;
-  QCoro::Task<> removeCompliment(DOrder header, std::vector<TOrderTax>& orderTaxes, const std::vector<TOrder>& shown,
-                                 std::vector<RTableDetail>& details, std::vector<TOrder> lines) override;
+  QCoro::Task<> removeCompliment(DOrder header, std::vector<TOrderTax>& orderTaxes,
+                                 const std::vector<TOrder>& shown, std::vector<RTableDetail>& details,
+                                 std::vector<TOrder> lines) override;
 
  private:
   void postCompliment(const QString& reason, const TOrder& line);
   // The prices `line` had before its newest compliment that is still in force.
   QCoro::Task<> restorePrices(TOrder& line, std::vector<RTableDetail>& details);
   QCoro::Task<std::optional<AOrder>> store(DOrder& header, std::vector<TOrderTax>& orderTaxes,
-                                           const std::vector<RTableDetail>& details, std::vector<TOrder>& lines,
-                                           bool onlyPositive);
+                                           const std::vector<RTableDetail>& details,
+                                           std::vector<TOrder>& lines, bool onlyPositive);
 
   Dependencies d_;
 };

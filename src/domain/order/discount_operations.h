@@ -34,7 +34,8 @@ class DiscountOperations {
   // The storing operations: true when the order was stored, false after a
   // failure (logged). `lines` may be flat (modifiers as entries), nested or
   // both. The aggregate's rows are changed in place.
-  virtual QCoro::Task<bool> removeTOrdersDiscount(AOrder& order, DOrder header, std::vector<TOrder> lines) = 0;
+  virtual QCoro::Task<bool> removeTOrdersDiscount(AOrder& order, DOrder header,
+                                                  std::vector<TOrder> lines) = 0;
   virtual QCoro::Task<bool> removeOrderDiscount(AOrder& order, DOrder header, std::vector<TOrder> lines) = 0;
   virtual QCoro::Task<bool> removeAllDiscounts(AOrder& order, DOrder header, std::vector<TOrder> lines) = 0;
   // `model` is the checkout's calculation with the discount inputs set on

@@ -24,7 +24,9 @@ QString lineDiscountId(const TOrder& line) {
   return *line.discountid;
 }
 
-bool takesRow(const TOrder& line) { return line.isSelected && (line.quantity > 0 || std::isnan(line.quantity)); }
+bool takesRow(const TOrder& line) {
+  return line.isSelected && (line.quantity > 0 || std::isnan(line.quantity));
+}
 
 void clearComponents(TOrder& line) {
   line.discountpercent = 0;
@@ -78,7 +80,8 @@ DiscountOperationsImpl::DiscountOperationsImpl(std::shared_ptr<OrderMath> orderM
       newId_(std::move(newId)) {}
 
 TOrderDiscounts DiscountOperationsImpl::newRow(const QString& orderId, const QString& lineId, double amount,
-                                               double percent, const QString& discountId, const QString& reason) {
+                                               double percent, const QString& discountId,
+                                               const QString& reason) {
   TOrderDiscounts row;
   row.id = newId_();
   row.parentid = kLive;
@@ -95,11 +98,11 @@ TOrderDiscounts DiscountOperationsImpl::newRow(const QString& orderId, const QSt
   return row;
 }
 
-std::vector<TOrderDiscounts> DiscountOperationsImpl::applyDiscountForDOrder(const DOrder& calculated,
-                                                                            const std::vector<TOrderDiscounts>& rows,
-                                                                            const QString& reason) {
+std::vector<TOrderDiscounts> DiscountOperationsImpl::applyDiscountForDOrder(
+    const DOrder& calculated, const std::vector<TOrderDiscounts>& rows, const QString& reason) {
   std::vector<TOrderDiscounts> copy = rows;
-  const auto own = std::find_if(copy.begin(), copy.end(), [](const TOrderDiscounts& row) { return row.t_order_id == kLive; });
+  const auto own = std::find_if(copy.begin(), copy.end(),
+                                [](const TOrderDiscounts& row) { return row.t_order_id == kLive; });
   if (own == copy.end()) {
     copy.push_back(newRow(calculated.id, kLive, calculated.discountsum, calculated.discountpercent,
                           calculated.discountid, reason));
@@ -115,14 +118,16 @@ std::vector<TOrderDiscounts> DiscountOperationsImpl::applyDiscountForDOrder(cons
   return copy;
 }
 
-void DiscountOperationsImpl::applyDiscountForTOrders(const QString& orderId, const std::vector<TOrder*>& lines,
+void DiscountOperationsImpl::applyDiscountForTOrders(const QString& orderId,
+                                                     const std::vector<TOrder*>& lines,
                                                      const QString& reason) {
   for (TOrder* line : lines) {
     if (takesRow(*line)) applyDiscountForTOrder(orderId, reason, *line);
   }
 }
 
-void DiscountOperationsImpl::applyDiscountForTOrder(const QString& orderId, const QString& reason, TOrder& line) {
+void DiscountOperationsImpl::applyDiscountForTOrder(const QString& orderId, const QString& reason,
+                                                    TOrder& line) {
   TOrderDiscounts row = newRow(orderId, line.id, line.discountSumWithModifiers, line.discountpercent,
                                lineDiscountId(line), reason);
   if (!line.t_order_discount || line.t_order_discount->empty()) {
@@ -131,7 +136,8 @@ void DiscountOperationsImpl::applyDiscountForTOrder(const QString& orderId, cons
   }
   std::vector<TOrderDiscounts>& own = *line.t_order_discount;
   std::erase_if(own, [](const TOrderDiscounts& r) { return r.mark_deleted == kDeleted; });
-  const auto held = std::find_if(own.begin(), own.end(), [&](const TOrderDiscounts& r) { return r.t_order_id == line.id; });
+  const auto held =
+      std::find_if(own.begin(), own.end(), [&](const TOrderDiscounts& r) { return r.t_order_id == line.id; });
   if (held == own.end()) {
     own.push_back(std::move(row));
     return;
@@ -185,8 +191,8 @@ QCoro::Task<bool> DiscountOperationsImpl::remove(AOrder& order, DOrder header, s
                                     .reason = QStringLiteral("Remove order discount")});
     }
     alignLineRows(order.tOrderDiscounts, grouped, false);
-    const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(
-        storeArgs(header, std::move(grouped), order.tOrderDiscounts, std::move(taxes)));
+    UpdateOrderArgs update = storeArgs(header, std::move(grouped), order.tOrderDiscounts, std::move(taxes));
+    const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(update));
     co_return stored.has_value();
   });
 }
@@ -201,83 +207,94 @@ QCoro::Task<bool> DiscountOperationsImpl::removeOrderDiscount(AOrder& order, DOr
   co_return co_await remove(order, std::move(header), std::move(lines), Removal::order);
 }
 
-QCoro::Task<bool> DiscountOperationsImpl::removeAllDiscounts(AOrder& order, DOrder header, std::vector<TOrder> lines) {
+QCoro::Task<bool> DiscountOperationsImpl::removeAllDiscounts(AOrder& order, DOrder header,
+                                                             std::vector<TOrder> lines) {
   co_return co_await remove(order, std::move(header), std::move(lines), Removal::all);
 }
 
-QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForTOrdersAndUpdate(AOrder& order, CalculateOrderModel model,
+QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForTOrdersAndUpdate(AOrder& order,
+                                                                           CalculateOrderModel model,
                                                                            QString reason) {
-  co_return co_await logged(kClass, QStringLiteral("UpdateDiscountForTOrder"), false, [&]() -> QCoro::Task<bool> {
-    std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
-    std::vector<TOrder> lines = model.tOrders ? OrderRows::linesWithModifiers(*model.tOrders) : std::vector<TOrder>{};
-    for (TOrder& line : lines) {
-      if (!takesRow(line) || !line.t_order_discount) continue;
-      std::vector<TOrderDiscounts>& own = *line.t_order_discount;
-      const auto held =
-          std::find_if(own.begin(), own.end(), [&](const TOrderDiscounts& r) { return r.t_order_id == line.id; });
-      if (held == own.end()) {
-        own.push_back(newRow(model.dOrder.id, line.id, line.discountSumWithModifiers, line.discountpercent,
-                             lineDiscountId(line), reason));
-        continue;
-      }
-      held->discount_amount = line.discountSumWithModifiers;
-      held->discount_percent = line.discountpercent;
-      held->discount_id = lineDiscountId(line);
-      held->dtedit = kNow;
-      held->comment = reason;
-      held->mark_deleted = kLive;
-    }
-    std::vector<Json> taxes;
-    if (!order.tOrderTaxes.empty()) {
-      OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
-      OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
-      taxes = OrderRows::wireForm(order.tOrderTaxes);
-    }
-    alignLineRows(rows, lines, true);
-    UpdateOrderArgs args = storeArgs(model.dOrder, std::move(lines), std::move(rows), std::move(taxes));
-    args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
-    const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));
-    co_return stored.has_value();
-  });
+  co_return co_await logged(
+      kClass, QStringLiteral("UpdateDiscountForTOrder"), false, [&]() -> QCoro::Task<bool> {
+        std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
+        std::vector<TOrder> lines =
+            model.tOrders ? OrderRows::linesWithModifiers(*model.tOrders) : std::vector<TOrder>{};
+        for (TOrder& line : lines) {
+          if (!takesRow(line) || !line.t_order_discount) continue;
+          std::vector<TOrderDiscounts>& own = *line.t_order_discount;
+          const auto held = std::find_if(own.begin(), own.end(),
+                                         [&](const TOrderDiscounts& r) { return r.t_order_id == line.id; });
+          if (held == own.end()) {
+            own.push_back(newRow(model.dOrder.id, line.id, line.discountSumWithModifiers,
+                                 line.discountpercent, lineDiscountId(line), reason));
+            continue;
+          }
+          held->discount_amount = line.discountSumWithModifiers;
+          held->discount_percent = line.discountpercent;
+          held->discount_id = lineDiscountId(line);
+          held->dtedit = kNow;
+          held->comment = reason;
+          held->mark_deleted = kLive;
+        }
+        std::vector<Json> taxes;
+        if (!order.tOrderTaxes.empty()) {
+          OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
+          OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
+          taxes = OrderRows::wireForm(order.tOrderTaxes);
+        }
+        alignLineRows(rows, lines, true);
+        UpdateOrderArgs args = storeArgs(model.dOrder, std::move(lines), std::move(rows), std::move(taxes));
+        args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
+        const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));
+        co_return stored.has_value();
+      });
 }
 
 QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForDOrderAndUpdate(AOrder& order, bool storeAmount,
-                                                                          CalculateOrderModel model, QString reason) {
-  co_return co_await logged(kClass, QStringLiteral("UpdateDiscountForDOrder"), false, [&]() -> QCoro::Task<bool> {
-    const DOrder& header = model.dOrder;
-    std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
-    const double recorded = storeAmount ? header.discountamount : header.discountsum;
-    const auto own = std::find_if(rows.begin(), rows.end(), [](const TOrderDiscounts& r) { return r.t_order_id == kLive; });
-    if (own == rows.end()) {
-      rows.push_back(newRow(header.id, kLive, recorded, header.discountpercent, header.discountid, reason));
-    } else {
-      own->discount_amount = recorded;
-      own->discount_percent = header.discountpercent;
-      own->discount_id = header.discountid;
-      own->dtedit = kNow;
-      own->comment = reason;
-      own->mark_deleted = kLive;
-    }
-    std::vector<TOrder> lines = model.tOrders ? OrderRows::linesWithModifiers(*model.tOrders) : std::vector<TOrder>{};
-    // A line voided in full is sent as the server stores it, not as netted.
-    QStringList emptied;
-    for (const TOrder& line : lines) {
-      if (line.quantity == 0 && !emptied.contains(line.id)) emptied << line.id;
-    }
-    for (const QString& id : emptied) {
-      std::erase_if(lines, [&](const TOrder& line) { return line.id == id; });
-      const auto stored = std::find_if(order.tOrders.begin(), order.tOrders.end(),
-                                       [&](const TOrder& line) { return line.id == id; });
-      if (stored == order.tOrders.end()) throw std::runtime_error("Line " + id.toStdString() + " is not stored");
-      lines.push_back(*stored);
-    }
-    OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
-    OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
-    std::vector<Json> taxes = OrderRows::wireForm(order.tOrderTaxes);
-    OrderReasons::post(reasons_, {.type = RTableDetailType::discountOrder, .rowId = header.id, .reason = reason});
-    UpdateOrderArgs args = storeArgs(header, std::move(lines), std::move(rows), std::move(taxes));
-    args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
-    const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));
-    co_return stored.has_value();
-  });
+                                                                          CalculateOrderModel model,
+                                                                          QString reason) {
+  co_return co_await logged(
+      kClass, QStringLiteral("UpdateDiscountForDOrder"), false, [&]() -> QCoro::Task<bool> {
+        const DOrder& header = model.dOrder;
+        std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
+        const double recorded = storeAmount ? header.discountamount : header.discountsum;
+        const auto own = std::find_if(rows.begin(), rows.end(),
+                                      [](const TOrderDiscounts& r) { return r.t_order_id == kLive; });
+        if (own == rows.end()) {
+          rows.push_back(
+              newRow(header.id, kLive, recorded, header.discountpercent, header.discountid, reason));
+        } else {
+          own->discount_amount = recorded;
+          own->discount_percent = header.discountpercent;
+          own->discount_id = header.discountid;
+          own->dtedit = kNow;
+          own->comment = reason;
+          own->mark_deleted = kLive;
+        }
+        std::vector<TOrder> lines =
+            model.tOrders ? OrderRows::linesWithModifiers(*model.tOrders) : std::vector<TOrder>{};
+        // A line voided in full is sent as the server stores it, not as netted.
+        QStringList emptied;
+        for (const TOrder& line : lines) {
+          if (line.quantity == 0 && !emptied.contains(line.id)) emptied << line.id;
+        }
+        for (const QString& id : emptied) {
+          std::erase_if(lines, [&](const TOrder& line) { return line.id == id; });
+          const auto stored = std::find_if(order.tOrders.begin(), order.tOrders.end(),
+                                           [&](const TOrder& line) { return line.id == id; });
+          if (stored == order.tOrders.end())
+            throw std::runtime_error("Line " + id.toStdString() + " is not stored");
+          lines.push_back(*stored);
+        }
+        OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
+        OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
+        std::vector<Json> taxes = OrderRows::wireForm(order.tOrderTaxes);
+        OrderReasons::post(reasons_,
+                           {.type = RTableDetailType::discountOrder, .rowId = header.id, .reason = reason});
+        UpdateOrderArgs args = storeArgs(header, std::move(lines), std::move(rows), std::move(taxes));
+        args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
+        const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));
+        co_return stored.has_value();
+      });
 }

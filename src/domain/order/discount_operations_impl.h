@@ -11,7 +11,8 @@ class UpdateRemoteOrder;
 
 class DiscountOperationsImpl : public DiscountOperations {
  public:
-  DiscountOperationsImpl(std::shared_ptr<OrderMath> orderMath, std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder,
+  DiscountOperationsImpl(std::shared_ptr<OrderMath> orderMath,
+                         std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder,
                          std::shared_ptr<OrderReasonsWriter> reasons, std::function<QString()> newId);
 
   std::vector<TOrderDiscounts> applyDiscountForDOrder(const DOrder& calculated,
@@ -26,8 +27,8 @@ class DiscountOperationsImpl : public DiscountOperations {
   QCoro::Task<bool> removeAllDiscounts(AOrder& order, DOrder header, std::vector<TOrder> lines) override;
   QCoro::Task<bool> applyDiscountForTOrdersAndUpdate(AOrder& order, CalculateOrderModel model,
                                                      QString reason) override;
-  QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder& order, bool storeAmount, CalculateOrderModel model,
-                                                    QString reason) override;
+  QCoro::Task<bool> applyDiscountForDOrderAndUpdate(AOrder& order, bool storeAmount,
+                                                    CalculateOrderModel model, QString reason) override;
 
  private:
   enum class Removal { lines, order, all };

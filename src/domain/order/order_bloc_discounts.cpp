@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/errors/exception_utils.h"
-#include "domain/order/order_handler_guard.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/order/compliment_operations.h"
 #include "domain/order/discount_operations.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_handler_guard.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/order_rows.h"
 #include "domain/rights/application_rights.h"
@@ -30,7 +30,8 @@ OrderEventReloaded recalculatingReload() {
 }
 
 OrderFailure overBalance() {
-  return {AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountDueLimit"), CustomStatusType::warning};
+  return {AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountDueLimit"),
+          CustomStatusType::warning};
 }
 
 // The percent goes to the line and to its modifiers; an amount only to the line.
@@ -60,7 +61,8 @@ QCoro::Task<bool> OrderBloc::mayChange(const ApplicationRightModel& right, Emit&
   const bool allowed = d_.rightsGate && co_await d_.rightsGate->allows(right);
   if (!out.isActive()) co_return false;
   if (!allowed) {
-    out(OrderFailure{AppLocalizations::instance().text(u"orderListMessagesAccess"), CustomStatusType::warning});
+    out(OrderFailure{AppLocalizations::instance().text(u"orderListMessagesAccess"),
+                     CustomStatusType::warning});
   }
   co_return allowed;
 }
@@ -97,7 +99,8 @@ double OrderBloc::paid() const {
 }
 
 void OrderBloc::releaseAuditRowsAfterSave() {
-  for (OrderReasonCreateRTableDetail& row : auditRowsAfterSave) OrderReasons::post(d_.reasons, std::move(row));
+  for (OrderReasonCreateRTableDetail& row : auditRowsAfterSave)
+    OrderReasons::post(d_.reasons, std::move(row));
   auditRowsAfterSave.clear();
 }
 
@@ -172,40 +175,44 @@ QCoro::Task<> OrderBloc::onTOrderDiscountAdded(const EventTOrderDiscountAdded& e
 // A removal changes what the next save stores (the rows go deleted), and its
 // audit row says so only once that save went through.
 QCoro::Task<> OrderBloc::onDOrderDiscountRemoved(const EventDOrderDiscountRemoved&, Emit& out) {
-  co_await guardedHandler(kRemovalClass, QStringLiteral("_onDOrderDiscountRemoved"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
-    dOrder.discountpercent = 0;
-    dOrder.discountamount = 0;
-    for (TOrderDiscounts& row : tOrderDiscounts) {
-      if (row.t_order_id != kLive) continue;
-      row.mark_deleted = kDeleted;
-      row.dtedit = QStringLiteral("now()");
-    }
-    auditRowsAfterSave.push_back({.type = RTableDetailType::removeOrderDiscount,
-                                  .rowId = dOrder.id,
-                                  .reason = QStringLiteral("Remove order discount")});
-    isChanged = true;
-    add(recalculatingReload());
-  });
+  co_await guardedHandler(kRemovalClass, QStringLiteral("_onDOrderDiscountRemoved"), out,
+                          [&]() -> QCoro::Task<> {
+                            if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out))
+                              co_return;
+                            dOrder.discountpercent = 0;
+                            dOrder.discountamount = 0;
+                            for (TOrderDiscounts& row : tOrderDiscounts) {
+                              if (row.t_order_id != kLive) continue;
+                              row.mark_deleted = kDeleted;
+                              row.dtedit = QStringLiteral("now()");
+                            }
+                            auditRowsAfterSave.push_back({.type = RTableDetailType::removeOrderDiscount,
+                                                          .rowId = dOrder.id,
+                                                          .reason = QStringLiteral("Remove order discount")});
+                            isChanged = true;
+                            add(recalculatingReload());
+                          });
 }
 
 QCoro::Task<> OrderBloc::onTOrderDiscountRemoved(const EventTOrderDiscountRemoved& event, Emit& out) {
-  co_await guardedHandler(kRemovalClass, QStringLiteral("_onTOrderDiscountRemoved"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
-    TOrder* line = lineOfAnyTab(event.lineId);
-    if (!line) co_return;
-    clearDiscount(*line);
-    if (TOrder* partner = voidPartner(line->id)) clearDiscount(*partner);
-    if (line->t_order_discount) markRowsOf(*line->t_order_discount, line->id);
-    markRowsOf(tOrderDiscounts, line->id);
-    // Without a discount the line has no row for a later discount to rewrite.
-    line->isSelected = false;
-    auditRowsAfterSave.push_back({.type = RTableDetailType::removeItemDiscount,
-                                  .rowId = event.lineId,
-                                  .reason = QStringLiteral("Remove item discount")});
-    isChanged = true;
-    add(recalculatingReload());
-  });
+  co_await guardedHandler(kRemovalClass, QStringLiteral("_onTOrderDiscountRemoved"), out,
+                          [&]() -> QCoro::Task<> {
+                            if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out))
+                              co_return;
+                            TOrder* line = lineOfAnyTab(event.lineId);
+                            if (!line) co_return;
+                            clearDiscount(*line);
+                            if (TOrder* partner = voidPartner(line->id)) clearDiscount(*partner);
+                            if (line->t_order_discount) markRowsOf(*line->t_order_discount, line->id);
+                            markRowsOf(tOrderDiscounts, line->id);
+                            // Without a discount the line has no row for a later discount to rewrite.
+                            line->isSelected = false;
+                            auditRowsAfterSave.push_back({.type = RTableDetailType::removeItemDiscount,
+                                                          .rowId = event.lineId,
+                                                          .reason = QStringLiteral("Remove item discount")});
+                            isChanged = true;
+                            add(recalculatingReload());
+                          });
 }
 
 QCoro::Task<> OrderBloc::onTOrderCompliment(const OrderEventTOrderCompliment& event, Emit& out) {
@@ -219,9 +226,12 @@ QCoro::Task<> OrderBloc::onTOrderCompliment(const OrderEventTOrderCompliment& ev
     auto refuse = [&out](const char* text) {
       return [&out, text] { out(OrderFailure{QString::fromLatin1(text), CustomStatusType::failure}); };
     };
-    co_await d_.complimentOperations->complimentTOrder(
-        event.reason, dOrder, refuse("Operation is not permitted. Remove discount amount for item to complete."),
-        refuse("Operation is not permitted. Remove discount amount for order to complete."), *line);
+    ComplimentOperations::Refusal lineDiscount =
+        refuse("Operation is not permitted. Remove discount amount for item to complete.");
+    ComplimentOperations::Refusal orderDiscount =
+        refuse("Operation is not permitted. Remove discount amount for order to complete.");
+    co_await d_.complimentOperations->complimentTOrder(event.reason, dOrder, std::move(lineDiscount),
+                                                       std::move(orderDiscount), *line);
     if (!out.isActive()) co_return;
     isChanged = true;
     OrderEventReloaded reload;

@@ -3,8 +3,8 @@
 // screen shows what the server holds.
 
 #include "core/errors/exception_utils.h"
-#include "domain/order/order_handler_guard.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_handler_guard.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/rights/application_rights.h"
@@ -29,8 +29,8 @@ QCoro::Task<> OrderBloc::onTaxExemptApplied(const OrderTaxExemptApplied& event, 
   co_await guardedHandler(kClass, QStringLiteral("TaxExemptApplied"), out, [&]() -> QCoro::Task<> {
     if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
     std::vector<TOrderTax> taxes = tOrderTaxes;
-    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, getAllOrders(), dOrder, taxes,
-                                                                   rTableDetails);
+    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, getAllOrders(), dOrder,
+                                                                   taxes, rTableDetails);
     if (!out.isActive()) co_return;
     add(OrderEventDOrderLastActionChanged{false});
     loadAgain();
@@ -42,8 +42,8 @@ QCoro::Task<> OrderBloc::onTaxExemptRemoved(const OrderTaxExemptRemoved& event, 
   co_await guardedHandler(kClass, QStringLiteral("TaxExemptRemoved"), out, [&]() -> QCoro::Task<> {
     if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
     std::vector<TOrderTax> taxes = tOrderTaxes;
-    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(getAllOrders(), dOrder, taxes, event.rTableDetailsId,
-                                                              rTableDetails);
+    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(getAllOrders(), dOrder, taxes,
+                                                              event.rTableDetailsId, rTableDetails);
     if (!out.isActive()) co_return;
     add(OrderEventDOrderLastActionChanged{false});
     loadAgain();

@@ -2,11 +2,10 @@
 
 #include "core/async/guarded.h"
 
-void OrderReasons::post(const std::shared_ptr<OrderReasonsWriter>& writer, OrderReasonCreateRTableDetail request) {
+void OrderReasons::post(const std::shared_ptr<OrderReasonsWriter>& writer,
+                        OrderReasonCreateRTableDetail request) {
   if (!writer) return;
-  spawnGuarded(
-      [writer, request = std::move(request)]() -> QCoro::Task<> {
-        co_await writer->createRTableRecord(request);
-      },
-      QStringLiteral("OrderReasonsBloc"), QStringLiteral("createRTableRecord"));
+  spawnGuarded([writer, request = std::move(
+                            request)]() -> QCoro::Task<> { co_await writer->createRTableRecord(request); },
+               QStringLiteral("OrderReasonsBloc"), QStringLiteral("createRTableRecord"));
 }

@@ -12,7 +12,8 @@ const QString kDeleted = QStringLiteral("1");
 
 }  // namespace
 
-std::optional<RTableDetail> OrderRows::liveDetail(const std::vector<RTableDetail>& details, const QString& keyName) {
+std::optional<RTableDetail> OrderRows::liveDetail(const std::vector<RTableDetail>& details,
+                                                  const QString& keyName) {
   for (const RTableDetail& detail : details) {
     if (detail.key_name == keyName && detail.mark_deleted == kLive) return detail;
   }
@@ -62,8 +63,8 @@ void OrderRows::mergeTaxesOnFees(const CalculateOrderModel& model, std::vector<T
 
 void OrderRows::refreshAutoGratuity(const CalculateOrderModel& model, std::vector<TOrderTax>& rows) {
   if (!model.autoGratuityTaxId || !model.autoGratuity) return;
-  const auto held = std::find_if(rows.begin(), rows.end(),
-                                 [&](const TOrderTax& row) { return row.tax_id == *model.autoGratuityTaxId; });
+  const auto held = std::find_if(
+      rows.begin(), rows.end(), [&](const TOrderTax& row) { return row.tax_id == *model.autoGratuityTaxId; });
   if (held == rows.end()) {
     rows.push_back(*model.autoGratuity);
   } else if (held->fee_amount != model.autoGratuity->fee_amount) {
@@ -102,8 +103,8 @@ void OrderRows::refreshPaymentFee(const CalculateOrderModel& model, std::vector<
   bool live = false;
   for (TOrderTax& row : rows) {
     if (row.tax_id != type) continue;
-    const bool same = row.fee_amount == fee && row.fee_percent && *row.fee_percent == model.paymentFeePercent &&
-                      row.mark_deleted == kLive;
+    const bool same = row.fee_amount == fee && row.fee_percent &&
+                      *row.fee_percent == model.paymentFeePercent && row.mark_deleted == kLive;
     if (same) {
       live = true;
     } else {

@@ -25,8 +25,8 @@ class TaxExemptOperations {
   virtual QCoro::Task<> applyTaxExempt(std::vector<TOrder*> lines, std::vector<TOrderTax>& orderTaxes) = 0;
   // Exempts the order and stores it; an order that is exempt already is
   // left alone. `details` are the order's audit rows.
-  virtual QCoro::Task<> applyTaxExemptAndUpdateDOrder(QString reason, std::vector<TOrder> lines, DOrder header,
-                                                      std::vector<TOrderTax>& orderTaxes,
+  virtual QCoro::Task<> applyTaxExemptAndUpdateDOrder(QString reason, std::vector<TOrder> lines,
+                                                      DOrder header, std::vector<TOrderTax>& orderTaxes,
                                                       std::vector<RTableDetail> details) = 0;
   // Ends the exemption of the "tax_exempt" row `rTableDetailsId` and stores
   // the order with its taxes and order-level rows back in force.
@@ -34,5 +34,6 @@ class TaxExemptOperations {
                                                  std::vector<TOrderTax>& orderTaxes, QString rTableDetailsId,
                                                  std::vector<RTableDetail> details) = 0;
   // Only the audit: the exemption's new reason. Taxes and totals stay.
-  virtual QCoro::Task<> updateTaxExemptForDOrder(QString orderId, QString reason, QString rTableDetailsId) = 0;
+  virtual QCoro::Task<> updateTaxExemptForDOrder(QString orderId, QString reason,
+                                                 QString rTableDetailsId) = 0;
 };

@@ -23,6 +23,20 @@ void markLineTaxes(std::vector<TOrder>& lines, const QString& mark) {
   }
 }
 
+// The server lists the lines' own rows with the order's; only the order's
+// own rows are reversed and sent here, the lines carry theirs.
+bool isOrderLevel(const TOrderTax& row) {
+  return row.t_order_id == kLive;
+}
+
+std::vector<Json> orderLevelRows(const std::vector<TOrderTax>& rows) {
+  std::vector<Json> maps;
+  for (const TOrderTax& row : rows) {
+    if (isOrderLevel(row)) maps.push_back(row.toJsonWithID());
+  }
+  return maps;
+}
+
 bool isNegative(const TOrderTax& row) {
   return row.tax_amount <= 0 && row.fee_amount <= 0 && (row.tax_amount < 0 || row.fee_amount < 0);
 }
@@ -30,10 +44,11 @@ bool isNegative(const TOrderTax& row) {
 // A negative copy made by an exemption: live, negative, beside a live row of
 // the same type that it reverses.
 bool isReversal(const TOrderTax& row, const std::vector<TOrderTax>& rows) {
-  if (row.mark_deleted != kLive || !isNegative(row)) return false;
+  if (!isOrderLevel(row) || row.mark_deleted != kLive || !isNegative(row)) return false;
   return std::any_of(rows.begin(), rows.end(), [&](const TOrderTax& other) {
-    return &other != &row && other.mark_deleted == kLive && !isNegative(other) && other.tax_id == row.tax_id &&
-           other.src_tax_fee_id == row.src_tax_fee_id && other.t_order_id == row.t_order_id;
+    return &other != &row && other.mark_deleted == kLive && !isNegative(other) &&
+           other.tax_id == row.tax_id && other.src_tax_fee_id == row.src_tax_fee_id &&
+           other.t_order_id == row.t_order_id;
   });
 }
 
@@ -53,7 +68,8 @@ QCoro::Task<> TaxExemptOperationsImpl::applyTaxExempt(std::vector<TOrder*> lines
     error = std::current_exception();
   }
   if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("taxExemptWithoutDOrderUpdate"));
+    co_await ExceptionUtils::logRuntime(error, QString(), kClass,
+                                        QStringLiteral("taxExemptWithoutDOrderUpdate"));
   }
 }
 
@@ -63,7 +79,8 @@ QCoro::Task<std::optional<QString>> TaxExemptOperationsImpl::autoGratuityTypeId(
 }
 
 QCoro::Task<QString> TaxExemptOperationsImpl::paymentFeeTypeId() {
-  const QString text = co_await d_.getLocalSettings->getSettingByName(QStringLiteral("checkout.taxesandfees"));
+  const QString text =
+      co_await d_.getLocalSettings->getSettingByName(QStringLiteral("checkout.taxesandfees"));
   if (text.isEmpty()) co_return QString();
   const Json list = json::parseOrNull(text);
   if (!list.is_array() || list.empty() || !list.front().is_object()) co_return QString();
@@ -76,7 +93,8 @@ QCoro::Task<> TaxExemptOperationsImpl::record(OrderReasonCreateRTableDetail requ
   co_await d_.reasons->createRTableRecord(std::move(request));
 }
 
-QCoro::Task<> TaxExemptOperationsImpl::store(const DOrder& header, std::vector<TOrder> lines, std::vector<Json> taxes,
+QCoro::Task<> TaxExemptOperationsImpl::store(const DOrder& header, std::vector<TOrder> lines,
+                                             std::vector<Json> taxes,
                                              const std::optional<RTableDetail>& changeRow) {
   UpdateOrderArgs args;
   args.dOrder = header;
@@ -87,8 +105,9 @@ QCoro::Task<> TaxExemptOperationsImpl::store(const DOrder& header, std::vector<T
   co_await d_.updateRemoteOrder->handle(std::move(args));
 }
 
-QCoro::Task<> TaxExemptOperationsImpl::applyTaxExemptAndUpdateDOrder(QString reason, std::vector<TOrder> lines,
-                                                                     DOrder header, std::vector<TOrderTax>& orderTaxes,
+QCoro::Task<> TaxExemptOperationsImpl::applyTaxExemptAndUpdateDOrder(QString reason,
+                                                                     std::vector<TOrder> lines, DOrder header,
+                                                                     std::vector<TOrderTax>& orderTaxes,
                                                                      std::vector<RTableDetail> details) {
   co_await logged(kClass, QStringLiteral("taxExemptWithDOrderUpdate"), [&]() -> QCoro::Task<> {
     co_await apply(std::move(reason), std::move(lines), std::move(header), orderTaxes, std::move(details));
@@ -96,7 +115,8 @@ QCoro::Task<> TaxExemptOperationsImpl::applyTaxExemptAndUpdateDOrder(QString rea
 }
 
 QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder> lines, DOrder header,
-                                             std::vector<TOrderTax>& orderTaxes, std::vector<RTableDetail> details) {
+                                             std::vector<TOrderTax>& orderTaxes,
+                                             std::vector<RTableDetail> details) {
   // A second exemption would reverse the order-level rows twice.
   if (OrderRows::liveDetail(details, QStringLiteral("tax_exempt"))) co_return;
   const std::optional<QString> gratuity = co_await autoGratuityTypeId();
@@ -104,7 +124,10 @@ QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder>
   std::vector<Json> sent;
   for (const TOrderTax& row : orderTaxes) {
     // A deleted row counts for nothing, so it has nothing to reverse.
-    if (row.mark_deleted == kDeleted || row.tax_id == gratuity || (!fee.isEmpty() && row.tax_id == fee)) continue;
+    if (!isOrderLevel(row) || row.mark_deleted == kDeleted || row.tax_id == gratuity ||
+        (!fee.isEmpty() && row.tax_id == fee)) {
+      continue;
+    }
     TOrderTax reversal = TOrderTax::copy(row, d_.newId());
     reversal.tax_amount = -reversal.tax_amount;
     reversal.fee_amount = -reversal.fee_amount;
@@ -127,7 +150,10 @@ QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder>
       sent.push_back(row.toJsonWithID());
     }
   }
-  co_await record({.type = RTableDetailType::taxExempt, .rowId = header.id, .reason = reason});
+  // Named first: a braced temporary handed to a coroutine does not survive g++ 12.
+  OrderReasonCreateRTableDetail request{
+      .type = RTableDetailType::taxExempt, .rowId = header.id, .reason = reason};
+  co_await record(std::move(request));
   co_await store(header, std::move(grouped), std::move(sent), changeRow);
 }
 
@@ -136,7 +162,8 @@ QCoro::Task<> TaxExemptOperationsImpl::removeTaxExemptForDOrder(std::vector<TOrd
                                                                 QString rTableDetailsId,
                                                                 std::vector<RTableDetail> details) {
   co_await logged(kClass, QStringLiteral("RemoveTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
-    co_await remove(std::move(lines), std::move(header), orderTaxes, std::move(rTableDetailsId), std::move(details));
+    co_await remove(std::move(lines), std::move(header), orderTaxes, std::move(rTableDetailsId),
+                    std::move(details));
   });
 }
 
@@ -160,19 +187,21 @@ QCoro::Task<> TaxExemptOperationsImpl::remove(std::vector<TOrder> lines, DOrder 
   OrderRows::refreshAutoGratuity(model, orderTaxes);
   // The fee grows with the taxes back: its row is replaced, not doubled.
   OrderRows::refreshPaymentFee(model, orderTaxes, d_.newId);
-  co_await record({.type = RTableDetailType::removeTaxExempt,
-                   .rowId = header.id,
-                   .reason = QStringLiteral("Remove tax exempt"),
-                   .rTableDetailsId = rTableDetailsId});
-  co_await store(header, std::move(grouped), OrderRows::wireForm(orderTaxes), changeRow);
+  OrderReasonCreateRTableDetail request{.type = RTableDetailType::removeTaxExempt,
+                                        .rowId = header.id,
+                                        .reason = QStringLiteral("Remove tax exempt"),
+                                        .rTableDetailsId = rTableDetailsId};
+  co_await record(std::move(request));
+  co_await store(header, std::move(grouped), orderLevelRows(orderTaxes), changeRow);
 }
 
 QCoro::Task<> TaxExemptOperationsImpl::updateTaxExemptForDOrder(QString orderId, QString reason,
                                                                 QString rTableDetailsId) {
   co_await logged(kClass, QStringLiteral("UpdateTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
-    co_await record({.type = RTableDetailType::updateTaxExempt,
-                     .rowId = orderId,
-                     .reason = reason,
-                     .rTableDetailsId = rTableDetailsId});
+    OrderReasonCreateRTableDetail request{.type = RTableDetailType::updateTaxExempt,
+                                          .rowId = orderId,
+                                          .reason = reason,
+                                          .rTableDetailsId = rTableDetailsId};
+    co_await record(std::move(request));
   });
 }

@@ -29,15 +29,16 @@ class TaxExemptOperationsImpl : public TaxExemptOperations {
   QCoro::Task<> applyTaxExemptAndUpdateDOrder(QString reason, std::vector<TOrder> lines, DOrder header,
                                               std::vector<TOrderTax>& orderTaxes,
                                               std::vector<RTableDetail> details) override;
-  QCoro::Task<> removeTaxExemptForDOrder(std::vector<TOrder> lines, DOrder header, std::vector<TOrderTax>& orderTaxes,
-                                         QString rTableDetailsId, std::vector<RTableDetail> details) override;
+  QCoro::Task<> removeTaxExemptForDOrder(std::vector<TOrder> lines, DOrder header,
+                                         std::vector<TOrderTax>& orderTaxes, QString rTableDetailsId,
+                                         std::vector<RTableDetail> details) override;
   QCoro::Task<> updateTaxExemptForDOrder(QString orderId, QString reason, QString rTableDetailsId) override;
 
  private:
   QCoro::Task<std::optional<QString>> autoGratuityTypeId();
   QCoro::Task<QString> paymentFeeTypeId();
-  QCoro::Task<> apply(QString reason, std::vector<TOrder> lines, DOrder header, std::vector<TOrderTax>& orderTaxes,
-                      std::vector<RTableDetail> details);
+  QCoro::Task<> apply(QString reason, std::vector<TOrder> lines, DOrder header,
+                      std::vector<TOrderTax>& orderTaxes, std::vector<RTableDetail> details);
   QCoro::Task<> remove(std::vector<TOrder> lines, DOrder header, std::vector<TOrderTax>& orderTaxes,
                        QString rTableDetailsId, std::vector<RTableDetail> details);
   // Waits for the audit row: the load that follows must see it.

@@ -41,7 +41,8 @@ class RecordingReasonsWriter : public OrderReasonsWriter {
     if (request.type == RTableDetailType::removeTaxExempt) change["mark_deleted"] = "1";
     if (request.type == RTableDetailType::updateTaxExempt) change["key_value"] = json::utf8(keyValue);
     if (request.rTableDetailsId && !change.empty()) {
-      co_await tables->updateRemoteRow(std::move(change), *request.rTableDetailsId, QStringLiteral("r_table_details"));
+      QString table = QStringLiteral("r_table_details");
+      co_await tables->updateRemoteRow(std::move(change), *request.rTableDetailsId, std::move(table));
     }
     Json row = Json::object();
     row["id"] = json::utf8(OldUtils::getUniqueID());
@@ -51,7 +52,8 @@ class RecordingReasonsWriter : public OrderReasonsWriter {
     row["key_value"] = json::utf8(keyValue);
     row["dtedit"] = "now()";
     row["mark_deleted"] = "0";
-    co_await tables->createRemote(std::move(row), QStringLiteral("r_table_details"));
+    QString table = QStringLiteral("r_table_details");
+    co_await tables->createRemote(std::move(row), std::move(table));
     co_return std::nullopt;
   }
 
@@ -87,7 +89,8 @@ class OrderOperationsTest : public OrderBlocTest {
     OrderBlocTest::SetUp();
     openShift();
     auto newId = [this] { return session->newId(); };
-    discounts = std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), reasons, newId);
+    discounts =
+        std::make_shared<DiscountOperationsImpl>(sl<OrderMath>(), sl<UpdateRemoteOrder>(), reasons, newId);
     compliments = std::make_shared<ComplimentOperationsImpl>(ComplimentOperationsImpl::Dependencies{
         .orderMath = sl<OrderMath>(),
         .updateRemoteOrder = sl<UpdateRemoteOrder>(),

@@ -4,5 +4,6 @@
 #include "data/repositories/db_repository.h"
 
 QCoro::Task<> UpdateRemoteRTableDetails::handle(Json values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QString::fromLatin1(RTableDetail::table));
+  co_await repository_->updateRemoteRow(std::move(values), std::move(id),
+                                        QString::fromLatin1(RTableDetail::table));
 }

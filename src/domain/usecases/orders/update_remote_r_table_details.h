@@ -15,7 +15,8 @@ class DBRepository;
 // logged by the table API.
 class UpdateRemoteRTableDetails {
  public:
-  explicit UpdateRemoteRTableDetails(std::shared_ptr<DBRepository> repository) : repository_(std::move(repository)) {}
+  explicit UpdateRemoteRTableDetails(std::shared_ptr<DBRepository> repository)
+      : repository_(std::move(repository)) {}
   QCoro::Task<> handle(Json values, QString id);
 
  private:
