@@ -412,3 +412,20 @@ TEST_F(CheckoutHandlersTest, AnOrderTypeChangeReloadsWithTheLoadingIndicator) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckoutHandlersTest, ATaxExemptionIsStoredWithItsReasonAndTheNextLoadShowsIt) {
+  storeOrder("7120", {lineOf("71201", "7120", 10)});
+  load("7120");
+  const size_t loads = loadedCount();
+  add(TaxExemptEvent{QStringLiteral("EX-42")});
+  spinUntil([&] { return loadedCount() > loads; });
+  ASSERT_EQ(reasons->of(RTableDetailType::taxExempt).size(), 1u);
+  EXPECT_EQ(reasons->of(RTableDetailType::taxExempt).front().reason, "EX-42");
+  EXPECT_EQ(bloc->state().taxExemptId, "EX-42");
+  EXPECT_FALSE(bloc->state().rTableDetailsId.isEmpty());
+  EXPECT_TRUE(rights->asked.contains("pos.order.tax_exempt"));
+}
+
+}  // namespace
