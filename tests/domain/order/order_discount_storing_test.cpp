@@ -116,3 +116,39 @@ TEST_F(OrderDiscountStoringTest, StoringALineDiscountWritesItsRowWithoutPayments
 }
 
 }  // namespace
+
+namespace {
+
+// A line voided in full is stored as the server holds it, not as netted.
+TEST_F(OrderDiscountStoringTest, StoringAnOrderDiscountRecordsTheAmountAndSendsAFullyVoidedLineAsStored) {
+  AOrder order = storeDiscounted("5404");
+  std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
+  DOrder header = order.dOrder;
+  header.discountamount = 4;
+  OrderMath::CalcArgs args;
+  args.tOrders = &lines;
+  CalculateOrderModel model = run(sl<OrderMath>()->calc(header, args));
+  std::vector<TOrder> netted = lines;
+  netted[0].quantity = 0;  // as the checkout shows a line voided in full
+  model.tOrders = &netted;
+
+  server.clearRequests();
+  ASSERT_TRUE(run(discounts->applyDiscountForDOrderAndUpdate(order, true, model, "Voucher")));
+  const Json row = account->rows("t_order_discount", "id = '540401'")[0];
+  EXPECT_EQ(json::toDouble(json::text(row, "discount_amount")), 4);
+  EXPECT_EQ(json::text(row, "comment"), "Voucher");
+  const Json body = updateBodies().front();
+  EXPECT_EQ(body["t_order_price_type"], Json::array());
+  ASSERT_FALSE(body["t_order"].empty());
+  EXPECT_EQ(json::toDouble(json::textForm(body["t_order"][0]["quantity"])), 1);
+  settle();
+  ASSERT_EQ(reasons->of(RTableDetailType::discountOrder).size(), 1u);
+  EXPECT_EQ(reasons->of(RTableDetailType::discountOrder)[0].reason, "Voucher");
+
+  // A voided line the server does not hold cannot be stored: logged, false.
+  netted[0].id = "no-such-line";
+  EXPECT_FALSE(run(discounts->applyDiscountForDOrderAndUpdate(order, true, model, "Voucher")));
+  EXPECT_TRUE(log->entries.last().startsWith("DiscountOperations/UpdateDiscountForDOrder"));
+}
+
+}  // namespace
