@@ -100,7 +100,7 @@ double OrderBloc::paid() const {
 
 void OrderBloc::releaseAuditRowsAfterSave() {
   for (OrderReasonCreateRTableDetail& row : auditRowsAfterSave)
-    OrderReasons::post(d_.reasons, std::move(row));
+    postRTableRecord(d_.reasons, std::move(row));
   auditRowsAfterSave.clear();
 }
 
