@@ -13,7 +13,14 @@ ScriptedChannelPeer::ScriptedChannelPeer() {
   server_.listen(QStringLiteral("velmar-sdk-peer-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-ScriptedChannelPeer::~ScriptedChannelPeer() { server_.close(); }
+ScriptedChannelPeer::~ScriptedChannelPeer() {
+  // The sockets would report their closing to this half-destroyed peer.
+  for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>()) {
+    QObject::disconnect(socket, nullptr, nullptr, nullptr);
+    delete socket;
+  }
+  server_.close();
+}
 
 void ScriptedChannelPeer::onMethod(const QString& channel, const QString& method, MethodScript script) {
   methods_[{channel, method}] = std::move(script);

@@ -74,8 +74,9 @@ QCoro::Task<TerminalResult> PaxRequst::run(QString transactionType) {
   row.request = json::dump(requestSummary(transactionType, *amounts, data_.order->dOrder.id));
   PosLinkRecordPtr response;
   std::exception_ptr failure;
+  POSLinkTransactionApi api(context_->messenger);
   try {
-    response = co_await POSLinkTransactionApi(context_->messenger).doCredit(request);
+    response = co_await api.doCredit(request);
   } catch (...) {
     failure = std::current_exception();
   }

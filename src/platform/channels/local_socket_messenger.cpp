@@ -36,7 +36,14 @@ void appendU32(QByteArray& buffer, quint32 value) {
 LocalSocketMessenger::LocalSocketMessenger(QString serverName, QObject* parent)
     : QObject(parent), serverName_(std::move(serverName)) {}
 
-LocalSocketMessenger::~LocalSocketMessenger() { dropAll(); }
+LocalSocketMessenger::~LocalSocketMessenger() {
+  dropAll();
+  // Its closing must not call back into this half-destroyed messenger.
+  if (socket_) {
+    socket_->disconnect(this);
+    delete socket_;
+  }
+}
 
 QByteArray LocalSocketMessenger::frame(const QByteArray& body) {
   QByteArray framed;
