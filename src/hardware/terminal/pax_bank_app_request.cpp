@@ -215,10 +215,11 @@ QCoro::Task<QString> PaxBankAppRequest::call(QString function, Json request,
   } catch (...) {
     failure = std::current_exception();
   }
-  const Json parsed = json::parseOrNull(answer);
-  co_await log(function, std::move(request),
-               failure ? Json(json::utf8(ExceptionUtils::describe(failure))) : parsed.is_null() ? Json(json::utf8(answer)) : parsed,
-               !failure && !parsed.is_null());
+  Json response = json::parseOrNull(answer);
+  const bool answered = !failure && !response.is_null();
+  if (failure) response = json::utf8(ExceptionUtils::describe(failure));
+  else if (response.is_null()) response = json::utf8(answer);
+  co_await log(function, std::move(request), std::move(response), answered);
   if (failure) std::rethrow_exception(failure);
   co_return answer;
 }
