@@ -4,15 +4,20 @@
 #include "app/registry/service_registry.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
 #include "data/sources/remote/remote_db.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
+#include "hardware/terminal/forte_sunmi_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/pax_bank_app_request.h"
 #include "hardware/terminal/pax_request.h"
+#include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/terminal_source.h"
 #include "platform/channels/local_socket_messenger.h"
@@ -58,6 +63,20 @@ void registerPaymentServices(ServiceRegistry& r) {
     providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] = bankApp(std::type_identity<FreedomRequest>());
     providers->sources[AppTerminalTypeProvider::BankCenterPaxTerminal] =
         bankApp(std::type_identity<BankCenterRequest>());
+    auto forte = std::make_shared<ForteContext>();
+    forte->sdk = sdk;
+    // The vendor's key stands until the installation configures its own.
+    forte->apiKey = SharedDB::instance().read(QStringLiteral("sunmiSdkApiKey")).value_or(QString());
+    if (forte->apiKey.isEmpty()) forte->apiKey = QStringLiteral("3b9c41a7-62de-4f08-9a1c-57e2d0b6c4f9");
+    forte->deviceSettings = [](QString deviceId) -> QCoro::Task<std::optional<Json>> {
+      co_return co_await TerminalFunctions::getPaymentDeviceSettings(*sl<GetLocalSettings>(), deviceId);
+    };
+    forte->employeeId = []() -> QCoro::Task<std::optional<QString>> { co_return EmployeeUtils::instance().employeeId(); };
+    forte->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
+    forte->uniqueId = [] { return OldUtils::getUniqueID(); };
+    providers->sources[AppTerminalTypeProvider::forteSunmiTerminal] = [forte](TerminalData& data) {
+      return std::make_unique<ForteSunmiRequest>(data, forte);
+    };
     providers->sources[AppTerminalTypeProvider::pax] = [sdk](TerminalData& data) {
       return std::make_unique<PaxRequst>(data, sdk);
     };
