@@ -2,6 +2,7 @@
 
 #include "app/logging/logging_methods.h"
 #include "app/registry/service_registry.h"
+#include "data/db/aes_helper.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "core/utils/employee_utils.h"
@@ -13,6 +14,7 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/forte_sunmi_request.h"
+#include "hardware/terminal/halyk_tap2pay_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/pax_bank_app_request.h"
@@ -22,6 +24,7 @@
 #include "hardware/terminal/terminal_source.h"
 #include "platform/channels/local_socket_messenger.h"
 #include "platform/halyk_sdk/method_channel_halyk_sdk.h"
+#include "platform/halyk_tap2pay_sdk/method_channel_halyk_tap2pay_sdk.h"
 
 void registerPaymentServices(ServiceRegistry& r) {
   // The device facts are known once start-up has read the device model.
@@ -76,6 +79,19 @@ void registerPaymentServices(ServiceRegistry& r) {
     forte->uniqueId = [] { return OldUtils::getUniqueID(); };
     providers->sources[AppTerminalTypeProvider::forteSunmiTerminal] = [forte](TerminalData& data) {
       return std::make_unique<ForteSunmiRequest>(data, forte);
+    };
+    auto tap2pay = std::make_shared<Tap2PayContext>();
+    tap2pay->gateway = gateway;
+    tap2pay->writePreference = [](QString key, QString value) {
+      return SharedDB::instance().write(std::move(key), std::move(value));
+    };
+    tap2pay->decrypt = [](const QString& encrypted, const QString& label) { return AESHelper::decrypt(encrypted, label); };
+    // The bank's salt stands until the installation configures its own.
+    tap2pay->salt = SharedDB::instance().read(QStringLiteral("halykTap2PaySalt")).value_or(QString());
+    if (tap2pay->salt.isEmpty()) tap2pay->salt = QStringLiteral("Tq7MzKw2PbLd9VsNx4HgRc8JfYe3UaWo");
+    providers->sources[AppTerminalTypeProvider::halykTap2Pay] = [tap2pay, sdk](TerminalData& data) {
+      return std::make_unique<HalykTap2PayRequest>(data, std::make_shared<MethodChannelHalykTap2paySdk>(sdk->messenger),
+                                                   tap2pay);
     };
     providers->sources[AppTerminalTypeProvider::pax] = [sdk](TerminalData& data) {
       return std::make_unique<PaxRequst>(data, sdk);
