@@ -22,9 +22,55 @@
 #include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/terminal_source.h"
+#include "hardware/terminal/sunmi_tsys.h"
+#include "hardware/terminal/sunmi_utils.h"
+#include "hardware/terminal/valor_plugin.h"
 #include "platform/channels/local_socket_messenger.h"
+#include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
+#include "platform/valor/method_channel_valor_plugin.h"
 #include "platform/halyk_sdk/method_channel_halyk_sdk.h"
 #include "platform/halyk_tap2pay_sdk/method_channel_halyk_tap2pay_sdk.h"
+
+namespace {
+
+// The vendor SDKs answer through the host process of the payment device;
+// where none runs, every channel answers as an absent SDK does.
+std::shared_ptr<BinaryMessenger> vendorSdkMessenger() {
+  static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
+  return messenger;
+}
+
+ApiRequestLog requestLog() {
+  return [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+}
+
+QString sunmiApiKey() {
+  // The vendor's key stands until the installation configures its own.
+  const QString key = SharedDB::instance().read(QStringLiteral("sunmiSdkApiKey")).value_or(QString());
+  return key.isEmpty() ? QStringLiteral("3b9c41a7-62de-4f08-9a1c-57e2d0b6c4f9") : key;
+}
+
+}  // namespace
+
+VendorSdkStartup vendorSdkStartup() {
+  VendorSdkStartup steps;
+  steps.initValor = []() -> QCoro::Task<> {
+    ValorUtils utils(std::make_shared<MethodChannelValorPlugin>(vendorSdkMessenger()), requestLog(),
+                     DeviceUtils::instance().isNewlandOrQti);
+    co_await utils.init();
+  };
+  steps.initSunmi = []() -> QCoro::Task<> {
+    SunmiUtils utils(std::make_shared<SunmiSdk>(vendorSdkMessenger(), requestLog(), sunmiApiKey()),
+                     DeviceUtils::instance().isSunmi);
+    co_await utils.init();
+  };
+  steps.initSunmiTsys = []() -> QCoro::Task<> {
+    SunmiTsysUtils utils(std::make_shared<MethodChannelSunmiTsys>(vendorSdkMessenger()), requestLog(),
+                         DeviceUtils::instance().isSunmi);
+    co_await utils.init();
+  };
+  return steps;
+}
 
 void registerPaymentServices(ServiceRegistry& r) {
   // The device facts are known once start-up has read the device model.
@@ -49,11 +95,8 @@ void registerPaymentServices(ServiceRegistry& r) {
     providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
       return std::make_unique<KaspiRequest>(data, lan);
     };
-    // The vendor SDKs answer through the host process of the payment device;
-    // where none runs, every channel answers as an absent SDK does.
-    static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
     auto sdk = std::make_shared<SdkChannelContext>();
-    sdk->messenger = messenger;
+    sdk->messenger = vendorSdkMessenger();
     sdk->log = gateway->log;
     sdk->facts = providers->facts;
     const auto bankApp = [sdk](auto tag) {
@@ -68,9 +111,7 @@ void registerPaymentServices(ServiceRegistry& r) {
         bankApp(std::type_identity<BankCenterRequest>());
     auto forte = std::make_shared<ForteContext>();
     forte->sdk = sdk;
-    // The vendor's key stands until the installation configures its own.
-    forte->apiKey = SharedDB::instance().read(QStringLiteral("sunmiSdkApiKey")).value_or(QString());
-    if (forte->apiKey.isEmpty()) forte->apiKey = QStringLiteral("3b9c41a7-62de-4f08-9a1c-57e2d0b6c4f9");
+    forte->apiKey = sunmiApiKey();
     forte->deviceSettings = [](QString deviceId) -> QCoro::Task<std::optional<Json>> {
       co_return co_await TerminalFunctions::getPaymentDeviceSettings(*sl<GetLocalSettings>(), deviceId);
     };

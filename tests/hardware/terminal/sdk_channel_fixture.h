@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 
@@ -63,7 +64,10 @@ class SdkChannelFixture : public ::testing::Test {
 
   // A byte file beside the tests; VELMAR_WRITE_GOLDEN=1 writes it from `actual`.
   static QByteArray golden(const char* name, const QByteArray& actual) {
-    const QString path = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
+    // The compiler names this file relative to the build folder, the parent
+    // of the test program's.
+    const QString source = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).filePath(QString::fromUtf8(__FILE__));
+    const QString path = QFileInfo(source).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
     QFile file(path);
     if (qEnvironmentVariableIntValue("VELMAR_WRITE_GOLDEN") == 1 && file.open(QIODevice::WriteOnly)) {
       file.write(actual);
