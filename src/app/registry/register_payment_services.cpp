@@ -2,15 +2,15 @@
 
 #include "app/logging/logging_methods.h"
 #include "app/registry/service_registry.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
 #include "data/db/aes_helper.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
-#include "core/utils/employee_utils.h"
-#include "core/utils/old_utils.h"
 #include "data/sources/remote/remote_db.h"
-#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/forte_sunmi_request.h"
@@ -21,15 +21,15 @@
 #include "hardware/terminal/pax_request.h"
 #include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
-#include "hardware/terminal/terminal_source.h"
 #include "hardware/terminal/sunmi_tsys.h"
 #include "hardware/terminal/sunmi_utils.h"
+#include "hardware/terminal/terminal_source.h"
 #include "hardware/terminal/valor_plugin.h"
 #include "platform/channels/local_socket_messenger.h"
-#include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
-#include "platform/valor/method_channel_valor_plugin.h"
 #include "platform/halyk_sdk/method_channel_halyk_sdk.h"
 #include "platform/halyk_tap2pay_sdk/method_channel_halyk_tap2pay_sdk.h"
+#include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
+#include "platform/valor/method_channel_valor_plugin.h"
 
 namespace {
 
@@ -105,8 +105,10 @@ void registerPaymentServices(ServiceRegistry& r) {
         return std::make_unique<Request>(data, std::make_shared<MethodChannelHalykSdk>(sdk->messenger), sdk);
       };
     };
-    providers->sources[AppTerminalTypeProvider::HalykPaxTerminal] = bankApp(std::type_identity<HalykRequest>());
-    providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] = bankApp(std::type_identity<FreedomRequest>());
+    providers->sources[AppTerminalTypeProvider::HalykPaxTerminal] =
+        bankApp(std::type_identity<HalykRequest>());
+    providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] =
+        bankApp(std::type_identity<FreedomRequest>());
     providers->sources[AppTerminalTypeProvider::BankCenterPaxTerminal] =
         bankApp(std::type_identity<BankCenterRequest>());
     auto forte = std::make_shared<ForteContext>();
@@ -115,7 +117,9 @@ void registerPaymentServices(ServiceRegistry& r) {
     forte->deviceSettings = [](QString deviceId) -> QCoro::Task<std::optional<Json>> {
       co_return co_await TerminalFunctions::getPaymentDeviceSettings(*sl<GetLocalSettings>(), deviceId);
     };
-    forte->employeeId = []() -> QCoro::Task<std::optional<QString>> { co_return EmployeeUtils::instance().employeeId(); };
+    forte->employeeId = []() -> QCoro::Task<std::optional<QString>> {
+      co_return EmployeeUtils::instance().employeeId();
+    };
     forte->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
     forte->uniqueId = [] { return OldUtils::getUniqueID(); };
     providers->sources[AppTerminalTypeProvider::forteSunmiTerminal] = [forte](TerminalData& data) {
@@ -126,13 +130,15 @@ void registerPaymentServices(ServiceRegistry& r) {
     tap2pay->writePreference = [](QString key, QString value) {
       return SharedDB::instance().write(std::move(key), std::move(value));
     };
-    tap2pay->decrypt = [](const QString& encrypted, const QString& label) { return AESHelper::decrypt(encrypted, label); };
+    tap2pay->decrypt = [](const QString& encrypted, const QString& label) {
+      return AESHelper::decrypt(encrypted, label);
+    };
     // The bank's salt stands until the installation configures its own.
     tap2pay->salt = SharedDB::instance().read(QStringLiteral("halykTap2PaySalt")).value_or(QString());
     if (tap2pay->salt.isEmpty()) tap2pay->salt = QStringLiteral("Tq7MzKw2PbLd9VsNx4HgRc8JfYe3UaWo");
     providers->sources[AppTerminalTypeProvider::halykTap2Pay] = [tap2pay, sdk](TerminalData& data) {
-      return std::make_unique<HalykTap2PayRequest>(data, std::make_shared<MethodChannelHalykTap2paySdk>(sdk->messenger),
-                                                   tap2pay);
+      return std::make_unique<HalykTap2PayRequest>(
+          data, std::make_shared<MethodChannelHalykTap2paySdk>(sdk->messenger), tap2pay);
     };
     providers->sources[AppTerminalTypeProvider::pax] = [sdk](TerminalData& data) {
       return std::make_unique<PaxRequst>(data, sdk);

@@ -12,7 +12,9 @@ namespace {
 using T = TransactionType;
 using P = AppTerminalTypeProvider;
 
-QString hint(QStringView key) { return AppLocalizations::instance().text(key); }
+QString hint(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
 
 QString textAt(const Json& object, const char* key) {
   const auto it = object.find(key);
@@ -21,7 +23,8 @@ QString textAt(const Json& object, const char* key) {
 
 QString requiredText(const Json& object, const char* key) {
   const auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) throw std::invalid_argument(std::string(key) + " is not a text");
+  if (it == object.end() || !it->is_string())
+    throw std::invalid_argument(std::string(key) + " is not a text");
   return json::qs(it->get<std::string>());
 }
 
@@ -43,9 +46,13 @@ QString sdkDate(const Json& sale) {
 }  // namespace
 
 ForteSunmiRequest::ForteSunmiRequest(TerminalData& data, std::shared_ptr<const ForteContext> context)
-    : data_(data), context_(std::move(context)), sdk_(context_->sdk->messenger, context_->sdk->log, context_->apiKey) {}
+    : data_(data),
+      context_(std::move(context)),
+      sdk_(context_->sdk->messenger, context_->sdk->log, context_->apiKey) {}
 
-qint64 ForteSunmiRequest::minorUnits(double amount) { return std::llround(amount * 100); }
+qint64 ForteSunmiRequest::minorUnits(double amount) {
+  return std::llround(amount * 100);
+}
 
 QCoro::Task<TerminalResult> ForteSunmiRequest::send() {
   switch (data_.transactionType) {
@@ -131,8 +138,8 @@ QCoro::Task<> ForteSunmiRequest::abandonDocument(QString documentNr) {
 QCoro::Task<> ForteSunmiRequest::logFailure(std::exception_ptr error, const char* method) {
   LogOptions options;
   options.disableDialog = true;
-  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("SunmiRequest"), QString::fromLatin1(method),
-                                      options);
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("SunmiRequest"),
+                                      QString::fromLatin1(method), options);
 }
 
 QCoro::Task<TerminalResult> ForteSunmiRequest::sale() {
@@ -176,8 +183,8 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::refund() {
   std::exception_ptr failure;
   try {
     const QString saleDate = sdkDate(data_.paymentData->at(kProviderKey).at("sale"));
-    const Json answer =
-        co_await sdk_.refundPayment(documentNr, minorUnits(data_.mainAmt), textAt(*sale, "RRN"), textAt(*sale, "STAN"), saleDate);
+    const Json answer = co_await sdk_.refundPayment(documentNr, minorUnits(data_.mainAmt),
+                                                    textAt(*sale, "RRN"), textAt(*sale, "STAN"), saleDate);
     // The bank's refusal is a code of the SDK, whatever the interface language.
     if (textAt(answer, "refundStatus") == QLatin1String(kDeclined)) {
       result.error = hint(u"terminalScreenHintsDeclined");
@@ -205,7 +212,8 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::voidTransaction() {
   const QString date = TerminalFunctions::isoLocalNow();
   std::exception_ptr failure;
   try {
-    const Json answer = co_await sdk_.voidTransaction(requiredText(*sale, "operationId"), minorUnits(data_.mainAmt));
+    const Json answer =
+        co_await sdk_.voidTransaction(requiredText(*sale, "operationId"), minorUnits(data_.mainAmt));
     const QString status = textAt(answer, "voidStatus");
     // A void the bank refused leaves the money taken.
     if (status == QLatin1String(kDeclined) || status == QLatin1String("FAILED")) {
@@ -224,7 +232,8 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::voidTransaction() {
   co_return result;
 }
 
-QCoro::Task<TerminalResult> ForteSunmiRequest::closing(const char* method, std::function<QCoro::Task<>()> call) {
+QCoro::Task<TerminalResult> ForteSunmiRequest::closing(const char* method,
+                                                       std::function<QCoro::Task<>()> call) {
   TerminalResult result = TerminalResult::failure(P::forteSunmiTerminal);
   std::exception_ptr failure;
   try {
@@ -265,13 +274,13 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::closeDay() {
   if (!employee || employee->isEmpty()) {
     const LogOptions options;
     co_await ExceptionUtils::logRuntime(QStringLiteral("Employee is not properly loaded!"), QString(),
-                                        QStringLiteral("SunmiRequest"), QStringLiteral("closeBatch"), options);
+                                        QStringLiteral("SunmiRequest"), QStringLiteral("closeBatch"),
+                                        options);
     co_return TerminalResult::failure(P::forteSunmiTerminal);
   }
   const QString id = *employee;
-  TerminalResult result = co_await closing("closeBatch", [this, id, login]() -> QCoro::Task<> {
-    co_await sdk_.closeDay(id, login);
-  });
+  TerminalResult result = co_await closing(
+      "closeBatch", [this, id, login]() -> QCoro::Task<> { co_await sdk_.closeDay(id, login); });
   if (result.succeeded())
     result.data = TerminalFunctions::addPaymentData(data_, QString::fromLatin1(kProviderKey), Json::object());
   co_return result;

@@ -21,7 +21,9 @@ using P = AppTerminalTypeProvider;
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
-[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void fail(const QString& text) {
+  throw std::runtime_error(text.toStdString());
+}
 
 Json member(const Json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
@@ -38,13 +40,16 @@ Json amountData(double amount) {
   return Json{{"currencyCode", "643"}, {"amount", HalykTap2Pay::hundredths(amount)}, {"amountExponent", "2"}};
 }
 
-Json credentials(const QString& token) { return Json{{"authorizationToken", json::utf8(token)}}; }
+Json credentials(const QString& token) {
+  return Json{{"authorizationToken", json::utf8(token)}};
+}
 
 // The stored forms of secrets: a log row keeps that they were sent, not them.
 Json masked(Json body) {
   if (body.contains("SysPwd")) body["SysPwd"] = "***";
   if (body.contains("Token")) body["Token"] = "***";
-  if (body.contains("credentials") && body["credentials"].is_object()) body["credentials"]["authorizationToken"] = "***";
+  if (body.contains("credentials") && body["credentials"].is_object())
+    body["credentials"]["authorizationToken"] = "***";
   return body;
 }
 
@@ -58,10 +63,13 @@ QString nowText() {
 
 }  // namespace
 
-qint64 HalykTap2Pay::hundredths(double amount) { return std::llround(amount * 100); }
+qint64 HalykTap2Pay::hundredths(double amount) {
+  return std::llround(amount * 100);
+}
 
 QString HalykTap2Pay::hashPassword(const QString& salt, const QString& password) {
-  return QString::fromLatin1(QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+  return QString::fromLatin1(
+      QCryptographicHash::hash((salt + password).toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 Json HalykTap2Pay::toJsonGetToken(const std::function<QString(const QString&, const QString&)>& decrypt,
@@ -111,7 +119,8 @@ Json HalykTap2Pay::toJson(const QString& operationType, const QString& token) co
   return Json{{"credentials", credentials(token)},
               {"operationData",
                {{"instrument", "CARD"},
-                {"operationExternalId", data_.transactionUniqueId ? Json(json::utf8(*data_.transactionUniqueId)) : Json()},
+                {"operationExternalId",
+                 data_.transactionUniqueId ? Json(json::utf8(*data_.transactionUniqueId)) : Json()},
                 {"amountData", amountData(data_.mainAmt)},
                 {"goods", {{"product", products}}}}}};
 }
@@ -124,7 +133,9 @@ HalykTap2PayRequest::HalykTap2PayRequest(TerminalData& data, std::shared_ptr<Hal
   row_.idlink = QStringLiteral("0");
 }
 
-QCoro::Task<> HalykTap2PayRequest::writeRow() { co_await context_->gateway->log(row_); }
+QCoro::Task<> HalykTap2PayRequest::writeRow() {
+  co_await context_->gateway->log(row_);
+}
 
 QCoro::Task<TerminalResult> HalykTap2PayRequest::send() {
   switch (data_.transactionType) {
@@ -235,7 +246,8 @@ QCoro::Task<TerminalResult> HalykTap2PayRequest::sendRequest(QString operationTy
       const bool approved = code.is_number_integer() && code.get<qint64>() == 0 &&
                             (host.is_object() || operationType == QLatin1String("CLOSE_DAY"));
       const Json description = member(decides, "description");
-      if (!description.is_null() && !description.is_string()) fail(QStringLiteral("description is not a text"));
+      if (!description.is_null() && !description.is_string())
+        fail(QStringLiteral("description is not a text"));
       const QString text = description.is_string() ? json::qs(description.get<std::string>()) : QString();
       if (approved) {
         result.result = TransactionResult::success;

@@ -30,8 +30,8 @@ class HalykTap2Pay {
 
   // Throws std::runtime_error "no payment device", "no authorization data",
   // or for a system password that is not a text.
-  Json toJsonGetToken(const std::function<QString(const QString&, const QString&)>& decrypt, const QString& salt,
-                      const QString& language) const;
+  Json toJsonGetToken(const std::function<QString(const QString&, const QString&)>& decrypt,
+                      const QString& salt, const QString& language) const;
   // Throws for a refund without its stored "auth" payment.
   Json toJson(const QString& operationType, const QString& token) const;
   static QString hashPassword(const QString& salt, const QString& password);

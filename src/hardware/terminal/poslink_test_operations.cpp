@@ -8,7 +8,8 @@ PosLinkRecordPtr creditCommand(const QString& type, const QString& amount, std::
                                const QString& reference) {
   const PosLinkApiSchema& schema = PosLinkApiSchema::transaction();
   auto amounts = std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionAmountRequest"));
-  amounts->setText(QStringLiteral("transactionAmount"), amount).setText(QStringLiteral("tipAmount"), std::move(tips));
+  amounts->setText(QStringLiteral("transactionAmount"), amount)
+      .setText(QStringLiteral("tipAmount"), std::move(tips));
   auto trace = std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionTraceRequest"));
   trace->setText(QStringLiteral("ecrReferenceNumber"), reference);
   auto request = std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionDoCreditRequest"));

@@ -29,7 +29,8 @@ class PosLinkTestOperations {
 
   // `confirmRefundRight` answers whether the signed-in employee, or a just
   // confirmed access PIN, holds the refund right.
-  PosLinkTestOperations(std::shared_ptr<BinaryMessenger> messenger, std::function<QCoro::Task<bool>()> confirmRefundRight);
+  PosLinkTestOperations(std::shared_ptr<BinaryMessenger> messenger,
+                        std::function<QCoro::Task<bool>()> confirmRefundRight);
 
   QCoro::Task<> sale(QString amount, QString tips);
   // False when the right was refused and nothing was sent.

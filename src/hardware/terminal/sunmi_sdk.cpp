@@ -8,12 +8,14 @@ namespace {
 
 const QString kApiName = QStringLiteral("ForteSunmiTerminal");
 
-constexpr const char* kRefundKeys[] = {"operationId", "documentNr", "refundedAmount", "rrn",
+constexpr const char* kRefundKeys[] = {"operationId", "documentNr",   "refundedAmount", "rrn",
                                        "stan",        "refundStatus", "receiptText"};
 constexpr const char* kVoidKeys[] = {"operationId", "documentNr", "voidedAmount", "rrn",
                                      "stan",        "voidStatus", "receiptText"};
 
-[[noreturn]] void fail(const std::string& text) { throw std::invalid_argument(text); }
+[[noreturn]] void fail(const std::string& text) {
+  throw std::invalid_argument(text);
+}
 
 Json member(const Json& object, const char* key) {
   const auto it = object.find(key);
@@ -55,8 +57,8 @@ ChannelValue paymentArguments(qint64 amount, const QString& documentNr, bool ski
                      {"skipCustomerReceiptPrint", skipCustomer}});
 }
 
-ChannelValue refundArguments(qint64 amount, const QString& documentNr, const QString& stan, const QString& date,
-                             const QString& rrn) {
+ChannelValue refundArguments(qint64 amount, const QString& documentNr, const QString& stan,
+                             const QString& date, const QString& rrn) {
   return channelMap({{"refundAmount", amount},
                      {"currencyCode", SunmiSdk::kCurrency},
                      {"documentNr", documentNr},
@@ -89,11 +91,14 @@ ChannelValue dayArguments(const QString& id, const QString& name) {
   return channelMap({{"operatorId", id}, {"operatorName", name}});
 }
 
-ChannelValue modeArguments(const QString& key, const QString& mode) { return channelMap({{"apiKey", key}, {"mode", mode}}); }
+ChannelValue modeArguments(const QString& key, const QString& mode) {
+  return channelMap({{"apiKey", key}, {"mode", mode}});
+}
 
 }  // namespace
 
-SunmiSdk::SunmiSdk(std::shared_ptr<BinaryMessenger> messenger, ApiRequestLog log, QString apiKey, int timeoutMs)
+SunmiSdk::SunmiSdk(std::shared_ptr<BinaryMessenger> messenger, ApiRequestLog log, QString apiKey,
+                   int timeoutMs)
     : channel_(QString::fromLatin1(kChannel), std::move(messenger), timeoutMs),
       log_(std::move(log)),
       apiKey_(std::move(apiKey)) {}
@@ -129,12 +134,14 @@ Json SunmiSdk::saleAnswer(const Json& answer, bool stored) {
   const Json cardName = member(answer, "cardName");
   if (!cardName.is_string()) fail("cardName is not a text");
   written["cardName"] = cardName;
-  written["amountAdditionalField"] = textList(member(answer, "amountAdditionalField"), "amountAdditionalField");
+  written["amountAdditionalField"] =
+      textList(member(answer, "amountAdditionalField"), "amountAdditionalField");
   written["dccStatus"] = stored ? Json() : member(answer, "DCCStatus");
   return written;
 }
 
-Json SunmiSdk::amountAnswer(const Json& answer, const char* amountKey, const char* const* keys, std::size_t count) {
+Json SunmiSdk::amountAnswer(const Json& answer, const char* amountKey, const char* const* keys,
+                            std::size_t count) {
   Json written = Json::object();
   for (std::size_t i = 0; i < count; ++i) {
     Json value = member(answer, keys[i]);
@@ -177,7 +184,8 @@ QCoro::Task<> SunmiSdk::log(QString method, QString request, Json response, QStr
 
 QCoro::Task<Json> SunmiSdk::startCardPayment(qint64 amount, QString documentNr, bool skipReceiptPrint,
                                              bool skipCustomerReceiptPrint) {
-  const ChannelValue arguments = paymentArguments(amount, documentNr, skipReceiptPrint, skipCustomerReceiptPrint);
+  const ChannelValue arguments =
+      paymentArguments(amount, documentNr, skipReceiptPrint, skipCustomerReceiptPrint);
   const QString request = requestText(arguments);
   const Reply reply = co_await invoke(QStringLiteral("startCardPayment"), arguments);
   if (reply.errorCode) {
@@ -233,8 +241,8 @@ QCoro::Task<> SunmiSdk::closing(QString method, ChannelValue arguments, QString 
   const QString request = requestText(arguments);
   const Reply reply = co_await invoke(method, arguments);
   if (reply.errorCode) {
-    const QString text = failure + QStringLiteral(" failed: '") + *reply.errorMessage + u' ' + *reply.errorCode +
-                         QStringLiteral("'.");
+    const QString text = failure + QStringLiteral(" failed: '") + *reply.errorMessage + u' ' +
+                         *reply.errorCode + QStringLiteral("'.");
     co_await log(method, request, json::utf8(text), QStringLiteral("exception"));
     throw std::runtime_error(text.toStdString());
   }
@@ -243,7 +251,8 @@ QCoro::Task<> SunmiSdk::closing(QString method, ChannelValue arguments, QString 
 
 QCoro::Task<> SunmiSdk::closeDocument(QString documentNr, QStringList operationIdList, bool skipReceiptPrint,
                                       bool skipCustomerReceiptPrint) {
-  ChannelValue arguments = closeArguments(documentNr, operationIdList, skipReceiptPrint, skipCustomerReceiptPrint);
+  ChannelValue arguments =
+      closeArguments(documentNr, operationIdList, skipReceiptPrint, skipCustomerReceiptPrint);
   co_await closing(QStringLiteral("closeDocument"), std::move(arguments), QStringLiteral("Close document"));
 }
 
@@ -258,9 +267,10 @@ QCoro::Task<> SunmiSdk::setApplicationMode(QString mode) {
   const QString request = QStringLiteral("{mode: ") + mode + QStringLiteral("}");
   const Reply reply = co_await invoke(QStringLiteral("setApplicationMode"), arguments);
   if (reply.errorCode) {
-    const QString text = QStringLiteral("ERROR_MESSAGE: ") + *reply.errorMessage + QStringLiteral("\n ERROR CODE ") +
-                         *reply.errorCode + QStringLiteral(".");
-    co_await log(QStringLiteral("setApplicationMode"), request, json::utf8(text), QStringLiteral("exception"));
+    const QString text = QStringLiteral("ERROR_MESSAGE: ") + *reply.errorMessage +
+                         QStringLiteral("\n ERROR CODE ") + *reply.errorCode + QStringLiteral(".");
+    co_await log(QStringLiteral("setApplicationMode"), request, json::utf8(text),
+                 QStringLiteral("exception"));
     throw std::runtime_error(QStringLiteral("PlatformException(%1, %2, null, null)")
                                  .arg(*reply.errorCode, *reply.errorMessage)
                                  .toStdString());

@@ -22,7 +22,8 @@ class SunmiSdk {
   // A card payment waits for the customer at the device.
   static constexpr int kTimeoutMs = 300'000;
 
-  SunmiSdk(std::shared_ptr<BinaryMessenger> messenger, ApiRequestLog log, QString apiKey, int timeoutMs = kTimeoutMs);
+  SunmiSdk(std::shared_ptr<BinaryMessenger> messenger, ApiRequestLog log, QString apiKey,
+           int timeoutMs = kTimeoutMs);
 
   // The sale answer in its written form ("cvmApplied", "dccStatus"). Throws
   // the text "Card payment failed: <message>" after a platform error and
@@ -42,7 +43,8 @@ class SunmiSdk {
   // Throws std::invalid_argument when a required key is missing or of another type.
   static Json saleAnswer(const Json& answer, bool stored);
   // A refund or void answer with its amount key defaulted to 0.
-  static Json amountAnswer(const Json& answer, const char* amountKey, const char* const* keys, std::size_t count);
+  static Json amountAnswer(const Json& answer, const char* amountKey, const char* const* keys,
+                           std::size_t count);
   // What a log row may keep of an answer.
   static Json loggable(Json answer);
   static QString requestText(const ChannelValue& arguments);

@@ -19,7 +19,8 @@ QCoro::Task<Json> SunmiTsysUtils::connect() {
   row.method = QStringLiteral("connect");
   row.apiName = QStringLiteral("SunmiTsysTerminal");
   row.request = QStringLiteral("{}");
-  row.response = failure ? Json(json::utf8(ExceptionUtils::describe(failure))) : Json(json::dump(answer).toStdString());
+  row.response =
+      failure ? Json(json::utf8(ExceptionUtils::describe(failure))) : Json(json::dump(answer).toStdString());
   row.status = failure ? QStringLiteral("error") : QStringLiteral("success");
   co_await log_(std::move(row));
   if (failure) std::rethrow_exception(failure);

@@ -15,7 +15,8 @@ class SunmiSdk;
 // ECR, elsewhere the change is refused.
 class SunmiUtils {
  public:
-  SunmiUtils(std::shared_ptr<SunmiSdk> sdk, bool isSunmiDevice) : sdk_(std::move(sdk)), isSunmiDevice_(isSunmiDevice) {}
+  SunmiUtils(std::shared_ptr<SunmiSdk> sdk, bool isSunmiDevice)
+      : sdk_(std::move(sdk)), isSunmiDevice_(isSunmiDevice) {}
 
   QCoro::Task<> init();
   // Sends only "ECR" or "STANDALONE", as written; the SDK's failure passes on.

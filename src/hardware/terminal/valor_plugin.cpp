@@ -10,7 +10,9 @@ namespace {
 
 const QString kApiName = QStringLiteral("valorTerminal");
 
-QString giftRequest(int giftCardType) { return json::dump(Json{{"giftCardType", giftCardType}}); }
+QString giftRequest(int giftCardType) {
+  return json::dump(Json{{"giftCardType", giftCardType}});
+}
 
 }  // namespace
 
@@ -39,12 +41,14 @@ QCoro::Task<> ValorPlugin::initializeSdk(int giftCardType) {
 }
 
 QCoro::Task<> ValorPlugin::loadConfig() {
-  co_await logged(QStringLiteral("loadConfig"), QStringLiteral("{}"), QStringLiteral("Configuration loaded successfully"),
+  co_await logged(QStringLiteral("loadConfig"), QStringLiteral("{}"),
+                  QStringLiteral("Configuration loaded successfully"),
                   [this] { return platform_->loadConfig(); });
 }
 
 QCoro::Task<> ValorPlugin::startSdkService() {
-  co_await logged(QStringLiteral("startSdkService"), QStringLiteral("{}"), QStringLiteral("Service started successfully"),
+  co_await logged(QStringLiteral("startSdkService"), QStringLiteral("{}"),
+                  QStringLiteral("Service started successfully"),
                   [this] { return platform_->startSdkService(); });
 }
 
@@ -65,8 +69,8 @@ QCoro::Task<> ValorUtils::initializeSdk() {
   if (!failure) co_return;
   LogOptions options;
   options.disableDialog = true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("ValorUtils"), QStringLiteral("initializeSdk"),
-                                      options);
+  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("ValorUtils"),
+                                      QStringLiteral("initializeSdk"), options);
 }
 
 QCoro::Task<> ValorPrinter::initPrinter() {
@@ -82,14 +86,18 @@ QCoro::Task<int> ValorPrinter::drawTwoText(QString leftText, QString rightText, 
   co_return co_await platform_->drawTwoText(leftText, rightText, textSize, bold);
 }
 
-QCoro::Task<int> ValorPrinter::drawThreeText(QString leftText, QString centerText, QString rightText, bool bold,
-                                             double textSize) {
+QCoro::Task<int> ValorPrinter::drawThreeText(QString leftText, QString centerText, QString rightText,
+                                             bool bold, double textSize) {
   co_return co_await platform_->drawThreeText(leftText, centerText, rightText, textSize, bold);
 }
 
-QCoro::Task<int> ValorPrinter::drawImage(QByteArray image) { co_return co_await platform_->drawImage(image); }
+QCoro::Task<int> ValorPrinter::drawImage(QByteArray image) {
+  co_return co_await platform_->drawImage(image);
+}
 
-QCoro::Task<> ValorPrinter::startPrint() { co_await platform_->startPrint(); }
+QCoro::Task<> ValorPrinter::startPrint() {
+  co_await platform_->startPrint();
+}
 
 QCoro::Task<> ValorPrinter::printTicket(std::vector<TicketItem> items, double textSize) {
   static const QRegularExpression markers(QStringLiteral("%[a-z]"));

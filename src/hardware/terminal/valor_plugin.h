@@ -56,7 +56,8 @@ class ValorPrinter {
   QCoro::Task<> initPrinter();
   QCoro::Task<> drawText(QString text, bool bold, double textSize);
   QCoro::Task<int> drawTwoText(QString leftText, QString rightText, bool bold, double textSize);
-  QCoro::Task<int> drawThreeText(QString leftText, QString centerText, QString rightText, bool bold, double textSize);
+  QCoro::Task<int> drawThreeText(QString leftText, QString centerText, QString rightText, bool bold,
+                                 double textSize);
   QCoro::Task<int> drawImage(QByteArray image);
   QCoro::Task<> startPrint();
 

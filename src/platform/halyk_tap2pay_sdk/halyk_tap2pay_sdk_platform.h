@@ -12,7 +12,8 @@ class HalykTap2paySdkPlatform {
  public:
   static constexpr const char* kChannel = "halyk_tap2pay_sdk";
   static constexpr const char* kPackageName = "ru.m4bank.softpos.halyk";
-  static constexpr const char* kActivityName = "ru.m4bank.feature.externalapplication.ExternalApplicationActivity";
+  static constexpr const char* kActivityName =
+      "ru.m4bank.feature.externalapplication.ExternalApplicationActivity";
 
   virtual ~HalykTap2paySdkPlatform() = default;
 

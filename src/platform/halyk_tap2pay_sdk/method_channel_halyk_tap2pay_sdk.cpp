@@ -14,7 +14,7 @@ ChannelValue operationArguments(const QString& operationType, const QString& inp
 }  // namespace
 
 QCoro::Task<std::optional<QString>> MethodChannelHalykTap2paySdk::startOperation(QString inputJson,
-                                                                               QString operationType) {
+                                                                                 QString operationType) {
   ChannelValue arguments = operationArguments(operationType, inputJson);
   ChannelValue reply;
   std::optional<QString> platformError;

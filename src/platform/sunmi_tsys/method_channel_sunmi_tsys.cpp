@@ -16,6 +16,8 @@ QCoro::Task<Json> MethodChannelSunmiTsys::connectToLocal() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) throw std::runtime_error(("Exception: Failed to connect: " + ExceptionUtils::describe(failure)).toStdString());
+  if (failure)
+    throw std::runtime_error(
+        ("Exception: Failed to connect: " + ExceptionUtils::describe(failure)).toStdString());
   co_return answer;
 }

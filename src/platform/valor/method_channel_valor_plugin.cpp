@@ -4,7 +4,9 @@
 
 namespace {
 
-int integerOrZero(const ChannelValue& reply) { return reply.is<qint64>() ? static_cast<int>(reply.as<qint64>()) : 0; }
+int integerOrZero(const ChannelValue& reply) {
+  return reply.is<qint64>() ? static_cast<int>(reply.as<qint64>()) : 0;
+}
 
 ChannelValue textArguments(const QString& text, double textSize, bool bold) {
   return channelMap({{"text", text}, {"textSize", textSize}, {"bold", bold}, {"align", "CENTER"}});
@@ -14,19 +16,27 @@ ChannelValue twoTextArguments(const QString& left, const QString& right, double 
   return channelMap({{"leftText", left}, {"rightText", right}, {"textSize", textSize}, {"bold", bold}});
 }
 
-ChannelValue threeTextArguments(const QString& left, const QString& center, const QString& right, double textSize,
-                                bool bold) {
-  return channelMap(
-      {{"leftText", left}, {"centerText", center}, {"rightText", right}, {"textSize", textSize}, {"bold", bold}});
+ChannelValue threeTextArguments(const QString& left, const QString& center, const QString& right,
+                                double textSize, bool bold) {
+  return channelMap({{"leftText", left},
+                     {"centerText", center},
+                     {"rightText", right},
+                     {"textSize", textSize},
+                     {"bold", bold}});
 }
 
-ChannelValue giftArguments(int giftCardType) { return channelMap({{"giftCardType", giftCardType}}); }
+ChannelValue giftArguments(int giftCardType) {
+  return channelMap({{"giftCardType", giftCardType}});
+}
 
-ChannelValue imageArguments(const QByteArray& image) { return channelMap({{"image", image}}); }
+ChannelValue imageArguments(const QByteArray& image) {
+  return channelMap({{"image", image}});
+}
 
 }  // namespace
 
-QCoro::Task<ChannelValue> MethodChannelValorPlugin::invoke(QString method, ChannelValue arguments, QString failure) {
+QCoro::Task<ChannelValue> MethodChannelValorPlugin::invoke(QString method, ChannelValue arguments,
+                                                           QString failure) {
   std::optional<QString> message;
   bool failed = false;
   ChannelValue reply;
@@ -38,26 +48,31 @@ QCoro::Task<ChannelValue> MethodChannelValorPlugin::invoke(QString method, Chann
   }
   if (failed) {
     throw std::runtime_error(
-        (failure + QStringLiteral(": '") + message.value_or(QStringLiteral("null")) + QStringLiteral("'.")).toStdString());
+        (failure + QStringLiteral(": '") + message.value_or(QStringLiteral("null")) + QStringLiteral("'."))
+            .toStdString());
   }
   co_return reply;
 }
 
 QCoro::Task<> MethodChannelValorPlugin::startSdkService() {
-  co_await invoke(QStringLiteral("startSdkService"), ChannelValue(), QStringLiteral("Failed to start SDK service"));
+  co_await invoke(QStringLiteral("startSdkService"), ChannelValue(),
+                  QStringLiteral("Failed to start SDK service"));
 }
 
 QCoro::Task<> MethodChannelValorPlugin::loadConfig() {
-  co_await invoke(QStringLiteral("loadConfig"), ChannelValue(), QStringLiteral("Failed to load configuration"));
+  co_await invoke(QStringLiteral("loadConfig"), ChannelValue(),
+                  QStringLiteral("Failed to load configuration"));
 }
 
 QCoro::Task<> MethodChannelValorPlugin::initializeSdk(int giftCardType) {
   ChannelValue arguments = giftArguments(giftCardType);
-  co_await invoke(QStringLiteral("initializeSdk"), std::move(arguments), QStringLiteral("Failed to initialize SDK"));
+  co_await invoke(QStringLiteral("initializeSdk"), std::move(arguments),
+                  QStringLiteral("Failed to initialize SDK"));
 }
 
 QCoro::Task<> MethodChannelValorPlugin::initPrinter() {
-  co_await invoke(QStringLiteral("initPrinter"), ChannelValue(), QStringLiteral("Failed to initialize printer"));
+  co_await invoke(QStringLiteral("initPrinter"), ChannelValue(),
+                  QStringLiteral("Failed to initialize printer"));
 }
 
 QCoro::Task<> MethodChannelValorPlugin::drawText(QString text, double textSize, bool bold) {
@@ -68,21 +83,23 @@ QCoro::Task<> MethodChannelValorPlugin::drawText(QString text, double textSize, 
 QCoro::Task<int> MethodChannelValorPlugin::drawTwoText(QString leftText, QString rightText, double textSize,
                                                        bool bold) {
   ChannelValue arguments = twoTextArguments(leftText, rightText, textSize, bold);
-  const ChannelValue reply = co_await channel_.invokeMethod(QStringLiteral("drawTwoText"), std::move(arguments));
+  const ChannelValue reply =
+      co_await channel_.invokeMethod(QStringLiteral("drawTwoText"), std::move(arguments));
   co_return integerOrZero(reply);
 }
 
-QCoro::Task<int> MethodChannelValorPlugin::drawThreeText(QString leftText, QString centerText, QString rightText,
-                                                         double textSize, bool bold) {
+QCoro::Task<int> MethodChannelValorPlugin::drawThreeText(QString leftText, QString centerText,
+                                                         QString rightText, double textSize, bool bold) {
   ChannelValue arguments = threeTextArguments(leftText, centerText, rightText, textSize, bold);
-  const ChannelValue reply = co_await channel_.invokeMethod(QStringLiteral("drawThreeText"), std::move(arguments));
+  const ChannelValue reply =
+      co_await channel_.invokeMethod(QStringLiteral("drawThreeText"), std::move(arguments));
   co_return integerOrZero(reply);
 }
 
 QCoro::Task<int> MethodChannelValorPlugin::drawImage(QByteArray image) {
   ChannelValue arguments = imageArguments(image);
-  const ChannelValue reply =
-      co_await invoke(QStringLiteral("drawImage"), std::move(arguments), QStringLiteral("Failed to draw image"));
+  const ChannelValue reply = co_await invoke(QStringLiteral("drawImage"), std::move(arguments),
+                                             QStringLiteral("Failed to draw image"));
   co_return integerOrZero(reply);
 }
 

@@ -22,8 +22,8 @@ class ValorPluginPlatform {
   virtual QCoro::Task<> initPrinter() = 0;
   virtual QCoro::Task<> drawText(QString text, double textSize, bool bold) = 0;
   virtual QCoro::Task<int> drawTwoText(QString leftText, QString rightText, double textSize, bool bold) = 0;
-  virtual QCoro::Task<int> drawThreeText(QString leftText, QString centerText, QString rightText, double textSize,
-                                         bool bold) = 0;
+  virtual QCoro::Task<int> drawThreeText(QString leftText, QString centerText, QString rightText,
+                                         double textSize, bool bold) = 0;
   virtual QCoro::Task<int> drawImage(QByteArray image) = 0;
   virtual QCoro::Task<> startPrint() = 0;
 };

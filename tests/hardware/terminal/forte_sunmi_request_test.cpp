@@ -10,10 +10,13 @@ using T = TransactionType;
 const QString kChannel = QStringLiteral("sunmi_sdk_channel");
 
 Json saleAnswer(const char* state) {
-  return Json{{"operationId", "op-1"}, {"cryptogram", "9F26AB"}, {"documentNr", "D-1"}, {"amountAuthorized", 1029},
-              {"amountAdditional", 0}, {"RRN", "R1"}, {"STAN", "S1"}, {"state", state},
-              {"CVMApplied", {"PIN"}}, {"cardPAN", "4400123412341234"}, {"cardName", "VISA"},
-              {"amountAdditionalField", Json::array()}, {"DCCStatus", "none"}};
+  return Json{{"operationId", "op-1"}, {"cryptogram", "9F26AB"},
+              {"documentNr", "D-1"},   {"amountAuthorized", 1029},
+              {"amountAdditional", 0}, {"RRN", "R1"},
+              {"STAN", "S1"},          {"state", state},
+              {"CVMApplied", {"PIN"}}, {"cardPAN", "4400123412341234"},
+              {"cardName", "VISA"},    {"amountAdditionalField", Json::array()},
+              {"DCCStatus", "none"}};
 }
 
 // The Forte app of a Sunmi terminal behind the scripted "sunmi_sdk_channel".
@@ -99,7 +102,8 @@ TEST_F(ForteSunmiRequestTest, ARefundWaitsForTheClosedShiftWhileAVoidRunsInIt) {
   TerminalData refund = operation(T::refund, "forteSunmiTerminal", 5);
   refund.isBatchOpened = true;
   refund.paymentData = storedSale();
-  EXPECT_EQ(runForte(refund).error, QStringLiteral("Refund is available only after the current shift is closed"));
+  EXPECT_EQ(runForte(refund).error,
+            QStringLiteral("Refund is available only after the current shift is closed"));
   EXPECT_TRUE(peer.calls().empty());
 
   TerminalData voidt = operation(T::voidt, "forteSunmiTerminal", 5);
@@ -141,7 +145,8 @@ TEST_F(ForteSunmiRequestTest, ARefundWithoutAnswerFailsAndAnApprovedOneClosesIts
   sdkAnswers("refundTransaction", Json{{"operationId", "op-5"}, {"refundStatus", "APPROVED"}});
   const TerminalResult result = runForte(data);
   ASSERT_TRUE(result.succeeded()) << result.error.toStdString();
-  EXPECT_EQ(callsOf("closeDocument").back().arguments.at("operationIdList"), ChannelValue(ChannelList{"op-5"}));
+  EXPECT_EQ(callsOf("closeDocument").back().arguments.at("operationIdList"),
+            ChannelValue(ChannelList{"op-5"}));
   EXPECT_EQ(result.data->at("forteSunmiTerminal").size(), 1u);
 }
 

@@ -18,8 +18,10 @@ constexpr const char* kTokenPath = "/api/v1.9/halykGetToken";
 const QString kSalt = QStringLiteral("Tq7MzKw2PbLd9VsNx4HgRc8JfYe3UaWo");
 
 Json approved() {
-  return Json{{"result", {{"code", 0}, {"description", "OK"}, {"hostResponse", {{"code", 0}, {"description", "Approved"}}}}},
-              {"transaction", {{"terminalId", "T1"}, {"operationDay", "5"}, {"transactionNumber", "77"}}}};
+  return Json{
+      {"result",
+       {{"code", 0}, {"description", "OK"}, {"hostResponse", {{"code", 0}, {"description", "Approved"}}}}},
+      {"transaction", {{"terminalId", "T1"}, {"operationDay", "5"}, {"transactionNumber", "77"}}}};
 }
 
 // The tap-to-pay app behind the scripted channel, its token from the
@@ -36,8 +38,11 @@ class HalykTap2PayRequestTest : public GatewayFixture {
     };
     tap2pay->decrypt = [](const QString& plain, const QString&) { return plain; };
     tap2pay->salt = kSalt;
-    sdk = std::make_shared<MethodChannelHalykTap2paySdk>(std::make_shared<LocalSocketMessenger>(peer.serverName()));
-    server.on(kTokenPath, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"Token", "tk-new"}}); });
+    sdk = std::make_shared<MethodChannelHalykTap2paySdk>(
+        std::make_shared<LocalSocketMessenger>(peer.serverName()));
+    server.on(kTokenPath, [](const RecordedRequest&) {
+      return ScriptedReply::ofJson(Json{{"Token", "tk-new"}});
+    });
     appAnswers(approved());
   }
   void appAnswers(const Json& answer) {
@@ -58,7 +63,9 @@ class HalykTap2PayRequestTest : public GatewayFixture {
     return result.value_or(TerminalResult{});
   }
   std::size_t tokenRequests() const { return server.requestsTo(QString::fromLatin1(kTokenPath)).size(); }
-  Json sentBody() const { return Json::parse(json::utf8(peer.calls().back().arguments.at("inputJson").as<QString>())); }
+  Json sentBody() const {
+    return Json::parse(json::utf8(peer.calls().back().arguments.at("inputJson").as<QString>()));
+  }
   void storeToken(qint64 minutesAgo) {
     const QDateTime then = clock->now().toLocalTime().addSecs(-minutesAgo * 60);
     QCoro::waitFor(SharedDB::instance().write(QStringLiteral("halykTap2PayToken"), QStringLiteral("tk-old")));
@@ -85,7 +92,8 @@ TEST_F(HalykTap2PayRequestTest, APaymentFetchesATokenAndSendsHundredthsToTheApp)
   EXPECT_TRUE(result.data->at("halykTap2Pay").contains("auth"));
 
   const Json token = server.requestsTo(QString::fromLatin1(kTokenPath)).at(0).json();
-  const QByteArray hash = QCryptographicHash::hash((kSalt + QStringLiteral("pw")).toUtf8(), QCryptographicHash::Sha256).toHex();
+  const QByteArray hash =
+      QCryptographicHash::hash((kSalt + QStringLiteral("pw")).toUtf8(), QCryptographicHash::Sha256).toHex();
   EXPECT_EQ(token.at("SysPwd"), hash.toStdString());
   EXPECT_EQ(token.at("OpLogin"), "op");
   EXPECT_EQ(token.at("Lang"), "eng");
@@ -137,7 +145,12 @@ TEST_F(HalykTap2PayRequestTest, OnlyTheNumberZeroApprovesAndADayCloseMayAnswerWi
     const char* text;
   };
   const std::vector<Case> cases = {
-      {T::sale, {{"code", 0}, {"description", "OK"}, {"hostResponse", {{"code", "0"}, {"description", "Host said no"}}}}, false, "Host said no"},
+      {T::sale,
+       {{"code", 0},
+        {"description", "OK"},
+        {"hostResponse", {{"code", "0"}, {"description", "Host said no"}}}},
+       false,
+       "Host said no"},
       {T::sale, {{"code", 0}, {"description", "Only the app"}}, false, "Only the app"},
       {T::closingBatch, {{"code", 0}, {"description", "Day closed"}}, true, "Day closed"},
       {T::closingBatch, {{"code", "0"}, {"description", "Text code"}}, false, "Text code"},

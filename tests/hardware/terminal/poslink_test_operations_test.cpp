@@ -6,8 +6,10 @@
 
 namespace {
 
-const QString kCredit = PosLinkChannel::channelName(QStringLiteral("POSLinkTransactionApi"), QStringLiteral("doCredit"));
-const QString kBatch = PosLinkChannel::channelName(QStringLiteral("POSLinkBatchApi"), QStringLiteral("batchClose"));
+const QString kCredit =
+    PosLinkChannel::channelName(QStringLiteral("POSLinkTransactionApi"), QStringLiteral("doCredit"));
+const QString kBatch =
+    PosLinkChannel::channelName(QStringLiteral("POSLinkBatchApi"), QStringLiteral("batchClose"));
 
 ChannelValue reply(const PosLinkApiSchema& schema, const char* className, std::optional<QString> code,
                    std::optional<QString> message) {
@@ -23,7 +25,8 @@ class PosLinkTestOperationsTest : public SdkChannelFixture {
     hostAnswers("000000", "APPROVED");
   }
   void hostAnswers(std::optional<QString> code, std::optional<QString> message) {
-    const ChannelValue credit = reply(PosLinkApiSchema::transaction(), "TransactionDoCreditResponse", code, message);
+    const ChannelValue credit =
+        reply(PosLinkApiSchema::transaction(), "TransactionDoCreditResponse", code, message);
     const ChannelValue batch = reply(PosLinkApiSchema::batch(), "BatchBatchCloseResponse", code, message);
     peer.onMessage(kCredit, PosLinkCodec::transaction(), [credit](const auto&) { return credit; });
     peer.onMessage(kBatch, PosLinkCodec::batch(), [batch](const auto&) { return batch; });

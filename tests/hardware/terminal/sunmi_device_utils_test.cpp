@@ -21,12 +21,15 @@ class SunmiDeviceUtilsTest : public SdkChannelFixture {
     }(std::move(task), &done);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10'000));
   }
-  std::shared_ptr<SunmiSdk> sdk() { return std::make_shared<SunmiSdk>(messenger, context->log, QStringLiteral("key")); }
+  std::shared_ptr<SunmiSdk> sdk() {
+    return std::make_shared<SunmiSdk>(messenger, context->log, QStringLiteral("key"));
+  }
 };
 
 TEST_F(SunmiDeviceUtilsTest, StartUpCallsNoSdkOffASunmiDeviceAndConnectsTsysOnceOnOne) {
   for (bool sunmi : {false, true}) {
-    peer.answer(QStringLiteral("sunmi_tsys"), QStringLiteral("connectLocal"), channelMap({{"connected", true}}));
+    peer.answer(QStringLiteral("sunmi_tsys"), QStringLiteral("connectLocal"),
+                channelMap({{"connected", true}}));
     await(SunmiUtils(sdk(), sunmi).init());
     await(SunmiTsysUtils(std::make_shared<MethodChannelSunmiTsys>(messenger), context->log, sunmi).init());
   }

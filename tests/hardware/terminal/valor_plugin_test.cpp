@@ -33,7 +33,8 @@ class ValorPluginTest : public SdkChannelFixture {
 
 TEST_F(ValorPluginTest, ATicketInitialisesTheSdkDrawsEachLineThenClearsTheTearBarAndPrints) {
   ValorPrinter printer(platform);
-  await(printer.printTicket({QStringLiteral("%bTOTAL"), QStringLiteral("Tea;2.00;x;y"), QByteArray("\x89PNG", 4)}, 1));
+  await(printer.printTicket(
+      {QStringLiteral("%bTOTAL"), QStringLiteral("Tea;2.00;x;y"), QByteArray("\x89PNG", 4)}, 1));
   std::vector<QString> expected = {"initializeSdk", "initPrinter", "drawText", "drawTwoText", "drawImage"};
   for (int i = 0; i < 7; ++i) expected.push_back(QStringLiteral("drawText"));
   expected.push_back(QStringLiteral("startPrint"));
@@ -56,8 +57,9 @@ TEST_F(ValorPluginTest, StartUpRunsOnlyOnAValorDeviceAndStopsAtTheFirstFailure) 
   EXPECT_TRUE(peer.calls().empty());
   EXPECT_TRUE(rows->empty());
 
-  peer.onMethod(kChannel, QStringLiteral("loadConfig"),
-                [](const auto&) { return ScriptedChannelPeer::Reply::failure(QStringLiteral("E1"), QStringLiteral("no config")); });
+  peer.onMethod(kChannel, QStringLiteral("loadConfig"), [](const auto&) {
+    return ScriptedChannelPeer::Reply::failure(QStringLiteral("E1"), QStringLiteral("no config"));
+  });
   ValorUtils valor(platform, context->log, true);
   await(valor.init());
   EXPECT_EQ(peer.methodNames(), (std::vector<QString>{"initializeSdk", "loadConfig"}));

@@ -18,7 +18,9 @@ struct Outcome {
   bool done = false;
 };
 
-ChannelValue named(const QString& method) { return channelMap({{"n", method}}); }
+ChannelValue named(const QString& method) {
+  return channelMap({{"n", method}});
+}
 
 QCoro::Task<> call(MethodChannel& channel, QString method, Outcome* out) {
   try {
@@ -48,9 +50,11 @@ TEST(LocalSocketMessenger, CallsArriveInTheOrderMadeAndEachGetsItsOwnReply) {
 
 TEST(LocalSocketMessenger, AbsentHostsMissingHandlersSilentSdksAndErrorsEachFailTheirWay) {
   ScriptedChannelPeer peer;
-  peer.onMethod(kChannel, QStringLiteral("silent"), [](const auto&) { return ScriptedChannelPeer::Reply::silence(); });
-  peer.onMethod(kChannel, QStringLiteral("broken"),
-                [](const auto&) { return ScriptedChannelPeer::Reply::failure(QStringLiteral("E9"), QStringLiteral("jam")); });
+  peer.onMethod(kChannel, QStringLiteral("silent"),
+                [](const auto&) { return ScriptedChannelPeer::Reply::silence(); });
+  peer.onMethod(kChannel, QStringLiteral("broken"), [](const auto&) {
+    return ScriptedChannelPeer::Reply::failure(QStringLiteral("E9"), QStringLiteral("jam"));
+  });
   struct Case {
     const char* what;
     QString server;
@@ -58,7 +62,8 @@ TEST(LocalSocketMessenger, AbsentHostsMissingHandlersSilentSdksAndErrorsEachFail
     const char* failure;
   };
   const std::vector<Case> cases = {
-      {"no host listens", QStringLiteral("velmar-nobody-listens-here"), "startSale", "MissingPluginException"},
+      {"no host listens", QStringLiteral("velmar-nobody-listens-here"), "startSale",
+       "MissingPluginException"},
       {"no handler", peer.serverName(), "startSale", "MissingPluginException"},
       {"never answers", peer.serverName(), "silent", "PlatformException(timeout"},
       {"platform error", peer.serverName(), "broken", "PlatformException(E9, jam)"},
@@ -70,7 +75,8 @@ TEST(LocalSocketMessenger, AbsentHostsMissingHandlersSilentSdksAndErrorsEachFail
     auto task = call(channel, QString::fromLatin1(c.method), &outcome);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.done; }, 10'000)) << c.what;
     EXPECT_FALSE(outcome.value) << c.what;
-    EXPECT_TRUE(outcome.failure.startsWith(QLatin1String(c.failure))) << c.what << ": " << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.failure.startsWith(QLatin1String(c.failure)))
+        << c.what << ": " << outcome.failure.toStdString();
   }
 }
 
