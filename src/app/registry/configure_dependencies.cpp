@@ -7,6 +7,7 @@
 #include "app/socket/socket_environment.h"
 #include "app/state/work_loop.h"
 #include "app/registry/register_data_checkers.h"
+#include "app/registry/register_checkout_services.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
 #include "app/registry/register_reference_use_cases.h"
@@ -140,6 +141,7 @@ void registerServices() {
   registerSourcesAndRepositories(r);
   registerUseCases(r);
   registerOrderServices(r);
+  registerCheckoutServices(r);
   registerDeviceServices(r);
   registerDataCheckers(r);
   installDataCheckers();

@@ -367,7 +367,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
   }
   isChanged = false;
   if (d_.reasons) {
-    for (const OrderReasonCreateRTableDetail& row : r.auditRows) OrderReasons::post(d_.reasons, row);
+    for (const OrderReasonCreateRTableDetail& row : r.auditRows) postRTableRecord(d_.reasons, row);
   }
   releaseAuditRowsAfterSave();
 

@@ -52,7 +52,7 @@ QCoro::Task<bool> OrderOperations::changeOrderType(DOrder header, DOrderType typ
   if (header.order_type == DOrderType::togo) args.clientid = QString();
   const bool stored = (co_await updateRemoteOrder_->handle(std::move(args))).has_value();
   if (stored && reasons_) {
-    OrderReasons::post(reasons_, {RTableDetailType::changeOrderType, header.id,
+    postRTableRecord(reasons_, {RTableDetailType::changeOrderType, header.id,
                                   typeName(header.order_type) + QStringLiteral(" --> ") + typeName(type),
                                   std::nullopt});
   }

@@ -168,7 +168,7 @@ QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, 
                              QStringLiteral("removeDOrder"));
     }
     voidTransaction(reason, model, *options.aOrder, rows);
-    OrderReasons::post(s_.reasons, audit);
+    postRTableRecord(s_.reasons, audit);
     co_return voids;
   }
   UpdateOrderArgs update;
@@ -185,7 +185,7 @@ QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, 
   if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
     throw RuntimeException(QStringLiteral("Order is not updated!"), kClass, QStringLiteral("removeDOrder"));
   }
-  OrderReasons::post(s_.reasons, audit);
+  postRTableRecord(s_.reasons, audit);
   co_return voids;
 }
 
