@@ -42,12 +42,12 @@ void ComplimentOperationsImpl::postCompliment(const QString& reason, const TOrde
   for (const TOrder& modifier : line.modifiers) {
     modifiers.push_back(Json{{"t_order.id", json::utf8(modifier.id)}, {"t_order.price", modifier.price}});
   }
-  OrderReasons::post(d_.reasons,
-                     {.type = RTableDetailType::compliment,
-                      .rowId = line.id,
-                      .reason = reason + QStringLiteral(" (previous price: ") + price + QLatin1Char(')'),
-                      .modifiers = std::move(modifiers),
-                      .price = price});
+  postRTableRecord(d_.reasons,
+                   {.type = RTableDetailType::compliment,
+                    .rowId = line.id,
+                    .reason = reason + QStringLiteral(" (previous price: ") + price + QLatin1Char(')'),
+                    .modifiers = std::move(modifiers),
+                    .price = price});
 }
 
 QCoro::Task<bool> ComplimentOperationsImpl::complimentTOrder(QString reason, const DOrder& header,
@@ -155,10 +155,10 @@ QCoro::Task<> ComplimentOperationsImpl::removeCompliment(DOrder header, std::vec
     const bool chosen = std::any_of(shown.begin(), shown.end(),
                                     [&](const TOrder& s) { return s.id == line.id && s.isSelected; });
     if (!chosen) continue;
-    OrderReasons::post(d_.reasons, {.type = RTableDetailType::removeCompliment,
-                                    .rowId = line.id,
-                                    .reason = QStringLiteral("Remove compliment"),
-                                    .isPercent = false});
+    postRTableRecord(d_.reasons, {.type = RTableDetailType::removeCompliment,
+                                  .rowId = line.id,
+                                  .reason = QStringLiteral("Remove compliment"),
+                                  .isPercent = false});
     co_await restorePrices(line, details);
   }
   co_await store(header, orderTaxes, details, grouped, false);

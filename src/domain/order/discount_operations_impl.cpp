@@ -159,9 +159,9 @@ void DiscountOperationsImpl::clearLineDiscounts(std::vector<TOrder>& lines, AOrd
     for (TOrderDiscounts& row : order.tOrderDiscounts) {
       if (row.t_order_id == entry.id) row.mark_deleted = kDeleted;
     }
-    OrderReasons::post(reasons_, {.type = RTableDetailType::removeItemDiscount,
-                                  .rowId = entry.id,
-                                  .reason = QStringLiteral("Remove item discount")});
+    postRTableRecord(reasons_, {.type = RTableDetailType::removeItemDiscount,
+                                .rowId = entry.id,
+                                .reason = QStringLiteral("Remove item discount")});
   }
 }
 
@@ -186,9 +186,9 @@ QCoro::Task<bool> DiscountOperationsImpl::remove(AOrder& order, DOrder header, s
     OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
     std::vector<Json> taxes = OrderRows::wireForm(order.tOrderTaxes);
     if (removal != Removal::lines) {
-      OrderReasons::post(reasons_, {.type = RTableDetailType::removeOrderDiscount,
-                                    .rowId = header.id,
-                                    .reason = QStringLiteral("Remove order discount")});
+      postRTableRecord(reasons_, {.type = RTableDetailType::removeOrderDiscount,
+                                  .rowId = header.id,
+                                  .reason = QStringLiteral("Remove order discount")});
     }
     alignLineRows(order.tOrderDiscounts, grouped, false);
     UpdateOrderArgs update = storeArgs(header, std::move(grouped), order.tOrderDiscounts, std::move(taxes));
@@ -290,8 +290,8 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForDOrderAndUpdate(AOrder
         OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
         OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
         std::vector<Json> taxes = OrderRows::wireForm(order.tOrderTaxes);
-        OrderReasons::post(reasons_,
-                           {.type = RTableDetailType::discountOrder, .rowId = header.id, .reason = reason});
+        postRTableRecord(reasons_,
+                         {.type = RTableDetailType::discountOrder, .rowId = header.id, .reason = reason});
         UpdateOrderArgs args = storeArgs(header, std::move(lines), std::move(rows), std::move(taxes));
         args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
         const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));

@@ -99,8 +99,7 @@ double OrderBloc::paid() const {
 }
 
 void OrderBloc::releaseAuditRowsAfterSave() {
-  for (OrderReasonCreateRTableDetail& row : auditRowsAfterSave)
-    OrderReasons::post(d_.reasons, std::move(row));
+  for (OrderReasonCreateRTableDetail& row : auditRowsAfterSave) postRTableRecord(d_.reasons, std::move(row));
   auditRowsAfterSave.clear();
 }
 

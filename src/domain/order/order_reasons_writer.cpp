@@ -2,8 +2,8 @@
 
 #include "core/async/guarded.h"
 
-void OrderReasons::post(const std::shared_ptr<OrderReasonsWriter>& writer,
-                        OrderReasonCreateRTableDetail request) {
+void postRTableRecord(const std::shared_ptr<OrderReasonsWriter>& writer,
+                      OrderReasonCreateRTableDetail request) {
   if (!writer) return;
   spawnGuarded([writer, request = std::move(
                             request)]() -> QCoro::Task<> { co_await writer->createRTableRecord(request); },

@@ -35,8 +35,7 @@ class OrderReasonsWriter {
   virtual QCoro::Task<std::optional<QString>> createRTableRecord(OrderReasonCreateRTableDetail request) = 0;
 };
 
-namespace OrderReasons {
 // Hands the request to the writer without waiting for it: the sender goes on
 // while the row is stored.
-void post(const std::shared_ptr<OrderReasonsWriter>& writer, OrderReasonCreateRTableDetail request);
-}  // namespace OrderReasons
+void postRTableRecord(const std::shared_ptr<OrderReasonsWriter>& writer,
+                      OrderReasonCreateRTableDetail request);
