@@ -68,7 +68,6 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
   job.deviceSn = services_.deviceSn;
   job.wpId = wpId();
   job.drawerNeedOpen = args.drawerNeedOpen.isEmpty() ? std::nullopt : std::optional(args.drawerNeedOpen);
-  job.attemptCount = QStringLiteral("0");
   job.documentType = templateTypeName(type);
   job.documentNumber = args.documentNumber;
   job.markDeleted = QStringLiteral("0");
