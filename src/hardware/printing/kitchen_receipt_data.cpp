@@ -64,6 +64,9 @@ TOrder merged(const TOrder& stored, const TOrder& line) {
   return m;
 }
 
+// A column the server left out reads as the text "null"; it is no note.
+QString noteOf(const TOrder& line) { return line.note == QLatin1String("null") ? QString() : line.note; }
+
 int courseOf(const TOrder& line) {
   bool ok = false;
   const int course = line.cooking_priority.trimmed().toInt(&ok);
@@ -111,7 +114,7 @@ std::vector<TOrder> KitchenReceiptData::groupingItems(const std::vector<TOrder>&
   std::vector<QString> keys;
   std::map<QString, TOrder> stored;
   for (const TOrder& line : lines) {
-    QString key = line.itemid + QLatin1Char('&') + line.cooking_priority + QLatin1Char('&') + line.note;
+    QString key = line.itemid + QLatin1Char('&') + line.cooking_priority + QLatin1Char('&') + noteOf(line);
     if (line.discountpercent != 0 || line.discountAmountWithModifiers != 0) key = line.id;
     auto it = stored.find(key);
     if (it != stored.end() && !matches(it->second, line)) {
@@ -146,8 +149,8 @@ Json KitchenReceiptData::toJson() const {
     const bool last = index + 1 == list.size();
     if (line.quantity < 0) isVoid = true;
     if (line.printed == 3) isResend = true;
-    const QString notePart = line.note.isEmpty() ? QString()
-                                                 : QStringLiteral(" #r(") + line.note + QStringLiteral(")#b");
+    const QString note = noteOf(line);
+    const QString notePart = note.isEmpty() ? QString() : QStringLiteral(" #r(") + note + QStringLiteral(")#b");
     const QString label = priorityLabel(line.print_priority, texts).toUpper();
     const int repeats = options.groupItemsKitchen ? 1 : int(std::ceil(std::abs(line.quantity)));
     const auto alternative = alternativeNames.find(line.itemid);
@@ -155,10 +158,11 @@ Json KitchenReceiptData::toJson() const {
         alternative != alternativeNames.end() && !alternative->second.isEmpty() ? alternative->second : line.name;
     for (int r = 0; r < repeats; ++r) {
       QString name = baseName + notePart;
-      if (line.quantity != 1 || options.printItemCount) {
-        name = (options.groupItemsKitchen ? DecimalExtension::formatQuantityInt(line.quantity) + QStringLiteral(" X ")
-                                          : QStringLiteral("1 X ")) +
-               name;
+      // Without grouping every entry stands for one unit and says so.
+      if (!options.groupItemsKitchen) {
+        name = QStringLiteral("1 X ") + name;
+      } else if (line.quantity != 1 || options.printItemCount) {
+        name = DecimalExtension::formatQuantityInt(line.quantity) + QStringLiteral(" X ") + name;
       }
       Json entry = Json::object();
       entry["#"] = "";
