@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTcpSocket>
 
-#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 
 #include "core/async/guarded.h"
 #include "core/errors/logged.h"
@@ -12,6 +12,7 @@
 namespace {
 
 const QString kClass = QStringLiteral("HardwareSettingsUtils");
+constexpr int kPollMs = 20;
 
 std::optional<QString> firstIPv4(const QNetworkInterface& interface) {
   for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
@@ -22,24 +23,15 @@ std::optional<QString> firstIPv4(const QNetworkInterface& interface) {
 
 }  // namespace
 
-// One round of attempts. Its marker object is deleted when every attempt
-// has ended or the time-out passed, which is what the probe waits for.
+// One round of attempts; over when every attempt has ended or the time-out passed.
 struct ProbeRound {
   QStringList open;
   int pending = 0;
   bool over = false;
-  QObject* marker = new QObject;
   QObject sockets;
 
-  ~ProbeRound() { delete marker; }
   void attemptEnded() {
-    if (--pending == 0) finish();
-  }
-  void finish() {
-    if (over) return;
-    over = true;
-    marker->deleteLater();
-    marker = nullptr;
+    if (--pending == 0) over = true;
   }
 };
 
@@ -106,10 +98,12 @@ QCoro::Task<QStringList> PrinterLanServices::probe(QStringList hosts, quint16 po
   spawnGuarded(
       [clock, weak = std::weak_ptr<ProbeRound>(round), timeoutMs = options.timeoutMs]() -> QCoro::Task<> {
         co_await clock->sleep(timeoutMs);
-        if (auto r = weak.lock()) r->finish();
+        if (auto r = weak.lock()) r->over = true;
       },
       kClass, QStringLiteral("probe"));
-  if (!round->over) co_await qCoro(round->marker, &QObject::destroyed);
+  // The attempts report through the event loop; looking every few
+  // milliseconds costs nothing beside the seconds a network takes.
+  while (!round->over) co_await QCoro::sleepFor(std::chrono::milliseconds(kPollMs));
   for (const auto& socket : sockets) {
     if (socket) socket->abort();
   }
