@@ -9,6 +9,7 @@
 #include "app/registry/register_data_checkers.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
+#include "app/registry/register_print_services.h"
 #include "app/registry/register_reference_use_cases.h"
 #include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
@@ -137,6 +138,7 @@ void registerServices() {
   registerUseCases(r);
   registerOrderServices(r);
   registerDeviceServices(r);
+  registerPrintServices(r);
   registerDataCheckers(r);
   installDataCheckers();
 }

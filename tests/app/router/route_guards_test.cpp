@@ -132,6 +132,8 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {AddMenuRotationRoute(), &Rights::sMenu},
       {TipsDashboardRoute(), &Rights::sTips},
       {ModifiersDashboardRoute(), &Rights::sModifier},
+      // Reprints and removals of print jobs are a settings matter.
+      {PrintoutRoute(), &Rights::posInterfaceSettings},
   };
   for (const Guarded& g : guarded) {
     SCOPED_TRACE(g.route.name.toStdString());
