@@ -113,9 +113,13 @@ void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
   r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
-  r.registerFactory<SyncTables>([]() { return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
-                                        sl<SettingsRepositoryDeprecated>()); });
-  r.registerFactory<SyncTable>([]() { return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>()); });
+  r.registerFactory<SyncTables>([]() {
+    return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
+                                        sl<SettingsRepositoryDeprecated>(), SettingsBackOffice::pulledHooks());
+  });
+  r.registerFactory<SyncTable>([]() {
+    return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>(), SettingsBackOffice::pulledHooks());
+  });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
   r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });
   r.registerFactory<MarkLocalTableRowAsDeleted>(

@@ -9,9 +9,11 @@
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/drawer_info.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "domain/settings/interface_settings.h"
+#include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/reports_utils.h"
 #include "domain/settings/setting_access.h"
@@ -38,13 +40,17 @@ SettingHolders settingHolders() {
                         ExitToPinUtils::instance(),         InactivityTimerUtils::instance(),
                         AddressUtils::instance(),           ReportsUtils::instance(),
                         CurrencyUtils::instance(),          PhoneFormatUtils::instance(),
-                        SyncNotificationsUtils::instance(), TipsUtils::instance()};
+                        SyncNotificationsUtils::instance(), TipsUtils::instance(),
+                        OrderInfo::instance(),              OrderInterfaceSettings::instance(),
+                        DrawerInfo::instance()};
 }
 
 void registerSettingHolders(ServiceRegistry& r) {
   r.registerSingleton<CurrencyUtils>(unowned(CurrencyUtils::instance()));
   r.registerSingleton<PhoneFormatUtils>(unowned(PhoneFormatUtils::instance()));
   r.registerSingleton<TipsUtils>(unowned(TipsUtils::instance()));
+  r.registerSingleton<OrderInfo>(unowned(OrderInfo::instance()));
+  r.registerSingleton<DrawerInfo>(unowned(DrawerInfo::instance()));
   r.registerSingleton<SyncNotificationsUtils>(unowned(SyncNotificationsUtils::instance()));
   r.registerSingleton<DateFormatUtils>(unowned(DateFormatUtils::instance()));
   DecrimalDigitsUtils& digits = DecrimalDigitsUtils::instance();

@@ -2,10 +2,10 @@
 
 #include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
+#include "core/utils/employee_utils.h"
 #include "domain/settings/settings_info.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/update_remote_settings.h"
-#include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace SettingsBackOffice {
@@ -45,7 +45,17 @@ SettingAccess::BackOffice real() {
 
 void install() {
   SettingAccess::installBackOffice(real());
-  SettingsPulledHooks::instance().settingsInfo = []() { return SettingsInfo::init(settingHolders()); };
+}
+
+SettingsPulledHooks pulledHooks() {
+  SettingsPulledHooks hooks;
+  hooks.settingsInfo = []() { return SettingsInfo::init(settingHolders()); };
+  hooks.employeeToReload = []() -> std::optional<QString> {
+    const EmployeeUtils& employees = EmployeeUtils::instance();
+    if (employees.employeeId() && employees.employee().is_null()) return employees.employeeId();
+    return std::nullopt;
+  };
+  return hooks;
 }
 
 }  // namespace SettingsBackOffice

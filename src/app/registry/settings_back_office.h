@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/settings/setting_access.h"
+#include "domain/usecases/sync/settings_pulled_hooks.h"
 
 // The setting holders' back-office steps, over the registered use cases:
 // CreateRemoteSetting for this terminal's scope, UpdateRemoteSettings for a
@@ -10,8 +11,12 @@ namespace SettingsBackOffice {
 
 SettingAccess::BackOffice real();
 
-// Installs real() for the holders and has every pull of "c_base_config"
-// end with SettingsInfo::init.
+// Installs real() for the holders.
 void install();
+
+// What the pulls reload: every one-table pull of "c_base_config" ends with
+// SettingsInfo::init, and a signed-in employee without a record is loaded
+// again once "s_employee" came in.
+SettingsPulledHooks pulledHooks();
 
 }  // namespace SettingsBackOffice

@@ -25,6 +25,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
+#include "app/registry/settings_back_office.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "server/socket_server.h"
 
@@ -95,7 +96,8 @@ SyncTables& SocketData::syncTables() {
     auto sync = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
                                                      std::make_shared<UploadRemoteSource>());
     auto settings = std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
-    tables_ = std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings));
+    tables_ = std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings),
+                                           SettingsBackOffice::pulledHooks());
   }
   return *tables_;
 }

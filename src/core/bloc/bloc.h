@@ -53,21 +53,24 @@ class ListenerList {
 // closed and changes nothing.
 template <typename State, typename Effect>
 struct Core {
-  Core(State initial, BlocBase* bloc) : state(std::move(initial)), owner(bloc) {}
+  Core(State initial, BlocBase* bloc) : current(std::make_shared<const State>(std::move(initial))), owner(bloc) {}
 
   bool closed() const { return owner == nullptr; }
 
   void setState(State next) {
     if constexpr (std::equality_comparable<State>) {
-      if (next == state) return;
+      if (next == *current) return;
     }
-    state = std::move(next);
+    // The listeners read this snapshot: one that emits again swaps in a newer
+    // state and leaves the snapshot intact. States are handed on, never copied.
+    const std::shared_ptr<const State> delivered = std::make_shared<const State>(std::move(next));
+    previous = std::move(current);
+    current = delivered;
     const std::uint64_t mine = ++version;
-    const State delivered = state;  // a listener may emit again while it reads this one
     Q_EMIT owner->stateChanged();
     // A listener that emitted a newer state has had it delivered to everyone
     // already; going on with this one would leave the others on a stale state.
-    stateListeners.notify(delivered, [&] { return version == mine && !closed(); });
+    stateListeners.notify(*delivered, [&] { return version == mine && !closed(); });
   }
 
   void deliver(const Effect& effect) {
@@ -75,7 +78,11 @@ struct Core {
     effectListeners.notify(effect, [&] { return !closed(); });
   }
 
-  State state;
+  // Replaced whole at every emission. The one before stays alive until the
+  // next, so a handler may still read what it read before it emitted once;
+  // a reference kept across two emissions is not valid.
+  std::shared_ptr<const State> current;
+  std::shared_ptr<const State> previous;
   BlocBase* owner;  // null once the bloc is closed or destroyed
   QString blocName;
   std::uint64_t version = 0;
@@ -119,7 +126,7 @@ class Emitter {
     if (isActive()) core_->deliver(effect);
   }
   // The bloc's current state, reachable without touching the bloc.
-  const State& state() const { return core_->state; }
+  const State& state() const { return *core_->current; }
 
  private:
   std::shared_ptr<bloc_detail::Core<State, Effect>> core_;
@@ -144,7 +151,7 @@ class Bloc : public BlocBase {
         handlers_(std::variant_size_v<Event>) {}
   ~Bloc() override { close(); }
 
-  const State& state() const { return core_->state; }
+  const State& state() const { return *core_->current; }
 
   // Throws std::logic_error when no handler was registered for the event's
   // type; an event that arrives after close() is ignored.

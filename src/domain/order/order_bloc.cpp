@@ -443,7 +443,7 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
 
   std::map<int, std::vector<TOrder>> tabOrders;
   for (int position = 0; position < tabs.seatLabels.size(); ++position) tabOrders[position] = {};
-  std::vector<TOrder> displayed;
+  QHash<QString, double> soldByItem;  // the displayed lines' quantities
   // Read once per type for this reload only: a renamed type shows at the next.
   QHash<QString, std::optional<QString>> typeNames;
   for (auto& [time, line] : timed) {
@@ -455,12 +455,12 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
       }
       tax.name = typeNames.value(tax.tax_id);
     }
-    displayed.push_back(line);
+    soldByItem[line.itemid] += line.quantity;
     tabOrders[tabs.positionOf(line.label)].push_back(std::move(line));
   }
 
   std::vector<SItem>& menu = d_.menuItems->items();
-  auto refreshed = co_await OrderUtils::editStopList(menu, displayed, *d_.sItemOperations);
+  auto refreshed = co_await OrderUtils::editStopList(menu, std::move(soldByItem), *d_.sItemOperations);
   if (!out.isActive()) co_return;
   if (!refreshed.empty() || menu.empty()) menu = std::move(refreshed);
   for (auto& [position, lines] : tabOrders) {
@@ -479,10 +479,7 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
     if (!out.isActive()) co_return;
   }
 
-  if (event.aOrder) {
-    dOrder = event.aOrder->dOrder;
-    displayed = event.aOrder->tOrders;
-  }
+  if (event.aOrder) dOrder = event.aOrder->dOrder;
   const double totalAfterDiscount = std::max(0.0, dOrder.subtotal - dOrder.discountsum);
 
   QString tableName;

@@ -12,12 +12,17 @@ bool OrderUtils::isStocked(const SItem& item) {
          item.stock_quantity.has_value();
 }
 
-QCoro::Task<std::vector<SItem>> OrderUtils::editStopList(std::vector<SItem> items, std::vector<TOrder> lines,
+QCoro::Task<std::vector<SItem>> OrderUtils::editStopList(std::vector<SItem> items, const std::vector<TOrder>& lines,
+                                                         SItemOperations& itemOperations) {
+  QHash<QString, double> sold;
+  for (const TOrder& line : lines) sold[line.itemid] += line.quantity;
+  return editStopList(std::move(items), std::move(sold), itemOperations);
+}
+
+QCoro::Task<std::vector<SItem>> OrderUtils::editStopList(std::vector<SItem> items, QHash<QString, double> sold,
                                                          SItemOperations& itemOperations) {
   std::exception_ptr error;
   try {
-    QHash<QString, double> sold;
-    for (const TOrder& line : lines) sold[line.itemid] += line.quantity;
     for (SItem& item : items) {
       const auto it = sold.constFind(item.id);
       if (it == sold.constEnd() || !isStocked(item)) continue;

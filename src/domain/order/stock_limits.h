@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <QHash>
+#include <QString>
+
 #include <qcoro/qcorotask.h>
 
 #include "data/models/order_line.h"
@@ -15,7 +18,10 @@ namespace OrderUtils {
 // every stocked item on the stop list, its stored stock minus the whole
 // quantity of all its lines, never below 0, and sold out at 0. A failure is
 // logged and gives an empty list.
-QCoro::Task<std::vector<SItem>> editStopList(std::vector<SItem> items, std::vector<TOrder> lines,
+QCoro::Task<std::vector<SItem>> editStopList(std::vector<SItem> items, const std::vector<TOrder>& lines,
+                                             SItemOperations& itemOperations);
+// The same from the quantities of the lines summed per item id.
+QCoro::Task<std::vector<SItem>> editStopList(std::vector<SItem> items, QHash<QString, double> soldByItem,
                                              SItemOperations& itemOperations);
 
 // Whether the stop list limits this item: it is on it and has a stock figure.

@@ -3,8 +3,13 @@
 #include "core/errors/logged.h"
 #include "data/db/shared_db.h"
 
+DrawerInfo& DrawerInfo::instance() {
+  static DrawerInfo info;
+  return info;
+}
+
 QCoro::Task<> DrawerInfo::setIndicators() {
-  co_await logged(QStringLiteral("DrawerInfo"), QStringLiteral("setIndicators"), []() -> QCoro::Task<> {
+  co_await logged(QStringLiteral("DrawerInfo"), QStringLiteral("setIndicators"), [this]() -> QCoro::Task<> {
     const SharedDB& prefs = SharedDB::instance();
     isServer = prefs.read(QStringLiteral("is_server_on")) == QStringLiteral("true");
     isClient = prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true");

@@ -5,11 +5,12 @@
 // The navigation drawer's indicators: this terminal is the venue's local
 // server, or a client of one.
 struct DrawerInfo {
-  static inline bool isServer = false;
-  static inline bool isClient = false;
+  bool isServer = false;
+  bool isClient = false;
 
+  static DrawerInfo& instance();
   // Reads "is_server_on" and "is_client_on"; a failure is logged.
-  static QCoro::Task<> setIndicators();
+  QCoro::Task<> setIndicators();
   // A partner works inside a merchant account ("authentication.partner.token").
   static bool getIsMerchantLogin();
 };

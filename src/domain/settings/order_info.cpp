@@ -5,24 +5,14 @@
 
 #include "core/json/json.h"
 
-void OrderInfo::resetForTests() {
-  showQuickOrderOptions = false;
-  requiredFields = QStringLiteral("0,1,2");
-  groupItems = false;
-  printZeroModifiers = false;
-  printKitchenRecieptBeforePay_ = false;
-  printNotes = true;
-  printNotesItems = true;
-  printDivider = false;
-  printItemCount = false;
-  printModifierCount = false;
-  highlightModifiersKitchen = false;
-  groupSeatsKitchen = true;
-  groupItemsKitchen = true;
-  autoPrintCheck = false;
-  orderoutId.clear();
-  orderNumbersStartDay_ = false;
-  increasePriceMultiplier = 1.0;
+OrderInfo& OrderInfo::instance() {
+  static OrderInfo info;
+  return info;
+}
+
+OrderInterfaceSettings& OrderInterfaceSettings::instance() {
+  static OrderInterfaceSettings settings;
+  return settings;
 }
 
 void OrderInterfaceSettings::setMenuColumnsNumber(const Json& value) {

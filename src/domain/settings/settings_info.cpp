@@ -28,24 +28,24 @@ QString text(const Json& section, const char* key, const QString& fallback) {
   return json::textForm(*it);
 }
 
-void fillOrderInfo(const Json& s) {
-  OrderInfo::showQuickOrderOptions = flag(s, "show_quick_order_options", false);
-  OrderInfo::requiredFields = text(s, "requiredFields", QStringLiteral("0,1,2"));
-  OrderInfo::groupItems = flag(s, "group_items", false);
-  OrderInfo::printZeroModifiers = flag(s, "print_zero_modifiers", false);
-  OrderInfo::printKitchenRecieptBeforePay_ = flag(s, "print_kitchen_reciept_before_pay", false);
-  OrderInfo::printNotes = flag(s, "print_notes", true);
-  OrderInfo::printNotesItems = flag(s, "print_notes_items", true);
-  OrderInfo::printDivider = flag(s, "print_divider", false);
-  OrderInfo::printItemCount = flag(s, "print_item_count", false);
-  OrderInfo::printModifierCount = flag(s, "print_modifier_count", false);
-  OrderInfo::highlightModifiersKitchen = flag(s, "highlight_modifiers_kitchen", false);
-  OrderInfo::groupSeatsKitchen = flag(s, "group_seats_kitchen", true);
-  OrderInfo::groupItemsKitchen = flag(s, "group_items_kitchen", true);
-  OrderInfo::autoPrintCheck = flag(s, "auto_print_check", false);
-  OrderInfo::orderoutId = text(s, "orderout_id", QString());
+void fillOrderInfo(const Json& s, OrderInfo& info, OrderInterfaceSettings& interface) {
+  info.showQuickOrderOptions = flag(s, "show_quick_order_options", false);
+  info.requiredFields = text(s, "requiredFields", QStringLiteral("0,1,2"));
+  info.groupItems = flag(s, "group_items", false);
+  info.printZeroModifiers = flag(s, "print_zero_modifiers", false);
+  info.printKitchenRecieptBeforePay_ = flag(s, "print_kitchen_reciept_before_pay", false);
+  info.printNotes = flag(s, "print_notes", true);
+  info.printNotesItems = flag(s, "print_notes_items", true);
+  info.printDivider = flag(s, "print_divider", false);
+  info.printItemCount = flag(s, "print_item_count", false);
+  info.printModifierCount = flag(s, "print_modifier_count", false);
+  info.highlightModifiersKitchen = flag(s, "highlight_modifiers_kitchen", false);
+  info.groupSeatsKitchen = flag(s, "group_seats_kitchen", true);
+  info.groupItemsKitchen = flag(s, "group_items_kitchen", true);
+  info.autoPrintCheck = flag(s, "auto_print_check", false);
+  info.orderoutId = text(s, "orderout_id", QString());
   auto columns = s.find("menu_columns_number");
-  OrderInterfaceSettings::setMenuColumnsNumber(columns == s.end() || columns->is_null() ? Json(2) : *columns);
+  interface.setMenuColumnsNumber(columns == s.end() || columns->is_null() ? Json(2) : *columns);
 }
 
 QCoro::Task<> startTips(TipsUtils& tips) {
@@ -72,20 +72,21 @@ QCoro::Task<> SettingsInfo::init(SettingHolders holders) {
                                          [&syncNotifications]() { return syncNotifications.init(); });
   spawnGuarded([tips = &tips]() { return startTips(*tips); }, QStringLiteral("TipsUtils"), QStringLiteral("init"));
 
-  TipsUtils::setTipsEnabled(tipUse && tipUse->keyValue == QLatin1String("1"));
-  OrderInfo::orderNumbersStartDay_ = rollover && rollover->keyValue == QLatin1String("1");
+  tips.setTipsEnabled(tipUse && tipUse->keyValue == QLatin1String("1"));
+  holders.orderInfo.orderNumbersStartDay_ = rollover && rollover->keyValue == QLatin1String("1");
   double percent = increase ? json::toDouble(increase->keyValue, 0.0) : 0.0;
   if (!std::isfinite(percent)) percent = 0.0;
-  OrderInfo::increasePriceMultiplier = 1 + percent / 100;
-  OrderUtils::setPriceIncreaseFactor(OrderInfo::increasePriceMultiplier);
+  holders.orderInfo.increasePriceMultiplier = 1 + percent / 100;
+  OrderUtils::setPriceIncreaseFactor(holders.orderInfo.increasePriceMultiplier);
 
   std::exception_ptr error;
   try {
     fillOrderInfo(order ? InterfaceSettings::decodeSection(order->keyValue, "interface.order")
-                        : InterfaceSettings::defaultOrderSettings());
+                        : InterfaceSettings::defaultOrderSettings(),
+                  holders.orderInfo, holders.orderInterface);
   } catch (...) {
     error = std::current_exception();
   }
-  co_await DrawerInfo::setIndicators();
+  co_await holders.drawer.setIndicators();
   if (error) std::rethrow_exception(error);
 }

@@ -10,9 +10,9 @@ class TipsUtils {
   // Reads the setting; a missing one is created as "0" and pulled (when the
   // terminal is signed in), and the flag is false.
   QCoro::Task<> init();
-  static bool tipsEnabled() { return enabled_; }
-  static void setTipsEnabled(bool enabled) { enabled_ = enabled; }
+  bool tipsEnabled() const { return enabled_; }
+  void setTipsEnabled(bool enabled) { enabled_ = enabled; }
 
  private:
-  static inline bool enabled_ = false;
+  bool enabled_ = false;
 };

@@ -12,7 +12,6 @@
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/setting_access.h"
 #include "app/registry/settings_back_office.h"
-#include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -83,7 +82,6 @@ class CustomerScreenBackOfficeTest : public RegisteredTerminal {
   void TearDown() override {
     utils().resetForTests();
     SettingAccess::installBackOffice({});
-    SettingsPulledHooks::instance().settingsInfo = nullptr;
     RegisteredTerminal::TearDown();
   }
   static CustomerScreenUtils& utils() { return CustomerScreenUtils::instance(); }

@@ -3,7 +3,6 @@
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/setting_access.h"
 #include "app/registry/settings_back_office.h"
-#include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -19,7 +18,6 @@ class SettingsBackOfficeTest : public RegisteredTerminal {
   }
   void TearDown() override {
     SettingAccess::installBackOffice({});
-    SettingsPulledHooks::instance().settingsInfo = nullptr;
     DateFormatUtils::instance().resetForTests();
     RegisteredTerminal::TearDown();
   }

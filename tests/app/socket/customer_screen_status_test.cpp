@@ -6,7 +6,6 @@
 #include "app/registry/settings_back_office.h"
 #include "app/socket/socket_data.h"
 #include "data/sources/socket/socket_failures.h"
-#include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -44,7 +43,6 @@ class CustomerScreenStatusTest : public RegisteredTerminal {
     screens().resetForTests();
     SocketData::instance().resetForTests();
     SettingAccess::installBackOffice({});
-    SettingsPulledHooks::instance().settingsInfo = nullptr;
     SocketFailures::resetForTests();
     RegisteredTerminal::TearDown();
   }

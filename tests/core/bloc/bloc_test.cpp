@@ -317,8 +317,11 @@ TEST_F(BlocTest, DroppedSubscriptionsStopListening) {
 
 TEST_F(BlocTest, AListenerThatEmitsLeavesEveryoneOnTheNewestState) {
   CounterBloc bloc;
+  int readAfterEmitting = 0;
   auto bump = bloc.onState([&](const CounterState& s) {
-    if (s.value == 1) bloc.add(Set{2});
+    if (s.value != 1) return;
+    bloc.add(Set{2});
+    readAfterEmitting = s.value;  // the state it was handed is left intact
   });
   std::vector<int> seen;
   auto watch = bloc.onState([&](const CounterState& s) { seen.push_back(s.value); });
@@ -326,6 +329,7 @@ TEST_F(BlocTest, AListenerThatEmitsLeavesEveryoneOnTheNewestState) {
   EXPECT_EQ(bloc.state().value, 2);
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), 2);
+  EXPECT_EQ(readAfterEmitting, 1);
 }
 
 TEST_F(BlocTest, AFailingHandlerIsLoggedAndTheBlocKeepsWorking) {

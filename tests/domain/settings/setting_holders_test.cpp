@@ -79,16 +79,16 @@ void resetHolders() {
   DecrimalDigitsUtils::instance().resetForTests();
   InterfaceSettings::instance().resetForTests();
   TovelGoodsUtil::instance().resetForTests();
-  TipsUtils::setTipsEnabled(false);
+  TipsUtils::instance().setTipsEnabled(false);
   InactivityTimerUtils::instance().resetForTests();
   ExitToPinUtils::instance().resetForTests();
   ReportsUtils::instance().resetForTests();
   AddressUtils::instance().resetForTests();
   DeviceUtils::instance().resetForTests();
-  OrderInfo::resetForTests();
+  OrderInfo::instance().resetForTests();
   OrderUtils::setPriceIncreaseFactor(1.0);
-  OrderInterfaceSettings::setMenuColumnsNumber(Json(2));
-  DrawerInfo::isServer = DrawerInfo::isClient = false;
+  OrderInterfaceSettings::instance().setMenuColumnsNumber(Json(2));
+  DrawerInfo::instance().isServer = DrawerInfo::instance().isClient = false;
   MoneySettings::current() = MoneySettings{};
 }
 
@@ -229,7 +229,7 @@ TEST_F(SettingHoldersTest, AppBehaviourFlags) {
   run(TipsUtils::instance().init());
   EXPECT_EQ(InactivityTimerUtils::instance().seconds(), 180);
   EXPECT_TRUE(ExitToPinUtils::instance().exitToPin());
-  EXPECT_FALSE(TipsUtils::tipsEnabled());
+  EXPECT_FALSE(TipsUtils::instance().tipsEnabled());
   EXPECT_EQ(backOffice.created,
             (QList<QPair<QString, QString>>{{"app.notifications", "0"}, {"tip_use", "0"}}));
   EXPECT_EQ(backOffice.pulls, 1);
@@ -244,7 +244,7 @@ TEST_F(SettingHoldersTest, AppBehaviourFlags) {
   run(TipsUtils::instance().init());
   EXPECT_EQ(InactivityTimerUtils::instance().seconds(), 60);
   EXPECT_FALSE(ExitToPinUtils::instance().exitToPin());
-  EXPECT_TRUE(TipsUtils::tipsEnabled());
+  EXPECT_TRUE(TipsUtils::instance().tipsEnabled());
   EXPECT_EQ(backOffice.created.size(), 2);
 
   run(
@@ -271,34 +271,34 @@ TEST_F(SettingHoldersTest, SettingsInfoFillsTheOrderFlags) {
   addSetting("rollover_order_numbers_at_the_start_of_the_day", "1", "0", "0");
   setPreference("is_server_on", "true");
   run(SettingsInfo::init(settingHolders()));
-  EXPECT_DOUBLE_EQ(OrderInfo::increasePriceMultiplier, 1.15);
+  EXPECT_DOUBLE_EQ(OrderInfo::instance().increasePriceMultiplier, 1.15);
   EXPECT_DOUBLE_EQ(OrderUtils::priceIncreaseFactor(), 1.15);
-  EXPECT_TRUE(OrderInfo::showQuickOrderOptions);
-  EXPECT_EQ(OrderInfo::requiredFields, "1");
-  EXPECT_FALSE(OrderInfo::printNotes);
-  EXPECT_TRUE(OrderInfo::printNotesItems);
-  EXPECT_FALSE(OrderInfo::groupSeatsKitchen);
-  EXPECT_EQ(OrderInfo::orderoutId, "9");
-  EXPECT_TRUE(OrderInfo::orderNumbersStartDay());
-  EXPECT_EQ(OrderInterfaceSettings::menuColumnsNumber(), 3);
-  EXPECT_TRUE(DrawerInfo::isServer);
-  EXPECT_FALSE(DrawerInfo::isClient);
+  EXPECT_TRUE(OrderInfo::instance().showQuickOrderOptions);
+  EXPECT_EQ(OrderInfo::instance().requiredFields, "1");
+  EXPECT_FALSE(OrderInfo::instance().printNotes);
+  EXPECT_TRUE(OrderInfo::instance().printNotesItems);
+  EXPECT_FALSE(OrderInfo::instance().groupSeatsKitchen);
+  EXPECT_EQ(OrderInfo::instance().orderoutId, "9");
+  EXPECT_TRUE(OrderInfo::instance().orderNumbersStartDay());
+  EXPECT_EQ(OrderInterfaceSettings::instance().menuColumnsNumber(), 3);
+  EXPECT_TRUE(DrawerInfo::instance().isServer);
+  EXPECT_FALSE(DrawerInfo::instance().isClient);
 
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   salesPointSetting("increase_price_percent", "abc");
   addSetting("interface.order", R"({"menu_columns_number":"x"})");
   run(SettingsInfo::init(settingHolders()));
-  EXPECT_DOUBLE_EQ(OrderInfo::increasePriceMultiplier, 1.0);
-  EXPECT_EQ(OrderInterfaceSettings::menuColumnsNumber(), 2);
-  EXPECT_FALSE(OrderInfo::orderNumbersStartDay());
+  EXPECT_DOUBLE_EQ(OrderInfo::instance().increasePriceMultiplier, 1.0);
+  EXPECT_EQ(OrderInterfaceSettings::instance().menuColumnsNumber(), 2);
+  EXPECT_FALSE(OrderInfo::instance().orderNumbersStartDay());
 
   // A broken section fails SettingsInfo, after the drawer is updated.
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", "[1]");
   setPreference("is_client_on", "true");
   EXPECT_THROW(run(SettingsInfo::init(settingHolders())), std::runtime_error);
-  EXPECT_TRUE(DrawerInfo::isClient);
-  EXPECT_THROW(OrderInterfaceSettings::setMenuColumnsNumber(Json::array()), std::invalid_argument);
+  EXPECT_TRUE(DrawerInfo::instance().isClient);
+  EXPECT_THROW(OrderInterfaceSettings::instance().setMenuColumnsNumber(Json::array()), std::invalid_argument);
 }
 
 TEST_F(SettingHoldersTest, OneBadSettingDoesNotStopTheOthers) {

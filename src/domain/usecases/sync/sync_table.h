@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "domain/usecases/sync/settings_pulled_hooks.h"
+
 class DBRepository;
 class SyncRepository;
 
@@ -13,10 +15,12 @@ class SyncRepository;
 // page. Failures are logged and not passed on.
 class SyncTable {
  public:
-  SyncTable(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync);
+  SyncTable(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
+            SettingsPulledHooks hooks = {});
   QCoro::Task<> handle(QString table);
 
  private:
   std::shared_ptr<DBRepository> repository_;
   std::shared_ptr<SyncRepository> sync_;
+  SettingsPulledHooks hooks_;
 };

@@ -6,7 +6,6 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
-#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "data/repositories/local_settings_repository.h"
@@ -18,7 +17,6 @@
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/pull_watermark.h"
 #include "domain/usecases/sync/pulled_rows.h"
-#include "domain/usecases/sync/settings_pulled_hooks.h"
 #include "domain/usecases/sync/sync_status.h"
 
 namespace {
@@ -80,8 +78,11 @@ QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository, s
 }  // namespace
 
 SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
-                       std::shared_ptr<SettingsRepositoryDeprecated> settings)
-    : repository_(std::move(repository)), sync_(std::move(sync)), settings_(std::move(settings)) {}
+                       std::shared_ptr<SettingsRepositoryDeprecated> settings, SettingsPulledHooks hooks)
+    : repository_(std::move(repository)),
+      sync_(std::move(sync)),
+      settings_(std::move(settings)),
+      hooks_(std::move(hooks)) {}
 
 const QStringList& SyncTables::syncedTables() {
   static const QStringList tables = {
@@ -226,7 +227,7 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
   else co_await repository_->updateLocalTable(table, std::move(rows));
 
   if (table == QLatin1String("c_base_config")) {
-    if (SettingsPulledHooks::instance().pinScreenOptions) SettingsPulledHooks::instance().pinScreenOptions();
+    if (hooks_.pinScreenOptions) hooks_.pinScreenOptions();
     co_await sync_->chooseEndpoint();
   } else if (table == QLatin1String("s_automated_point")) {
     const Rows points = co_await repository_->getLocalTable(table, QStringLiteral("id = ?"), QString(),
@@ -237,8 +238,8 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
       co_await SharedDB::instance().write(QStringLiteral("ask_quantity"), json::text(points.front(), "askCount"));
     }
   } else if (table == QLatin1String("s_employee")) {
-    const EmployeeUtils& employees = EmployeeUtils::instance();
-    if (employees.employeeId() && employees.employee().is_null()) co_await sync_->loadEmployee(employees.employeeId());
+    const std::optional<QString> employeeId = hooks_.employeeToReload ? hooks_.employeeToReload() : std::nullopt;
+    if (employeeId) co_await sync_->loadEmployee(employeeId);
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "domain/usecases/sync/settings_pulled_hooks.h"
+
 class LocalSettingsRepository;
 class PullWatermark;
 class SettingsRepositoryDeprecated;
@@ -20,7 +22,7 @@ class SyncRepository;
 class SyncTables {
  public:
   SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
-             std::shared_ptr<SettingsRepositoryDeprecated> settings);
+             std::shared_ptr<SettingsRepositoryDeprecated> settings, SettingsPulledHooks hooks = {});
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -57,4 +59,5 @@ class SyncTables {
   std::shared_ptr<LocalSettingsRepository> repository_;
   std::shared_ptr<SyncRepository> sync_;
   std::shared_ptr<SettingsRepositoryDeprecated> settings_;
+  SettingsPulledHooks hooks_;
 };

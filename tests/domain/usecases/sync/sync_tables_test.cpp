@@ -274,3 +274,21 @@ TEST_F(SchemaMissingTest, FullPullOnADatabaseWithoutSchemaCreatesIt) {
   EXPECT_GT(localCount("s_structure"), 0);
   EXPECT_FALSE(SyncTables::isFullPullRunning());
 }
+
+TEST_F(SyncTablesTest, HandedInHooksRunOnlyAfterTheirTablesArrive) {
+  int pinOptions = 0;
+  int employeeAsked = 0;
+  SettingsPulledHooks hooks;
+  hooks.pinScreenOptions = [&]() { ++pinOptions; };
+  hooks.employeeToReload = [&]() -> std::optional<QString> {
+    ++employeeAsked;
+    return std::nullopt;
+  };
+  SyncTables withHooks{repository, sync, settings, hooks};
+  run(withHooks.syncTableByList({"s_items", "s_tips"}, false));
+  EXPECT_EQ(pinOptions, 0);
+  EXPECT_EQ(employeeAsked, 0);
+  run(withHooks.syncTableByList({"c_base_config", "s_employee"}, false));
+  EXPECT_EQ(pinOptions, 1);
+  EXPECT_EQ(employeeAsked, 1);
+}
