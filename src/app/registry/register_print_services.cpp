@@ -45,12 +45,13 @@ std::optional<QString> preference(const char* key) { return SharedDB::instance()
 // The kitchen options and texts as this workplace's settings hold them now.
 KitchenReceiptData kitchenTicketBase() {
   KitchenReceiptData data;
-  data.options = {.groupItemsKitchen = OrderInfo::groupItemsKitchen,
-                  .groupSeatsKitchen = OrderInfo::groupSeatsKitchen,
-                  .printDivider = OrderInfo::printDivider,
-                  .printItemCount = OrderInfo::printItemCount,
-                  .printModifierCount = OrderInfo::printModifierCount,
-                  .highlightModifiersKitchen = OrderInfo::highlightModifiersKitchen};
+  const OrderInfo& order = OrderInfo::instance();
+  data.options = {.groupItemsKitchen = order.groupItemsKitchen,
+                  .groupSeatsKitchen = order.groupSeatsKitchen,
+                  .printDivider = order.printDivider,
+                  .printItemCount = order.printItemCount,
+                  .printModifierCount = order.printModifierCount,
+                  .highlightModifiersKitchen = order.highlightModifiersKitchen};
   data.texts = KitchenTicketTexts::localized();
   data.texts.orderType = [](DOrderType type) { return DOrderTypes::key(type); };
   const QDateTime now = Clock::instance().now();

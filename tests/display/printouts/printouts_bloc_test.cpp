@@ -69,7 +69,7 @@ class PrintoutsBlocTest : public PrintingFixture {
   // Adds the event and waits until the machine has settled.
   const PrintoutsState& settle(PrintoutsEvent event) {
     bloc->add(std::move(event));
-    QTest::qWaitFor([&] { return bloc->state().status != PrintoutsBlocStatus::loading; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->state().status != PrintoutsBlocStatus::loading; }, 5000));
     return bloc->state();
   }
 

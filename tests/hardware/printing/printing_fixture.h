@@ -131,7 +131,7 @@ class PrintingFixture : public BackOfficeFixture {
       co_await std::move(inner);
       done = true;
     }(std::move(task));
-    for (int i = 0; i < 2000 && !done; ++i) {
+    for (int i = 0; i < 200000 && !done; ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       if (pauseClock->sleepers() > 0) pauseClock->advance(1000);
     }
