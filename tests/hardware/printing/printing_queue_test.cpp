@@ -69,6 +69,24 @@ TEST_F(PrintingQueueTest, JobTheServerDidNotStoreIsReportedAsNotQueued) {
   EXPECT_EQ(fake.connectionCount(), 0);
 }
 
+TEST_F(PrintingQueueTest, JobForAPrinterThisTerminalNoLongerHasLeavesTheBusyFlagDown) {
+  SPrinter removed;
+  removed.id = QStringLiteral("99");
+  removed.name = QStringLiteral("Gone");
+  removed.type = QStringLiteral("lan");
+  EXPECT_TRUE(run(queue()->handle(removed, TemplateType::paymentReceipt, {})));
+  // A flag left raised would hold every later drain back.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isPrinting(); }, 5000));
+}
+
+TEST_F(PrintingQueueTest, JobIdThatIsNoWholeNumberIsNeverAskedFor) {
+  EXPECT_FALSE(run(remoteQueue->queueWithId(QStringLiteral("1 OR 1=1"))).has_value());
+  EXPECT_TRUE(bodiesTo("get").empty());
+  serverJob("41", "1", "1", 100);
+  ASSERT_TRUE(run(remoteQueue->queueWithId(QStringLiteral("41"))).has_value());
+  EXPECT_EQ(bodiesTo("get").back()["condition"], "id = 41");
+}
+
 TEST(PrintQueueConditionTest, DrainConditionsOfBothServerDialects) {
   struct Case {
     ConnectionType dialect;
