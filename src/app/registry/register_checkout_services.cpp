@@ -4,13 +4,17 @@
 #include "app/registry/order_engine_session.h"
 #include "app/registry/service_registry.h"
 #include "core/errors/exceptions.h"
+#include "domain/checkout/checkout_order_changes.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/compliment_operations.h"
 #include "domain/order/discount_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_operations.h"
+#include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/order_use_cases.h"
@@ -21,27 +25,10 @@
 
 namespace {
 
-// The order operations and printed documents that are not wired
-// into the terminal yet: each answers "not available" instead of pretending
-// that the order was changed or printed.
-class UnavailableCheckoutOperations : public CheckoutRemoveOperations,
-                                      public CheckoutOrderOperations,
-                                      public CheckoutPrinting {
+// The printed documents that are not wired into the terminal yet: each
+// answers "not available" instead of pretending that it was printed.
+class UnavailableCheckoutPrinting : public CheckoutPrinting {
  public:
-  QCoro::Task<bool> removeItems(DOrder, std::vector<TOrderTax>, std::vector<TOrder>, QString,
-                                std::optional<RTableDetail>, Callback) override {
-    unavailable("removeItems");
-    co_return false;
-  }
-  QCoro::Task<std::vector<TOrder>> removeDOrder(DOrder, std::vector<TOrder>, QString, std::vector<TOrderTax>,
-                                                std::optional<RTableDetail>) override {
-    unavailable("removeDOrder");
-    co_return std::vector<TOrder>{};
-  }
-  QCoro::Task<> changeOrderType(DOrder, DOrderType) override {
-    unavailable("changeOrderType");
-    co_return;
-  }
   QCoro::Task<> kitchenTicket(QString) override {
     unavailable("kitchenTicket");
     co_return;
@@ -60,8 +47,21 @@ class UnavailableCheckoutOperations : public CheckoutRemoveOperations,
 
 }  // namespace
 
+std::shared_ptr<CheckoutOrderChanges> checkoutOrderChanges(std::shared_ptr<OrderSession> session,
+                                                           std::shared_ptr<OrderReasonsWriter> reasons) {
+  RemoveOperations::Services services;
+  services.updateRemoteOrder = sl<UpdateRemoteOrder>();
+  services.autoGratuityOperations = sl<AutoGratuityOperations>();
+  services.orderMath = sl<OrderMath>();
+  services.session = std::move(session);
+  services.reasons = reasons;
+  return std::make_shared<CheckoutOrderChanges>(
+      std::make_shared<RemoveOperations>(std::move(services)),
+      std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), std::move(reasons)));
+}
+
 NewOrderCheckoutDependencies checkoutDependencies() {
-  auto unavailable = std::make_shared<UnavailableCheckoutOperations>();
+  auto changes = checkoutOrderChanges(std::make_shared<AppOrderSession>(), sl<OrderReasonsWriter>());
   NewOrderCheckoutDependencies d;
   d.getRemoteOrder = sl<GetRemoteOrder>();
   d.updateRemoteOrder = sl<UpdateRemoteOrder>();
@@ -70,19 +70,19 @@ NewOrderCheckoutDependencies checkoutDependencies() {
   d.getLocalDiscounts = sl<GetLocalDiscounts>();
   d.getLocalObjects = sl<GetLocalObjects>();
   d.taxExemptOperations = sl<TaxExemptOperations>();
-  d.removeOperations = unavailable;
+  d.removeOperations = changes;
   d.taxesAndFeesOperations = sl<TaxesAndFeesOperations>();
   d.discountOperations = sl<DiscountOperations>();
   d.getLocalEmployees = sl<GetLocalEmployees>();
   d.complimentOperations = sl<ComplimentOperations>();
-  d.orderOperations = unavailable;
+  d.orderOperations = changes;
   d.orderMath = sl<OrderMath>();
   d.autoGratuityOperations = sl<AutoGratuityOperations>();
   d.getLocalSettings = sl<GetLocalSettings>();
   d.session = std::make_shared<AppCheckoutSession>();
   d.rights = sl<OrderRightsGate>();
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
-  d.printing = unavailable;
+  d.printing = std::make_shared<UnavailableCheckoutPrinting>();
   d.auditRows = sl<OrderReasonsWriter>();
   return d;
 }

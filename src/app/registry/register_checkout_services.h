@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+
+class CheckoutOrderChanges;
+class OrderReasonsWriter;
+class OrderSession;
 class ServiceRegistry;
 struct NewOrderCheckoutDependencies;
 
@@ -7,6 +12,12 @@ struct NewOrderCheckoutDependencies;
 void registerCheckoutServices(ServiceRegistry& registry);
 
 // The registered use cases and order operations, this device's session, the
-// employee's rights and the socket channel; the operations not wired yet
-// answer "not available".
+// employee's rights and the socket channel; the printing not wired yet
+// answers "not available".
 NewOrderCheckoutDependencies checkoutDependencies();
+
+// The checkout's voids and order-type change over the order engine's
+// operations, `reasons` writing their audit rows. They show no access
+// dialog: the checkout asks for the right itself before each.
+std::shared_ptr<CheckoutOrderChanges> checkoutOrderChanges(std::shared_ptr<OrderSession> session,
+                                                           std::shared_ptr<OrderReasonsWriter> reasons);

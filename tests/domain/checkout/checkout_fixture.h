@@ -209,6 +209,7 @@ class CheckoutTest : public OrdersBackOfficeTest {
     d.removeOperations = ops;
     d.orderOperations = ops;
     d.printing = ops;
+    wire(d);
     bloc = std::make_unique<NewOrderCheckoutBloc>(std::move(d));
     subscription = bloc->onState([this](const NewOrderCheckoutState& state) { states.push_back(state); });
   }
@@ -222,6 +223,8 @@ class CheckoutTest : public OrdersBackOfficeTest {
   }
 
   virtual void prepareReferenceData() {}
+  // Replaces what the engine is built with before it is made.
+  virtual void wire(NewOrderCheckoutDependencies&) {}
 
   static TOrder lineOf(const QString& id, const QString& orderId, double price, double quantity = 1,
                        const QString& label = QStringLiteral("1"),
