@@ -30,6 +30,7 @@
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -133,6 +134,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<SendEmail, OrdersRepository>(r);
   useCaseOf<SendSMS, OrdersRepository>(r);
   useCaseOf<GetOrderShortlink, OrdersRepository>(r);
+  useCaseOf<GetRemoteBatch, DBRepository>(r);
   r.registerFactory<GetOrderTypeCount>([]() {
     GetOrderTypeCount::Services services;
     services.getReports = &postReportQueries;
