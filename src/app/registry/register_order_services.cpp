@@ -31,6 +31,7 @@
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/get_remote_batch.h"
+#include "domain/usecases/orders/get_remote_transactions.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -135,6 +136,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<SendSMS, OrdersRepository>(r);
   useCaseOf<GetOrderShortlink, OrdersRepository>(r);
   useCaseOf<GetRemoteBatch, DBRepository>(r);
+  useCaseOf<GetRemoteTransactions, DBRepository>(r);
   r.registerFactory<GetOrderTypeCount>([]() {
     GetOrderTypeCount::Services services;
     services.getReports = &postReportQueries;
