@@ -10,6 +10,7 @@
 #include "app/registry/register_checkout_services.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
+#include "app/registry/register_print_services.h"
 #include "app/registry/register_reference_use_cases.h"
 #include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
@@ -143,6 +144,7 @@ void registerServices() {
   registerOrderServices(r);
   registerCheckoutServices(r);
   registerDeviceServices(r);
+  registerPrintServices(r);
   registerDataCheckers(r);
   installDataCheckers();
 }
