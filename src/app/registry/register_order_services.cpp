@@ -1,6 +1,7 @@
 #include "app/registry/register_order_services.h"
 
 #include "app/registry/order_engine_session.h"
+#include "app/registry/register_data_checkers.h"
 #include "app/registry/register_order_operations.h"
 #include "app/registry/service_registry.h"
 #include "core/checks/system_data_checker.h"
@@ -28,6 +29,9 @@
 #include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
+#include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/orders/get_remote_batch.h"
+#include "domain/usecases/orders/get_remote_transactions.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -131,6 +135,15 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<SendEmail, OrdersRepository>(r);
   useCaseOf<SendSMS, OrdersRepository>(r);
   useCaseOf<GetOrderShortlink, OrdersRepository>(r);
+  useCaseOf<GetRemoteBatch, DBRepository>(r);
+  useCaseOf<GetRemoteTransactions, DBRepository>(r);
+  r.registerFactory<GetOrderTypeCount>([]() {
+    GetOrderTypeCount::Services services;
+    services.getReports = &postReportQueries;
+    services.preference = [session = AppOrderSession()](const QString& key) { return session.preference(key); };
+    services.signedInEmployeeId = [session = AppOrderSession()]() { return session.employeeId(); };
+    return std::make_shared<GetOrderTypeCount>(std::move(services));
+  });
   useCaseOf<GetLocalStopList, OrdersRepository>(r);
   useCaseOf<GetLocalOrderService, OrdersRepository>(r);
   useCaseOf<GetLocalDiscounts, OrdersRepository>(r);
