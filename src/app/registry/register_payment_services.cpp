@@ -11,8 +11,12 @@
 #include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_request.h"
+#include "hardware/terminal/pax_bank_app_request.h"
+#include "hardware/terminal/pax_request.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/terminal_source.h"
+#include "platform/channels/local_socket_messenger.h"
+#include "platform/halyk_sdk/method_channel_halyk_sdk.h"
 
 void registerPaymentServices(ServiceRegistry& r) {
   // The device facts are known once start-up has read the device model.
@@ -36,6 +40,26 @@ void registerPaymentServices(ServiceRegistry& r) {
     lan->log = gateway->log;
     providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
       return std::make_unique<KaspiRequest>(data, lan);
+    };
+    // The vendor SDKs answer through the host process of the payment device;
+    // where none runs, every channel answers as an absent SDK does.
+    static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
+    auto sdk = std::make_shared<SdkChannelContext>();
+    sdk->messenger = messenger;
+    sdk->log = gateway->log;
+    sdk->facts = providers->facts;
+    const auto bankApp = [sdk](auto tag) {
+      using Request = typename decltype(tag)::type;
+      return [sdk](TerminalData& data) -> std::unique_ptr<TerminalSource> {
+        return std::make_unique<Request>(data, std::make_shared<MethodChannelHalykSdk>(sdk->messenger), sdk);
+      };
+    };
+    providers->sources[AppTerminalTypeProvider::HalykPaxTerminal] = bankApp(std::type_identity<HalykRequest>());
+    providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] = bankApp(std::type_identity<FreedomRequest>());
+    providers->sources[AppTerminalTypeProvider::BankCenterPaxTerminal] =
+        bankApp(std::type_identity<BankCenterRequest>());
+    providers->sources[AppTerminalTypeProvider::pax] = [sdk](TerminalData& data) {
+      return std::make_unique<PaxRequst>(data, sdk);
     };
     return providers;
   });

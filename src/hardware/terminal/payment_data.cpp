@@ -12,16 +12,6 @@ namespace {
 
 using P = AppTerminalTypeProvider;
 
-// ISO 8601 local time without a zone: milliseconds always, microseconds when
-// not zero.
-QString isoLocalNow() {
-  const qint64 micros = Clock::instance().nowMicros();
-  QString text = Clock::instance().now().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-  if (const qint64 rest = micros % 1000; rest != 0)
-    text += QStringLiteral("%1").arg(rest, 3, 10, QLatin1Char('0'));
-  return text;
-}
-
 const Json& member(const Json& object, const char* key) {
   static const Json absent;
   const auto it = object.find(key);
@@ -170,13 +160,21 @@ double textNumber(const Json& object, const char* key) {
 
 }  // namespace
 
+QString TerminalFunctions::isoLocalNow() {
+  const qint64 micros = Clock::instance().nowMicros();
+  QString text = Clock::instance().now().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+  if (const qint64 rest = micros % 1000; rest != 0)
+    text += QStringLiteral("%1").arg(rest, 3, 10, QLatin1Char('0'));
+  return text;
+}
+
 namespace TerminalFunctions {
 
 Json addPaymentData(TerminalData& data, const QString& providerKey, Json block) {
   const std::string operation = json::utf8(transactionTypeName(data.transactionType));
   block["paymentDeviceId"] = json::utf8(data.paymentDevice ? data.paymentDevice->id : QString());
   block["operation"] = operation;
-  block["date"] = json::utf8(isoLocalNow());
+  block["date"] = json::utf8(TerminalFunctions::isoLocalNow());
   const std::string key = json::utf8(providerKey);
   if (!data.paymentData || !data.paymentData->is_object() || data.paymentData->empty()) {
     Json map = Json::object();

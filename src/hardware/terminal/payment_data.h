@@ -16,6 +16,10 @@ class GetLocalSettings;
 // the order written; the first key is the provider that took the payment.
 namespace TerminalFunctions {
 
+// The local time as ISO 8601 without a zone: milliseconds always,
+// microseconds when not zero.
+QString isoLocalNow();
+
 // Writes `block` under `providerKey` and the operation's name. Into stored
 // payment data it is added in place (a later operation of the same kind
 // replaces the earlier block, the others stay), creating the provider's block
