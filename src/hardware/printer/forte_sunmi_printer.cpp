@@ -36,23 +36,26 @@ QCoro::Task<> ForteSunmiPrinter::printRaw(QByteArray bytes) {
 
 QCoro::Task<bool> ForteSunmiPrinter::print(int codePage, std::optional<QByteArray> picture, QStringList lines,
                                            QString fontSize, std::optional<AppPrinterPaperSize> paperSize) {
+  std::optional<PrintImage> decoded;
+  if (picture) {
+    decoded = PrintImage::decodePng(*picture);
+    if (!decoded) co_return false;
+  }
   std::exception_ptr failure;
   try {
-    if (picture) {
-      const auto decoded = PrintImage::decodePng(*picture);
-      if (!decoded) co_return false;
+    if (decoded) {
       bool first = true;
       for (const PrintImage& strip : AppPrinterFunctions::cutImage(*decoded, paperSize)) {
         co_await printRaw(EscPosStream::bitImage(strip, first));
         first = false;
       }
-      co_return true;
+    } else {
+      co_await printRaw(textStream(codePage, lines, fontSize, paperSize, printedDateTime_));
     }
-    co_await printRaw(textStream(codePage, lines, fontSize, paperSize, printedDateTime_));
-    co_return true;
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!failure) co_return true;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printsunmi"));
   co_return false;
 }

@@ -39,10 +39,10 @@ QCoro::Task<bool> PrinterOstrevan::print(std::optional<QByteArray> picture, QStr
     MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kTimeoutMs);
     ChannelValue plain = channelMap({{"text", plainText(lines, printedDateTime_)}});
     co_await channel.invokeMethod(QStringLiteral("printPlaintext"), std::move(plain));
-    co_return true;
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!failure) co_return true;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("print"));
   co_return false;
 }

@@ -31,18 +31,20 @@ QCoro::Task<bool> PrinterPax::bindingPrinter() {
   std::exception_ptr failure;
   try {
     co_await call(QStringLiteral("init"));
-    co_return true;
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!failure) co_return true;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("bindingPrinter"));
   co_return false;
 }
 
 QCoro::Task<bool> PrinterPax::connect() {
-  if (co_await bindingPrinter()) co_return true;
+  const bool bound = co_await bindingPrinter();
+  if (bound) co_return true;
   co_await clock_->sleep(1000);
-  co_return co_await bindingPrinter();
+  const bool second = co_await bindingPrinter();
+  co_return second;
 }
 
 QCoro::Task<bool> PrinterPax::print(std::optional<QByteArray> picture, QStringList lines,
@@ -96,10 +98,10 @@ QCoro::Task<bool> PrinterPax::print(std::optional<QByteArray> picture, QStringLi
   try {
     co_await printStr(pending);
     co_await call(QStringLiteral("start"));
-    co_return true;
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!failure) co_return true;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printPax"));
   co_return false;
 }

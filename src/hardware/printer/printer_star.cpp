@@ -30,11 +30,13 @@ bool PrinterStar::isValidMacAddress(const QString& text) {
 }
 
 QCoro::Task<std::optional<PrinterResponseStatus>> PrinterStar::statusOnce(QString portName) {
+  std::optional<PrinterResponseStatus> status;
   try {
-    co_return co_await prnt_->getStatus(portName, options_.statusTimeoutMs);
+    status = co_await prnt_->getStatus(portName, options_.statusTimeoutMs);
   } catch (...) {
-    co_return std::nullopt;
+    status.reset();
   }
+  co_return status;
 }
 
 QCoro::Task<PrinterResponseStatus> PrinterStar::starPrinterGetStatus(QString portName, bool attempt) {
@@ -119,21 +121,25 @@ QCoro::Task<> PrinterStar::startPrintOpenCashDrawer(QString portName) {
 }
 
 QCoro::Task<std::optional<PortInfo>> PrinterStar::search(QString addressOrMac) {
+  std::vector<PortInfo> ports;
   std::exception_ptr failure;
   try {
-    const std::vector<PortInfo> ports = co_await prnt_->portDiscovery(StarPortType::LAN);
-    if (isValidIpAddress(addressOrMac)) {
-      for (const PortInfo& port : ports) {
-        if (port.portName == QStringLiteral("TCP:") + addressOrMac) co_return port;
-      }
-    } else if (isValidMacAddress(addressOrMac)) {
-      for (const PortInfo& port : ports) {
-        if (port.macAddress && port.macAddress->compare(addressOrMac, Qt::CaseInsensitive) == 0) co_return port;
-      }
-    }
+    ports = co_await prnt_->portDiscovery(StarPortType::LAN);
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("searchMacAddress"));
-  co_return std::nullopt;
+  if (failure) {
+    co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("searchMacAddress"));
+    co_return std::nullopt;
+  }
+  std::optional<PortInfo> found;
+  for (const PortInfo& port : ports) {
+    const bool matches =
+        isValidIpAddress(addressOrMac)
+            ? port.portName == QStringLiteral("TCP:") + addressOrMac
+            : isValidMacAddress(addressOrMac) && port.macAddress &&
+                  port.macAddress->compare(addressOrMac, Qt::CaseInsensitive) == 0;
+    if (matches && !found) found = port;
+  }
+  co_return found;
 }

@@ -82,10 +82,10 @@ QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QString
   std::exception_ptr failure;
   try {
     co_await call(QStringLiteral("startPrint"));
-    co_return true;
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!failure) co_return true;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printValor"));
   co_return false;
 }
