@@ -190,3 +190,25 @@ TEST_F(PrinterDispatchTest, ProbeStampsOnlyThePrintersThatAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrinterDispatchTest, AStarCloudJobHandsItsPictureToTheBackOfficeAndNeedsOne) {
+  addPrinter("3", "starCloud", {}, "mm80", QStringLiteral("00:11:62:aa:bb:cc"));
+  PrintQueue picture = storedJob("3", std::nullopt);
+  picture.printDataImg = QStringLiteral("iVBORw0KGgo=");
+  run(printer().devicePrint(QStringLiteral("addPrintQueue"), picture));
+  ASSERT_EQ(account->starJobs().size(), 1u);
+  EXPECT_EQ(account->starJobs()[0]["mac"], Json::array({"00:11:62:aa:bb:cc"}));
+  EXPECT_EQ(account->starJobs()[0]["logo"], "data:image/jpeg;base64,iVBORw0KGgo=");
+  EXPECT_EQ(json::text(serverJob(picture), "last_result"), "Printing is done");
+
+  PrintQueue text = storedJob("3");
+  run(printer().devicePrint(QStringLiteral("addPrintQueue"), text));
+  EXPECT_EQ(account->starJobs().size(), 1u);
+  EXPECT_EQ(json::text(serverJob(text), "last_result"), "data image is empty");
+  EXPECT_EQ(shown.last(), "data image is empty");
+  EXPECT_FALSE(busy.isPrinting());
+}
+
+}  // namespace
