@@ -30,7 +30,8 @@ void ScriptedChannelPeer::answer(const QString& channel, const QString& method, 
   onMethod(channel, method, [value](const Call&) { return Reply::of(value); });
 }
 
-void ScriptedChannelPeer::onMessage(const QString& channel, const StandardMessageCodec& codec, MessageScript script) {
+void ScriptedChannelPeer::onMessage(const QString& channel, const StandardMessageCodec& codec,
+                                    MessageScript script) {
   messages_[channel] = {&codec, std::move(script)};
 }
 

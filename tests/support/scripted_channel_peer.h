@@ -23,7 +23,7 @@ class ScriptedChannelPeer {
  public:
   struct Call {
     QString channel;
-    QString method;  // empty on a message channel
+    QString method;          // empty on a message channel
     ChannelValue arguments;  // the message itself on a message channel
     QByteArray bytes;        // the message as it arrived
   };

@@ -2,21 +2,75 @@
 
 #include "app/logging/logging_methods.h"
 #include "app/registry/service_registry.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/aes_helper.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
+#include "hardware/terminal/forte_sunmi_request.h"
+#include "hardware/terminal/halyk_tap2pay_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/pax_bank_app_request.h"
 #include "hardware/terminal/pax_request.h"
+#include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
+#include "hardware/terminal/sunmi_tsys.h"
+#include "hardware/terminal/sunmi_utils.h"
 #include "hardware/terminal/terminal_source.h"
+#include "hardware/terminal/valor_plugin.h"
 #include "platform/channels/local_socket_messenger.h"
 #include "platform/halyk_sdk/method_channel_halyk_sdk.h"
+#include "platform/halyk_tap2pay_sdk/method_channel_halyk_tap2pay_sdk.h"
+#include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
+#include "platform/valor/method_channel_valor_plugin.h"
+
+namespace {
+
+// The vendor SDKs answer through the host process of the payment device;
+// where none runs, every channel answers as an absent SDK does.
+std::shared_ptr<BinaryMessenger> vendorSdkMessenger() {
+  static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
+  return messenger;
+}
+
+ApiRequestLog requestLog() {
+  return [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+}
+
+QString sunmiApiKey() {
+  // The vendor's key stands until the installation configures its own.
+  const QString key = SharedDB::instance().read(QStringLiteral("sunmiSdkApiKey")).value_or(QString());
+  return key.isEmpty() ? QStringLiteral("3b9c41a7-62de-4f08-9a1c-57e2d0b6c4f9") : key;
+}
+
+}  // namespace
+
+VendorSdkStartup vendorSdkStartup() {
+  VendorSdkStartup steps;
+  steps.initValor = []() -> QCoro::Task<> {
+    ValorUtils utils(std::make_shared<MethodChannelValorPlugin>(vendorSdkMessenger()), requestLog(),
+                     DeviceUtils::instance().isNewlandOrQti);
+    co_await utils.init();
+  };
+  steps.initSunmi = []() -> QCoro::Task<> {
+    SunmiUtils utils(std::make_shared<SunmiSdk>(vendorSdkMessenger(), requestLog(), sunmiApiKey()),
+                     DeviceUtils::instance().isSunmi);
+    co_await utils.init();
+  };
+  steps.initSunmiTsys = []() -> QCoro::Task<> {
+    SunmiTsysUtils utils(std::make_shared<MethodChannelSunmiTsys>(vendorSdkMessenger()), requestLog(),
+                         DeviceUtils::instance().isSunmi);
+    co_await utils.init();
+  };
+  return steps;
+}
 
 void registerPaymentServices(ServiceRegistry& r) {
   // The device facts are known once start-up has read the device model.
@@ -41,11 +95,8 @@ void registerPaymentServices(ServiceRegistry& r) {
     providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
       return std::make_unique<KaspiRequest>(data, lan);
     };
-    // The vendor SDKs answer through the host process of the payment device;
-    // where none runs, every channel answers as an absent SDK does.
-    static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
     auto sdk = std::make_shared<SdkChannelContext>();
-    sdk->messenger = messenger;
+    sdk->messenger = vendorSdkMessenger();
     sdk->log = gateway->log;
     sdk->facts = providers->facts;
     const auto bankApp = [sdk](auto tag) {
@@ -54,10 +105,41 @@ void registerPaymentServices(ServiceRegistry& r) {
         return std::make_unique<Request>(data, std::make_shared<MethodChannelHalykSdk>(sdk->messenger), sdk);
       };
     };
-    providers->sources[AppTerminalTypeProvider::HalykPaxTerminal] = bankApp(std::type_identity<HalykRequest>());
-    providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] = bankApp(std::type_identity<FreedomRequest>());
+    providers->sources[AppTerminalTypeProvider::HalykPaxTerminal] =
+        bankApp(std::type_identity<HalykRequest>());
+    providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] =
+        bankApp(std::type_identity<FreedomRequest>());
     providers->sources[AppTerminalTypeProvider::BankCenterPaxTerminal] =
         bankApp(std::type_identity<BankCenterRequest>());
+    auto forte = std::make_shared<ForteContext>();
+    forte->sdk = sdk;
+    forte->apiKey = sunmiApiKey();
+    forte->deviceSettings = [](QString deviceId) -> QCoro::Task<std::optional<Json>> {
+      co_return co_await TerminalFunctions::getPaymentDeviceSettings(*sl<GetLocalSettings>(), deviceId);
+    };
+    forte->employeeId = []() -> QCoro::Task<std::optional<QString>> {
+      co_return EmployeeUtils::instance().employeeId();
+    };
+    forte->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
+    forte->uniqueId = [] { return OldUtils::getUniqueID(); };
+    providers->sources[AppTerminalTypeProvider::forteSunmiTerminal] = [forte](TerminalData& data) {
+      return std::make_unique<ForteSunmiRequest>(data, forte);
+    };
+    auto tap2pay = std::make_shared<Tap2PayContext>();
+    tap2pay->gateway = gateway;
+    tap2pay->writePreference = [](QString key, QString value) {
+      return SharedDB::instance().write(std::move(key), std::move(value));
+    };
+    tap2pay->decrypt = [](const QString& encrypted, const QString& label) {
+      return AESHelper::decrypt(encrypted, label);
+    };
+    // The bank's salt stands until the installation configures its own.
+    tap2pay->salt = SharedDB::instance().read(QStringLiteral("halykTap2PaySalt")).value_or(QString());
+    if (tap2pay->salt.isEmpty()) tap2pay->salt = QStringLiteral("Tq7MzKw2PbLd9VsNx4HgRc8JfYe3UaWo");
+    providers->sources[AppTerminalTypeProvider::halykTap2Pay] = [tap2pay, sdk](TerminalData& data) {
+      return std::make_unique<HalykTap2PayRequest>(
+          data, std::make_shared<MethodChannelHalykTap2paySdk>(sdk->messenger), tap2pay);
+    };
     providers->sources[AppTerminalTypeProvider::pax] = [sdk](TerminalData& data) {
       return std::make_unique<PaxRequst>(data, sdk);
     };

@@ -162,7 +162,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KioskNewStartRoute>("/kioskNewStart", RecordRule::fromPath),
       page<CustomerRoute>("/customer_screen"),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<TransactionRoute>("/transaction"),
+      page<TransactionRoute>("/transaction").guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<PrintoutRoute>("/printout"),
       page<TimeCardsRoute>("/clock-time/time-cards"),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "domain/settings/device_utils.h"
+#include "app/registry/register_payment_services.h"
 #include "app/startup/guarded_zone.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
@@ -58,6 +59,10 @@ AppStartup::Steps AppStartup::terminalSteps(std::function<QCoro::Task<>()> confi
     BuildUtils::init();
     co_return;
   };
+  const VendorSdkStartup sdks = vendorSdkStartup();
+  steps.initValor = sdks.initValor;
+  steps.initSunmi = sdks.initSunmi;
+  steps.initSunmiTsys = sdks.initSunmiTsys;
   steps.initDevice = []() { return DeviceUtils::instance().init(); };
   steps.compose = []() -> QCoro::Task<> { co_await DeviceUtils::instance().getDeviceInfo(); };
   steps.runRoot = std::move(runRoot);

@@ -15,7 +15,9 @@ using T = TransactionType;
 constexpr const char* kTransactionKeys[] = {"amount",      "cardNo", "channel", "dateTime", "issuerName",
                                             "receiptInfo", "tagRRN", "msg",     "result",   "terminalId"};
 
-QString hint(QStringView key) { return AppLocalizations::instance().text(key); }
+QString hint(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
 
 bool approved(const Json& transaction) {
   const auto it = transaction.find("result");
@@ -24,11 +26,14 @@ bool approved(const Json& transaction) {
 
 QString textOf(const Json& object, const char* key) {
   const auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) throw std::invalid_argument(std::string(key) + " is not a text");
+  if (it == object.end() || !it->is_string())
+    throw std::invalid_argument(std::string(key) + " is not a text");
   return json::qs(it->get<std::string>());
 }
 
-Json amountRequest(const QString& amount) { return Json{{"amount", json::utf8(amount)}}; }
+Json amountRequest(const QString& amount) {
+  return Json{{"amount", json::utf8(amount)}};
+}
 
 Json refundRequest(const QString& amount, const QString& reference) {
   return Json{{"amount", json::utf8(amount)}, {"origRRN", json::utf8(reference)}};
@@ -48,28 +53,52 @@ std::exception_ptr failureOf(const QString& text) {
 
 }  // namespace
 
-const PaxBankAppRequest::Bank HalykRequest::kBank{P::HalykPaxTerminal, "com.pax.pspn", "HalykPaxRequest",
-                                                  "saleTransaction", "refundTransaction", "closeBatch",
-                                                  true, false, false, true};
-const PaxBankAppRequest::Bank FreedomRequest::kBank{P::FreedomPaxTerminal, "com.pax.pspn.fb", "FreedomRequest",
-                                                    "saleTransaction", "refundTransaction", "closeBatchTransaction",
-                                                    false, true, true, false};
-const PaxBankAppRequest::Bank BankCenterRequest::kBank{P::BankCenterPaxTerminal, "com.pax.pspn.bcc",
-                                                       "BankCenterCreditRequest", "sale", "refund", "closeBatch",
-                                                       false, false, false, false};
+const PaxBankAppRequest::Bank HalykRequest::kBank{P::HalykPaxTerminal,
+                                                  "com.pax.pspn",
+                                                  "HalykPaxRequest",
+                                                  "saleTransaction",
+                                                  "refundTransaction",
+                                                  "closeBatch",
+                                                  true,
+                                                  false,
+                                                  false,
+                                                  true};
+const PaxBankAppRequest::Bank FreedomRequest::kBank{P::FreedomPaxTerminal,
+                                                    "com.pax.pspn.fb",
+                                                    "FreedomRequest",
+                                                    "saleTransaction",
+                                                    "refundTransaction",
+                                                    "closeBatchTransaction",
+                                                    false,
+                                                    true,
+                                                    true,
+                                                    false};
+const PaxBankAppRequest::Bank BankCenterRequest::kBank{P::BankCenterPaxTerminal,
+                                                       "com.pax.pspn.bcc",
+                                                       "BankCenterCreditRequest",
+                                                       "sale",
+                                                       "refund",
+                                                       "closeBatch",
+                                                       false,
+                                                       false,
+                                                       false,
+                                                       false};
 
-PaxBankAppRequest::PaxBankAppRequest(const Bank& bank, TerminalData& data, std::shared_ptr<HalykSdkPlatform> sdk,
+PaxBankAppRequest::PaxBankAppRequest(const Bank& bank, TerminalData& data,
+                                     std::shared_ptr<HalykSdkPlatform> sdk,
                                      std::shared_ptr<const SdkChannelContext> context)
     : bank_(bank), data_(data), sdk_(std::move(sdk)), context_(std::move(context)) {}
 
-QString PaxBankAppRequest::amountText(double amount) { return json::doubleText(amount); }
+QString PaxBankAppRequest::amountText(double amount) {
+  return json::doubleText(amount);
+}
 
 QCoro::Task<TerminalResult> PaxBankAppRequest::send() {
   if (bank_.checksPaxItself && !context_->facts.isPax)
     co_return TerminalResult::failure(bank_.provider, hint(u"terminalScreenHintsNotDeviceHalyk"));
   const T type = data_.transactionType;
-  const bool runs = type == T::auth || type == T::sale || type == T::refund || type == T::voidt ||
-                    type == T::closingBatch;
+  const bool runs =
+      type == T::auth || type == T::sale || type == T::refund || type == T::voidt || type == T::closingBatch;
   if (!runs) co_return TerminalResult::failure(bank_.provider);
   // The package name is the native side's state shared by the three banks,
   // so it is set anew, and in force, before the operation's own call.
@@ -113,8 +142,8 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::sale() {
   const QString amount = amountText(data_.mainAmt);
   std::exception_ptr failure;
   try {
-    const QString answer =
-        co_await call(QStringLiteral("startSale"), amountRequest(amount), [&] { return sdk_->startSale(amount); });
+    const QString answer = co_await call(QStringLiteral("startSale"), amountRequest(amount),
+                                         [&] { return sdk_->startSale(amount); });
     const Json tx = transaction(answer);
     if (approved(tx)) {
       result.result = TransactionResult::success;
@@ -136,7 +165,8 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::sale() {
 Json PaxBankAppRequest::validate() const {
   const Json& map = *data_.paymentData;
   const auto provider = map.find(json::utf8(providerKey(bank_.provider)));
-  if (provider == map.end() || !provider->is_object() || !provider->contains("sale") || !(*provider)["sale"].is_object())
+  if (provider == map.end() || !provider->is_object() || !provider->contains("sale") ||
+      !(*provider)["sale"].is_object())
     throw std::runtime_error("Exception: Invalid payment data");
   return (*provider)["sale"];
 }
@@ -191,7 +221,7 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::settle() {
     const bool failed = report.contains("result") && !approved(report);
     if (failed) {
       result.error = report.contains("msg") && report["msg"].is_string() ? textOf(report, "msg")
-                                                                           : json::textForm(report["result"]);
+                                                                         : json::textForm(report["result"]);
     } else {
       result.result = TransactionResult::success;
       result.data = TerminalFunctions::addPaymentData(data_, providerKey(bank_.provider), parsed);
@@ -217,8 +247,10 @@ QCoro::Task<QString> PaxBankAppRequest::call(QString function, Json request,
   }
   Json response = json::parseOrNull(answer);
   const bool answered = !failure && !response.is_null();
-  if (failure) response = json::utf8(ExceptionUtils::describe(failure));
-  else if (response.is_null()) response = json::utf8(answer);
+  if (failure)
+    response = json::utf8(ExceptionUtils::describe(failure));
+  else if (response.is_null())
+    response = json::utf8(answer);
   co_await log(function, std::move(request), std::move(response), answered);
   if (failure) std::rethrow_exception(failure);
   co_return answer;

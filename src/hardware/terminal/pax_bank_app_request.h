@@ -57,14 +57,16 @@ class PaxBankAppRequest : public TerminalSource {
 class HalykRequest : public PaxBankAppRequest {
  public:
   static const Bank kBank;
-  HalykRequest(TerminalData& data, std::shared_ptr<HalykSdkPlatform> sdk, std::shared_ptr<const SdkChannelContext> context)
+  HalykRequest(TerminalData& data, std::shared_ptr<HalykSdkPlatform> sdk,
+               std::shared_ptr<const SdkChannelContext> context)
       : PaxBankAppRequest(kBank, data, std::move(sdk), std::move(context)) {}
 };
 
 class FreedomRequest : public PaxBankAppRequest {
  public:
   static const Bank kBank;
-  FreedomRequest(TerminalData& data, std::shared_ptr<HalykSdkPlatform> sdk, std::shared_ptr<const SdkChannelContext> context)
+  FreedomRequest(TerminalData& data, std::shared_ptr<HalykSdkPlatform> sdk,
+                 std::shared_ptr<const SdkChannelContext> context)
       : PaxBankAppRequest(kBank, data, std::move(sdk), std::move(context)) {}
 };
 

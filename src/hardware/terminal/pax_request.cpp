@@ -11,7 +11,9 @@ namespace {
 using T = TransactionType;
 using P = AppTerminalTypeProvider;
 
-Json textOrNull(const std::optional<QString>& text) { return text ? Json(json::utf8(*text)) : Json(); }
+Json textOrNull(const std::optional<QString>& text) {
+  return text ? Json(json::utf8(*text)) : Json();
+}
 
 Json requestSummary(const QString& transactionType, const PosLinkRecord& amounts, const QString& orderId) {
   return Json{{"transactionType", json::utf8(transactionType)},

@@ -30,7 +30,8 @@ ChannelValue ChannelValue::fromJson(const Json& value) {
       return ChannelValue(json::qs(value.get<std::string>()));
     case Json::value_t::binary: {
       const auto& bytes = value.get_binary();
-      return ChannelValue(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+      return ChannelValue(
+          QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     }
     case Json::value_t::array: {
       ChannelList list;
@@ -54,7 +55,8 @@ Json ChannelValue::toJson() const {
         using T = std::decay_t<decltype(x)>;
         if constexpr (std::is_same_v<T, std::monostate>) {
           return Json();
-        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, qint64> || std::is_same_v<T, double>) {
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, qint64> ||
+                             std::is_same_v<T, double>) {
           return Json(x);
         } else if constexpr (std::is_same_v<T, QString>) {
           return Json(json::utf8(x));

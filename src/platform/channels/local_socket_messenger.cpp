@@ -82,7 +82,8 @@ QCoro::Task<std::optional<QByteArray>> LocalSocketMessenger::send(QString channe
   socket_->write(frame(body));
   QTimer timer;
   timer.setSingleShot(true);
-  connect(&timer, &QTimer::timeout, pending.get(), [p = pending.get()] { p->finish(Pending::State::timedOut); });
+  connect(&timer, &QTimer::timeout, pending.get(),
+          [p = pending.get()] { p->finish(Pending::State::timedOut); });
   timer.start(timeoutMs);
   if (pending->state == Pending::State::waiting) co_await qCoro(pending.get(), &Pending::finished);
   pending_.erase(id);
@@ -90,8 +91,9 @@ QCoro::Task<std::optional<QByteArray>> LocalSocketMessenger::send(QString channe
     case Pending::State::answered:
       co_return QByteArray(pending->reply);
     case Pending::State::timedOut:
-      throw PlatformException(QStringLiteral("timeout"),
-                              QStringLiteral("No answer on channel %1 within %2 ms.").arg(channel).arg(timeoutMs));
+      throw PlatformException(
+          QStringLiteral("timeout"),
+          QStringLiteral("No answer on channel %1 within %2 ms.").arg(channel).arg(timeoutMs));
     default:
       co_return std::nullopt;
   }

@@ -36,7 +36,8 @@ QByteArray StandardMethodCodec::encodeSuccessEnvelope(const ChannelValue& result
   return buffer;
 }
 
-QByteArray StandardMethodCodec::encodeErrorEnvelope(const QString& code, const std::optional<QString>& message,
+QByteArray StandardMethodCodec::encodeErrorEnvelope(const QString& code,
+                                                    const std::optional<QString>& message,
                                                     const ChannelValue& details) const {
   QByteArray buffer(1, '\1');
   codec_.writeValue(buffer, ChannelValue(code));

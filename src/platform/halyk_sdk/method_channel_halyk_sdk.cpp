@@ -4,13 +4,20 @@ namespace {
 
 // Built outside the coroutines: g++ 12 cannot keep an initializer list
 // alive across a co_await.
-ChannelValue packageArguments(const QString& packageName) { return channelMap({{"packageName", packageName}}); }
+ChannelValue packageArguments(const QString& packageName) {
+  return channelMap({{"packageName", packageName}});
+}
 
-ChannelValue saleArguments(const QString& amount) { return channelMap({{"amount", amount}}); }
+ChannelValue saleArguments(const QString& amount) {
+  return channelMap({{"amount", amount}});
+}
 
 ChannelValue refundArguments(const QString& amount, const QString& origRRN) {
-  return channelMap(
-      {{"amount", amount}, {"origRRN", origRRN}, {"xlsId", nullptr}, {"bonusAmount", nullptr}, {"method", nullptr}});
+  return channelMap({{"amount", amount},
+                     {"origRRN", origRRN},
+                     {"xlsId", nullptr},
+                     {"bonusAmount", nullptr},
+                     {"method", nullptr}});
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ QString PosLinkChannel::channelName(const QString& interfaceName, const QString&
 QCoro::Task<PosLinkRecordPtr> PosLinkChannel::call(QString operation, PosLinkRecordPtr request,
                                                    QString responseClass) {
   const QString name = channelName(request->schema().interfaceName(), operation);
-  const QByteArray message = codec_.encodeMessage(ChannelValue(ChannelList{ChannelValue(ChannelValue::Custom(request))}));
+  const QByteArray message =
+      codec_.encodeMessage(ChannelValue(ChannelList{ChannelValue(ChannelValue::Custom(request))}));
   const std::optional<QByteArray> reply = co_await messenger_->send(name, message, timeoutMs_);
   if (!reply) {
     throw PlatformException(QStringLiteral("channel-error"),

@@ -20,7 +20,8 @@ class PosLinkChannel {
   // A card operation waits for the customer at the device.
   static constexpr int kTimeoutMs = 300'000;
 
-  PosLinkChannel(std::shared_ptr<BinaryMessenger> messenger, const PosLinkCodec& codec, int timeoutMs = kTimeoutMs)
+  PosLinkChannel(std::shared_ptr<BinaryMessenger> messenger, const PosLinkCodec& codec,
+                 int timeoutMs = kTimeoutMs)
       : messenger_(std::move(messenger)), codec_(codec), timeoutMs_(timeoutMs) {}
 
   static QString channelName(const QString& interfaceName, const QString& operation);
@@ -40,7 +41,8 @@ class PosLinkChannel {
 // The transaction interface of the host; of its commands the application sends the credit one.
 class POSLinkTransactionApi {
  public:
-  explicit POSLinkTransactionApi(std::shared_ptr<BinaryMessenger> messenger, int timeoutMs = PosLinkChannel::kTimeoutMs)
+  explicit POSLinkTransactionApi(std::shared_ptr<BinaryMessenger> messenger,
+                                 int timeoutMs = PosLinkChannel::kTimeoutMs)
       : channel_(std::move(messenger), PosLinkCodec::transaction(), timeoutMs) {}
 
   // A TransactionDoCreditRequest in, a TransactionDoCreditResponse out.
@@ -53,7 +55,8 @@ class POSLinkTransactionApi {
 // The batch interface of the host; the application closes the batch.
 class POSLinkBatchApi {
  public:
-  explicit POSLinkBatchApi(std::shared_ptr<BinaryMessenger> messenger, int timeoutMs = PosLinkChannel::kTimeoutMs)
+  explicit POSLinkBatchApi(std::shared_ptr<BinaryMessenger> messenger,
+                           int timeoutMs = PosLinkChannel::kTimeoutMs)
       : channel_(std::move(messenger), PosLinkCodec::batch(), timeoutMs) {}
 
   // A BatchBatchCloseRequest in, a BatchBatchCloseResponse out.

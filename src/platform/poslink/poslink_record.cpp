@@ -6,7 +6,9 @@ namespace {
 
 using Kind = PosLinkApiSchema::Kind;
 
-[[noreturn]] void fail(const QString& text) { throw std::invalid_argument(text.toStdString()); }
+[[noreturn]] void fail(const QString& text) {
+  throw std::invalid_argument(text.toStdString());
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ std::size_t PosLinkRecord::fieldAt(const QString& field, Kind kind) const {
   const auto& fields = spec().fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].name != field) continue;
-    if (fields[i].kind != kind) fail(className() + QStringLiteral(".") + field + QStringLiteral(" is of another kind"));
+    if (fields[i].kind != kind)
+      fail(className() + QStringLiteral(".") + field + QStringLiteral(" is of another kind"));
     return i;
   }
   fail(className() + QStringLiteral(" has no field ") + field);
@@ -69,7 +72,8 @@ PosLinkRecord& PosLinkRecord::setList(const QString& field, std::optional<Channe
   const auto& fields = spec().fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].name != field) continue;
-    if (fields[i].kind != Kind::recordList && fields[i].kind != Kind::textList) fail(field + QStringLiteral(" is not a list"));
+    if (fields[i].kind != Kind::recordList && fields[i].kind != Kind::textList)
+      fail(field + QStringLiteral(" is not a list"));
     values_[i] = value ? ChannelValue(std::move(*value)) : ChannelValue();
     return *this;
   }
@@ -124,7 +128,8 @@ ChannelMap PosLinkRecord::encode() const {
   const auto& fields = spec().fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     ChannelValue value = values_[i];
-    if (fields[i].kind == Kind::record && !value.isNull()) value = ChannelValue(asPosLinkRecord(value)->encode());
+    if (fields[i].kind == Kind::record && !value.isNull())
+      value = ChannelValue(asPosLinkRecord(value)->encode());
     map.emplace_back(ChannelValue(fields[i].name), std::move(value));
   }
   return map;
@@ -156,7 +161,8 @@ std::shared_ptr<PosLinkRecord> PosLinkRecord::decodeClass(const PosLinkApiSchema
         record->values_[i] = v;
         break;
       case Kind::enumeration: {
-        const auto count = static_cast<qint64>(schema.enums()[static_cast<std::size_t>(field.type)].values.size());
+        const auto count =
+            static_cast<qint64>(schema.enums()[static_cast<std::size_t>(field.type)].values.size());
         if (!v.is<qint64>() || v.as<qint64>() < 0 || v.as<qint64>() >= count)
           fail(where + QStringLiteral(" is not a value of its enumeration"));
         record->values_[i] = v;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 namespace {
-#include "platform/poslink/poslink_transaction_tables.inc"
 #include "platform/poslink/poslink_batch_tables.inc"
+#include "platform/poslink/poslink_transaction_tables.inc"
 }  // namespace
 
 PosLinkApiSchema::PosLinkApiSchema(QString interfaceName, const std::vector<PosLinkClassSpec>& classes,
@@ -22,8 +22,9 @@ PosLinkApiSchema::PosLinkApiSchema(QString interfaceName, const std::vector<PosL
     enums_.push_back(std::move(e));
   }
   std::vector<PosLinkClassSpec> sorted = classes;
-  std::sort(sorted.begin(), sorted.end(),
-            [](const PosLinkClassSpec& a, const PosLinkClassSpec& b) { return std::string(a.name) < b.name; });
+  std::sort(sorted.begin(), sorted.end(), [](const PosLinkClassSpec& a, const PosLinkClassSpec& b) {
+    return std::string(a.name) < b.name;
+  });
   for (const PosLinkClassSpec& spec : sorted) {
     byName_[QString::fromLatin1(spec.name)] = static_cast<int>(classes_.size());
     classes_.push_back(Class{QString::fromLatin1(spec.name), 128 + static_cast<int>(classes_.size()), {}});

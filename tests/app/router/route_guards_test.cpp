@@ -132,6 +132,8 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {AddMenuRotationRoute(), &Rights::sMenu},
       {TipsDashboardRoute(), &Rights::sTips},
       {ModifiersDashboardRoute(), &Rights::sModifier},
+      // The POSLink test menu moves money without an order.
+      {TransactionRoute(), &Rights::posInterfaceSettings},
   };
   for (const Guarded& g : guarded) {
     SCOPED_TRACE(g.route.name.toStdString());

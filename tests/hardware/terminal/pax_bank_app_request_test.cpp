@@ -12,7 +12,9 @@ using P = AppTerminalTypeProvider;
 
 const QString kChannel = QStringLiteral("halyk_sdk");
 
-QString answerText(const Json& answer) { return json::dump(answer); }
+QString answerText(const Json& answer) {
+  return json::dump(answer);
+}
 
 // The bank apps of a PAX device behind the scripted "halyk_sdk" channel.
 class PaxBankAppRequestTest : public SdkChannelFixture {
@@ -40,7 +42,10 @@ TEST_F(PaxBankAppRequestTest, ASaleNamesTheBankAppFirstAndOnlyAResultOfZeroIsApp
   };
   const std::vector<Case> cases = {{0, true}, {"0", true}, {"00", false}, {1, false}};
   for (const Case& c : cases) {
-    appAnswers("startSale", Json{{"data", {{"result", c.result}, {"msg", "Declined by issuer"}, {"tagRRN", "R1"}, {"amount", "99.0"}}}});
+    appAnswers(
+        "startSale",
+        Json{{"data",
+              {{"result", c.result}, {"msg", "Declined by issuer"}, {"tagRRN", "R1"}, {"amount", "99.0"}}}});
     TerminalData data = operation(T::sale, "HalykPaxTerminal", 100);
     const std::size_t before = peer.calls().size();
     const TerminalResult result = runBank<HalykRequest>(data);
@@ -80,8 +85,10 @@ TEST_F(PaxBankAppRequestTest, TheBanksDifferInTheirPackageAndInHowTheyAnswer) {
     const std::size_t before = peer.calls().size();
     TerminalResult result;
     if (QLatin1String(c.provider) == QLatin1String("HalykPaxTerminal")) result = runBank<HalykRequest>(data);
-    if (QLatin1String(c.provider) == QLatin1String("FreedomPaxTerminal")) result = runBank<FreedomRequest>(data);
-    if (QLatin1String(c.provider) == QLatin1String("BankCenterPaxTerminal")) result = runBank<BankCenterRequest>(data);
+    if (QLatin1String(c.provider) == QLatin1String("FreedomPaxTerminal"))
+      result = runBank<FreedomRequest>(data);
+    if (QLatin1String(c.provider) == QLatin1String("BankCenterPaxTerminal"))
+      result = runBank<BankCenterRequest>(data);
     EXPECT_EQ(peer.calls()[before].arguments.at("packageName"), ChannelValue(c.package));
     EXPECT_EQ(result.succeeded(), c.flatApproved) << c.provider;
     if (!c.flatApproved) EXPECT_FALSE(result.error.isEmpty()) << c.provider;
@@ -109,10 +116,11 @@ TEST_F(PaxBankAppRequestTest, RefundsWithoutAUsableSaleFailBeforeTheRefundCall) 
     std::optional<Json> paymentData;
     const char* error;
   };
-  const std::vector<Case> cases = {{std::nullopt, "No payment data available for validation"},
-                                   {Json::object(), "No payment data available for validation"},
-                                   {Json{{"HalykPaxTerminal", {{"auth", Json::object()}}}}, "Exception: Invalid payment data"},
-                                   {Json{{"HalykPaxTerminal", {{"sale", {{"result", 0}}}}}}, "tagRRN is not a text"}};
+  const std::vector<Case> cases = {
+      {std::nullopt, "No payment data available for validation"},
+      {Json::object(), "No payment data available for validation"},
+      {Json{{"HalykPaxTerminal", {{"auth", Json::object()}}}}, "Exception: Invalid payment data"},
+      {Json{{"HalykPaxTerminal", {{"sale", {{"result", 0}}}}}}, "tagRRN is not a text"}};
   for (const Case& c : cases) {
     TerminalData data = operation(T::refund, "HalykPaxTerminal", 1);
     data.paymentData = c.paymentData;
@@ -120,7 +128,8 @@ TEST_F(PaxBankAppRequestTest, RefundsWithoutAUsableSaleFailBeforeTheRefundCall) 
     EXPECT_FALSE(result.succeeded());
     EXPECT_EQ(result.error, QString::fromLatin1(c.error));
   }
-  for (const ScriptedChannelPeer::Call& call : peer.calls()) EXPECT_NE(call.method, QStringLiteral("startRefund"));
+  for (const ScriptedChannelPeer::Call& call : peer.calls())
+    EXPECT_NE(call.method, QStringLiteral("startRefund"));
 }
 
 TEST_F(PaxBankAppRequestTest, ABatchCloseTheAppReportsAsFailedIsAFailure) {
@@ -136,8 +145,10 @@ TEST_F(PaxBankAppRequestTest, ABatchCloseTheAppReportsAsFailedIsAFailure) {
     TerminalData data = operation(T::closingBatch, "HalykPaxTerminal");
     const TerminalResult result = runBank<HalykRequest>(data);
     EXPECT_EQ(result.succeeded(), c.closed) << c.answer.dump();
-    if (c.closed) EXPECT_EQ(result.data->at("HalykPaxTerminal").at("closingBatch").at("operation"), "closingBatch");
-    else EXPECT_EQ(result.error, QStringLiteral("No link to host"));
+    if (c.closed)
+      EXPECT_EQ(result.data->at("HalykPaxTerminal").at("closingBatch").at("operation"), "closingBatch");
+    else
+      EXPECT_EQ(result.error, QStringLiteral("No link to host"));
   }
 }
 
@@ -152,7 +163,8 @@ TEST_F(PaxBankAppRequestTest, SilentOrMissingAppsGiveErrorsAndOtherOperationsCal
   refund.paymentData = Json{{"FreedomPaxTerminal", {{"sale", {{"result", 0}}}}}};
   const TerminalResult noApp = runBank<FreedomRequest>(refund);
   EXPECT_TRUE(noApp.error.contains(QLatin1String("No implementation found for method startRefund")));
-  EXPECT_EQ(peer.calls().back().arguments.at("origRRN"), ChannelValue("0")) << "Freedom refunds a sale without reference";
+  EXPECT_EQ(peer.calls().back().arguments.at("origRRN"), ChannelValue("0"))
+      << "Freedom refunds a sale without reference";
 
   const std::size_t before = peer.calls().size();
   for (T type : {T::addTip, T::getBatch, T::closeDoc, T::closeAll}) {
@@ -176,7 +188,8 @@ TEST_F(PaxBankAppRequestTest, OffAPaxDeviceNothingReachesTheChannel) {
     return std::make_unique<FreedomRequest>(data, sdk, context);
   };
   Terminal terminal(operation(T::sale, "FreedomPaxTerminal", 1), providers);
-  EXPECT_EQ(run(terminal).error, QStringLiteral("This device is not a Freedom Pax Terminal please change payment settings"));
+  EXPECT_EQ(run(terminal).error,
+            QStringLiteral("This device is not a Freedom Pax Terminal please change payment settings"));
   EXPECT_TRUE(peer.calls().empty());
 }
 

@@ -9,10 +9,12 @@ namespace {
 
 using T = TransactionType;
 
-const QString kCredit = PosLinkChannel::channelName(QStringLiteral("POSLinkTransactionApi"), QStringLiteral("doCredit"));
+const QString kCredit =
+    PosLinkChannel::channelName(QStringLiteral("POSLinkTransactionApi"), QStringLiteral("doCredit"));
 
 ChannelValue creditResponse(std::optional<QString> code, std::optional<QString> message) {
-  auto response = std::make_shared<PosLinkRecord>(PosLinkApiSchema::transaction(), QStringLiteral("TransactionDoCreditResponse"));
+  auto response = std::make_shared<PosLinkRecord>(PosLinkApiSchema::transaction(),
+                                                  QStringLiteral("TransactionDoCreditResponse"));
   response->setText(QStringLiteral("responseCode"), code).setText(QStringLiteral("responseMessage"), message);
   return ChannelValue(ChannelValue::Custom(response));
 }
@@ -21,10 +23,13 @@ ChannelValue creditResponse(std::optional<QString> code, std::optional<QString> 
 class PaxRequestTest : public SdkChannelFixture {
  protected:
   void hostAnswers(ChannelValue reply) {
-    peer.onMessage(kCredit, PosLinkCodec::transaction(), [reply](const ScriptedChannelPeer::Call&) { return reply; });
+    peer.onMessage(kCredit, PosLinkCodec::transaction(),
+                   [reply](const ScriptedChannelPeer::Call&) { return reply; });
   }
   void hostApproves(const char* code = PaxRequst::kApproved, const char* message = "APPROVED") {
-    hostAnswers(channelMap({{"result", creditResponse(QString::fromLatin1(code), QString::fromLatin1(message))}, {"error", nullptr}}));
+    hostAnswers(
+        channelMap({{"result", creditResponse(QString::fromLatin1(code), QString::fromLatin1(message))},
+                    {"error", nullptr}}));
   }
   // The credit request the host received.
   PosLinkRecordPtr sent(std::size_t index = 0) {
@@ -68,8 +73,9 @@ TEST_F(PaxRequestTest, EachOperationSendsItsCommandOrNothing) {
     T type;
     std::optional<qint64> transactionType;  // none: nothing is sent
   };
-  const std::vector<Case> cases = {{T::auth, 2}, {T::sale, 2}, {T::refund, 3}, {T::voidt, {}}, {T::addTip, {}},
-                                   {T::closingBatch, {}}, {T::getBatch, {}}, {T::closeDoc, {}}};
+  const std::vector<Case> cases = {{T::auth, 2},      {T::sale, 2},     {T::refund, 3},
+                                   {T::voidt, {}},    {T::addTip, {}},  {T::closingBatch, {}},
+                                   {T::getBatch, {}}, {T::closeDoc, {}}};
   hostApproves();
   std::size_t sentSoFar = 0;
   for (const Case& c : cases) {
@@ -113,8 +119,17 @@ TEST_F(PaxRequestTest, ChannelFailuresReachTheDispatchAsErrorResultsWithTheirTex
   };
   const std::vector<Case> cases = {
       {"no host", [] {}, "Unable to establish connection on channel."},
-      {"host error", [&] { hostAnswers(channelMap({{"error", channelMap({{"code", "E7"}, {"message", "busy"}})}, {"result", creditResponse("0", "x")}})); }, "E7"},
-      {"null result", [&] { hostAnswers(channelMap({{"error", nullptr}, {"result", nullptr}})); }, "null-error"},
+      {"host error",
+       [&] {
+         hostAnswers(channelMap({{"error", channelMap({{"code", "E7"}, {"message", "busy"}})},
+                                 {"result", creditResponse("0", "x")}}));
+       },
+       "E7"},
+      {"null result",
+       [&] {
+         hostAnswers(channelMap({{"error", nullptr}, {"result", nullptr}}));
+       },
+       "null-error"},
   };
   auto providers = std::make_shared<TerminalProviders>();
   providers->sources[AppTerminalTypeProvider::pax] = [this](TerminalData& data) {
@@ -122,7 +137,8 @@ TEST_F(PaxRequestTest, ChannelFailuresReachTheDispatchAsErrorResultsWithTheirTex
   };
   for (const Case& c : cases) {
     // Without a script the channel has no handler: the host is absent.
-    peer.onMessage(kCredit, PosLinkCodec::transaction(), [](const ScriptedChannelPeer::Call&) { return std::nullopt; });
+    peer.onMessage(kCredit, PosLinkCodec::transaction(),
+                   [](const ScriptedChannelPeer::Call&) { return std::nullopt; });
     c.script();
     rows->clear();
     Terminal terminal(operation(T::sale, "pax", 5), providers);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ class SdkChannelFixture : public ::testing::Test {
   TerminalResult run(Source& source) {
     std::optional<TerminalResult> result;
     std::exception_ptr failure;
-    auto task = [](Source& s, std::optional<TerminalResult>* out, std::exception_ptr* error) -> QCoro::Task<> {
+    auto task = [](Source& s, std::optional<TerminalResult>* out,
+                   std::exception_ptr* error) -> QCoro::Task<> {
       try {
         *out = co_await s.send();
       } catch (...) {
@@ -63,7 +65,12 @@ class SdkChannelFixture : public ::testing::Test {
 
   // A byte file beside the tests; VELMAR_WRITE_GOLDEN=1 writes it from `actual`.
   static QByteArray golden(const char* name, const QByteArray& actual) {
-    const QString path = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
+    // The compiler names this file relative to the build folder, the parent
+    // of the test program's.
+    const QString source = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+                               .filePath(QString::fromUtf8(__FILE__));
+    const QString path =
+        QFileInfo(source).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
     QFile file(path);
     if (qEnvironmentVariableIntValue("VELMAR_WRITE_GOLDEN") == 1 && file.open(QIODevice::WriteOnly)) {
       file.write(actual);

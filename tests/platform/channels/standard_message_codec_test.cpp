@@ -8,7 +8,9 @@ namespace {
 
 const StandardMessageCodec codec;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text) {
+  return QByteArray::fromHex(text);
+}
 
 struct EncodingCase {
   const char* name;
@@ -59,7 +61,8 @@ TEST(StandardMessageCodec, BrokenMessagesFailInsteadOfReadingGarbage) {
 
 TEST(StandardMethodCodec, ErrorRepliesBecomePlatformExceptionsWithTheirCode) {
   const StandardMethodCodec methods(codec);
-  const auto [method, arguments] = methods.decodeMethodCall(methods.encodeMethodCall("startSale", channelMap({{"amount", "100.0"}})));
+  const auto [method, arguments] =
+      methods.decodeMethodCall(methods.encodeMethodCall("startSale", channelMap({{"amount", "100.0"}})));
   EXPECT_EQ(method, QStringLiteral("startSale"));
   EXPECT_EQ(arguments.at(QStringLiteral("amount")), ChannelValue("100.0"));
 

@@ -7,7 +7,9 @@ namespace {
 
 using Kind = PosLinkApiSchema::Kind;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text) {
+  return QByteArray::fromHex(text);
+}
 
 // Every field set: texts, flags, the last value of each enumeration, nested
 // records filled the same way, lists of one record and one null.
@@ -32,7 +34,11 @@ std::shared_ptr<PosLinkRecord> filled(const PosLinkApiSchema& schema, const QStr
         if (depth < 3) record->setRecord(field.name, filled(schema, typeName(), depth + 1));
         break;
       case Kind::recordList:
-        if (depth < 3) record->setList(field.name, ChannelList{ChannelValue(ChannelValue::Custom(filled(schema, typeName(), depth + 1))), ChannelValue()});
+        if (depth < 3)
+          record->setList(
+              field.name,
+              ChannelList{ChannelValue(ChannelValue::Custom(filled(schema, typeName(), depth + 1))),
+                          ChannelValue()});
         break;
       case Kind::textList:
         record->setList(field.name, ChannelList{"a", ChannelValue()});
@@ -42,13 +48,17 @@ std::shared_ptr<PosLinkRecord> filled(const PosLinkApiSchema& schema, const QStr
   return record;
 }
 
-ChannelValue asValue(PosLinkRecordPtr record) { return ChannelValue(ChannelValue::Custom(std::move(record))); }
+ChannelValue asValue(PosLinkRecordPtr record) {
+  return ChannelValue(ChannelValue::Custom(std::move(record)));
+}
 
 TEST(PosLinkCodec, EveryRecordOfBothInterfacesRoundTripsFilledAndEmpty) {
   for (const PosLinkCodec* codec : {&PosLinkCodec::transaction(), &PosLinkCodec::batch()}) {
-    const PosLinkApiSchema& schema = codec == &PosLinkCodec::batch() ? PosLinkApiSchema::batch() : PosLinkApiSchema::transaction();
+    const PosLinkApiSchema& schema =
+        codec == &PosLinkCodec::batch() ? PosLinkApiSchema::batch() : PosLinkApiSchema::transaction();
     for (const PosLinkApiSchema::Class& c : schema.classes()) {
-      for (const ChannelValue& value : {asValue(filled(schema, c.name)), asValue(std::make_shared<PosLinkRecord>(schema, c.name))}) {
+      for (const ChannelValue& value :
+           {asValue(filled(schema, c.name)), asValue(std::make_shared<PosLinkRecord>(schema, c.name))}) {
         const QByteArray bytes = codec->encodeMessage(value);
         EXPECT_EQ(quint8(bytes[0]), c.typeByte) << c.name.toStdString();
         EXPECT_EQ(codec->decodeMessage(bytes), value) << c.name.toStdString();
@@ -64,9 +74,11 @@ TEST(PosLinkCodec, TypeBytesFollowTheClassNamesInCharacterOrder) {
   ASSERT_EQ(batch.classes().size(), 19u);
   EXPECT_EQ(tx.enums().size(), 52u);
   const std::vector<std::pair<QString, int>> pinned = {
-      {"TransactionAccountRequest", 128}, {"TransactionAdditionalResponseData", 130}, {"TransactionDoCreditRequest", 147},
-      {"TransactionDoCreditResponse", 148}, {"TransactionTaxDetail", 179}, {"TransactionVasResponse", 185}};
-  for (const auto& [name, byte] : pinned) EXPECT_EQ(tx.classes()[std::size_t(tx.classIndex(name))].typeByte, byte) << name.toStdString();
+      {"TransactionAccountRequest", 128},  {"TransactionAdditionalResponseData", 130},
+      {"TransactionDoCreditRequest", 147}, {"TransactionDoCreditResponse", 148},
+      {"TransactionTaxDetail", 179},       {"TransactionVasResponse", 185}};
+  for (const auto& [name, byte] : pinned)
+    EXPECT_EQ(tx.classes()[std::size_t(tx.classIndex(name))].typeByte, byte) << name.toStdString();
   EXPECT_EQ(batch.classes()[std::size_t(batch.classIndex("BatchBatchCloseRequest"))].typeByte, 130);
   EXPECT_EQ(batch.classes()[std::size_t(batch.classIndex("BatchTotalCount"))].typeByte, 146);
 }
@@ -82,8 +94,9 @@ TEST(PosLinkCodec, NestedRecordsAreBareMapsAndListElementsCarryTheirTypeByte) {
   EXPECT_EQ(map[4].second.as<ChannelMap>().size(), 22u);
 
   auto commercial = std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionCommercialRequest"));
-  commercial->setList(QStringLiteral("taxDetails"),
-                      ChannelList{asValue(std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionTaxDetail")))});
+  commercial->setList(
+      QStringLiteral("taxDetails"),
+      ChannelList{asValue(std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionTaxDetail")))});
   const QByteArray bytes = PosLinkCodec::transaction().encodeMessage(asValue(commercial));
   // ... "taxDetails" key, list of one, then the element's own type byte 179.
   EXPECT_TRUE(bytes.contains(QByteArray("taxDetails") + hex("0c01b3")));
@@ -92,9 +105,11 @@ TEST(PosLinkCodec, NestedRecordsAreBareMapsAndListElementsCarryTheirTypeByte) {
 
 TEST(PosLinkCodec, ReadsMissingKeysAsUnsetAndIgnoresUnknownOnes) {
   const PosLinkApiSchema& schema = PosLinkApiSchema::transaction();
-  const auto response = PosLinkRecord::decode(
-      schema, QStringLiteral("TransactionDoCreditResponse"),
-      channelMap({{"responseCode", "000000"}, {"responseMessage", "OK"}, {"hostInformation", nullptr}, {"extra", 5}}));
+  const auto response = PosLinkRecord::decode(schema, QStringLiteral("TransactionDoCreditResponse"),
+                                              channelMap({{"responseCode", "000000"},
+                                                          {"responseMessage", "OK"},
+                                                          {"hostInformation", nullptr},
+                                                          {"extra", 5}}));
   EXPECT_EQ(response->text(QStringLiteral("responseMessage")), QStringLiteral("OK"));
   EXPECT_FALSE(response->record(QStringLiteral("hostInformation")));
   EXPECT_FALSE(response->isSet(QStringLiteral("transactionType")));
@@ -111,15 +126,20 @@ TEST(PosLinkCodec, ValuesOfTheWrongKindFailTheWholeRead) {
       {"a number for a text", "TransactionAmountRequest", channelMap({{"transactionAmount", 10}})},
       {"a flag sent as 1", "TransactionEntryModeBitmap", channelMap({{"chip", 1}})},
       {"position 45 of 45 values", "TransactionOriginal", channelMap({{"transactionType", 45}})},
-      {"a record field that is a list", "TransactionDoCreditResponse", channelMap({{"hostInformation", ChannelList{}}})},
+      {"a record field that is a list", "TransactionDoCreditResponse",
+       channelMap({{"hostInformation", ChannelList{}}})},
       {"a list field that is a map", "TransactionVasResponse", channelMap({{"vasData", channelMap({})}})},
-      {"a list of texts holding a number", "TransactionVasResponse", channelMap({{"vasData", ChannelList{1}}})},
+      {"a list of texts holding a number", "TransactionVasResponse",
+       channelMap({{"vasData", ChannelList{1}}})},
       {"not a map at all", "TransactionTraceRequest", ChannelValue("x")},
   };
   for (const BadValue& c : cases)
-    EXPECT_THROW(PosLinkRecord::decode(PosLinkApiSchema::transaction(), c.className, c.map), std::invalid_argument) << c.what;
+    EXPECT_THROW(PosLinkRecord::decode(PosLinkApiSchema::transaction(), c.className, c.map),
+                 std::invalid_argument)
+        << c.what;
   // The last position of the enumeration is still a value.
-  EXPECT_EQ(PosLinkRecord::decode(PosLinkApiSchema::transaction(), "TransactionOriginal", channelMap({{"transactionType", 44}}))
+  EXPECT_EQ(PosLinkRecord::decode(PosLinkApiSchema::transaction(), "TransactionOriginal",
+                                  channelMap({{"transactionType", 44}}))
                 ->enumText(QStringLiteral("transactionType")),
             QStringLiteral("TransactionTransactionType.Reversal"));
 }

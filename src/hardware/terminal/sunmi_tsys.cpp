@@ -1,0 +1,28 @@
+#include "hardware/terminal/sunmi_tsys.h"
+
+#include "core/errors/exception_utils.h"
+#include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
+
+QCoro::Task<> SunmiTsysUtils::init() {
+  if (isSunmiDevice_) co_await connect();
+}
+
+QCoro::Task<Json> SunmiTsysUtils::connect() {
+  std::exception_ptr failure;
+  Json answer;
+  try {
+    answer = co_await channel_->connectToLocal();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  ApiRequest row;
+  row.method = QStringLiteral("connect");
+  row.apiName = QStringLiteral("SunmiTsysTerminal");
+  row.request = QStringLiteral("{}");
+  row.response =
+      failure ? Json(json::utf8(ExceptionUtils::describe(failure))) : Json(json::dump(answer).toStdString());
+  row.status = failure ? QStringLiteral("error") : QStringLiteral("success");
+  co_await log_(std::move(row));
+  if (failure) std::rethrow_exception(failure);
+  co_return answer;
+}
