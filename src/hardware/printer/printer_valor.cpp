@@ -4,13 +4,13 @@
 #include "hardware/printer/line_markers.h"
 #include "core/json/json.h"
 #include "hardware/printer/app_printer_functions.h"
-#include "platform/channels/method_channel.h"
+#include "hardware/terminal/valor_plugin.h"
+#include "platform/valor/method_channel_valor_plugin.h"
 
 namespace {
 
 const QString kClass = QStringLiteral("PrinterValor");
 const QString& kPrintTimePlaceholder = LineMarkers::kPrintTime;
-constexpr int kTimeoutMs = 30000;
 
 }  // namespace
 
@@ -18,24 +18,15 @@ PrinterValor::PrinterValor(std::shared_ptr<BinaryMessenger> messenger,
                            std::function<QString()> printedDateTime)
     : messenger_(std::move(messenger)), printedDateTime_(std::move(printedDateTime)) {}
 
-QCoro::Task<> PrinterValor::call(QString method, ChannelValue arguments) {
-  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kTimeoutMs);
-  co_await channel.invokeMethod(method, std::move(arguments));
-}
-
 QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QStringList lines, QString fontSize,
                                       std::optional<AppPrinterPaperSize> paperSize) {
+  ValorPrinter device(std::make_shared<MethodChannelValorPlugin>(messenger_));
   const double size = json::toDouble(fontSize.trimmed(), 1.0);
-  ChannelValue sdkType = channelMap({{"giftCardType", 2}});
-  co_await call(QStringLiteral("initializeSdk"), std::move(sdkType));
-  co_await call(QStringLiteral("initPrinter"));
-  const auto drawImage = [this](QByteArray png) {
-    return call(QStringLiteral("drawImage"), channelMap({{"image", std::move(png)}}));
-  };
+  co_await device.initPrinter();
   if (picture) {
     if (const auto decoded = PrintImage::decodePng(*picture)) {
       for (const PrintImage& strip : AppPrinterFunctions::cutImage(*decoded, paperSize)) {
-        co_await drawImage(strip.encodePng());
+        co_await device.drawImage(strip.encodePng());
       }
     }
   } else {
@@ -48,13 +39,13 @@ QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QString
       if (w.contains(QLatin1String("&qrData"))) {
         const QByteArray qr =
             QByteArray::fromBase64(w.remove(QStringLiteral("&qrData")).trimmed().toLatin1());
-        if (!qr.isEmpty()) co_await drawImage(qr);
+        if (!qr.isEmpty()) co_await device.drawImage(qr);
         continue;
       }
       if (w.contains(QLatin1String("&logoImg"))) {
         if (auto logo = AppPrinterFunctions::getImageFile(w.remove(QStringLiteral("&logoImg")).trimmed(),
                                                           paperSize)) {
-          co_await drawImage(logo->encodePng());
+          co_await device.drawImage(logo->encodePng());
         }
         continue;
       }
@@ -62,26 +53,17 @@ QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QString
         w.replace(kPrintTimePlaceholder, printedDateTime_());
       const QStringList parts = w.split(QLatin1Char(';'));
       if (parts.size() == 2) {
-        ChannelValue twoTexts =
-            channelMap({{"leftText", parts[0]}, {"rightText", parts[1]}, {"textSize", size}, {"bold", bold}});
-        co_await call(QStringLiteral("drawTwoText"), std::move(twoTexts));
+        co_await device.drawTwoText(parts[0], parts[1], bold, size);
       } else if (parts.size() == 3) {
-        ChannelValue threeTexts = channelMap({{"leftText", parts[0]},
-                                              {"centerText", parts[1]},
-                                              {"rightText", parts[2]},
-                                              {"textSize", size},
-                                              {"bold", bold}});
-        co_await call(QStringLiteral("drawThreeText"), std::move(threeTexts));
+        co_await device.drawThreeText(parts[0], parts[1], parts[2], bold, size);
       } else {
-        ChannelValue oneText =
-            channelMap({{"text", w}, {"textSize", size}, {"bold", bold}, {"align", "CENTER"}});
-        co_await call(QStringLiteral("drawText"), std::move(oneText));
+        co_await device.drawText(w, bold, size);
       }
     }
   }
   std::exception_ptr failure;
   try {
-    co_await call(QStringLiteral("startPrint"));
+    co_await device.startPrint();
   } catch (...) {
     failure = std::current_exception();
   }

@@ -5,6 +5,7 @@
 #include "hardware/printer/printer_pax.h"
 #include "hardware/printer/printer_valor.h"
 #include "platform/channels/local_socket_messenger.h"
+#include "platform/valor/valor_plugin_platform.h"
 #include "printer_dispatch_fixture.h"
 #include "support/scripted_channel_peer.h"
 
@@ -58,7 +59,7 @@ TEST_F(BuiltInPrinterTest, SunmiTakesTheEscPosStreamWithCyrillicLinesInGb18030) 
 
 TEST_F(BuiltInPrinterTest, ValorDrawsColumnsAsTwoOrThreeTextsAndEndsWithSevenBlankLines) {
   printerOptions.device.valor = true;
-  answerEverything(PrinterValor::kChannel,
+  answerEverything(ValorPluginPlatform::kChannel,
                    {"initializeSdk", "initPrinter", "drawText", "drawTwoText", "drawThreeText", "startPrint"});
   addPrinter("7", "ValorPrinter");
   PrintQueue job = storedJob("7", QStringList{"Tea;2.00", "a;b;c;d", "%bTOTAL;x;5.00", "&qrText ignored"});
@@ -68,14 +69,14 @@ TEST_F(BuiltInPrinterTest, ValorDrawsColumnsAsTwoOrThreeTextsAndEndsWithSevenBla
   expected.insert(expected.end(), 7, QStringLiteral("drawText"));
   expected.push_back(QStringLiteral("startPrint"));
   EXPECT_EQ(peer.methodNames(), expected);
-  const auto two = callsOf(PrinterValor::kChannel, "drawTwoText");
+  const auto two = callsOf(ValorPluginPlatform::kChannel, "drawTwoText");
   ASSERT_EQ(two.size(), 1u);
   EXPECT_EQ(two[0].arguments.toJson(),
             (Json{{"leftText", "Tea"}, {"rightText", "2.00"}, {"textSize", 3.0}, {"bold", false}}));
-  const auto three = callsOf(PrinterValor::kChannel, "drawThreeText");
+  const auto three = callsOf(ValorPluginPlatform::kChannel, "drawThreeText");
   ASSERT_EQ(three.size(), 1u);
   EXPECT_EQ(three[0].arguments.at("bold"), ChannelValue(true));
-  const auto texts = callsOf(PrinterValor::kChannel, "drawText");
+  const auto texts = callsOf(ValorPluginPlatform::kChannel, "drawText");
   EXPECT_EQ(texts.front().arguments.at("text"), ChannelValue("a;b;c;d"));
   EXPECT_EQ(texts.back().arguments.at("text"), ChannelValue(nineSpaces()));
   EXPECT_EQ(json::text(serverJob(job), "last_result"), "Printing is done");
