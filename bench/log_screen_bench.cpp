@@ -21,6 +21,7 @@
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
 #include "display/logs/z_logs_fixture.h"
+#include "scroll_to_end.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace {
@@ -74,30 +75,10 @@ TEST_F(LogScreenBench, ScrollsThousandRowsEndToEnd) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->property("count").toInt(), kRows);
 
-  std::vector<double> steps;
-  int mostDelegates = 0;
-  QElapsedTimer step;
-  while (!list->property("atYEnd").toBool()) {
-    step.start();
-    list->setProperty("contentY", list->property("contentY").toReal() + kStepPx);
-    view.grabWindow();  // polishes (creates the rows coming into view), syncs and renders one frame
-    steps.push_back(step.nsecsElapsed() / 1e6);
-    QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
-    mostDelegates = std::max(mostDelegates, static_cast<int>(content->childItems().size()));
-  }
-  ASSERT_FALSE(steps.empty());
-  const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / static_cast<double>(steps.size());
-  const auto worstStep = std::max_element(steps.begin(), steps.end());
-  const double worst = *worstStep;
-  std::vector<double> sorted = steps;
-  std::sort(sorted.begin(), sorted.end());
-  const double p99 = sorted[sorted.size() * 99 / 100];
-  const auto slow = std::count_if(steps.begin(), steps.end(), [](double ms) { return ms >= 16.0; });
+  const ScrollTimes times = scrollToEnd(view, list, kStepPx);
+  ASSERT_FALSE(times.steps.empty());
   std::printf("log screen: %d rows loaded and first frame in %lld ms\n", kRows, static_cast<long long>(loadMs));
-  std::printf("scroll: %zu steps of %.0f px, mean %.2f ms, worst %.2f ms per step (goal: worst < 16 ms)\n",
-              steps.size(), kStepPx, mean, worst);
-  std::printf("99th percentile %.2f ms; %td steps of 16 ms or more; the worst was step %td\n", p99, slow,
-              worstStep - steps.begin());
-  std::printf("rows alive at most: %d of %d\n", mostDelegates, kRows);
-  EXPECT_LT(mostDelegates, kRows / 10);
+  times.print(kStepPx);
+  std::printf("rows alive at most: %d of %d\n", times.mostDelegates, kRows);
+  EXPECT_LT(times.mostDelegates, kRows / 10);
 }

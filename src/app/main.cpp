@@ -14,6 +14,7 @@
 #include "app/startup/entry_point.h"
 #include "app/startup/guarded_zone.h"
 #include "platform/print_bridge/process_print_bridge_launcher.h"
+#include "ui_kit/theme/velmar_font_loader.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
   AppStartup::Steps steps = AppStartup::terminalSteps([]() { return configureDependencies(); },
                                                        std::make_shared<ProcessPrintBridgeLauncher>(),
                                                        [&root] { root.show(); });
+  steps.loadFonts = [] { return VelmarFontLoader::loadFontFamilies(); };
   // Started from the event loop, so that a quit at its end is not lost.
   QTimer::singleShot(0, &app, [steps = std::move(steps), quitAfterStart]() mutable {
     startTerminal(std::move(steps), quitAfterStart);

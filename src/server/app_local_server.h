@@ -19,7 +19,9 @@ class QTcpSocket;
 // The HTTP server by which this terminal serves the other terminals of its
 // venue. It listens on all interfaces (the venue's terminals need it) and
 // answers from its route table; a path and method that no row serves get
-// 404 "Route not found". A connection has the listener's time limit for each
+// 404 "Route not found". OPTIONS on any path is answered at once with an
+// empty body; every reply carries the same CORS and cache headers and is
+// written to the request log. A connection has the listener's time limit for each
 // request it sends, so a peer cannot hold it by never finishing one.
 class AppLocalServer {
  public:
@@ -50,18 +52,25 @@ class AppLocalServer {
   // such request hears that its token is invalid.
   void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
 
+  // Where the request log's lines go (the console unless told otherwise):
+  // one per request when its reply is written.
+  void setRequestLog(std::function<void(const QString& line)> log) { requestLog_ = std::move(log); }
+
   // Called by the HTTP layer with each complete request.
   void serve(LocalServerRequest request, QTcpSocket* socket);
 
  private:
   AppLocalServer();
-  QCoro::Task<> answer(LocalServerRoute route, LocalServerRequest request, QPointer<QTcpSocket> socket);
+  QCoro::Task<> answer(const LocalServerRoute* route, LocalServerRequest request, QPointer<QTcpSocket> socket);
   QCoro::Task<LocalServerReply> reply(const LocalServerRoute& route, const LocalServerRequest& request) const;
   void write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply);
+  void logRequest(const LocalServerRequest& request, int status) const;
+  void logLine(const QString& line) const;
 
   std::unique_ptr<QAbstractHttpServer> server_;
   QPointer<GatedTcpServer> listener_;
   quint16 port_ = 0;
   LocalServerRoutes routes_;
   TokenValidator validator_;
+  std::function<void(const QString&)> requestLog_;
 };

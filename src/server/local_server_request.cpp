@@ -25,7 +25,6 @@ LocalServerReply LocalServerReply::json(const Json& body) {
 LocalServerReply LocalServerReply::notFound() {
   LocalServerReply reply;
   reply.status = 404;
-  reply.contentType = "text/plain";
   reply.body = "Route not found";
   return reply;
 }

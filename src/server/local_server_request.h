@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
@@ -18,6 +20,9 @@ struct LocalServerRequest {
   QList<QPair<QByteArray, QByteArray>> headers;
   QByteArray body;
   QHostAddress peer;
+  // For the request log.
+  QDateTime arrived;
+  QElapsedTimer elapsed;
 
   // The value of the header named `name` in any case; empty when absent.
   QByteArray header(const QByteArray& name) const;
@@ -28,7 +33,8 @@ struct LocalServerRequest {
 
 struct LocalServerReply {
   int status = 200;
-  QByteArray contentType = "application/json; charset=utf-8";
+  // Every reply goes out as "application/json; charset=utf-8", as the
+  // clients expect even of the plain not-found text.
   QByteArray body;
 
   static LocalServerReply json(const Json& body);

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -30,9 +30,12 @@ class LocalServerRoutes {
  public:
   void add(LocalServerRoute route);
   const LocalServerRoute* find(const QByteArray& method, const QString& path) const;
-  const std::vector<LocalServerRoute>& rows() const { return rows_; }
+  // Rows stay where they are while others are added, so that a request in
+  // progress keeps its row.
+  const std::deque<LocalServerRoute>& rows() const { return rows_; }
+  // Tests only, while no request is in progress: a request holds its row.
   void clear() { rows_.clear(); }
 
  private:
-  std::vector<LocalServerRoute> rows_;
+  std::deque<LocalServerRoute> rows_;
 };

@@ -49,8 +49,7 @@ TEST_F(LocalServersTest, StartedServersAcceptConnectionsAndStopClosesThem) {
   ASSERT_NE(push, 0);
   EXPECT_TRUE(acceptsConnections(http));
   EXPECT_TRUE(acceptsConnections(push));
-  // No route is served yet.
-  EXPECT_EQ(run(httpStatus(http)), 404);
+  EXPECT_EQ(run(httpStatus(http)), 200);
 
   LocalServers::stop();
   EXPECT_FALSE(AppLocalServer::instance().isListening());

@@ -133,7 +133,8 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
       "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
       "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
       "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
-      "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, dtedit TEXT)"));
+      "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, printer_type TEXT, printer_sys_name TEXT, "
+      "dtedit TEXT)"));
   const QDir tables(fixtures + QStringLiteral("/tables"));
   for (const QString& file : tables.entryList({QStringLiteral("*.json")}, QDir::Files)) {
     putRows(file.chopped(5), readJson(tables.filePath(file)));
@@ -349,7 +350,9 @@ Json BackOfficeAccount::getTable(const Json& body) const {
     }
     fields = names.join(QStringLiteral(", "));
   }
-  const QString where = body.contains("condition") ? QStringLiteral(" WHERE ") + text(body["condition"]) : QString();
+  const QString where = body.contains("condition")
+                            ? QStringLiteral(" WHERE ") + BackOfficeOrders::withServerClock(text(body["condition"]))
+                            : QString();
   const QString order = body.contains("sort") ? QStringLiteral(" ORDER BY ") + text(body["sort"]) : QString();
   const qint64 limit = body.contains("limit") ? text(body["limit"]).toLongLong() : 0;
   const qint64 page = body.contains("page") ? text(body["page"]).toLongLong() : 0;
@@ -415,6 +418,8 @@ Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
     }
   } else {
     if (known.contains(QStringLiteral("mark_deleted")) && !row.contains("mark_deleted")) row["mark_deleted"] = "0";
+    // The server stamps a print job's creation time itself.
+    if (table == QLatin1String("print_queue") && !row.contains("dt")) row["dt"] = now.toStdString();
     Json list = Json::array();
     list.push_back(row);
     putRows(table, list);

@@ -61,7 +61,10 @@ QString BackOfficeOrders::withServerClock(QString sql) {
                                               QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression juliandayNow(QStringLiteral("julianday\\(\\s*'now'\\s*\\)"),
                                                QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression currentTimestamp(QStringLiteral("\\bCURRENT_TIMESTAMP\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
   sql.replace(datetimeNow, QStringLiteral("now()"));
+  sql.replace(currentTimestamp, QStringLiteral("now()"));
   sql.replace(juliandayNow, QStringLiteral("julianday(now())"));
   return sql;
 }

@@ -7,8 +7,10 @@
 #include "app/socket/socket_environment.h"
 #include "app/state/work_loop.h"
 #include "app/registry/register_data_checkers.h"
+#include "app/registry/register_checkout_services.h"
 #include "app/registry/register_order_services.h"
 #include "app/registry/register_device_services.h"
+#include "app/registry/register_print_services.h"
 #include "app/registry/register_reference_use_cases.h"
 #include "app/registry/register_setting_holders.h"
 #include "app/registry/service_registry.h"
@@ -140,7 +142,9 @@ void registerServices() {
   registerSourcesAndRepositories(r);
   registerUseCases(r);
   registerOrderServices(r);
+  registerCheckoutServices(r);
   registerDeviceServices(r);
+  registerPrintServices(r);
   registerDataCheckers(r);
   installDataCheckers();
 }

@@ -1,11 +1,14 @@
 #include "app/registry/order_engine_session.h"
 
 #include "core/async/guarded.h"
+#include "core/errors/exception_utils.h"
+#include "domain/rights/access_pin_utils.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/order_info.h"
 
 std::optional<QString> AppOrderSession::preference(const QString& key) const { return SharedDB::instance().read(key); }
 
@@ -23,10 +26,20 @@ bool AppOrderSession::mayEditOtherEmployeesOrders() const {
 
 QString AppOrderSession::newId() { return OldUtils::getUniqueID(); }
 
+bool AppOrderSession::printKitchenReceiptBeforePay() const { return OrderInfo::instance().printKitchenRecieptBeforePay(); }
+
 void SocketCustomerScreen::send(QStringList receivers, QString status, Json details) {
   spawnGuarded(
       [receivers = std::move(receivers), status = std::move(status), details = std::move(details)]() {
         return SocketClient::sendMessageToSocket(receivers, status, details);
       },
       QStringLiteral("OrderBloc"), QStringLiteral("sendMessageToCustomerScreen"));
+}
+
+void AppOrderScreenDialogs::showSnackBar(QString message, int) {
+  if (const auto sink = ExceptionUtils::sink()) sink->statusError(message);
+}
+
+QCoro::Task<bool> AppOrderScreenDialogs::showAccessToFeatureDialog(RightRefs rights) {
+  co_return co_await AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
 }

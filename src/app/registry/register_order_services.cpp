@@ -1,6 +1,7 @@
 #include "app/registry/register_order_services.h"
 
 #include "app/registry/order_engine_session.h"
+#include "app/registry/register_order_operations.h"
 #include "app/registry/service_registry.h"
 #include "core/checks/system_data_checker.h"
 #include "core/money/decimal_extension.h"
@@ -18,7 +19,13 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/item_pictures.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/order/compliment_operations.h"
+#include "domain/order/discount_operations.h"
+#include "domain/order/order_operations.h"
+#include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -70,7 +77,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.getDiscountEnabledByItemId = sl<GetDiscountEnabledByItemId>();
   d.getLastActionDifference = sl<GetLastActionDifference>();
   d.addRemoteImage = sl<AddRemoteImage>();
-  d.taxExemptOperations = std::make_shared<TaxExemptOperations>();
+  d.taxExemptOperations = sl<TaxExemptOperations>();
   d.getLocalObjects = sl<GetLocalObjects>();
   d.getLocalRowDetails = sl<GetLocalRowDetails>();
   d.autoGratuityOperations = sl<AutoGratuityOperations>();
@@ -78,6 +85,15 @@ OrderBlocDependencies orderBlocDependencies() {
   d.session = std::make_shared<AppOrderSession>();
   d.menuItems = std::make_shared<OrderMenuItems>();
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
+  d.discountOperations = sl<DiscountOperations>();
+  d.complimentOperations = sl<ComplimentOperations>();
+  d.reasons = sl<OrderReasonsWriter>();
+  d.rightsGate = sl<OrderRightsGate>();
+  d.orderOperations = sl<OrderOperations>();
+  d.removeOperations = sl<RemoveOperations>();
+  d.getLocalAddresses = sl<GetLocalAddresses>();
+  d.dialogs = std::make_shared<AppOrderScreenDialogs>();
+  d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
   return d;
 }
 
@@ -145,6 +161,21 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetWorkplaceInfo, Auth>(r);
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
+  registerOrderOperations(r);
+
+  r.registerFactory<OrderOperations>([]() {
+    return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), sl<OrderReasonsWriter>());
+  });
+  r.registerFactory<RemoveOperations>([]() {
+    RemoveOperations::Services services;
+    services.updateRemoteOrder = sl<UpdateRemoteOrder>();
+    services.autoGratuityOperations = sl<AutoGratuityOperations>();
+    services.orderMath = sl<OrderMath>();
+    services.session = std::make_shared<AppOrderSession>();
+    services.dialogs = std::make_shared<AppOrderScreenDialogs>();
+    services.reasons = sl<OrderReasonsWriter>();
+    return std::make_shared<RemoveOperations>(std::move(services));
+  });
 
   // One per employee session, held by BlocUtils::field<OrderBloc>().
   r.registerFactory<OrderBloc>([]() { return std::make_shared<OrderBloc>(orderBlocDependencies()); });

@@ -163,7 +163,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<CustomerRoute>("/customer_screen"),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
       page<TransactionRoute>("/transaction").guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
-      page<PrintoutRoute>("/printout"),
+      page<PrintoutRoute>("/printout").guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<TimeCardsRoute>("/clock-time/time-cards"),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
       page<LogsRoute>("/logs").showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),

@@ -1,10 +1,12 @@
 #include "app/router/velmar_layout.h"
 
 VelmarLayout layoutForWidth(double width) {
-  if (width < 600) return VelmarLayout::compact;
-  if (width < 840) return VelmarLayout::medium;
-  if (width < 1200) return VelmarLayout::expanded;
-  if (width < 1600) return VelmarLayout::large;
+  // Each bound belongs to the lower class, so 599.5 is already medium; a
+  // width that is not a number falls through to xLarge.
+  if (width <= 599) return VelmarLayout::compact;
+  if (width <= 839) return VelmarLayout::medium;
+  if (width <= 1199) return VelmarLayout::expanded;
+  if (width <= 1599) return VelmarLayout::large;
   return VelmarLayout::xLarge;
 }
 

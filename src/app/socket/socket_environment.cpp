@@ -3,9 +3,11 @@
 #include <QDebug>
 
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/register_print_services.h"
 #include "app/router/app_router.h"
 #include "core/async/guarded.h"
 #include "data/sources/socket/socket_client.h"
+#include "hardware/printing/printing_queue.h"
 #include "server/socket_server.h"
 
 namespace SocketEnvironment {
@@ -32,7 +34,16 @@ SocketData::Environment shell(RouterAccess routerAccess) {
         },
         QStringLiteral("NavigationUtils"), QStringLiteral("popToAuthPin"));
   };
-  env.runSocketPrintQueue = []() { qInfo().noquote() << "[print queue] socket jobs requested"; };
+  // The notice only says that jobs are waiting: one drain of the queue
+  // prints those of the workplaces that do not print themselves.
+  env.runSocketPrintQueue = []() {
+    spawnGuarded(
+        []() -> QCoro::Task<> {
+          const std::unique_ptr<PrintingQueue> queue = PrintingQueueFactory().make();
+          co_await queue->printTimerOrSocket(true);
+        },
+        QStringLiteral("PrintingQueue"), QStringLiteral("printTimerOrSocket"));
+  };
   return env;
 }
 

@@ -115,6 +115,7 @@ struct TOrder {
   double discountSumWithModifiers = 0;
   double discountAmountCalc = 0;
   double sumWithModifiers = 0;
+  double priceAmount = 0;  // the price times the quantity, after a typed price
   std::optional<QString> measurementName;
   std::optional<QString> picture;
   std::optional<double> stockQuantity;

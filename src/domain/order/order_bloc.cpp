@@ -1,4 +1,5 @@
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_bloc_support.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,7 +13,9 @@
 #include "data/models/check_math_order.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
+#include "domain/order/order_handler_guard.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_rows.h"
 #include "domain/order/stock_limits.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -39,12 +42,7 @@ QString reasonOf(const RTableDetail& detail) {
 
 bool isEmptyId(const QString& id) { return id.isEmpty() || id == QStringLiteral("null"); }
 
-std::optional<RTableDetail> liveDetail(const std::vector<RTableDetail>& details, const QString& keyName) {
-  for (const RTableDetail& detail : details) {
-    if (detail.key_name == keyName && detail.mark_deleted == QStringLiteral("0")) return detail;
-  }
-  return std::nullopt;
-}
+using order_bloc::liveDetail;
 
 
 // A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
@@ -72,19 +70,33 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderEventDOrderLastActionChanged>(&OrderBloc::onDOrderLastActionChanged, sequential());
   on<OrderEventReopenOrderType>(&OrderBloc::onReopenOrderType, concurrent());
   on<OrderShowLoading>(&OrderBloc::onShowLoading, concurrent());
-}
-
-template <typename Body>
-QCoro::Task<> OrderBloc::guarded(QString method, Emit& out, Body body) {
-  std::exception_ptr error;
-  try {
-    co_await body();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
-  out(OrderFailure{ExceptionUtils::describe(error), CustomStatusType::failure});
+  on<EventTOrderDiscountAdded>(&OrderBloc::onTOrderDiscountAdded, concurrent());
+  on<EventDOrderDiscountAdded>(&OrderBloc::onDOrderDiscountAdded, concurrent());
+  on<EventTOrderDiscountRemoved>(&OrderBloc::onTOrderDiscountRemoved, concurrent());
+  on<EventDOrderDiscountRemoved>(&OrderBloc::onDOrderDiscountRemoved, concurrent());
+  on<OrderEventTOrderCompliment>(&OrderBloc::onTOrderCompliment, concurrent());
+  on<OrderTaxExemptApplied>(&OrderBloc::onTaxExemptApplied, concurrent());
+  on<OrderTaxExemptRemoved>(&OrderBloc::onTaxExemptRemoved, concurrent());
+  on<OrderTaxExemptUpdated>(&OrderBloc::onTaxExemptUpdated, concurrent());
+  on<ChangeAutoGratuityTax>(&OrderBloc::onChangeAutogratuity, concurrent());
+  on<EventTOrderAdded>(&OrderBloc::onTOrderAdded, sequential());
+  on<OrderEventTOrdersAddedFromQuenda>(&OrderBloc::onTOrdersAddedFromQuenda, sequential());
+  on<OrderEventTOrdersAddedFromYorv>(&OrderBloc::onTOrdersAddedFromYorv, sequential());
+  on<OrderEventShtrikhScanned>(&OrderBloc::onShtrikhScanned, concurrent());
+  on<OrderEventReorderAdded>(&OrderBloc::onReorderAdded, concurrent());
+  on<OrderEventTOrderDecremented>(&OrderBloc::onTOrderDecremented, concurrent());
+  on<OrderEventTOrderWeightDeleted>(&OrderBloc::onTOrderWeightDeleted, concurrent());
+  on<OrderEventTOrderWeightChanged>(&OrderBloc::onTOrderWeightChanged, concurrent());
+  on<OrderEventTOrderPriceChanged>(&OrderBloc::onTOrderPriceChanged, concurrent());
+  on<OrderEventTOrderPrioritySet>(&OrderBloc::onTOrderPrioritySet, concurrent());
+  on<OrderEventTOrderWrapped>(&OrderBloc::onTOrderWrapped, concurrent());
+  on<OrderEventChangeOrderType>(&OrderBloc::onChangeOrderType, concurrent());
+  on<OrderEventClientChanged>(&OrderBloc::onClientChange, concurrent());
+  on<OrderLoadClients>(&OrderBloc::onLoadOrderClients, concurrent());
+  on<OrderEventSubmitted>(&OrderBloc::onSubmitted, sequential());
+  on<OrderEventPrint>(&OrderBloc::onPrint, sequential());
+  on<OrderSaveEvent>(&OrderBloc::onSave, sequential());
+  on<OrderSItemAndStopListChanged>(&OrderBloc::onSItemAndStopListChanged, concurrent());
 }
 
 // --- load ---
@@ -108,6 +120,7 @@ QCoro::Task<> OrderBloc::onLoaded(const OrderEventLoaded& event, Emit& out) {
       dOrderDelivery.reset();
       orderServicePercent.reset();
       orderServiceTable.reset();
+      auditRowsAfterSave.clear();
     }
     if (event.firstLoad) {
       isQuenda = session.edition() == AppInterface::quenda;
@@ -548,16 +561,7 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   args.autogratuityDetails = changeRow;
   CalculateOrderModel model = co_await d_.orderMath->calc(header, args);
 
-  for (const TOrderTax& onFee : model.taxesOnFees) {
-    const auto same = std::find_if(tOrderTaxes.begin(), tOrderTaxes.end(), [&](const TOrderTax& row) {
-      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
-    });
-    if (same != tOrderTaxes.end()) {
-      same->fee_amount = onFee.fee_amount;
-    } else {
-      tOrderTaxes.push_back(onFee);
-    }
-  }
+  OrderRows::mergeTaxesOnFees(model, tOrderTaxes);
   if (header.totalsum == 0) {
     for (TOrderTax& row : tOrderTaxes) {
       row.fee_amount = 0;
@@ -690,6 +694,7 @@ QCoro::Task<> OrderBloc::onDisposed(const OrderEventDisposed&, Emit& out) {
     orderServicePercent.reset();
     orderServiceTable.reset();
     dOrderDelivery.reset();
+    auditRowsAfterSave.clear();
     isQuenda = false;
     tabs.clear();
     dOrder = DOrder::empty();

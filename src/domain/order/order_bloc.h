@@ -15,6 +15,8 @@
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_enums.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/order/order_operation_ports.h"
 #include "domain/order/order_states.h"
 #include "domain/order/seat_tabs.h"
 
@@ -24,6 +26,8 @@ class CheckShiftIsOpen;
 class CreateRemoteOrder;
 class GetDiscountEnabledByItemId;
 class GetLastActionDifference;
+class GetLocalAddresses;
+class ItemPictures;
 class GetLocalClients;
 class GetLocalDiscounts;
 class GetLocalMenus;
@@ -35,12 +39,18 @@ class GetLocalSAutomatedPoint;
 class GetLocalSettings;
 class GetRemoteOrder;
 class OrderMath;
+class OrderOperations;
+class RemoveOperations;
 class SItemOperations;
 class SyncTable;
 class TaxExemptOperations;
 class TaxesAndFeesOperations;
 class TypesOfPaymentsOperations;
 class UpdateRemoteOrder;
+class DiscountOperations;
+class ComplimentOperations;
+class OrderRightsGate;
+struct ApplicationRightModel;
 
 // The use cases and the outside state the order engine works with.
 struct OrderBlocDependencies {
@@ -71,6 +81,19 @@ struct OrderBlocDependencies {
   std::shared_ptr<OrderSession> session;
   std::shared_ptr<OrderMenuItems> menuItems;
   std::shared_ptr<CustomerScreenChannel> customerScreen;
+  std::shared_ptr<DiscountOperations> discountOperations;
+  std::shared_ptr<ComplimentOperations> complimentOperations;
+  std::shared_ptr<OrderReasonsWriter> reasons;
+  std::shared_ptr<OrderRightsGate> rightsGate;
+
+  std::shared_ptr<OrderOperations> orderOperations;
+  std::shared_ptr<RemoveOperations> removeOperations;
+  std::shared_ptr<GetLocalAddresses> getLocalAddresses;
+  std::shared_ptr<ReceiptKitchen> receiptKitchen;
+  std::shared_ptr<DeliveryBoard> deliveryBoard;
+  std::shared_ptr<OrderStopList> stopList;
+  std::shared_ptr<OrderScreenDialogs> dialogs;
+  std::shared_ptr<ItemPictures> itemPictures;
 };
 
 // The default taxes given to new lines, and the time of the line being added.
@@ -132,6 +155,35 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   // The main lines of all tabs, tab after tab.
   std::vector<TOrder> getAllOrders() const { return tabs.allOrders(); }
 
+  // Audit rows of changes that count only once the order is stored (a
+  // removed discount): the save releases them after the server stored the
+  // order; a fresh load or a dispose drops them.
+  std::vector<OrderReasonCreateRTableDetail> auditRowsAfterSave;
+  void releaseAuditRowsAfterSave();
+
+  // --- lines ---
+  // One new line of `item` in the seat tab (none: the current tab); none
+  // when it could not be made.
+  struct LineOptions {
+    std::optional<QString> cookingPriority;
+    std::optional<QString> note;
+    std::optional<qint64> priorityPrint;
+    std::optional<int> seatIndex;
+  };
+  QCoro::Task<std::optional<TOrder>> addingTOrder(SItem item, std::optional<double> quantity, QString employeeId,
+                                                  LineOptions options = {});
+  // Replaces the modifiers of the line with those of the selection.
+  QCoro::Task<> addModifiers(QString employeeId, ModifierSelection selection, QString lineId,
+                             std::optional<bool> needRecalculate = std::nullopt,
+                             std::optional<qint64> priorityPrint = std::nullopt,
+                             std::optional<int> seatIndex = std::nullopt);
+  // The line of that id in the current tab, else in any tab; null when none.
+  TOrder* getTOrder(const QString& lineId);
+  TOrder* getTorderFromSeat(const QString& lineId);
+  std::vector<TOrder> getTOrders() const { return getAllOrders(); }
+  // "full address| unit| city| state| postal code"; empty without such an address.
+  QCoro::Task<QString> getClientAddress(QString addressId);
+
  private:
   QCoro::Task<> onReloaded(const OrderEventReloaded& event, Emit& out);
   QCoro::Task<> onLoaded(const OrderEventLoaded& event, Emit& out);
@@ -141,6 +193,59 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   QCoro::Task<> onDOrderLastActionChanged(const OrderEventDOrderLastActionChanged& event, Emit& out);
   QCoro::Task<> onReopenOrderType(const OrderEventReopenOrderType& event, Emit& out);
   QCoro::Task<> onShowLoading(const OrderShowLoading& event, Emit& out);
+  QCoro::Task<> onDOrderDiscountAdded(const EventDOrderDiscountAdded& event, Emit& out);
+  QCoro::Task<> onDOrderDiscountRemoved(const EventDOrderDiscountRemoved& event, Emit& out);
+  QCoro::Task<> onTOrderDiscountAdded(const EventTOrderDiscountAdded& event, Emit& out);
+  QCoro::Task<> onTOrderDiscountRemoved(const EventTOrderDiscountRemoved& event, Emit& out);
+  QCoro::Task<> onTOrderCompliment(const OrderEventTOrderCompliment& event, Emit& out);
+  QCoro::Task<> onTaxExemptApplied(const OrderTaxExemptApplied& event, Emit& out);
+  QCoro::Task<> onTaxExemptRemoved(const OrderTaxExemptRemoved& event, Emit& out);
+  QCoro::Task<> onTaxExemptUpdated(const OrderTaxExemptUpdated& event, Emit& out);
+  QCoro::Task<> onChangeAutogratuity(const ChangeAutoGratuityTax& event, Emit& out);
+
+  QCoro::Task<> onTOrderAdded(const EventTOrderAdded& event, Emit& out);
+  QCoro::Task<> onTOrdersAddedFromQuenda(const OrderEventTOrdersAddedFromQuenda& event, Emit& out);
+  QCoro::Task<> onTOrdersAddedFromYorv(const OrderEventTOrdersAddedFromYorv& event, Emit& out);
+  QCoro::Task<> onShtrikhScanned(const OrderEventShtrikhScanned& event, Emit& out);
+  QCoro::Task<> onReorderAdded(const OrderEventReorderAdded& event, Emit& out);
+  QCoro::Task<> onTOrderDecremented(const OrderEventTOrderDecremented& event, Emit& out);
+  QCoro::Task<> onTOrderWeightDeleted(const OrderEventTOrderWeightDeleted& event, Emit& out);
+  QCoro::Task<> onTOrderWeightChanged(const OrderEventTOrderWeightChanged& event, Emit& out);
+  QCoro::Task<> onTOrderPriceChanged(const OrderEventTOrderPriceChanged& event, Emit& out);
+  QCoro::Task<> onTOrderPrioritySet(const OrderEventTOrderPrioritySet& event, Emit& out);
+  QCoro::Task<> onTOrderWrapped(const OrderEventTOrderWrapped& event, Emit& out);
+  QCoro::Task<> onChangeOrderType(const OrderEventChangeOrderType& event, Emit& out);
+  QCoro::Task<> onClientChange(const OrderEventClientChanged& event, Emit& out);
+  QCoro::Task<> onLoadOrderClients(const OrderLoadClients& event, Emit& out);
+  QCoro::Task<> onSubmitted(const OrderEventSubmitted& event, Emit& out);
+  QCoro::Task<> onPrint(const OrderEventPrint& event, Emit& out);
+  QCoro::Task<> onSave(const OrderSaveEvent& event, Emit& out);
+  QCoro::Task<> onSItemAndStopListChanged(const OrderSItemAndStopListChanged& event, Emit& out);
+
+  // The line factory: a line of `item` or a modifier line of `modifier`.
+  struct FactoryArgs {
+    std::optional<SItem> item;
+    std::optional<SModifier> modifier;
+    std::optional<qint64> priorityPrint;
+    std::optional<int> seatIndex;
+    QString id;
+    QString parentId = QStringLiteral("0");
+    std::optional<QString> cookingPriority;
+    std::optional<double> customQuantity;
+    std::optional<double> modifierQuantity;
+    std::optional<QString> note;
+    std::optional<double> unitQuantity;
+  };
+  QCoro::Task<std::optional<TOrder>> addTOrder(QString employeeId, FactoryArgs args);
+  // Raises an unsaved line by `step` units and asks for the reload.
+  void incrementTOrder(const QString& lineId, double step);
+  void wrapOnly(const QString& lineId);
+  // The modifier line of a void line, made a void modifier line of its own.
+  void addVoidedModifier(TOrder& modifier, const TOrder& voidLine);
+  // Save, print and submit share one sequence; `Store` tells them apart.
+  enum class Store { submit, print, save };
+  struct StoreRequest;
+  QCoro::Task<> store(const StoreRequest& request, Emit& out);
 
   // Runs a handler body, turning an error into a log entry and one failure.
   template <typename Body>
@@ -158,6 +263,16 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   void keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow);
   QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow);
   SeatGroups seatGroups() const;
+
+  // False, with the refusal emitted, when the right is missing.
+  QCoro::Task<bool> mayChange(const ApplicationRightModel& right, Emit& out);
+  // A line of any tab, the current tab first; null when there is none.
+  TOrder* lineOfAnyTab(const QString& id);
+  // The first line of the tabs, in tab order, that voids line `id`.
+  TOrder* voidPartner(const QString& id);
+  double paid() const;
+  // The order loaded afresh from the server, as it stands now.
+  void loadAgain();
 
   OrderBlocDependencies d_;
 };

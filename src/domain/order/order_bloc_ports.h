@@ -29,6 +29,8 @@ class OrderSession {
   virtual bool mayEditOtherEmployeesOrders() const = 0;
   virtual AppInterface edition() const = 0;
   virtual QString newId() = 0;
+  // "print_kitchen_reciept_before_pay" of the order interface settings.
+  virtual bool printKitchenReceiptBeforePay() const = 0;
 };
 
 // The menu list that the order screen shows; the reload brings its stock
@@ -37,6 +39,8 @@ class OrderMenuItems {
  public:
   virtual ~OrderMenuItems() = default;
   virtual std::vector<SItem>& items() { return items_; }
+  // Asks the menu to read its items and their stock anew.
+  virtual void reload() {}
 
  private:
   std::vector<SItem> items_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -8,7 +10,10 @@
 
 #include "core/json/json.h"
 #include "data/models/order_aggregate.h"
+#include "data/models/s_item.h"
+#include "domain/order/modifier_rules.h"
 #include "domain/order/order_navigation.h"
+#include "domain/order/order_operation_ports.h"
 
 // The events of the order engine. Senders fill only the fields they need;
 // the defaults are what every other sender relies on.
@@ -70,6 +75,184 @@ struct OrderShowLoading {
   QString message;
 };
 
+// A fixed amount or a percent of what remains after the amount.
+enum class DiscountType { percent, cash };
+
+// 0 is a value too: it clears that component.
+struct EventDOrderDiscountAdded {
+  double value = 0;
+  DiscountType type = DiscountType::percent;
+  QString reason;
+};
+
+struct EventDOrderDiscountRemoved {};
+
+struct EventTOrderDiscountAdded {
+  QString lineId;
+  double value = 0;
+  DiscountType type = DiscountType::percent;
+  QString reason;
+};
+
+struct EventTOrderDiscountRemoved {
+  QString lineId;
+};
+
+struct OrderEventTOrderCompliment {
+  QString lineId;
+  QString reason;
+};
+
+struct OrderTaxExemptApplied {
+  QString reason;
+};
+
+// The id of the order's "tax_exempt" audit row.
+struct OrderTaxExemptRemoved {
+  QString rTableDetailsId;
+};
+
+struct OrderTaxExemptUpdated {
+  QString rTableDetailsId;
+  QString reason;
+};
+
+// The order's auto-gratuity was changed by an audit row: load it again.
+struct ChangeAutoGratuityTax {};
+
+
+// A menu item tapped, picked or weighed.
+struct EventTOrderAdded {
+  SItem item;
+  ModifierSelection selection;
+  std::optional<double> quantity;
+};
+
+// The add of the Quenda screens and of piece barcodes.
+struct OrderEventTOrdersAddedFromQuenda {
+  QString itemId;
+  SItem item;
+  double quantity = 1;
+  std::optional<QString> course;
+  bool fromShtrih = false;
+  QString note;
+  std::optional<double> price;
+  std::optional<qint64> priorityPrint;
+  std::optional<QString> seatName;
+  ModifierSelection selectedItemCountMap;
+  std::optional<double> weight;
+};
+
+struct OrderEventTOrdersAddedFromYorv {
+  QString itemId;
+  double quantity = 1;
+  ModifierSelection selection;
+  SItem item;
+};
+
+// An item found by a barcode search of the menu.
+struct OrderEventShtrikhScanned {
+  SItem item;
+};
+
+// The lines of an earlier order, added again.
+struct OrderEventReorderAdded {
+  std::vector<TOrder> lines;
+};
+
+// The edit of a menu item from the order screen: its fields, its pictures
+// and its stock on the stop list.
+struct OrderSItemAndStopListChanged {
+  std::optional<int> stockQuantity;  // 0 out of stock, none in stock
+  SItem item;
+  std::optional<QString> stopListId;
+  std::vector<QByteArray> pictures;
+  QStringList pictureNames;
+  int pictureStatus = 0;
+};
+
+// Takes units off a line: a stored line is voided, an unsaved one shrinks.
+struct OrderEventTOrderDecremented {
+  TOrder line;
+  std::optional<double> count;  // none: one unit (an unsaved line) or all (a stored one)
+  QString reason;
+};
+
+// Removes a line that was never stored.
+struct OrderEventTOrderWeightDeleted {
+  QString lineId;
+  int seatIndex = 0;
+};
+
+struct OrderEventTOrderWeightChanged {
+  QString lineId;
+  double weight = 0;
+};
+
+struct OrderEventTOrderPriceChanged {
+  QString lineId;
+  QString price;
+};
+
+struct OrderEventTOrderPrioritySet {
+  TOrder line;
+  qint64 priority = 0;
+};
+
+struct OrderEventTOrderWrapped {
+  QString lineId;
+};
+
+struct OrderEventChangeOrderType {
+  DOrderType type = DOrderType::tableService;
+};
+
+struct OrderEventClientChanged {
+  QString clientId;
+};
+
+struct OrderLoadClients {};
+
+// Stores the order and sends its new lines to the kitchen.
+struct OrderEventSubmitted {
+  QString tableId;
+  DOrderType orderType = DOrderType::tableService;
+  bool close = false;
+  bool createNewQuickOrder = false;
+  std::optional<NavigateTo> navigateTo;
+  QString note;
+  std::optional<std::vector<TOrder>> rejectedOrders;  // the void lines just made
+  bool savingOrderWithoutSending = false;
+  // The audit rows of those voids, written once the order is stored.
+  std::vector<OrderReasonCreateRTableDetail> auditRows;
+};
+
+// Stores the order, sends every unsent line and prints the kitchen ticket.
+struct OrderEventPrint {
+  QString tableId;
+  DOrderType orderType = DOrderType::tableService;
+  bool close = false;
+  bool printBill = false;
+  std::optional<NavigateTo> navigateTo;
+};
+
+// Stores the order without sending anything to the kitchen.
+struct OrderSaveEvent {
+  QString tableId;
+  DOrderType orderType = DOrderType::tableService;
+  bool close = false;
+  std::optional<NavigateTo> navigateTo;
+};
+
 using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEventTabAdded, OrderEventTabUpdated,
                                 OrderEventDisposed, OrderEventDOrderLastActionChanged, OrderEventReopenOrderType,
-                                OrderShowLoading>;
+                                OrderShowLoading, EventDOrderDiscountAdded, EventDOrderDiscountRemoved,
+                                EventTOrderDiscountAdded, EventTOrderDiscountRemoved, OrderEventTOrderCompliment,
+                                OrderTaxExemptApplied, OrderTaxExemptRemoved, OrderTaxExemptUpdated,
+                                ChangeAutoGratuityTax, EventTOrderAdded, OrderEventTOrdersAddedFromQuenda,
+                                OrderEventTOrdersAddedFromYorv, OrderEventShtrikhScanned, OrderEventReorderAdded,
+                                OrderEventTOrderDecremented, OrderEventTOrderWeightDeleted,
+                                OrderEventTOrderWeightChanged, OrderEventTOrderPriceChanged,
+                                OrderEventTOrderPrioritySet, OrderEventTOrderWrapped, OrderEventChangeOrderType,
+                                OrderEventClientChanged, OrderLoadClients, OrderEventSubmitted, OrderEventPrint,
+                                OrderSaveEvent, OrderSItemAndStopListChanged>;

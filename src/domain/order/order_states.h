@@ -78,11 +78,29 @@ struct OrderStateCannotUpdate {
 // A new order was asked for while no shift is open.
 struct ShiftIsClosedState {};
 
+// A new order was stored: its number and where the screen goes.
+struct OrderSubmittedSuccessfully {
+  QString orderNumber;
+  std::optional<NavigateTo> navigateTo;
+};
+
+// A print that closes the order screen: to the table plan or the delivery board.
+struct OrderNavigateToTables {
+  AOrder aOrder;
+  bool printBill = false;
+};
+
+struct OrderNavigateToDelivery {
+  AOrder aOrder;
+  bool printBill = false;
+};
+
 // One of the states above. Not comparable on purpose: two equal loaded
 // states in a row are two reloads, and each must reach the screens.
 struct OrderState {
   using Kinds = std::variant<OrderScreenInitial, OrderInProgress, OrderLoaded, OrderFailure, OrderStateCannotUpdate,
-                             ShiftIsClosedState>;
+                             ShiftIsClosedState, OrderSubmittedSuccessfully, OrderNavigateToTables,
+                             OrderNavigateToDelivery>;
 
   template <typename S>
   OrderState(S state) : kind(std::move(state)) {}  // NOLINT: every state converts implicitly

@@ -48,7 +48,8 @@ QString sdkDate(const Json& sale) {
 ForteSunmiRequest::ForteSunmiRequest(TerminalData& data, std::shared_ptr<const ForteContext> context)
     : data_(data),
       context_(std::move(context)),
-      sdk_(context_->sdk->messenger, context_->sdk->log, context_->apiKey) {}
+      sdk_(context_->sdk->messenger, context_->sdk->log, context_->apiKey),
+      closer_(context_->sdk->messenger, context_->sdk->log, context_->apiKey, kAbandonTimeoutMs) {}
 
 qint64 ForteSunmiRequest::minorUnits(double amount) {
   return std::llround(amount * 100);
@@ -130,7 +131,7 @@ Json ForteSunmiRequest::withExtras(Json answer, bool printReceipt, const QString
 QCoro::Task<> ForteSunmiRequest::abandonDocument(QString documentNr) {
   try {
     const QStringList none;
-    co_await sdk_.closeDocument(documentNr, none, true, true);
+    co_await closer_.closeDocument(documentNr, none, true, true);
   } catch (...) {
   }
 }
@@ -252,20 +253,27 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::closing(const char* method,
 QCoro::Task<TerminalResult> ForteSunmiRequest::closeDocument() {
   requirePaymentData();
   const std::optional<Json> sale = validate();
-  const Json stored = sale ? *sale : validateRefund();
-  co_return co_await closing("closeDocument", [this, stored]() -> QCoro::Task<> {
+  Json stored;
+  if (sale)
+    stored = *sale;
+  else
+    stored = validateRefund();
+  // Built before the co_await: g++ 12 destroys a temporary callable there twice.
+  std::function<QCoro::Task<>()> close = [this, stored]() -> QCoro::Task<> {
     const QStringList kept(requiredText(stored, "operationId"));
     co_await sdk_.closeDocument(requiredText(stored, "documentNr"), kept, true, true);
-  });
+  };
+  co_return co_await closing("closeDocument", std::move(close));
 }
 
 QCoro::Task<TerminalResult> ForteSunmiRequest::closeAll() {
   const std::optional<Json> sale = requireSale();
   const QString documentNr = textAt(*sale, "documentNr");
-  co_return co_await closing("closeAllDocuments", [this, documentNr]() -> QCoro::Task<> {
+  std::function<QCoro::Task<>()> close = [this, documentNr]() -> QCoro::Task<> {
     const QStringList none;
     co_await sdk_.closeDocument(documentNr, none, false, false);
-  });
+  };
+  co_return co_await closing("closeAllDocuments", std::move(close));
 }
 
 QCoro::Task<TerminalResult> ForteSunmiRequest::closeDay() {

@@ -30,6 +30,7 @@ class ForteSunmiRequest : public TerminalSource {
   static constexpr const char* kProviderKey = "forteSunmiTerminal";
   // The codes the SDK answers for an operation the bank refused.
   static constexpr const char* kDeclined = "DECLINED";
+  static constexpr int kAbandonTimeoutMs = 30'000;
 
   ForteSunmiRequest(TerminalData& data, std::shared_ptr<const ForteContext> context);
 
@@ -63,4 +64,6 @@ class ForteSunmiRequest : public TerminalSource {
   TerminalData& data_;
   std::shared_ptr<const ForteContext> context_;
   SunmiSdk sdk_;
+  // Gives up a document without holding the operation's answer for long.
+  SunmiSdk closer_;
 };

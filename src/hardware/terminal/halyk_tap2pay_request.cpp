@@ -230,7 +230,8 @@ QCoro::Task<TerminalResult> HalykTap2PayRequest::sendRequest(QString operationTy
     row_.uri = QString::fromLatin1(HalykTap2paySdkPlatform::kPackageName);
     row_.request = json::dump(masked(body));
     const std::optional<QString> answerText = co_await sdk_->startOperation(json::dump(body), operationType);
-    row_.response = answerText ? Json(json::utf8(*answerText)) : Json();
+    row_.response = Json();
+    if (answerText) row_.response = json::utf8(*answerText);
     if (!answerText) fail(QStringLiteral("Exception: Empty response from terminal"));
     const Json answer = json::parseOrNull(*answerText);
     if (!answer.is_object()) {
@@ -248,7 +249,8 @@ QCoro::Task<TerminalResult> HalykTap2PayRequest::sendRequest(QString operationTy
       const Json description = member(decides, "description");
       if (!description.is_null() && !description.is_string())
         fail(QStringLiteral("description is not a text"));
-      const QString text = description.is_string() ? json::qs(description.get<std::string>()) : QString();
+      QString text;
+      if (description.is_string()) text = json::qs(description.get<std::string>());
       if (approved) {
         result.result = TransactionResult::success;
         result.status = text;

@@ -142,8 +142,11 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::sale() {
   const QString amount = amountText(data_.mainAmt);
   std::exception_ptr failure;
   try {
-    const QString answer = co_await call(QStringLiteral("startSale"), amountRequest(amount),
-                                         [&] { return sdk_->startSale(amount); });
+    // The callable and the request are built before the co_await: g++ 12
+    // destroys temporaries there twice.
+    std::function<QCoro::Task<QString>()> invoke = [&] { return sdk_->startSale(amount); };
+    Json request = amountRequest(amount);
+    const QString answer = co_await call(QStringLiteral("startSale"), std::move(request), std::move(invoke));
     const Json tx = transaction(answer);
     if (approved(tx)) {
       result.result = TransactionResult::success;
@@ -174,8 +177,8 @@ Json PaxBankAppRequest::validate() const {
 QCoro::Task<TerminalResult> PaxBankAppRequest::refund() {
   TerminalResult result = TerminalResult::failure(bank_.provider);
   if (!data_.paymentData || !data_.paymentData->is_object() || data_.paymentData->empty()) {
-    result.error = bank_.localizedNoDataText ? hint(u"terminalScreenHintsNotPaymentData")
-                                             : QStringLiteral("No payment data available for validation");
+    result.error = QStringLiteral("No payment data available for validation");
+    if (bank_.localizedNoDataText) result.error = hint(u"terminalScreenHintsNotPaymentData");
     co_return result;
   }
   const QString amount = amountText(data_.mainAmt);
@@ -188,8 +191,10 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::refund() {
       reference = QStringLiteral("0");
     else
       reference = textOf(sale, "tagRRN");
-    const QString answer = co_await call(QStringLiteral("startRefund"), refundRequest(amount, reference),
-                                         [&] { return sdk_->startRefund(amount, reference); });
+    std::function<QCoro::Task<QString>()> invoke = [&] { return sdk_->startRefund(amount, reference); };
+    Json request = refundRequest(amount, reference);
+    const QString answer =
+        co_await call(QStringLiteral("startRefund"), std::move(request), std::move(invoke));
     const Json tx = transaction(answer);
     if (approved(tx)) {
       result.result = TransactionResult::success;
@@ -212,16 +217,18 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::settle() {
   TerminalResult result = TerminalResult::failure(bank_.provider);
   std::exception_ptr failure;
   try {
-    const QString answer =
-        co_await call(QStringLiteral("settle"), Json::object(), [&] { return sdk_->startSettle(); });
+    std::function<QCoro::Task<QString>()> invoke = [&] { return sdk_->startSettle(); };
+    const QString answer = co_await call(QStringLiteral("settle"), Json::object(), std::move(invoke));
     const Json parsed = Json::parse(json::utf8(answer));
     if (!parsed.is_object()) throw std::invalid_argument("the batch close answer is not an object");
     const Json& report = parsed.contains("data") && parsed["data"].is_object() ? parsed["data"] : parsed;
     // A close the app reports as failed leaves the batch open: never a success.
     const bool failed = report.contains("result") && !approved(report);
     if (failed) {
-      result.error = report.contains("msg") && report["msg"].is_string() ? textOf(report, "msg")
-                                                                         : json::textForm(report["result"]);
+      if (report.contains("msg") && report["msg"].is_string())
+        result.error = textOf(report, "msg");
+      else
+        result.error = json::textForm(report["result"]);
     } else {
       result.result = TransactionResult::success;
       result.data = TerminalFunctions::addPaymentData(data_, providerKey(bank_.provider), parsed);

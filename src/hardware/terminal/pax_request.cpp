@@ -93,7 +93,8 @@ QCoro::Task<TerminalResult> PaxRequst::run(QString transactionType) {
   const Json answer = responseSummary(*response);
   const bool approved = code && *code == QLatin1String(kApproved);
   row.response = answer;
-  row.status = approved ? QStringLiteral("success") : QStringLiteral("error");
+  row.status = QStringLiteral("error");
+  if (approved) row.status = QStringLiteral("success");
   co_await context_->log(row);
   if (!message) throw std::runtime_error("the POSLink response has no responseMessage");
   TerminalResult result = TerminalResult::failure(P::pax, *message);

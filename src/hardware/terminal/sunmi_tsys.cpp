@@ -19,9 +19,12 @@ QCoro::Task<Json> SunmiTsysUtils::connect() {
   row.method = QStringLiteral("connect");
   row.apiName = QStringLiteral("SunmiTsysTerminal");
   row.request = QStringLiteral("{}");
-  row.response =
-      failure ? Json(json::utf8(ExceptionUtils::describe(failure))) : Json(json::dump(answer).toStdString());
-  row.status = failure ? QStringLiteral("error") : QStringLiteral("success");
+  row.response = json::utf8(json::dump(answer));
+  row.status = QStringLiteral("success");
+  if (failure) {
+    row.response = json::utf8(ExceptionUtils::describe(failure));
+    row.status = QStringLiteral("error");
+  }
   co_await log_(std::move(row));
   if (failure) std::rethrow_exception(failure);
   co_return answer;

@@ -28,28 +28,35 @@ QCoro::Task<> ValorPlugin::logged(QString method, QString request, QString succe
   row.method = method;
   row.apiName = kApiName;
   row.request = request;
-  row.response = json::utf8(failure ? ExceptionUtils::describe(failure) : success);
-  row.status = failure ? QStringLiteral("error") : QStringLiteral("success");
+  row.response = json::utf8(success);
+  row.status = QStringLiteral("success");
+  if (failure) {
+    row.response = json::utf8(ExceptionUtils::describe(failure));
+    row.status = QStringLiteral("error");
+  }
   co_await log_(std::move(row));
   if (failure) std::rethrow_exception(failure);
 }
 
 QCoro::Task<> ValorPlugin::initializeSdk(int giftCardType) {
+  // Built before the co_await: g++ 12 destroys a temporary callable there twice.
+  std::function<QCoro::Task<>()> call = [this, giftCardType] {
+    return platform_->initializeSdk(giftCardType);
+  };
   co_await logged(QStringLiteral("initializeSdk"), giftRequest(giftCardType),
-                  QStringLiteral("SDK initialized successfully"),
-                  [this, giftCardType] { return platform_->initializeSdk(giftCardType); });
+                  QStringLiteral("SDK initialized successfully"), std::move(call));
 }
 
 QCoro::Task<> ValorPlugin::loadConfig() {
+  std::function<QCoro::Task<>()> call = [this] { return platform_->loadConfig(); };
   co_await logged(QStringLiteral("loadConfig"), QStringLiteral("{}"),
-                  QStringLiteral("Configuration loaded successfully"),
-                  [this] { return platform_->loadConfig(); });
+                  QStringLiteral("Configuration loaded successfully"), std::move(call));
 }
 
 QCoro::Task<> ValorPlugin::startSdkService() {
+  std::function<QCoro::Task<>()> call = [this] { return platform_->startSdkService(); };
   co_await logged(QStringLiteral("startSdkService"), QStringLiteral("{}"),
-                  QStringLiteral("Service started successfully"),
-                  [this] { return platform_->startSdkService(); });
+                  QStringLiteral("Service started successfully"), std::move(call));
 }
 
 QCoro::Task<> ValorUtils::init() {

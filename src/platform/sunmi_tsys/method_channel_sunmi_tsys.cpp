@@ -10,7 +10,11 @@ QCoro::Task<Json> MethodChannelSunmiTsys::connectToLocal() {
     if (reply.isNull()) throw std::runtime_error("Exception: Received null response from native platform");
     if (!reply.is<ChannelMap>()) throw std::runtime_error("Exception: the answer is not a map");
     for (const auto& [key, value] : reply.as<ChannelMap>()) {
-      const QString name = key.is<QString>() ? key.as<QString>() : json::dump(key.toJson());
+      QString name;
+      if (key.is<QString>())
+        name = key.as<QString>();
+      else
+        name = json::dump(key.toJson());
       answer[json::utf8(name)] = value.toJson();
     }
   } catch (...) {

@@ -2,6 +2,8 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "app/state/bloc_utils.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
 #include "domain/order/auto_gratuity_operations.h"
@@ -48,6 +50,21 @@ TEST_F(ServiceRegistryTest, TheTotalsCalculationAndItsNeighboursResolve) {
   EXPECT_NE(sl<OrderMath>(), nullptr);
   EXPECT_NE(sl<CoreOrderFunctions>(), nullptr);
   EXPECT_NE(sl<AutoGratuityOperations>(), nullptr);
+}
+
+// Every collaborator of the checkout engine resolves, and the engine is one
+// per employee session.
+TEST_F(ServiceRegistryTest, TheCheckoutEngineIsBuiltFromTheRegistryAndHeldPerEmployee) {
+  registerServices();
+  BlocUtils::resetForTests();
+  const std::shared_ptr<NewOrderCheckoutBloc> first = BlocUtils::field<NewOrderCheckoutBloc>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(BlocUtils::field<NewOrderCheckoutBloc>(), first);
+  EXPECT_TRUE(first->state() == NewOrderCheckoutState{});
+  BlocUtils::resetEmployeeState();
+  EXPECT_TRUE(first->isClosed());
+  EXPECT_NE(BlocUtils::field<NewOrderCheckoutBloc>(), first);
+  BlocUtils::resetForTests();
 }
 
 TEST_F(ServiceRegistryTest, StartUpMarksFirstLaunchAndResetsTheKeyboard) {

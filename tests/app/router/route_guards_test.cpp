@@ -134,6 +134,8 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {ModifiersDashboardRoute(), &Rights::sModifier},
       // The POSLink test menu moves money without an order.
       {TransactionRoute(), &Rights::posInterfaceSettings},
+      // Reprints and removals of print jobs are a settings matter.
+      {PrintoutRoute(), &Rights::posInterfaceSettings},
   };
   for (const Guarded& g : guarded) {
     SCOPED_TRACE(g.route.name.toStdString());

@@ -91,6 +91,19 @@ class OrderBlocTest : public OrdersBackOfficeTest {
   // Changes of the back office's reference rows before the terminal pulls them.
   virtual void prepareReferenceData() {}
 
+  // An auto-gratuity type of 18% (id "9") for table service from a party of
+  // `minimumPartySize`, on the back office.
+  void putAutoGratuity(const char* minimumPartySize) {
+    Json gratuity = account->rows(QStringLiteral("s_nds_type"), QStringLiteral("id = '3'"))[0];
+    gratuity["id"] = "9";
+    gratuity["name"] = "Gratuity";
+    gratuity["guid"] = "Gratuity-GUID-0000-0000-000000000000";
+    gratuity["value"] = "18";
+    gratuity["is_default"] = "0";
+    gratuity["extra"] = std::string(R"({"ordertypes": "1,", "minimum_party_size": ")") + minimumPartySize + "\"}";
+    account->putRows(QStringLiteral("s_nds_type"), Json::array({gratuity}));
+  }
+
   std::unique_ptr<OrderBloc> makeBloc() {
     OrderBlocDependencies d = orderBlocDependencies();
     d.session = session;

@@ -10,16 +10,7 @@ namespace {
 // party of three.
 class OrderRecalculationTest : public OrderBlocTest {
  protected:
-  void prepareReferenceData() override {
-    Json gratuity = account->rows(QStringLiteral("s_nds_type"), QStringLiteral("id = '3'"))[0];
-    gratuity["id"] = "9";
-    gratuity["name"] = "Gratuity";
-    gratuity["guid"] = "Gratuity-GUID-0000-0000-000000000000";
-    gratuity["value"] = "18";
-    gratuity["is_default"] = "0";
-    gratuity["extra"] = R"({"ordertypes": "1,", "minimum_party_size": "3"})";
-    account->putRows(QStringLiteral("s_nds_type"), Json::array({gratuity}));
-  }
+  void prepareReferenceData() override { putAutoGratuity("3"); }
 
   void SetUp() override {
     OrderBlocTest::SetUp();

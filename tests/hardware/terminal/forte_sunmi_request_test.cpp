@@ -150,6 +150,21 @@ TEST_F(ForteSunmiRequestTest, ARefundWithoutAnswerFailsAndAnApprovedOneClosesIts
   EXPECT_EQ(result.data->at("forteSunmiTerminal").size(), 1u);
 }
 
+TEST_F(ForteSunmiRequestTest, ClosingADocumentKeepsTheStoredOperationOfTheSaleOrElseTheRefund) {
+  TerminalData data = operation(T::closeDoc, "forteSunmiTerminal");
+  data.paymentData =
+      Json{{"forteSunmiTerminal", {{"refund", {{"operationId", "op-7"}, {"documentNr", "D-7"}}}}}};
+  EXPECT_TRUE(runForte(data).succeeded());
+  const ChannelValue close = callsOf("closeDocument").at(0).arguments;
+  EXPECT_EQ(close.at("documentNr"), ChannelValue("D-7"));
+  EXPECT_EQ(close.at("operationIdList"), ChannelValue(ChannelList{"op-7"}));
+
+  TerminalData empty = operation(T::closeDoc, "forteSunmiTerminal");
+  empty.paymentData = Json::object();
+  EXPECT_THROW(runForte(empty), std::runtime_error) << "the dispatch turns it into its error result";
+  EXPECT_EQ(callsOf("closeDocument").size(), 1u);
+}
+
 TEST_F(ForteSunmiRequestTest, CloseDayNeedsTheSignedInEmployeeAndTheModeChangeLogsNoKey) {
   employee.reset();
   TerminalData day = operation(T::closingBatch, "forteSunmiTerminal");

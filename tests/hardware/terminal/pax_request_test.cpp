@@ -111,6 +111,15 @@ TEST_F(PaxRequestTest, ADeclineIsAnErrorWithTheHostsMessageAndTheTipTravelsBesid
   EXPECT_EQ(rows->at(0).status, QStringLiteral("error"));
 }
 
+TEST_F(PaxRequestTest, APaymentWithoutItsOrderSendsNothing) {
+  hostApproves();
+  TerminalData data = operation(T::sale, "pax", 10);
+  data.order.reset();
+  PaxRequst request(data, context);
+  EXPECT_THROW(run(request), std::runtime_error);
+  EXPECT_TRUE(peer.calls().empty());
+}
+
 TEST_F(PaxRequestTest, ChannelFailuresReachTheDispatchAsErrorResultsWithTheirText) {
   struct Case {
     const char* what;

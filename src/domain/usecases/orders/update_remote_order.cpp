@@ -19,7 +19,8 @@ Json partialHeader(const UpdateOrderArgs& args) {
   if (args.employeeid) header["employeeid"] = json::utf8(*args.employeeid);
   if (args.wpid) header["wpid"] = json::utf8(*args.wpid);
   if (args.objectid) header["objectid"] = json::utf8(*args.objectid);
-  if (args.orderType) header["order_type"] = DOrderTypes::code(*args.orderType);
+  // The partial form carries the code as its decimal text.
+  if (args.orderType) header["order_type"] = QString::number(DOrderTypes::code(*args.orderType)).toStdString();
   return header;
 }
 

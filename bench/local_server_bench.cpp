@@ -1,0 +1,141 @@
+// Requests per second that the local server answers on loopback with
+// keep-alive connections, beside a bare QTcpServer that answers a fixed HTTP
+// reply, in the same run and with the same client. Run it from the build tree:
+//   bench/local_server_bench
+// The goal: the status probe at least half the bare rate. The table read is
+// POST /get of 100 rows of a 20-column table with a valid token.
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QEventLoop>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <functional>
+
+#include "server/app_local_server.h"
+#include "server/local_server_fixture.h"
+
+namespace {
+
+constexpr int kRequests = 3000;
+constexpr int kInFlight = 6;  // Qt's connections per host
+
+qsizetype lengthOf(const QByteArray& head) {
+  for (const QByteArray& line : head.split('\n')) {
+    if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
+  }
+  return 0;
+}
+
+// Answers every request on a connection with the same small reply.
+class BareServer : public QTcpServer {
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer]() {
+      buffer->append(socket->readAll());
+      qsizetype end;
+      while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
+        const qsizetype length = lengthOf(buffer->left(end));
+        if (buffer->size() < end + 4 + length) return;
+        buffer->remove(0, end + 4 + length);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: 19\r\n\r\n"
+                      "{\"dbtype\":\"sqlite\"}");
+      }
+    });
+  }
+
+};
+
+// Sends kRequests copies of one request over kInFlight keep-alive
+// connections, each waiting for its reply before the next, and answers the
+// rate. A plain socket client: Qt's own HTTP client reads reply headers in
+// small pieces and would measure itself.
+double rate(quint16 port, const QByteArray& request) {
+  QEventLoop loop;
+  int sent = 0;
+  int answered = 0;
+  int failed = 0;
+  std::vector<std::unique_ptr<QTcpSocket>> sockets;
+  std::vector<QByteArray> buffers(kInFlight);
+  QElapsedTimer timer;
+  for (int i = 0; i < kInFlight; ++i) {
+    auto socket = std::make_unique<QTcpSocket>();
+    QTcpSocket* raw = socket.get();
+    QByteArray* buffer = &buffers[i];
+    QObject::connect(raw, &QTcpSocket::readyRead, [&, raw, buffer]() {
+      buffer->append(raw->readAll());
+      qsizetype end;
+      while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
+        const QByteArray head = buffer->left(end);
+        const qsizetype length = lengthOf(head);
+        if (buffer->size() < end + 4 + length) return;
+        if (!head.startsWith("HTTP/1.1 200")) ++failed;
+        buffer->remove(0, end + 4 + length);
+        if (++answered == kRequests) loop.quit();
+        if (sent < kRequests) {
+          ++sent;
+          raw->write(request);
+        }
+      }
+    });
+    raw->connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(raw->waitForConnected(5000));
+    sockets.push_back(std::move(socket));
+  }
+  timer.start();
+  for (auto& socket : sockets) {
+    ++sent;
+    socket->write(request);
+  }
+  loop.exec();
+  EXPECT_EQ(failed, 0);
+  return answered * 1000.0 / std::max<qint64>(1, timer.elapsed());
+}
+
+class LocalServerBenchmark : public LocalServerFixture {};
+
+TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
+  AppLocalServer::instance().setRequestLog([](const QString&) {});
+  QStringList columns;
+  for (int c = 0; c < 20; ++c) columns << QStringLiteral("c%1 TEXT").arg(c);
+  exec(QStringLiteral("CREATE TABLE bench_rows (id TEXT PRIMARY KEY, ") + columns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+  Json rows = Json::array();
+  for (int r = 0; r < 100; ++r) {
+    Json row = Json::object();
+    row["id"] = std::to_string(r);
+    for (int c = 0; c < 20; ++c) row["c" + std::to_string(c)] = "value " + std::to_string(r * 20 + c);
+    rows.push_back(row);
+  }
+  insert(QStringLiteral("bench_rows"), rows);
+
+  BareServer bare;
+  ASSERT_TRUE(bare.listen(QHostAddress::LocalHost));
+  const QByteArray status = "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const QByteArray readBody = R"({"table":"bench_rows","limit":100,"sort":"id"})";
+  const QByteArray read = "POST /api/v1.9/get HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer() +
+                          "\r\nContent-Type: application/json\r\nContent-Length: " +
+                          QByteArray::number(readBody.size()) + "\r\n\r\n" + readBody;
+
+  // The machine is shared: each figure is the best of a few rounds, taken
+  // in turns so that a busy moment falls on both servers alike.
+  double bareRate = 0;
+  double statusRate = 0;
+  double readRate = 0;
+  for (int round = 0; round < 3; ++round) {
+    bareRate = std::max(bareRate, rate(bare.serverPort(), status));
+    statusRate = std::max(statusRate, rate(httpPort(), status));
+  }
+  readRate = rate(httpPort(), read);
+  std::printf("bare QTcpServer     %8.0f requests/s\n", bareRate);
+  std::printf("GET getStatus       %8.0f requests/s (%.0f%% of bare)\n", statusRate, 100.0 * statusRate / bareRate);
+  std::printf("POST get, 100 rows  %8.0f requests/s\n", readRate);
+  EXPECT_GE(statusRate, bareRate / 2);
+}
+
+}  // namespace

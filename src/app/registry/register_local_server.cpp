@@ -1,0 +1,43 @@
+#include "app/registry/register_local_server.h"
+
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/socket/socket_client.h"
+#include "server/app_local_server.h"
+#include "server/core/local_server_services.h"
+#include "server/local_server_router.h"
+
+namespace {
+
+QCoro::Task<std::optional<DioResponse>> forwardToBackOffice(QString path, Json body) {
+  // Always the back office, never another venue's server, under this
+  // server's own synchronisation token.
+  co_await RemoteDB::setEndpointSync();
+  DioClient& client = RemoteDB::instance();
+  const QString token = SharedDB::instance().read(QStringLiteral("tokenSync")).value_or(QString());
+  co_return co_await client.post(path, std::move(body), RequestOptions::bearer(token, client.baseUrl()));
+}
+
+}  // namespace
+
+namespace RegisterLocalServer {
+
+std::shared_ptr<const LocalServerServices> services() {
+  auto services = std::make_shared<LocalServerServices>();
+  services->preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  services->writePreference = [](QString key, QString value) -> QCoro::Task<> {
+    co_await SharedDB::instance().write(std::move(key), std::move(value));
+  };
+  services->notify = [](QStringList tables, QString status, Json details) {
+    return SocketClient::sendMessageToSocket(std::move(tables), std::move(status), std::move(details));
+  };
+  services->forward = &forwardToBackOffice;
+  services->reader = ClientSqlReader::forLocalDb();
+  return services;
+}
+
+void routes() {
+  LocalServerRouter::init(AppLocalServer::instance(), services());
+}
+
+}  // namespace RegisterLocalServer

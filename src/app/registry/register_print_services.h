@@ -1,0 +1,36 @@
+#pragma once
+
+class ServiceRegistry;
+
+// The print queue with its drains, the kitchen tickets, the cash drawer and
+// the printouts' use cases.
+void registerPrintServices(ServiceRegistry& r);
+
+#include <QString>
+
+#include <memory>
+
+#include "hardware/printer/printer.h"
+
+class PrintingQueue;
+class ReceiptKitchen;
+
+#include "display/printouts/printouts_bloc.h"
+
+// What the one printouts state machine is made with; the screens' half of
+// the shell holds the instance.
+PrintoutsBloc::Services printoutsBlocServices();
+
+// The dispatch's options with this workplace's print-time format.
+Printer::Options printerOptions();
+
+// A print queue or kitchen run made for one use, wired with the registry's services.
+class PrintingQueueFactory {
+ public:
+  std::unique_ptr<PrintingQueue> make() const;
+};
+
+class ReceiptKitchenFactory {
+ public:
+  std::shared_ptr<ReceiptKitchen> make(const QString& orderId) const;
+};

@@ -1,0 +1,91 @@
+#include "domain/checkout/checkout_functions.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "core/json/json.h"
+#include "core/money/decimal_extension.h"
+#include "data/models/c_base_config.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("interface.checkout");
+const QString kNominals = QStringLiteral("quick_cash_nominal");
+
+}  // namespace
+
+std::map<QString, QString> CheckoutUtils::checkoutDefaultSettings() {
+  return {{kNominals, QStringLiteral("1,5,10,20,50,100")}};
+}
+
+std::vector<double> CheckoutFunctions::quickCashFor(const QString& nominals, double amount) {
+  std::vector<double> notes;
+  for (const QString& piece : nominals.split(QLatin1Char(','))) {
+    bool ok = false;
+    const int value = piece.trimmed().toInt(&ok);
+    // A note of 0 or less reaches no amount; one bad entry must not cost the
+    // cashier the whole list.
+    if (!ok || value <= 0) {
+      ExceptionUtils::logRuntime(
+          QStringLiteral("Quick cash nominal '%1' is not a whole number above 0").arg(piece), QString(),
+          QStringLiteral("CheckoutFunctions"), QStringLiteral("getQuickCashList"));
+      continue;
+    }
+    notes.push_back(value);
+  }
+  std::set<double> amounts;
+  double next = std::round(amount);
+  if (next <= amount) next += 1;
+  amounts.insert(next);
+  for (size_t i = notes.size(); i-- > 0;) {
+    if (notes[i] > amount) {
+      amounts.insert(notes[i]);
+      continue;
+    }
+    for (size_t j = i + 1; j-- > 0;)
+      amounts.insert(notes[i] + notes[j] * std::ceil((amount - notes[i]) / notes[j]));
+  }
+  return {amounts.begin(), amounts.end()};
+}
+
+QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSettings& settings,
+                                                                     double amount) {
+  const std::optional<CBaseConfig> row = co_await settings.getSettingByNameConfig(kSection);
+  QString nominals = CheckoutUtils::checkoutDefaultSettings().at(kNominals);
+  if (row) {
+    const Json section = json::parseOrNull(row->keyValue);
+    if (!section.is_object())
+      throw std::invalid_argument("The setting interface.checkout is not a JSON object");
+    const auto entry = section.find(json::utf8(kNominals));
+    if (entry == section.end() || !entry->is_string()) {
+      throw std::invalid_argument("The setting interface.checkout has no quick_cash_nominal text");
+    }
+    nominals = json::qs(entry->get<std::string>());
+  }
+  co_return quickCashFor(nominals, amount);
+}
+
+CheckoutFunctions::CashShare CheckoutFunctions::cashShare(double total, double feeLeftOut, double fee,
+                                                          double cashDiscount, double discountGiven,
+                                                          double otherPaid) {
+  auto r = [](double amount) { return DecimalExtension::correct(amount); };
+  const double full = r(total + feeLeftOut);
+  double feeCovered = 0;
+  double discountCovered = 0;
+  // A fee or a cash discount as large as the total leaves nothing to share.
+  if (full != 0 && full - fee != 0) feeCovered = r(otherPaid / (full - fee) * fee);
+  if (full != 0 && full - discountGiven != 0)
+    discountCovered = r(otherPaid / (full - discountGiven) * cashDiscount);
+  const double feeLeft = r(fee - feeCovered);
+  const double discountLeft = r(cashDiscount - discountGiven - discountCovered);
+  return CashShare{
+      .cashDue = r(full - otherPaid - feeLeft - discountLeft),
+      .cashDiscountPaid = r(discountGiven + discountCovered),
+      .totalCash = r(total - otherPaid - discountLeft),
+  };
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+class GetLocalSettings;
+
+namespace CheckoutUtils {
+
+// The built-in "interface.checkout" section: {"quick_cash_nominal": "1,5,10,20,50,100"}.
+std::map<QString, QString> checkoutDefaultSettings();
+
+}  // namespace CheckoutUtils
+
+namespace CheckoutFunctions {
+
+// What is still to come in cash once `otherPaid` has been paid otherwise,
+// with the share of the fee and of the cash discount that payment covered.
+struct CashShare {
+  double cashDue = 0;
+  double cashDiscountPaid = 0;
+  double totalCash = 0;
+};
+// `total` and the fee figures of the card-price calculation; `discountGiven`
+// the cash discounts already granted.
+CashShare cashShare(double total, double feeLeftOut, double fee, double cashDiscount, double discountGiven,
+                    double otherPaid);
+
+// The quick-cash amounts for a cash amount still due, ascending, without
+// duplicates: the next whole amount and what the banknotes of
+// "quick_cash_nominal" reach at or above it. A nominal that is not a whole
+// number above 0 is skipped and logged. Throws when the settings row is not
+// a JSON object with a "quick_cash_nominal" text.
+QCoro::Task<std::vector<double>> getQuickCashList(GetLocalSettings& settings, double amount);
+
+// The same over a nominal text as written in the setting.
+std::vector<double> quickCashFor(const QString& nominals, double amount);
+
+}  // namespace CheckoutFunctions

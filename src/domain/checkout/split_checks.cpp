@@ -1,0 +1,397 @@
+#include "domain/checkout/split_checks.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/json/json.h"
+#include "core/money/decimal_extension.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
+
+namespace {
+
+const QString kCenter = QStringLiteral("center");
+
+double r(double amount) {
+  return DecimalExtension::correct(amount);
+}
+
+QString checkName(int n, int count) {
+  return QStringLiteral("Check %1 of %2").arg(n).arg(count);
+}
+
+QString withoutCount(const QString& name) {
+  return name.left(name.size() - 2).trimmed();
+}
+
+// The label's text form cut at its first ";"; empty for an empty label.
+QString labelledCheck(const SplitLabel& label) {
+  const QString text = label.textForm();
+  return text.left(text.indexOf(QLatin1Char(';')));
+}
+
+bool namesCheck(const TOrderPriceType& payment, int n) {
+  return payment.label && payment.label->contains(SplitCheck::currentNumberSearchText(QString::number(n)));
+}
+
+// A line with its modifiers at their prices: what a seat's share weighs.
+double lineSum(const TOrder& line) {
+  double sum = r(line.price * line.quantity);
+  for (const TOrder& modifier : line.modifiers) sum = r(sum + r(modifier.price * modifier.quantity));
+  return sum;
+}
+
+double sumOf(const std::vector<TOrder>& lines) {
+  double sum = 0;
+  for (const TOrder& line : lines) sum = r(sum + lineSum(line));
+  return sum;
+}
+
+std::vector<TOrder> copies(const std::vector<TOrder>& lines) {
+  std::vector<TOrder> made;
+  made.reserve(lines.size());
+  for (const TOrder& line : lines) {
+    TOrder copy = line;
+    made.push_back(std::move(copy));
+  }
+  return made;
+}
+
+DOrder blankHeader() {
+  DOrder header = DOrder::empty();
+  // The totals calculation works out a cash discount only for a header
+  // whose incoming total is not 0.
+  header.totalsum = 1;
+  return header;
+}
+
+// With a fixed auto-gratuity the calculation adds the whole amount to every
+// seat; it is shared by subtotal instead.
+void spreadFixedGratuity(SplitChecks& checks, const std::optional<RTableDetail>& detail, double& orderCard,
+                         double& orderCash) {
+  if (!detail) return;
+  const Json value = json::parseOrNull(detail->key_value);
+  if (!value.is_object() || json::text(value, "isPercent") != QStringLiteral("false")) return;
+  const double amount = json::toDouble(json::text(value, "value"));
+  double subtotals = 0;
+  for (const auto& [name, check] : checks) subtotals = r(subtotals + check.subtotal);
+  for (auto& [name, check] : checks) {
+    const double share = subtotals != 0 ? r(check.subtotal / subtotals * amount) : r(amount / checks.size());
+    for (double* field : {&check.total, &check.cardTotal, &check.cashTotal, &check.remaining}) {
+      *field = r(r(*field - amount) + share);
+    }
+    orderCard = r(r(orderCard + amount) - share);
+    orderCash = r(r(orderCash + amount) - share);
+  }
+}
+
+void spreadRoundingDifference(SplitChecks& checks, double cash, double card, int filled) {
+  if (cash == 0 && card == 0) return;
+  if (filled > 0 && (cash / filled > 0.01 || card / filled > 0.01)) {
+    auto spread = [&](double& left, const std::function<void(SplitCheck&, double)>& apply) {
+      if (left == 0) return;
+      std::vector<SplitCheck*> open;
+      for (auto& [name, check] : checks) {
+        if (check.remaining > 0) open.push_back(&check);
+      }
+      for (size_t i = 0; i < open.size(); ++i) {
+        const double share = i + 1 == open.size() ? left : r(left / filled);
+        apply(*open[i], share);
+        left = r(left - share);
+      }
+    };
+    spread(cash, [](SplitCheck& check, double share) { check.cashTotal = r(check.cashTotal + share); });
+    spread(card, [](SplitCheck& check, double share) {
+      for (double* field : {&check.total, &check.cardTotal, &check.remaining, &check.subtotal})
+        *field = r(*field + share);
+    });
+    return;
+  }
+  SplitCheck& last = checks.last();
+  last.cashTotal += cash;
+  for (double* field : {&last.total, &last.cardTotal, &last.remaining, &last.subtotal})
+    *field = r(*field + card);
+}
+
+}  // namespace
+
+QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& math, SplitInputs in) {
+  SplitChecks checks;
+  const int count = in.count;
+  if (count <= 0) co_return checks;
+  double discountLeft = in.orderDiscount.value_or(0);
+  for (TOrder& line : in.lines) {
+    line.discountsum = 0;
+    if (line.label == kCenter && line.discountamount != 0)
+      line.discountamount = r(line.discountamount / count);
+  }
+  const std::vector<TOrder> grouped = getTOrdersWithModifiers(in.lines);
+  const double allLines = sumOf(grouped);
+
+  std::vector<std::vector<TOrder>> seats(static_cast<size_t>(count));
+  int filled = 0;
+  for (int n = 1; n <= count; ++n) {
+    for (const TOrder& line : grouped) {
+      if (line.label == QString::number(n) || line.label == kCenter) seats[n - 1].push_back(line);
+    }
+    // A shared line is charged 1/count in each seat, its modifiers with it.
+    for (TOrder& line : seats[n - 1]) {
+      if (line.label != kCenter) continue;
+      line.price = r(line.price / count);
+      for (TOrder& modifier : line.modifiers) modifier.price = r(modifier.price / count);
+    }
+    if (!seats[n - 1].empty() && sumOf(seats[n - 1]) > 0) ++filled;
+  }
+
+  double orderCard = in.orderCardTotal;
+  double orderCash = in.orderCashTotal;
+  for (int n = 1; n <= count; ++n) {
+    std::vector<TOrder>& seatLines = seats[n - 1];
+    const QString name = checkName(n, count);
+    // Weighed by line sums: a line of three portions carries three times
+    // the discount of a single one.
+    const double share =
+        n == count ? discountLeft
+                   : (allLines != 0 ? r(sumOf(seatLines) / allLines * in.orderDiscount.value_or(0)) : 0);
+    discountLeft = r(discountLeft - share);
+
+    DOrder card = blankHeader();
+    DOrder cash = blankHeader();
+    double paymentDiscounts = 0;
+    double paid = 0;
+    double cashPaid = 0;
+    double otherPaid = 0;
+    for (const TOrderPriceType& payment : in.paymentRows) {
+      if (!namesCheck(payment, n)) continue;
+      const std::optional<SplitLabel> label = SplitCheck::encodeLabel(payment.label);
+      const auto discount = std::find_if(
+          in.discountRows.begin(), in.discountRows.end(),
+          [&](const TOrderDiscounts& row) { return payment.discount_id && row.id == *payment.discount_id; });
+      if (discount != in.discountRows.end()) paymentDiscounts += discount->discount_amount;
+      if (!label || labelledCheck(*label) != name) continue;
+      const double sum = payment.sum.value_or(0);
+      paid = r(paid + sum);
+      if (payment.pricetypeid.value_or(QString()) == in.cashTypeId) {
+        cashPaid = r(cashPaid + sum);
+      } else {
+        otherPaid = r(otherPaid + sum);
+      }
+    }
+    for (const TOrderDiscounts& row : in.discountRows) {
+      if (row.mark_deleted != QStringLiteral("0") || row.t_order_id != QStringLiteral("0") ||
+          row.discount_id == QStringLiteral("-1") || row.discount_percent == 0) {
+        continue;
+      }
+      if (row.parentid == QStringLiteral("0")) {
+        card.discountpercent = cash.discountpercent = row.discount_percent;
+      } else {
+        card.discountpercent = r(card.discountpercent - row.discount_percent);
+        cash.discountpercent = r(cash.discountpercent - row.discount_percent);
+      }
+    }
+
+    card.discountamount = r(paymentDiscounts + share);
+    std::vector<TOrder> cardLines = copies(seatLines);
+    OrderMath::CalcArgs first;
+    first.tOrders = &cardLines;
+    first.calcTax = in.calcTax;
+    first.allCashFromClient = cashPaid;
+    first.autogratuityDetails = in.autoGratuityDetail;
+    first.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
+    const CalculateOrderModel cardPrice = co_await math.calc(card, first);
+
+    cash.discountamount = share;
+    const double e = r(card.totalsum + cardPrice.paymentFeeCashShare);
+    const double f = cardPrice.paymentFeeSum;
+    const double feeCovered = e - f != 0 ? r(otherPaid / (e - f) * f) : 0;
+    const double cashToCome = r(e - otherPaid - r(f - feeCovered));
+    std::vector<TOrder> cashLines = copies(seatLines);
+    OrderMath::CalcArgs second = first;
+    second.tOrders = &cashLines;
+    second.calcCashDiscount = true;
+    second.applyCashDiscount = true;
+    second.allCashFromClient = cashToCome;
+    const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
+
+    SplitCheck check;
+    check.name = name;
+    check.splitType = QStringLiteral("Seat");
+    check.total = check.cardTotal = check.remaining = card.totalsum;
+    check.cashTotal = r(cash.totalsum);
+    check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
+    check.subtotal = card.subtotal;
+    check.paid = paid > 0 ? paid : r(in.unlabelledPayments / count);
+    checks.put(check);
+    orderCard = r(orderCard - card.totalsum);
+    orderCash = r(orderCash - cash.totalsum);
+  }
+  spreadFixedGratuity(checks, in.autoGratuityDetail, orderCard, orderCash);
+  spreadRoundingDifference(checks, orderCash, orderCard, filled);
+  co_return checks;
+}
+
+QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMath& math, SplitInputs in) {
+  SplitChecks checks;
+  const int count = in.count;
+  if (count <= 0) co_return checks;
+  DOrder card = in.header.value_or(DOrder::empty());
+  card.discountamount = in.orderDiscount.value_or(0);
+  for (TOrder& line : in.lines) line.discountsum = 0;
+  DOrder cash = DOrder::fromJson(card.toJson());
+  std::vector<TOrder> cardLines = getTOrdersWithModifiers(copies(in.lines));
+  std::vector<TOrder> cashLines = getTOrdersWithModifiers(copies(in.lines));
+
+  OrderMath::CalcArgs first;
+  first.tOrders = &cardLines;
+  first.calcTax = in.calcTax;
+  first.autogratuityDetails = in.autoGratuityDetail;
+  first.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
+  co_await math.calc(card, first);
+  OrderMath::CalcArgs second = first;
+  second.tOrders = &cashLines;
+  second.calcCashDiscount = true;
+  second.applyCashDiscount = true;
+  const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
+
+  double cardLeft = card.totalsum;
+  double cashLeft = r(cash.totalsum - cashPrice.paymentFeeSum);
+  double discountLeft = cash.cashDiscountSum;
+  double unlabelledLeft = in.unlabelledPayments;
+  const double subtotalShare = r(card.subtotal / count);
+  for (int n = 1; n <= count; ++n) {
+    const QString name = checkName(n, count);
+    const bool last = n == count;
+    const double cardShare = last ? cardLeft : r(card.totalsum / count);
+    const double cashShare = last ? cashLeft : r(r(cash.totalsum - cashPrice.paymentFeeSum) / count);
+    const double discountShare = last ? discountLeft : r(cash.cashDiscountSum / count);
+    const double unlabelledShare = last ? unlabelledLeft : r(in.unlabelledPayments / count);
+    cardLeft = r(cardLeft - cardShare);
+    cashLeft = r(cashLeft - cashShare);
+    discountLeft = r(discountLeft - discountShare);
+    unlabelledLeft = r(unlabelledLeft - unlabelledShare);
+
+    double cardPaid = 0;
+    double adjustments = 0;
+    double paid = 0;
+    for (const TOrderPriceType& payment : in.paymentRows) {
+      if (!namesCheck(payment, n)) continue;
+      const std::optional<SplitLabel> label = SplitCheck::encodeLabel(payment.label);
+      const double sum = payment.sum.value_or(0);
+      if (payment.pricetypeid.value_or(QString()) == in.cardTypeId) cardPaid += sum;
+      const QString discountId = payment.discount_id.value_or(QString());
+      if (cashPrice.paymentFeeSum != 0 && !in.taxRows.empty()) {
+        const auto fee = std::find_if(in.taxRows.begin(), in.taxRows.end(), [&](const TOrderTax& row) {
+          return row.id == discountId && row.mark_deleted == QStringLiteral("0");
+        });
+        if (fee != in.taxRows.end()) adjustments -= fee->fee_amount;
+      } else {
+        const auto discount = std::find_if(in.discountRows.begin(), in.discountRows.end(),
+                                           [&](const TOrderDiscounts& row) { return row.id == discountId; });
+        if (discount != in.discountRows.end()) adjustments += discount->discount_amount;
+      }
+      if (label && labelledCheck(*label) == name) paid = r(paid + sum);
+    }
+    if (adjustments != 0 && cash.cashDiscountSum != 0 && discountShare != 0) {
+      const double v = r(r(cardShare - cashShare) - discountShare);
+      const double w = std::min(adjustments / discountShare, 1.0);
+      adjustments += r(w * v);
+    }
+    const double due = r(cardShare - adjustments);
+    const double cashExtra =
+        cash.cashDiscountSum != 0 && cardPaid != 0 && due != 0 ? r(cardPaid / due * discountShare) : 0;
+
+    SplitCheck check;
+    check.name = name;
+    check.splitType = QStringLiteral("Split");
+    check.total = check.cardTotal = check.remaining = due;
+    check.cashTotal = r(cashExtra + cashShare);
+    check.priceDifference = discountShare != 0 ? discountShare : r(due - cashShare);
+    check.subtotal = subtotalShare;
+    check.paid = paid > 0 ? r(paid + unlabelledShare) : unlabelledShare;
+    checks.put(check);
+  }
+
+  double paidAll = 0;
+  for (const TOrderPriceType& payment : in.paymentRows) paidAll = r(paidAll + payment.sum.value_or(0));
+  double cashToCome = 0;
+  for (const auto& [name, check] : checks) {
+    if (check.cashTotal - check.paid > 0) cashToCome = r(cashToCome + (check.cashTotal - check.paid));
+  }
+  if (r(paidAll + cashToCome) != r(in.orderCashTotal)) {
+    checks.last().cashTotal = r(checks.last().cashTotal + r(in.orderCashTotal - r(paidAll + cashToCome)));
+  }
+  if (in.checkCardSum) {
+    double left = in.orderCardTotal;
+    for (const auto& [name, check] : checks) left = r(left - check.cardTotal);
+    if (left != 0) {
+      SplitCheck& lastCheck = checks.last();
+      for (double* field :
+           {&lastCheck.total, &lastCheck.cardTotal, &lastCheck.remaining, &lastCheck.subtotal}) {
+        *field = r(*field + left);
+      }
+    }
+  }
+  co_return checks;
+}
+
+std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& checks,
+                                                                 const std::vector<TOrderPriceType>& payments,
+                                                                 bool bySeats, qint64 guestCount) {
+  if (checks.empty()) return std::nullopt;
+  const int count = checks.size();
+  for (auto& [name, check] : checks) {
+    double paid = 0;
+    for (const TOrderPriceType& payment : payments) {
+      const double sum = payment.sum.value_or(0);
+      const std::optional<SplitLabel> label = SplitCheck::encodeLabel(payment.label);
+      const double equalShare = r(paid + sum / count);
+      if (!label) {
+        paid = equalShare;
+        continue;
+      }
+      const QString labelled = labelledCheck(*label);
+      if (bySeats) {
+        if (label->splitType != QStringLiteral("Seat")) {
+          paid = equalShare;
+        } else if (guestCount < 2 ? labelled == name : withoutCount(labelled) == withoutCount(name)) {
+          paid = r(paid + sum);
+        }
+        continue;
+      }
+      bool ok = false;
+      int labelledCount = label->maxNumber.trimmed().toInt(&ok);
+      if (!ok) labelledCount = 1;
+      if (labelledCount != count) {
+        paid = equalShare;
+      } else if (guestCount > 1 && label->splitType == QStringLiteral("Seat")) {
+        if (withoutCount(labelled) == withoutCount(name)) paid = r(paid + sum);
+      } else if (labelled == name) {
+        paid = r(paid + sum);
+      }
+    }
+    check.paid = paid;
+    check.remaining = r(check.total - paid);
+    check.total = r(check.total - paid);
+    check.cardTotal = r(check.cardTotal - paid);
+    check.cashTotal = r(check.cashTotal - paid);
+    // Paid in full in cash: what the card price would still ask is no debt
+    // of anyone, so it is not handed to another check.
+    if (check.cashTotal == 0) check.remaining = check.total = check.cardTotal = 0;
+  }
+
+  double paidAll = 0;
+  double spread = 0;
+  for (const TOrderPriceType& payment : payments) paidAll = r(paidAll + payment.sum.value_or(0));
+  for (const auto& [name, check] : checks) spread = r(spread + check.paid);
+  if (paidAll != spread) {
+    const double w = r(paidAll - spread);
+    SplitCheck& last = checks.last();
+    last.paid = r(last.paid + w);
+    for (double* field : {&last.remaining, &last.total, &last.cardTotal, &last.cashTotal})
+      *field = r(*field - w);
+  }
+  for (int i = 0; i < count; ++i) {
+    if (checks.at(i).remaining > 0) return i;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,69 @@
+// The tax-exemption handlers of the order engine. Each stores the order at
+// once through the use case and then loads it again from the server, so the
+// screen shows what the server holds.
+
+#include "core/errors/exception_utils.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_handler_guard.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/order/tax_exempt_operations.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("OrderBloc");
+
+}  // namespace
+
+void OrderBloc::loadAgain() {
+  OrderEventLoaded load;
+  load.orderId = dOrder.id;
+  load.firstLoad = true;
+  load.dOrderType = dOrder.order_type;
+  load.numberOfGuests = static_cast<int>(dOrder.guestcount);
+  load.objectId = dOrder.objectid;
+  add(std::move(load));
+}
+
+QCoro::Task<> OrderBloc::onTaxExemptApplied(const OrderTaxExemptApplied& event, Emit& out) {
+  co_await guardedHandler(kClass, QStringLiteral("TaxExemptApplied"), out, [&]() -> QCoro::Task<> {
+    if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    std::vector<TOrderTax> taxes = tOrderTaxes;
+    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, getAllOrders(), dOrder,
+                                                                   taxes, rTableDetails);
+    if (!out.isActive()) co_return;
+    add(OrderEventDOrderLastActionChanged{false});
+    loadAgain();
+  });
+}
+
+QCoro::Task<> OrderBloc::onTaxExemptRemoved(const OrderTaxExemptRemoved& event, Emit& out) {
+  if (event.rTableDetailsId.isEmpty()) co_return;
+  co_await guardedHandler(kClass, QStringLiteral("TaxExemptRemoved"), out, [&]() -> QCoro::Task<> {
+    if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    std::vector<TOrderTax> taxes = tOrderTaxes;
+    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(getAllOrders(), dOrder, taxes,
+                                                              event.rTableDetailsId, rTableDetails);
+    if (!out.isActive()) co_return;
+    add(OrderEventDOrderLastActionChanged{false});
+    loadAgain();
+  });
+}
+
+QCoro::Task<> OrderBloc::onTaxExemptUpdated(const OrderTaxExemptUpdated& event, Emit& out) {
+  if (event.rTableDetailsId.isEmpty()) co_return;
+  co_await guardedHandler(kClass, QStringLiteral("TaxExemptUpdated"), out, [&]() -> QCoro::Task<> {
+    if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    co_await d_.taxExemptOperations->updateTaxExemptForDOrder(dOrder.id, event.reason, event.rTableDetailsId);
+    if (!out.isActive()) co_return;
+    add(OrderEventDOrderLastActionChanged{false});
+    loadAgain();
+  });
+}
+
+QCoro::Task<> OrderBloc::onChangeAutogratuity(const ChangeAutoGratuityTax&, Emit& out) {
+  co_await guardedHandler(kClass, QStringLiteral("_changeAutogratuity"), out, [&]() -> QCoro::Task<> {
+    loadAgain();
+    co_return;
+  });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/order_header.h"
+#include "data/models/s_client.h"
+
+class GetLocalClients;
+class OrderReasonsWriter;
+class UpdateRemoteOrder;
+
+// Writes the order type, the client or the note of a stored order to the
+// server at once. Each operation answers whether the server stored it.
+class OrderOperations {
+ public:
+  OrderOperations(std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder, std::shared_ptr<GetLocalClients> clients,
+                  std::shared_ptr<OrderReasonsWriter> reasons);
+
+  // The header itself is left as it is; the audit row follows a stored change.
+  QCoro::Task<bool> changeOrderType(DOrder header, DOrderType type);
+  QCoro::Task<bool> changeOrderClient(DOrder& header, QString clientId);
+  QCoro::Task<bool> updateOrderNote(DOrder& header, QString note);
+
+  // The note of a to-go order from its client's name and phone; empty
+  // without such a client. `labelled` gives the order screen's wording.
+  static QString clientNote(const std::vector<SClient>& clients, const QString& clientId, bool labelled);
+  // The order type as the operator reads it, in the language in force.
+  static QString typeName(DOrderType type);
+
+ private:
+  std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder_;
+  std::shared_ptr<GetLocalClients> clients_;
+  std::shared_ptr<OrderReasonsWriter> reasons_;
+};

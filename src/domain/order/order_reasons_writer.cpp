@@ -1,0 +1,11 @@
+#include "domain/order/order_reasons_writer.h"
+
+#include "core/async/guarded.h"
+
+void postRTableRecord(const std::shared_ptr<OrderReasonsWriter>& writer,
+                      OrderReasonCreateRTableDetail request) {
+  if (!writer) return;
+  spawnGuarded([writer, request = std::move(
+                            request)]() -> QCoro::Task<> { co_await writer->createRTableRecord(request); },
+               QStringLiteral("OrderReasonsBloc"), QStringLiteral("createRTableRecord"));
+}

@@ -1,0 +1,122 @@
+#include "domain/order/order_rows.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kLive = QStringLiteral("0");
+const QString kDeleted = QStringLiteral("1");
+
+}  // namespace
+
+std::optional<RTableDetail> OrderRows::liveDetail(const std::vector<RTableDetail>& details,
+                                                  const QString& keyName) {
+  for (const RTableDetail& detail : details) {
+    if (detail.key_name == keyName && detail.mark_deleted == kLive) return detail;
+  }
+  return std::nullopt;
+}
+
+std::optional<RTableDetail> OrderRows::autoGratuityChange(const std::vector<RTableDetail>& details) {
+  return liveDetail(details, QStringLiteral("change_autogratuity_tax"));
+}
+
+std::vector<TOrder> OrderRows::linesWithModifiers(const std::vector<TOrder>& lines) {
+  std::vector<TOrder> tops;
+  for (const TOrder& line : lines) {
+    if (line.parentid == kLive) tops.push_back(line);
+  }
+  for (TOrder& top : tops) {
+    QSet<QString> held;
+    std::vector<TOrder> modifiers;
+    auto take = [&](const TOrder& modifier) {
+      if (modifier.id == top.id || held.contains(modifier.id)) return;
+      held.insert(modifier.id);
+      TOrder copy = modifier;
+      copy.modifiers.clear();
+      modifiers.push_back(std::move(copy));
+    };
+    for (const TOrder& modifier : top.modifiers) take(modifier);
+    for (const TOrder& entry : lines) {
+      if (entry.parentid == top.id) take(entry);
+    }
+    top.modifiers = std::move(modifiers);
+  }
+  return tops;
+}
+
+void OrderRows::mergeTaxesOnFees(const CalculateOrderModel& model, std::vector<TOrderTax>& rows) {
+  for (const TOrderTax& onFee : model.taxesOnFees) {
+    const auto same = std::find_if(rows.begin(), rows.end(), [&](const TOrderTax& row) {
+      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
+    });
+    if (same != rows.end()) {
+      same->fee_amount = onFee.fee_amount;
+    } else {
+      rows.push_back(onFee);
+    }
+  }
+}
+
+void OrderRows::refreshAutoGratuity(const CalculateOrderModel& model, std::vector<TOrderTax>& rows) {
+  if (!model.autoGratuityTaxId || !model.autoGratuity) return;
+  const auto held = std::find_if(
+      rows.begin(), rows.end(), [&](const TOrderTax& row) { return row.tax_id == *model.autoGratuityTaxId; });
+  if (held == rows.end()) {
+    rows.push_back(*model.autoGratuity);
+  } else if (held->fee_amount != model.autoGratuity->fee_amount) {
+    held->fee_amount = model.autoGratuity->fee_amount;
+    held->fee_percent = model.autoGratuity->fee_percent;
+  }
+}
+
+TOrderTax OrderRows::paymentFeeRow(const CalculateOrderModel& model, const std::function<QString()>& newId) {
+  TOrderTax row;
+  row.id = newId();
+  row.d_order_id = model.dOrder.id;
+  row.t_order_id = kLive;
+  row.tax_id = model.dOrder.taxesandfeesid.value_or(QString());
+  row.tax_amount = 0;
+  row.tax_percent = 0;
+  row.included = kLive;
+  row.dt = QStringLiteral("now()");
+  row.mark_deleted = kLive;
+  row.fee_amount = model.paymentFeeSum;
+  row.fee_percent = model.paymentFeePercent;
+  return row;
+}
+
+void OrderRows::refreshPaymentFee(const CalculateOrderModel& model, std::vector<TOrderTax>& rows,
+                                  const std::function<QString()>& newId) {
+  const double fee = model.paymentFeeSum;
+  if (!std::isfinite(fee) || fee < 0) return;
+  const QString type = model.dOrder.taxesandfeesid.value_or(QString());
+  if (fee == 0) {
+    for (TOrderTax& row : rows) {
+      if (row.tax_id == type) row.mark_deleted = kDeleted;
+    }
+    return;
+  }
+  bool live = false;
+  for (TOrderTax& row : rows) {
+    if (row.tax_id != type) continue;
+    const bool same = row.fee_amount == fee && row.fee_percent &&
+                      *row.fee_percent == model.paymentFeePercent && row.mark_deleted == kLive;
+    if (same) {
+      live = true;
+    } else {
+      row.mark_deleted = kDeleted;
+    }
+  }
+  if (!live) rows.push_back(paymentFeeRow(model, newId));
+}
+
+std::vector<Json> OrderRows::wireForm(const std::vector<TOrderTax>& rows) {
+  std::vector<Json> maps;
+  maps.reserve(rows.size());
+  for (const TOrderTax& row : rows) maps.push_back(row.toJsonWithID());
+  return maps;
+}

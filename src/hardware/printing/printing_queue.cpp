@@ -1,0 +1,207 @@
+#include "hardware/printing/printing_queue.h"
+
+#include "core/async/guarded.h"
+#include "core/errors/logged.h"
+#include "data/models/order_aggregate.h"
+#include "data/repositories/devices_repository.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/get_local_print_queue_config.h"
+#include "hardware/printer/print_queue_lines.h"
+#include "hardware/printer/printer_status.h"
+#include "hardware/printing/get_remote_print_queue.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("PrintingQueue");
+constexpr qint64 kPauseAfterJobMs = 1000;
+constexpr qint64 kProblemStatusMs = 5000;
+
+}  // namespace
+
+PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy) : services_(std::move(services)), busy_(busy) {
+  if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!services_.printer.lan.clock) services_.printer.lan.clock = services_.clock;
+}
+
+QString PrintingQueue::wpId() const {
+  return services_.workplaceId ? services_.workplaceId().value_or(QString()) : QString();
+}
+
+Printer PrintingQueue::makePrinter(const PrintQueueConfig& config) const {
+  Printer::Options options = services_.printer;
+  options.printDebug = config.printDebug == QLatin1String("1");
+  options.deviceSn = services_.deviceSn;
+  return Printer(services_.repository, busy_, options);
+}
+
+QString PrintingQueue::emailBody(const QStringList& lines) {
+  QString body;
+  for (const QString& line : lines) {
+    body += QStringLiteral("<br>") + line.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+  }
+  return body;
+}
+
+QCoro::Task<bool> PrintingQueue::handle(SPrinter printer, TemplateType type, PrintJobArgs args) {
+  std::exception_ptr failure;
+  bool stored = false;
+  try {
+    stored = co_await enqueue(std::move(printer), type, std::move(args));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return stored;
+  busy_.lower();
+  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("handle"));
+  co_return false;
+}
+
+QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, PrintJobArgs args) {
+  busy_.raise();
+  postPrinterStatus({PrinterStatusType::addingPrintQueue, printer.name});
+  const auto kind = printerTypeByName(printer.type);
+  const PrintQueueConfig config = co_await services_.config->handle();
+
+  PrintQueue job;
+  job.startPrintDt = QStringLiteral("now()");
+  job.deviceSn = services_.deviceSn;
+  job.wpId = wpId();
+  job.drawerNeedOpen = args.drawerNeedOpen.isEmpty() ? std::nullopt : std::optional(args.drawerNeedOpen);
+  job.documentType = templateTypeName(type);
+  job.documentNumber = args.documentNumber;
+  job.markDeleted = QStringLiteral("0");
+  job.printerId = printer.id;
+  job.isPrintServer = config.thisWpPrintQueue;
+  job.printDataText = args.sourceTxt ? PrintQueueLines::encode(*args.sourceTxt) : QString();
+  if (args.picture) job.printDataImg = QString::fromLatin1(args.picture->toBase64());
+  if (args.failedResult) {
+    job.lastResult = *args.failedResult;
+    job.attemptCount = QStringLiteral("5");
+  }
+
+  const auto stored = co_await services_.repository->addPrintQueue(job);
+  if (!stored) {
+    busy_.lower();
+    co_return false;
+  }
+  if (args.failedResult) {
+    busy_.lower();
+  } else if (config.thisWpPrintQueue == QLatin1String("1")) {
+    // The stored row carries the server's id; the dispatch records on it.
+    PrintQueue queued = job;
+    queued.id = stored->id.isEmpty() ? job.id : stored->id;
+    Printer dispatch = makePrinter(config);
+    const bool drawer = args.drawerNeedOpen == QLatin1String("1");
+    // The flag comes down even when the dispatch finds no printer to print on.
+    auto run = [dispatch = std::move(dispatch), queued, drawer, &busy = busy_]() mutable -> QCoro::Task<> {
+      if (drawer) {
+        co_await dispatch.openCashDrawer(queued);
+      } else {
+        co_await dispatch.devicePrint(QStringLiteral("addPrintQueue"), queued);
+      }
+      busy.lower();
+    };
+    const bool wait = !drawer && (type == TemplateType::testReceipt || kind == AppPrinterType::windows);
+    if (wait) {
+      co_await run();
+    } else {
+      spawnGuarded(std::move(run), kClass, QStringLiteral("handle"));
+    }
+  } else {
+    postPrinterStatus({PrinterStatusType::addedPrintQueue, QStringLiteral("Printer Server is off")});
+    busy_.lower();
+  }
+  if (args.sendEmployeeEmail && args.sourceTxt) {
+    spawnGuarded([lines = *args.sourceTxt, type, services = services_, &busy = busy_]() -> QCoro::Task<> {
+      PrintingQueue mailer(services, busy);
+      co_await mailer.sendEmail(lines, type);
+    }, kClass, QStringLiteral("sendEmail"));
+  }
+  co_return true;
+}
+
+QCoro::Task<> PrintingQueue::printTimerOrSocket(bool socket) {
+  if (busy_.isPrinting() || wpId().isEmpty()) co_return;
+  if (socket) busy_.raise();
+  co_await logged(kClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });
+  if (socket) busy_.lower();
+}
+
+QCoro::Task<> PrintingQueue::drain(bool socket) {
+  const QString workplace = wpId();
+  const std::vector<PrintQueue> jobs = co_await services_.remoteQueue->handle(!socket);
+  if (jobs.empty()) co_return;
+  const PrintQueueConfig config = co_await services_.config->handle();
+  for (const PrintQueue& job : jobs) {
+    const QString server = job.isPrintServer.value_or(QString());
+    QString tag;
+    if (socket) {
+      if (server == QLatin1String("0")) tag = QStringLiteral("PrintingQueue.socket");
+    } else if (server == QLatin1String("1")) {
+      if (job.wpId == workplace) tag = QStringLiteral("PrintingQueue.print_server&wpid");
+    } else {
+      tag = QStringLiteral("PrintingQueuee.notPrintServer");
+    }
+    if (tag.isEmpty()) continue;
+    Printer dispatch = makePrinter(config);
+    co_await dispatch.devicePrint(tag, job);
+    co_await services_.clock->sleep(kPauseAfterJobMs);
+  }
+}
+
+QCoro::Task<bool> PrintingQueue::printOrderPriority() {
+  co_await logged(kClass, QStringLiteral("printOrderPriority"), [&]() { return releaseDelayedLines(); });
+  co_return false;
+}
+
+QCoro::Task<> PrintingQueue::releaseDelayedLines() {
+  const PrintQueueConfig config = co_await services_.config->handle();
+  const QString minutes = PrintQueueIds::isWholeNumber(config.timeQueue) ? config.timeQueue : QStringLiteral("60");
+  QStringList ids = co_await services_.repository->getOrderListToPrintPriority(minutes);
+  // Only whole numbers enter the search condition.
+  ids.removeIf([](const QString& id) { return !PrintQueueIds::isWholeNumber(id); });
+  if (ids.isEmpty()) co_return;
+  const QString list = ids.join(QStringLiteral(", "));
+  const std::vector<AOrder> orders = co_await services_.searchOrders->handle(
+      QStringLiteral("id in (") + list + QStringLiteral(") or parentid in (") + list + QLatin1Char(')'));
+  for (const AOrder& order : orders) {
+    if (order.tOrders.empty()) continue;
+    std::vector<Json> maps;
+    for (TOrder line : order.tOrders) {
+      if (line.print_priority > 0) {
+        line.print_priority = -1;
+        line.printed = 1;
+      }
+      maps.push_back(line.toJsonPrinted());
+    }
+    UpdateOrderArgs update;
+    update.orderId = order.dOrder.id;
+    update.tOrderMaps = std::move(maps);
+    co_await services_.updateOrder->handle(std::move(update));
+    if (services_.printKitchen) co_await services_.printKitchen(order.dOrder.id);
+  }
+}
+
+QCoro::Task<> PrintingQueue::sendEmail(QStringList lines, TemplateType type) {
+  co_await logged(kClass, QStringLiteral("sendEmail"), [&]() { return mailCopies(lines, type); });
+}
+
+QCoro::Task<> PrintingQueue::mailCopies(QStringList lines, TemplateType type) {
+  const QString workplace = wpId();
+  const QString body = emailBody(lines);
+  const Rows popups = co_await services_.repository->getLocalTable(QStringLiteral("t_employee_popup"));
+  for (const Row& popup : popups) {
+    if (json::text(popup, "u_OtherEmployeesReport") != QLatin1String("1")) continue;
+    const QString employeeId = json::text(popup, "employee_id");
+    const auto employee = co_await services_.repository->getRowById(employeeId, QStringLiteral("s_employee"));
+    if (!employee) continue;
+    const QString email = json::text(*employee, "email");
+    if (email.isEmpty() || email == QLatin1String("null")) continue;
+    Json args = Json::array({json::utf8(employeeId), json::utf8(workplace)});
+    const Rows links = co_await services_.repository->getLocalTable(
+        QStringLiteral("t_employee_workplace"), QStringLiteral("employeeid = ? AND wpid = ?"), QString(), args);
+    if (links.empty()) continue;
+    co_await services_.sendEmail->handle(email, body, templateTypeName(type));
+  }
+}

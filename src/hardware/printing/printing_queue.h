@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/clock.h"
+#include "data/models/print_queue.h"
+#include "data/models/s_printer.h"
+#include "hardware/printer/print_busy_flag.h"
+#include "hardware/printer/printer.h"
+#include "hardware/printer/template_type.h"
+
+class DevicesRepository;
+class GetLocalPrintQueueConfig;
+class GetRemotePrintQueue;
+class SearchRemoteOrders;
+class SendEmail;
+class UpdateRemoteOrder;
+
+// What a document producer hands the queue with its printer and kind.
+struct PrintJobArgs {
+  QString documentNumber;
+  QString drawerNeedOpen;  // "1" for a drawer opening
+  bool sendEmployeeEmail = false;
+  std::optional<QStringList> sourceTxt;
+  // The rendered document of a printer of print type image.
+  std::optional<QByteArray> picture;
+  // Stores the job as already failed with this result and never prints it:
+  // a document whose picture could not be made stays visible on the
+  // printouts screen instead of vanishing.
+  std::optional<QString> failedResult;
+};
+
+// Stores every printed document and drawer opening as a job of the server's
+// print queue and prints it at once when this workplace prints its own
+// queue; drains the jobs left unprinted. Made afresh for each use.
+class PrintingQueue {
+ public:
+  struct Services {
+    std::shared_ptr<DevicesRepository> repository;
+    std::shared_ptr<GetLocalPrintQueueConfig> config;
+    std::shared_ptr<GetRemotePrintQueue> remoteQueue;
+    std::shared_ptr<SearchRemoteOrders> searchOrders;
+    std::shared_ptr<UpdateRemoteOrder> updateOrder;
+    std::shared_ptr<SendEmail> sendEmail;
+    // The kitchen tickets of one order, run after its delayed lines are released.
+    std::function<QCoro::Task<>(QString orderId)> printKitchen;
+    // The preference "wpid".
+    std::function<std::optional<QString>()> workplaceId;
+    QString deviceSn;
+    Printer::Options printer;
+    std::shared_ptr<Clock> clock;  // the process clock when null
+  };
+
+  PrintingQueue(Services services, PrintBusyFlag& busy);
+
+  // True when the job was stored on the server.
+  QCoro::Task<bool> handle(SPrinter printer, TemplateType type, PrintJobArgs args = {});
+  // One drain of the queue: a socket drain prints the jobs of workplaces that
+  // do not print themselves; a timer drain also retries this workplace's own.
+  QCoro::Task<> printTimerOrSocket(bool socket = false);
+  // Releases the kitchen lines whose print delay has passed and prints them.
+  // Always false.
+  QCoro::Task<bool> printOrderPriority();
+  // Mails the lines to the employees of this workplace who asked for report copies.
+  QCoro::Task<> sendEmail(QStringList lines, TemplateType type);
+
+  // The e-mail body of printed lines: each line escaped for HTML, its blanks
+  // kept as non-breaking spaces, each after a line break.
+  static QString emailBody(const QStringList& lines);
+
+ private:
+  QCoro::Task<bool> enqueue(SPrinter printer, TemplateType type, PrintJobArgs args);
+  QCoro::Task<> drain(bool socket);
+  QCoro::Task<> releaseDelayedLines();
+  QCoro::Task<> mailCopies(QStringList lines, TemplateType type);
+  Printer makePrinter(const PrintQueueConfig& config) const;
+  QString wpId() const;
+
+  Services services_;
+  PrintBusyFlag& busy_;
+};

@@ -1,0 +1,197 @@
+#include "server/core/client_sql_reader.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "core/errors/exceptions.h"
+
+namespace {
+
+const QString kOperation = QStringLiteral("rawQuery");
+
+[[noreturn]] void fail(const QString& message) {
+  throw LocalException(message, kOperation);
+}
+
+bool tokenColumn(const char* table, const char* column) {
+  if (!table || !column) return false;
+  return sqlite3_stricmp(column, "cookie_key") == 0 &&
+         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0);
+}
+
+int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    case SQLITE_READ:
+      return tokenColumn(first, second) ? SQLITE_IGNORE : SQLITE_OK;
+    case SQLITE_FUNCTION:
+      // The one function that reaches outside the database.
+      return second && sqlite3_stricmp(second, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
+    default:
+      return SQLITE_DENY;
+  }
+}
+
+// The identity of the file at a path: a database imported in place of the
+// old one has the same path but is another file.
+std::pair<quint64, quint64> fileIdentity(const QString& path) {
+  struct stat info {};
+  if (::stat(path.toLocal8Bit().constData(), &info) != 0) return {0, 0};
+  return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+}
+
+bool onlySpaceOrSemicolons(const char* tail) {
+  for (; tail && *tail; ++tail) {
+    if (*tail != ';' && !std::isspace(static_cast<unsigned char>(*tail))) return false;
+  }
+  return true;
+}
+
+Json columnValue(sqlite3_stmt* stmt, int column) {
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+      return Json(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+      return Json(sqlite3_column_double(stmt, column));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+      const int size = sqlite3_column_bytes(stmt, column);
+      return Json(std::string(data ? data : "", static_cast<size_t>(size)));
+    }
+    default:
+      return Json();
+  }
+}
+
+void bind(sqlite3_stmt* stmt, int index, const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+      sqlite3_bind_null(stmt, index);
+      break;
+    case Json::value_t::boolean:
+      sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
+      break;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+      sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+      break;
+    case Json::value_t::number_float:
+      sqlite3_bind_double(stmt, index, value.get<double>());
+      break;
+    case Json::value_t::string: {
+      const auto& text = value.get_ref<const std::string&>();
+      sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default: {
+      const std::string text = value.dump();
+      sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+ClientSqlReader::ClientSqlReader(std::function<QString()> databasePath)
+    : databasePath_(std::move(databasePath)) {}
+
+ClientSqlReader::~ClientSqlReader() {
+  close();
+}
+
+std::shared_ptr<ClientSqlReader> ClientSqlReader::forLocalDb() {
+  return std::make_shared<ClientSqlReader>([]() {
+    LocalDB& db = LocalDB::instance();
+    return db.isOpen() ? db.openPath() : QString();
+  });
+}
+
+void ClientSqlReader::close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  openPath_.clear();
+  openFile_ = {0, 0};
+}
+
+void ClientSqlReader::open(const QString& path) {
+  close();
+  sqlite3* handle = nullptr;
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close_v2(handle);
+    fail(message);
+  }
+  // The writes of the terminal itself run on the other connection, on the
+  // same thread: waiting for them here would only stall them.
+  sqlite3_busy_timeout(handle, 0);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_set_authorizer(handle, &authorize, nullptr);
+  db_ = handle;
+  openPath_ = path;
+  openFile_ = fileIdentity(path);
+}
+
+Rows ClientSqlReader::read(const QString& sql, const Json& args) {
+  const QString path = databasePath_ ? databasePath_() : QString();
+  if (path.isEmpty()) fail(QStringLiteral("database is not open"));
+  if (!db_ || path != openPath_ || fileIdentity(path) != openFile_) open(path);
+
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_finalize(stmt);
+    fail(message);
+  }
+  if (!stmt) fail(QStringLiteral("no statement"));
+  if (!onlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt)) {
+    sqlite3_finalize(stmt);
+    fail(QStringLiteral("only one reading statement is allowed"));
+  }
+  if (args.is_array()) {
+    if (static_cast<int>(args.size()) > sqlite3_bind_parameter_count(stmt)) {
+      sqlite3_finalize(stmt);
+      fail(QStringLiteral("too many arguments"));
+    }
+    int index = 1;
+    for (const Json& arg : args) bind(stmt, index++, arg);
+  }
+
+  const int columns = sqlite3_column_count(stmt);
+  std::vector<std::string> names;
+  // A name that comes again keeps its first place and takes the later value.
+  std::vector<bool> repeated(columns, false);
+  for (int i = 0; i < columns; ++i) {
+    names.emplace_back(sqlite3_column_name(stmt, i));
+    repeated[i] = std::find(names.begin(), names.end() - 1, names.back()) != names.end() - 1;
+  }
+  Rows rows;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    Row row = Json::object();
+    auto& object = row.get_ref<Json::object_t&>();
+    object.reserve(columns);
+    for (int i = 0; i < columns; ++i) {
+      if (repeated[i]) row[names[i]] = columnValue(stmt, i);
+      else object.emplace_back(names[i], columnValue(stmt, i));
+    }
+    rows.push_back(std::move(row));
+  }
+  const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) fail(message);
+  return rows;
+}

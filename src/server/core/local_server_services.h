@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+#include "data/db/dio_client.h"
+#include "server/core/client_sql_reader.h"
+
+// What the local server's handlers reach beyond the local database, handed
+// in by the shell.
+struct LocalServerServices {
+  // The device preferences ("accid", "tokenSync", "login", ...).
+  std::function<std::optional<QString>(const QString& key)> preference;
+  std::function<QCoro::Task<>(QString key, QString value)> writePreference;
+  // The push notice to the client terminals: tables, status, details.
+  std::function<QCoro::Task<>(QStringList tables, QString status, Json details)> notify;
+  // POST to the back office under the server's own synchronisation token;
+  // the reply, or none after a rejected token. Throws as DioClient does.
+  std::function<QCoro::Task<std::optional<DioResponse>>(QString path, Json body)> forward;
+  std::shared_ptr<ClientSqlReader> reader;
+
+  QString pref(const QString& key) const {
+    if (!preference) return QString();
+    return preference(key).value_or(QString());
+  }
+};

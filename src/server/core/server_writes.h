@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+#include "data/db/local_db.h"
+#include "server/core/socket_notice.h"
+
+// The writes of the local server's handlers inside one transaction of the
+// local database, each recorded in the request's own push notice. Column
+// names come only from the table's real columns, quoted; the schema
+// statements (`s_structure`, which come only from the back office) and the
+// tokens (`cookie_key`, which only the login writes) are never written here.
+namespace ServerWrites {
+
+// Throws for a table that clients may not write or a key that is no column
+// of the table (or is a token column); runs no statement.
+void checkRow(const QString& table, const Row& row, const QSet<QString>& columns);
+
+// INSERT of every key of the row; records the row's "id" under "insert".
+// Returns the new row id.
+std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, const QString& table,
+                                   const Row& row, const QSet<QString>& columns,
+                                   std::optional<ConflictAlgorithm> conflict = std::nullopt);
+
+// UPDATE of every key of the values where the condition holds; records the
+// values' "id" under "update". Returns the number of rows changed.
+int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& values,
+                 const QString& condition, const Json& args, const QSet<QString>& columns);
+
+}  // namespace ServerWrites

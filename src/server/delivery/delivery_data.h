@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/json/json.h"
+
+// The delivery record of a request: {"df_request": its row as text,
+// "tf_request": its lines, each with "tf_request_tax"}. Throws when no
+// request has the id.
+QCoro::Task<Json> getDeliveryData(QString id);

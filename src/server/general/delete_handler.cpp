@@ -1,0 +1,46 @@
+#include "server/general/delete_handler.h"
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+#include "server/core/server_writes.h"
+
+QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+  CoreServerFunctions::requireBody(request.body);
+  const Json body = CoreServerFunctions::decode(request.body);
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const Json idValue = body.value("id", Json());
+  if (idValue.is_null()) throw std::invalid_argument("id is missing");
+  const QString id = json::textForm(idValue);
+
+  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(table);
+  Row values = Json::object();
+  values["mark_deleted"] = 1;
+  // Marked and stamped, the deletion is uploaded and pulled by date like any change.
+  if (CoreServerFunctions::isUploadTable(table)) values["idlink"] = "-1";
+  if (columns.contains(QStringLiteral("dtedit"))) values["dtedit"] = json::utf8(Clock::instance().nowText());
+  ServerWrites::checkRow(table, values, columns);
+
+  SocketNotice notice;
+  co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+    Json args = Json::array();
+    args.push_back(json::utf8(id));
+    ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);
+    co_return;
+  });
+
+  Json details = Json::object();
+  details = CoreServerFunctions::addSocketDetails(std::move(details), id, QStringLiteral("delete"), table);
+  QStringList tables;
+  tables << table;
+  co_await services.notify(tables, QStringLiteral("deleted"), details);
+  Json reply = Json::object();
+  reply["message"] = "success";
+  co_return LocalServerReply::json(reply);
+}

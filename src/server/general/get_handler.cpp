@@ -1,0 +1,55 @@
+#include "server/general/get_handler.h"
+
+#include <cmath>
+
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+
+namespace {
+
+QString textOf(const Json& body, const char* key) {
+  const Json value = body.value(key, Json());
+  return value.is_null() ? QString() : json::textForm(value);
+}
+
+}  // namespace
+
+QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+  const Json body = CoreServerFunctions::decode(request.body);
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const QDateTime now = Clock::instance().now();
+  const QString field = textOf(body, "field");
+  const QString columns = field.isEmpty() ? QStringLiteral("*") : field.split(QLatin1Char(',')).join(QStringLiteral(", "));
+  const QString condition = textOf(body, "condition");
+  const QString sort = textOf(body, "sort");
+  const std::optional<qint64> limit = CoreServerFunctions::wholeNumber(body.value("limit", Json()));
+  const std::optional<qint64> page = CoreServerFunctions::wholeNumber(body.value("page", Json()));
+
+  const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
+  QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + CoreServerFunctions::quoted(table) + where;
+  if (!sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + sort;
+  if (limit) {
+    sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
+           QString::number(page.value_or(0) * *limit);
+  }
+  Rows rows = CoreServerFunctions::dataQueryConvert(services.reader->read(sql));
+
+  // The pages are those of the rows the condition selects.
+  const Rows counted = services.reader->read(QStringLiteral("select count() as \"count\" from ") +
+                                             CoreServerFunctions::quoted(table) + where);
+  const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
+  qint64 lastPage = 0;
+  if (limit && *limit != 0) lastPage = static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit));
+
+  Json reply = Json::object();
+  reply["lastPage"] = lastPage;
+  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
+  reply["timestamp"] = now.toSecsSinceEpoch();
+  Json data = Json::array();
+  for (Row& row : rows) data.push_back(std::move(row));
+  reply["data"] = std::move(data);
+  co_return LocalServerReply::json(reply);
+}

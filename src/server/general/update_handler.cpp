@@ -1,0 +1,67 @@
+#include "server/general/update_handler.h"
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/errors/exceptions.h"
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+#include "server/core/server_writes.h"
+#include "server/core/socket_notice.h"
+
+QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+  CoreServerFunctions::requireBody(request.body);
+  const Json body = CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  const QString asked = CoreServerFunctions::tableName(body);
+  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const Json data = body.value("data", Json());
+  Rows rows;
+  if (data.is_object()) rows.push_back(data);
+  else if (data.is_array()) rows.assign(data.begin(), data.end());
+  else throw std::invalid_argument("data must be a row or a list of rows");
+  if (rows.empty()) throw LocalException(table + QStringLiteral(": nothing to update"), QStringLiteral("update"));
+
+  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(table);
+  const bool upload = CoreServerFunctions::isUploadTable(table);
+  const bool stamped = columns.contains(QStringLiteral("dtedit"));
+  const QString now = Clock::instance().nowText();
+  for (Row& row : rows) {
+    if (!row.is_object() || !row.contains("id") || row["id"].is_null()) {
+      throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("update"));
+    }
+    if (upload) row["idlink"] = "-1";
+    if (stamped) row["dtedit"] = json::utf8(now);
+    ServerWrites::checkRow(table, row, columns);
+  }
+
+  // Every row changes, or none does and nobody hears of it.
+  SocketNotice notice;
+  const QString quotedTable = CoreServerFunctions::quoted(table);
+  const Row first = co_await LocalDB::instance().transaction<Row>(
+      [&](LocalTransaction& txn) -> QCoro::Task<Row> {
+        std::optional<Row> firstRow;
+        for (const Row& row : rows) {
+          Json args = Json::array();
+          args.push_back(json::utf8(json::textForm(row["id"])));
+          ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
+          const Rows back = txn.rawQuery(QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
+          if (!firstRow) {
+            if (back.empty()) {
+              throw LocalException(table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
+                                   QStringLiteral("update"));
+            }
+            firstRow = CoreServerFunctions::dataQueryConvert(back).front();
+          }
+        }
+        co_return Row(*firstRow);
+      });
+
+  co_await services.notify(notice.dataSocket, QStringLiteral("updated"), notice.detailSocket);
+  Json reply = Json::object();
+  reply["message"] = "success";
+  reply["data"] = first;
+  co_return LocalServerReply::json(reply);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include "server/local_server_request.h"
+
+struct LocalServerServices;
+
+// Changes rows by id in one transaction, stamping `dtedit` and marking upload
+// tables as changed; the client terminals hear "updated" with every id.
+class UpdateHandler {
+ public:
+  static QCoro::Task<LocalServerReply> handle(const LocalServerServices& services, LocalServerRequest request);
+};

@@ -1,0 +1,114 @@
+#include "server/local_server_router.h"
+
+#include "core/json/json.h"
+#include "server/app_local_server.h"
+#include "server/core/bad_response.h"
+#include "server/core/handler_guard.h"
+#include "server/delivery/delivery_write_handlers.h"
+#include "server/delivery/get_delivery_handler.h"
+#include "server/delivery/search_delivery_handler.h"
+#include "server/delivery/set_delivery_order_status_handler.h"
+#include "server/forward/forward_handler.h"
+#include "server/forward/get_info_handler.h"
+#include "server/general/create_handler.h"
+#include "server/general/delete_handler.h"
+#include "server/general/get_handler.h"
+#include "server/general/get_structure_handler.h"
+#include "server/general/get_sync_list_by_date_handler.h"
+#include "server/general/update_handler.h"
+#include "server/token/auth_handler.h"
+#include "server/token/get_workplace_token_handler.h"
+
+namespace {
+
+using Services = std::shared_ptr<const LocalServerServices>;
+using Handle = QCoro::Task<LocalServerReply> (*)(const LocalServerServices&, LocalServerRequest);
+
+const QString kApi = QStringLiteral("/api/v1.9");
+
+LocalServerRoute::Handler bound(const Services& services, const char* className, Handle handle) {
+  return guardedHandler(QString::fromLatin1(className), [services, handle](LocalServerRequest request) {
+    return handle(*services, std::move(request));
+  });
+}
+
+// Client terminals probe with it; the one answer is written once.
+QCoro::Task<LocalServerReply> status(LocalServerRequest) {
+  LocalServerReply reply;
+  reply.body = QByteArrayLiteral(R"({"dbtype":"sqlite"})");
+  co_return reply;
+}
+
+// The routes whose handlers come later answer the failure reply until then.
+LocalServerRoute::Handler notYet(const char* className) {
+  const QString name = QString::fromLatin1(className);
+  return [name](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+    co_return badResponse(BadResponseType::exception, name + QStringLiteral(" is not available on this server"));
+  };
+}
+
+LocalServerRoute::Handler forwarded(const Services& services, const char* className) {
+  for (const ForwardRoute& route : ForwardHandler::routes()) {
+    if (qstrcmp(route.className, className) != 0) continue;
+    return guardedHandler(QString::fromLatin1(className), [services, route](LocalServerRequest request) {
+      return ForwardHandler::handle(*services, route, std::move(request));
+    });
+  }
+  return notYet(className);
+}
+
+void add(AppLocalServer& server, const char* method, const char* path, LocalServerRoute::Handler handler,
+         bool token = true) {
+  server.routes().add({QByteArray(method), kApi + QLatin1String(path), std::move(handler), token});
+}
+
+}  // namespace
+
+namespace LocalServerRouter {
+
+void init(AppLocalServer& server, Services services) {
+  if (server.routes().find("POST", kApi + QStringLiteral("/getToken"))) return;
+  add(server, "POST", "/getToken", bound(services, "AuthHanlder", &AuthHandler::login), false);
+  add(server, "POST", "/getStructureSQLite", bound(services, "GetStructureHandler", &GetStructureHandler::handle));
+  add(server, "GET", "/getStatus", &status, false);
+  add(server, "POST", "/getSyncListByDate",
+      bound(services, "GetSyncListByDateHanlder", &GetSyncListByDateHandler::handle));
+  add(server, "POST", "/getWorkplaceToken",
+      bound(services, "GetWorkplaceTokenHandler", &GetWorkplaceTokenHandler::handle));
+  add(server, "POST", "/get", bound(services, "GetHandler", &GetHandler::handle));
+  add(server, "POST", "/create", bound(services, "CreateHandler", &CreateHandler::handle));
+  add(server, "PUT", "/update", bound(services, "UpdateHandler", &UpdateHandler::handle));
+  add(server, "PUT", "/delete", bound(services, "DeleteHandler", &DeleteHandler::handle));
+  add(server, "POST", "/getOrder", notYet("GetOrderHandler"));
+  add(server, "POST", "/addOrder", notYet("AddOrderHandler"));
+  add(server, "PUT", "/updateOrder", notYet("UpdateOrderHandler"));
+  add(server, "POST", "/searchOrders", notYet("SearchOrdersHandler"));
+  add(server, "POST", "/orders/payments/search", notYet("OrdersPaymentsSearchHandler"));
+  add(server, "POST", "/orders/payments/search/voided", notYet("OrdersPaymentsSearchVoidedHandler"));
+  add(server, "POST", "/getOrderShortlink", notYet("GetOrderShortLinkHandler"));
+  add(server, "POST", "/getReport", notYet("GetReportHandler"));
+  add(server, "POST", "/getReports", notYet("GetReportsHandler"));
+  add(server, "POST", "/getDeliveryOrder", bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
+  add(server, "POST", "/addDeliveryOrder", bound(services, "AddDeliveryHandler", &AddDeliveryHandler::handle));
+  add(server, "PUT", "/updateDeliveryOrder",
+      bound(services, "UpdateDelvieryHandler", &UpdateDeliveryHandler::handle));
+  add(server, "POST", "/searchDeliveryOrder",
+      bound(services, "SearchDeliveryHandler", &SearchDeliveryHandler::handle));
+  add(server, "PUT", "/setDeliveryOrderStatus",
+      bound(services, "SetDeliveryOrderStatusHandler", &SetDeliveryOrderStatusHandler::handle));
+  add(server, "POST", "/push", forwarded(services, "PushHandler"));
+  add(server, "POST", "/sendSMS", forwarded(services, "SendSmsHandler"));
+  add(server, "POST", "/sendEmail", forwarded(services, "SendEmailHandler"));
+  add(server, "POST", "/searchGDBI", forwarded(services, "SearchGDBIHandler"));
+  add(server, "POST", "/appList", forwarded(services, "GetAppListHandler"));
+  add(server, "POST", "/getApp", forwarded(services, "GetAppHandler"));
+  add(server, "POST", "/account/apps", forwarded(services, "GetAccountAppsHandler"));
+  add(server, "POST", "/account/apps/install", forwarded(services, "InstallAppHandler"));
+  add(server, "POST", "/account/apps/delete", forwarded(services, "DeleteAppHandler"));
+  add(server, "POST", "/AIChat", forwarded(services, "AiChatHandler"));
+  add(server, "POST", "/AIDataUpload", forwarded(services, "AiDataUploadHandler"));
+  add(server, "POST", "/account/info", bound(services, "GetInfoHanlder", &GetInfoHandler::handle));
+  add(server, "POST", "/paymentGateway", forwarded(services, "PaymentGatewayHandler"));
+}
+
+}  // namespace LocalServerRouter

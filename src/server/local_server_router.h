@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "server/core/local_server_services.h"
+
+class AppLocalServer;
+
+// The local server's route table: the public login route and the 35 private
+// routes under "/api/v1.9/", each with its handler and whether it needs a
+// token. Registering twice adds nothing.
+namespace LocalServerRouter {
+
+void init(AppLocalServer& server, std::shared_ptr<const LocalServerServices> services);
+
+}  // namespace LocalServerRouter

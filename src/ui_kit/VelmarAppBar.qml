@@ -1,0 +1,79 @@
+import QtQuick
+import Velmar.UiKit
+
+// The kit's app bar: a leading button, the title, the actions. Without a
+// leading view it offers the page's drawer when there is one, else a back
+// button when the route can be left. Sizes: 0 small (64), 1 medium (108),
+// 2 large (152).
+Rectangle {
+    id: bar
+
+    property string title
+    property int size: 0
+    property bool centerTitle: false
+    property bool automaticLeading: true
+    // A leading view in place of the automatic one.
+    property alias leading: givenLeading.data
+    property bool pageHasDrawer: false
+    property bool routeCanPop: false
+    default property alias actions: actionRow.data
+    // 0 the given view, 1 menu, 2 back, 3 none
+    readonly property int leadingKind: KitTheme.appBarLeading(givenLeading.children.length > 0, automaticLeading, pageHasDrawer,
+                                                              routeCanPop)
+
+    signal drawerRequested()
+    signal backRequested()
+
+    implicitWidth: 360
+    implicitHeight: KitTheme.appBarHeight(size)
+    color: KitTheme.theme.appBarBackground
+
+    Item {
+        id: leadingSlot
+        anchors { left: parent.left; leftMargin: 4; top: parent.top }
+        width: bar.leadingKind === 3 ? 0 : 48
+        height: 64
+
+        Row {
+            id: givenLeading
+            anchors.centerIn: parent
+        }
+        VelmarIconButton {
+            objectName: "appBarMenu"
+            anchors.centerIn: parent
+            visible: bar.leadingKind === 1
+            iconCodePoint: 0xE900
+            Accessible.name: L10n.format("kitAppBarMenu", {}, L10n.revision)
+            tapAction: () => bar.drawerRequested()
+        }
+        VelmarIconButton {
+            objectName: "appBarBack"
+            anchors.centerIn: parent
+            visible: bar.leadingKind === 2
+            iconCodePoint: 0xE901
+            Accessible.name: L10n.format("dialogButtonBack", {}, L10n.revision)
+            tapAction: () => bar.backRequested()
+        }
+    }
+    VelmarText {
+        objectName: "appBarTitle"
+        anchors {
+            left: bar.centerTitle ? undefined : leadingSlot.right
+            leftMargin: bar.centerTitle ? 0 : (bar.leadingKind === 3 ? 16 : 0)
+            horizontalCenter: bar.centerTitle ? parent.horizontalCenter : undefined
+            verticalCenter: bar.size === 0 ? parent.verticalCenter : undefined
+            bottom: bar.size === 0 ? undefined : parent.bottom
+            bottomMargin: 20
+        }
+        width: Math.min(implicitWidth, actionRow.x - x - 8)
+        text: bar.title
+        textStyle: KitTheme.appBarTitleStyle(bar.size, KitTheme.revision)
+        color: KitTheme.colors.onSurface
+        elide: Text.ElideRight
+    }
+    Row {
+        id: actionRow
+        anchors { right: parent.right; rightMargin: 4; top: parent.top; topMargin: 8 }
+        height: 48
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmar.UiKit
+
+// The kit's outlined button.
+VelmarButtonBase {
+    variant: 1
+}

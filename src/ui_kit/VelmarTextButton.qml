@@ -1,0 +1,7 @@
+import QtQuick
+import Velmar.UiKit
+
+// The kit's text button.
+VelmarButtonBase {
+    variant: 2
+}

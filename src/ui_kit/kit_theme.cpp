@@ -1,0 +1,176 @@
+#include "ui_kit/kit_theme.h"
+
+#include <QJSEngine>
+#include <QVariantMap>
+
+#include "ui_kit/styles/field_caption.h"
+#include "ui_kit/styles/highlighted_text_spans.h"
+#include "ui_kit/styles/velmar_app_bar_rules.h"
+#include "ui_kit/styles/velmar_table_columns.h"
+#include "ui_kit/theme/app_theme.h"
+#include "ui_kit/theme/velmar_font_loader.h"
+#include "ui_kit/theme/velmar_theme.h"
+#include "ui_kit/ui_appearance.h"
+
+namespace {
+
+std::optional<bool> fromIndex(int value) {
+  if (value == 2) return std::nullopt;
+  return value == 1;
+}
+
+}  // namespace
+
+KitTheme::KitTheme() : lightTheme_(VelmarTheme::themeData()) {
+  rebuild();
+}
+
+KitTheme& KitTheme::instance() {
+  static KitTheme* theme = new KitTheme();
+  return *theme;
+}
+
+KitTheme* KitTheme::create(QQmlEngine*, QJSEngine*) {
+  KitTheme* theme = &instance();
+  // One theme serves every engine; QML must not delete it.
+  QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
+  return theme;
+}
+
+void KitTheme::setLight(bool light) {
+  if (light == light_) return;
+  light_ = light;
+  rebuild();
+}
+
+void KitTheme::follow(UiAppearance* appearance) {
+  if (appearance_) disconnect(appearance_, nullptr, this, nullptr);
+  appearance_ = appearance;
+  if (appearance_) connect(appearance_, &UiAppearance::changed, this, &KitTheme::rebuild);
+  rebuild();
+}
+
+void KitTheme::rebuild() {
+  if (appearance_) light_ = appearance_->lightBrightness();
+  theme_ = VelmarTheme::fromBrightness(light_);
+  const AppInterface edition = appearance_ ? appearance_->edition() : AppInterface::velmarpos;
+  appTheme_ = AppTheme::forRoot(edition, light_, appearance_ && appearance_->loaded(), false);
+  ++revision_;
+  emit themeChanged();
+}
+
+QString KitTheme::iconFamily() const {
+  return VelmarFontLoader::kIconFamily;
+}
+
+VelmarButtonStyle KitTheme::buttonStyle(int variant, double height, double paddingHorizontal,
+                                        double paddingVertical, int tipsSize, bool disabled, bool selected,
+                                        bool pressed, bool hovered, int) const {
+  return VelmarButtonStyle::base(static_cast<VelmarButtonStyle::Variant>(variant), height, paddingHorizontal,
+                                 paddingVertical, static_cast<VelmarButtonStyle::TipsSize>(tipsSize),
+                                 {disabled, selected, pressed, hovered}, theme_);
+}
+
+double KitTheme::buttonPresetHeight(int preset) const {
+  return VelmarButtonStyle::presetHeight(static_cast<VelmarButtonStyle::Preset>(preset));
+}
+
+double KitTheme::buttonPresetPaddingHorizontal(int preset) const {
+  return VelmarButtonStyle::presetPaddingHorizontal(static_cast<VelmarButtonStyle::Preset>(preset));
+}
+
+double KitTheme::buttonPresetPaddingVertical(int preset) const {
+  return VelmarButtonStyle::presetPaddingVertical(static_cast<VelmarButtonStyle::Preset>(preset));
+}
+
+QColor KitTheme::tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered, int) const {
+  return VelmarButtonStyle::tipsContent({disabled, selected, pressed, hovered}, theme_);
+}
+
+VelmarButtonStyle KitTheme::iconButtonStyle(int type, bool disabled, bool selected, bool pressed,
+                                            bool hovered, const QColor& background,
+                                            const QColor& selectedOrHovered, int) const {
+  return VelmarButtonStyle::icon(static_cast<VelmarButtonStyle::IconType>(type),
+                                 {disabled, selected, pressed, hovered}, background, selectedOrHovered,
+                                 theme_);
+}
+
+VelmarButtonStyle KitTheme::squareButtonStyle(int type, double side, bool pressed, bool hovered, int) const {
+  return VelmarButtonStyle::square(static_cast<VelmarButtonStyle::SquareType>(type), side,
+                                   {false, false, pressed, hovered}, theme_);
+}
+
+VelmarSelectionStyle KitTheme::switchColors(bool selected, bool disabled, bool pressed, int) const {
+  return VelmarSelectionStyle::switchColors(selected, disabled, pressed, theme_);
+}
+
+VelmarSelectionStyle KitTheme::checkboxColors(bool selected, bool disabled, bool pressed, bool hovered,
+                                              int) const {
+  return VelmarSelectionStyle::checkboxColors(selected, disabled, pressed, hovered, theme_);
+}
+
+int KitTheme::nextCheckboxValue(int value, bool tristate) const {
+  const std::optional<bool> next = VelmarSelectionStyle::nextCheckboxValue(fromIndex(value), tristate);
+  return next ? (*next ? 1 : 0) : 2;
+}
+
+double KitTheme::listTileMinHeight(bool hasSubtitle) const {
+  return VelmarSelectionStyle::listTileMinHeight(hasSubtitle);
+}
+
+QColor KitTheme::listTileBackground(bool selected, int) const {
+  return VelmarSelectionStyle::listTileBackground(selected, theme_);
+}
+
+double KitTheme::appBarHeight(int size) const {
+  return VelmarAppBarRules::preferredHeight(static_cast<VelmarAppBarRules::Size>(size));
+}
+
+VelmarTextStyle KitTheme::appBarTitleStyle(int size, int) const {
+  return VelmarAppBarRules::titleStyle(static_cast<VelmarAppBarRules::Size>(size), theme_);
+}
+
+int KitTheme::appBarLeading(bool hasLeadingView, bool automaticLeading, bool pageHasDrawer,
+                            bool routeCanPop) const {
+  return static_cast<int>(
+      VelmarAppBarRules::leading(hasLeadingView, automaticLeading, pageHasDrawer, routeCanPop));
+}
+
+QVariantList KitTheme::highlightSpans(const QString& text, const QString& pattern) const {
+  QVariantList out;
+  const QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
+  for (const HighlightSpan& span : ::highlightSpans(text, re))
+    out.append(
+        QVariantMap{{QStringLiteral("text"), span.text}, {QStringLiteral("highlighted"), span.highlighted}});
+  return out;
+}
+
+QString KitTheme::literalPattern(const QString& typed) const {
+  return literalSearchPattern(typed).pattern();
+}
+
+QVariantList KitTheme::tableColumnKeys(const QVariantList& columns) const {
+  return VelmarTableColumns::fromVariant(columns).keys();
+}
+
+QVariantList KitTheme::tableColumnWidths(const QVariantList& columns, double total, double separator) const {
+  QVariantList out;
+  for (double w : VelmarTableColumns::fromVariant(columns).widths(total, separator)) out.append(w);
+  return out;
+}
+
+QString KitTheme::fieldCaptionText(int form, const QString& caption) const {
+  return FieldCaption::text(static_cast<FieldCaption::Form>(form), caption);
+}
+
+double KitTheme::fieldCaptionLeftPadding(int form) const {
+  return FieldCaption::leftPadding(static_cast<FieldCaption::Form>(form));
+}
+
+double KitTheme::fieldCaptionRightPadding(int form) const {
+  return FieldCaption::rightPadding(static_cast<FieldCaption::Form>(form));
+}
+
+bool KitTheme::fieldCaptionElides(int form) const {
+  return FieldCaption::elides(static_cast<FieldCaption::Form>(form));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QtQml/qqml.h>
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include "ui_kit/styles/velmar_button_style.h"
+#include "ui_kit/styles/velmar_selection_style.h"
+#include "ui_kit/theme/velmar_theme_data.h"
+
+class QJSEngine;
+class QQmlEngine;
+class UiAppearance;
+
+// The kit's theme in QML, as the singleton KitTheme: the kit theme for the
+// current brightness, the application's root theme, and the kit's decisions
+// (colours by state, sizes by preset), so the QML components only bind.
+class KitTheme : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(bool light READ light WRITE setLight NOTIFY themeChanged)
+  Q_PROPERTY(VelmarThemeData theme READ theme NOTIFY themeChanged)
+  Q_PROPERTY(VelmarThemeData appTheme READ appTheme NOTIFY themeChanged)
+  Q_PROPERTY(VelmarThemeData lightTheme READ lightTheme CONSTANT)
+  Q_PROPERTY(VelmarColorScheme colors READ colors NOTIFY themeChanged)
+  Q_PROPERTY(VelmarTextTheme text READ text NOTIFY themeChanged)
+  Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+  // Bindings that ask a decision pass it, so that they re-run on a theme change:
+  //   color: KitTheme.listTileBackground(selected, KitTheme.revision)
+  Q_PROPERTY(int revision READ revision NOTIFY themeChanged)
+
+ public:
+  static KitTheme& instance();
+  static KitTheme* create(QQmlEngine* engine, QJSEngine* js);
+
+  bool light() const { return light_; }
+  void setLight(bool light);
+  // Follows the interface state from now on.
+  void follow(UiAppearance* appearance);
+
+  const VelmarThemeData& theme() const { return theme_; }
+  const VelmarThemeData& appTheme() const { return appTheme_; }
+  const VelmarThemeData& lightTheme() const { return lightTheme_; }
+  VelmarColorScheme colors() const { return theme_.kitColors; }
+  VelmarTextTheme text() const { return theme_.kitText; }
+  QString iconFamily() const;
+  int revision() const { return revision_; }
+
+  // Variants, types and sizes as the kit declares them, passed as numbers.
+  Q_INVOKABLE VelmarButtonStyle buttonStyle(int variant, double height, double paddingHorizontal,
+                                            double paddingVertical, int tipsSize, bool disabled,
+                                            bool selected, bool pressed, bool hovered,
+                                            int revision = 0) const;
+  // xxSmall 0, small 1, medium 2, custom 3 (negative answers: the caller's).
+  Q_INVOKABLE double buttonPresetHeight(int preset) const;
+  Q_INVOKABLE double buttonPresetPaddingHorizontal(int preset) const;
+  Q_INVOKABLE double buttonPresetPaddingVertical(int preset) const;
+  Q_INVOKABLE QColor tipsContentColor(bool disabled, bool selected, bool pressed, bool hovered,
+                                      int revision = 0) const;
+  Q_INVOKABLE VelmarButtonStyle iconButtonStyle(int type, bool disabled, bool selected, bool pressed,
+                                                bool hovered, const QColor& background,
+                                                const QColor& selectedOrHovered, int revision = 0) const;
+  Q_INVOKABLE VelmarButtonStyle squareButtonStyle(int type, double side, bool pressed, bool hovered,
+                                                  int revision = 0) const;
+  Q_INVOKABLE VelmarSelectionStyle switchColors(bool selected, bool disabled, bool pressed,
+                                                int revision = 0) const;
+  Q_INVOKABLE VelmarSelectionStyle checkboxColors(bool selected, bool disabled, bool pressed, bool hovered,
+                                                  int revision = 0) const;
+  // 0 unchecked, 1 checked, 2 mixed.
+  Q_INVOKABLE int nextCheckboxValue(int value, bool tristate) const;
+  Q_INVOKABLE double listTileMinHeight(bool hasSubtitle) const;
+  Q_INVOKABLE QColor listTileBackground(bool selected, int revision = 0) const;
+  Q_INVOKABLE double appBarHeight(int size) const;
+  Q_INVOKABLE VelmarTextStyle appBarTitleStyle(int size, int revision = 0) const;
+  // 0 the given view, 1 menu, 2 back, 3 none.
+  Q_INVOKABLE int appBarLeading(bool hasLeadingView, bool automaticLeading, bool pageHasDrawer,
+                                bool routeCanPop) const;
+  // [{text, highlighted}] of `text` at the matches of `pattern` (case-insensitive).
+  Q_INVOKABLE QVariantList highlightSpans(const QString& text, const QString& pattern) const;
+  // The regular expression that finds typed text literally.
+  Q_INVOKABLE QString literalPattern(const QString& typed) const;
+  Q_INVOKABLE QVariantList tableColumnKeys(const QVariantList& columns) const;
+  Q_INVOKABLE QVariantList tableColumnWidths(const QVariantList& columns, double total,
+                                             double separator) const;
+  Q_INVOKABLE QString fieldCaptionText(int form, const QString& caption) const;
+  Q_INVOKABLE double fieldCaptionLeftPadding(int form) const;
+  Q_INVOKABLE double fieldCaptionRightPadding(int form) const;
+  Q_INVOKABLE bool fieldCaptionElides(int form) const;
+
+ signals:
+  void themeChanged();
+
+ private:
+  KitTheme();
+  void rebuild();
+
+  bool light_ = true;
+  int revision_ = 0;
+  QPointer<UiAppearance> appearance_;
+  VelmarThemeData theme_;
+  VelmarThemeData appTheme_;
+  VelmarThemeData lightTheme_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+// Registers the kit's embedded fonts with the application: the icon font
+// "VelmarPOSicon", then the four text faces (weights 400, 500, 600, 700).
+// The text faces are Lato, from Debian's fonts-lato; where no face named
+// "Montserrat" is installed, that family name resolves to them, so the
+// styles keep naming "Montserrat".
+class VelmarFontLoader {
+ public:
+  static inline const QString kIconFamily = QStringLiteral("VelmarPOSicon");
+  static inline const QString kTextFaceFamily = QStringLiteral("Lato");
+
+  // Completes with true; a face that fails to load ends it with a
+  // RuntimeException "Failed to load fonts, error: ...".
+  static QCoro::Task<bool> loadFontFamilies();
+  // The same, at once; for tests and tools that run no event loop.
+  static bool loadNow();
+
+ private:
+  static void loadIconFont();
+  static void loadTextFaces();
+};

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/l10n/app_localizations.h"
+#include "data/db/local_db.h"
+#include "data/repositories/venue_repository_impl.h"
+#include "display/printouts/printouts_bloc.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/venue/workplaces.h"
+#include "hardware/printing/get_remote_print_queue.h"
+#include "../../hardware/printing/printing_fixture.h"
+
+namespace {
+
+// Jobs of two venues on the shared queue: workplace 1 is this venue's, 2 another's.
+class PrintoutsBlocTest : public PrintingFixture {
+ protected:
+  void SetUp() override {
+    PrintingFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    run(LocalDB::instance().rawUpdate(QStringLiteral(
+        "INSERT INTO t_workplace (id, name, apid, mark_deleted) VALUES ('1', 'Bar', '1', '0'), "
+        "('2', 'Other venue', '2', '0')")));
+    addPrinter("7", "Grill");
+    addPrinter("8", "Bar");
+    job("11", "1", "7", "Printing is done");
+    job("12", "1", "7", "Connection timeout");
+    job("13", "1", "8", "Printer is offline");
+    job("14", "1", "8", "success");
+    job("15", "1", "8", "");  // not tried yet
+    job("16", "1", "7", "Connection timeout", "1");
+    job("17", "2", "7", "Connection timeout");
+    bloc = std::make_unique<PrintoutsBloc>(services());
+  }
+
+  void job(const QString& id, const QString& wp, const QString& printer, const QString& result,
+           const QString& removed = QStringLiteral("0")) {
+    account->putRows(QStringLiteral("print_queue"),
+                     Json::array({Json{{"id", json::utf8(id)}, {"wp_id", json::utf8(wp)},
+                                       {"printer_id", json::utf8(printer)}, {"last_result", json::utf8(result)},
+                                       {"mark_deleted", json::utf8(removed)}, {"attempt_count", "5"},
+                                       {"is_print_server", "1"}, {"print_data_text", "[Tea]"},
+                                       {"document_type", "paymentReceipt"}}}));
+  }
+
+  PrintoutsBloc::Services services() {
+    PrintoutsBloc::Services s;
+    auto workplaces = std::make_shared<GetLocalWorkplace>(
+        std::make_shared<VenueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>()));
+    s.printouts = std::make_shared<GetRemotePrintouts>(devices, std::make_shared<GetLocalPrinters>(devices), workplaces);
+    s.updateSingle = std::make_shared<UpdateRemoteSinglePrintout>(devices);
+    s.updateMany = std::make_shared<UpdateRemotePrintouts>(devices);
+    s.queue = remoteQueue;
+    s.print = [this](PrintQueue job) -> QCoro::Task<> {
+      Printer printer(devices, busy, queueServices().printer);
+      co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), job);
+    };
+    s.confirmAccess = [this]() -> QCoro::Task<bool> {
+      ++accessAsked;
+      co_return granted;
+    };
+    s.venueId = [] { return QStringLiteral("1"); };
+    s.reloadNotifications = [this] { ++notificationReloads; };
+    s.notificationsLoading = [this] { ++notificationLoadings; };
+    return s;
+  }
+
+  // Adds the event and waits until the machine has settled.
+  const PrintoutsState& settle(PrintoutsEvent event) {
+    bloc->add(std::move(event));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->state().status != PrintoutsBlocStatus::loading; }, 5000));
+    return bloc->state();
+  }
+
+  QStringList listed() const {
+    QStringList ids;
+    for (const PrintQueue& row : bloc->state().documentTypePrintouts) ids << row.id;
+    return ids;
+  }
+
+  Json updates() const { return bodiesTo("update"); }
+
+  std::unique_ptr<PrintoutsBloc> bloc;
+  bool granted = true;
+  int accessAsked = 0;
+  int notificationReloads = 0;
+  int notificationLoadings = 0;
+};
+
+TEST_F(PrintoutsBlocTest, TaskFiltersListWhatTheDispatchWrote) {
+  struct Case {
+    PrinterTask task;
+    QStringList ids;  // newest first
+  } cases[] = {
+      {PrinterTask::failed, {"17", "14", "13", "12"}},
+      {PrinterTask::printed, {"11"}},
+      {PrinterTask::removed, {"16"}},
+      {PrinterTask::all, {"17", "16", "15", "14", "13", "12", "11"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(settle(PrintoutsFilterByTaskEvent{c.task}).status, PrintoutsBlocStatus::completed);
+    EXPECT_EQ(listed(), c.ids) << int(c.task);
+  }
+  EXPECT_EQ(bloc->state().printers.size(), 2u);
+  EXPECT_EQ(bloc->state().documentTypePrintouts.front().workplaceName, "Other venue");
+}
+
+TEST_F(PrintoutsBlocTest, FailedPrintoutNotificationsAreThisWorkplacesFailuresOnly) {
+  GetRemotePrintouts printouts(devices, std::make_shared<GetLocalPrinters>(devices),
+                               std::make_shared<GetLocalWorkplace>(std::make_shared<VenueRepositoryImpl>(
+                                   std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>())));
+  QStringList ids;
+  for (const PrintQueue& row : run(printouts.handle(PrintoutConditions::failedOfWorkplace("1"), 100))) ids << row.id;
+  EXPECT_EQ(ids, (QStringList{"12", "13", "14"}));
+  EXPECT_FALSE(PrintoutConditions::failedOfWorkplace("1 OR 1=1").has_value());
+}
+
+TEST_F(PrintoutsBlocTest, PrinterChoiceNarrowsTheListUntilAllPrintersAreChosenAgain) {
+  settle(PrintoutsFilterByPrinterEvent{QStringLiteral("8")});
+  EXPECT_EQ(listed(), (QStringList{"14", "13"}));
+  EXPECT_EQ(bloc->state().printer, "8");
+  settle(PrintoutsFilterByPrinterEvent{std::nullopt});
+  EXPECT_EQ(listed(), (QStringList{"17", "14", "13", "12"}));
+  EXPECT_FALSE(bloc->state().printer.has_value());
+}
+
+TEST_F(PrintoutsBlocTest, RowActionsSendTheirValuesAndReload) {
+  settle(PrintoutsReprintPrintoutEvent{QStringLiteral("12"), false});
+  ASSERT_TRUE(waitForPrints(1));
+  Json reset = updates()[0]["data"];
+  EXPECT_EQ(reset["id"], "12");
+  EXPECT_EQ(reset["attempt_count"], "0");
+  EXPECT_TRUE(reset.contains("printed_dt") && reset["printed_dt"].is_null());
+  EXPECT_TRUE(reset.contains("last_result") && reset["last_result"].is_null());
+  EXPECT_EQ(json::text(serverRow("12"), "last_result"), "Printing is done");
+
+  const auto before = updates().size();
+  EXPECT_EQ(settle(PrintoutsStopPrintoutEvent{QStringLiteral("13"), false}).status, PrintoutsBlocStatus::completed);
+  EXPECT_EQ(updates()[before]["data"], (Json{{"attempt_count", "5"}, {"id", "13"}}));
+  // From the notifications dialog the notifications reload instead, and the list stays loading.
+  bloc->add(PrintoutsRemovePrintoutEvent{QStringLiteral("14"), true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notificationReloads == 1; }, 5000));
+  EXPECT_EQ(updates().back()["data"], (Json{{"mark_deleted", "1"}, {"id", "14"}}));
+  EXPECT_EQ(bloc->state().status, PrintoutsBlocStatus::loading);
+  EXPECT_EQ(accessAsked, 3);
+}
+
+TEST_F(PrintoutsBlocTest, RowActionsNeedTheRightAndAThisVenueRow) {
+  const auto before = updates().size();
+  EXPECT_EQ(settle(PrintoutsStopPrintoutEvent{std::nullopt, false}).error, "Printout id is null");
+  EXPECT_EQ(settle(PrintoutsRemovePrintoutEvent{QStringLiteral("17"), false}).error, "No access");
+  granted = false;
+  for (PrintoutsEvent event : std::vector<PrintoutsEvent>{
+           PrintoutsReprintPrintoutEvent{QStringLiteral("12"), false}, PrintoutsStopPrintoutEvent{QStringLiteral("12"), false},
+           PrintoutsRemovePrintoutEvent{QStringLiteral("12"), false}, PrintoutsReprintAllPrintoutsEvent{},
+           PrintoutsStopAllPrintoutsEvent{}, PrintoutsRemoveAllPrintoutsEvent{}}) {
+    const PrintoutsState& state = settle(event);
+    EXPECT_EQ(state.status, PrintoutsBlocStatus::error);
+    EXPECT_EQ(state.error, "No access");
+  }
+  EXPECT_EQ(updates().size(), before);
+  EXPECT_EQ(fake.connectionCount(), 0);
+}
+
+TEST_F(PrintoutsBlocTest, RemoveAllSendsOneBatchOfThisVenuesSelectedRows) {
+  settle(PrintoutsRemoveAllPrintoutsEvent{});
+  const Json batch = updates();
+  ASSERT_EQ(batch.size(), 1u);
+  QStringList ids;
+  for (const Json& row : batch[0]["data"]) {
+    EXPECT_EQ(row["mark_deleted"], "1");
+    ids << json::qs(row["id"].get<std::string>());
+  }
+  EXPECT_EQ(ids, (QStringList{"12", "13", "14"}));
+
+  // Nothing selected: no request, and the list reloads.
+  settle(PrintoutsFilterByTaskEvent{PrinterTask::printed});
+  settle(PrintoutsFilterByPrinterEvent{QStringLiteral("8")});
+  EXPECT_EQ(settle(PrintoutsRemoveAllPrintoutsEvent{}).status, PrintoutsBlocStatus::completed);
+  EXPECT_EQ(updates().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "domain/order/order_line_operations_fixture.h"
+
+namespace {
+
+class OrderStoreTest : public OrderLineOperationsTest {
+ protected:
+  // A new order with one unsaved line of item 2000 (6.5).
+  void openWithLine(const QStringList& labels = {QStringLiteral("1")}) {
+    openNewOrder();
+    bloc->tabs.seatLabels = labels;
+    for (int tab = 0; tab < labels.size(); ++tab) bloc->tabs.seatOrders[tab];
+    addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+    server.clearRequests();
+    states.clear();
+  }
+
+  OrderEventSubmitted submitOf() { return OrderEventSubmitted{QStringLiteral("101"), DOrderType::tableService}; }
+
+  static std::vector<qint64> marksOf(const Json& lines) {
+    std::vector<qint64> marks;
+    for (const Json& line : lines) marks.push_back(QString::fromStdString(line["printed"].get<std::string>()).toLongLong());
+    return marks;
+  }
+};
+
+TEST_F(OrderStoreTest, ANewOrderIsCreatedAndSentToTheKitchen) {
+  openWithLine();
+  add(submitOf());
+  const auto submitted = waitFor<OrderSubmittedSuccessfully>();
+  ASSERT_EQ(submitted.size(), 1u);
+  waitFor<OrderLoaded>();
+  settle();
+  ASSERT_EQ(creates().size(), 1);
+  const Json body = creates().front().json();
+  const QString id = QString::fromStdString(body["d_order"]["id"].get<std::string>());
+  const Json stored = orders().order(id)["d_order"];
+  const QString idout = stored["idout"].is_string() ? QString::fromStdString(stored["idout"].get<std::string>()) : "";
+  EXPECT_EQ(submitted.front()->orderNumber, idout.isEmpty() || idout == "null" ? id : idout);
+  EXPECT_EQ(marksOf(body["t_order"]), std::vector<qint64>{1});
+  EXPECT_EQ(kitchen->tickets, QStringList{id});
+  EXPECT_FALSE(bloc->isChanged);
+  EXPECT_EQ(bloc->dOrder.id, id);
+}
+
+TEST_F(OrderStoreTest, APrintThatClosesSendsEveryLineAndLeavesForTheTables) {
+  openWithLine();
+  add(OrderEventPrint{QStringLiteral("101"), DOrderType::tableService, true, true, std::nullopt});
+  const auto left = waitFor<OrderNavigateToTables>();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left.front()->printBill);
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_EQ(marksOf(creates().front().json()["t_order"]), std::vector<qint64>{1});
+  EXPECT_EQ(kitchen->tickets, QStringList{bloc->dOrder.id});
+  EXPECT_TRUE(of<OrderSubmittedSuccessfully>().empty());
+}
+
+TEST_F(OrderStoreTest, ASaveStoresWithoutSendingAndLoadsTheOrderAgain) {
+  openWithLine();
+  add(OrderSaveEvent{QStringLiteral("101"), DOrderType::tableService, false, std::nullopt});
+  const auto loaded = waitFor<OrderLoaded>();
+  settle();
+  ASSERT_EQ(creates().size(), 1);
+  EXPECT_EQ(marksOf(creates().front().json()["t_order"]), std::vector<qint64>{0});
+  EXPECT_TRUE(kitchen->tickets.isEmpty());
+  EXPECT_TRUE(loaded.front()->savingOrderWithoutSending);
+  EXPECT_FALSE(bloc->isChanged);
+  EXPECT_EQ(bloc->operationType, OrderOperationType::update);
+}
+
+TEST_F(OrderStoreTest, TheGuestCountFollowsTheSeatTabs) {
+  struct Case {
+    QStringList labels;
+    qint64 guests;
+  };
+  const Case cases[] = {{{"center", "1", "2"}, 2}, {{"center", "1", "2", "3"}, 3}, {{"1"}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.labels.join(',').toStdString());
+    bloc = makeOperationsBloc();
+    openWithLine(c.labels);
+    add(submitOf());
+    spinUntil([&] { return !creates().isEmpty(); });
+    ASSERT_EQ(creates().size(), 1);
+    EXPECT_EQ(creates().front().json()["d_order"]["guestcount"], c.guests);
+    waitFor<OrderLoaded>();
+    settle();
+  }
+}
+
+TEST_F(OrderStoreTest, SavingWithoutSendingLeavesTheLinesUnsentAndPrintsNothing) {
+  openWithLine();
+  OrderEventSubmitted submit = submitOf();
+  submit.savingOrderWithoutSending = true;
+  add(submit);
+  spinUntil([&] { return !creates().isEmpty(); });
+  waitFor<OrderLoaded>();
+  settle();
+  EXPECT_EQ(marksOf(creates().front().json()["t_order"]), std::vector<qint64>{0});
+  EXPECT_TRUE(kitchen->tickets.isEmpty());
+}
+
+TEST_F(OrderStoreTest, AFailedCreateKeepsTheOrderOnScreenAndTheRetryIsTheSameOrder) {
+  openWithLine();
+  server.reply("/api/v1.9/addOrder", Json{{"error", true}, {"message", "Database is busy"}}, 500);
+  add(submitOf());
+  const auto failures = waitFor<OrderFailure>();
+  settle();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(of<OrderSubmittedSuccessfully>().empty());
+  EXPECT_TRUE(of<OrderLoaded>().empty());  // no load, no navigation
+  EXPECT_TRUE(bloc->isChanged);
+  ASSERT_EQ(linesOfTab(0).size(), 1u);
+  EXPECT_EQ(linesOfTab(0).front().printed, 0);
+  EXPECT_TRUE(kitchen->tickets.isEmpty());
+
+  server.removeHandler("/api/v1.9/addOrder");
+  states.clear();
+  add(submitOf());
+  waitFor<OrderSubmittedSuccessfully>();
+  const QList<RecordedRequest> sent = creates();
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0].json()["d_order"]["id"], sent[1].json()["d_order"]["id"]);
+  EXPECT_EQ(sent[0].json()["d_order"]["guid"], sent[1].json()["d_order"]["guid"]);
+  waitFor<OrderLoaded>();
+  settle();
+}
+
+TEST_F(OrderStoreTest, AFailedUpdateKeepsTheStoredOrderOnScreen) {
+  openStored(QStringLiteral("6201"));
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+  server.reply("/api/v1.9/updateOrder", Json{{"error", true}, {"message", "down"}}, 500);
+  states.clear();
+  add(submitOf());
+  const auto failures = waitFor<OrderFailure>();
+  settle();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures.front()->message, "Order is not updated!");
+  EXPECT_TRUE(of<OrderLoaded>().empty());
+  EXPECT_TRUE(bloc->isChanged);
+  EXPECT_EQ(bloc->getAllOrders().size(), 2u);
+  server.removeHandler("/api/v1.9/updateOrder");
+}
+
+TEST_F(OrderStoreTest, AStoredOrderWithoutSubtotalSendsEachLineOnce) {
+  TOrder free = lineOf(QStringLiteral("63011"), QStringLiteral("6301"), QStringLiteral("2000"), 1);
+  free.price = 0;
+  free.sum = 0;
+  free.salesum = 0;
+  openStored(QStringLiteral("6301"), {free});
+  TOrder added = lineOf(QStringLiteral("2"), QString(), QStringLiteral("2000"), 1);
+  added.price = 0;
+  added.discountamount = 1;
+  bloc->tabs.seatOrders[0].push_back(added);
+  add(submitOf());
+  spinUntil([&] { return !updates().isEmpty(); });
+  waitFor<OrderLoaded>();
+  settle();
+  const Json lines = updates().front().json()["t_order"];
+  QStringList ids;
+  for (const Json& line : lines) {
+    ids << QString::fromStdString(line["id"].get<std::string>());
+    EXPECT_EQ(line["discountamount"], 0);
+  }
+  ids.sort();
+  EXPECT_EQ(ids, (QStringList{"2", "63011"}));
+}
+
+TEST_F(OrderStoreTest, ANegativeCashTotalStoresNothing) {
+  openWithLine();
+  bloc->dOrder.discountamount = 100;
+  add(submitOf());
+  const auto failures = waitFor<OrderFailure>();
+  settle();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures.front()->message, "Discount produces a Negative Cash amount");
+  EXPECT_TRUE(creates().isEmpty());
+  EXPECT_TRUE(bloc->isChanged);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "server/local_server_fixture.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "app/startup/local_servers.h"
+#include "domain/rights/pin_encoding.h"
+#include "server/app_local_server.h"
+#include "server/socket_server.h"
+#include "server/token/local_server_token_maker.h"
+
+void LocalServerFixture::SetUp() {
+  RegisteredTerminal::SetUp();
+  token = LocalServerTokenMaker::encrypt(QByteArray(32, 'k'), QStringLiteral("employee:5:fixture"));
+  Json waiter = Json::object();
+  waiter["id"] = "5";
+  waiter["name"] = "Waiter";
+  waiter["isuser"] = "1";
+  waiter["password"] = json::utf8(PinEncoding::encodePin(QStringLiteral("1234")));
+  waiter["cookie_key"] = json::utf8(token);
+  waiter["mark_deleted"] = "0";
+  insert(QStringLiteral("s_employee"), Json::array({waiter}));
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("login"), QStringLiteral("waiter.cafe"));
+  LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
+  ServiceRegistry::instance().resetForTests();
+  run(configureDependencies());
+  ASSERT_TRUE(AppLocalServer::instance().isListening());
+}
+
+void LocalServerFixture::TearDown() {
+  LocalServers::stop();
+  LocalServers::configure({});
+  AppLocalServer::instance().setRequestLog(nullptr);
+  RegisteredTerminal::TearDown();
+}
+
+QByteArray LocalServerFixture::Answer::header(const QByteArray& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return {};
+}
+
+LocalServerFixture::Answer LocalServerFixture::call(const QByteArray& method, const QString& path,
+                                                    const QByteArray& body, const QByteArray& authorization) {
+  QNetworkAccessManager network;
+  QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(httpPort()).arg(path)));
+  if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  // A custom HEAD would wait for the body that the length announces.
+  QNetworkReply* reply = method == "HEAD" ? network.head(request) : network.sendCustomRequest(request, method, body);
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec();
+  Answer answer;
+  answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  answer.body = reply->readAll();
+  for (const auto& pair : reply->rawHeaderPairs()) answer.headers.append(pair);
+  reply->deleteLater();
+  return answer;
+}
+
+LocalServerFixture::Answer LocalServerFixture::send(const QByteArray& method, const QString& path, const Json& body) {
+  return call(method, QStringLiteral("/api/v1.9") + path, json::dump(body).toUtf8(), bearer());
+}
+
+void LocalServerFixture::insert(const QString& table, const Json& rows) {
+  Rows list(rows.begin(), rows.end());
+  run(LocalDB::instance().insertManyBatch(table, list));
+}
+
+Rows LocalServerFixture::query(const QString& sql, const Json& args) {
+  return run(LocalDB::instance().rawQuery(sql, args));
+}
+
+void LocalServerFixture::exec(const QString& sql) {
+  run(LocalDB::instance().rawUpdate(sql));
+}
+
+quint16 LocalServerFixture::httpPort() const {
+  return AppLocalServer::instance().port();
+}
+
+quint16 LocalServerFixture::pushPort() const {
+  return SocketServer::instance().port();
+}
+
+std::unique_ptr<LocalServerFixture::PushClient> LocalServerFixture::connectPushClient() {
+  auto client = std::make_unique<PushClient>();
+  client->socket = std::make_unique<QWebSocket>();
+  PushClient* raw = client.get();
+  QObject::connect(raw->socket.get(), &QWebSocket::textMessageReceived,
+                   [raw](const QString& text) { raw->received << text; });
+  QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(pushPort())));
+  request.setRawHeader("Authorization", bearer());
+  raw->socket->open(request);
+  const int before = SocketServer::instance().clientCount();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SocketServer::instance().clientCount() > before; }, 5000));
+  return client;
+}
+
+Json LocalServerFixture::nextMessage(PushClient& client) {
+  if (!QTest::qWaitFor([&] { return !client.received.isEmpty(); }, 5000)) return Json();
+  return json::parseOrNull(client.received.takeFirst());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWebSocket>
+
+#include <memory>
+
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "support/registered_terminal.h"
+
+// The venue's server terminal as the start-up brings it up, on free loopback
+// ports, over the demo account's real local database, with the employee 5
+// "Waiter" (password "1234") signed in as a client terminal.
+class LocalServerFixture : public RegisteredTerminal {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  struct Answer {
+    int status = 0;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    Json json() const { return json::parseOrNull(QString::fromUtf8(body)); }
+    QByteArray header(const QByteArray& name) const;
+  };
+
+  // A request to the local server; `authorization` is the whole header,
+  // none when empty.
+  Answer call(const QByteArray& method, const QString& path, const QByteArray& body, const QByteArray& authorization);
+  // With the signed-in waiter's token.
+  Answer send(const QByteArray& method, const QString& path, const Json& body);
+  Answer post(const QString& path, const Json& body) { return send("POST", path, body); }
+  Answer put(const QString& path, const Json& body) { return send("PUT", path, body); }
+
+  QByteArray bearer() const { return QByteArray("Bearer ") + token.toUtf8(); }
+  void insert(const QString& table, const Json& rows);
+  Rows query(const QString& sql, const Json& args = Json::array());
+  void exec(const QString& sql);
+
+  // A client terminal on the push server, signed in with the waiter's token;
+  // connected when this returns.
+  struct PushClient {
+    std::unique_ptr<QWebSocket> socket;
+    QStringList received;
+  };
+  std::unique_ptr<PushClient> connectPushClient();
+  // The next message the client receives, as JSON (null after 5 s without).
+  Json nextMessage(PushClient& client);
+
+  quint16 httpPort() const;
+  quint16 pushPort() const;
+
+  QString token;
+};

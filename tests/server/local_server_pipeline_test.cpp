@@ -1,0 +1,155 @@
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include "app/startup/local_servers.h"
+#include "server/app_local_server.h"
+#include "server/local_server_fixture.h"
+#include "server/local_server_router.h"
+
+namespace {
+
+using LocalServerPipelineTest = LocalServerFixture;
+
+const std::pair<const char*, const char*> kReplyHeaders[] = {
+    {"Access-Control-Allow-Origin", "*"},
+    {"Access-Control-Allow-Headers",
+     "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-Since,"
+     "Cache-Control,Content-Type,Content-Range,Range,x-uber-signature,x-postmates-signature"},
+    {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, PUT, DELETE, PATCH"},
+    {"Cache-Control", "no-store, no-cache, must-revalidate"},
+    {"Pragma", "no-cache"},
+    {"Expires", "Thu, 19 Nov 1981 08:52:00 GMT"},
+    {"Content-Type", "application/json; charset=utf-8"},
+    {"X-Frame-Options", "SAMEORIGIN"},
+    {"X-XSS-Protection", "1; mode=block"},
+    {"X-Content-Type-Options", "nosniff"},
+};
+
+TEST_F(LocalServerPipelineTest, EveryReplyCarriesTheHeaderSetWithoutCredentialsOrFalseProductNames) {
+  struct Case {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    int status;
+    QByteArray body;
+  };
+  const Case cases[] = {
+      {"OPTIONS on a route", "OPTIONS", "/api/v1.9/get", 200, ""},
+      {"OPTIONS on no route", "OPTIONS", "/nowhere/at/all", 200, ""},
+      {"status probe", "GET", "/api/v1.9/getStatus", 200, R"({"dbtype":"sqlite"})"},
+      {"HEAD of the status probe", "HEAD", "/api/v1.9/getStatus", 200, ""},
+      {"wrong method", "POST", "/api/v1.9/getStatus", 404, "Route not found"},
+      {"GET of a POST route", "GET", "/api/v1.9/get", 404, "Route not found"},
+      {"trailing slash", "GET", "/api/v1.9/get/", 404, "Route not found"},
+      {"token reply", "POST", "/api/v1.9/create", 200, R"({"error":"103","message":"Token is empty"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = call(c.method, QString::fromLatin1(c.path), "{}", {});
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_EQ(answer.body, c.body);
+    for (const auto& [name, value] : kReplyHeaders) EXPECT_EQ(answer.header(name), QByteArray(value)) << name;
+    EXPECT_TRUE(answer.header("Access-Control-Allow-Credentials").isEmpty());
+    EXPECT_TRUE(answer.header("Server").isEmpty());
+    EXPECT_TRUE(answer.header("X-Powered-By").isEmpty());
+  }
+}
+
+TEST_F(LocalServerPipelineTest, EachRequestWritesOneLogLine) {
+  QStringList lines;
+  AppLocalServer::instance().setRequestLog([&](const QString& line) { lines << line; });
+  call("GET", QStringLiteral("/api/v1.9/getStatus?probe=1"), {}, {});
+  call("OPTIONS", QStringLiteral("/x"), {}, {});
+  call("POST", QStringLiteral("/api/v1.9/nothing"), "{}", {});
+  ASSERT_EQ(lines.size(), 3);
+  const QString arrived = clock->now().toString(Qt::ISODateWithMs);
+  EXPECT_TRUE(lines[0].startsWith(arrived + QLatin1Char(' '))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" GET     [200] /api/v1.9/getStatus?probe=1"))) << lines[0].toStdString();
+  EXPECT_EQ(lines[0].mid(arrived.size() + 1, 15).trimmed().endsWith(QStringLiteral("ms")), true);
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" OPTIONS [200] /x"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" POST    [404] /api/v1.9/nothing"))) << lines[2].toStdString();
+}
+
+TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySixRowsAndOnlyTwoGoWithoutAToken) {
+  struct Row {
+    QByteArray method;
+    const char* path;
+    bool token;
+  };
+  const Row table[] = {
+      {"POST", "/getToken", false},
+      {"POST", "/getStructureSQLite", true},
+      {"GET", "/getStatus", false},
+      {"POST", "/getSyncListByDate", true},
+      {"POST", "/getWorkplaceToken", true},
+      {"POST", "/get", true},
+      {"POST", "/create", true},
+      {"PUT", "/update", true},
+      {"PUT", "/delete", true},
+      {"POST", "/getOrder", true},
+      {"POST", "/addOrder", true},
+      {"PUT", "/updateOrder", true},
+      {"POST", "/searchOrders", true},
+      {"POST", "/orders/payments/search", true},
+      {"POST", "/orders/payments/search/voided", true},
+      {"POST", "/getOrderShortlink", true},
+      {"POST", "/getReport", true},
+      {"POST", "/getReports", true},
+      {"POST", "/getDeliveryOrder", true},
+      {"POST", "/addDeliveryOrder", true},
+      {"PUT", "/updateDeliveryOrder", true},
+      {"POST", "/searchDeliveryOrder", true},
+      {"PUT", "/setDeliveryOrderStatus", true},
+      {"POST", "/push", true},
+      {"POST", "/sendSMS", true},
+      {"POST", "/sendEmail", true},
+      {"POST", "/searchGDBI", true},
+      {"POST", "/appList", true},
+      {"POST", "/getApp", true},
+      {"POST", "/account/apps", true},
+      {"POST", "/account/apps/install", true},
+      {"POST", "/account/apps/delete", true},
+      {"POST", "/AIChat", true},
+      {"POST", "/AIDataUpload", true},
+      {"POST", "/account/info", true},
+      {"POST", "/paymentGateway", true},
+  };
+  const auto& rows = AppLocalServer::instance().routes().rows();
+  ASSERT_EQ(rows.size(), std::size(table));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QString path = QStringLiteral("/api/v1.9") + QLatin1String(table[i].path);
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(rows[i].method, table[i].method);
+    EXPECT_EQ(rows[i].path, path);
+    EXPECT_EQ(rows[i].tokenRequired, table[i].token);
+    const Answer withoutToken = call(table[i].method, path, "{}", {});
+    EXPECT_EQ(withoutToken.status, 200);
+    EXPECT_EQ(withoutToken.json().value("error", Json()) == Json("103"), table[i].token);
+    const Answer forged = call(table[i].method, path, "{}", "Bearer forged");
+    EXPECT_EQ(forged.json().value("error", Json()) == Json("102"), table[i].token);
+  }
+}
+
+TEST_F(LocalServerPipelineTest, ASecondStartRegistersNothingTwiceAndKeepsItsListener) {
+  const size_t rows = AppLocalServer::instance().routes().rows().size();
+  const quint16 port = httpPort();
+  run(LocalServers::start());
+  EXPECT_EQ(AppLocalServer::instance().routes().rows().size(), rows);
+  EXPECT_EQ(httpPort(), port);
+  EXPECT_EQ(call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {}).body, R"({"dbtype":"sqlite"})");
+}
+
+TEST_F(LocalServerPipelineTest, TheStartUpServesTheStatusProbeOnPort36500) {
+  LocalServers::stop();
+  {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 36500)) GTEST_SKIP() << "port 36500 is taken on this machine";
+  }
+  LocalServers::configure({36500, 0, QHostAddress::LocalHost, {}});
+  run(LocalServers::start());
+  ASSERT_EQ(httpPort(), 36500);
+  EXPECT_EQ(call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {}).body, R"({"dbtype":"sqlite"})");
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "domain/rights/pin_encoding.h"
+#include "server/local_server_fixture.h"
+#include "server/local_server_tokens.h"
+#include "server/token/local_server_token_maker.h"
+
+namespace {
+
+class TokenRoutesTest : public LocalServerFixture {
+ protected:
+  void SetUp() override {
+    LocalServerFixture::SetUp();
+    insert(QStringLiteral("s_employee"),
+           Json::array({employee("6", "Касса", "9", "1"), employee("7", "Idle", "1234", "0"),
+                        employee("8", "Shared", "55", "1")}));
+    insert(QStringLiteral("t_workplace"),
+           Json::array({workplace("3", "Bar", "77", "0"), workplace("4", "Old", "77", "1"),
+                        workplace("9", "Shared", "55", "0")}));
+  }
+
+  static Json employee(const char* id, const char* name, const char* password, const char* isuser) {
+    Json row = Json::object();
+    row["id"] = id;
+    row["name"] = name;
+    row["password"] = json::utf8(PinEncoding::encodePin(QString::fromUtf8(password)));
+    row["isuser"] = isuser;
+    row["mark_deleted"] = "0";
+    return row;
+  }
+  static Json workplace(const char* id, const char* login, const char* password, const char* deleted) {
+    Json row = Json::object();
+    row["id"] = id;
+    row["login"] = login;
+    row["password"] = json::utf8(PinEncoding::encodePin(QString::fromUtf8(password)));
+    row["apid"] = "1";
+    row["mark_deleted"] = deleted;
+    return row;
+  }
+
+  Answer login(const QString& name, const Json& password) {
+    Json body = Json::object();
+    body["login"] = json::utf8(name);
+    body["password"] = password;
+    return call("POST", QStringLiteral("/api/v1.9/getToken"), json::dump(body).toUtf8(), {});
+  }
+
+  QString storedToken(const char* table, const char* id) {
+    Json args = Json::array();
+    args.push_back(id);
+    return json::text(query(QStringLiteral("SELECT cookie_key FROM ") + QLatin1String(table) +
+                                QStringLiteral(" WHERE id = ?"),
+                            args)
+                          .front(),
+                      "cookie_key");
+  }
+};
+
+TEST_F(TokenRoutesTest, ASignInAnswersTheExactReplyTextAndStoresTheTokenOfTheRow) {
+  struct Case {
+    const char* name;
+    const char* login;
+    const char* password;
+    const char* table;
+    const char* id;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"employee", "waiter.cafe", "1234", "s_employee", "5", R"("apid": null, "wpid": null, "employeeid": 5})"},
+      {"workplace", "bar.cafe", "77", "t_workplace", "3", R"("apid": 1, "wpid": 3, "employeeid": "0"})"},
+      {"employee over workplace", "shared.cafe", "55", "s_employee", "8",
+       R"("apid": null, "wpid": null, "employeeid": 8})"},
+      {"name before the first dot", "waiter.cafe.extra", "1234", "s_employee", "5",
+       R"("apid": null, "wpid": null, "employeeid": 5})"},
+      {"unicode lower case", "касса.cafe", "9", "s_employee", "6", R"("apid": null, "wpid": null, "employeeid": 6})"},
+      {"unicode upper case", "КАССА.cafe", "9", "s_employee", "6", R"("apid": null, "wpid": null, "employeeid": 6})"},
+  };
+  const QRegularExpression form(QStringLiteral("^\\{\"token\": \"([^\"]+)\", \"accid\": \"1\", (.*)$"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = login(QString::fromUtf8(c.login), Json(c.password));
+    EXPECT_EQ(answer.status, 200);
+    const QRegularExpressionMatch match = form.match(QString::fromUtf8(answer.body));
+    ASSERT_TRUE(match.hasMatch()) << answer.body.toStdString();
+    EXPECT_EQ(match.captured(2), QString::fromUtf8(c.tail));
+    const QString token = match.captured(1);
+    EXPECT_EQ(storedToken(c.table, c.id), token);
+    EXPECT_EQ(token.count(QLatin1Char('|')), 1);
+    EXPECT_EQ(token.section(QLatin1Char('|'), 1).size(), 24);
+    EXPECT_TRUE(token.endsWith(QStringLiteral("==")));
+    EXPECT_FALSE(token.contains(QLatin1Char('+')) || token.contains(QLatin1Char('/')));
+    EXPECT_TRUE(LocalServerTokens::hasIssuedForm(token));
+    EXPECT_FALSE(answer.json().is_null());
+  }
+}
+
+TEST_F(TokenRoutesTest, RefusedSignInsAnswerTheirMessageWithoutAnErrorKey) {
+  struct Case {
+    const char* name;
+    const char* login;
+    Json password;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"no workplace name", "waiter", Json("1234"), R"({"message":"incorrect login, no workplace name"})"},
+      {"empty name", ".cafe", Json("1234"), R"({"message":"Incorrect login or password"})"},
+      {"wrong password", "waiter.cafe", Json("4321"), R"({"message":"Incorrect login or password"})"},
+      {"empty password", "waiter.cafe", Json(""), R"({"message":"Incorrect login or password"})"},
+      {"no password", "waiter.cafe", Json(), R"({"message":"Incorrect login or password"})"},
+      {"employee who may not sign in", "idle.cafe", Json("1234"), R"({"message":"Incorrect login or password"})"},
+      {"deleted workplace", "old.cafe", Json("77"), R"({"message":"Incorrect login or password"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = login(QString::fromUtf8(c.login), c.password);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, QByteArray(c.body));
+  }
+  const Answer broken = call("POST", QStringLiteral("/api/v1.9/getToken"), R"({"login":"waiter.cafe","password":"hunter2)", {});
+  EXPECT_EQ(broken.json()["error"], "400");
+  // The failure is logged without what the decoder last read.
+  EXPECT_FALSE(broken.body.contains("hunter2"));
+}
+
+TEST_F(TokenRoutesTest, ANewSignInOfTheSameEmployeeRetiresTheOldTokenAndTheKeyIsDrawnOnce) {
+  const Answer first = login(QStringLiteral("waiter.cafe"), Json("1234"));
+  const QString firstToken = json::text(first.json(), "token");
+  const QString key = pref(QLatin1String(LocalServerTokenMaker::kKeyPreference));
+  EXPECT_EQ(QByteArray::fromBase64(key.toLatin1()).size(), 32);
+  token = firstToken;
+  EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::object()).body, "[]");
+
+  const Answer second = login(QStringLiteral("waiter.cafe"), Json("1234"));
+  EXPECT_NE(json::text(second.json(), "token"), firstToken);
+  EXPECT_EQ(pref(QLatin1String(LocalServerTokenMaker::kKeyPreference)), key);
+  EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::object()).body,
+            R"({"error":"102","message":"Token is invalid"})");
+  // The token names the row, never the password typed.
+  EXPECT_NE(LocalServerTokenMaker::payloadFor(QStringLiteral("employee"), QStringLiteral("5")),
+            LocalServerTokenMaker::payloadFor(QStringLiteral("employee"), QStringLiteral("5")));
+  const QByteArray fixedKey(32, 'x');
+  EXPECT_NE(LocalServerTokenMaker::encrypt(fixedKey, QStringLiteral("employee:5:a")),
+            LocalServerTokenMaker::encrypt(fixedKey, QStringLiteral("employee:5:a")));
+}
+
+TEST_F(TokenRoutesTest, AWorkplaceTokenIsIssuedOnlyForALiveWorkplace) {
+  struct Case {
+    const char* name;
+    QByteArray body;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"unknown id", R"({"id":"99"})", R"({"error":"400","message":".id is invalid"})"},
+      {"deleted workplace", R"({"id":"4"})", R"({"error":"400","message":".id is invalid"})"},
+      {"no id", R"({})", R"({"error":"400","message":".id is invalid"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), c.body, bearer());
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, QByteArray(c.reply));
+  }
+  const Answer broken = call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), "{broken", bearer());
+  EXPECT_EQ(broken.status, 200);
+  EXPECT_EQ(broken.json()["error"], "400");
+
+  const Answer issued = call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3})", bearer());
+  const Json reply = issued.json();
+  ASSERT_TRUE(reply.is_object()) << issued.body.toStdString();
+  EXPECT_EQ(reply["accid"], "1");
+  EXPECT_EQ(reply["apid"], "1");
+  EXPECT_EQ(reply["wpid"], "3");
+  EXPECT_EQ(reply["employeeid"], "0");
+  EXPECT_EQ(storedToken("t_workplace", "3"), json::text(reply, "token"));
+  EXPECT_EQ(issued.body.left(10), QByteArray(R"({"token":")"));
+}
+
+}  // namespace

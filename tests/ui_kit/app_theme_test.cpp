@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "ui_kit/theme/app_theme.h"
+#include "ui_kit/theme/custom_typography.h"
+#include "ui_kit/theme/velmar_theme.h"
+
+namespace {
+
+QColor argb(QRgb v) {
+  return QColor::fromRgba(v);
+}
+
+struct Named {
+  const char* name;
+  VelmarThemeData theme;
+};
+
+std::vector<Named> allThemes() {
+  return {{"light", AppTheme::light()},
+          {"dark", AppTheme::dark()},
+          {"dravon light", AppTheme::dravon(true)},
+          {"dravon dark", AppTheme::dravon(false)},
+          {"quenda", AppTheme::quenda()}};
+}
+
+}  // namespace
+
+TEST(AppThemes, LightAndDarkCarryTheirSchemesAndTheLightKitExtensions) {
+  const VelmarThemeData light = AppTheme::light();
+  const VelmarThemeData dark = AppTheme::dark();
+  EXPECT_TRUE(light.useMaterial3);
+  EXPECT_FALSE(light.colorScheme.dark);
+  EXPECT_TRUE(dark.colorScheme.dark);
+  EXPECT_EQ(light.primaryColor, argb(0xFFE4EEFB));
+  EXPECT_EQ(light.colorScheme.primary, argb(0xFF2B63F3));
+  EXPECT_EQ(light.colorScheme.onPrimary, argb(0xFF000000));
+  EXPECT_EQ(dark.colorScheme.onPrimary, argb(0xFFFFFFFF));
+  EXPECT_EQ(dark.colorScheme.onSecondary, argb(0xFF000000));
+  EXPECT_EQ(dark.colorScheme.surface, argb(0xFF212121));
+  EXPECT_EQ(dark.colorScheme.surfaceTint, argb(0xFF212121));
+  EXPECT_EQ(light.scaffoldBackground, argb(0xFFFFFFFF));
+  EXPECT_EQ(dark.scaffoldBackground, argb(0xFF000000));
+  EXPECT_EQ(light.hintColor, argb(0xFFF5F5F5));
+  EXPECT_EQ(dark.hintColor, argb(0xFF424242));
+  EXPECT_EQ(dark.progressIndicatorColor, argb(0xFF2B63F3));
+  EXPECT_EQ(dark.inputLabelColor, argb(0xFFFFFFFF));
+  // Inside an application theme, kit components see the light kit scheme.
+  EXPECT_EQ(dark.kitColors.surface, argb(0xFFFFFFFF));
+  EXPECT_EQ(dark.kitColors, VelmarTheme::themeData().kitColors);
+}
+
+TEST(AppThemes, TooltipsShowNothingInEveryTheme) {
+  for (const Named& t : allThemes()) {
+    EXPECT_EQ(t.theme.tooltipBackground.alpha(), 0) << t.name;
+    EXPECT_EQ(t.theme.tooltipTextColor.alpha(), 0) << t.name;
+    EXPECT_TRUE(t.theme.tooltipExcludedFromSemantics) << t.name;
+    EXPECT_EQ(t.theme.kitText, VelmarTheme::themeData().kitText) << t.name;
+  }
+}
+
+TEST(AppThemes, RootThemeTakesTheKitExtensionsOfTheCurrentBrightness) {
+  const VelmarThemeData root = AppTheme::forRoot(AppInterface::velmarpos, false, true, false);
+  EXPECT_TRUE(root.colorScheme.dark);
+  EXPECT_EQ(root.kitColors.surface, argb(0xFF101518));
+  // Until the interface state has loaded, and on the customer display: light.
+  EXPECT_FALSE(AppTheme::forRoot(AppInterface::quenda, true, false, false).colorScheme.dark);
+  EXPECT_EQ(AppTheme::forRoot(AppInterface::quenda, true, true, true).scaffoldBackground, argb(0xFFFFFFFF));
+  EXPECT_EQ(AppTheme::forRoot(AppInterface::quenda, true, true, false).scaffoldBackground, argb(0xFF2C2B2C));
+  EXPECT_EQ(AppTheme::forRoot(AppInterface::yorv, true, true, false).scaffoldBackground, argb(0xFF293C43));
+}
+
+TEST(DravonTheme, BrightnessChangesTextIconsAndDrawerButKeepsSchemeAndScaffold) {
+  const VelmarThemeData light = AppTheme::dravon(true);
+  const VelmarThemeData dark = AppTheme::dravon(false);
+  for (const VelmarThemeData* t : {&light, &dark}) {
+    EXPECT_TRUE(t->colorScheme.dark);
+    EXPECT_EQ(t->colorScheme.primary, argb(0xFF293C43));
+    EXPECT_EQ(t->scaffoldBackground, argb(0xFF293C43));
+    EXPECT_EQ(t->appBarBackground, argb(0xFF293C43));
+    EXPECT_EQ(t->bottomSheetBackground, argb(0xFF4A637C));
+    EXPECT_EQ(t->progressIndicatorColor, argb(0xFFFFFFFF));
+    EXPECT_EQ(t->textTheme.labelLarge.color(), argb(0xFF293C43));
+    EXPECT_EQ(t->textTheme.labelLarge.weight(), 700);
+    EXPECT_EQ(t->textTheme.displayLarge.pixelSize(), 36);
+    EXPECT_EQ(t->textTheme.displayLarge.weight(), 200);
+  }
+  EXPECT_EQ(light.textTheme.bodyLarge.color(), argb(0xFF000000));
+  EXPECT_EQ(dark.textTheme.bodyLarge.color(), argb(0xFFFFFFFF));
+  EXPECT_EQ(light.iconColor, argb(0xFF000000));
+  EXPECT_EQ(dark.appBarIconColor, argb(0xFFFFFFFF));
+  EXPECT_EQ(light.drawerBackground, argb(0xFFFFFFFF));
+  EXPECT_EQ(dark.drawerBackground, argb(0xFF4A637C));
+  EXPECT_EQ(light.textTheme.titleSmall.pixelSize(), 16);
+}
+
+TEST(QuendaTheme, OwnTextsAndNoTitleSmallOfItsOwn) {
+  const VelmarThemeData q = AppTheme::quenda();
+  EXPECT_EQ(q.colorScheme.primary, argb(0xFF448AFF));
+  EXPECT_EQ(q.appBarBackground, argb(0xFF4A637C));
+  EXPECT_EQ(q.textTheme.labelLarge.color(), argb(0xFF4A637C));
+  EXPECT_EQ(q.textTheme.bodySmall.pixelSize(), 14);
+  EXPECT_EQ(q.textTheme.bodySmall.color(), argb(0xFFFFFFFF));
+  // The toolkit's default title-small serves.
+  EXPECT_EQ(q.textTheme.titleSmall.pixelSize(), 14);
+  EXPECT_EQ(q.textTheme.titleSmall.weight(), 500);
+}
+
+TEST(Typography, GettersLayFixedValuesOverTheThemeRoles) {
+  const VelmarThemeData q = AppTheme::quenda();
+  EXPECT_EQ(QuendaTypography(q).titleLarge(), q.textTheme.titleLarge);
+  const VelmarTextStyle display = QuendaTypography(q).displayMedium();
+  EXPECT_EQ(display.pixelSize(), 24);
+  EXPECT_EQ(display.weight(), 400);
+  EXPECT_EQ(display.color(), q.textTheme.displayLarge.color());
+  EXPECT_EQ(QuendaTypography(q).labelLarge().color(), argb(0xFF4A637C));
+  EXPECT_EQ(QuendaTypography(q).labelLarge().weight(), 400);
+
+  const VelmarThemeData kit = VelmarTheme::themeData();
+  const VelmarTextStyle h5 = CustomTypography(kit).header5();
+  EXPECT_EQ(h5.pixelSize(), 16);
+  EXPECT_EQ(h5.weight(), 600);
+  EXPECT_TRUE(h5.ellipsis());
+  EXPECT_EQ(h5.family(), kit.textTheme.headlineSmall.family());
+  EXPECT_EQ(h5.letterSpacing(), kit.textTheme.headlineSmall.letterSpacing());
+  EXPECT_EQ(h5.color(), kit.colorScheme.onSurface);
+  EXPECT_EQ(CustomTypography(kit).header6().color(), argb(0xFF26292C));
+  EXPECT_EQ(CustomTypography(kit).caption().pixelSize(), 13);
+  EXPECT_EQ(CoreTextStyles::iInfoTitleBold(kit).color(), argb(0xFF2979FF));
+  EXPECT_EQ(CoreTextStyles::iErrorTitleBold(kit).weight(), 700);
+  EXPECT_EQ(CustomTextThemeExtensions::bodySmallBlack(kit).color(), argb(0xFF000000));
+  EXPECT_EQ(CoreColors::iShadow(), argb(0xFFE0E0E0));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+// Loads one piece of kit QML into an offscreen window for taps and checks.
+class KitQmlFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // `body` is QML after the imports of QtQuick and Velmar.UiKit.
+  QQuickItem* load(const QByteArray& body);
+  QQuickItem* find(const char* objectName) const;
+  QList<QQuickItem*> findAll(const char* objectName) const;
+  static QList<QQuickItem*> findAllIn(QQuickItem* under, const char* objectName);
+  static QQuickItem* findIn(QQuickItem* under, const char* objectName) {
+    const QList<QQuickItem*> all = findAllIn(under, objectName);
+    return all.isEmpty() ? nullptr : all.first();
+  }
+  // A press and release at the centre of `item` (or at `local` inside it).
+  void tap(QQuickItem* item, QPointF local = QPointF(-1, -1));
+  void press(QQuickItem* item);
+  void release(QQuickItem* item);
+  QPointF windowPoint(QQuickItem* item, QPointF local) const;
+
+  std::unique_ptr<QQuickWindow> window;
+  std::unique_ptr<QQmlEngine> engine;
+  std::unique_ptr<QQuickItem> root;
+};
