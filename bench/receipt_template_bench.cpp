@@ -5,126 +5,27 @@
 // per receipt, so a print server rendering a burst of receipts stays far
 // below the printers' own time.
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <qcoro/qcorotask.h>
-
-#include "core/paths.h"
-#include "core/storage/preference_store.h"
-#include "data/db/local_db.h"
-#include "data/db/shared_db.h"
-#include "data/repositories/local_settings_repository_impl.h"
-#include "data/sources/local/db_local_source_impl.h"
-#include "domain/usecases/settings/get_local_settings.h"
-#include "hardware/printer/templates.h"
+#include "payment_receipt_profile.h"
 
 namespace {
 
-Json receipt() {
-  Json items = Json::array();
-  for (int i = 0; i < 100; ++i)
-    items.push_back({{"title", "Item number " + std::to_string(i) + ", large"}, {"value", "$ 12.50"}});
-  Json tips = Json::array();
-  for (const char* name : {"15%", "18%", "20%"}) tips.push_back({{"name", name}, {"totalSum", "$ 1460.00"}});
-  const Json labels = {
-      {"employee", "Server"},     {"dateTitle", "Date"},           {"itemsOrdered", "Items"},
-      {"itemsSum", "Sum"},        {"subtotalTitle", "Subtotal"},   {"addedTaxesTitle", "Taxes"},
-      {"totalSumTitle", "Total"}, {"tipsName", "Tip suggestions"}, {"totalPaidTitle", "Total paid"},
-      {"license", "Velmar"},      {"signature", "Signature"},      {"copyTitle", ""}};
-  const Json content = {
-      {"logoFileName", "logo.png"},
-      {"companyName", "Bistro"},
-      {"address", "1 Main St"},
-      {"phone", "555-0100"},
-      {"orderId", "#12"},
-      {"note", ""},
-      {"paymentLabel", ""},
-      {"noteOrder", ""},
-      {"employee", "Anna"},
-      {"orderType", "Dine in"},
-      {"customer", ""},
-      {"customerPhone", ""},
-      {"customerAddress", ""},
-      {"tableName", "T4"},
-      {"createdDate", "03/05/2025"},
-      {"createdTime", "02:07 PM"},
-      {"isCenterItems", "false"},
-      {"items", items},
-      {"showSubtotal", "true"},
-      {"subtotal", "$ 1250.00"},
-      {"showDiscountSum", "false"},
-      {"showCashDiscount", "false"},
-      {"serviceSum", ""},
-      {"showTaxExempt", "false"},
-      {"isNotIncludedTaxes", "true"},
-      {"notIncludedTaxes", {{"State tax", "$ 80.00"}, {"City tax", "$ 20.00"}, {"Liquor tax", "$ 10.00"}}},
-      {"isIncludedTaxes", "false"},
-      {"feeSum", ""},
-      {"totalSum", "$ 1360.00"},
-      {"showsvc", ""},
-      {"totalSumSecondCurrency", ""},
-      {"totalSumCard", ""},
-      {"totalSumCash", ""},
-      {"paymentItem", Json::array({{{"name", "Cash"}, {"sum", "$ 1360.00"}}})},
-      {"showTendedSum", "false"},
-      {"showChangeSum", "false"},
-      {"isTotalPaid", "true"},
-      {"isFullyPaid", ""},
-      {"isRemainingBalance", ""},
-      {"showTipsSum", ""},
-      {"totalPaid", "$ 1360.00"},
-      {"paymentDataTerminal", Json::object()},
-      {"isPaymentDataTerminal", ""},
-      {"paymentDataFiscal", Json::object()},
-      {"isFiscal", ""},
-      {"isPaymentDataFiscal", ""},
-      {"isTipsSuggestions", "true"},
-      {"tipsSuggestions", tips},
-      {"isSignature", "true"},
-      {"lastBuild", "1.4.2"}};
-  return Json{{"labels", labels}, {"content", content}};
-}
-
 void BM_PaymentReceiptText(benchmark::State& state) {
-  QTemporaryDir dir;
-  Paths::setDocumentsDirOverride(dir.path());
-  Paths::setAppDataDirOverride(dir.path() + QStringLiteral("/app"));
-  QDir().mkpath(dir.path() + QStringLiteral("/app"));
-  PreferenceStore::instance().open(PreferenceStore::defaultPath());
-  PreferenceStore::instance().set("apid", "1");
-  PreferenceStore::instance().set("wpid", "1");
-  LocalDB& db = LocalDB::instance();
-  db.closeForTests();
-  QCoro::waitFor(db.init(QStringLiteral("bench")));
-  QCoro::waitFor(
-      db.rawUpdate(QStringLiteral("CREATE TABLE c_base_config (id TEXT PRIMARY KEY, key_name TEXT, key_value "
-                                  "TEXT, ap_id TEXT, wp_id TEXT, "
-                                  "dtedit TEXT, input_type TEXT, name TEXT, mark_deleted TEXT)")));
-  QCoro::waitFor(db.rawUpdate(
-      QStringLiteral("INSERT INTO c_base_config VALUES ('1', 'printouts.payment_receipt_text', '', '1', '1', "
-                     "'2026-01-01 10:00:00', 'text', 'printouts.payment_receipt_text', '0')")));
-  SharedDB::instance().resetForTests();
-  QCoro::waitFor(SharedDB::instance().init());
-
-  Templates templates(std::make_shared<GetLocalSettings>(
-      std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr)));
+  ReceiptTemplateProfile profile;
   const Json data = receipt();
   std::size_t lines = 0;
   for (auto _ : state) {
     const QStringList printed =
-        QCoro::waitFor(templates.receiptText(data, std::nullopt, TemplateType::paymentReceipt, 45));
+        QCoro::waitFor(profile.templates().receiptText(data, std::nullopt, TemplateType::paymentReceipt, 45));
     lines = std::size_t(printed.size());
     benchmark::DoNotOptimize(printed);
   }
   state.counters["lines"] = double(lines);
-  db.closeForTests();
 }
 
 }  // namespace
-
 BENCHMARK(BM_PaymentReceiptText)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {

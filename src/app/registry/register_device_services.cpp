@@ -23,7 +23,11 @@
 #include "domain/usecases/settings/get_local_print_queue_config.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/wizard/make_registration.h"
+#include "domain/settings/device_utils.h"
 #include "hardware/printer/print_busy_flag.h"
+#include "hardware/printer/printer.h"
+#include "platform/channels/local_socket_messenger.h"
+#include "platform/thermal_printer/device_node_thermal_printer.h"
 
 namespace {
 
@@ -50,6 +54,23 @@ void registerSources(ServiceRegistry& r) {
       []() { return std::make_shared<AIChatRepositoryImpl>(sl<AIChatRemoteSource>()); });
 }
 
+// What every print dispatch reaches besides the network: USB printers'
+// device nodes, and the Star and built-in printers' plug-ins in the device's
+// SDK host. The dispatch's own settings are filled in by whoever prints.
+void registerPrinterPlatform(ServiceRegistry& r) {
+  r.registerFactory<Printer::Options>([]() {
+    static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
+    static const auto thermal = std::make_shared<DeviceNodeThermalPrinter>();
+    auto options = std::make_shared<Printer::Options>();
+    options->messenger = messenger;
+    options->thermal = thermal;
+    const DeviceUtils& device = DeviceUtils::instance();
+    options->device = {.sunmi = device.isSunmi, .p2a11 = device.isP2A11, .valor = device.isNewlandOrQti,
+                       .pax = device.isPax};
+    return options;
+  });
+}
+
 }  // namespace
 
 void registerDeviceServices(ServiceRegistry& r) {
@@ -66,6 +87,7 @@ void registerDeviceServices(ServiceRegistry& r) {
   r.registerFactory<GetLocalPrintQueueConfig>(
       []() { return std::make_shared<GetLocalPrintQueueConfig>(sl<GetLocalSettings>()); });
   r.registerSingleton(std::make_shared<PrintBusyFlag>());
+  registerPrinterPlatform(r);
   withRepository<CreateRemotePrinters, DevicesRepository>(r);
   withRepository<UpdateRemotePrinters, DevicesRepository>(r);
   withRepository<DeleteRemotePrinters, DevicesRepository>(r);

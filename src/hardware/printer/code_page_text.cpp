@@ -18,6 +18,10 @@ struct IconvCloser {
 // One character at a time, so that a character the code page lacks is known
 // exactly and either fails the text or becomes "?".
 QByteArray convert(const QString& text, const char* charset, bool replace, bool* replaced) {
+  // Most printed lines are plain ASCII, which every printer code page keeps as it is.
+  bool ascii = true;
+  for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+  if (ascii) return text.toLatin1();
   iconv_t raw = iconv_open(charset, "UTF-8");
   if (raw == reinterpret_cast<iconv_t>(-1)) {
     throw RuntimeException(QStringLiteral("Unknown code page %1").arg(QLatin1String(charset)),

@@ -15,6 +15,13 @@ QString controlText(std::initializer_list<int> codes) {
   return text;
 }
 
+bool hasCyrillic(const QString& line) {
+  for (QChar c : line) {
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04ff) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 }  // namespace EscPosStream
@@ -78,7 +85,7 @@ QByteArray textJob(const TextJob& job) {
     if (line.contains(QLatin1String("#h"))) {
       bytes.append("\x1d\x42\x01", 3);
       w.remove(QStringLiteral("#h"));
-      w += reverseOff + sizeText;
+      w += job.sizeAfterHighlight ? reverseOff + sizeText : reverseOff;
     }
     if (line.contains(QLatin1String("#b"))) w.replace(QStringLiteral("#b"), reverseOff);
     if (line.contains(QLatin1String("#r"))) w.replace(QStringLiteral("#r"), reverseOn);
@@ -108,7 +115,7 @@ QByteArray textJob(const TextJob& job) {
       w.replace(kPrintTimePlaceholder, job.printedDateTime());
     }
     if (w.contains(QLatin1String("&qrText"))) w.clear();
-    if (!w.isEmpty()) bytes.append(CodePageText::encode(w));
+    if (!w.isEmpty()) bytes.append(CodePageText::encode(w, job.cyrillicInGb18030 && hasCyrillic(line) ? "GB18030" : "CP866"));
     bytes.append('\n');
   }
   bytes.append(kCut);

@@ -28,6 +28,10 @@ struct TextJob {
   std::optional<AppPrinterPaperSize> paperSize;
   // The text that replaces the print-time placeholder.
   std::function<QString()> printedDateTime;
+  // The Sunmi printer ends a "#h" line with reverse off alone and takes
+  // Cyrillic lines in GB18030.
+  bool sizeAfterHighlight = true;
+  bool cyrillicInGb18030 = false;
 };
 
 // Initialise, code table, sizes, the lines with their markers, the cut.

@@ -5,8 +5,17 @@
 #include "data/repositories/devices_repository.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
+#include "hardware/printer/forte_sunmi_printer.h"
 #include "hardware/printer/print_queue_lines.h"
+#include "hardware/printer/printer_extra.h"
+#include "hardware/printer/printer_ostrevan.h"
+#include "hardware/printer/printer_pax.h"
+#include "hardware/printer/printer_star.h"
 #include "hardware/printer/printer_star_matrix.h"
+#include "hardware/printer/printer_usb_ble.h"
+#include "hardware/printer/printer_valor.h"
+#include "platform/channels/binary_messenger.h"
+#include "platform/thermal_printer/device_node_thermal_printer.h"
 
 namespace {
 
@@ -39,6 +48,23 @@ int portOf(const SPrinter& printer) {
   return ok ? port : 9100;
 }
 
+RuntimeException notAvailable(AppPrinterType kind, const QString& method) {
+  return RuntimeException(printerTypeName(kind) + QStringLiteral(" printers are not available on this terminal"),
+                          kClass, method);
+}
+
+QString starPort(AppPrinterType kind, const QString& ip) {
+  return (kind == AppPrinterType::starUsb ? QStringLiteral("USB:") : QStringLiteral("TCP:")) + ip;
+}
+
+bool printable(const PrinterResponseStatus& status) { return status.isSuccess && status.modelName.has_value(); }
+
+void requirePaper(const SPrinter& printer) {
+  if (!printer.paperSizeValue) {
+    throw RuntimeException(QStringLiteral("The printer has no paper size"), kClass, QStringLiteral("devicePrint"));
+  }
+}
+
 }  // namespace
 
 struct Printer::Dispatch {
@@ -52,6 +78,17 @@ struct Printer::Dispatch {
 Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy, Options options)
     : repository_(std::move(repository)), busy_(busy), options_(std::move(options)) {
   if (!options_.lan.clock) options_.lan.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  if (!options_.thermal) options_.thermal = std::make_shared<DeviceNodeThermalPrinter>();
+  if (!options_.messenger) options_.messenger = std::make_shared<AbsentBinaryMessenger>();
+  if (!options_.windows.printedDateTime) options_.windows.printedDateTime = options_.lan.printedDateTime;
+}
+
+PrinterStar Printer::star() const {
+  return PrinterStar(std::make_shared<StarPrnt>(options_.messenger),
+                     {.clock = options_.lan.clock,
+                      .statusTimeoutMs = options_.starStatusTimeoutMs,
+                      .retryDelayMs = options_.lan.retryDelayMs,
+                      .printedDateTime = options_.lan.printedDateTime});
 }
 
 QString Printer::onlineStamp() const {
@@ -198,11 +235,124 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
       }
       co_await repository_->addStarQueue(false, d.printer.ip, *d.job.printDataImg);
       break;
+    case AppPrinterType::uSB:
+    case AppPrinterType::bluetooth: {
+      PrinterUsbBle usb(PrinterExtra::of(d.printer, *kind), options_.thermal, options_.lan.printedDateTime);
+      if (!co_await usb.connect()) {
+        co_await timeout(d);
+        co_return;
+      }
+      postPrinterStatus({PrinterStatusType::printing, d.description});
+      requirePaper(d.printer);
+      if (!co_await usb.printUsbBle(codePage, picture, lines, d.printer.fontSize, d.printer.paperSizeValue)) {
+        co_await updateResultError(d, PrinterStatusType::error);
+        co_return;
+      }
+      break;
+    }
+    case AppPrinterType::windows: {
+      postPrinterStatus({PrinterStatusType::printing, d.description});
+      if ((co_await PrinterWindows::getPrinterList(d.printer.ip, d.printer.port, options_.windows.listTimeoutMs))
+              .isEmpty()) {
+        co_await updateResultError(d, PrinterStatusType::timeout);
+        co_return;
+      }
+      PrinterWindows windows(d.printer, picture, d.job.printDataText ? std::optional(lines) : std::nullopt,
+                             options_.windows);
+      if (!co_await windows.handle()) {
+        co_await updateResultError(d, PrinterStatusType::error);
+        co_return;
+      }
+      break;
+    }
+    case AppPrinterType::star:
+    case AppPrinterType::starUsb:
+      if (!co_await printStar(d, *kind, picture, lines)) co_return;
+      break;
     default:
-      throw RuntimeException(printerTypeName(*kind) + QStringLiteral(" printers are not available on this terminal"),
-                             kClass, QStringLiteral("devicePrint"));
+      if (!co_await printBuiltIn(d, *kind, codePage, picture, lines)) co_return;
   }
   co_await updateResultSuccess(d);
+}
+
+QCoro::Task<bool> Printer::printStar(Dispatch& d, AppPrinterType kind, const std::optional<QByteArray>& picture,
+                                     const QStringList& lines) {
+  PrinterStar driver = star();
+  const QString port = starPort(kind, d.printer.ip);
+  const PrinterResponseStatus status = co_await driver.starPrinterGetStatus(port);
+  QStringList problems;
+  if (status.cutterError) problems << QStringLiteral("Cutter error");
+  if (status.coverOpen) problems << QStringLiteral("Cover open");
+  if (kind == AppPrinterType::starUsb && status.offline) problems << QStringLiteral("Printer is offline");
+  if (status.receiptPaperEmpty) problems << QStringLiteral("Out of paper");
+  if (status.overTemp) problems << QStringLiteral("Printer is overheating");
+  if (!problems.isEmpty()) {
+    d.job.lastResult = problems.join(QStringLiteral(", "));
+    postPrinterStatus({PrinterStatusType::error, problems.join(QStringLiteral(", ")) + ". " + d.description},
+                      kind == AppPrinterType::star ? std::optional(kPrintStatusMs) : std::nullopt);
+    co_await repository_->updatePrintQueue(PrintQueue(d.job));
+    co_return false;
+  }
+  if (printable(status)) {
+    postPrinterStatus({PrinterStatusType::printing, d.description});
+    co_await driver.startPrintToIp(port, picture, lines, d.printer.fontSize);
+    co_return true;
+  }
+  // A network printer that moved keeps its MAC address: find it there and remember where.
+  std::optional<PortInfo> found;
+  if (kind == AppPrinterType::star && !d.printer.mac.isEmpty()) found = co_await driver.search(d.printer.mac);
+  if (!found || !found->portName) {
+    co_await timeout(d);
+    co_return false;
+  }
+  postPrinterStatus({PrinterStatusType::printing, d.description});
+  co_await driver.startPrintToIp(*found->portName, picture, lines, d.printer.fontSize);
+  d.printer.ip = QString(*found->portName).remove(QStringLiteral("TCP:"));
+  co_await UpdateRemotePrinters(repository_).handle(d.printer.toJson(), d.printer.id);
+  co_return true;
+}
+
+QCoro::Task<bool> Printer::printBuiltIn(Dispatch& d, AppPrinterType kind, int codePage,
+                                        const std::optional<QByteArray>& picture, const QStringList& lines) {
+  const BuiltInPrinterDevice& device = options_.device;
+  const auto& printedDateTime = options_.lan.printedDateTime;
+  bool printed = false;
+  switch (kind) {
+    case AppPrinterType::sunmiPrinter:
+      if (!device.sunmi) throw notAvailable(kind, QStringLiteral("devicePrint"));
+      requirePaper(d.printer);
+      printed = co_await ForteSunmiPrinter(options_.messenger, printedDateTime)
+                    .print(codePage, picture, lines, d.printer.fontSize, d.printer.paperSizeValue);
+      break;
+    case AppPrinterType::OstrevanPrinter:
+      if (!device.p2a11) throw notAvailable(kind, QStringLiteral("devicePrint"));
+      printed = co_await PrinterOstrevan(options_.messenger, printedDateTime).print(picture, lines);
+      break;
+    case AppPrinterType::ValorPrinter:
+      if (!device.valor) throw notAvailable(kind, QStringLiteral("devicePrint"));
+      requirePaper(d.printer);
+      printed = co_await PrinterValor(options_.messenger, printedDateTime)
+                    .print(picture, lines, d.printer.fontSize, d.printer.paperSizeValue);
+      break;
+    case AppPrinterType::PaxPrinter: {
+      if (!device.pax) throw notAvailable(kind, QStringLiteral("devicePrint"));
+      PrinterPax pax(options_.messenger, options_.lan.clock, printedDateTime);
+      if (!co_await pax.connect()) {
+        co_await timeout(d);
+        co_return false;
+      }
+      requirePaper(d.printer);
+      printed = co_await pax.print(picture, lines, d.printer.paperSizeValue);
+      break;
+    }
+    case AppPrinterType::Landi:
+      throw RuntimeException(QStringLiteral("connect() is not implemented."), QStringLiteral("UnimplementedPrinter"),
+                             QStringLiteral("connect"));
+    default:
+      throw notAvailable(kind, QStringLiteral("devicePrint"));
+  }
+  if (!printed) co_await updateResultError(d, PrinterStatusType::error);
+  co_return printed;
 }
 
 QCoro::Task<> Printer::openCashDrawer(PrintQueue job) {
@@ -250,6 +400,37 @@ QCoro::Task<> Printer::drawerByKind(Dispatch& d) {
     }
   } else if (kind == AppPrinterType::starCloud) {
     co_await repository_->addStarQueue(true, d.printer.ip, QString());
+  } else if (kind == AppPrinterType::star || kind == AppPrinterType::starUsb) {
+    PrinterStar driver = star();
+    const QString port = starPort(*kind, d.printer.ip);
+    if (!printable(co_await driver.starPrinterGetStatus(port))) {
+      co_await timeout(d);
+      co_return;
+    }
+    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    co_await driver.startPrintOpenCashDrawer(port);
+  } else if (kind == AppPrinterType::sunmiPrinter) {
+    if (!options_.device.sunmi) throw notAvailable(*kind, QStringLiteral("openCashDrawer"));
+    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    co_await ForteSunmiPrinter(options_.messenger).openCashDrawer();
+  } else if (kind == AppPrinterType::windows) {
+    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    if (!co_await PrinterWindows(d.printer, std::nullopt, std::nullopt, options_.windows).openCashDrawer()) {
+      co_await updateResultError(d, PrinterStatusType::error);
+      postPrinterStatus({PrinterStatusType::error, d.description});
+      co_return;
+    }
+  } else if (kind == AppPrinterType::uSB) {
+    PrinterUsbBle usb(PrinterExtra::of(d.printer, *kind), options_.thermal);
+    if (!co_await usb.connect()) {
+      co_await timeout(d);
+      co_return;
+    }
+    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    if (!co_await usb.openCashDrawer()) {
+      co_await updateResultError(d, PrinterStatusType::error);
+      co_return;
+    }
   } else {
     co_await updateResultError(d, PrinterStatusType::error);
     co_return;
@@ -261,15 +442,7 @@ QCoro::Task<> Printer::testConnectDevices() {
   std::exception_ptr failure;
   try {
     for (SPrinter printer : co_await GetLocalPrinters(repository_).handle()) {
-      const auto kind = printerTypeByName(printer.type);
-      LanConnection connection;
-      if (kind == AppPrinterType::lan) {
-        connection = co_await PrinterLan(options_.lan).connectLan(printer.ip, portOf(printer), false);
-      } else if (kind == AppPrinterType::starMatrix) {
-        connection = co_await PrinterStarMatrix(options_.lan).connect(printer.ip, portOf(printer), false);
-      }
-      if (!connection) continue;
-      connection->disconnectFromHost();
+      if (!co_await probe(printer)) continue;
       printer.lastDtOnline = onlineStamp();
       co_await UpdateRemotePrinters(repository_).handle(printer.toLastDtJson(), printer.id);
     }
@@ -277,4 +450,66 @@ QCoro::Task<> Printer::testConnectDevices() {
     failure = std::current_exception();
   }
   if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("connectDeviceStartApp"));
+}
+
+QCoro::Task<bool> Printer::probe(const SPrinter& printer) {
+  const auto kind = printerTypeByName(printer.type);
+  if (!kind) co_return false;
+  LanConnection connection;
+  switch (*kind) {
+    case AppPrinterType::lan:
+      connection = co_await PrinterLan(options_.lan).connectLan(printer.ip, portOf(printer), false);
+      break;
+    case AppPrinterType::starMatrix:
+      connection = co_await PrinterStarMatrix(options_.lan).connect(printer.ip, portOf(printer), false);
+      break;
+    case AppPrinterType::uSB:
+      co_return co_await PrinterUsbBle(PrinterExtra::of(printer, *kind), options_.thermal).connect();
+    case AppPrinterType::star:
+    case AppPrinterType::starUsb:
+      co_return printable(co_await star().starPrinterGetStatus(starPort(*kind, printer.ip), false));
+    case AppPrinterType::PaxPrinter:
+      if (!options_.device.pax) co_return false;
+      co_return co_await PrinterPax(options_.messenger, options_.lan.clock).connect();
+    case AppPrinterType::windows:
+      co_return !(co_await PrinterWindows::getPrinterList(printer.ip, printer.port, options_.windows.listTimeoutMs))
+                     .isEmpty();
+    default:
+      // Bluetooth LE is not served here: nothing to probe.
+      co_return false;
+  }
+  if (!connection) co_return false;
+  connection->disconnectFromHost();
+  co_return true;
+}
+
+QCoro::Task<std::optional<PrinterStatusType>> Printer::checkCorrectSettings(std::optional<AppPrinterType> kind,
+                                                                           QString ip) {
+  std::optional<PrinterStatusType> problem;
+  std::exception_ptr failure;
+  try {
+    const auto onlyOn = [](bool device) {
+      return device ? std::nullopt : std::optional(PrinterStatusType::incorrectType);
+    };
+    if (kind == AppPrinterType::lan) {
+      // A Star printer answers its status; an ESC/POS one does not.
+      if ((co_await star().starPrinterGetStatus(QStringLiteral("TCP:") + ip, false)).isSuccess) {
+        problem = PrinterStatusType::incorrectType;
+      }
+    } else if (kind == AppPrinterType::starMatrix) {
+      const PrinterResponseStatus status = co_await star().starPrinterGetStatus(QStringLiteral("TCP:") + ip, false);
+      if (!status.isSuccess) problem = status.offline ? PrinterStatusType::offline : PrinterStatusType::incorrectType;
+    } else if (kind == AppPrinterType::sunmiPrinter || kind == AppPrinterType::OstrevanPrinter) {
+      problem = onlyOn(options_.device.sunmi);
+    } else if (kind == AppPrinterType::PaxPrinter) {
+      problem = onlyOn(options_.device.pax);
+    } else if (kind == AppPrinterType::ValorPrinter) {
+      problem = onlyOn(options_.device.valor);
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return problem;
+  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("checkCorrectSettings"));
+  std::rethrow_exception(failure);
 }

@@ -9,11 +9,16 @@
 
 #include "data/models/print_queue.h"
 #include "data/models/s_printer.h"
+#include "hardware/printer/built_in_printer_device.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer_lan.h"
 #include "hardware/printer/printer_status.h"
+#include "hardware/printer/printer_windows.h"
 
+class BinaryMessenger;
 class DevicesRepository;
+class PrinterStar;
+class ThermalPrinterPort;
 
 // Prints one job, or opens one drawer, on the printer the job names and
 // records the outcome on the job: one more attempt, the result text, the
@@ -24,6 +29,13 @@ class Printer {
     PrinterLan::Options lan;
     bool printDebug = false;
     QString deviceSn;
+    // USB printers; by default their device nodes.
+    std::shared_ptr<ThermalPrinterPort> thermal;
+    // The vendor plug-ins of the Star and built-in printers; by default none answers.
+    std::shared_ptr<BinaryMessenger> messenger;
+    PrinterWindows::Options windows;
+    int starStatusTimeoutMs = 3000;
+    BuiltInPrinterDevice device;
   };
 
   Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy, Options options);
@@ -32,6 +44,9 @@ class Printer {
   QCoro::Task<> openCashDrawer(PrintQueue job);
   // Stamps as online every printer that answers, one after the other.
   QCoro::Task<> testConnectDevices();
+  // The problem a printer of `kind` at `ip` would have, if any: a Star
+  // printer set up as an ESC/POS one, or a built-in printer on other hardware.
+  QCoro::Task<std::optional<PrinterStatusType>> checkCorrectSettings(std::optional<AppPrinterType> kind, QString ip);
 
   static QString description(const SPrinter& printer);
 
@@ -41,6 +56,12 @@ class Printer {
   QString onlineStamp() const;
 
   QCoro::Task<> printByKind(Dispatch& d, const QString& tag);
+  QCoro::Task<bool> printStar(Dispatch& d, AppPrinterType kind, const std::optional<QByteArray>& picture,
+                              const QStringList& lines);
+  QCoro::Task<bool> printBuiltIn(Dispatch& d, AppPrinterType kind, int codePage,
+                                 const std::optional<QByteArray>& picture, const QStringList& lines);
+  QCoro::Task<bool> probe(const SPrinter& printer);
+  PrinterStar star() const;
   QCoro::Task<> drawerByKind(Dispatch& d);
   QCoro::Task<> updateResultSuccess(Dispatch& d);
   QCoro::Task<> updateResultError(Dispatch& d, PrinterStatusType statusType);

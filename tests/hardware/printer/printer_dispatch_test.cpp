@@ -1,108 +1,6 @@
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-
-#include "core/status/bottom_status_bar_stream.h"
-#include "data/db/local_db.h"
-#include "data/repositories/devices_repository_impl.h"
-#include "data/sources/local/db_local_source_impl.h"
-#include "data/sources/remote/db_remote_source_impl.h"
-#include "golden_bytes.h"
-#include "hardware/printer/print_queue_lines.h"
-#include "hardware/printer/printer.h"
-#include "support/back_office_fixture.h"
-#include "support/fake_network_printer.h"
+#include "printer_dispatch_fixture.h"
 
 namespace {
-
-class PrinterDispatchTest : public BackOfficeFixture {
- protected:
-  void SetUp() override {
-    BackOfficeFixture::SetUp();
-    signInDirectly();
-    openLocalDb();
-    createLocalSchema();
-    QObject::connect(&BottomStatusBarStream::instance(), &BottomStatusBarStream::statusAdded, &context,
-                     [this](const BottomStatus& status) { shown << status.type.text; });
-  }
-
-  Printer printer(qint64 writeTimeoutMs = 5000) {
-    Printer::Options options;
-    options.lan = {.clock = clock,
-                   .connectTimeoutMs = writeTimeoutMs,
-                   .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }};
-    return Printer(repository, busy, options);
-  }
-
-  void addPrinter(const QString& id, const QString& type, const QString& port = {},
-                  const QString& paper = QStringLiteral("mm80")) {
-    Json args = Json::array({json::utf8(id), json::utf8(type), json::utf8(port), json::utf8(paper)});
-    run(LocalDB::instance().rawUpdate(
-        QStringLiteral("INSERT INTO s_printers (id, name, mark_deleted, type, ip, port, paper_size, code_page, "
-                       "font_size, text_size) VALUES (?1, ?1, '0', ?2, '127.0.0.1', ?3, ?4, '21', '3', '')"),
-        args));
-    Json row = Json::object();
-    row["id"] = json::utf8(id);
-    row["type"] = json::utf8(type);
-    account->putRows(QStringLiteral("s_printers"), Json::array({row}));
-  }
-
-  QString lanPort() const { return QString::number(fake.port()); }
-  QString description(const QString& type) const {
-    return QStringLiteral("127.0.0.1: ") + lanPort() + QStringLiteral(". Type: ") + type;
-  }
-
-  // The job as the queue stores it on the server before printing.
-  PrintQueue storedJob(const QString& printerId, std::optional<QStringList> lines = QStringList{"Tea"},
-                       bool drawer = false) {
-    PrintQueue job;
-    job.printerId = printerId;
-    job.wpId = QStringLiteral("1");
-    job.documentType = drawer ? QStringLiteral("openCashDrawer") : QStringLiteral("paymentReceipt");
-    if (drawer) job.drawerNeedOpen = QStringLiteral("1");
-    if (lines) job.printDataText = PrintQueueLines::encode(*lines);
-    EXPECT_TRUE(run(remote.addPrintQueue(job)).has_value());
-    return job;
-  }
-
-  Json serverJob(const PrintQueue& job) const {
-    const Json rows = account->rows(QStringLiteral("print_queue"), QStringLiteral("id = '") + job.id + "'");
-    return rows.empty() ? Json::object() : rows[0];
-  }
-
-  // Runs `task` until the driver waits out the pause before its second try,
-  // then moves the clock past it.
-  void runPastRetryPause(const std::function<QCoro::Task<>()>& start) {
-    const int sleepersBefore = clock->sleepers();
-    QCoro::Task<> task = start();
-    bool done = false;
-    auto watched = [&](QCoro::Task<> inner) -> QCoro::Task<> {
-      co_await std::move(inner);
-      done = true;
-    }(std::move(task));
-    while (clock->sleepers() == sleepersBefore && !done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    clock->advance(3000);
-    run(std::move(watched));
-  }
-
-  Json updatesOf(const char* table) const {
-    Json sent = Json::array();
-    for (const auto& request : server.requestsTo(QStringLiteral("/api/v1.9/update"))) {
-      const Json body = request.json();
-      if (body["table"] == table) sent.push_back(body["data"]);
-    }
-    return sent;
-  }
-  Json printerStamps() const { return updatesOf("s_printers"); }
-
-  QObject context;
-  QStringList shown;
-  PrintBusyFlag busy;
-  FakeNetworkPrinter fake;
-  DBRemoteSourceImpl remote;
-  std::shared_ptr<DevicesRepository> repository = std::make_shared<DevicesRepositoryImpl>(
-      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-};
 
 TEST_F(PrinterDispatchTest, PrintedLanJobIsRecordedAndThePrinterStamped) {
   addPrinter("7", "LAN", lanPort());
@@ -173,8 +71,12 @@ TEST_F(PrinterDispatchTest, FailedPrintsRecordTheFailureAndFreeTheQueue) {
       {"a write that never finishes", "lan", "mm80", flood, 300, "Error", "Error " + lanDesc},
       {"a letter the dot-matrix printer lacks", "starMatrix", "mm80", {QStringLiteral("Café")}, 5000, "Error",
        "Error " + description("starMatrix")},
-      {"a kind without a driver here", "windows", "mm80", {"Tea"}, 5000,
-       "windows printers are not available on this terminal", ""},
+      {"a Bluetooth LE printer, which this terminal cannot reach", "bluetooth", "mm80", {"Tea"}, 5000,
+       "Bluetooth LE printers are not available on this terminal",
+       "Error Error when connecting: Bluetooth LE printers are not available on this terminal"},
+      {"a built-in printer of another device", "sunmiPrinter", "mm80", {"Tea"}, 5000,
+       "sunmiPrinter printers are not available on this terminal", "Error Error when connecting: sunmiPrinter"},
+      {"a Landi printer", "Landi", "mm80", {"Tea"}, 5000, "connect() is not implemented.", "Error"},
   };
   int id = 10;
   for (const Case& c : cases) {
@@ -285,6 +187,28 @@ TEST_F(PrinterDispatchTest, ProbeStampsOnlyThePrintersThatAnswer) {
   stamped.sort();
   EXPECT_EQ(stamped, (QStringList{"1", "2"}));
   EXPECT_TRUE(shown.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrinterDispatchTest, AStarCloudJobHandsItsPictureToTheBackOfficeAndNeedsOne) {
+  addPrinter("3", "starCloud", {}, "mm80", QStringLiteral("00:11:62:aa:bb:cc"));
+  PrintQueue picture = storedJob("3", std::nullopt);
+  picture.printDataImg = QStringLiteral("iVBORw0KGgo=");
+  run(printer().devicePrint(QStringLiteral("addPrintQueue"), picture));
+  ASSERT_EQ(account->starJobs().size(), 1u);
+  EXPECT_EQ(account->starJobs()[0]["mac"], Json::array({"00:11:62:aa:bb:cc"}));
+  EXPECT_EQ(account->starJobs()[0]["logo"], "data:image/jpeg;base64,iVBORw0KGgo=");
+  EXPECT_EQ(json::text(serverJob(picture), "last_result"), "Printing is done");
+
+  PrintQueue text = storedJob("3");
+  run(printer().devicePrint(QStringLiteral("addPrintQueue"), text));
+  EXPECT_EQ(account->starJobs().size(), 1u);
+  EXPECT_EQ(json::text(serverJob(text), "last_result"), "data image is empty");
+  EXPECT_EQ(shown.last(), "data image is empty");
+  EXPECT_FALSE(busy.isPrinting());
 }
 
 }  // namespace

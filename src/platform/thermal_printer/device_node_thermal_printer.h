@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/thermal_printer/thermal_printer_port.h"
+
+// Linux: a USB printer is its device node (a USB line printer or a USB
+// serial port), named by the printer's address. The address comes from the
+// back office, so only character devices under the allowed prefixes are ever
+// opened. Bluetooth LE printers are not served.
+class DeviceNodeThermalPrinter : public ThermalPrinterPort {
+ public:
+  static QStringList defaultNodePrefixes();
+
+  explicit DeviceNodeThermalPrinter(QStringList nodePrefixes = defaultNodePrefixes(), int writeTimeoutMs = 5000);
+
+  QCoro::Task<bool> connect(ThermalPrinterDevice device) override;
+  QCoro::Task<> print(ThermalPrinterDevice device, QByteArray bytes) override;
+
+  // The node to open for `address`, or an empty text when it is not an allowed character device.
+  QString nodeFor(const QString& address) const;
+
+ private:
+  QStringList nodePrefixes_;
+  int writeTimeoutMs_;
+};
