@@ -87,10 +87,12 @@ TEST_F(PrinterLanTest, PrinterThatAnswersOnlyTheSecondConnectIsUsedAfterTheNotic
   PrinterLan driver = lan();
   LanConnection connection;
   bool done = false;
-  auto connecting = [&]() -> QCoro::Task<> {
+  // The closure must outlive the coroutine, which reaches the captures through it.
+  auto connect = [&]() -> QCoro::Task<> {
     connection = co_await driver.connectLan(QStringLiteral("127.0.0.1"), printer.port());
     done = true;
-  }();
+  };
+  auto connecting = connect();
   while (clock->sleepers() == 0 && !done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_FALSE(done);
   EXPECT_TRUE(shown.isEmpty());  // no notice before the 3 s pause

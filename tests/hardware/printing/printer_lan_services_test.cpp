@@ -56,10 +56,12 @@ TEST_F(PrinterLanServicesTest, ListsTheHostsThatAnswerWithinTheTimeOutOnly) {
   bool done = false;
   std::optional<QStringList> found;
   const QStringList hosts{"127.0.0.2", "127.0.0.1", "127.0.0.3"};
-  auto search = [&]() -> QCoro::Task<> {
+  // The closure must outlive the coroutine, which reaches the captures through it.
+  auto searching = [&]() -> QCoro::Task<> {
     found = co_await PrinterLanServices::getServersStream(hosts, printer.serverPort(), options);
     done = true;
-  }();
+  };
+  auto search = searching();
   // The listening printer answers at once and the closed port refuses; the
   // full listener keeps its attempt open until the clock passes 5 s.
   QTest::qWait(300);
