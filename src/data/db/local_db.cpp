@@ -20,6 +20,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
 #include "data/db/shared_db.h"
+#include "data/db/sqlite_column.h"
 
 namespace {
 
@@ -250,23 +251,6 @@ class LocalDB::Impl {
     for (const Json& arg : args) bind(stmt, index++, arg, operation);
   }
 
-  static Json columnValue(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-      case SQLITE_INTEGER:
-        return Json(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)));
-      case SQLITE_FLOAT:
-        return Json(sqlite3_column_double(stmt, column));
-      case SQLITE_TEXT:
-      case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-        const int size = sqlite3_column_bytes(stmt, column);
-        return Json(std::string(data ? data : "", static_cast<size_t>(size)));
-      }
-      default:
-        return Json();
-    }
-  }
-
   Rows select(const std::string& sql, const Json& args, const QString& operation) {
     sqlite3_stmt* stmt = prepare(sql, operation, true);
     Rows rows;
@@ -288,8 +272,8 @@ class LocalDB::Impl {
         auto& object = row.get_ref<Json::object_t&>();
         object.reserve(columns);
         for (int i = 0; i < columns; ++i) {
-          if (repeated[i]) row[names[i]] = columnValue(stmt, i);
-          else object.emplace_back(names[i], columnValue(stmt, i));
+          if (repeated[i]) row[names[i]] = sqliteColumnValue(stmt, i);
+          else object.emplace_back(names[i], sqliteColumnValue(stmt, i));
         }
         rows.push_back(std::move(row));
       }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/errors/exceptions.h"
+#include "data/db/sqlite_column.h"
 
 namespace {
 
@@ -51,23 +52,6 @@ bool onlySpaceOrSemicolons(const char* tail) {
     if (*tail != ';' && !std::isspace(static_cast<unsigned char>(*tail))) return false;
   }
   return true;
-}
-
-Json columnValue(sqlite3_stmt* stmt, int column) {
-  switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-      return Json(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT:
-      return Json(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-      const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-      const int size = sqlite3_column_bytes(stmt, column);
-      return Json(std::string(data ? data : "", static_cast<size_t>(size)));
-    }
-    default:
-      return Json();
-  }
 }
 
 void bind(sqlite3_stmt* stmt, int index, const Json& value) {
@@ -185,8 +169,8 @@ Rows ClientSqlReader::read(const QString& sql, const Json& args) {
     auto& object = row.get_ref<Json::object_t&>();
     object.reserve(columns);
     for (int i = 0; i < columns; ++i) {
-      if (repeated[i]) row[names[i]] = columnValue(stmt, i);
-      else object.emplace_back(names[i], columnValue(stmt, i));
+      if (repeated[i]) row[names[i]] = sqliteColumnValue(stmt, i);
+      else object.emplace_back(names[i], sqliteColumnValue(stmt, i));
     }
     rows.push_back(std::move(row));
   }
