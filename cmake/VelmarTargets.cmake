@@ -41,6 +41,13 @@ function(velmar_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING)
+  # QML modules: qmlcachegen's ahead-of-time C++ for bindings costs several
+  # seconds of -O2 compile per QML file and buys little on screens that are
+  # built once; the byte code still checks and precompiles every file.
+  get_target_property(qml_uri ${target} QT_QML_MODULE_URI)
+  if(qml_uri)
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
+  endif()
   if(NOT VELMAR_PCH)
     return()
   endif()
@@ -75,7 +82,7 @@ endfunction()
 # Unity builds compile a target's sources a batch at a time, which saves most
 # of the time spent instantiating the same templates in every file. They need
 # the precompiled header's settings, so VELMAR_PCH=OFF builds without them.
-option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" OFF)
+option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
 set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 # The names a source file keeps to itself: those declared at the top level of

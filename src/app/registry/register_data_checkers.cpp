@@ -70,7 +70,7 @@ void registerDataCheckers(ServiceRegistry& r) {
     // The terminals' batch figures are read by the card-terminal layer; until
     // it answers, no batch has figures and nothing is compared.
     services->batchInfo = [](const SPaymentDevice&, const Json&) {
-      return std::optional<PaymentDataBatchInfo>();
+      return std::optional<BatchFigures>();
     };
     return services;
   });

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "data/models/order_header.h"
 #include "domain/order/order_navigation.h"
 
-// Enumerations that route arguments carry. The subsystems that own them read
-// and write them; the router only passes them on (and the order guard reads
-// the order kind).
-
-// The order kinds in their declaration order (allTypes: no filter). The
-// stored `order_type` numbers are another mapping, kept by the order records.
-enum class DOrderType { allTypes, tableService, togo, delivery, pickUp, quickOrder, kiosk };
+// Enumerations that route arguments carry (the order kind, `DOrderType`, is
+// the order records'). The subsystems that own them read and write them; the
+// router only passes them on (and the order guard reads the order kind).
 
 enum class OrderListType { all, open, closed, pendingTips };
 enum class TipsFilterType { all, noTips };

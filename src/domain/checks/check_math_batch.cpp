@@ -88,7 +88,7 @@ QCoro::Task<QStringList> CheckMathBatch::differences() {
   queries["query0"] = json::utf8(query);
   const Json answer = co_await services_.getReports(std::move(queries));
   QStringList found;
-  const std::optional<PaymentDataBatchInfo> terminal = reportsFigures(device_) && services_.batchInfo
+  const std::optional<BatchFigures> terminal = reportsFigures(device_) && services_.batchInfo
                                                            ? services_.batchInfo(device_, closingBatchData_)
                                                            : std::nullopt;
   const Json rows = answer.is_object() ? answer.value("query0", Json()) : Json();

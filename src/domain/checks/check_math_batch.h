@@ -11,7 +11,7 @@
 #include "data/models/s_payment_device.h"
 
 // The figures a card terminal reports for a closed batch.
-struct PaymentDataBatchInfo {
+struct BatchFigures {
   double count = 0;
   double amount = 0;
   double taxes = 0;
@@ -29,7 +29,7 @@ class CheckMathBatch {
     // and "tips" of its payment rows in the current shift.
     std::function<QString(const QString& deviceId)> shiftSumQuery = &CheckMathBatch::shiftSumQuery;
     // The terminal's figures read from its closing-batch data.
-    std::function<std::optional<PaymentDataBatchInfo>(const SPaymentDevice&, const Json&)> batchInfo;
+    std::function<std::optional<BatchFigures>(const SPaymentDevice&, const Json&)> batchInfo;
     std::function<int()> digits = [] { return 2; };
   };
 

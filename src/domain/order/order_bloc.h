@@ -89,7 +89,7 @@ struct OrderBlocDependencies {
   std::shared_ptr<OrderOperations> orderOperations;
   std::shared_ptr<RemoveOperations> removeOperations;
   std::shared_ptr<GetLocalAddresses> getLocalAddresses;
-  std::shared_ptr<ReceiptKitchen> receiptKitchen;
+  std::shared_ptr<OrderKitchenTicket> receiptKitchen;
   std::shared_ptr<DeliveryBoard> deliveryBoard;
   std::shared_ptr<OrderStopList> stopList;
   std::shared_ptr<OrderScreenDialogs> dialogs;

@@ -11,6 +11,7 @@
 #include "core/json/json.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_item.h"
+#include "core/bloc/reset_events.h"
 #include "domain/order/modifier_rules.h"
 #include "domain/order/order_navigation.h"
 #include "domain/order/order_operation_ports.h"
@@ -57,8 +58,8 @@ struct OrderEventTabUpdated {
   int index = 0;
 };
 
-// Forgets the working order without emitting anything.
-struct OrderEventDisposed {};
+// OrderEventDisposed (reset_events.h) forgets the working order without
+// emitting anything.
 
 // Stamps (reset false) or clears (reset true) the stored order's last action.
 struct OrderEventDOrderLastActionChanged {

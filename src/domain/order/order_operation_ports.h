@@ -23,9 +23,9 @@
 
 // The kitchen ticket of one stored order: prints its lines marked for the
 // kitchen and the voids to print; handles its own errors.
-class ReceiptKitchen {
+class OrderKitchenTicket {
  public:
-  virtual ~ReceiptKitchen() = default;
+  virtual ~OrderKitchenTicket() = default;
   virtual QCoro::Task<> handle(QString orderId) = 0;
 };
 

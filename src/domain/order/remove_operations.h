@@ -17,7 +17,7 @@ class OrderMath;
 class OrderReasonsWriter;
 class OrderScreenDialogs;
 class OrderSession;
-class ReceiptKitchen;
+class OrderKitchenTicket;
 class TerminalScreenRoute;
 class UpdateRemoteOrder;
 
@@ -41,7 +41,7 @@ class RemoveOperations {
     std::shared_ptr<OrderMath> orderMath;
     std::shared_ptr<OrderSession> session;
     std::shared_ptr<OrderReasonsWriter> reasons;
-    std::shared_ptr<ReceiptKitchen> receiptKitchen;
+    std::shared_ptr<OrderKitchenTicket> receiptKitchen;
     std::shared_ptr<TerminalScreenRoute> terminalScreenRoute;
     std::shared_ptr<OrderScreenDialogs> dialogs;
   };

@@ -39,8 +39,8 @@ class CheckMathBatchTest : public OrdersBackOfficeTest {
   void check(const SPaymentDevice& d, const Json& figures) {
     CheckMathBatch::Services services;
     services.getReports = &postReportQueries;
-    services.batchInfo = [](const SPaymentDevice&, const Json& data) -> std::optional<PaymentDataBatchInfo> {
-      return PaymentDataBatchInfo{data.value("count", 0.0), data.value("amount", 0.0),
+    services.batchInfo = [](const SPaymentDevice&, const Json& data) -> std::optional<BatchFigures> {
+      return BatchFigures{data.value("count", 0.0), data.value("amount", 0.0),
                                   data.value("taxes", 0.0), data.value("tips", 0.0)};
     };
     run(CheckMathBatch(d, figures, services).check());

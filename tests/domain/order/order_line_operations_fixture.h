@@ -23,7 +23,7 @@ class RecordingReasons : public OrderReasonsWriter {
   std::vector<OrderReasonCreateRTableDetail> rows;
 };
 
-class RecordingKitchen : public ReceiptKitchen {
+class RecordingKitchen : public OrderKitchenTicket {
  public:
   QCoro::Task<> handle(QString orderId) override {
     tickets << orderId;

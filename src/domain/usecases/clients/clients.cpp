@@ -78,7 +78,7 @@ QCoro::Task<std::vector<SAddress>> GetLocalAddresses::handle(QString customCondi
 Row GetLocalAddresses::newAddressRow(const std::optional<QString>& city, const QString& fullAddress,
                                      const QString& name, const std::optional<QString>& state,
                                      const QString& tableName, const QString& tableRowId, const QString& unit,
-                                     const QString& postalCode, const AddressParts& parts) {
+                                     const QString& postalCode, const NewAddressParts& parts) {
   Row row = Json::object();
   row["id"] = json::utf8(OldUtils::getUniqueID());
   row["table_name"] = json::utf8(tableName);
@@ -100,7 +100,7 @@ Row GetLocalAddresses::newAddressRow(const std::optional<QString>& city, const Q
 QCoro::Task<Row> GetLocalAddresses::createNewAddress(std::optional<QString> city, QString fullAddress, QString name,
                                                      std::optional<QString> state, QString tableName,
                                                      QString tableRowId, QString unit, QString postalCode,
-                                                     AddressParts parts) {
+                                                     NewAddressParts parts) {
   Row row = newAddressRow(city, fullAddress, name, state, tableName, tableRowId, unit, postalCode, parts);
   co_return co_await repository_->createRemote(std::move(row), QString::fromLatin1(SAddress::table));
 }
@@ -109,7 +109,7 @@ QCoro::Task<Row> GetLocalAddresses::createClientAddress(std::optional<QString> c
                                                         QString fullAddress, QString name, QString unit,
                                                         std::optional<QString> state, QString postalCode) {
   Row row = newAddressRow(city, fullAddress, name, state, QString::fromLatin1(SClient::table), clientId, unit,
-                          postalCode, AddressParts());
+                          postalCode, NewAddressParts());
   co_return co_await repository_->createRemote(std::move(row), QString::fromLatin1(SAddress::table));
 }
 

@@ -58,7 +58,7 @@ class UpdateRemoteClients {
 };
 
 // The optional parts of a new address.
-struct AddressParts {
+struct NewAddressParts {
   std::optional<QString> building;
   std::optional<QString> country;
   std::optional<QString> entryCode;
@@ -75,7 +75,7 @@ class GetLocalAddresses {
   // Creates the row on the back office; empty parts are not sent.
   QCoro::Task<Row> createNewAddress(std::optional<QString> city, QString fullAddress, QString name,
                                     std::optional<QString> state, QString tableName, QString tableRowId, QString unit,
-                                    QString postalCode, AddressParts parts = {});
+                                    QString postalCode, NewAddressParts parts = {});
   QCoro::Task<Row> createClientAddress(std::optional<QString> city, QString clientId, QString fullAddress,
                                        QString name, QString unit, std::optional<QString> state, QString postalCode);
   QCoro::Task<Row> updateAddress(QString id, Row values);
@@ -83,7 +83,7 @@ class GetLocalAddresses {
   // The column map createNewAddress sends.
   static Row newAddressRow(const std::optional<QString>& city, const QString& fullAddress, const QString& name,
                            const std::optional<QString>& state, const QString& tableName, const QString& tableRowId,
-                           const QString& unit, const QString& postalCode, const AddressParts& parts);
+                           const QString& unit, const QString& postalCode, const NewAddressParts& parts);
 
  private:
   std::shared_ptr<ClientsRepository> repository_;

@@ -9,7 +9,7 @@
 #include "support/back_office_fixture.h"
 
 // Keeps what reaches the error logger as "Class/method", with the options.
-class RecordingSink : public ExceptionUtils::Sink {
+class DevicesRecordingSink : public ExceptionUtils::Sink {
  public:
   QStringList entries;
   QList<LogOptions> options;
@@ -33,5 +33,5 @@ class DevicesBackOfficeTest : public BackOfficeFixture {
     ExceptionUtils::setSink(sink);
   }
 
-  std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+  std::shared_ptr<DevicesRecordingSink> sink = std::make_shared<DevicesRecordingSink>();
 };

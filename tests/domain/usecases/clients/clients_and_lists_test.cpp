@@ -109,7 +109,7 @@ TEST_F(LocalListsTest, AddressesSendOnlyTheirGivenParts) {
   GetLocalAddresses addresses(repo);
   const Row row = GetLocalAddresses::newAddressRow(QStringLiteral("Almaty"), QString(), QString(), std::nullopt,
                                                    QStringLiteral("s_clients"), QStringLiteral("4"),
-                                                   QStringLiteral("12"), QStringLiteral("050000"), AddressParts());
+                                                   QStringLiteral("12"), QStringLiteral("050000"), NewAddressParts());
   QStringList keys;
   for (auto it = row.begin(); it != row.end(); ++it) keys << json::qs(it.key());
   EXPECT_EQ(keys, (QStringList{"id", "table_name", "table_row_id", "city", "postal_zip_code", "unit", "dtedit"}));
