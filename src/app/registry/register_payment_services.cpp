@@ -14,6 +14,7 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/forte_sunmi_request.h"
+#include "hardware/terminal/halyk_http_request.h"
 #include "hardware/terminal/halyk_tap2pay_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_request.h"
@@ -94,6 +95,9 @@ void registerPaymentServices(ServiceRegistry& r) {
     lan->log = gateway->log;
     providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
       return std::make_unique<KaspiRequest>(data, lan);
+    };
+    providers->sources[AppTerminalTypeProvider::halykHttp] = [lan](TerminalData& data) {
+      return std::make_unique<HalykHttpRequest>(data, lan);
     };
     auto sdk = std::make_shared<SdkChannelContext>();
     sdk->messenger = vendorSdkMessenger();
