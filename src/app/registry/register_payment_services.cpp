@@ -18,6 +18,7 @@
 #include "hardware/terminal/halyk_tap2pay_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_instant_funding.h"
+#include "hardware/terminal/netevia_pin_pad_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/pax_bank_app_request.h"
 #include "hardware/terminal/pax_request.h"
@@ -109,11 +110,15 @@ void registerPaymentServices(ServiceRegistry& r) {
     auto lan = std::make_shared<LanDeviceContext>();
     lan->http = std::make_shared<DioClient>();
     lan->log = gateway->log;
+    lan->instantFunding = gateway->instantFunding;
     providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
       return std::make_unique<KaspiRequest>(data, lan);
     };
     providers->sources[AppTerminalTypeProvider::halykHttp] = [lan](TerminalData& data) {
       return std::make_unique<HalykHttpRequest>(data, lan);
+    };
+    providers->sources[AppTerminalTypeProvider::neteviaPinPad] = [lan](TerminalData& data) {
+      return std::make_unique<NeteviaPinPadRequest>(data, lan);
     };
     auto sdk = std::make_shared<SdkChannelContext>();
     sdk->messenger = vendorSdkMessenger();
