@@ -184,21 +184,11 @@ QCoro::Task<> NeteviaPinPadRequest::handleSettlement(Json answer, TerminalResult
     const bool report = payload && payload->contains("report") && (*payload)["report"].is_object();
     if (data_.transactionType == T::closingBatch && report) {
       Json& totals = (*payload)["report"];
-      // The batch is closed whatever becomes of the deposit offer after it.
-      totals["instantFundingAmount"] = nullptr;
-      if (context_->instantFunding) {
-        const double amount = json::toDouble(gatewayText(totals.value("amount", Json())));
-        std::exception_ptr fundingFailure;
-        try {
-          const std::optional<QString> funded = co_await context_->instantFunding(amount);
-          if (funded) totals["instantFundingAmount"] = json::utf8(*funded);
-        } catch (...) {
-          fundingFailure = std::current_exception();
-        }
-        if (fundingFailure) {
-          result.errorMessage = QStringLiteral("instant funding: ") + ExceptionUtils::describe(fundingFailure);
-          co_await logText(kProvider + QStringLiteral(": ") + *result.errorMessage, QStringLiteral("handleResponse"));
-        }
+      const double amount = json::toDouble(gatewayText(totals.value("amount", Json())));
+      const std::optional<QString> refused = co_await offerClosedBatch(context_->instantFunding, amount, totals);
+      if (refused) {
+        result.errorMessage = refused;
+        co_await logText(kProvider + QStringLiteral(": ") + *refused, QStringLiteral("handleResponse"));
       }
     }
     result.data = TerminalFunctions::addPaymentData(data_, kProvider, std::move(answer));
