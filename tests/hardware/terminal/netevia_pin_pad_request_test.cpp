@@ -191,6 +191,7 @@ TEST_F(PinPadTest, OperationsThatCannotRunSendNothing) {
       {"refund of another provider", T::refund, "127.0.0.1", "", Json{{"netevia", Json::object()}},
        "Error: Incorrect payment data", ""},
       {"closed port", T::sale, "127.0.0.1", closedPort, std::nullopt, "", "is not reachable"},
+      {"closed WebSocket port", T::sale, "ws://127.0.0.1", closedPort, std::nullopt, "", "is not reachable"},
       {"no address", T::sale, "", "", std::nullopt, "", "is not reachable"},
   };
   for (const Case& c : cases) {
