@@ -162,6 +162,7 @@ void registerPrintServices(ServiceRegistry& r) {
       []() { return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency()); });
   r.registerSingleton(std::make_shared<PrintingQueueFactory>());
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
+  r.registerSingleton(std::make_shared<ReportCloseBatchFactory>());
   r.registerFactory<OpenCashDrawer>([]() {
     return std::make_shared<OpenCashDrawer>(sl<GetLocalDefaultPrinters>(),
                                             [] { return sl<PrintingQueueFactory>()->make(); });
