@@ -17,6 +17,8 @@ class BatchReportDialog;
 class PrintingQueue;
 class ReceiptKitchen;
 class ReportCloseBatch;
+class ReceiptPayment;
+struct ReceiptPaymentArgs;
 enum class AppTerminalTypeProvider;
 
 #include "display/printouts/printouts_bloc.h"
@@ -45,4 +47,10 @@ class ReportCloseBatchFactory {
  public:
   std::shared_ptr<ReportCloseBatch> make(const Json& batchData, AppTerminalTypeProvider provider, bool isBatchInfo,
                                          std::shared_ptr<BatchReportDialog> dialog = nullptr) const;
+};
+
+// The guest check or payment receipt of an order.
+class ReceiptPaymentFactory {
+ public:
+  std::shared_ptr<ReceiptPayment> make(const ReceiptPaymentArgs& args) const;
 };
