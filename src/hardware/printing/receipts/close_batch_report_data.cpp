@@ -7,17 +7,13 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "hardware/printing/receipts/json_fields.h"
 
 namespace {
 
 using P = AppTerminalTypeProvider;
 
-const Json& member(const Json& object, const char* key) {
-  static const Json none;
-  if (!object.is_object()) return none;
-  const auto it = object.find(key);
-  return it == object.end() ? none : *it;
-}
+const Json& member(const Json& object, const char* key) { return JsonFields::at(object, key); }
 
 Json objectOf(const Json& value) { return value.is_object() ? value : Json::object(); }
 
@@ -43,10 +39,7 @@ Json orEmpty(const Json& object, const char* key) {
 
 Json row(const QString& item, const Json& amount) { return Json{{"item", json::utf8(item)}, {"amount", amount}}; }
 
-QString plain(const Json& value) {
-  if (value.is_null()) return QString();
-  return json::textForm(value);
-}
+QString plain(const Json& value) { return JsonFields::text(value); }
 
 Json neteviaPinPadData(const Json& report) {
   Json data = Json::object();

@@ -3,23 +3,18 @@
 #include <stdexcept>
 
 #include "hardware/fiscal/fiscal_functions.h"
+#include "hardware/printing/receipts/json_fields.h"
 
 namespace {
 
-const Json& at(const Json& object, const char* key) {
-  static const Json none;
-  if (!object.is_object()) return none;
-  const auto it = object.find(key);
-  return it == object.end() ? none : *it;
-}
+using JsonFields::at;
+using JsonFields::text;
 
 const Json& required(const Json& object, const char* key) {
   const Json& value = at(object, key);
   if (!value.is_object()) throw std::invalid_argument(std::string("report without ") + key);
   return value;
 }
-
-QString text(const Json& value) { return value.is_null() ? QString() : json::textForm(value); }
 
 QString money(const Json& value) { return value.is_null() ? QString() : FiscalFunctions::billsCoinsToString(value); }
 

@@ -7,6 +7,7 @@
 
 #include "core/utils/masking.h"
 #include "core/utils/terminal_provider.h"
+#include "hardware/printing/receipts/json_fields.h"
 
 namespace {
 
@@ -14,20 +15,9 @@ using P = AppTerminalTypeProvider;
 
 constexpr int kReceiptWidth = 39;
 
-const Json& at(const Json& object, const char* key) {
-  static const Json none;
-  if (!object.is_object()) return none;
-  const auto it = object.find(key);
-  return it == object.end() ? none : *it;
-}
-
-const Json& path(const Json& object, std::initializer_list<const char*> keys) {
-  const Json* current = &object;
-  for (const char* key : keys) current = &at(*current, key);
-  return *current;
-}
-
-QString text(const Json& value) { return value.is_null() ? QString() : json::textForm(value); }
+using JsonFields::at;
+using JsonFields::path;
+using JsonFields::text;
 
 Json orEmpty(const Json& value) { return value.is_null() ? Json("") : value; }
 

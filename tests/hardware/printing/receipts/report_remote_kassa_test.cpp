@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "../printing_fixture.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "hardware/printer/printing_web_view.h"
@@ -57,7 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"/content/returnSell/cash", "5.0"}, ReportCase{"/content/returnBuy/sum", "8.0"},
                       ReportCase{"/content/returnBuy/change", ""}, ReportCase{"/content/buy/sum", ""},
                       ReportCase{"/content/buy/count", ""}, ReportCase{"/labels/sum/cash", "  Наличные"},
-                      ReportCase{"/labels/recieptFooter", "*** Конец отчета ***"}));
+                      ReportCase{"/labels/recieptFooter", "*** Конец отчета ***"}),
+    [](const auto& info) {
+      std::string name = info.param.pointer;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
 
 TEST(FiscalReportData, WebKassaReadsTheDataObject) {
   const Json answer = Json::parse(R"({"Data":{"TaxPayerName":"Bistro","ReportNumber":5,"Ofd":{"Name":"KazOFD"},
