@@ -16,6 +16,7 @@
 #include "hardware/printer/app_printer_functions.h"
 #include "hardware/printer/printing_web_view.h"
 #include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/report_remote_kassa.h"
 #include "data/db/shared_db.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/time_format_utils.h"
@@ -124,4 +125,13 @@ std::shared_ptr<ReportCloseBatch> ReportCloseBatchFactory::make(const Json& batc
                                                                 bool isBatchInfo,
                                                                 std::shared_ptr<BatchReportDialog> dialog) const {
   return std::make_shared<ReportCloseBatch>(closeBatchServices(), batchData, provider, isBatchInfo, std::move(dialog));
+}
+
+std::shared_ptr<ReportRemoteKassa> ReportRemoteKassaFactory::make(AppFiscalName service, const Json& report) const {
+  ReportRemoteKassa::Services s;
+  s.defaultPrinters = sl<GetLocalDefaultPrinters>();
+  s.templates = sl<Templates>();
+  s.webView = sl<PrintingWebView>();
+  s.queue = [] { return sl<PrintingQueueFactory>()->make(); };
+  return std::make_shared<ReportRemoteKassa>(std::move(s), service, report);
 }

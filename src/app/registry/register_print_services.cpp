@@ -164,6 +164,7 @@ void registerPrintServices(ServiceRegistry& r) {
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
   r.registerSingleton(std::make_shared<ReportCloseBatchFactory>());
   r.registerSingleton(std::make_shared<ReceiptPaymentFactory>());
+  r.registerSingleton(std::make_shared<ReportRemoteKassaFactory>());
   r.registerFactory<OpenCashDrawer>([]() {
     return std::make_shared<OpenCashDrawer>(sl<GetLocalDefaultPrinters>(),
                                             [] { return sl<PrintingQueueFactory>()->make(); });

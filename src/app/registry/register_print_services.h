@@ -18,6 +18,8 @@ class PrintingQueue;
 class ReceiptKitchen;
 class ReportCloseBatch;
 class ReceiptPayment;
+class ReportRemoteKassa;
+enum class AppFiscalName;
 struct ReceiptPaymentArgs;
 enum class AppTerminalTypeProvider;
 
@@ -53,4 +55,10 @@ class ReportCloseBatchFactory {
 class ReceiptPaymentFactory {
  public:
   std::shared_ptr<ReceiptPayment> make(const ReceiptPaymentArgs& args) const;
+};
+
+// The X or Z report a cash-register service answered, for the bill printers.
+class ReportRemoteKassaFactory {
+ public:
+  std::shared_ptr<ReportRemoteKassa> make(AppFiscalName service, const Json& report) const;
 };
