@@ -43,13 +43,17 @@ QCoro::Task<> ReceiptTest::handle() {
   co_await logged(QStringLiteral("ReceiptTest"), QStringLiteral("handle"), [this]() { return run(); });
 }
 
-QCoro::Task<> ReceiptTest::run() {
-  if (printer_.printTypeValue == AppPrintType::image) co_return;
+QCoro::Task<Json> ReceiptTest::getTestData() {
   const ReportEnvironment environment = co_await services_.environment();
   const auto qrRow = co_await services_.settings->getSettingByNameConfig(qrSettingKey);
   TestReceiptData data{.printer = printer_,
                        .qrData = qrRow && !qrRow->keyValue.isEmpty() ? qrRow->keyValue : defaultQrData};
-  const Json report = data.toJson(environment);
+  co_return data.toJson(environment);
+}
+
+QCoro::Task<> ReceiptTest::run() {
+  if (printer_.printTypeValue == AppPrintType::image) co_return;
+  const Json report = co_await getTestData();
   QStringList lines = co_await services_.templates->receiptText(report, printer_, TemplateType::testReceipt,
                                                                 ReportFrame::width(printer_));
   if (lines.isEmpty()) co_return;

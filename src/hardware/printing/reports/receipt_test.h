@@ -27,6 +27,8 @@ class ReceiptTest {
   ReceiptTest(ReportServices services, SPrinter printer);
 
   QCoro::Task<> handle();
+  // The page's map, its QR text as the venue set it.
+  QCoro::Task<Json> getTestData();
 
  private:
   QCoro::Task<> run();

@@ -248,4 +248,131 @@ TEST_F(ReportPrintingTest, EachReportGoesToItsPrintersWithItsKindAndMails) {
   EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join('\n').toStdString();
 }
 
+TEST_F(ReportPrintingTest, ReportsAreLaidOutAtEachPrintersOwnWidth) {
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_printers SET text_size = '32' WHERE id = '1'")));
+  ReportBatch batch(services(), {});
+  run(batch.handle());
+  ReportPrint print(services(), [] { return Json{{"content", Json{{"a", "1"}}}}; }, QStringLiteral("&hr(\"=\")"));
+  run(print.handle());
+  const std::vector<Job> printed = jobs();
+  ASSERT_EQ(printed.size(), 3u);
+  EXPECT_TRUE(printed[0].lines.contains(QString(32, QLatin1Char('-'))));  // batch, text printer of 32
+  EXPECT_EQ(printed[1].lines, QStringList{QString(32, QLatin1Char('='))});
+  EXPECT_EQ(printed[2].printer, "3");  // no width of its own
+  EXPECT_EQ(printed[2].lines, QStringList{QString(45, QLatin1Char('='))});
+}
+
+TEST_F(ReportPrintingTest, ReportWhoseMapCannotBeBuiltIsNeitherPrintedNorMailed) {
+  const qsizetype from = mailCount();
+  ReportPrint broken(services(), []() -> Json { throw std::runtime_error("no figures"); }, QStringLiteral("&hr(\"-\")"));
+  run(broken.handle());
+  env.orderSettings = Json{{"tips_deduction", "ten"}};
+  ReportWaiter waiter(services(), waiterState());
+  run(waiter.handle());
+  EXPECT_TRUE(jobs().empty());
+  EXPECT_TRUE(mailsSince(from, 0).isEmpty());
+  ASSERT_EQ(log->entries.size(), 2);
+  EXPECT_TRUE(log->entries[0].startsWith("ReportDaily/handle")) << log->entries[0].toStdString();
+  EXPECT_TRUE(log->entries[1].startsWith("ReportWaiter/getWaiterData")) << log->entries[1].toStdString();
+}
+
+TEST_F(ReportPrintingTest, MailedCopyEscapesWhatItShowsAndGoesOutWithoutPrinters) {
+  billPrinters({});
+  const qsizetype from = mailCount();
+  ReportPrint print(services(), [] { return Json{{"content", Json{{"name", "<b>Tea & Co</b>"}, {"sum", "$ 5.00"}}}}; },
+                    QStringLiteral("&row(\"{content.name}\";\"{content.sum}\")"));
+  run(print.handle());
+  EXPECT_TRUE(jobs().empty());
+  EXPECT_EQ(mailsSince(from, 2).join(" | ").toStdString(),
+            "ann.lee@bistro.test Daily Report | ann@bistro.test Daily Report");
+  const QString body = json::text(account->orders().emails()[from], "message");
+  EXPECT_TRUE(body.startsWith("<br>&lt;b&gt;Tea&nbsp;&amp;&nbsp;Co&lt;/b&gt;&nbsp;&nbsp;")) << body.toStdString();
+  EXPECT_TRUE(body.endsWith("&nbsp;$&nbsp;5.00")) << body.toStdString();
+  EXPECT_FALSE(body.contains("<b>"));
+}
+
+TEST_F(ReportPrintingTest, ClockStampDoesWhatItsSettingAsks) {
+  struct Case {
+    const char* setting;
+    int jobs;
+    QStringList mails;
+  };
+  const QStringList own = {"carl.b@bistro.test Waiter Clock Time Stamp", "carl@bistro.test Waiter Clock Time Stamp"};
+  // Bob's copies of the print queue go with each printed stamp.
+  const QStringList queueCopies = {"bob@bistro.test waiterReport", "bob@bistro.test waiterReport"};
+  const std::vector<Case> cases = {{R"({"print_stamp":"1"})", 2, queueCopies},
+                                   {R"({"send_email_stamp":"1"})", 0, own},
+                                   {R"({"print_stamp":"0","send_email_stamp":"0"})", 0, {}},
+                                   {"", 0, {}}};
+  for (const Case& c : cases) {
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name='report.wiater.clock_time_stamp'")));
+    setting(QStringLiteral("report.wiater.clock_time_stamp"), QString::fromLatin1(c.setting));
+    server.clearRequests();
+    const qsizetype from = mailCount();
+    ReportWaiterClockTimeStamp print(services(), stamp());
+    run(print.handle());
+    EXPECT_EQ(int(jobs().size()), c.jobs) << c.setting;
+    EXPECT_EQ(mailsSince(from, c.mails.size()).join(" | ").toStdString(), c.mails.join(" | ").toStdString())
+        << c.setting;
+  }
+  EXPECT_TRUE(log->entries.isEmpty());
+}
+
+TEST_F(ReportPrintingTest, ClockStampFailureIsLoggedAndNeverReachesTheClockIn) {
+  setting(QStringLiteral("report.wiater.clock_time_stamp"), QStringLiteral("{print"));
+  ReportWaiterClockTimeStamp print(services(), stamp());
+  bool completed = false;
+  auto watched = [&]() -> QCoro::Task<> {
+    co_await print.handle();
+    completed = true;
+  };
+  EXPECT_NO_THROW(run(watched()));
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(jobs().empty());
+  ASSERT_EQ(log->entries.size(), 1);
+  EXPECT_TRUE(log->entries[0].startsWith("ReportWaiter/handle"));
+}
+
+TEST_F(ReportPrintingTest, TestReceiptPrintsOnlyOnTheGivenPrinterUnlessItPrintsImages) {
+  ReceiptTest image(services(), printers["2"]);
+  run(image.handle());
+  EXPECT_TRUE(jobs().empty());
+  ReceiptTest text(services(), printers["1"]);
+  run(text.handle());
+  ASSERT_EQ(jobPrinters(), QStringList{"1"});
+  EXPECT_TRUE(jobs()[0].lines.filter("P1").size() >= 1);
+  EXPECT_TRUE(jobs()[0].lines.filter("Workplace").size() >= 1);
+  EXPECT_TRUE(log->entries.isEmpty());
+
+  // What the QR code reads is the venue's to choose.
+  EXPECT_EQ(run(text.getTestData())["qrData"], json::utf8(ReceiptTest::defaultQrData));
+  setting(ReceiptTest::qrSettingKey, QStringLiteral("https://bistro.test"));
+  EXPECT_EQ(run(text.getTestData())["qrData"], "https://bistro.test");
+}
+
+TEST_F(ReportPrintingTest, SalesOverviewFailureIsLoggedUnderItsOwnName) {
+  billPrinters({});
+  run(LocalDB::instance().rawUpdate(
+      QStringLiteral("UPDATE c_base_config SET key_value = '{broken' WHERE key_name = 'printers.settings'")));
+  ReportSalesOverview print(services(), {});
+  run(print.handle());
+  ASSERT_EQ(log->entries.size(), 1);
+  EXPECT_TRUE(log->entries[0].startsWith("ReportSalesOverview/handle")) << log->entries[0].toStdString();
+}
+
+// This workplace prints its own queue: the preview reaches the printer's
+// socket as written, the rule command as text.
+TEST_F(ReportPrintingTest, TemplatePreviewReachesThePrinterAsWritten) {
+  queueConfig(R"({"this_wp_print_queue":"1"})");
+  billPrinters({"1"});
+  ReceiptTemplate preview(services(), QStringLiteral("  &hr(\"-\")\n{content.name}"));
+  run(preview.handle());
+  ASSERT_TRUE(waitForPrints(1));
+  const QByteArray bytes = fake.received(0);
+  EXPECT_TRUE(bytes.contains("&hr(\"-\")"));
+  EXPECT_TRUE(bytes.contains("{content.name}"));
+  EXPECT_FALSE(bytes.contains(QByteArray(45, '-')));
+}
+
 }  // namespace
