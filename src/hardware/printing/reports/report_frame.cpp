@@ -70,8 +70,7 @@ QCoro::Task<> mailTo(const ReportServices& services, QStringList to, QStringList
   for (const QString& address : to) co_await services.sendEmail->handle(address, body, subject);
 }
 
-QCoro::Task<> mailSubscribers(const ReportServices& services, QStringList lines, QString subject) {
-  if (lines.isEmpty()) co_return;
+QCoro::Task<QStringList> subscriberAddresses(const ReportServices& services) {
   const std::vector<SEmployee> employees = co_await services.employees->handle();
   const TEmployeePopups popups = co_await services.subscriptions->handle();
   QStringList to;
@@ -83,7 +82,7 @@ QCoro::Task<> mailSubscribers(const ReportServices& services, QStringList lines,
       break;
     }
   }
-  co_await mailTo(services, to, lines, subject);
+  co_return to;
 }
 
 double parsedAmount(const QString& text) { return json::toDouble(text, 0); }

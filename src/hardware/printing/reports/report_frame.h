@@ -86,9 +86,9 @@ QCoro::Task<> queueOn(const ReportServices& services, std::vector<SPrinter> prin
 // The addresses of an `email` text that may hold several separated by ",".
 QStringList addresses(const QString& email);
 
-// Mails the printed lines as HTML to every address of every employee
-// subscribed to the shift-close reports.
-QCoro::Task<> mailSubscribers(const ReportServices& services, QStringList lines, QString subject);
+// Every address of every employee subscribed to the shift-close reports;
+// the subscriptions are pulled from the back office first.
+QCoro::Task<QStringList> subscriberAddresses(const ReportServices& services);
 // Mails the printed lines as HTML to each of `addresses`.
 QCoro::Task<> mailTo(const ReportServices& services, QStringList addresses, QStringList lines, QString subject);
 

@@ -1,6 +1,7 @@
 #include "hardware/printing/reports/report_print.h"
 
 #include "core/errors/logged.h"
+#include "core/money/money_settings.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
@@ -9,6 +10,11 @@
 namespace {
 
 const QString kDailySubject = QStringLiteral("Daily Report");
+
+// The expander's zero amounts carry the venue's currency symbol.
+GeneratorText generator(int width) {
+  return GeneratorText(width, MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")));
+}
 
 }  // namespace
 
@@ -25,17 +31,19 @@ QCoro::Task<> ReportPrint::handle() {
 
 QCoro::Task<> ReportPrint::run() {
   std::vector<SPrinter> printers = co_await ReportFrame::billPrinters(services_);
+  QStringList recipients;
+  if (sendsEmail_) recipients = co_await ReportFrame::subscriberAddresses(services_);
   const Json report = data_();
   if (!report.is_object() || report.empty()) throw std::runtime_error("the report has no data");
   const QString templateText = template_;
   ReportFrame::Render render = [&report, &templateText](const SPrinter&, int width) -> QCoro::Task<QStringList> {
-    co_return GeneratorText(width).templateToList(templateText, report);
+    co_return generator(width).templateToList(templateText, report);
   };
   co_await ReportFrame::queueOn(services_, std::move(printers), ReportPrinters::exceptImage,
                                 TemplateType::salesOverview, sendsEmail_, render);
   if (!sendsEmail_) co_return;
-  QStringList copy = GeneratorText(45).templateToList(templateText, report);
-  co_await ReportFrame::mailSubscribers(services_, std::move(copy), kDailySubject);
+  QStringList copy = generator(45).templateToList(templateText, report);
+  co_await ReportFrame::mailTo(services_, std::move(recipients), std::move(copy), kDailySubject);
 }
 
 Json ProductLabelData::toJson() const {

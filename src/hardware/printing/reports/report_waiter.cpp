@@ -28,6 +28,7 @@ QCoro::Task<> ReportWaiter::handle() {
 
 QCoro::Task<> ReportWaiter::run() {
   std::vector<SPrinter> printers = co_await ReportFrame::billPrinters(services_);
+  QStringList recipients = co_await ReportFrame::subscriberAddresses(services_);
   const ReportEnvironment environment = co_await services_.environment();
   const Json report = getWaiterData(environment);
   // The bare template would go to paper and to the managers otherwise.
@@ -39,5 +40,5 @@ QCoro::Task<> ReportWaiter::run() {
   co_await ReportFrame::queueOn(services_, std::move(printers), ReportPrinters::exceptImage,
                                 TemplateType::waiterReport, true, render);
   QStringList copy = co_await templates.receiptText(report, std::nullopt, TemplateType::waiterReport, 45);
-  co_await ReportFrame::mailSubscribers(services_, std::move(copy), QStringLiteral("Waiter Report"));
+  co_await ReportFrame::mailTo(services_, std::move(recipients), std::move(copy), QStringLiteral("Waiter Report"));
 }

@@ -278,13 +278,17 @@ TEST_F(ReportPrintingTest, ReportWhoseMapCannotBeBuiltIsNeitherPrintedNorMailed)
 
 TEST_F(ReportPrintingTest, MailedCopyEscapesWhatItShowsAndGoesOutWithoutPrinters) {
   billPrinters({});
+  // Bob subscribed on the back office since the last pull.
+  Json bob = popup("5", "2", "1", "0");
+  bob["dtedit"] = "2026-01-11 09:00:00";
+  account->putRows(QStringLiteral("t_employee_popup"), Json::array({bob}));
   const qsizetype from = mailCount();
   ReportPrint print(services(), [] { return Json{{"content", Json{{"name", "<b>Tea & Co</b>"}, {"sum", "$ 5.00"}}}}; },
                     QStringLiteral("&row(\"{content.name}\";\"{content.sum}\")"));
   run(print.handle());
   EXPECT_TRUE(jobs().empty());
-  EXPECT_EQ(mailsSince(from, 2).join(" | ").toStdString(),
-            "ann.lee@bistro.test Daily Report | ann@bistro.test Daily Report");
+  EXPECT_EQ(mailsSince(from, 3).join(" | ").toStdString(),
+            "ann.lee@bistro.test Daily Report | ann@bistro.test Daily Report | bob@bistro.test Daily Report");
   const QString body = json::text(account->orders().emails()[from], "message");
   EXPECT_TRUE(body.startsWith("<br>&lt;b&gt;Tea&nbsp;&amp;&nbsp;Co&lt;/b&gt;&nbsp;&nbsp;")) << body.toStdString();
   EXPECT_TRUE(body.endsWith("&nbsp;$&nbsp;5.00")) << body.toStdString();
