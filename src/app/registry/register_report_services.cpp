@@ -5,6 +5,7 @@
 #include "app/startup/old_platform_info.h"
 #include "core/build/build_utils.h"
 #include "core/clock.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/money_settings.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -27,6 +28,7 @@ QCoro::Task<ReportEnvironment> currentEnvironment() {
   env.datePattern = DateFormatUtils::instance().dateFormat();
   const QString time = TimeFormatUtils::instance().timeFormat();
   if (!time.isEmpty()) env.timePattern = time;
+  if (!AppLocalizations::instance().language().isEmpty()) env.locale = AppLocalizations::instance().language();
   env.version = sl<OldPlatformInfo>()->version();
   env.buildDate = BuildUtils::buildDate();
   env.venueId = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());

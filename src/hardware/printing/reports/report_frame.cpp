@@ -15,7 +15,7 @@ QString ReportEnvironment::dateTime(const QDateTime& value) const {
   const QString date = datePattern.isEmpty() || datePattern == QLatin1String("0") ? QStringLiteral("MM/dd/yyyy")
                                                                                    : datePattern;
   const QString time = timePattern.isEmpty() ? QStringLiteral("hh:mm a") : timePattern;
-  return IcuDateFormat(date + QLatin1Char(' ') + time).format(value.toLocalTime());
+  return IcuDateFormat(date + QLatin1Char(' ') + time, locale).format(value.toLocalTime());
 }
 
 QString ReportEnvironment::dateTimeOr(const std::optional<QDateTime>& value, const QString& absent) const {

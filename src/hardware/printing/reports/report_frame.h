@@ -31,6 +31,7 @@ class Templates;
 struct ReportEnvironment {
   QString datePattern = QStringLiteral("MM/dd/yyyy");
   QString timePattern = QStringLiteral("hh:mm a");
+  QString locale = QStringLiteral("en");  // the interface language the patterns are written in
   QString version;    // the application version
   QString buildDate;  // the eight-digit build code
   QString venueId;    // the preference "apid"

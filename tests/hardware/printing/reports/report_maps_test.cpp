@@ -146,6 +146,26 @@ TEST_F(ReportMapsTest, ShiftTimesPrintInTheSameLocalTimeAsThePeriod) {
   EXPECT_EQ(content["end_shift_time"], content["from"]);
 }
 
+TEST_F(ReportMapsTest, WaiterTemplatePrintsTheRowsItsFlagsAllow) {
+  WaiterReportState state;
+  state.employeeSummary = EmployeeSummaryModel{.fio = "Ann Lee", .tips = 20};
+  state.paymentMethods = {method("1", "Cash", 50)};
+  state.startShiftTime = kNow.addSecs(-3600);
+  for (const char* hours : {"0:00", "7:15"}) {
+    state.totalHours = QString::fromLatin1(hours);
+    ReportEnvironment env = environment();
+    env.orderSettings = Json{{"tips_deduction", "10"}};
+    const QStringList lines = render(TemplateText::waiterReportText(), WaiterReportData(state, env).toJson());
+    EXPECT_EQ(lines.filter(tr("reportsContentTotalHours")).size(), hours == std::string("0:00") ? 0 : 1) << hours;
+    EXPECT_EQ(lines.filter(tr("reportsContentCurrentShiftStart")).size(), 1);
+    EXPECT_EQ(lines.filter(tr("reportsContentCurrentShiftEnd")).size(), 1);
+    const QStringList drop = lines.filter(tr("reportsContentCashDrop"));
+    ASSERT_EQ(drop.size(), 1);
+    EXPECT_TRUE(drop[0].endsWith("$ 32.00"));
+    EXPECT_EQ(lines.filter(QStringLiteral("Ann Lee")).size(), 1);
+  }
+}
+
 TEST_F(ReportMapsTest, DeductionThatIsNoNumberGivesNoWaiterMap) {
   ReportEnvironment env = environment();
   env.orderSettings = Json{{"tips_deduction", "ten"}};
