@@ -32,6 +32,7 @@
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/get_remote_transactions.h"
+#include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -175,6 +176,14 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
   registerOrderOperations(r);
+  r.registerFactory<TableUtils>([]() {
+    return std::make_shared<TableUtils>(TableUtils::Services{
+        .updateRemoteOrder = sl<UpdateRemoteOrder>(),
+        .orderMath = sl<OrderMath>(),
+        .rights = sl<OrderRightsGate>(),
+        .newId = [] { return OldUtils::getUniqueID(); },
+    });
+  });
 
   r.registerFactory<OrderOperations>([]() {
     return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), sl<OrderReasonsWriter>());
