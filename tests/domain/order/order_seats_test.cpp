@@ -206,8 +206,9 @@ TEST_F(OrderSeatsTest, TheSeatGuardRefusesWhatWouldLoseTheTableOrItsMoney) {
     SCOPED_TRACE(c.name);
     RecordingSeatDialogs seatDialogs;
     QList<int> removed;
-    run(OrderUtils::removeSeat(seatDialogs, seats, c.origin, c.paid ? paid : std::vector<TOrderPriceType>{}, c.tab,
-                               c.labels, [&](int tab) { removed << tab; }));
+    const std::vector<TOrderPriceType> payments = c.paid ? paid : std::vector<TOrderPriceType>{};
+    const std::function<void(int)> removeTab = [&](int tab) { removed << tab; };
+    run(OrderUtils::removeSeat(seatDialogs, seats, c.origin, payments, c.tab, c.labels, removeTab));
     if (c.alert.isEmpty()) {
       EXPECT_TRUE(seatDialogs.alerts.isEmpty());
       EXPECT_EQ(seatDialogs.questions, QStringList{"Do you want to remove the seat?"});
