@@ -77,9 +77,12 @@ void registerDataCheckers(ServiceRegistry& r) {
 }
 
 QCoro::Task<Json> postReportQueries(Json queries) {
+  co_return co_await postToBackOffice(QStringLiteral("/getReports"), std::move(queries));
+}
+
+QCoro::Task<Json> postToBackOffice(QString path, Json body) {
   const RemoteTarget target = co_await RemoteTarget::select();
-  const auto reply =
-      co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
+  const auto reply = co_await RemoteDB::instance().post(std::move(path), std::move(body), target.options());
   if (!reply) co_return Json();
   co_return reply->data;
 }

@@ -17,3 +17,5 @@ void registerDataCheckers(ServiceRegistry& registry);
 // Posts report queries to "/getReports" of the chosen server with the
 // terminal's token; the reply's body, null when there is none.
 QCoro::Task<Json> postReportQueries(Json queries);
+// The same for any path of the back office.
+QCoro::Task<Json> postToBackOffice(QString path, Json body);

@@ -28,10 +28,13 @@
 #include "domain/order/order_operations.h"
 #include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
+#include "domain/settings/order_info.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/get_remote_transactions.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
+#include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -175,6 +178,23 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetDBDateTime, DBRepository>(r);
   useCaseOf<GetLastActionDifference, TableServiceRepositoryImpl>(r);
   registerOrderOperations(r);
+  r.registerFactory<CreateOrderForOrderout>([]() {
+    CreateOrderForOrderout::Services services;
+    services.getRemoteDeliveries = sl<GetRemoteDeliveries>();
+    services.orderMath = sl<OrderMath>();
+    services.preference = [session = AppOrderSession()](const QString& key) { return session.preference(key); };
+    services.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+    services.post = &postToBackOffice;
+    return std::make_shared<CreateOrderForOrderout>(std::move(services));
+  });
+  r.registerFactory<TableUtils>([]() {
+    return std::make_shared<TableUtils>(TableUtils::Services{
+        .updateRemoteOrder = sl<UpdateRemoteOrder>(),
+        .orderMath = sl<OrderMath>(),
+        .rights = sl<OrderRightsGate>(),
+        .newId = [] { return OldUtils::getUniqueID(); },
+    });
+  });
 
   r.registerFactory<OrderOperations>([]() {
     return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), sl<OrderReasonsWriter>());

@@ -97,6 +97,14 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderEventPrint>(&OrderBloc::onPrint, sequential());
   on<OrderSaveEvent>(&OrderBloc::onSave, sequential());
   on<OrderSItemAndStopListChanged>(&OrderBloc::onSItemAndStopListChanged, concurrent());
+  on<OrderEventCourseChanged>(&OrderBloc::onCourseChanged, concurrent());
+  on<OrderEventCourseFireTapped>(&OrderBloc::onCourseFireTapped, concurrent());
+  on<OrderEventTapOnFire>(&OrderBloc::onTapOnFire, concurrent());
+  on<OrderEventTOrderEditSeatChangeQuenda>(&OrderBloc::onTOrderEditSeatChangeQuenda, concurrent());
+  on<OrderEventMovePlatesQuenda>(&OrderBloc::onMovePlatesQuenda, concurrent());
+  on<OrderTabRemove>(&OrderBloc::onTabRemoved, concurrent());
+  on<OrderEventSplitted>(&OrderBloc::onSplitted, concurrent());
+  on<OrderEventRemoveAll>(&OrderBloc::onRemoveAll, concurrent());
 }
 
 // --- load ---

@@ -222,6 +222,19 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   QCoro::Task<> onSave(const OrderSaveEvent& event, Emit& out);
   QCoro::Task<> onSItemAndStopListChanged(const OrderSItemAndStopListChanged& event, Emit& out);
 
+  QCoro::Task<> onCourseChanged(const OrderEventCourseChanged& event, Emit& out);
+  QCoro::Task<> onCourseFireTapped(const OrderEventCourseFireTapped& event, Emit& out);
+  QCoro::Task<> onTapOnFire(const OrderEventTapOnFire& event, Emit& out);
+  QCoro::Task<> onTOrderEditSeatChangeQuenda(const OrderEventTOrderEditSeatChangeQuenda& event, Emit& out);
+  QCoro::Task<> onMovePlatesQuenda(const OrderEventMovePlatesQuenda& event, Emit& out);
+  QCoro::Task<> onTabRemoved(const OrderTabRemove& event, Emit& out);
+  QCoro::Task<> onSplitted(const OrderEventSplitted& event, Emit& out);
+  QCoro::Task<> onRemoveAll(const OrderEventRemoveAll& event, Emit& out);
+  // Every line of the tabs that `matches` gets the kitchen priority; a held
+  // line that was sent is marked to be fired.
+  template <typename Matches>
+  void fire(Matches matches, qint64 priority);
+
   // The line factory: a line of `item` or a modifier line of `modifier`.
   struct FactoryArgs {
     std::optional<SItem> item;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -245,6 +246,55 @@ struct OrderSaveEvent {
   std::optional<NavigateTo> navigateTo;
 };
 
+// A course chosen on a screen; the screens keep it, the engine changes nothing.
+struct OrderEventCourseChanged {
+  QString course;
+  bool flag = false;
+};
+
+// The lines of a course, or one line, get a new kitchen priority (-1 fire,
+// -2 hold, 0 normal); held lines that were sent are fired on the next ticket.
+struct OrderEventCourseFireTapped {
+  QString course;
+  qint64 printPriority = -1;
+};
+
+struct OrderEventTapOnFire {
+  QString lineId;
+  qint64 printPriority = -1;
+};
+
+// The modifier editor's change of a line: its modifiers, priority and note.
+struct OrderEventTOrderEditSeatChangeQuenda {
+  TOrder line;
+  ModifierSelection selection;
+  std::optional<qint64> priorityPrint;
+  QString note;
+};
+
+// A line dragged from one seat tab (and position) to another.
+struct OrderEventMovePlatesQuenda {
+  int sourceTab = 0;
+  int sourcePosition = 0;
+  int targetTab = 0;
+  std::optional<int> targetPosition;  // none: appended
+};
+
+// Removes the seat tab at that index; its lines stay in the order.
+struct OrderTabRemove {
+  int index = 0;
+};
+
+// The lines of each tab as the split screen left them, each with its seat label.
+struct OrderEventSplitted {
+  std::map<int, std::vector<TOrder>> tabs;
+};
+
+// Voids every line of the order with the reason and closes it.
+struct OrderEventRemoveAll {
+  QString reason;
+};
+
 using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEventTabAdded, OrderEventTabUpdated,
                                 OrderEventDisposed, OrderEventDOrderLastActionChanged, OrderEventReopenOrderType,
                                 OrderShowLoading, EventDOrderDiscountAdded, EventDOrderDiscountRemoved,
@@ -256,4 +306,7 @@ using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEvent
                                 OrderEventTOrderWeightChanged, OrderEventTOrderPriceChanged,
                                 OrderEventTOrderPrioritySet, OrderEventTOrderWrapped, OrderEventChangeOrderType,
                                 OrderEventClientChanged, OrderLoadClients, OrderEventSubmitted, OrderEventPrint,
-                                OrderSaveEvent, OrderSItemAndStopListChanged>;
+                                OrderSaveEvent, OrderSItemAndStopListChanged, OrderEventCourseChanged,
+                                OrderEventCourseFireTapped, OrderEventTapOnFire,
+                                OrderEventTOrderEditSeatChangeQuenda, OrderEventMovePlatesQuenda, OrderTabRemove,
+                                OrderEventSplitted, OrderEventRemoveAll>;

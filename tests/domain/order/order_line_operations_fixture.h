@@ -2,13 +2,17 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
+#include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/order_bloc_fixture.h"
+#include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
 #include "domain/order/order_operations.h"
+#include "domain/order/remove_operations.h"
 #include "domain/settings/order_info.h"
 #include "domain/usecases/clients/clients.h"
 
@@ -86,7 +90,8 @@ class OrderLineOperationsTest : public OrderBlocTest {
     OrderBlocTest::TearDown();
   }
 
-  std::unique_ptr<OrderBloc> makeOperationsBloc() {
+  // `adjust` changes the collaborators before the engine is made.
+  std::unique_ptr<OrderBloc> makeOperationsBloc(const std::function<void(OrderBlocDependencies&)>& adjust = {}) {
     subscription.cancel();
     OrderBlocDependencies d = orderBlocDependencies();
     d.session = session;
@@ -98,9 +103,24 @@ class OrderLineOperationsTest : public OrderBlocTest {
     d.dialogs = dialogs;
     d.stopList = stopList;
     d.orderOperations = std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), reasons);
+    if (adjust) adjust(d);
     auto made = std::make_unique<OrderBloc>(std::move(d));
     subscription = made->onState([this](const OrderState& state) { states.push_back(state); });
     return made;
+  }
+
+  // Whole-order and line voids with the recorders, handing paid orders to `route`.
+  std::shared_ptr<RemoveOperations> removeOperationsWith(std::shared_ptr<TerminalScreenRoute> route) {
+    RemoveOperations::Services services;
+    services.updateRemoteOrder = sl<UpdateRemoteOrder>();
+    services.autoGratuityOperations = sl<AutoGratuityOperations>();
+    services.orderMath = sl<OrderMath>();
+    services.session = session;
+    services.reasons = reasons;
+    services.receiptKitchen = kitchen;
+    services.terminalScreenRoute = std::move(route);
+    services.dialogs = dialogs;
+    return std::make_shared<RemoveOperations>(std::move(services));
   }
 
   void openNewOrder() {

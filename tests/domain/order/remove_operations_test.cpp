@@ -9,17 +9,9 @@ namespace {
 
 class RemoveOperationsTest : public OrderLineOperationsTest {
  protected:
-  RemoveOperations operations() {
-    RemoveOperations::Services services;
-    services.updateRemoteOrder = sl<UpdateRemoteOrder>();
-    services.autoGratuityOperations = sl<AutoGratuityOperations>();
-    services.orderMath = sl<OrderMath>();
-    services.session = session;
-    services.reasons = reasons;
-    services.receiptKitchen = kitchen;
-    services.terminalScreenRoute = route;
-    services.dialogs = dialogs;
-    return RemoveOperations(std::move(services));
+  RemoveOperations& operations() {
+    if (!made) made = removeOperationsWith(route);
+    return *made;
   }
 
   // The stored order 6401 with its lines selected for the void.
@@ -53,6 +45,7 @@ class RemoveOperationsTest : public OrderLineOperationsTest {
   }
 
   std::shared_ptr<RecordingTerminalRoute> route = std::make_shared<RecordingTerminalRoute>();
+  std::shared_ptr<RemoveOperations> made;
 };
 
 TEST_F(RemoveOperationsTest, AWholeOrderVoidCancelsItsOrderRowsAndRecordsItsReasonOnceStored) {

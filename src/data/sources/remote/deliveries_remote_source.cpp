@@ -107,21 +107,23 @@ QCoro::Task<std::vector<AOrder>> search(QString path, std::function<Json()> make
 
 QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getDeliveries() {
   const QString apId = salesPoint();
-  co_return co_await search(QStringLiteral("/searchOrders"), [apId]() { return deliveriesBody(apId); }, true,
-                            kDeliveries, QStringLiteral("getDeliveries"));
+  // Named first: a callable made inside the awaited call is destroyed twice.
+  std::function<Json()> body = [apId]() { return deliveriesBody(apId); };
+  co_return co_await search(QStringLiteral("/searchOrders"), std::move(body), true, kDeliveries,
+                            QStringLiteral("getDeliveries"));
 }
 
 QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getSearchDeliveries(QDateTime start, QDateTime end) {
   const QString apId = salesPoint();
-  co_return co_await search(QStringLiteral("/searchDeliveryOrder"),
-                            [apId, start, end]() { return rangeBody(apId, start, end); }, true, kDeliveries,
+  std::function<Json()> body = [apId, start, end]() { return rangeBody(apId, start, end); };
+  co_return co_await search(QStringLiteral("/searchDeliveryOrder"), std::move(body), true, kDeliveries,
                             QStringLiteral("getSearchDeliveries"));
 }
 
 QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getSearchDeliveriesByIdout(QString orderId) {
   const QString apId = salesPoint();
-  co_return co_await search(QStringLiteral("/searchDeliveryOrder"),
-                            [apId, orderId]() { return idoutBody(apId, orderId); }, true, kDeliveries,
+  std::function<Json()> body = [apId, orderId]() { return idoutBody(apId, orderId); };
+  co_return co_await search(QStringLiteral("/searchDeliveryOrder"), std::move(body), true, kDeliveries,
                             QStringLiteral("getSearchDeliveriesByIdout"));
 }
 
