@@ -125,6 +125,12 @@ bool checkInternet() {
   return false;
 }
 
+Json idArgs(const QString& id) {
+  Json args = Json::array();
+  args.push_back(json::utf8(id));
+  return args;
+}
+
 Json decode(const QByteArray& body) {
   return Json::parse(body.constBegin(), body.constEnd());
 }

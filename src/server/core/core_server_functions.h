@@ -58,6 +58,9 @@ std::optional<qint64> wholeNumber(const Json& value);
 // and running.
 bool checkInternet();
 
+// The bound arguments of a statement that looks one id up.
+Json idArgs(const QString& id);
+
 // The request body decoded as JSON; throws the decoder's failure.
 Json decode(const QByteArray& body);
 Json decode(const QString& body);

@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/json/json.h"
+#include "core/utils/extensions.h"
 #include "data/db/local_db.h"
 #include "data/models/order_header.h"
 #include "server/core/bad_response.h"
@@ -60,11 +61,6 @@ std::vector<Json> sentList(const Json& body, const char* key) {
   return list;
 }
 
-Json oneArg(const QString& value) {
-  Json args = Json::array();
-  args.push_back(json::utf8(value));
-  return args;
-}
 
 // The writes of one request inside its transaction, each recorded in the
 // request's notice. A row with an empty id refuses the whole request: the
@@ -91,7 +87,7 @@ class OrderWriter {
   bool exists(const QString& table, const QString& id, const char* column = "id") {
     const QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + QLatin1String(column) +
                         QStringLiteral(" = ? LIMIT 1");
-    return !txn_.rawQuery(sql, oneArg(id)).empty();
+    return !txn_.rawQuery(sql, CoreServerFunctions::idArgs(id)).empty();
   }
 
   void insert(const QString& table, const Json& row, std::optional<ConflictAlgorithm> conflict,
@@ -102,7 +98,7 @@ class OrderWriter {
     insert(table, row, ConflictAlgorithm::replace, idKey);
   }
   void update(const QString& table, const Json& row, const QString& id, const char* column = "id") {
-    ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"), oneArg(id),
+    ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"), CoreServerFunctions::idArgs(id),
                                columns_.value(table), column);
   }
 
@@ -165,7 +161,7 @@ QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, QStrin
 // The number of a new order: one more than the orders of the same business
 // day, or of the same shift. An order the server holds keeps its number.
 QString orderNumber(OrderWriter& writer, const OrderBody& body, bool startDay) {
-  const Rows stored = writer.query(QStringLiteral("SELECT idout FROM d_order WHERE id = ? LIMIT 1"), oneArg(body.id));
+  const Rows stored = writer.query(QStringLiteral("SELECT idout FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
   if (!stored.empty()) {
     const Json idout = stored.front().value("idout", Json());
     if (!idout.is_null() && !json::textForm(idout).isEmpty()) return json::textForm(idout);
@@ -174,13 +170,20 @@ QString orderNumber(OrderWriter& writer, const OrderBody& body, bool startDay) {
   if (startDay) {
     const QString today = Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd"));
     counted = writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE substr(creationdt, 1, 10) = ?"),
-                           oneArg(today));
+                           CoreServerFunctions::idArgs(today));
   } else {
     counted = writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE changeid = ?"),
-                           oneArg(json::textForm(body.header.value("changeid", Json("0")))));
+                           CoreServerFunctions::idArgs(json::textForm(body.header.value("changeid", Json("0")))));
   }
   const qint64 count = counted.empty() ? 0 : counted.front().value("n", qint64(0));
   return QString::number(count + 1);
+}
+
+// The delivery row of the body; one without its order is refused.
+Json deliveryRow(OrderWriter& writer, const Json& delivery) {
+  if (!delivery.is_object()) throw std::invalid_argument("d_order_delivery must be an object");
+  if (ObjectExtension::isNullOrEmpty(delivery.value("d_order_id", Json()))) writer.refuse(kDelivery);
+  return DOrderDelivery::fromJson(delivery).toJson();
 }
 
 void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
@@ -225,9 +228,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   }
   const Json delivery = body.sent.value("d_order_delivery", Json());
   if (!delivery.is_null()) {
-    if (!delivery.is_object()) throw std::invalid_argument("d_order_delivery must be an object");
-    const Json row = DOrderDelivery::fromJson(delivery).toJson();
-    writer.requireId(row, kDelivery, "d_order_id");
+    const Json row = deliveryRow(writer, delivery);
     writer.replace(kDelivery, row, "d_order_id");
   }
   for (const Json& sent : sentList(body.sent, "t_order_discount")) {
@@ -307,7 +308,7 @@ void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const
 
 void updateWrites(OrderWriter& writer, const OrderBody& body) {
   const std::string id = json::utf8(body.id);
-  const Rows stored = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"), oneArg(body.id));
+  const Rows stored = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
   if (stored.empty() || stored.front().value("idlink", Json()).is_null()) {
     throw std::runtime_error("the server holds no order with the id " + id);
   }
@@ -337,9 +338,8 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   }
   const Json delivery = body.sent.value("d_order_delivery", Json());
   if (!delivery.is_null()) {
-    if (!delivery.is_object()) throw std::invalid_argument("d_order_delivery must be an object");
-    const Json row = DOrderDelivery::fromJson(delivery).toJson();
-    const QString orderId = writer.requireId(row, kDelivery, "d_order_id");
+    const Json row = deliveryRow(writer, delivery);
+    const QString orderId = json::text(row, "d_order_id");
     if (writer.exists(kDelivery, orderId, "d_order_id")) {
       writer.update(kDelivery, row, orderId, "d_order_id");
     } else {
