@@ -36,10 +36,13 @@ Json integerOf(const Json& value) {
 Json normalise(const std::vector<ServerRecordField>& fields, const Json& row, const char* record) {
   if (!row.is_object()) throw std::invalid_argument(std::string(record) + " must be an object");
   Json out = Json::object();
+  // Keys are new and in order: appended without a look-up each.
+  auto& object = out.get_ref<Json::object_t&>();
+  object.reserve(fields.size());
   for (const ServerRecordField& field : fields) {
     const auto found = row.find(field.key);
     if (field.rule == ServerRecordField::Rule::integer) {
-      out[field.key] = found == row.end() ? Json(0) : integerOf(*found);
+      object.emplace_back(field.key, found == row.end() ? Json(0) : integerOf(*found));
       continue;
     }
     bool absent = found == row.end() || found->is_null();
@@ -48,7 +51,7 @@ Json normalise(const std::vector<ServerRecordField>& fields, const Json& row, co
     if (!absent && field.text && !found->is_string()) {
       throw std::invalid_argument(std::string(record) + "." + field.key + " must be a text");
     }
-    out[field.key] = absent ? field.fallback : *found;
+    object.emplace_back(field.key, absent ? field.fallback : *found);
   }
   return out;
 }
