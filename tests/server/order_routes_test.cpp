@@ -85,8 +85,8 @@ TEST_F(OrderRoutesTest, AnAddStoresEveryRowOfTheOrderAndAnswersItAsStored) {
   EXPECT_EQ(reply["d_order_delivery"][0]["tel"], "555");
   ASSERT_EQ(reply["s_stop_list"].size(), 1u);
   EXPECT_EQ(reply["s_stop_list"][0]["source"], "back");
-  // The line's quantity is stored in the form it was sent.
-  EXPECT_EQ(row("t_order", "l1")["quantity"], 2);
+  // The line's quantity is stored in the form it was sent: 2, not 2.0.
+  EXPECT_EQ(row("t_order", "l1")["quantity"], "2");
   EXPECT_TRUE(row("r_table_details", "a1")["dtedit"].is_null());
 
   const Json notice = nextMessage(*listener);

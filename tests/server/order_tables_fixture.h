@@ -7,10 +7,8 @@
 #include "server/model/order_records.h"
 
 // The venue's server over order tables with every column the order records
-// write (as the back office's schema has them): text columns declared TEXT,
-// the others without a type, so that stored numbers stay numbers, and each
-// table keyed by its id (the delivery by its order), with the schema's
-// indexes.
+// write, declared TEXT as in the back office's schema, each table keyed by
+// its id (the delivery by its order), with the schema's indexes.
 class OrderTablesFixture : public LocalServerFixture {
  protected:
   void SetUp() override {
@@ -41,7 +39,7 @@ class OrderTablesFixture : public LocalServerFixture {
     for (const ServerRecordField& field : fields) {
       const QString key = QString::fromLatin1(field.key);
       editTime = editTime || key == QLatin1String("dtedit");
-      columns << key + (key == QLatin1String("id") ? QStringLiteral(" TEXT PRIMARY KEY") : field.text ? QStringLiteral(" TEXT") : QString());
+      columns << key + (key == QLatin1String("id") ? QStringLiteral(" TEXT PRIMARY KEY") : QStringLiteral(" TEXT"));
     }
     if (!editTime) columns << QStringLiteral("dtedit TEXT");
     exec(QStringLiteral("DROP TABLE IF EXISTS ") + table);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
+#include "app/registry/register_local_server.h"
+#include "server/app_local_server.h"
+#include "server/core/local_server_services.h"
+#include "server/local_server_router.h"
 #include "server/order_tables_fixture.h"
 
 namespace {
@@ -133,40 +139,58 @@ TEST_F(OrderUpdateRouteTest, AnUpdateThatCannotBeWrittenWholeChangesNothing) {
 TEST_F(OrderUpdateRouteTest, AnOrderSavedClosedIsUploadedWithoutWaitingForTheUpload) {
   pointSyncAtBackOffice(QStringLiteral("server-sync-token"));
   const QString upload = QStringLiteral("/api/v1.9/addOrder");
-  // The back office answers only after the terminal's answer has arrived.
+  // The back office takes the order under the same id, but answers only
+  // once the terminal's answer has reached the client: an update that waited
+  // for the upload would never be answered in time.
+  const Json taken = post(QStringLiteral("/getOrder"), Json::parse(R"({"id":"o1"})")).json();
   bool answered = false;
   bool answeredFirst = false;
   server.on(upload, [&](const RecordedRequest&) {
-    answeredFirst = answered;
-    return ScriptedReply::ofJson(Json::parse(R"({"message":"success","d_order":{"id":"9001"}})"));
+    answeredFirst = QTest::qWaitFor([&] { return answered; }, 3000);
+    return ScriptedReply::ofJson(taken);
   });
+  QNetworkAccessManager network;
+  QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/updateOrder").arg(httpPort())));
+  request.setRawHeader("Authorization", bearer());
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  QNetworkReply* reply = network.sendCustomRequest(request, "PUT", R"({"d_order":{"id":"o1","closed":"1"}})");
+  QByteArray body;
+  QObject::connect(reply, &QNetworkReply::finished, [&]() {
+    body = reply->readAll();
+    answered = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+  reply->deleteLater();
+  EXPECT_EQ(json::parseOrNull(QString::fromUtf8(body))["message"], "success");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(upload).isEmpty(); }, 5000));
+  EXPECT_TRUE(server.requestsTo(upload).front().body.contains("o1"));
+  // The upload ends by marking the order as the back office holds it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text("d_order", "o1", "idlink") == QLatin1String("o1"); }, 5000));
+  EXPECT_TRUE(answeredFirst);
+}
+
+TEST_F(OrderUpdateRouteTest, OnlyAnOrderSavedClosedStartsTheUpload) {
+  int started = 0;
+  auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
+  services->startOrderUpload = [&started]() { ++started; };
+  AppLocalServer::instance().routes().clear();
+  LocalServerRouter::init(AppLocalServer::instance(), services);
   struct Case {
-    const char* name;
     const char* closed;
-    bool uploads;
+    bool starts;
   };
-  const Case cases[] = {
-      {"open", R"("0")", false},
-      {"closed as text", R"("1")", true},
-      {"closed as a number", R"(1)", true},
-  };
+  const Case cases[] = {{R"("1")", true}, {"1", true}, {R"("0")", false}, {"0", false}, {"1.5", false}, {"null", false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    exec(QStringLiteral("UPDATE d_order SET idlink = '0' WHERE id = 'o1'"));
-    server.clearRequests();
-    answered = false;
+    SCOPED_TRACE(c.closed);
+    const int before = started;
     const QByteArray body = QByteArray(R"({"d_order":{"id":"o1","closed":)") + c.closed + "}}";
     EXPECT_EQ(call("PUT", QStringLiteral("/api/v1.9/updateOrder"), body, bearer()).json()["message"], "success");
-    answered = true;
-    if (c.uploads) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(upload).isEmpty(); }, 5000));
-      EXPECT_TRUE(answeredFirst);
-      EXPECT_TRUE(server.requestsTo(upload).front().body.contains("o1"));
-    } else {
-      QTest::qWait(200);
-      EXPECT_TRUE(server.requestsTo(upload).isEmpty());
-    }
+    EXPECT_EQ(started - before, c.starts ? 1 : 0);
   }
+  // The add route stores a closed order and leaves its upload to the timer.
+  post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"o2","closed":"1"}})"));
+  EXPECT_EQ(text("d_order", "o2", "closed"), QStringLiteral("1"));
+  EXPECT_EQ(started, 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "server/core/local_server_services.h"
+#include "server/order/payment_search_handlers.h"
 #include "server/order_tables_fixture.h"
 
 namespace {
@@ -22,9 +24,14 @@ class PaymentSearchRoutesTest : public OrderTablesFixture {
 };
 
 TEST_F(PaymentSearchRoutesTest, PagesCountTheMatchingRowsAndCarryTheirOrders) {
+  // A column whose values are numbers in the database.
+  exec(QStringLiteral("ALTER TABLE t_order_price_type ADD COLUMN rate REAL"));
   insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","closed":"1","guestcount":2},{"id":"o2","closed":"0"}])"));
   Json rows = Json::array();
-  for (int i = 0; i < 45; ++i) rows.push_back(payment(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), "o1", 1.5));
+  for (int i = 0; i < 45; ++i) {
+    rows.push_back(payment(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), "o1", 1.5));
+    rows.back()["rate"] = 0.5;
+  }
   rows.push_back(payment(QStringLiteral("q1"), "o2", 9.0));
   insert(QStringLiteral("t_order_price_type"), rows);
   struct Case {
@@ -40,8 +47,8 @@ TEST_F(PaymentSearchRoutesTest, PagesCountTheMatchingRowsAndCarryTheirOrders) {
       {"limit not a number", R"({"condition":{"d_order":"closed = '1'"},"limit":"abc","page":1})", 0, 45, nullptr},
       {"blank sort terms dropped", R"({"sort":["id DESC",""," "]})", 0, 46, "q1"},
       {"empty conditions", R"({"condition":{"d_order":"","t_order_price_type":""}})", 0, 46, nullptr},
-      {"payment condition", R"({"condition":{"t_order_price_type":"sum > 5"}})", 0, 1, "q1"},
-      {"no match", R"({"condition":{"t_order_price_type":"sum > 50"},"limit":10})", 0, 0, nullptr},
+      {"payment condition", R"({"condition":{"t_order_price_type":"CAST(sum AS REAL) > 5"}})", 0, 1, "q1"},
+      {"no match", R"({"condition":{"t_order_price_type":"pricetypeid = '9'"},"limit":10})", 0, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,9 +60,12 @@ TEST_F(PaymentSearchRoutesTest, PagesCountTheMatchingRowsAndCarryTheirOrders) {
   const Json reply = search("", R"({"sort":["id"],"limit":1})");
   const Json& first = reply["data"][0];
   EXPECT_EQ(first["id_price_type"], "p00");
-  EXPECT_EQ(first["sum"], 1.5);  // as the database holds it
+  // Values as the database holds them.
+  EXPECT_EQ(first["rate"], 0.5);
+  EXPECT_EQ(first["sum"], "1.5");
+  EXPECT_TRUE(first["note"].is_null());
   EXPECT_EQ(first["d_order"]["id"], "o1");
-  EXPECT_EQ(first["d_order"]["guestcount"], 2);
+  EXPECT_EQ(first["d_order"]["guestcount"], "2");
   EXPECT_EQ(reply["lastPage"], 46);
 
   for (const char* refused : {R"({"limit":0})", R"({"sort":["id; DROP TABLE d_order"]})",
@@ -110,6 +120,18 @@ TEST_F(PaymentSearchRoutesTest, AnyNumberOfOrdersFindTheirHeaders) {
   const Json reply = search("", "{}");
   ASSERT_EQ(reply["data"].size(), 1200u) << reply.dump().substr(0, 300);
   for (const Json& row : reply["data"]) ASSERT_EQ(row["d_order"]["id"], row["orderid"]);
+}
+
+TEST_F(PaymentSearchRoutesTest, WithoutADatabaseThereIsNoDataToFind) {
+  LocalServerServices services;
+  services.reader = ClientSqlReader::forLocalDb();
+  LocalServerRequest request;
+  request.method = "POST";
+  request.body = "{}";
+  LocalDB::instance().closeForTests();
+  for (const auto handle : {&OrdersPaymentsSearchHandler::handle, &OrdersPaymentsSearchVoidedHandler::handle}) {
+    EXPECT_EQ(run(handle(services, request)).body, R"({"error":"400","message":"Bad Request No data found"})");
+  }
 }
 
 }  // namespace
