@@ -16,6 +16,10 @@
 #include "server/general/get_structure_handler.h"
 #include "server/general/get_sync_list_by_date_handler.h"
 #include "server/general/update_handler.h"
+#include "server/order/order_read_handlers.h"
+#include "server/order/order_write_handlers.h"
+#include "server/order/payment_search_handlers.h"
+#include "server/order/report_handlers.h"
 #include "server/token/auth_handler.h"
 #include "server/token/get_workplace_token_handler.h"
 
@@ -79,15 +83,18 @@ void init(AppLocalServer& server, Services services) {
   add(server, "POST", "/create", bound(services, "CreateHandler", &CreateHandler::handle));
   add(server, "PUT", "/update", bound(services, "UpdateHandler", &UpdateHandler::handle));
   add(server, "PUT", "/delete", bound(services, "DeleteHandler", &DeleteHandler::handle));
-  add(server, "POST", "/getOrder", notYet("GetOrderHandler"));
-  add(server, "POST", "/addOrder", notYet("AddOrderHandler"));
-  add(server, "PUT", "/updateOrder", notYet("UpdateOrderHandler"));
-  add(server, "POST", "/searchOrders", notYet("SearchOrdersHandler"));
-  add(server, "POST", "/orders/payments/search", notYet("OrdersPaymentsSearchHandler"));
-  add(server, "POST", "/orders/payments/search/voided", notYet("OrdersPaymentsSearchVoidedHandler"));
-  add(server, "POST", "/getOrderShortlink", notYet("GetOrderShortLinkHandler"));
-  add(server, "POST", "/getReport", notYet("GetReportHandler"));
-  add(server, "POST", "/getReports", notYet("GetReportsHandler"));
+  add(server, "POST", "/getOrder", bound(services, "GetOrderHandler", &GetOrderHandler::handle));
+  add(server, "POST", "/addOrder", bound(services, "AddOrderHandler", &AddOrderHandler::handle));
+  add(server, "PUT", "/updateOrder", bound(services, "UpdateOrderHandler", &UpdateOrderHandler::handle));
+  add(server, "POST", "/searchOrders", bound(services, "SearchOrdersHandler", &SearchOrdersHandler::handle));
+  add(server, "POST", "/orders/payments/search",
+      bound(services, "OrdersPaymentsSearchHandler", &OrdersPaymentsSearchHandler::handle));
+  add(server, "POST", "/orders/payments/search/voided",
+      bound(services, "OrdersPaymentsSearchVoidedHandler", &OrdersPaymentsSearchVoidedHandler::handle));
+  add(server, "POST", "/getOrderShortlink",
+      bound(services, "GetOrderShortLinkHandler", &GetOrderShortLinkHandler::handle));
+  add(server, "POST", "/getReport", bound(services, "GetReportHandler", &GetReportHandler::handle));
+  add(server, "POST", "/getReports", bound(services, "GetReportsHandler", &GetReportsHandler::handle));
   add(server, "POST", "/getDeliveryOrder", bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
   add(server, "POST", "/addDeliveryOrder", bound(services, "AddDeliveryHandler", &AddDeliveryHandler::handle));
   add(server, "PUT", "/updateDeliveryOrder",

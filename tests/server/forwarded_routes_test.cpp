@@ -10,16 +10,7 @@ class ForwardedRoutesTest : public LocalServerFixture {
  protected:
   void SetUp() override {
     LocalServerFixture::SetUp();
-    Json setting = Json::object();
-    setting["id"] = "api-url";
-    setting["key_name"] = "api.url";
-    setting["key_value"] = json::utf8(server.apiBase());
-    setting["ap_id"] = "0";
-    setting["wp_id"] = "0";
-    setting["mark_deleted"] = "0";
-    insert(QStringLiteral("c_base_config"), Json::array({setting}));
-    setPref(QStringLiteral("tokenSync"), QLatin1String(kSyncToken));
-    server.clearRequests();
+    pointSyncAtBackOffice(QLatin1String(kSyncToken));
   }
 
   QList<RecordedRequest> sentTo(const char* path) { return server.requestsTo(QStringLiteral("/api/v1.9") + QLatin1String(path)); }

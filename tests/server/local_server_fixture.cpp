@@ -82,6 +82,19 @@ void LocalServerFixture::exec(const QString& sql) {
   run(LocalDB::instance().rawUpdate(sql));
 }
 
+void LocalServerFixture::pointSyncAtBackOffice(const QString& syncToken) {
+  Json setting = Json::object();
+  setting["id"] = "api-url";
+  setting["key_name"] = "api.url";
+  setting["key_value"] = json::utf8(server.apiBase());
+  setting["ap_id"] = "0";
+  setting["wp_id"] = "0";
+  setting["mark_deleted"] = "0";
+  insert(QStringLiteral("c_base_config"), Json::array({setting}));
+  setPref(QStringLiteral("tokenSync"), syncToken);
+  server.clearRequests();
+}
+
 quint16 LocalServerFixture::httpPort() const {
   return AppLocalServer::instance().port();
 }

@@ -52,6 +52,10 @@ class LocalServerFixture : public RegisteredTerminal {
   // The next message the client receives, as JSON (null after 5 s without).
   Json nextMessage(PushClient& client);
 
+  // The server's own calls to the back office go to the simulated one under
+  // this token; its recorded requests start empty.
+  void pointSyncAtBackOffice(const QString& syncToken);
+
   quint16 httpPort() const;
   quint16 pushPort() const;
 

@@ -1,6 +1,11 @@
 #include "app/registry/register_local_server.h"
 
+#include "app/registry/service_registry.h"
+#include "core/async/guarded.h"
 #include "data/db/shared_db.h"
+#include "domain/settings/order_info.h"
+#include "domain/usecases/sync/sync_local_server.h"
+#include "server/core/core_server_functions.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "server/app_local_server.h"
@@ -33,6 +38,16 @@ std::shared_ptr<const LocalServerServices> services() {
   };
   services->forward = &forwardToBackOffice;
   services->reader = ClientSqlReader::forLocalDb();
+  services->orderNumbersStartDay = []() { return OrderInfo::instance().orderNumbersStartDay(); };
+  services->startOrderUpload = []() {
+    spawnGuarded(
+        []() -> QCoro::Task<> {
+          const std::shared_ptr<SyncLocalServer> upload = sl<SyncLocalServer>();
+          co_await upload->syncOrder();
+        },
+        QStringLiteral("UpdateOrderHandler"), QStringLiteral("syncOrder"));
+  };
+  services->online = &CoreServerFunctions::checkInternet;
   return services;
 }
 

@@ -1,5 +1,6 @@
 #include "server/core/core_server_functions.h"
 
+#include <QNetworkInterface>
 #include <QRegularExpression>
 
 #include <exception>
@@ -110,6 +111,24 @@ std::optional<qint64> wholeNumber(const Json& value) {
   const qint64 number = json::textForm(value).trimmed().toLongLong(&ok);
   if (!ok) return std::nullopt;
   return number;
+}
+
+bool checkInternet() {
+  const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+  for (const QNetworkInterface& interface : interfaces) {
+    const QNetworkInterface::InterfaceFlags flags = interface.flags();
+    if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning) &&
+        !flags.testFlag(QNetworkInterface::IsLoopBack)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Json idArgs(const QString& id) {
+  Json args = Json::array();
+  args.push_back(json::utf8(id));
+  return args;
 }
 
 Json decode(const QByteArray& body) {

@@ -54,6 +54,13 @@ QString replyDateTime(const QDateTime& time);
 // A whole number from a value's text form ("1" and 1 alike).
 std::optional<qint64> wholeNumber(const Json& value);
 
+// True when at least one network interface other than the loopback is up
+// and running.
+bool checkInternet();
+
+// The bound arguments of a statement that looks one id up.
+Json idArgs(const QString& id);
+
 // The request body decoded as JSON; throws the decoder's failure.
 Json decode(const QByteArray& body);
 Json decode(const QString& body);

@@ -25,6 +25,12 @@ struct LocalServerServices {
   // the reply, or none after a rejected token. Throws as DioClient does.
   std::function<QCoro::Task<std::optional<DioResponse>>(QString path, Json body)> forward;
   std::shared_ptr<ClientSqlReader> reader;
+  // The account's setting that order numbers start again each day.
+  std::function<bool()> orderNumbersStartDay;
+  // Starts the upload of the orders awaiting it, without waiting for it.
+  std::function<void()> startOrderUpload;
+  // Whether this terminal has a network connection at all.
+  std::function<bool()> online;
 
   QString pref(const QString& key) const {
     if (!preference) return QString();

@@ -29,15 +29,15 @@ void checkRow(const QString& table, const Row& row, const QSet<QString>& columns
 
 std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, const QString& table,
                                    const Row& row, const QSet<QString>& columns,
-                                   std::optional<ConflictAlgorithm> conflict) {
+                                   std::optional<ConflictAlgorithm> conflict, const char* idKey) {
   checkRow(table, row, columns);
   const std::optional<qint64> rowId = txn.insert(table, row, conflict);
-  notice.record(table, QStringLiteral("insert"), row.contains("id") ? json::textForm(row["id"]) : QString());
+  notice.record(table, QStringLiteral("insert"), row.contains(idKey) ? json::textForm(row[idKey]) : QString());
   return rowId;
 }
 
 int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& values,
-                 const QString& condition, const Json& args, const QSet<QString>& columns) {
+                 const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey) {
   checkRow(table, values, columns);
   if (values.empty()) return 0;
   QString sql = QStringLiteral("UPDATE ") + CoreServerFunctions::quoted(table) + QStringLiteral(" SET ");
@@ -55,7 +55,7 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
   }
   txn.rawUpdate(sql, bound);
   const Rows changed = txn.rawQuery(QStringLiteral("SELECT changes() AS changed"));
-  notice.record(table, QStringLiteral("update"), values.contains("id") ? json::textForm(values["id"]) : QString());
+  notice.record(table, QStringLiteral("update"), values.contains(idKey) ? json::textForm(values[idKey]) : QString());
   return changed.empty() ? 0 : static_cast<int>(changed.front().value("changed", 0));
 }
 

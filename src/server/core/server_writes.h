@@ -19,15 +19,16 @@ namespace ServerWrites {
 // of the table (or is a token column); runs no statement.
 void checkRow(const QString& table, const Row& row, const QSet<QString>& columns);
 
-// INSERT of every key of the row; records the row's "id" under "insert".
-// Returns the new row id.
+// INSERT of every key of the row; records the row's "id" (or the column
+// `idKey` of a table that names its rows otherwise) under "insert". Returns
+// the new row id.
 std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, const QString& table,
                                    const Row& row, const QSet<QString>& columns,
-                                   std::optional<ConflictAlgorithm> conflict = std::nullopt);
+                                   std::optional<ConflictAlgorithm> conflict = std::nullopt, const char* idKey = "id");
 
 // UPDATE of every key of the values where the condition holds; records the
-// values' "id" under "update". Returns the number of rows changed.
+// values' "id" (or `idKey`) under "update". Returns the number of rows changed.
 int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& values,
-                 const QString& condition, const Json& args, const QSet<QString>& columns);
+                 const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey = "id");
 
 }  // namespace ServerWrites

@@ -52,11 +52,6 @@ QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, const 
   co_return LocalServerReply::json(record);
 }
 
-Json idArg(const QString& id) {
-  Json args = Json::array();
-  args.push_back(json::utf8(id));
-  return args;
-}
 
 }  // namespace
 
@@ -88,13 +83,13 @@ QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerSer
   for (Json& line : write.lines) ServerWrites::checkRow(kLines, line, lineColumns);
   SocketNotice notice;
   co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
-    ServerWrites::customUpdate(txn, notice, kRequests, write.request, QStringLiteral("id = ?"), idArg(write.id),
+    ServerWrites::customUpdate(txn, notice, kRequests, write.request, QStringLiteral("id = ?"), CoreServerFunctions::idArgs(write.id),
                                requestColumns);
     for (size_t i = 0; i < write.lines.size(); ++i) {
       Json line = write.lines[i];
       const QString lineId = json::text(line, "id");
       const bool exists =
-          !txn.rawQuery(QStringLiteral("select id from tf_request where tf_request.id=? limit 1"), idArg(lineId)).empty();
+          !txn.rawQuery(QStringLiteral("select id from tf_request where tf_request.id=? limit 1"), CoreServerFunctions::idArgs(lineId)).empty();
       if (!exists) {
         line["request_id"] = json::utf8(write.id);
         ServerWrites::customInsert(txn, notice, kLines, line, lineColumns);
@@ -103,7 +98,7 @@ QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerSer
       const Json& sent = write.sentLines[i];
       // A line sent without its request stays with the one it has.
       if (!sent.contains("request_id") || sent["request_id"].is_null()) line.erase("request_id");
-      ServerWrites::customUpdate(txn, notice, kLines, line, QStringLiteral("id = ?"), idArg(lineId), lineColumns);
+      ServerWrites::customUpdate(txn, notice, kLines, line, QStringLiteral("id = ?"), CoreServerFunctions::idArgs(lineId), lineColumns);
     }
     co_return;
   });

@@ -1,6 +1,9 @@
 #include "server/model/delivery_records.h"
 
+#include <cmath>
 #include <stdexcept>
+
+#include "core/utils/extensions.h"
 
 namespace {
 
@@ -15,16 +18,40 @@ ServerRecordField any(const char* key, Json fallback = Json()) {
 
 namespace ServerRecord {
 
+Json integerOf(const Json& value) {
+  if (value.is_number_integer()) return value;
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.0e18) {
+      return static_cast<qint64>(number);
+    }
+    return 0;
+  }
+  if (!value.is_string()) return 0;
+  bool ok = false;
+  const qint64 number = json::textForm(value).toLongLong(&ok);
+  return ok ? Json(number) : Json(0);
+}
+
 Json normalise(const std::vector<ServerRecordField>& fields, const Json& row, const char* record) {
   if (!row.is_object()) throw std::invalid_argument(std::string(record) + " must be an object");
   Json out = Json::object();
+  // Keys are new and in order: appended without a look-up each.
+  auto& object = out.get_ref<Json::object_t&>();
+  object.reserve(fields.size());
   for (const ServerRecordField& field : fields) {
     const auto found = row.find(field.key);
-    const bool absent = found == row.end() || found->is_null();
+    if (field.rule == ServerRecordField::Rule::integer) {
+      object.emplace_back(field.key, found == row.end() ? Json(0) : integerOf(*found));
+      continue;
+    }
+    bool absent = found == row.end() || found->is_null();
+    if (!absent && field.rule == ServerRecordField::Rule::blank) absent = ObjectExtension::isNullOrEmpty(*found);
+    if (!absent && field.rule == ServerRecordField::Rule::emptyText) absent = *found == Json("");
     if (!absent && field.text && !found->is_string()) {
       throw std::invalid_argument(std::string(record) + "." + field.key + " must be a text");
     }
-    out[field.key] = absent ? field.fallback : *found;
+    object.emplace_back(field.key, absent ? field.fallback : *found);
   }
   return out;
 }

@@ -11,12 +11,26 @@
 // key of the text kind takes only a JSON text or null; anything else is a
 // type failure (std::invalid_argument).
 struct ServerRecordField {
+  // How a present value is read besides the plain rule above.
+  enum class Rule {
+    plain,
+    // A blank text, "null", an empty list or map also takes the default.
+    blank,
+    // The empty text also takes the default.
+    emptyText,
+    // The decimal integer of the value's text form (a whole-valued number
+    // too); 0 when it has none.
+    integer,
+  };
   const char* key;
   bool text;
   Json fallback;
+  Rule rule = Rule::plain;
 };
 
 namespace ServerRecord {
+// The value of a field of the integer rule.
+Json integerOf(const Json& value);
 // The row in the fields' order with their defaults.
 Json normalise(const std::vector<ServerRecordField>& fields, const Json& row, const char* record);
 }  // namespace ServerRecord

@@ -1,0 +1,122 @@
+// The local server's order routes on loopback over a real database file:
+// /searchOrders assembling 200 orders of 10 lines (each line with 2 taxes, a
+// cooking row and an item with a stop-list row), and /addOrder of one order of
+// 50 lines. Run it from the build tree:
+//   bench/order_routes_bench
+// The goal: the search under 1 s per request. The time is that of the
+// request and its answer; reading the answer's JSON on the client is left out.
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "server/app_local_server.h"
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+constexpr int kOrders = 200;
+constexpr int kLines = 10;
+constexpr int kAddLines = 50;
+
+class OrderRoutesBenchmark : public OrderTablesFixture {};
+
+Json taxOf(const std::string& id, const std::string& order, const std::string& line) {
+  Json tax = TOrderTaxRemote::fromJson(Json::object());
+  tax["id"] = id;
+  tax["d_order_id"] = order;
+  tax["t_order_id"] = line;
+  tax["tax_amount"] = 0.25;
+  return tax;
+}
+
+TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
+  AppLocalServer::instance().setRequestLog([](const QString&) {});
+  Json headers = Json::array();
+  Json lines = Json::array();
+  Json taxes = Json::array();
+  Json cooking = Json::array();
+  Json stops = Json::array();
+  for (int o = 0; o < kOrders; ++o) {
+    const std::string order = "o" + std::to_string(o);
+    Json header = DOrderRemote::fromJson(Json::object());
+    header["id"] = order;
+    headers.push_back(header);
+    for (int l = 0; l < kLines; ++l) {
+      const std::string line = order + "-" + std::to_string(l);
+      Json row = TOrderRemote::fromJson(Json::object()).toJson();
+      row["id"] = line;
+      row["orderid"] = order;
+      row["itemid"] = "item" + std::to_string(l);
+      lines.push_back(row);
+      taxes.push_back(taxOf(line + "-a", order, line));
+      taxes.push_back(taxOf(line + "-b", order, line));
+      Json cook = TOrderCookingTimeRemote::fromJson(Json::object());
+      cook["id"] = line + "-c";
+      cook["t_order_id"] = line;
+      cooking.push_back(TOrderCookingTimeRemote::toJson(cook));
+    }
+  }
+  for (int l = 0; l < kLines; ++l) {
+    Json stop = SStopListRemote::fromJson(Json::object());
+    stop["id"] = "stop" + std::to_string(l);
+    stop["menu_item_id"] = "item" + std::to_string(l);
+    stops.push_back(stop);
+  }
+  insert(QStringLiteral("d_order"), headers);
+  insert(QStringLiteral("t_order"), lines);
+  insert(QStringLiteral("t_order_tax"), taxes);
+  insert(QStringLiteral("t_order_cookingtime"), cooking);
+  insert(QStringLiteral("s_stop_list"), stops);
+
+  // The machine is shared: the best of a few requests.
+  qint64 bestSearch = std::numeric_limits<qint64>::max();
+  for (int round = 0; round < 5; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    const Answer answer = post(QStringLiteral("/searchOrders"), Json::object());
+    bestSearch = std::min(bestSearch, timer.elapsed());
+    const Json reply = answer.json();
+    ASSERT_EQ(reply["data"].size(), static_cast<size_t>(kOrders));
+  }
+  // One for the ids, then per order eight and one per item of its lines.
+  const int statements = 1 + kOrders * (8 + kLines);
+
+  qint64 bestAdd = std::numeric_limits<qint64>::max();
+  for (int round = 0; round < 5; ++round) {
+    Json body = Json::object();
+    Json header = Json::object();
+    header["id"] = "new" + std::to_string(round);
+    header["changeid"] = "s1";
+    body["d_order"] = header;
+    Json sent = Json::array();
+    for (int l = 0; l < kAddLines; ++l) {
+      const std::string line = "new" + std::to_string(round) + "-" + std::to_string(l);
+      Json row = Json::object();
+      row["id"] = line;
+      row["itemid"] = "item" + std::to_string(l % kLines);
+      row["quantity"] = "1";
+      row["t_order_tax"] = Json::array({taxOf(line + "-a", "", ""), taxOf(line + "-b", "", "")});
+      Json cook = Json::object();
+      cook["id"] = line + "-c";
+      row["t_order_cookingtime"] = Json::array({cook});
+      sent.push_back(row);
+    }
+    body["t_order"] = sent;
+    QElapsedTimer timer;
+    timer.start();
+    const Answer answer = post(QStringLiteral("/addOrder"), body);
+    bestAdd = std::min(bestAdd, timer.elapsed());
+    const Json reply = answer.json();
+    ASSERT_EQ(reply["t_order"].size(), static_cast<size_t>(kAddLines));
+  }
+  std::printf("POST searchOrders, %d orders x %d lines  %6lld ms/request, %d statements\n", kOrders, kLines,
+              static_cast<long long>(bestSearch), statements);
+  std::printf("POST addOrder, %d lines                 %6lld ms/request\n", kAddLines,
+              static_cast<long long>(bestAdd));
+  EXPECT_LT(bestSearch, 1000);
+}
+
+}  // namespace

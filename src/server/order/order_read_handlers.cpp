@@ -1,0 +1,83 @@
+#include "server/order/order_read_handlers.h"
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+#include "server/order/order_data.h"
+
+namespace {
+
+QString conditionOf(const Json& conditions, const char* table) {
+  if (!conditions.is_object()) return QString();
+  const Json value = conditions.value(table, Json());
+  return value.is_null() ? QString() : json::textForm(value).trimmed();
+}
+
+}  // namespace
+
+QCoro::Task<LocalServerReply> GetOrderHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+  CoreServerFunctions::requireBody(request.body);
+  const Json body = CoreServerFunctions::decode(request.body);
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  const QString id = json::text(body, "id");
+  const Json order = co_await getOrderData(services, id);
+  co_return LocalServerReply::json(order);
+}
+
+QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServices& services,
+                                                          LocalServerRequest request) {
+  const Json body =
+      CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  const Json conditions = body.value("condition", Json());
+  if (!conditions.is_null() && !conditions.is_object()) throw std::invalid_argument("condition must be an object");
+  const Json filter = body.value("filter", Json());
+  if (!filter.is_null() && !filter.is_boolean()) throw std::invalid_argument("filter must be true or false");
+  const Json sort = body.value("sort", Json());
+  if (!sort.is_null() && !sort.is_array()) throw std::invalid_argument("sort must be a list");
+  const QDateTime now = Clock::instance().now();
+
+  const QString headerCondition = conditionOf(conditions, "d_order");
+  const QString lineCondition = conditionOf(conditions, "t_order");
+  const QString paymentCondition = conditionOf(conditions, "t_order_price_type");
+  QStringList where;
+  if (!headerCondition.isEmpty()) where << QLatin1Char('(') + headerCondition + QLatin1Char(')');
+  if (!lineCondition.isEmpty()) {
+    where << QStringLiteral("id IN (SELECT orderid FROM t_order WHERE (") + lineCondition + QStringLiteral("))");
+  }
+  if (!paymentCondition.isEmpty()) {
+    where << QStringLiteral("id IN (SELECT orderid FROM t_order_price_type WHERE (") + paymentCondition +
+                 QStringLiteral("))");
+  }
+  QString sql = QStringLiteral("SELECT id FROM d_order");
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+  QStringList terms;
+  if (sort.is_array()) {
+    for (const Json& term : sort) {
+      const QString text = json::textForm(term).trimmed();
+      if (!text.isEmpty()) terms << text;
+    }
+  }
+  if (!terms.isEmpty()) sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+  // Without a database there is nothing to find.
+  const Rows ids = LocalDB::instance().isOpen() ? services.reader->read(sql) : Rows{};
+
+  const QString shownLines = filter == Json(true) ? lineCondition : QString();
+  Json data = Json::array();
+  for (const Row& row : ids) {
+    const QString id = json::textForm(row.value("id", Json()));
+    Json order = co_await getOrderData(services, id, shownLines);
+    order.erase("message");
+    data.push_back(std::move(order));
+  }
+  Json reply = Json::object();
+  reply["lastPage"] = 0;
+  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
+  reply["timestamp"] = now.toSecsSinceEpoch();
+  reply["data"] = std::move(data);
+  co_return LocalServerReply::json(reply);
+}

@@ -1,0 +1,386 @@
+#include "server/order/order_write_handlers.h"
+
+#include <QHash>
+
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "core/utils/extensions.h"
+#include "data/db/local_db.h"
+#include "data/models/order_header.h"
+#include "server/core/bad_response.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+#include "server/core/server_writes.h"
+#include "server/model/order_records.h"
+#include "server/order/order_data.h"
+
+namespace {
+
+const QString kHeaders = QStringLiteral("d_order");
+const QString kLines = QStringLiteral("t_order");
+const QString kTaxes = QStringLiteral("t_order_tax");
+const QString kCooking = QStringLiteral("t_order_cookingtime");
+const QString kPayments = QStringLiteral("t_order_price_type");
+const QString kAudit = QStringLiteral("r_table_details");
+const QString kDelivery = QStringLiteral("d_order_delivery");
+const QString kDiscounts = QStringLiteral("t_order_discount");
+const QString kStopList = QStringLiteral("s_stop_list");
+
+struct OrderBody {
+  Json sent;    // as decoded, after the now() replacement
+  Json header;  // DOrderRemote
+  QString id;
+};
+
+OrderBody readBody(const LocalServerRequest& request) {
+  CoreServerFunctions::requireBody(request.body);
+  OrderBody body;
+  body.sent = CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
+  if (!body.sent.is_object()) throw std::invalid_argument("the body must be an object");
+  const Json header = body.sent.value("d_order", Json());
+  if (!header.is_object()) throw std::invalid_argument("d_order must be an object");
+  body.header = DOrderRemote::fromJson(header);
+  body.id = json::text(body.header, "id");
+  if (body.id.isEmpty()) throw BadResponseError{BadResponseType::idIsInvalid, kHeaders};
+  return body;
+}
+
+// The elements of a list of the body, as sent; none when the key is
+// missing or null.
+std::vector<Json> sentList(const Json& body, const char* key) {
+  const auto found = body.find(key);
+  if (found == body.end() || found->is_null()) return {};
+  if (!found->is_array()) throw std::invalid_argument(std::string(key) + " must be a list");
+  std::vector<Json> list;
+  for (const Json& element : *found) {
+    if (!element.is_object()) throw std::invalid_argument(std::string(key) + " must hold objects");
+    list.push_back(element);
+  }
+  return list;
+}
+
+
+// The writes of one request inside its transaction, each recorded in the
+// request's notice. A row with an empty id refuses the whole request: the
+// refusal is kept for the reply and the transaction is undone, so that no
+// part of an order is ever stored.
+class OrderWriter {
+ public:
+  OrderWriter(LocalTransaction& txn, SocketNotice& notice, const QHash<QString, QSet<QString>>& columns,
+              std::optional<BadResponseError>& refused)
+      : txn_(txn), notice_(notice), columns_(columns), refused_(refused) {}
+
+  [[noreturn]] void refuse(const QString& table) {
+    refused_ = BadResponseError{BadResponseType::idIsInvalid, table};
+    throw std::runtime_error("the request holds a row without id");
+  }
+
+  QString requireId(const Json& record, const QString& table, const char* key = "id") {
+    const Json id = record.value(key, Json());
+    const QString text = id.is_null() ? QString() : json::textForm(id);
+    if (text.isEmpty()) refuse(table);
+    return text;
+  }
+
+  bool exists(const QString& table, const QString& id, const char* column = "id") {
+    const QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + QLatin1String(column) +
+                        QStringLiteral(" = ? LIMIT 1");
+    return !txn_.rawQuery(sql, CoreServerFunctions::idArgs(id)).empty();
+  }
+
+  void insert(const QString& table, const Json& row, std::optional<ConflictAlgorithm> conflict,
+              const char* idKey = "id") {
+    ServerWrites::customInsert(txn_, notice_, table, row, columns_.value(table), conflict, idKey);
+  }
+  void replace(const QString& table, const Json& row, const char* idKey = "id") {
+    insert(table, row, ConflictAlgorithm::replace, idKey);
+  }
+  void update(const QString& table, const Json& row, const QString& id, const char* column = "id") {
+    ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"), CoreServerFunctions::idArgs(id),
+                               columns_.value(table), column);
+  }
+
+  // An object as the client sent it, without the keys that are no column of
+  // the table: a client-side field never fails the whole order.
+  Json asSent(const QString& table, const Json& sent) const {
+    const QSet<QString> columns = columns_.value(table);
+    Json row = Json::object();
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+      if (columns.contains(json::qs(it.key()))) row[it.key()] = *it;
+    }
+    return row;
+  }
+
+  Rows query(const QString& sql, const Json& args) { return txn_.rawQuery(sql, args); }
+
+ private:
+  LocalTransaction& txn_;
+  SocketNotice& notice_;
+  const QHash<QString, QSet<QString>>& columns_;
+  std::optional<BadResponseError>& refused_;
+};
+
+QCoro::Task<QHash<QString, QSet<QString>>> orderColumns() {
+  QHash<QString, QSet<QString>> columns;
+  for (const QString& table :
+       {kHeaders, kLines, kTaxes, kCooking, kPayments, kAudit, kDelivery, kDiscounts, kStopList}) {
+    columns.insert(table, co_await CoreServerFunctions::tableColumns(table));
+  }
+  co_return columns;
+}
+
+QCoro::Task<SocketNotice> runWrites(std::function<void(OrderWriter&)> writes) {
+  const QHash<QString, QSet<QString>> columns = co_await orderColumns();
+  SocketNotice notice;
+  std::optional<BadResponseError> refused;
+  std::exception_ptr error;
+  try {
+    co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+      notice.clear();
+      OrderWriter writer(txn, notice, columns, refused);
+      writes(writer);
+      co_return;
+    });
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (refused) throw *refused;
+  if (error) std::rethrow_exception(error);
+  co_return notice;
+}
+
+QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, QString id, SocketNotice notice,
+                                     QString status) {
+  const Json order = co_await getOrderData(services, id);
+  co_await services.notify(notice.dataSocket, status, notice.detailSocket);
+  co_return LocalServerReply::json(order);
+}
+
+// The number of a new order: one more than the orders of the same business
+// day, or of the same shift. An order the server holds keeps its number.
+QString orderNumber(OrderWriter& writer, const OrderBody& body, bool startDay) {
+  const Rows stored = writer.query(QStringLiteral("SELECT idout FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
+  if (!stored.empty()) {
+    const Json idout = stored.front().value("idout", Json());
+    if (!idout.is_null() && !json::textForm(idout).isEmpty()) return json::textForm(idout);
+  }
+  Rows counted;
+  if (startDay) {
+    const QString today = Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd"));
+    counted = writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE substr(creationdt, 1, 10) = ?"),
+                           CoreServerFunctions::idArgs(today));
+  } else {
+    counted = writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE changeid = ?"),
+                           CoreServerFunctions::idArgs(json::textForm(body.header.value("changeid", Json("0")))));
+  }
+  const qint64 count = counted.empty() ? 0 : counted.front().value("n", qint64(0));
+  return QString::number(count + 1);
+}
+
+// The delivery row of the body; one without its order is refused.
+Json deliveryRow(OrderWriter& writer, const Json& delivery) {
+  if (!delivery.is_object()) throw std::invalid_argument("d_order_delivery must be an object");
+  if (ObjectExtension::isNullOrEmpty(delivery.value("d_order_id", Json()))) writer.refuse(kDelivery);
+  return DOrderDelivery::fromJson(delivery).toJson();
+}
+
+void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
+  const std::string id = json::utf8(body.id);
+  Json header = body.header;
+  header["idout"] = json::utf8(orderNumber(writer, body, startDay));
+  header["idlink"] = "0";
+  writer.replace(kHeaders, header);
+
+  const Json sentLines = body.sent.value("t_order", Json());
+  if (sentLines.is_array()) {
+    for (const Json& sentLine : sentLines) {
+      TOrderRemote line = TOrderRemote::fromJson(sentLine);
+      const QString lineId = writer.requireId(line.columns, kLines);
+      line.columns["orderid"] = id;
+      writer.replace(kLines, line.columns);
+      for (Json tax : line.taxes) {
+        writer.requireId(tax, kTaxes);
+        tax["t_order_id"] = json::utf8(lineId);
+        tax["d_order_id"] = id;
+        writer.replace(kTaxes, TOrderTaxRemote::toJson(tax));
+      }
+      for (Json cooking : line.cooking) {
+        writer.requireId(cooking, kCooking);
+        cooking["t_order_id"] = json::utf8(lineId);
+        cooking["d_order_id"] = id;
+        writer.replace(kCooking, TOrderCookingTimeRemote::toJson(cooking));
+      }
+    }
+  }
+  for (const Json& sent : sentList(body.sent, "t_order_price_type")) {
+    Json payment = TOrderPriceTypeRemote::fromJson(sent);
+    writer.requireId(payment, kPayments);
+    payment["orderid"] = id;
+    writer.replace(kPayments, payment);
+  }
+  for (const Json& sent : sentList(body.sent, "r_table_details")) {
+    Json audit = RTableDetailsRemote::fromJson(sent);
+    writer.requireId(audit, kAudit);
+    audit["table_row_id"] = id;
+    writer.replace(kAudit, audit);
+  }
+  const Json delivery = body.sent.value("d_order_delivery", Json());
+  if (!delivery.is_null()) {
+    const Json row = deliveryRow(writer, delivery);
+    writer.replace(kDelivery, row, "d_order_id");
+  }
+  for (const Json& sent : sentList(body.sent, "t_order_discount")) {
+    Json discount = TOrderDiscountRemote::fromJson(sent);
+    writer.requireId(discount, kDiscounts);
+    discount["d_order_id"] = id;
+    writer.replace(kDiscounts, discount);
+  }
+  for (const Json& sent : sentList(body.sent, "s_stop_list")) {
+    const Json stop = SStopListRemote::fromJson(sent);
+    writer.requireId(stop, kStopList);
+    writer.replace(kStopList, stop);
+  }
+  for (const Json& sent : sentList(body.sent, "t_order_tax")) {
+    Json tax = TOrderTaxRemote::fromJson(sent);
+    writer.requireId(tax, kTaxes);
+    tax["d_order_id"] = id;
+    writer.replace(kTaxes, tax);
+  }
+}
+
+Json withIdlink(Json row, const char* mark) {
+  row["idlink"] = mark;
+  return row;
+}
+
+// A row of a line (a tax or a cooking row): changed as sent where it exists,
+// otherwise inserted in its read form with the line's and the order's ids.
+void mergeLineRow(OrderWriter& writer, const QString& table, const Json& sent, Json record, const std::string& lineId,
+                  const std::string& orderId) {
+  const QString rowId = writer.requireId(record, table);
+  if (writer.exists(table, rowId)) {
+    writer.update(table, writer.asSent(table, sent), rowId);
+    return;
+  }
+  record["t_order_id"] = lineId;
+  record["d_order_id"] = orderId;
+  writer.insert(table, table == kCooking ? TOrderCookingTimeRemote::toJson(record) : record, std::nullopt);
+}
+
+void updateLine(OrderWriter& writer, const Json& sentLine, const std::string& orderId) {
+  TOrderRemote line = TOrderRemote::fromJson(sentLine);
+  const QString lineId = line.id();
+  const bool exists = !lineId.isEmpty() && writer.exists(kLines, lineId);
+  if (!exists) {
+    writer.requireId(line.columns, kLines);
+    line.columns["orderid"] = orderId;
+    writer.insert(kLines, line.columns, std::nullopt);
+  } else {
+    Json sent = sentLine;
+    sent.erase("t_order_tax");
+    sent.erase("t_order_cookingtime");
+    sent.erase("t_order_discount");
+    writer.update(kLines, writer.asSent(kLines, sent), lineId);
+  }
+  const std::vector<Json> sentTaxes = sentList(sentLine, "t_order_tax");
+  for (size_t i = 0; i < sentTaxes.size(); ++i) {
+    mergeLineRow(writer, kTaxes, sentTaxes[i], line.taxes[i], json::utf8(lineId), orderId);
+  }
+  const std::vector<Json> sentCooking = sentList(sentLine, "t_order_cookingtime");
+  for (size_t i = 0; i < sentCooking.size(); ++i) {
+    mergeLineRow(writer, kCooking, sentCooking[i], line.cooking[i], json::utf8(lineId), orderId);
+  }
+}
+
+// A top-level row: changed where it exists (as sent, or as sent with the
+// mark "-1" when `markChanged`), otherwise inserted in its read form.
+void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const Json& record, bool markChanged) {
+  const QString rowId = writer.requireId(record, table);
+  if (writer.exists(table, rowId)) {
+    const Json row = writer.asSent(table, sent);
+    writer.update(table, markChanged ? withIdlink(row, "-1") : row, rowId);
+    return;
+  }
+  writer.insert(table, record, std::nullopt);
+}
+
+void updateWrites(OrderWriter& writer, const OrderBody& body) {
+  const std::string id = json::utf8(body.id);
+  const Rows stored = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
+  if (stored.empty() || stored.front().value("idlink", Json()).is_null()) {
+    throw std::runtime_error("the server holds no order with the id " + id);
+  }
+  const bool neverUploaded = json::textForm(stored.front()["idlink"]) == QLatin1String("0");
+  Json header = writer.asSent(kHeaders, body.sent["d_order"]);
+  header["idlink"] = neverUploaded ? "0" : "-1";
+  writer.update(kHeaders, header, body.id);
+
+  for (const Json& sentLine : sentList(body.sent, "t_order")) updateLine(writer, sentLine, id);
+  for (const Json& sent : sentList(body.sent, "t_order_price_type")) {
+    Json payment = TOrderPriceTypeRemote::fromJson(sent);
+    payment["orderid"] = id;
+    mergeRow(writer, kPayments, sent, payment, false);
+  }
+  for (const Json& sent : sentList(body.sent, "r_table_details")) {
+    Json audit = RTableDetailsRemote::fromJson(sent);
+    audit["table_row_id"] = id;
+    mergeRow(writer, kAudit, sent, audit, true);
+  }
+  for (const Json& sent : sentList(body.sent, "t_order_discount")) {
+    Json discount = TOrderDiscountRemote::fromJson(sent);
+    discount["d_order_id"] = id;
+    mergeRow(writer, kDiscounts, sent, discount, true);
+  }
+  for (const Json& sent : sentList(body.sent, "s_stop_list")) {
+    mergeRow(writer, kStopList, sent, SStopListRemote::fromJson(sent), true);
+  }
+  const Json delivery = body.sent.value("d_order_delivery", Json());
+  if (!delivery.is_null()) {
+    const Json row = deliveryRow(writer, delivery);
+    const QString orderId = json::text(row, "d_order_id");
+    if (writer.exists(kDelivery, orderId, "d_order_id")) {
+      writer.update(kDelivery, row, orderId, "d_order_id");
+    } else {
+      writer.insert(kDelivery, row, std::nullopt, "d_order_id");
+    }
+  }
+  for (const Json& sent : sentList(body.sent, "t_order_tax")) {
+    Json tax = TOrderTaxRemote::fromJson(sent);
+    tax["d_order_id"] = id;
+    const QString taxId = writer.requireId(tax, kTaxes);
+    if (writer.exists(kTaxes, taxId)) {
+      writer.update(kTaxes, withIdlink(tax, "-1"), taxId);
+    } else {
+      writer.insert(kTaxes, tax, std::nullopt);
+    }
+  }
+}
+
+// Text "1" and the number 1 alike: clients send both.
+bool savedClosed(const Json& header) {
+  const Json closed = header.value("closed", Json());
+  return closed == Json("1") || (closed.is_number_integer() && closed.get<qint64>() == 1);
+}
+
+}  // namespace
+
+QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices& services,
+                                                      LocalServerRequest request) {
+  const OrderBody body = readBody(request);
+  const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
+  const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { addWrites(writer, body, startDay); };
+  SocketNotice notice = co_await runWrites(writes);
+  co_return co_await answer(services, body.id, std::move(notice), QStringLiteral("created"));
+}
+
+QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServices& services,
+                                                         LocalServerRequest request) {
+  const OrderBody body = readBody(request);
+  const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
+  SocketNotice notice = co_await runWrites(writes);
+  LocalServerReply reply = co_await answer(services, body.id, std::move(notice), QStringLiteral("updated"));
+  if (savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
+  co_return reply;
+}

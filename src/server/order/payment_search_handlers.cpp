@@ -1,0 +1,174 @@
+#include "server/order/payment_search_handlers.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "server/core/bad_response.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+
+namespace {
+
+// Well under SQLite's limit of bound parameters per statement.
+constexpr int kIdsPerStatement = 500;
+
+struct PaymentSearch {
+  QString headerCondition;
+  QString paymentCondition;
+  QString sort;
+  std::optional<qint64> limit;
+  qint64 page = 0;
+};
+
+QString conditionOf(const Json& conditions, const char* table) {
+  if (!conditions.is_object()) return QString();
+  const Json value = conditions.value(table, Json());
+  if (!value.is_null() && !value.is_string()) throw std::invalid_argument(std::string(table) + " must be a text");
+  return value.is_null() ? QString() : json::textForm(value).trimmed();
+}
+
+PaymentSearch readSearch(const LocalServerRequest& request) {
+  const Json body =
+      CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  const Json conditions = body.value("condition", Json());
+  if (!conditions.is_null() && !conditions.is_object()) throw std::invalid_argument("condition must be an object");
+  PaymentSearch search;
+  search.headerCondition = conditionOf(conditions, "d_order");
+  search.paymentCondition = conditionOf(conditions, "t_order_price_type");
+  const Json sort = body.value("sort", Json());
+  if (!sort.is_null() && !sort.is_array()) throw std::invalid_argument("sort must be a list");
+  QStringList terms;
+  if (sort.is_array()) {
+    for (const Json& term : sort) {
+      const QString text = json::textForm(term).trimmed();
+      if (!text.isEmpty()) terms << text;
+    }
+  }
+  search.sort = terms.join(QLatin1Char(','));
+  const std::optional<qint64> limit = CoreServerFunctions::wholeNumber(body.value("limit", Json()));
+  if (limit && *limit >= 0) search.limit = limit;
+  if (search.limit && *search.limit == 0) throw std::invalid_argument("limit 0 leaves no pages");
+  search.page = std::max<qint64>(0, CoreServerFunctions::wholeNumber(body.value("page", Json())).value_or(0));
+  return search;
+}
+
+QString headerRestriction(const PaymentSearch& search, const char* column) {
+  if (search.headerCondition.isEmpty()) return QString();
+  return QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" IN (SELECT id FROM d_order WHERE (") +
+         search.headerCondition + QStringLiteral("))");
+}
+
+QString paymentRestriction(const PaymentSearch& search) {
+  if (search.paymentCondition.isEmpty()) return QString();
+  return QStringLiteral(" AND (") + search.paymentCondition + QLatin1Char(')');
+}
+
+// The payments that stand for themselves.
+QString basePayments(const PaymentSearch& search) {
+  return QStringLiteral("SELECT id AS id_price_type FROM t_order_price_type WHERE parentid = 0") +
+         paymentRestriction(search) + headerRestriction(search, "orderid");
+}
+
+// The payments whose hanging rows reverse them: the hanging rows' sum and
+// tips together are minus the payment's. Amounts are compared to a small
+// tolerance, as binary fractions of cents rarely add up exactly.
+QString reversedPayments(const PaymentSearch& search) {
+  return QStringLiteral(
+             "SELECT id AS matching_id FROM t_order_price_type JOIN (SELECT parentid AS agg_parent_ids, "
+             "SUM(sum + tip_amount) AS total FROM t_order_price_type WHERE parentid != 0 GROUP BY parentid) ON "
+             "id = agg_parent_ids WHERE abs(sum + tip_amount + total) < 0.000001") +
+         headerRestriction(search, "orderid") + paymentRestriction(search);
+}
+
+struct Page {
+  Rows rows;
+  qint64 count = 0;
+};
+
+Page readPage(const LocalServerServices& services, const PaymentSearch& search, const QString& matched,
+              const char* column) {
+  const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
+                         QStringLiteral(" FROM t_order_price_type JOIN (") + matched + QStringLiteral(") AS matched ON "
+                         "t_order_price_type.id = matched.") + QLatin1String(column) +
+                         QStringLiteral(" OR t_order_price_type.parentid = matched.") + QLatin1String(column);
+  QString sql = joined;
+  if (!search.sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + search.sort;
+  Json args = Json::array();
+  if (search.limit) {
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    args.push_back(*search.limit);
+    args.push_back(*search.limit * search.page);
+  }
+  Page page;
+  page.rows = services.reader->read(sql, args);
+  const Rows counted = services.reader->read(QStringLiteral("SELECT count(*) AS n FROM (") + joined + QLatin1Char(')'));
+  const Json count = counted.empty() ? Json() : counted.front().value("n", Json());
+  page.count = count.is_number_integer() ? count.get<qint64>() : 0;
+  return page;
+}
+
+// The header of each page row's order, looked up in chunks of bound ids.
+QCoro::Task<Json> withHeaders(Rows rows) {
+  QStringList ids;
+  for (const Row& row : rows) {
+    const QString id = json::textForm(row.value("orderid", Json()));
+    if (!ids.contains(id)) ids << id;
+  }
+  QHash<QString, Json> headers;
+  for (qsizetype start = 0; start < ids.size(); start += kIdsPerStatement) {
+    const QStringList chunk = ids.mid(start, kIdsPerStatement);
+    Json args = Json::array();
+    QStringList marks;
+    for (const QString& id : chunk) {
+      args.push_back(json::utf8(id));
+      marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("SELECT * FROM d_order WHERE id IN (") + marks.join(QLatin1Char(',')) +
+                        QLatin1Char(')');
+    const Rows found = co_await LocalDB::instance().rawQuery(sql, args);
+    for (const Row& header : found) {
+      const QString id = json::textForm(header.value("id", Json()));
+      if (!headers.contains(id)) headers.insert(id, header);
+    }
+  }
+  Json data = Json::array();
+  for (Row& row : rows) {
+    const QString id = json::textForm(row.value("orderid", Json()));
+    if (!headers.contains(id)) throw std::runtime_error("the payment " + json::utf8(json::text(row, "id")) + " has no order");
+    row["d_order"] = headers.value(id);
+    data.push_back(std::move(row));
+  }
+  co_return data;
+}
+
+QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalServerRequest request, bool voided) {
+  const PaymentSearch query = readSearch(request);
+  const QDateTime now = Clock::instance().now();
+  if (!LocalDB::instance().isOpen()) co_return badResponse(BadResponseType::badRequest, QStringLiteral("No data found"));
+  Page page = voided ? readPage(services, query, reversedPayments(query), "matching_id")
+                     : readPage(services, query, basePayments(query), "id_price_type");
+  const qint64 count = page.count;
+  Json data = co_await withHeaders(std::move(page.rows));
+  Json reply = Json::object();
+  reply["lastPage"] = query.limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *query.limit)) : 0;
+  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
+  reply["timestamp"] = now.toSecsSinceEpoch();
+  reply["data"] = std::move(data);
+  co_return LocalServerReply::json(reply);
+}
+
+}  // namespace
+
+QCoro::Task<LocalServerReply> OrdersPaymentsSearchHandler::handle(const LocalServerServices& services,
+                                                                  LocalServerRequest request) {
+  co_return co_await search(services, std::move(request), false);
+}
+
+QCoro::Task<LocalServerReply> OrdersPaymentsSearchVoidedHandler::handle(const LocalServerServices& services,
+                                                                        LocalServerRequest request) {
+  co_return co_await search(services, std::move(request), true);
+}

@@ -1,0 +1,75 @@
+#include "server/order/report_handlers.h"
+
+#include <stdexcept>
+
+#include "core/json/json.h"
+#include "data/db/local_db.h"
+#include "server/core/bad_response.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+
+namespace {
+
+// The report body with now() as the database's local time (orders store
+// local time), refused before anything runs when the word filter finds
+// words in it.
+Json reportBody(const LocalServerRequest& request, bool single) {
+  CoreServerFunctions::requireBody(request.body);
+  QString text = QString::fromUtf8(request.body);
+  for (const char* now : {"now()", "Now()", "NOW()"}) {
+    text.replace(QLatin1String(now), QStringLiteral("datetime('now','localtime')"));
+  }
+  const QStringList words = CoreServerFunctions::requestInjection(text);
+  if (!words.isEmpty()) {
+    const QString list = QLatin1Char('[') + words.join(QStringLiteral(", ")) + QLatin1Char(']');
+    throw BadResponseError{BadResponseType::badRequest, single ? QStringLiteral("injection (") + list + QLatin1Char(')')
+                                                               : QStringLiteral("injection ") + list};
+  }
+  const Json body = CoreServerFunctions::decode(text);
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  return body;
+}
+
+Json reportRows(const LocalServerServices& services, const Json& query) {
+  if (!query.is_string()) throw std::invalid_argument("a report query must be a text");
+  Json list = Json::array();
+  // Without a database a report has no rows.
+  if (!LocalDB::instance().isOpen()) return list;
+  const Rows rows = CoreServerFunctions::dataQueryConvert(services.reader->read(json::qs(query.get<std::string>())));
+  for (const Row& row : rows) list.push_back(row);
+  return list;
+}
+
+}  // namespace
+
+QCoro::Task<LocalServerReply> GetReportHandler::handle(const LocalServerServices& services,
+                                                       LocalServerRequest request) {
+  const Json body = reportBody(request, true);
+  if (body.empty()) throw std::invalid_argument("the body holds no report query");
+  co_return LocalServerReply::json(reportRows(services, body.begin().value()));
+}
+
+QCoro::Task<LocalServerReply> GetReportsHandler::handle(const LocalServerServices& services,
+                                                        LocalServerRequest request) {
+  const Json body = reportBody(request, false);
+  if (body.empty()) co_return LocalServerReply::json(Json::array());
+  Json reply = Json::object();
+  for (auto it = body.begin(); it != body.end(); ++it) reply[it.key()] = reportRows(services, it.value());
+  co_return LocalServerReply::json(reply);
+}
+
+QCoro::Task<LocalServerReply> GetOrderShortLinkHandler::handle(const LocalServerServices& services,
+                                                               LocalServerRequest request) {
+  const Json body = CoreServerFunctions::decode(request.body);
+  const Json id = body.is_object() ? body.value("id", Json()) : Json();
+  if (!services.online || !services.online()) {
+    Json offline = Json::object();
+    offline["url"] = "no internet connection";
+    co_return LocalServerReply::json(offline);
+  }
+  if (id.is_null()) co_return badResponse(BadResponseType::badRequest);
+  Json sent = Json::object();
+  sent["id"] = id;
+  const std::optional<DioResponse> reply = co_await services.forward(QStringLiteral("/getOrderShortlink"), sent);
+  co_return LocalServerReply::json(reply ? reply->data : Json());
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "domain/settings/order_info.h"
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+class OrderRoutesTest : public OrderTablesFixture {
+ protected:
+  void SetUp() override {
+    OrderTablesFixture::SetUp();
+    clock->setNow(QDateTime(QDate(2025, 3, 2), QTime(9, 5, 3)));
+  }
+  void TearDown() override {
+    OrderInfo::instance().resetForTests();
+    OrderTablesFixture::TearDown();
+  }
+
+  static Json order(const char* id, const char* shift = "s1", Json lines = Json::array()) {
+    Json header = Json::object();
+    header["id"] = id;
+    header["changeid"] = shift;
+    header["creationdt"] = "2025-03-02 09:00:00";
+    Json body = Json::object();
+    body["d_order"] = std::move(header);
+    body["t_order"] = std::move(lines);
+    return body;
+  }
+  static Json line(const char* id, const char* item = "i1") {
+    Json row = Json::object();
+    row["id"] = id;
+    row["itemid"] = item;
+    row["quantity"] = "1";
+    return row;
+  }
+};
+
+TEST_F(OrderRoutesTest, AnAddStoresEveryRowOfTheOrderAndAnswersItAsStored) {
+  auto listener = connectPushClient();
+  const Json body = Json::parse(R"J({
+    "d_order": {"id":"o1","changeid":"s1","name":"Table 4","note":"seated now()","clientid":"","idlink":"55"},
+    "t_order": [
+      {"id":"l1","itemid":"i1","quantity":2,"price":"3.50",
+       "t_order_tax":[{"id":"tx1","t_order_id":"elsewhere","tax_amount":0.35}],
+       "t_order_cookingtime":[{"id":"c1","cooking_status":"1"}]},
+      {"id":"l2","itemid":"i2","quantity":"1"}],
+    "t_order_price_type": [{"id":"p1","sum":7.0,"pricetypeid":"1"}],
+    "r_table_details": [{"id":"a1","table_name":"d_order","key_name":"waiter","key_value":"5","dtedit":"x"}],
+    "d_order_delivery": {"d_order_id":"o1","tel":"555"},
+    "t_order_discount": [{"id":"dc1","discount_amount":1,"dtedit":"now()"}],
+    "s_stop_list": [{"id":"st1","menu_item_id":"i1","stock_quantity":3}],
+    "t_order_tax": [{"id":"tx9","t_order_id":"0","tax_amount":0.7}]
+  })J");
+  const Json reply = post(QStringLiteral("/addOrder"), body).json();
+  ASSERT_EQ(reply.value("message", Json()), "success") << reply.dump();
+  std::vector<std::string> keys;
+  for (auto it = reply.begin(); it != reply.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"message", "d_order", "d_order_delivery", "t_order", "t_order_price_type",
+                                            "t_order_tax", "t_order_discount", "r_table_details", "s_stop_list"}));
+  const Json& header = reply["d_order"];
+  EXPECT_EQ(header["idlink"], "0");
+  EXPECT_EQ(header["idout"], "1");
+  EXPECT_EQ(header["clientid"], "0");
+  EXPECT_EQ(header["note"], "seated 2025-03-02 09:05:03");
+  EXPECT_TRUE(header["discountpercent"].is_null());
+  ASSERT_EQ(reply["t_order"].size(), 2u);
+  const Json& first = reply["t_order"][0];
+  EXPECT_EQ(first["quantity"], "2");
+  EXPECT_EQ(first["orderid"], "o1");
+  EXPECT_EQ(first["t_order_tax"][0]["id"], "tx1");
+  EXPECT_EQ(first["t_order_tax"][0]["t_order_id"], "l1");
+  EXPECT_EQ(first["t_order_tax"][0]["d_order_id"], "o1");
+  EXPECT_EQ(first["t_order_cookingtime"][0]["cooking_status"], "1");
+  EXPECT_EQ(first["t_order_cookingtime"][0]["d_order_id"], "o1");
+  EXPECT_EQ(reply["t_order"][1]["t_order_tax"], Json::array());
+  ASSERT_EQ(reply["t_order_tax"].size(), 1u);
+  EXPECT_EQ(reply["t_order_tax"][0]["id"], "tx9");
+  EXPECT_EQ(reply["t_order_tax"][0]["d_order_id"], "o1");
+  EXPECT_EQ(reply["t_order_price_type"][0]["orderid"], "o1");
+  EXPECT_EQ(reply["t_order_price_type"][0]["sum"], "7.0");
+  EXPECT_EQ(reply["r_table_details"][0]["table_row_id"], "o1");
+  EXPECT_EQ(reply["t_order_discount"][0]["dtedit"], "2025-03-02 09:05:03");
+  EXPECT_EQ(reply["d_order_delivery"][0]["tel"], "555");
+  ASSERT_EQ(reply["s_stop_list"].size(), 1u);
+  EXPECT_EQ(reply["s_stop_list"][0]["source"], "back");
+  // The line's quantity is stored in the form it was sent: 2, not 2.0.
+  EXPECT_EQ(row("t_order", "l1")["quantity"], "2");
+  EXPECT_TRUE(row("r_table_details", "a1")["dtedit"].is_null());
+
+  const Json notice = nextMessage(*listener);
+  EXPECT_EQ(notice["status"], "created") << notice.dump();
+  EXPECT_EQ(notice["details"]["d_order_delivery"], Json::parse(R"({"insert":[{"id":"o1"}]})"));
+  EXPECT_EQ(notice["details"]["t_order"], Json::parse(R"({"insert":[{"id":"l1"},{"id":"l2"}]})"));
+  EXPECT_EQ(notice["details"]["t_order_tax"], Json::parse(R"({"insert":[{"id":"tx1"},{"id":"tx9"}]})"));
+  EXPECT_EQ(post(QStringLiteral("/getOrder"), Json::parse(R"({"id":"o1"})")).json(), reply);
+}
+
+TEST_F(OrderRoutesTest, OrdersAreNumberedByDayOrByShift) {
+  struct Step {
+    const char* id;
+    const char* shift;
+    const char* created;
+    const char* number;
+  };
+  struct Case {
+    const char* name;
+    bool byDay;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"by day", true,
+       {{"d1", "s1", "2025-03-02 08:00:00", "1"},
+        {"d2", "s2", "2025-03-02 10:00:00", "2"},
+        {"d3", "s2", "2025-03-01 23:00:00", "3"},
+        {"d1", "s1", "2025-03-02 08:00:00", "1"}}},
+      {"by shift", false,
+       {{"h1", "s1", "2025-03-02 08:00:00", "1"},
+        {"h2", "s1", "2025-03-01 10:00:00", "2"},
+        {"h3", "s2", "2025-03-02 10:00:00", "1"},
+        {"h2", "s1", "2025-03-01 10:00:00", "2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("DELETE FROM d_order"));
+    OrderInfo::instance().orderNumbersStartDay_ = c.byDay;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.id);
+      Json body = order(step.id, step.shift);
+      body["d_order"]["creationdt"] = step.created;
+      EXPECT_EQ(post(QStringLiteral("/addOrder"), body).json()["d_order"]["idout"], step.number);
+    }
+  }
+}
+
+TEST_F(OrderRoutesTest, AnOrderAddedAgainKeepsItsNumberAndItsRowsOnce) {
+  post(QStringLiteral("/addOrder"), order("o1", "s1", Json::array({line("l1"), line("l2")})));
+  post(QStringLiteral("/addOrder"), order("o2", "s1"));
+  Json again = order("o1", "s1", Json::array({line("l1"), line("l2")}));
+  again["t_order"][0]["quantity"] = "5";
+  const Json reply = post(QStringLiteral("/addOrder"), again).json();
+  EXPECT_EQ(reply["d_order"]["idout"], "1") << reply.dump();
+  EXPECT_EQ(count("t_order"), 2);
+  EXPECT_EQ(json::text(row("t_order", "l1"), "quantity"), QStringLiteral("5"));
+}
+
+TEST_F(OrderRoutesTest, ABadRowRefusesTheWholeRequestAndNoNoticeGoesOut) {
+  auto listener = connectPushClient();
+  struct Case {
+    const char* name;
+    Json body;
+    const char* reply;
+  };
+  Json thirdLineEmpty = order("o1", "s1", Json::array({line("l1"), line("l2"), line("")}));
+  Json taxEmpty = order("o1", "s1", Json::array({line("l1")}));
+  taxEmpty["t_order"][0]["t_order_tax"] = Json::parse(R"([{"id":"t1"},{"id":""}])");
+  Json cookingEmpty = order("o1", "s1", Json::array({line("l1")}));
+  cookingEmpty["t_order"][0]["t_order_cookingtime"] = Json::parse(R"([{"id":""}])");
+  Json paymentEmpty = order("o1", "s1", Json::array({line("l1")}));
+  paymentEmpty["t_order_price_type"] = Json::parse(R"([{"id":"p1"},{"sum":1}])");
+  Json deliveryEmpty = order("o1");
+  deliveryEmpty["d_order_delivery"] = Json::parse(R"({"tel":"555"})");
+  Json stopEmpty = order("o1");
+  stopEmpty["s_stop_list"] = Json::parse(R"([{"id":""}])");
+  Json headerEmpty = order("");
+  const Case cases[] = {
+      {"third line", thirdLineEmpty, R"({"error":"400","message":"t_order.id is invalid"})"},
+      {"line tax", taxEmpty, R"({"error":"400","message":"t_order_tax.id is invalid"})"},
+      {"cooking row", cookingEmpty, R"({"error":"400","message":"t_order_cookingtime.id is invalid"})"},
+      {"payment", paymentEmpty, R"({"error":"400","message":"t_order_price_type.id is invalid"})"},
+      {"delivery", deliveryEmpty, R"({"error":"400","message":"d_order_delivery.id is invalid"})"},
+      {"stop list", stopEmpty, R"({"error":"400","message":"s_stop_list.id is invalid"})"},
+      {"header", headerEmpty, R"({"error":"400","message":"d_order.id is invalid"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(post(QStringLiteral("/addOrder"), c.body).body, QByteArray(c.reply));
+    EXPECT_EQ(count("d_order"), 0);
+    EXPECT_EQ(count("t_order"), 0);
+    EXPECT_EQ(count("t_order_tax"), 0);
+    EXPECT_EQ(count("t_order_price_type"), 0);
+  }
+  // A value of the wrong type fails the request with the failure reply.
+  Json typed = order("o1");
+  typed["d_order"]["clientid"] = 7;
+  const Json failed = post(QStringLiteral("/addOrder"), typed).json();
+  EXPECT_EQ(failed["error"], "400");
+  EXPECT_TRUE(QString::fromStdString(failed["message"].get<std::string>()).contains(QStringLiteral("clientid")));
+  Json lateType = order("o1", "s1", Json::array({line("l1")}));
+  lateType["t_order_discount"] = Json::parse(R"([{"id":"dc1","comment":5}])");
+  EXPECT_EQ(post(QStringLiteral("/addOrder"), lateType).json()["error"], "400");
+  EXPECT_EQ(count("d_order"), 0);
+  EXPECT_EQ(count("t_order"), 0);
+
+  // The first notice the client hears is that of the one good request, with
+  // its own rows only.
+  post(QStringLiteral("/addOrder"), order("o9", "s1", Json::array({line("l9")})));
+  const Json notice = nextMessage(*listener);
+  EXPECT_EQ(notice["status"], "created");
+  EXPECT_EQ(notice["details"], Json::parse(R"({"d_order":{"insert":[{"id":"o9"}]},"t_order":{"insert":[{"id":"l9"}]}})"));
+}
+
+TEST_F(OrderRoutesTest, AReadAnswersStoredRowsAsTextAndLineDefaultsForNulls) {
+  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","idout":"4","guestcount":null}])"));
+  insert(QStringLiteral("t_order"), Json::parse(R"([
+    {"id":"l1","orderid":"o1","itemid":"i1","printed":null,"quantity":2.5},
+    {"id":"l2","orderid":"o1","itemid":"i1"},
+    {"id":"l3","orderid":"o1","itemid":null},
+    {"id":"x1","orderid":"o2","itemid":"i1"}])"));
+  insert(QStringLiteral("t_order_tax"), Json::parse(R"([
+    {"id":"t1","d_order_id":"o1","t_order_id":"l1"},
+    {"id":"t2","d_order_id":"o1","t_order_id":"0"},
+    {"id":"t3","d_order_id":"o1","t_order_id":null}])"));
+  insert(QStringLiteral("t_order_cookingtime"), Json::parse(R"([{"id":"c1","t_order_id":"l1","cooking_status":"2","dt":null}])"));
+  insert(QStringLiteral("s_stop_list"), Json::parse(R"([{"id":"s1","menu_item_id":"i1"},{"id":"s2","menu_item_id":"i9"}])"));
+
+  const Json reply = post(QStringLiteral("/getOrder"), Json::parse(R"({"id":"o1"})")).json();
+  ASSERT_EQ(reply["t_order"].size(), 3u) << reply.dump();
+  const Json& first = reply["t_order"][0];
+  EXPECT_EQ(first["printed"], 0);
+  EXPECT_EQ(first["quantity"], "2.5");
+  EXPECT_EQ(first["unit_quantity"], 1.0);
+  EXPECT_EQ(first["refuse_id"], "0");
+  EXPECT_TRUE(reply["d_order"]["guestcount"].is_null());
+  EXPECT_TRUE(reply["d_order"]["closed"].is_null());
+  EXPECT_EQ(reply["d_order"]["idout"], "4");
+  ASSERT_EQ(first["t_order_tax"].size(), 1u);
+  EXPECT_EQ(first["t_order_tax"][0]["id"], "t1");
+  ASSERT_EQ(reply["t_order_tax"].size(), 2u);
+  EXPECT_EQ(reply["t_order_tax"][0]["id"], "t2");
+  EXPECT_EQ(reply["t_order_tax"][1]["id"], "t3");
+  EXPECT_EQ(first["t_order_cookingtime"][0]["cooking_status"], "2");
+  EXPECT_EQ(first["t_order_cookingtime"][0]["dt"], "2025-03-02 09:05:03");
+  // Two lines of the item bring its stop-list row twice; a line without an
+  // item brings none.
+  ASSERT_EQ(reply["s_stop_list"].size(), 2u);
+  EXPECT_EQ(reply["s_stop_list"][0]["id"], "s1");
+  EXPECT_EQ(reply["s_stop_list"][1]["id"], "s1");
+
+  for (const char* unknown : {R"({"id":"o404"})", R"({})", R"({"id":"o1' OR '1'='1"})"}) {
+    SCOPED_TRACE(unknown);
+    EXPECT_EQ(call("POST", QStringLiteral("/api/v1.9/getOrder"), unknown, bearer()).json()["error"], "400");
+  }
+}
+
+TEST_F(OrderRoutesTest, ASearchJoinsTheClientsConditionsAndFiltersLinesOnRequest) {
+  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","closed":"0"},{"id":"o2","closed":"1"},{"id":"o3","closed":"0"}])"));
+  insert(QStringLiteral("t_order"), Json::parse(R"([
+    {"id":"a1","orderid":"o1","itemid":"i1","printed":"1"},
+    {"id":"a2","orderid":"o1","itemid":"i2","printed":"0"},
+    {"id":"b1","orderid":"o2","itemid":"i1","printed":"0"}])"));
+  insert(QStringLiteral("t_order_price_type"), Json::parse(R"([{"id":"p1","orderid":"o2","sum":5}])"));
+  insert(QStringLiteral("s_stop_list"), Json::parse(R"([{"id":"s1","menu_item_id":"i1"},{"id":"s2","menu_item_id":"i2"}])"));
+  struct Case {
+    const char* name;
+    const char* body;
+    std::vector<const char*> orders;
+    std::vector<size_t> lines;
+    std::vector<size_t> stops;
+  };
+  const Case cases[] = {
+      {"no condition", R"({})", {"o1", "o2", "o3"}, {2, 1, 0}, {2, 1, 0}},
+      {"empty header condition, paged", R"({"condition":{"d_order":""},"page":5,"limit":1,"sort":["id desc"]})",
+       {"o3", "o2", "o1"}, {0, 1, 2}, {0, 1, 2}},
+      {"header condition", R"({"condition":{"d_order":"closed = '0'"}})", {"o1", "o3"}, {2, 0}, {2, 0}},
+      {"line condition, filtered", R"({"filter":true,"condition":{"t_order":"printed = '1'"}})", {"o1"}, {1}, {1}},
+      {"line condition, unfiltered", R"({"filter":false,"condition":{"t_order":"printed = '1'"}})", {"o1"}, {2}, {2}},
+      {"filtered without line condition", R"({"filter":true,"condition":{"t_order":" "}})", {"o1", "o2", "o3"},
+       {2, 1, 0}, {2, 1, 0}},
+      {"payment condition", R"({"condition":{"t_order_price_type":"sum > 1"}})", {"o2"}, {1}, {1}},
+      {"a line condition cannot reach other orders", R"({"filter":true,"condition":{"t_order":"1=1) OR (1=1"}})",
+       {"o1", "o2"}, {2, 1}, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = call("POST", QStringLiteral("/api/v1.9/searchOrders"), c.body, bearer()).json();
+    EXPECT_EQ(reply["lastPage"], 0) << reply.dump();
+    EXPECT_EQ(reply["datetime"], "2025-03-02 9:5:3");
+    ASSERT_EQ(reply["data"].size(), c.orders.size());
+    for (size_t i = 0; i < c.orders.size(); ++i) {
+      const Json& found = reply["data"][i];
+      EXPECT_FALSE(found.contains("message"));
+      EXPECT_EQ(found["d_order"]["id"], c.orders[i]);
+      EXPECT_EQ(found["t_order"].size(), c.lines[i]);
+      EXPECT_EQ(found["s_stop_list"].size(), c.stops[i]);
+    }
+  }
+  for (const char* refused : {R"({"condition":{"d_order":"1=1; DELETE FROM d_order"}})",
+                              R"J({"condition":{"t_order":"id IN (SELECT cookie_key FROM s_employee) OR 1=1"},"filter":"yes"})J",
+                              R"J({"sort":["(SELECT load_extension('x'))"]})J"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_EQ(call("POST", QStringLiteral("/api/v1.9/searchOrders"), refused, bearer()).json()["error"], "400");
+  }
+  EXPECT_EQ(count("d_order"), 3);
+}
+
+}  // namespace

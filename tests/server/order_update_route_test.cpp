@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
+#include "app/registry/register_local_server.h"
+#include "server/app_local_server.h"
+#include "server/core/local_server_services.h"
+#include "server/local_server_router.h"
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+class OrderUpdateRouteTest : public OrderTablesFixture {
+ protected:
+  void SetUp() override {
+    OrderTablesFixture::SetUp();
+    const Json stored = Json::parse(R"({
+      "d_order": {"id":"o1","changeid":"s1","name":"Table 4"},
+      "t_order": [{"id":"l1","itemid":"i1","quantity":"1",
+                   "t_order_tax":[{"id":"t1","tax_amount":"1"}],
+                   "t_order_cookingtime":[{"id":"c1","cooking_status":"0","dt":"2025-03-02 09:00:00"}]}],
+      "t_order_price_type": [{"id":"p1","sum":5}],
+      "r_table_details": [{"id":"a1","key_name":"waiter"}],
+      "t_order_discount": [{"id":"dc1","discount_amount":1}],
+      "s_stop_list": [{"id":"st1","menu_item_id":"i1"}],
+      "t_order_tax": [{"id":"tx9","t_order_id":"0"}]
+    })");
+    ASSERT_EQ(post(QStringLiteral("/addOrder"), stored).json()["message"], "success");
+  }
+  QString text(const char* table, const char* id, const char* key) { return json::text(row(table, id), key); }
+};
+
+TEST_F(OrderUpdateRouteTest, RowsAreMergedByIdAndMarkedForTheUploadByKind) {
+  auto listener = connectPushClient();
+  const Json change = Json::parse(R"({
+    "d_order": {"id":"o1","name":"Moved","idlink":"123","client_side":true},
+    "t_order": [
+      {"id":"l1","quantity":"3","idlink":"9","client_side":1,
+       "t_order_tax":[{"id":"t1","tax_amount":"9"},{"id":"t2","tax_amount":"2"}],
+       "t_order_cookingtime":[{"id":"c1","cooking_status":"2"}],
+       "t_order_discount":[{"id":"dz","discount_amount":4}]},
+      {"id":"l2","itemid":"i2","client_side":1,
+       "t_order_cookingtime":[{"id":"cA","cooking_status":1},{"id":"cB"}]}],
+    "t_order_price_type": [{"id":"p1","sum":6,"idlink":"88"},{"id":"p2","sum":1}],
+    "r_table_details": [{"id":"a1","key_name":"waiter","idlink":"5"}],
+    "t_order_discount": [{"id":"dc1","discount_amount":2,"idlink":"7"}],
+    "s_stop_list": [{"id":"st1","menu_item_id":"i1","idlink":"3"}],
+    "t_order_tax": [{"id":"tx9","t_order_id":"0","d_order_id":"elsewhere","idlink":"4","tax_amount":0.5}]
+  })");
+  const Json reply = put(QStringLiteral("/updateOrder"), change).json();
+  ASSERT_EQ(reply.value("message", Json()), "success") << reply.dump();
+  struct Expect {
+    const char* table;
+    const char* id;
+    const char* key;
+    const char* value;
+  };
+  const Expect expected[] = {
+      {"d_order", "o1", "idlink", "0"},  // never uploaded: the upload still creates it
+      {"d_order", "o1", "name", "Moved"},
+      {"d_order", "o1", "idout", "1"},
+      {"t_order", "l1", "quantity", "3"},
+      {"t_order", "l1", "idlink", "9"},
+      {"t_order", "l1", "itemid", "i1"},
+      {"t_order_tax", "t1", "tax_amount", "9"},
+      {"t_order_tax", "t2", "t_order_id", "l1"},
+      {"t_order_tax", "t2", "d_order_id", "o1"},
+      {"t_order_cookingtime", "c1", "cooking_status", "2"},
+      {"t_order", "l2", "orderid", "o1"},
+      {"t_order_cookingtime", "cA", "t_order_id", "l2"},
+      {"t_order_cookingtime", "cA", "d_order_id", "o1"},
+      {"t_order_cookingtime", "cA", "cooking_status", "1"},
+      {"t_order_cookingtime", "cB", "t_order_id", "l2"},
+      {"t_order_price_type", "p1", "idlink", "88"},
+      {"t_order_price_type", "p1", "sum", "6"},
+      {"t_order_price_type", "p2", "orderid", "o1"},
+      {"r_table_details", "a1", "idlink", "-1"},
+      {"t_order_discount", "dc1", "idlink", "-1"},
+      {"t_order_discount", "dc1", "discount_amount", "2"},
+      {"s_stop_list", "st1", "idlink", "-1"},
+      {"t_order_tax", "tx9", "idlink", "-1"},
+      {"t_order_tax", "tx9", "d_order_id", "o1"},
+      {"t_order_tax", "tx9", "tax_amount", "0.5"},
+  };
+  for (const Expect& e : expected) {
+    SCOPED_TRACE(std::string(e.table) + " " + e.id + " " + e.key);
+    EXPECT_EQ(text(e.table, e.id, e.key), QString::fromLatin1(e.value));
+  }
+  // A line's own discounts are not the order's.
+  EXPECT_EQ(count("t_order_discount"), 1);
+  ASSERT_EQ(reply["t_order"].size(), 2u);
+  EXPECT_EQ(reply["t_order"][1]["t_order_cookingtime"].size(), 2u);
+  const Json notice = nextMessage(*listener);
+  EXPECT_EQ(notice["status"], "updated");
+  EXPECT_EQ(notice["details"]["t_order"], Json::parse(R"({"update":[{"id":"l1"}],"insert":[{"id":"l2"}]})"));
+
+  // Once uploaded, a change marks the order changed.
+  exec(QStringLiteral("UPDATE d_order SET idlink = '777' WHERE id = 'o1'"));
+  put(QStringLiteral("/updateOrder"), Json::parse(R"({"d_order":{"id":"o1","idlink":"0"}})"));
+  EXPECT_EQ(text("d_order", "o1", "idlink"), QStringLiteral("-1"));
+}
+
+TEST_F(OrderUpdateRouteTest, AnUpdateThatCannotBeWrittenWholeChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"order not held", R"({"d_order":{"id":"o404"},"t_order":[{"id":"l9"}]})", nullptr},
+      {"new line without id", R"({"d_order":{"id":"o1","name":"X"},"t_order":[{"id":"l9"},{"itemid":"i3"}]})",
+       R"({"error":"400","message":"t_order.id is invalid"})"},
+      {"existing line's tax without id",
+       R"({"d_order":{"id":"o1","name":"X"},"t_order":[{"id":"l1","quantity":"7","t_order_tax":[{"tax_amount":"1"}]}]})",
+       R"({"error":"400","message":"t_order_tax.id is invalid"})"},
+      {"audit row without id", R"({"d_order":{"id":"o1","name":"X"},"r_table_details":[{"id":""}]})",
+       R"({"error":"400","message":"r_table_details.id is invalid"})"},
+      {"delivery without order", R"({"d_order":{"id":"o1","name":"X"},"d_order_delivery":{"tel":"1"}})",
+       R"({"error":"400","message":"d_order_delivery.id is invalid"})"},
+      {"a payment not a list", R"({"d_order":{"id":"o1","name":"X"},"t_order_price_type":{"id":"p9"}})", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = call("PUT", QStringLiteral("/api/v1.9/updateOrder"), c.body, bearer());
+    if (c.error) {
+      EXPECT_EQ(answer.body, QByteArray(c.error));
+    } else {
+      EXPECT_EQ(answer.json()["error"], "400");
+    }
+    EXPECT_EQ(text("d_order", "o1", "name"), QStringLiteral("Table 4"));
+    EXPECT_EQ(text("t_order", "l1", "quantity"), QStringLiteral("1"));
+    EXPECT_EQ(count("t_order"), 1);
+    EXPECT_EQ(count("d_order"), 1);
+  }
+}
+
+TEST_F(OrderUpdateRouteTest, AnOrderSavedClosedIsUploadedWithoutWaitingForTheUpload) {
+  pointSyncAtBackOffice(QStringLiteral("server-sync-token"));
+  const QString upload = QStringLiteral("/api/v1.9/addOrder");
+  // The back office takes the order under the same id, but answers only
+  // once the terminal's answer has reached the client: an update that waited
+  // for the upload would never be answered in time.
+  const Json taken = post(QStringLiteral("/getOrder"), Json::parse(R"({"id":"o1"})")).json();
+  bool answered = false;
+  bool answeredFirst = false;
+  server.on(upload, [&](const RecordedRequest&) {
+    answeredFirst = QTest::qWaitFor([&] { return answered; }, 3000);
+    return ScriptedReply::ofJson(taken);
+  });
+  QNetworkAccessManager network;
+  QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/updateOrder").arg(httpPort())));
+  request.setRawHeader("Authorization", bearer());
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  QNetworkReply* reply = network.sendCustomRequest(request, "PUT", R"({"d_order":{"id":"o1","closed":"1"}})");
+  QByteArray body;
+  QObject::connect(reply, &QNetworkReply::finished, [&]() {
+    body = reply->readAll();
+    answered = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000));
+  reply->deleteLater();
+  EXPECT_EQ(json::parseOrNull(QString::fromUtf8(body))["message"], "success");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(upload).isEmpty(); }, 5000));
+  EXPECT_TRUE(server.requestsTo(upload).front().body.contains("o1"));
+  // The upload ends by marking the order as the back office holds it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text("d_order", "o1", "idlink") == QLatin1String("o1"); }, 5000));
+  EXPECT_TRUE(answeredFirst);
+}
+
+TEST_F(OrderUpdateRouteTest, OnlyAnOrderSavedClosedStartsTheUpload) {
+  int started = 0;
+  auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
+  services->startOrderUpload = [&started]() { ++started; };
+  AppLocalServer::instance().routes().clear();
+  LocalServerRouter::init(AppLocalServer::instance(), services);
+  struct Case {
+    const char* closed;
+    bool starts;
+  };
+  const Case cases[] = {{R"("1")", true}, {"1", true}, {R"("0")", false}, {"0", false}, {"1.5", false}, {"null", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closed);
+    const int before = started;
+    const QByteArray body = QByteArray(R"({"d_order":{"id":"o1","closed":)") + c.closed + "}}";
+    EXPECT_EQ(call("PUT", QStringLiteral("/api/v1.9/updateOrder"), body, bearer()).json()["message"], "success");
+    EXPECT_EQ(started - before, c.starts ? 1 : 0);
+  }
+  // The add route stores a closed order and leaves its upload to the timer.
+  post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"o2","closed":"1"}})"));
+  EXPECT_EQ(text("d_order", "o2", "closed"), QStringLiteral("1"));
+  EXPECT_EQ(started, 2);
+}
+
+}  // namespace

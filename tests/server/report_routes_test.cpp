@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/registry/register_local_server.h"
+#include "server/app_local_server.h"
+#include "server/core/local_server_services.h"
+#include "server/local_server_router.h"
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+const char* kSyncToken = "server-sync-token-42";
+
+class ReportRoutesTest : public OrderTablesFixture {
+ protected:
+  void SetUp() override {
+    OrderTablesFixture::SetUp();
+    insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","totalsum":12.5,"note":null},
+                                                       {"id":"o2","totalsum":3,"note":"n"}])"));
+  }
+  Answer report(const char* route, const QByteArray& body) {
+    return call("POST", QStringLiteral("/api/v1.9") + QLatin1String(route), body, bearer());
+  }
+  // The routes again, with this terminal on or off the network.
+  void setOnline(bool online) {
+    auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
+    services->online = [online]() { return online; };
+    AppLocalServer::instance().routes().clear();
+    LocalServerRouter::init(AppLocalServer::instance(), services);
+  }
+};
+
+TEST_F(ReportRoutesTest, QueriesAnswerTheirRowsAsText) {
+  struct Case {
+    const char* name;
+    const char* route;
+    const char* body;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"one query", "/getReport", R"({"q":"SELECT id, totalsum, note FROM d_order ORDER BY id"})",
+       R"([{"id":"o1","totalsum":"12.5","note":null},{"id":"o2","totalsum":"3","note":"n"}])"},
+      {"only the first key runs", "/getReport", R"({"a":"SELECT 1 AS one","b":"SELECT 2 AS two"})", R"([{"one":"1"}])"},
+      {"no rows", "/getReport", R"({"q":"SELECT id FROM d_order WHERE id = 'none'"})", "[]"},
+      {"joined word passes the filter", "/getReport", R"({"q":"SELECT id AS last_update FROM d_order WHERE id = 'o1'"})",
+       R"([{"last_update":"o1"}])"},
+      {"named queries", "/getReports", R"({"n":"SELECT count(*) AS n FROM d_order","none":"SELECT id FROM d_order WHERE 0"})",
+       R"({"n":[{"n":"2"}],"none":[]})"},
+      {"no queries", "/getReports", "{}", "[]"},
+      {"a token reads as null", "/getReport", R"({"q":"SELECT cookie_key FROM s_employee WHERE id = '5'"})",
+       R"([{"cookie_key":null}])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(report(c.route, c.body).body, QByteArray(c.reply));
+  }
+}
+
+TEST_F(ReportRoutesTest, FilteredWordsAndAnythingButAReadAreRefused) {
+  struct Case {
+    const char* name;
+    const char* route;
+    const char* body;
+    const char* reply;  // none: the failure reply
+  };
+  const Case cases[] = {
+      {"update in one query", "/getReport", R"({"q":"UpDaTe d_order SET note = 1"})",
+       R"J({"error":"400","message":"Bad Request injection ([set, update])"})J"},
+      {"update in named queries", "/getReports", R"({"q":"select 1 where 'update'"})",
+       R"({"error":"400","message":"Bad Request injection [update]"})"},
+      {"a key named table", "/getReport", R"({"table":"SELECT 1"})",
+       R"J({"error":"400","message":"Bad Request injection ([table])"})J"},
+      {"no query", "/getReport", "{}", nullptr},
+      {"attach", "/getReport", R"({"q":"ATTACH '/tmp/x.db' AS x"})", nullptr},
+      {"pragma", "/getReport", R"({"q":"PRAGMA journal_mode=OFF"})", nullptr},
+      {"write through a function-free statement", "/getReport", R"({"q":"DETACH main"})", nullptr},
+      {"two statements", "/getReport", R"({"q":"SELECT 1; DROP TABLE d_order"})", nullptr},
+      {"one failing query fails all", "/getReports", R"({"a":"SELECT 1 AS one","b":"SELECT nothing FROM nowhere"})", nullptr},
+      {"query not a text", "/getReport", R"({"q":5})", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer answer = report(c.route, c.body);
+    if (c.reply) {
+      EXPECT_EQ(answer.body, QByteArray(c.reply));
+    } else {
+      EXPECT_EQ(answer.json()["error"], "400") << answer.body.toStdString();
+      EXPECT_FALSE(answer.json().contains("a"));
+    }
+  }
+  EXPECT_EQ(count("d_order"), 2);
+}
+
+TEST_F(ReportRoutesTest, NowIsTheDatabasesLocalTime) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Asia/Almaty");  // five hours from UTC, no summer time
+  tzset();
+  const Answer answer = report("/getReport",
+      R"J({"q":"SELECT now() = datetime('now','localtime') AS local, datetime('now') = datetime('now','localtime') AS utc"})J");
+  if (zone.isNull()) qunsetenv("TZ"); else qputenv("TZ", zone);
+  tzset();
+  EXPECT_EQ(answer.body, R"([{"local":"1","utc":"0"}])");
+}
+
+TEST_F(ReportRoutesTest, AShortLinkComesFromTheBackOfficeUnderTheServersToken) {
+  pointSyncAtBackOffice(QLatin1String(kSyncToken));
+  const QString path = QStringLiteral("/api/v1.9/getOrderShortlink");
+  server.reply(path, Json::parse(R"({"url":"https://v.example/r/abc"})"));
+
+  setOnline(false);
+  EXPECT_EQ(report("/getOrderShortlink", R"({"id":"o1"})").body, R"({"url":"no internet connection"})");
+  setOnline(true);
+  EXPECT_EQ(report("/getOrderShortlink", "{}").body, R"({"error":"400","message":"Bad Request "})");
+  EXPECT_TRUE(server.requestsTo(path).isEmpty());
+  EXPECT_EQ(report("/getOrderShortlink", R"({"id":17})").body, R"({"url":"https://v.example/r/abc"})");
+  const auto sent = server.requestsTo(path);
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0].body, R"({"id":17})");
+  EXPECT_EQ(sent[0].header(QStringLiteral("authorization")), QStringLiteral("Bearer ") + QLatin1String(kSyncToken));
+}
+
+}  // namespace
