@@ -1,5 +1,7 @@
 #include "hardware/printing/receipts/fiscal_report.h"
 
+#include <QLocale>
+
 #include <stdexcept>
 
 #include "hardware/fiscal/fiscal_functions.h"
@@ -175,22 +177,28 @@ namespace WebkassaKassaReportData {
 FiscalReportSumSale getSaleData(const Json& operation) {
   FiscalReportSumSale sale;
   const Json& payments = at(operation, "PaymentsByTypesApiModel");
-  double total = 0;
+  // An operation the service leaves out had none in the shift; one that is
+  // there without its payments is no report to print.
+  if (!operation.is_null() && !payments.is_array()) throw std::invalid_argument("operation without payments");
+  double cash = 0;
+  double card = 0;
   if (payments.is_array()) {
     for (const Json& payment : payments) {
-      const QString type = text(at(payment, "Type"));
-      const QString sum = text(at(payment, "Sum"));
-      if (type == QLatin1String("0")) {
-        sale.cash = sum;
+      const double sum = number(at(payment, "Sum"));
+      // The type comes as a text or as a number; several entries of a side
+      // add up.
+      if (text(at(payment, "Type")) == QLatin1String("0")) {
+        cash += sum;
       } else {
-        sale.card = sum;
+        card += sum;
       }
-      total += number(at(payment, "Sum"));
     }
   }
-  sale.sum = json::doubleText(total);
-  sale.count = text(at(operation, "Count"));
-  sale.change = text(at(operation, "Change"));
+  sale.cash = QString::number(cash, 'f', QLocale::FloatingPointShortest);
+  sale.card = QString::number(card, 'f', QLocale::FloatingPointShortest);
+  sale.sum = json::doubleText(cash + card);
+  sale.count = json::textForm(at(operation, "Count"));
+  sale.change = json::textForm(at(operation, "Change"));
   return sale;
 }
 

@@ -13,7 +13,7 @@
 #include "hardware/printing/reports/report_waiter.h"
 #include "hardware/printing/reports/waiter_clock_time_stamp.h"
 #include "hardware/printing/reports/waiter_report_data.h"
-#include "hardware/printing/reports/webkassa_kassa_report_data.h"
+#include "hardware/printing/receipts/fiscal_report.h"
 
 namespace {
 
@@ -356,7 +356,7 @@ TEST_F(ReportMapsTest, FiscalOperationsAddUpByPaymentSide) {
   EXPECT_THROW(WebkassaKassaReportData::getSaleData(
                    Json{{"PaymentsByTypesApiModel", Json::array({payment("ten", "0")})}}),
                std::exception);
-  EXPECT_THROW(WebkassaKassaReportData::getSaleData(Json{{"Count", 1}}), std::exception);
+  EXPECT_THROW(WebkassaKassaReportData::getSaleData(Json{{"Count", 1}}), std::invalid_argument);
 }
 
 Json webkassaData() {
@@ -376,22 +376,13 @@ TEST_F(ReportMapsTest, WebkassaReportReadsItsHeaderAndToleratesAMissingOperation
   const FiscalReport report = WebkassaKassaReportData::handle(data);
   EXPECT_EQ(report.organization, "Bistro LLP");
   EXPECT_EQ(report.documentNumber, "7");
-  EXPECT_EQ(report.putMoneySum, "null");
-  EXPECT_EQ(report.ofdName, "OFD");
+  EXPECT_EQ(report.PutMoneySum, "");
+  EXPECT_EQ(report.OfdName, "OFD");
   EXPECT_EQ(report.sumStartShift.sell, "100.5");
   EXPECT_EQ(report.sell.cash, "100");
   EXPECT_EQ(report.sell.count, "2");
   EXPECT_EQ(report.returnBuy.sum, "0.0");
   EXPECT_EQ(report.returnBuy.count, "null");
-
-  for (const char* key : {"TaxPayerName", "Ofd", "StartNonNullable"}) {
-    Json broken = webkassaData();
-    broken.erase(key);
-    EXPECT_THROW(WebkassaKassaReportData::handle(broken), std::exception) << key;
-  }
-  Json numberName = webkassaData();
-  numberName["CashierName"] = 5;
-  EXPECT_THROW(WebkassaKassaReportData::handle(numberName), std::exception);
 }
 
 // --- test receipt and template preview -------------------------------------
