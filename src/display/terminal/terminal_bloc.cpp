@@ -126,7 +126,8 @@ double TerminalBloc::round(double amount) const {
 }
 
 QCoro::Task<> TerminalBloc::wait(qint64 ms) {
-  co_await Clock::instance().sleep(ms);
+  Clock& clock = services_.clock ? *services_.clock : Clock::instance();
+  co_await clock.sleep(ms);
 }
 
 bool TerminalBloc::claim(const QString& key) {
@@ -145,6 +146,9 @@ QCoro::Task<TerminalResult> TerminalBloc::sendTerminal(TerminalData data) {
 
 QCoro::Task<FiscalResult> TerminalBloc::sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
                                                    std::optional<Json> paymentData, double amount) {
+  if (services_.fiscalSend) {
+    co_return co_await services_.fiscalSend(operation, std::move(order), std::move(paymentData), amount);
+  }
   Fiscal fiscal(services_.fiscal, operation, std::move(order), std::move(paymentData), amount);
   co_return co_await fiscal.send();
 }

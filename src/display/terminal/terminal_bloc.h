@@ -19,6 +19,7 @@
 #include "hardware/terminal/terminal_result.h"
 
 class AddRemoteImage;
+class Clock;
 class ApprovedPaymentJournal;
 class GetDChanges;
 class GetLocalFiscalization;
@@ -200,6 +201,9 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     std::shared_ptr<OrderMath> orderMath;
     std::shared_ptr<const TerminalProviders> providers;
     std::shared_ptr<const FiscalContext> fiscal;
+    // Sends one fiscal operation; without it, Fiscal on `fiscal` does.
+    std::function<QCoro::Task<FiscalResult>(TFiscalOperation, std::optional<AOrder>, std::optional<Json>, double)>
+        fiscalSend;
     std::shared_ptr<TerminalPrinting> printing;
     std::shared_ptr<OrderReasonsWriter> reasons;
     std::shared_ptr<TerminalSocket> socket;
@@ -212,6 +216,8 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     // How many times an approved payment's store is tried before it is left
     // to the recovery at the next start.
     int storeAttempts = 3;
+    // Times the pauses between shown steps; the process clock without one.
+    std::shared_ptr<Clock> clock;
   };
 
   explicit TerminalBloc(Services services, QObject* parent = nullptr);
