@@ -74,6 +74,16 @@ TEST_F(TerminalPaymentsTest, APartialCardPaymentSendsItsShareAndTheLastOneIsFisc
   EXPECT_EQ(bloc->state().order->dOrder.closed, "1");
 }
 
+TEST_F(TerminalPaymentsTest, APaymentThatSettlesTheOrderToTheCentIsFiscalised) {
+  setting("fiscal.settings", QStringLiteral(R"({"default":"webKassa","afterPayment":"1"})"));
+  // 0.1 + 0.2 is not 0.3 in binary; the order is settled all the same.
+  AOrder order = storeOrder(QStringLiteral("503"), 0.3, {payment(QStringLiteral("5031"), 0.1, "2")});
+  drive(card(order, 0.2), {S::completed, S::failed, S::cancel});
+  EXPECT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  ASSERT_EQ(fiscalCalls.size(), 1u);
+  EXPECT_DOUBLE_EQ(fiscalCalls[0].amount, 0.2);
+}
+
 TEST_F(TerminalPaymentsTest, TheTerminalIsAskedForTheShareOfSubtotalTaxAndFee) {
   SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
   AOrder order = taxedOrder(QStringLiteral("502"));
