@@ -3,6 +3,7 @@
 #include "app/logging/logging_methods.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
+#include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
@@ -111,17 +112,16 @@ class AppTerminalReports : public TerminalReports {
   void checkBatch(SPaymentDevice device, Json section) override {
     auto check = std::make_shared<CheckMathBatch>(std::move(device), std::move(section),
                                                   *sl<CheckMathBatch::Services>());
-    auto run = [check]() -> QCoro::Task<> { co_await check->check(); };
-    auto task = run();
-    Q_UNUSED(task);
+    spawnGuarded([check]() -> QCoro::Task<> { co_await check->check(); }, QStringLiteral("CheckMathBatch"),
+                 QStringLiteral("check"));
   }
   void closeWork() override { spawnUnavailable("CurrentStatusScreenCloseWork"); }
   void reloadCurrentStatus() override { spawnUnavailable("CurrentStatusScreenLoadEvent"); }
 
  private:
   static void spawnUnavailable(const char* method) {
-    auto task = unavailable("CurrentStatusBloc", method);
-    Q_UNUSED(task);
+    spawnGuarded([method]() -> QCoro::Task<> { co_await unavailable("CurrentStatusBloc", method); },
+                 QStringLiteral("CurrentStatusBloc"), QString::fromLatin1(method));
   }
 };
 

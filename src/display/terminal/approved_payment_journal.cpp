@@ -52,11 +52,13 @@ QCoro::Task<> ApprovedPaymentJournal::stored(QString paymentId, QString orderId)
 
 QCoro::Task<std::vector<ApprovedPaymentJournal::Entry>> ApprovedPaymentJournal::pending() {
   QSet<QString> done;
-  for (const Json& row : co_await rowsOf(read_, kStored)) {
+  const std::vector<Json> storedRows = co_await rowsOf(read_, kStored);
+  for (const Json& row : storedRows) {
     done.insert(json::text(json::parseOrNull(json::text(row, "request")), "paymentId"));
   }
   std::vector<Entry> entries;
-  for (const Json& row : co_await rowsOf(read_, kApproved)) {
+  const std::vector<Json> approvedRows = co_await rowsOf(read_, kApproved);
+  for (const Json& row : approvedRows) {
     const Json body = json::parseOrNull(json::text(row, "request"));
     if (!body.is_object()) continue;
     Entry entry;

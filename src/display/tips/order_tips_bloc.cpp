@@ -36,7 +36,7 @@ OrderTipsBloc::OrderTipsBloc(Services services, QObject* parent)
   on<OrderTipsContinueTapped>([this](const OrderTipsContinueTapped& e, Emit& out) { return onEvent(e, out); });
 }
 
-QCoro::Task<> OrderTipsBloc::onEvent(const OrderTipsEvent& event, Emit& out) {
+QCoro::Task<> OrderTipsBloc::onEvent(OrderTipsEvent event, Emit& out) {
   if (const auto* load = std::get_if<OrderTipsLoad>(&event)) {
     co_await onLoad(*load, out);
   } else if (const auto* save = std::get_if<OrderTipsSave>(&event)) {

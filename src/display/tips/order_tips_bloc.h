@@ -92,7 +92,7 @@ class OrderTipsBloc : public Bloc<OrderTipsEvent, OrderTipsState> {
   QCoro::Task<OrderTipsPayStep> payStep(OrderTipsState pay, OrderTipsScreen screen);
 
  private:
-  QCoro::Task<> onEvent(const OrderTipsEvent& event, Emit& out);
+  QCoro::Task<> onEvent(OrderTipsEvent event, Emit& out);
   QCoro::Task<> onLoad(OrderTipsLoad event, Emit& out);
   QCoro::Task<> onSave(OrderTipsSave event, Emit& out);
   void onContinue(const OrderTipsContinueTapped& event, Emit& out);
