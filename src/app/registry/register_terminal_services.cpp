@@ -35,6 +35,9 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/receipts/report_close_batch.h"
+#include "hardware/printing/receipts/report_remote_kassa.h"
 #include "hardware/terminal/terminal_source.h"
 
 namespace {
@@ -84,8 +87,16 @@ class AppTerminalPrinting : public TerminalPrinting {
     co_await kitchen->handle();
   }
   QCoro::Task<> openCashDrawer() override { co_await sl<OpenCashDrawer>()->handle(); }
-  QCoro::Task<> paymentReceipt(PaymentReceiptRequest) override {
-    co_await unavailable("TerminalBloc", "paymentReceipt");
+  QCoro::Task<> paymentReceipt(PaymentReceiptRequest request) override {
+    ReceiptPaymentArgs args;
+    args.orderId = request.orderId;
+    args.isCopy = request.isCopy;
+    args.isBill = request.isBill;
+    args.printEachPayment = request.receiptPerPayment;
+    args.payment = request.payment;
+    args.splitCheck = request.splitCheck;
+    std::shared_ptr<ReceiptPayment> receipt = sl<ReceiptPaymentFactory>()->make(args);
+    co_await receipt->handle();
   }
 };
 
@@ -105,10 +116,15 @@ class AppTerminalSocket : public TerminalSocket {
 
 class AppTerminalReports : public TerminalReports {
  public:
-  QCoro::Task<> closeBatchReport(Json, AppTerminalTypeProvider, bool) override {
-    co_await unavailable("ReportCloseBatch", "handle");
+  // Mailed and printed; the preview dialog belongs to the terminal screen.
+  QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo) override {
+    std::shared_ptr<ReportCloseBatch> report = sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo);
+    co_await report->handle();
   }
-  QCoro::Task<> fiscalReport(AppFiscalName, Json) override { co_await unavailable("ReportFiscal", "handle"); }
+  QCoro::Task<> fiscalReport(AppFiscalName service, Json data) override {
+    std::shared_ptr<ReportRemoteKassa> report = sl<ReportRemoteKassaFactory>()->make(service, data);
+    co_await report->handle();
+  }
   void checkBatch(SPaymentDevice device, Json section) override {
     auto check = std::make_shared<CheckMathBatch>(std::move(device), std::move(section),
                                                   *sl<CheckMathBatch::Services>());
