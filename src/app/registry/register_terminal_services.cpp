@@ -1,6 +1,7 @@
 #include "app/registry/register_terminal_services.h"
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/register_checkout_services.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
 #include "core/async/guarded.h"
@@ -35,7 +36,6 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
-#include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/report_close_batch.h"
 #include "hardware/printing/receipts/report_remote_kassa.h"
 #include "hardware/terminal/terminal_source.h"
@@ -88,15 +88,7 @@ class AppTerminalPrinting : public TerminalPrinting {
   }
   QCoro::Task<> openCashDrawer() override { co_await sl<OpenCashDrawer>()->handle(); }
   QCoro::Task<> paymentReceipt(PaymentReceiptRequest request) override {
-    ReceiptPaymentArgs args;
-    args.orderId = request.orderId;
-    args.isCopy = request.isCopy;
-    args.isBill = request.isBill;
-    args.printEachPayment = request.receiptPerPayment;
-    args.payment = request.payment;
-    args.splitCheck = request.splitCheck;
-    std::shared_ptr<ReceiptPayment> receipt = sl<ReceiptPaymentFactory>()->make(args);
-    co_await receipt->handle();
+    co_await printPaymentReceipt(std::move(request));
   }
 };
 
