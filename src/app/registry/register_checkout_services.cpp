@@ -37,15 +37,7 @@ class CheckoutDocuments : public CheckoutPrinting {
     co_return;
   }
   QCoro::Task<> paymentReceipt(PaymentReceiptRequest request) override {
-    ReceiptPaymentArgs args;
-    args.orderId = request.orderId;
-    args.isCopy = request.isCopy;
-    args.isBill = request.isBill;
-    args.printEachPayment = request.receiptPerPayment;
-    args.payment = request.payment;
-    args.splitCheck = request.splitCheck;
-    std::shared_ptr<ReceiptPayment> receipt = sl<ReceiptPaymentFactory>()->make(args);
-    co_await receipt->handle();
+    co_await printPaymentReceipt(std::move(request));
   }
 
  private:
@@ -56,6 +48,18 @@ class CheckoutDocuments : public CheckoutPrinting {
 };
 
 }  // namespace
+
+QCoro::Task<> printPaymentReceipt(PaymentReceiptRequest request) {
+  ReceiptPaymentArgs args;
+  args.orderId = request.orderId;
+  args.isCopy = request.isCopy;
+  args.isBill = request.isBill;
+  args.printEachPayment = request.receiptPerPayment;
+  args.payment = request.payment;
+  args.splitCheck = request.splitCheck;
+  std::shared_ptr<ReceiptPayment> receipt = sl<ReceiptPaymentFactory>()->make(args);
+  co_await receipt->handle();
+}
 
 std::shared_ptr<CheckoutOrderChanges> checkoutOrderChanges(std::shared_ptr<OrderSession> session,
                                                            std::shared_ptr<OrderReasonsWriter> reasons) {

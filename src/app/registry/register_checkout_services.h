@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 class CheckoutOrderChanges;
 class OrderReasonsWriter;
 class OrderSession;
 class ServiceRegistry;
 struct NewOrderCheckoutDependencies;
+struct PaymentReceiptRequest;
 
 // The checkout engine and what it is built with.
 void registerCheckoutServices(ServiceRegistry& registry);
@@ -21,3 +24,6 @@ NewOrderCheckoutDependencies checkoutDependencies();
 // dialog: the checkout asks for the right itself before each.
 std::shared_ptr<CheckoutOrderChanges> checkoutOrderChanges(std::shared_ptr<OrderSession> session,
                                                            std::shared_ptr<OrderReasonsWriter> reasons);
+
+// Prints one receipt or guest check of an order on the bill printers.
+QCoro::Task<> printPaymentReceipt(PaymentReceiptRequest request);

@@ -1,0 +1,390 @@
+#include "display/terminal/terminal_bloc.h"
+
+#include <exception>
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/terminal/approved_payment_journal.h"
+#include "domain/order/order_math.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/orders/get_remote_batch.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "hardware/fiscal/fiscal.h"
+#include "hardware/terminal/terminal.h"
+
+namespace {
+
+QString describe(std::exception_ptr error) { return ExceptionUtils::describe(error); }
+
+}  // namespace
+
+TerminalState TerminalState::next(TerminalBlocStatus nextStatus) const {
+  TerminalState s = *this;
+  s.status = nextStatus;
+  s.error.reset();
+  s.errorMessage.reset();
+  s.loadingText.reset();
+  return s;
+}
+
+TerminalBloc::TerminalBloc(Services services, QObject* parent)
+    : Bloc(TerminalState{}, parent), services_(std::move(services)) {
+  on<TerminalInit>(&TerminalBloc::onInit);
+  on<TerminalCancel>(&TerminalBloc::onCancel);
+  on<TerminalPaymentCard>(&TerminalBloc::onPaymentCard, sequential());
+  on<TerminalPaymentCash>(&TerminalBloc::onPaymentCash);
+  on<TerminalTips>(&TerminalBloc::onTips);
+  on<TerminalRefund>(&TerminalBloc::onRefund);
+  on<TerminalPartRefund>(&TerminalBloc::onPartRefund);
+  on<TerminalVoid>(&TerminalBloc::onVoid);
+  on<TerminalPaymentReport>(&TerminalBloc::onPaymentReport);
+  on<TerminalReportX>(&TerminalBloc::onReportX);
+  on<TerminalReportZ>(&TerminalBloc::onReportZ);
+  on<TerminalCloseShift>(&TerminalBloc::onCloseShift);
+  on<TerminalCloseBatch>(&TerminalBloc::onCloseBatch);
+  on<TerminalBatchInfo>(&TerminalBloc::onBatchInfo);
+  on<TerminalCustomerScreenPaymentFailed>(&TerminalBloc::onCustomerScreenFailed);
+  on<TerminalCustomerScreenPayCompleted>(&TerminalBloc::onCustomerScreenCompleted);
+}
+
+TerminalBloc::~TerminalBloc() = default;
+
+QCoro::Task<> TerminalBloc::onInit(const TerminalInit&, Emit& out) {
+  TerminalState s = out.state().next(TerminalBlocStatus::initial);
+  s.loadingText = AppLocalizations::instance().text(u"terminalScreenContentWait");
+  s.terminalType = QString();
+  s.terminalName = QString();
+  s.skipTerminal = false;
+  s.skipFiscal = false;
+  closedInShift_.clear();
+  out(std::move(s));
+  co_return;
+}
+
+QCoro::Task<> TerminalBloc::onCancel(const TerminalCancel&, Emit&) {
+  const std::shared_ptr<Terminal> terminal = current_;
+  if (!terminal) co_return;
+  co_await terminal->disconnection();
+}
+
+QCoro::Task<> TerminalBloc::onPaymentReport(const TerminalPaymentReport&, Emit&) { co_return; }
+
+QCoro::Task<> TerminalBloc::onCustomerScreenFailed(const TerminalCustomerScreenPaymentFailed& event, Emit& out) {
+  const QString token = services_.session->pairedDisplayToken();
+  if (!awaitingDisplayOrder_ || token.isEmpty() || event.sender != token) co_return;
+  awaitingDisplayOrder_.reset();
+  out(out.state().next(TerminalBlocStatus::customerScreenPaymentFailed));
+}
+
+QCoro::Task<> TerminalBloc::onCustomerScreenCompleted(const TerminalCustomerScreenPayCompleted& event, Emit& out) {
+  // Only the paired display's own connection may finish a payment, and only
+  // the one it was handed.
+  const QString token = services_.session->pairedDisplayToken();
+  if (!awaitingDisplayOrder_ || token.isEmpty() || event.sender != token ||
+      event.orderid != *awaitingDisplayOrder_) {
+    co_return;
+  }
+  awaitingDisplayOrder_.reset();
+  std::optional<AOrder> order;
+  std::exception_ptr error;
+  try {
+    const RemoteOrderRead read = co_await services_.getOrder->handle(event.orderid);
+    order = read.order;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!out.isActive()) co_return;
+  if (error) co_await log(error, "_onTerminalCustomerScreenPayCompleted");
+  if (!order) {
+    fail(out, QStringLiteral("Error customer screen"));
+    co_return;
+  }
+  TerminalState s = out.state().next(TerminalBlocStatus::customerScreenPayCompleted);
+  s.order = std::move(order);
+  out(std::move(s));
+}
+
+// ---- shared steps ----
+
+QCoro::Task<> TerminalBloc::log(std::exception_ptr error, const char* method) {
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("TerminalBloc"), QString::fromLatin1(method));
+}
+
+void TerminalBloc::fail(Emit& out, const QString& message) {
+  TerminalState s = out.state().next(TerminalBlocStatus::failed);
+  s.error = message;
+  out(std::move(s));
+}
+
+double TerminalBloc::round(double amount) const {
+  return DecimalExtension::correctTo(amount, services_.session->digits());
+}
+
+QCoro::Task<> TerminalBloc::wait(qint64 ms) {
+  Clock& clock = services_.clock ? *services_.clock : Clock::instance();
+  co_await clock.sleep(ms);
+}
+
+bool TerminalBloc::claim(const QString& key) {
+  if (running_.contains(key)) return false;
+  running_.insert(key);
+  return true;
+}
+
+void TerminalBloc::release(const QString& key) { running_.remove(key); }
+
+QCoro::Task<TerminalResult> TerminalBloc::sendTerminal(TerminalData data) {
+  auto terminal = std::make_shared<Terminal>(std::move(data), services_.providers);
+  current_ = terminal;
+  co_return co_await terminal->send();
+}
+
+QCoro::Task<FiscalResult> TerminalBloc::sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
+                                                   std::optional<Json> paymentData, double amount) {
+  if (services_.fiscalSend) {
+    co_return co_await services_.fiscalSend(operation, std::move(order), std::move(paymentData), amount);
+  }
+  Fiscal fiscal(services_.fiscal, operation, std::move(order), std::move(paymentData), amount);
+  co_return co_await fiscal.send();
+}
+
+QCoro::Task<DOrder> TerminalBloc::freshHeader(QString orderId) {
+  // The id goes into a condition text: only a number may.
+  if (!OrderIds::isDecimalInteger(orderId)) throw std::invalid_argument("order id is not a number");
+  const QString condition = QStringLiteral("id = ") + orderId;
+  const std::vector<DOrder> headers = co_await services_.getOrder->getByConditionOrder(condition);
+  if (headers.empty()) throw std::runtime_error("order header is not found");
+  co_return DOrder(headers.front());
+}
+
+QCoro::Task<> TerminalBloc::sendFailedMessage(const AOrder& order) {
+  Json rows = Json::array();
+  for (const auto& p : order.tOrderPriceTypes) rows.push_back(p.toJson());
+  const bool display = services_.session->isCustomerDisplay();
+  Json data = Json::array({rows, "customer_screen", display ? "payment_failed" : "main_screen_payment_failed"});
+  const QString status = display ? QStringLiteral("from_customer_screen") : QStringLiteral("for_customer_screen");
+  Json details{{"t_orders", rows}};
+  co_await services_.socket->send(std::move(data), status, std::move(details));
+}
+
+std::optional<QString> TerminalBloc::splitLabel(const std::optional<SplitCheck>& check, double amount) const {
+  if (!check) return std::nullopt;
+  const QString number = NewOrderCheckoutBlocInterface::extractCurrentNumber(check->name);
+  const QString count = QString::number(NewOrderCheckoutBlocInterface::extractMaxNumber(check->name));
+  return SplitCheck::decodeLabel(check->splitType, number, count,
+                                 QStringLiteral("Card:") + json::doubleText(round(amount)),
+                                 json::doubleText(check->paid), json::doubleText(check->remaining),
+                                 json::doubleText(check->subtotal));
+}
+
+void TerminalBloc::mergeTaxes(AOrder& order, const CalculateOrderModel& model) {
+  for (const TOrderTax& calculated : model.taxesOnFees) {
+    auto it = std::find_if(order.tOrderTaxes.begin(), order.tOrderTaxes.end(), [&](const TOrderTax& t) {
+      return t.tax_id == calculated.tax_id && t.src_tax_fee_id == calculated.src_tax_fee_id;
+    });
+    if (it != order.tOrderTaxes.end()) {
+      it->fee_amount = calculated.fee_amount;
+    } else {
+      order.tOrderTaxes.push_back(calculated);
+    }
+  }
+  if (!model.autoGratuityTaxId || !model.autoGratuity) return;
+  auto first = std::find_if(order.tOrderTaxes.begin(), order.tOrderTaxes.end(),
+                            [&](const TOrderTax& t) { return t.tax_id == *model.autoGratuityTaxId; });
+  if (first == order.tOrderTaxes.end()) {
+    order.tOrderTaxes.push_back(*model.autoGratuity);
+  } else if (first->fee_amount != model.autoGratuity->fee_amount) {
+    first->fee_amount = model.autoGratuity->fee_amount;
+    first->fee_percent = model.autoGratuity->fee_percent;
+  }
+}
+
+QCoro::Task<QString> TerminalBloc::notConfiguredText(QString errorText, std::optional<SPaymentDevice> device) {
+  const QString id = device ? device->id : QStringLiteral("0");
+  const std::optional<SPaymentDevice> known = co_await services_.paymentDevices->getDefaultDeviceById(id);
+  if (known) co_return errorText;
+  QString text = errorText + QLatin1Char('\n') + (device ? device->name : QString()) +
+                 QStringLiteral(" terminal is not configured on this workstation.");
+  QStringList names;
+  std::exception_ptr error;
+  try {
+    names = co_await services_.paymentDevices->getWorkplaceNameByPaymentDeviceId(id);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await log(error, "notConfiguredText");
+  if (!names.isEmpty()) {
+    text += QStringLiteral("\ngo to workspace [") + names.join(QStringLiteral(", ")) + QLatin1Char(']');
+  }
+  text += QStringLiteral("\nor check your device's internet connection");
+  co_return text;
+}
+
+QCoro::Task<bool> TerminalBloc::shiftOrBatchClosed(const std::optional<TOrderPriceType>& payment) {
+  const std::optional<DChange> shift = co_await services_.shifts->currentChange();
+  if (!payment) throw std::runtime_error("TOrderPriceType is missing.");
+  const bool open = co_await services_.batch->checkBatchOpenedForPriceType(*payment);
+  const bool shiftClosed = shift && shift->dtclosed && !shift->dtclosed->isEmpty() &&
+                           *shift->dtclosed != QStringLiteral("null");
+  co_return shiftClosed || !open;
+}
+
+// ---- the shared order tail ----
+
+QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const TailArgs& args) {
+  std::vector<Json> taxMaps;
+  for (const auto& t : order.tOrderTaxes) taxMaps.push_back(t.toJsonWithID());
+  if (order.dOrder.order_type == DOrderType::kiosk) {
+    for (auto& line : order.tOrders) {
+      if (line.print_priority == -2) {
+        line.print_priority = -1;
+        line.printed = 1;
+      }
+    }
+  }
+  Json deliveryMap = Json::object();
+  if (order.dOrderDelivery) {
+    double paid = 0;
+    for (const auto& p : order.tOrderPriceTypes) paid = round(paid + p.sum.value_or(0));
+    if (paid >= order.dOrder.totalsum) order.dOrderDelivery->is_payed = QStringLiteral("1");
+    deliveryMap = Json{{"is_payed", json::utf8(order.dOrderDelivery->is_payed)}};
+  }
+  const bool approved = services_.journal && !args.payments.empty() && !args.fromTips;
+  const QString paymentId = args.payments.empty() ? QString() : args.payments.back().id.value_or(QString());
+  if (approved) {
+    ApprovedPaymentJournal::Entry entry{paymentId, order.dOrder, args.payments, args.discounts, taxMaps};
+    co_await services_.journal->approved(entry);
+  }
+  std::optional<AOrder> stored;
+  const int attempts = approved ? std::max(1, services_.storeAttempts) : 1;
+  for (int attempt = 0; attempt < attempts && !stored; ++attempt) {
+    UpdateOrderArgs update;
+    update.dOrder = order.dOrder;
+    update.tOrderPriceTypes = args.payments;
+    update.tOrders = order.tOrders;
+    update.tOrderDiscounts = args.discounts;
+    update.taxMaps = taxMaps;
+    update.rTableDetails = args.rTableDetails;
+    update.dOrderDeliveryMap = deliveryMap;
+    std::exception_ptr error;
+    try {
+      stored = co_await services_.updateOrder->handle(std::move(update));
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) co_await log(error, "_onUpdatingOrder");
+  }
+  if (stored && approved) co_await services_.journal->stored(paymentId, order.dOrder.id);
+  co_return stored;
+}
+
+QCoro::Task<bool> TerminalBloc::updatingOrder(AOrder order, TailArgs args, Emit& out) {
+  std::exception_ptr error;
+  bool stored = false;
+  try {
+    stored = co_await runTail(order, args, out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return stored;
+  co_await log(error, "_onUpdatingOrder");
+  if (out.isActive()) fail(out, describe(error));
+  co_return false;
+}
+
+QCoro::Task<bool> TerminalBloc::runTail(AOrder& order, const TailArgs& args, Emit& out) {
+  TerminalSession& session = *services_.session;
+  const bool tipUse = session.tipUse();
+  const bool tipAsk = session.tipAsk();
+  const QString orderoutId = session.orderoutId();
+  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
+
+  const std::optional<AOrder> stored = co_await store(order, args);
+  if (!out.isActive()) co_return stored.has_value();
+  if (!stored) {
+    fail(out, QStringLiteral("Order is not updated!"));
+  } else {
+    bool push = false;
+    if (args.orderOutAtOnce) {
+      push = !args.fromRefund && !args.fromTips;
+    } else if (!tipAsk) {
+      push = !args.fromTips && !args.fromRefund;
+    } else {
+      push = args.fromTips && !args.fromRefund;
+    }
+    if (!orderoutId.isEmpty() && stored->dOrder.closed == QStringLiteral("1") && push) {
+      co_await pushOrderOut(*stored);
+    }
+    order.tOrderPriceTypes = stored->tOrderPriceTypes;
+    if (!out.isActive()) co_return true;
+    if (order.tOrderPriceTypes.empty()) {
+      fail(out, QStringLiteral("Order saving error, payment is empty"));
+    } else {
+      const TOrderPriceType& last = order.tOrderPriceTypes.back();
+      TerminalState s = out.state().next(TerminalBlocStatus::completed);
+      s.autoPrintCheck = session.autoPrintCheck();
+      s.withRouteToTips = tipUse && tipAsk;
+      s.fromRefund = args.fromRefund;
+      s.fromTips = args.fromTips;
+      s.pricetypeid = args.pricetypeid;
+      s.order = order;
+      s.paymantData = last.payment_data;
+      s.paymendId = last.id.value_or(QString());
+      s.terminalType = QString();
+      s.terminalName = QString();
+      s.isFiscalization = fiscalName.has_value() && !afterPayment;
+      out(std::move(s));
+    }
+  }
+  co_await services_.printing->kitchenTicket(order.dOrder.id);
+  co_return stored.has_value();
+}
+
+QCoro::Task<> TerminalBloc::pushOrderOut(AOrder order) {
+  std::exception_ptr error;
+  try {
+    std::optional<SClient> client;
+    if (services_.client) client = co_await services_.client(order.dOrder.clientid);
+    co_await services_.orderOut->create(order, client);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await log(error, "orderOutApi");
+}
+
+QCoro::Task<int> TerminalBloc::recoverApprovedPayments() {
+  if (!services_.journal) co_return 0;
+  int recorded = 0;
+  const std::vector<ApprovedPaymentJournal::Entry> entries = co_await services_.journal->pending();
+  for (const auto& entry : entries) {
+    std::exception_ptr error;
+    try {
+      const RemoteOrderRead read = co_await services_.getOrder->handle(entry.dOrder.id);
+      bool present = false;
+      if (read.order) {
+        for (const auto& p : read.order->tOrderPriceTypes) present = present || p.id == entry.paymentId;
+      }
+      if (!present) {
+        UpdateOrderArgs update;
+        update.dOrder = entry.dOrder;
+        update.tOrderPriceTypes = entry.payments;
+        update.tOrderDiscounts = entry.discounts;
+        update.taxMaps = entry.taxMaps;
+        const std::optional<AOrder> stored = co_await services_.updateOrder->handle(std::move(update));
+        if (!stored) continue;
+        ++recorded;
+      }
+      co_await services_.journal->stored(entry.paymentId, entry.dOrder.id);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) co_await log(error, "recoverApprovedPayments");
+  }
+  co_return recorded;
+}

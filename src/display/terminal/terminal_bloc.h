@@ -1,0 +1,311 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "core/bloc/bloc.h"
+#include "data/models/order_aggregate.h"
+#include "data/models/s_payment_device.h"
+#include "display/terminal/terminal_ports.h"
+#include "domain/order/split_check.h"
+#include "hardware/fiscal/fiscal_types.h"
+#include "hardware/terminal/terminal_result.h"
+
+class AddRemoteImage;
+class Clock;
+class ApprovedPaymentJournal;
+class GetDChanges;
+class GetLocalFiscalization;
+class GetPaymentDevices;
+class GetRemoteBatch;
+class GetRemoteOrder;
+class OrderMath;
+class OrderReasonsWriter;
+class Terminal;
+class UpdateRemoteOrder;
+struct FiscalContext;
+struct TerminalData;
+struct TerminalProviders;
+struct CalculateOrderModel;
+
+struct TerminalInit {};
+struct TerminalCancel {};
+struct TerminalPaymentCard {
+  AOrder order;
+  double amount = 0;
+  double changeAmount = 0;
+  QString pricetypeid;
+  bool isPayHere = false;
+  std::optional<SplitCheck> splitCheck;
+  std::optional<SPaymentDevice> paymentDevice;
+};
+struct TerminalPaymentCash {
+  AOrder order;
+  double amount = 0;
+  double changeAmount = 0;
+  QString pricetypeid;
+  std::optional<SplitCheck> splitCheck;
+  std::optional<double> tipAmount;
+  std::optional<double> totalCashSum;
+};
+struct TerminalVoid {
+  AOrder order;
+  double amount = 0;
+  QString pricetypeid;
+  QString paymentId;
+  std::optional<QString> paymentData;
+  QString note;
+  bool withTips = false;
+  bool reopenOrder = false;
+  bool isCash = false;
+  std::optional<SplitCheck> splitCheck;
+  std::optional<SPaymentDevice> paymentDevice;
+  bool isDialogSuccess = false;
+  bool isDialogSkip = false;
+};
+struct TerminalRefund {
+  AOrder order;
+  bool isCash = false;
+  double amount = 0;
+  QString pricetypeid;
+  std::optional<double> tipAmount;
+  QString paymentId;
+  std::optional<QString> paymentData;
+  bool withTips = false;
+  std::optional<SplitCheck> splitCheck;
+  std::optional<SPaymentDevice> paymentDevice;
+  bool isDialogSuccess = false;
+};
+struct TerminalPartRefund {
+  AOrder order;
+  double amount = 0;
+  QString pricetypeid;
+  std::optional<double> tipAmount;
+  QString paymentId;
+  bool withTips = false;
+  std::optional<SPaymentDevice> paymentDevice;
+};
+struct TerminalTips {
+  AOrder order;
+  double amount = 0;
+  QString pricetypeid;
+  double tipAmount = 0;
+  QString tipId;
+  QString paymentId = QStringLiteral("0");
+  QString paymentData = QStringLiteral("{}");
+  std::optional<QByteArray> signature;
+  std::optional<SPaymentDevice> paymentDevice;
+  bool isDialogSkip = false;
+};
+struct TerminalPaymentReport {};
+struct TerminalReportX {};
+struct TerminalReportZ {};
+struct TerminalCloseShift {
+  bool skipFiscal = false;
+  std::vector<SPaymentDevice> skip;
+};
+struct TerminalCloseBatch {
+  std::optional<SPaymentDevice> paymentDevice;
+};
+struct TerminalBatchInfo {
+  std::optional<SPaymentDevice> paymentDevice;
+};
+struct TerminalCustomerScreenPaymentFailed {
+  QString sender;  // the push-server token of the connection it came on
+};
+struct TerminalCustomerScreenPayCompleted {
+  QString orderid;
+  QString sender;
+};
+
+using TerminalEvent =
+    std::variant<TerminalInit, TerminalCancel, TerminalPaymentCard, TerminalPaymentCash, TerminalTips, TerminalRefund,
+                 TerminalPartRefund, TerminalVoid, TerminalPaymentReport, TerminalReportX, TerminalReportZ,
+                 TerminalCloseShift, TerminalCloseBatch, TerminalBatchInfo, TerminalCustomerScreenPaymentFailed,
+                 TerminalCustomerScreenPayCompleted>;
+
+enum class TerminalBlocStatus {
+  initial,
+  loading,
+  success,
+  failed,
+  cancel,
+  completed,
+  dialog,
+  warningDialog,
+  waitCustomerScreen,
+  customerScreenPayCompleted,
+  customerScreenPaymentFailed,
+};
+
+struct TerminalState {
+  TerminalBlocStatus status = TerminalBlocStatus::initial;
+  std::optional<QString> terminalType;
+  std::optional<QString> terminalName;
+  // error, errorMessage and loadingText belong to one emission only.
+  std::optional<QString> error;
+  std::optional<QString> errorMessage;
+  std::optional<QString> loadingText;
+  bool autoPrintCheck = false;
+  bool isFiscalization = false;
+  QString paymendId;
+  QString pricetypeid;
+  std::optional<AOrder> order;
+  bool fromTips = false;
+  bool fromRefund = false;
+  std::optional<QString> paymantData;
+  bool withRouteToTips = false;
+  std::optional<SPaymentDevice> paymentDevice;
+  bool skipTerminal = false;
+  bool skipFiscal = false;
+
+  // The next state: the one-shot texts start empty, the rest is kept.
+  TerminalState next(TerminalBlocStatus nextStatus) const;
+};
+
+// The one state machine behind the terminal payment screen: card and cash
+// payments, voids, refunds, tip changes, batch and shift closes and the
+// fiscal reports, each run on the card terminal and the cash-register
+// service and recorded with the order.
+//
+//   initial -> loading -> success -> completed            (stored)
+//           -> dialog -> (same event, confirmed) -> loading ...
+//           -> warningDialog -> (same event, skipped) -> loading ...
+//           -> waitCustomerScreen -> customerScreenPayCompleted | customerScreenPaymentFailed
+//   any step -> failed | cancel
+//
+// Card payments run one at a time; every other event as it comes. An
+// approved payment is written to the request log before it is stored and
+// marked stored after, so a payment whose store never finished is recorded
+// once on the next start (recoverApprovedPayments).
+class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
+ public:
+  struct Services {
+    std::shared_ptr<TerminalSession> session;
+    std::shared_ptr<UpdateRemoteOrder> updateOrder;
+    std::shared_ptr<OrderOutChannel> orderOut;
+    std::function<QCoro::Task<std::optional<SClient>>(QString)> client;
+    std::shared_ptr<GetPaymentDevices> paymentDevices;
+    std::shared_ptr<AddRemoteImage> addImage;
+    std::shared_ptr<GetRemoteOrder> getOrder;
+    std::shared_ptr<GetRemoteBatch> batch;
+    std::shared_ptr<GetLocalFiscalization> fiscalization;
+    std::shared_ptr<GetDChanges> shifts;
+    std::shared_ptr<OrderMath> orderMath;
+    std::shared_ptr<const TerminalProviders> providers;
+    std::shared_ptr<const FiscalContext> fiscal;
+    // Sends one fiscal operation; without it, Fiscal on `fiscal` does.
+    std::function<QCoro::Task<FiscalResult>(TFiscalOperation, std::optional<AOrder>, std::optional<Json>, double)>
+        fiscalSend;
+    std::shared_ptr<TerminalPrinting> printing;
+    std::shared_ptr<OrderReasonsWriter> reasons;
+    std::shared_ptr<TerminalSocket> socket;
+    std::shared_ptr<TerminalReports> reports;
+    std::shared_ptr<ApprovedPaymentJournal> journal;
+    // The fee title of the lines (the order's fee names).
+    std::function<QCoro::Task<QString>(std::vector<TOrder>)> feesName;
+    // The first tip preset for a tip typed on the terminal (percent -1).
+    std::function<QCoro::Task<std::optional<QString>>()> terminalTipId;
+    // How many times an approved payment's store is tried before it is left
+    // to the recovery at the next start.
+    int storeAttempts = 3;
+    // Times the pauses between shown steps; the process clock without one.
+    std::shared_ptr<Clock> clock;
+  };
+
+  explicit TerminalBloc(Services services, QObject* parent = nullptr);
+  ~TerminalBloc() override;
+
+  bool isPayHere() const { return isPayHere_; }
+
+  // Stores every payment the terminal approved whose store did not finish.
+  // The count of payments recorded now.
+  QCoro::Task<int> recoverApprovedPayments();
+
+  // The error text of a device that this workstation does not use.
+  QCoro::Task<QString> notConfiguredText(QString errorText, std::optional<SPaymentDevice> device);
+
+ private:
+  struct TailArgs {
+    bool fromRefund = false;
+    bool fromTips = false;
+    bool orderOutAtOnce = false;
+    std::vector<TOrderPriceType> payments;
+    QString pricetypeid;
+    std::vector<TOrderDiscounts> discounts;
+    std::vector<Json> rTableDetails;
+  };
+
+  QCoro::Task<> onInit(const TerminalInit& event, Emit& out);
+  QCoro::Task<> onCancel(const TerminalCancel& event, Emit& out);
+  QCoro::Task<> onPaymentCard(const TerminalPaymentCard& event, Emit& out);
+  QCoro::Task<> onPaymentCash(const TerminalPaymentCash& event, Emit& out);
+  QCoro::Task<> onTips(const TerminalTips& event, Emit& out);
+  QCoro::Task<> onRefund(const TerminalRefund& event, Emit& out);
+  QCoro::Task<> onPartRefund(const TerminalPartRefund& event, Emit& out);
+  QCoro::Task<> onVoid(const TerminalVoid& event, Emit& out);
+  QCoro::Task<> onPaymentReport(const TerminalPaymentReport& event, Emit& out);
+  QCoro::Task<> onReportX(const TerminalReportX& event, Emit& out);
+  QCoro::Task<> onReportZ(const TerminalReportZ& event, Emit& out);
+  QCoro::Task<> onCloseShift(const TerminalCloseShift& event, Emit& out);
+  QCoro::Task<> onCloseBatch(const TerminalCloseBatch& event, Emit& out);
+  QCoro::Task<> onBatchInfo(const TerminalBatchInfo& event, Emit& out);
+  QCoro::Task<> onCustomerScreenFailed(const TerminalCustomerScreenPaymentFailed& event, Emit& out);
+  QCoro::Task<> onCustomerScreenCompleted(const TerminalCustomerScreenPayCompleted& event, Emit& out);
+
+  QCoro::Task<> cardPayment(TerminalPaymentCard event, Emit& out);
+  QCoro::Task<> cashPayment(TerminalPaymentCash event, Emit& out);
+  QCoro::Task<bool> voidPayment(TerminalVoid event, Emit& out);
+  QCoro::Task<bool> refundPayment(TerminalRefund event, Emit& out);
+  QCoro::Task<bool> partRefund(TerminalPartRefund event, Emit& out);
+  QCoro::Task<> adjustTips(TerminalTips event, Emit& out);
+  QCoro::Task<> closeShift(TerminalCloseShift event, Emit& out);
+  QCoro::Task<> closeBatch(TerminalCloseBatch event, Emit& out);
+  QCoro::Task<> fiscalReport(TFiscalOperation operation, Emit& out);
+  QCoro::Task<> batchInfo(TerminalBatchInfo event, Emit& out);
+
+  // The shared order tail: stores the order after an operation and says
+  // what follows.
+  // True when the order was stored.
+  QCoro::Task<bool> updatingOrder(AOrder order, TailArgs args, Emit& out);
+  QCoro::Task<bool> runTail(AOrder& order, const TailArgs& args, Emit& out);
+  QCoro::Task<> pushOrderOut(AOrder order);
+  QCoro::Task<std::optional<AOrder>> store(AOrder& order, const TailArgs& args);
+
+  QCoro::Task<TerminalResult> sendTerminal(TerminalData data);
+  QCoro::Task<FiscalResult> sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
+                                       std::optional<Json> paymentData, double amount);
+  QCoro::Task<DOrder> freshHeader(QString orderId);
+  QCoro::Task<> sendFailedMessage(const AOrder& order);
+  QCoro::Task<> wait(qint64 ms);
+  QCoro::Task<bool> shiftOrBatchClosed(const std::optional<TOrderPriceType>& payment);
+  // The running operation of this kind and row: a second one is refused.
+  bool claim(const QString& key);
+  void release(const QString& key);
+
+  std::optional<QString> splitLabel(const std::optional<SplitCheck>& check, double amount) const;
+  static void mergeTaxes(AOrder& order, const CalculateOrderModel& model);
+  double round(double amount) const;
+  void fail(Emit& out, const QString& message);
+  QCoro::Task<> log(std::exception_ptr error, const char* method);
+  // Runs one handler's work; a failure is logged under `method` and shown
+  // as the failed state.
+  QCoro::Task<> guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work);
+
+  Services services_;
+  bool isPayHere_ = false;
+  // The terminal of the last started operation; TerminalCancel disconnects it.
+  std::shared_ptr<Terminal> current_;
+  // The customer-display payment awaiting its completion message.
+  std::optional<QString> awaitingDisplayOrder_;
+  QSet<QString> running_;
+  // Devices whose batch the shift close of this screen visit has closed.
+  QSet<QString> closedInShift_;
+};

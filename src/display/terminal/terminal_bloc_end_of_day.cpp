@@ -1,0 +1,400 @@
+#include <exception>
+
+#include "core/l10n/app_localizations.h"
+#include "display/terminal/terminal_bloc.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "hardware/fiscal/fiscal.h"
+#include "hardware/terminal/terminal.h"
+
+namespace {
+
+QString text(std::u16string_view key) { return AppLocalizations::instance().text(key); }
+
+bool tipGuardedProvider(const std::optional<SPaymentDevice>& device) {
+  if (!device) return false;
+  const auto provider = terminalProviderByName(device->typeProvider);
+  return provider == AppTerminalTypeProvider::netevia || provider == AppTerminalTypeProvider::chargeanywhere ||
+         provider == AppTerminalTypeProvider::neteviaPinPad;
+}
+
+Json batchSection(const std::optional<Json>& data, const QString& provider, const char* operation) {
+  if (!data || !data->is_object()) return Json::object();
+  const auto block = data->find(json::utf8(provider));
+  if (block == data->end() || !block->is_object()) return Json::object();
+  return block->value(operation, Json::object());
+}
+
+void postCloseBatch(const std::shared_ptr<OrderReasonsWriter>& reasons, const SPaymentDevice& device,
+                    Json batchData) {
+  OrderReasonCreateRTableDetail audit;
+  audit.type = RTableDetailType::closeBatch;
+  audit.rowId = device.id;
+  audit.reason = QStringLiteral("Close batch");
+  audit.batchData = std::move(batchData);
+  postRTableRecord(reasons, audit);
+}
+
+TerminalData batchRequest(const SPaymentDevice& device, TransactionType type) {
+  TerminalData request(device, type);
+  request.cardType = CardType::none;
+  return request;
+}
+
+}  // namespace
+
+// ---- tip adjustment ----
+
+QCoro::Task<> TerminalBloc::onTips(const TerminalTips& event, Emit& out) {
+  const TerminalTips copy = event;
+  auto work = [this, &copy, &out]() -> QCoro::Task<> { co_await adjustTips(copy, out); };
+  co_await guarded(out, "_onTerminalTips", work);
+}
+
+QCoro::Task<> TerminalBloc::adjustTips(TerminalTips event, Emit& out) {
+  TerminalSession& session = *services_.session;
+  std::optional<TOrderPriceType> payment;
+  for (const auto& p : event.order.tOrderPriceTypes) {
+    if (p.id && *p.id == event.paymentId) payment = p;
+  }
+  const std::optional<SPaymentDevice>& device = event.paymentDevice;
+  const QString providerText = device ? device->typeProvider : QString();
+  const QString deviceName = device ? device->name : QString();
+  bool stopped = false;
+  if (!event.isDialogSkip && tipGuardedProvider(device)) stopped = co_await shiftOrBatchClosed(payment);
+  if (!out.isActive()) co_return;
+  if (stopped) {
+    TerminalState s = out.state().next(TerminalBlocStatus::warningDialog);
+    s.loadingText = QStringLiteral("Cannot adjust tip, the shift is already closed");
+    s.terminalType = providerText;
+    s.terminalName = deviceName;
+    out(std::move(s));
+    co_return;
+  }
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.terminalType = providerText;
+    s.terminalName = deviceName;
+    out(std::move(s));
+  }
+  const double tip = round(event.tipAmount);
+  TerminalData request(device, TransactionType::addTip);
+  request.order = event.order;
+  request.tipAmt = tip;
+  const Json stored = json::parseOrNull(event.paymentData);
+  request.paymentData = stored.is_object() ? stored : Json::object();
+  request.transactionUniqueId = session.newId();
+  const TerminalResult result = co_await sendTerminal(std::move(request));
+  if (!out.isActive()) co_return;
+  if (!result.succeeded()) {
+    if (result.error.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return;
+    }
+    const QString message = co_await notConfiguredText(result.error, device);
+    if (!out.isActive()) co_return;
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = message;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = deviceName;
+    out(std::move(s));
+    co_return;
+  }
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = deviceName;
+    out(std::move(s));
+  }
+  co_await wait(1000);
+  if (!out.isActive()) co_return;
+  TOrderPriceType row;
+  row.id = event.paymentId;
+  row.pricetypeid = event.pricetypeid;
+  row.sum = event.amount;
+  row.tip_id = event.tipId;
+  row.tip_amount = tip;
+  row.orderid = event.order.dOrder.id;
+  if (result.data) row.payment_data = json::dump(*result.data);
+  row.payment_device_id = device ? device->id : QStringLiteral("0");
+  std::vector<Json> details;
+  if (event.signature) {
+    const ImageUploadResult upload = co_await services_.addImage->handle(*event.signature);
+    details.push_back(Json{{"id", json::utf8(session.newId())},
+                           {"table_name", "t_order_price_type"},
+                           {"table_row_id", json::utf8(event.paymentId)},
+                           {"key_name", "payment.signature"},
+                           {"key_value", upload.ok ? json::utf8(upload.value) : std::string()}});
+    if (!out.isActive()) co_return;
+  }
+  AOrder order = event.order;
+  order.tOrderPriceTypes.push_back(row);
+  TailArgs tail;
+  tail.fromTips = true;
+  tail.payments = {row};
+  tail.pricetypeid = event.pricetypeid;
+  tail.rTableDetails = details;
+  co_await updatingOrder(order, tail, out);
+}
+
+// ---- batch close ----
+
+QCoro::Task<> TerminalBloc::onCloseBatch(const TerminalCloseBatch& event, Emit& out) {
+  const TerminalCloseBatch copy = event;
+  auto work = [this, &copy, &out]() -> QCoro::Task<> { co_await closeBatch(copy, out); };
+  co_await guarded(out, "_onTerminalCloseBatch", work);
+}
+
+QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
+  if (!event.paymentDevice) {
+    fail(out, text(u"terminalScreenHintsNoDevice"));
+    co_return;
+  }
+  const SPaymentDevice device = *event.paymentDevice;
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    s.terminalType = device.typeProvider;
+    s.terminalName = device.name;
+    out(std::move(s));
+  }
+  TerminalData request = batchRequest(device, TransactionType::closingBatch);
+  request.transactionUniqueId = services_.session->newId();
+  const TerminalResult result = co_await sendTerminal(std::move(request));
+  if (!out.isActive()) co_return;
+  if (!result.succeeded()) {
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = result.error.isEmpty()
+                  ? QStringLiteral("Is not possible to close the batch cause there are no transactions")
+                  : result.error;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = device.typeProvider;
+    s.terminalName = device.name;
+    s.paymentDevice = device;
+    out(std::move(s));
+    co_return;
+  }
+  if (!result.data || result.data->empty()) throw std::runtime_error("paymentData isEmpty");
+  const Json section = batchSection(result.data, device.typeProvider, "closingBatch");
+  services_.reports->checkBatch(device, section);
+  Json audit = json::parseOrNull(json::dump(section));
+  if (terminalProviderByName(device.typeProvider) == AppTerminalTypeProvider::neteviaPinPad && audit.is_object()) {
+    Json* report = nullptr;
+    if (audit.contains("payload") && audit["payload"].is_object() && audit["payload"].contains("report")) {
+      report = &audit["payload"]["report"];
+    }
+    if (report && report->is_object()) (*report)["transactions"] = "removed, please check api_request";
+  }
+  postCloseBatch(services_.reasons, device, audit);
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = device.name;
+    out(std::move(s));
+  }
+  co_await services_.reports->closeBatchReport(section, result.provider, false);
+  co_await wait(1000);
+  if (!out.isActive()) co_return;
+  out(out.state().next(TerminalBlocStatus::success));
+  co_await wait(1000);
+  if (!out.isActive()) co_return;
+  out(out.state().next(TerminalBlocStatus::completed));
+  services_.reports->reloadCurrentStatus();
+}
+
+QCoro::Task<> TerminalBloc::onBatchInfo(const TerminalBatchInfo& event, Emit& out) {
+  const TerminalBatchInfo copy = event;
+  auto work = [this, &copy, &out]() -> QCoro::Task<> { co_await batchInfo(copy, out); };
+  co_await guarded(out, "_onTerminalBatchInfo", work);
+}
+
+QCoro::Task<> TerminalBloc::batchInfo(TerminalBatchInfo event, Emit& out) {
+  if (!event.paymentDevice) co_return;
+  const SPaymentDevice device = *event.paymentDevice;
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    s.terminalType = device.typeProvider;
+    s.terminalName = device.name;
+    out(std::move(s));
+  }
+  const TerminalResult result = co_await sendTerminal(batchRequest(device, TransactionType::getBatch));
+  if (!out.isActive()) co_return;
+  if (!result.succeeded()) {
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = result.error;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = device.typeProvider;
+    s.terminalName = device.name;
+    s.paymentDevice = device;
+    out(std::move(s));
+    co_return;
+  }
+  const Json section = batchSection(result.data, device.typeProvider, "getBatch");
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = device.name;
+    out(std::move(s));
+  }
+  co_await services_.reports->closeBatchReport(section, result.provider, true);
+  co_await wait(1000);
+  if (!out.isActive()) co_return;
+  out(out.state().next(TerminalBlocStatus::completed));
+}
+
+// ---- shift close ----
+
+QCoro::Task<> TerminalBloc::onCloseShift(const TerminalCloseShift& event, Emit& out) {
+  const TerminalCloseShift copy = event;
+  auto work = [this, &copy, &out]() -> QCoro::Task<> { co_await closeShift(copy, out); };
+  co_await guarded(out, "_onTerminalCloseShift", work);
+}
+
+QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
+  const std::optional<SPaymentDevices> defaults = co_await services_.paymentDevices->getDefaultDevices();
+  std::vector<SPaymentDevice> devices;
+  for (const auto& d : defaults ? defaults->list : std::vector<SPaymentDevice>{}) {
+    const bool skipped = std::any_of(event.skip.begin(), event.skip.end(),
+                                     [&](const SPaymentDevice& s) { return s.id == d.id; });
+    // A batch this screen closed already stays closed when the run is repeated.
+    if (!skipped && !closedInShift_.contains(d.id)) devices.push_back(d);
+  }
+  for (const SPaymentDevice& device : devices) {
+    if (!out.isActive()) co_return;
+    {
+      TerminalState s = out.state().next(TerminalBlocStatus::loading);
+      s.loadingText = text(u"terminalScreenContentWait");
+      s.terminalType = device.typeProvider;
+      s.terminalName = device.name;
+      out(std::move(s));
+    }
+    const TerminalResult result = co_await sendTerminal(batchRequest(device, TransactionType::closingBatch));
+    if (!out.isActive()) co_return;
+    const bool empty = !result.data || result.data->empty();
+    if (!result.succeeded() || empty) {
+      TerminalState s = out.state().next(TerminalBlocStatus::failed);
+      s.error = result.succeeded() ? QStringLiteral("PaymentData is empty") : result.error;
+      if (!result.succeeded()) s.errorMessage = result.errorMessage;
+      s.terminalType = device.typeProvider;
+      s.terminalName = device.name;
+      s.paymentDevice = device;
+      s.skipTerminal = true;
+      out(std::move(s));
+      co_return;
+    }
+    closedInShift_.insert(device.id);
+    const Json section = batchSection(result.data, device.typeProvider, "closingBatch");
+    services_.reports->checkBatch(device, section);
+    postCloseBatch(services_.reasons, device, *result.data);
+    {
+      TerminalState s = out.state().next(TerminalBlocStatus::success);
+      s.error = result.status;
+      s.terminalType = ParseToString::toName(result.provider);
+      s.terminalName = device.name;
+      out(std::move(s));
+    }
+    co_await services_.reports->closeBatchReport(section, result.provider, false);
+    co_await wait(1000);
+  }
+  if (!out.isActive()) co_return;
+  if (!event.skipFiscal) {
+    const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+    if (!out.isActive()) co_return;
+    if (fiscalName) {
+      const QString name = fiscalNameText(*fiscalName);
+      {
+        TerminalState s = out.state().next(TerminalBlocStatus::loading);
+        s.loadingText = text(u"terminalScreenContentWait");
+        s.terminalType = s.terminalName = name;
+        out(std::move(s));
+      }
+      const FiscalResult result = co_await sendFiscal(TFiscalOperation::zReport, std::nullopt, std::nullopt, 0);
+      if (!out.isActive()) co_return;
+      if (!result.succeeded()) {
+        TerminalState s = out.state().next(TerminalBlocStatus::failed);
+        s.error = result.text;
+        s.terminalType = s.terminalName = fiscalNameText(result.fiscalName);
+        s.skipFiscal = true;
+        out(std::move(s));
+        co_return;
+      }
+      {
+        TerminalState s = out.state().next(TerminalBlocStatus::success);
+        s.error = QStringLiteral("success");
+        s.terminalType = s.terminalName = name;
+        out(std::move(s));
+      }
+      co_await wait(1000);
+      co_await services_.reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
+      if (!out.isActive()) co_return;
+    }
+  }
+  services_.reports->closeWork();
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = QStringLiteral("success");
+    s.terminalType = s.terminalName = services_.session->interfaceName();
+    out(std::move(s));
+  }
+  co_await wait(1000);
+  if (!out.isActive()) co_return;
+  out(out.state().next(TerminalBlocStatus::completed));
+}
+
+// ---- fiscal reports ----
+
+QCoro::Task<> TerminalBloc::onReportX(const TerminalReportX&, Emit& out) {
+  auto work = [this, &out]() -> QCoro::Task<> { co_await fiscalReport(TFiscalOperation::xReport, out); };
+  co_await guarded(out, "_onTerminalReportX", work);
+}
+
+QCoro::Task<> TerminalBloc::onReportZ(const TerminalReportZ&, Emit& out) {
+  auto work = [this, &out]() -> QCoro::Task<> { co_await fiscalReport(TFiscalOperation::zReport, out); };
+  co_await guarded(out, "_onTerminalReportZ", work);
+}
+
+QCoro::Task<> TerminalBloc::fiscalReport(TFiscalOperation operation, Emit& out) {
+  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  if (!out.isActive()) co_return;
+  if (!fiscalName) {
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = QStringLiteral("Fiscalization not found");
+    s.terminalType = s.terminalName = QString();
+    out(std::move(s));
+    co_return;
+  }
+  const QString name = fiscalNameText(*fiscalName);
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    s.terminalType = s.terminalName = name;
+    out(std::move(s));
+  }
+  const FiscalResult result = co_await sendFiscal(operation, std::nullopt, std::nullopt, 0);
+  if (!out.isActive()) co_return;
+  if (!result.succeeded()) {
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = result.text;
+    s.terminalType = s.terminalName = fiscalNameText(result.fiscalName);
+    out(std::move(s));
+    co_return;
+  }
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = QStringLiteral("success");
+    s.terminalType = s.terminalName = name;
+    out(std::move(s));
+  }
+  co_await wait(1000);
+  co_await services_.reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
+  if (!out.isActive()) co_return;
+  out(out.state().next(TerminalBlocStatus::completed));
+}

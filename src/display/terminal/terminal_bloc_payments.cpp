@@ -1,0 +1,412 @@
+#include <exception>
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/terminal/terminal_bloc.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "hardware/terminal/payment_data.h"
+#include "hardware/terminal/terminal.h"
+
+namespace {
+
+QString text(std::u16string_view key) { return AppLocalizations::instance().text(key); }
+
+bool liveDetail(const AOrder& order, const char* key) {
+  return std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [&](const RTableDetail& d) {
+    return d.key_name == QLatin1String(key) && d.mark_deleted == QStringLiteral("0");
+  });
+}
+
+std::optional<RTableDetail> autoGratuityChange(const AOrder& order) {
+  for (const auto& d : order.rTableDetails) {
+    if (d.key_name == QStringLiteral("change_autogratuity_tax") && d.mark_deleted == QStringLiteral("0")) return d;
+  }
+  return std::nullopt;
+}
+
+void closeWhenPaid(AOrder& order, int digits) {
+  if (!OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, digits)) return;
+  const DOrderType kind = order.dOrder.order_type;
+  if (kind == DOrderType::quickOrder || kind == DOrderType::kiosk) {
+    for (auto& line : order.tOrders) {
+      if (line.printed == 0) line.printed = 1;
+    }
+  }
+  order.dOrder.closed = QStringLiteral("1");
+  order.dOrder.dtclose = QStringLiteral("now()");
+  order.dOrder.last_action_dt.reset();
+}
+
+std::optional<QString> cardBrand(const std::optional<Json>& data) {
+  if (!data || !data->is_object()) return std::nullopt;
+  return PaymentDataSaleInfo::fromJson(*data).brand;
+}
+
+}  // namespace
+
+QCoro::Task<> TerminalBloc::onPaymentCard(const TerminalPaymentCard& event, Emit& out) {
+  const TerminalPaymentCard copy = event;
+  std::exception_ptr error;
+  try {
+    co_await cardPayment(copy, out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await sendFailedMessage(copy.order);
+  co_await log(error, "_onTerminalPaymentCard");
+  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+}
+
+QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
+  isPayHere_ = event.isPayHere;
+  TerminalSession& session = *services_.session;
+  const QString cashId = session.cashId();
+  const QString slipId = session.slipId();
+  const std::optional<SPaymentDevice>& device = event.paymentDevice;
+  const QString providerText = device ? device->typeProvider : QString();
+  const QString deviceName = device ? device->name : QStringLiteral("no payment device");
+
+  if (event.pricetypeid == slipId && !event.isPayHere && session.pairedDisplayOpen()) {
+    awaitingDisplayOrder_ = event.order.dOrder.id;
+    const Json data = Json::array({"customer_screen", "order_pay_card"});
+    const Json details{{"aOrderReferenceId", json::utf8(event.order.dOrder.id)},
+                       {"insertedAmountToPay", event.amount}};
+    co_await services_.socket->send(data, QStringLiteral("for_customer_screen"), details);
+    if (!out.isActive()) co_return;
+    TerminalState s = out.state().next(TerminalBlocStatus::waitCustomerScreen);
+    s.loadingText = QStringLiteral("Wait for customer to pay");
+    s.terminalType = providerText;
+    s.terminalName = deviceName;
+    out(std::move(s));
+    co_return;
+  }
+
+  const DOrder fresh = co_await freshHeader(event.order.dOrder.id);
+  if (fresh.closed == QStringLiteral("1")) throw std::runtime_error("order closed payment not possible");
+  if (cashId == slipId) {
+    throw std::runtime_error(
+        (QStringLiteral("The payment method of s_automated_point.cashid == ") + cashId +
+         QStringLiteral(" and s_automated_point.slipid == ") + slipId +
+         QStringLiteral(" must be different.\nPlease select different payment methods at the point of sale"))
+            .toStdString());
+  }
+  if (!out.isActive()) co_return;
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.terminalType = providerText;
+    s.terminalName = deviceName;
+    out(std::move(s));
+  }
+
+  AOrder order = event.order;
+  std::vector<TOrder> nested = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
+  double cashTotal = 0;
+  double otherTotal = 0;
+  for (const auto& p : order.tOrderPriceTypes) {
+    (p.pricetypeid.value_or(QString()) == cashId ? cashTotal : otherTotal) += p.sum.value_or(0);
+  }
+  const double newTotal = event.amount + cashTotal + otherTotal;
+  if (order.dOrder.totalsum < round(newTotal)) {
+    throw std::runtime_error("The invoice has already been paid, payment is not possible");
+  }
+
+  OrderCalcArgs args;
+  args.tOrders = &nested;
+  args.calcTax = !liveDetail(order, "tax_exempt");
+  args.allCashFromClient = cashTotal;
+  args.autogratuityDetails = autoGratuityChange(order);
+  const CalculateOrderModel model = co_await services_.orderMath->calc(order.dOrder, args);
+  order.tOrders = nested;
+  mergeTaxes(order, model);
+  const QString feeTitle = services_.feesName ? co_await services_.feesName(order.tOrders) : QString();
+
+  const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
+  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  // Compared after rounding: 0.1 + 0.2 settles 0.3.
+  const bool fiscalNow = afterPayment && round(cashTotal + otherTotal + event.amount) == round(order.dOrder.totalsum);
+
+  const double totalsum = order.dOrder.totalsum;
+  double subTotal = order.dOrder.subtotal;
+  double mainAmt = totalsum;
+  double taxAmt = model.taxSum;
+  double svcAmt = model.lineFeesSum;
+  const int digits = session.digits();
+  if (event.amount < totalsum) {
+    subTotal = OrderMath::calcProportionalAmount(event.amount, totalsum, subTotal, digits);
+    taxAmt = OrderMath::calcProportionalAmount(event.amount, totalsum, taxAmt, digits);
+    svcAmt = OrderMath::calcProportionalAmount(event.amount, totalsum, svcAmt, digits);
+    mainAmt = event.amount;
+  }
+  const double svcWithoutGratuity = svcAmt;
+  if (model.autoGratuityTaxId) {
+    for (const auto& t : order.tOrderTaxes) {
+      if (t.tax_id == *model.autoGratuityTaxId && t.mark_deleted != QStringLiteral("1")) {
+        svcAmt += t.fee_amount;
+        break;
+      }
+    }
+  }
+
+  const QString paymentId = session.newId();
+  TerminalData request(device, TransactionType::auth);
+  request.cardType = CardType::credit;
+  request.order = order;
+  request.subTotal = subTotal;
+  request.mainAmt = mainAmt;
+  request.taxAmt = taxAmt;
+  request.svcAmt = svcAmt;
+  request.svcLabel = feeTitle;
+  request.transactionUniqueId = paymentId;
+  TerminalData followUp = request;
+  const TerminalResult result = co_await sendTerminal(std::move(request));
+  if (!out.isActive()) co_return;
+
+  if (!result.succeeded()) {
+    if (result.error.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return;
+    }
+    co_await sendFailedMessage(order);
+    if (!out.isActive()) co_return;
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = result.error;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = deviceName;
+    s.paymentDevice = device;
+    out(std::move(s));
+    co_await wait(3000);
+    co_return;
+  }
+
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = deviceName;
+    out(std::move(s));
+  }
+  TOrderPriceType row;
+  row.id = paymentId;
+  row.operation_type = PriceTypeOperation::sale;
+  row.pricetypeid = event.pricetypeid;
+  row.sum = event.amount;
+  row.sum_client = round(event.amount + event.changeAmount);
+  if (result.amount > 0 && services_.terminalTipId) row.tip_id = co_await services_.terminalTipId();
+  row.tip_amount = result.amount;
+  row.orderid = order.dOrder.id;
+  row.payment_data = result.data ? std::optional<QString>(json::dump(*result.data)) : std::nullopt;
+  row.payment_device_id = device ? device->id : QStringLiteral("0");
+  row.type_card = cardBrand(result.data);
+  row.label = splitLabel(event.splitCheck, event.amount);
+  row.discount_id = QStringLiteral("0");
+  order.tOrderPriceTypes.push_back(row);
+  closeWhenPaid(order, digits);
+
+  FiscalResult fiscal;
+  fiscal.result = TransactionKassaResult::success;
+  fiscal.data = result.data;
+  if (fiscalNow) fiscal = co_await sendFiscal(TFiscalOperation::sale, order, result.data, round(event.amount));
+  if (!out.isActive()) co_return;
+
+  followUp.paymentData = result.data;
+  followUp.transactionUniqueId.reset();
+  if (!fiscal.succeeded()) {
+    followUp.transactionType = TransactionType::closeAll;
+    followUp.svcAmt = svcWithoutGratuity;
+    co_await sendTerminal(followUp);
+    if (!out.isActive()) co_return;
+    if (fiscal.text.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return;
+    }
+    co_await sendFailedMessage(order);
+    if (!out.isActive()) co_return;
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = fiscal.text;
+    s.terminalType = fiscalNameText(fiscal.fiscalName);
+    s.terminalName = fiscalNameText(fiscal.fiscalName);
+    out(std::move(s));
+    co_return;
+  }
+  if (fiscalName && fiscalNow) {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = QStringLiteral("success");
+    s.terminalType = fiscalNameText(*fiscalName);
+    s.terminalName = fiscalNameText(*fiscalName);
+    out(std::move(s));
+  }
+  row.payment_data = fiscal.data ? std::optional<QString>(json::dump(*fiscal.data)) : row.payment_data;
+  order.tOrderPriceTypes.back() = row;
+  TailArgs tail;
+  tail.payments = {row};
+  tail.pricetypeid = event.pricetypeid;
+  const bool closed = OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, digits);
+  const QString orderId = order.dOrder.id;
+  co_await updatingOrder(order, tail, out);
+  const Json completed = Json::array({"customer_screen_pay_completed"});
+  const Json details{{"orderid", json::utf8(orderId)}, {"is_close", closed}};
+  co_await services_.socket->send(completed, QStringLiteral("from_customer_screen"), details);
+  if (providerText == QStringLiteral("HalykPaxTerminal") || providerText == QStringLiteral("forteSunmiTerminal")) {
+    followUp.transactionType = TransactionType::closeDoc;
+    followUp.svcAmt = svcWithoutGratuity;
+    co_await sendTerminal(followUp);
+  }
+}
+
+QCoro::Task<> TerminalBloc::onPaymentCash(const TerminalPaymentCash& event, Emit& out) {
+  const TerminalPaymentCash copy = event;
+  std::exception_ptr error;
+  try {
+    co_await cashPayment(copy, out);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await log(error, "_onTerminalPaymentCash");
+  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+}
+
+QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
+  TerminalSession& session = *services_.session;
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    s.terminalType = QString();
+    s.terminalName = QString();
+    out(std::move(s));
+  }
+  const DOrder fresh = co_await freshHeader(event.order.dOrder.id);
+  if (fresh.closed == QStringLiteral("1")) throw std::runtime_error("order closed payment not possible");
+  const QString cashId = session.cashId();
+  const int digits = session.digits();
+
+  AOrder order = event.order;
+  TOrderPriceType row;
+  row.id = session.newId();
+  row.operation_type = PriceTypeOperation::sale;
+  row.pricetypeid = event.pricetypeid;
+  row.sum = event.amount;
+  row.sum_client = round(event.changeAmount + event.amount);
+  row.tip_amount = event.tipAmount.value_or(0);
+  row.orderid = order.dOrder.id;
+  row.label = splitLabel(event.splitCheck, event.amount);
+  row.payment_device_id = QStringLiteral("0");
+  row.discount_id = QStringLiteral("0");
+  order.tOrderPriceTypes.push_back(row);
+
+  double cashTotal = 0;
+  double otherTotal = 0;
+  for (const auto& p : order.tOrderPriceTypes) {
+    (p.pricetypeid.value_or(QString()) == cashId ? cashTotal : otherTotal) += p.sum.value_or(0);
+  }
+  double granted = 0;
+  double grantedOnCheck = 0;
+  for (const auto& d : order.tOrderDiscounts) {
+    if (d.discount_id != QStringLiteral("-1")) continue;
+    granted = round(granted + d.discount_amount);
+    if (event.splitCheck && d.comment == event.splitCheck->name) grantedOnCheck += d.discount_amount;
+  }
+  const double checkOpen = event.splitCheck ? round(event.splitCheck->priceDifference - grantedOnCheck) : 0;
+  const double base = order.dOrder.totalsum - granted;
+  const double otherShare = base > 0 ? round(otherTotal / base * order.dOrder.cashDiscountSum) : 0;
+
+  DOrder header = DOrder::copy(order.dOrder);
+  header.taxesandfeesid = order.dOrder.taxesandfeesid;
+  std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
+  OrderCalcArgs args;
+  args.tOrders = &lines;
+  args.calcTax = !liveDetail(order, "tax_exempt");
+  args.calcCashDiscount = true;
+  args.applyCashDiscount = true;
+  args.cashFromClient = event.amount;
+  if (event.splitCheck && event.splitCheck->priceDifference != 0) args.seatCashDiscount = checkOpen;
+  args.allCashFromClient = cashTotal;
+  args.totalDiscount = round(granted + otherShare);
+  args.totalCashSum = round(event.totalCashSum.value_or(0) - otherTotal);
+  args.autogratuityDetails = autoGratuityChange(order);
+  const CalculateOrderModel model = co_await services_.orderMath->calc(header, args);
+  order.dOrder = header;
+  order.tOrders = lines;
+  mergeTaxes(order, model);
+
+  std::vector<TOrderDiscounts> discounts = order.tOrderDiscounts;
+  if (order.dOrder.cashDiscountSum != 0) {
+    TOrderDiscounts cash;
+    cash.id = session.newId();
+    cash.d_order_id = order.dOrder.id;
+    cash.t_order_id = QStringLiteral("0");
+    cash.discount_amount = order.dOrder.cashDiscountSum;
+    cash.discount_percent = order.dOrder.cashDiscountPercent;
+    cash.discount_id = QStringLiteral("-1");
+    cash.comment = event.splitCheck ? event.splitCheck->name : QStringLiteral("Cash Discount");
+    cash.dt = cash.dtedit = QStringLiteral("now()");
+    cash.mark_deleted = QStringLiteral("0");
+    cash.parentid = QStringLiteral("0");
+    cash.isgroup = QStringLiteral("0");
+    row.discount_id = cash.id;
+    discounts.push_back(cash);
+  }
+  if (model.paymentFeeCashShare != 0) {
+    const QString feeType = order.dOrder.taxesandfeesid.value_or(QString());
+    double earlier = 0;
+    for (const auto& t : order.tOrderTaxes) {
+      if (t.tax_id == feeType && t.mark_deleted != QStringLiteral("1") && t.fee_amount < 0) earlier += t.fee_amount;
+    }
+    TOrderTax fee;
+    fee.id = session.newId();
+    fee.d_order_id = order.dOrder.id;
+    fee.t_order_id = QStringLiteral("0");
+    fee.tax_id = feeType;
+    fee.included = QStringLiteral("0");
+    fee.dt = QStringLiteral("now()");
+    fee.mark_deleted = QStringLiteral("0");
+    fee.fee_amount = -round(model.paymentFeeCashShare + earlier);
+    fee.fee_percent = model.paymentFeePercent;
+    row.discount_id = fee.id;
+    order.tOrderTaxes.push_back(fee);
+  }
+  order.tOrderPriceTypes.back() = row;
+  closeWhenPaid(order, digits);
+
+  const bool afterPayment = co_await services_.fiscalization->getAfterPayment();
+  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  const bool fiscalNow = afterPayment && round(cashTotal + otherTotal) == round(order.dOrder.totalsum);
+  FiscalResult fiscal;
+  fiscal.result = TransactionKassaResult::success;
+  if (fiscalNow) fiscal = co_await sendFiscal(TFiscalOperation::sale, order, std::nullopt, round(event.amount));
+  if (!out.isActive()) co_return;
+  if (!fiscal.succeeded()) {
+    if (fiscal.text.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return;
+    }
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = fiscal.text;
+    s.terminalType = fiscalNameText(fiscal.fiscalName);
+    s.terminalName = fiscalNameText(fiscal.fiscalName);
+    out(std::move(s));
+    co_return;
+  }
+  if (fiscalName && fiscalNow) {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = QStringLiteral("success");
+    s.terminalType = fiscalNameText(*fiscalName);
+    s.terminalName = fiscalNameText(*fiscalName);
+    out(std::move(s));
+  }
+  if (fiscal.data) row.payment_data = json::dump(*fiscal.data);
+  order.tOrderPriceTypes.back() = row;
+  TailArgs tail;
+  tail.orderOutAtOnce = true;
+  tail.payments = {row};
+  tail.pricetypeid = event.pricetypeid;
+  tail.discounts = discounts;
+  const bool stored = co_await updatingOrder(order, tail, out);
+  // The drawer opens for money that is on record.
+  if (stored) co_await services_.printing->openCashDrawer();
+}

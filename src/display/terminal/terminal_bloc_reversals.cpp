@@ -1,0 +1,538 @@
+#include <exception>
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/terminal/terminal_bloc.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/orders/get_remote_batch.h"
+#include "hardware/terminal/payment_data.h"
+#include "hardware/terminal/terminal.h"
+
+namespace {
+
+QString text(std::u16string_view key) { return AppLocalizations::instance().text(key); }
+
+std::optional<TOrderPriceType> rowById(const AOrder& order, const QString& id) {
+  for (const auto& p : order.tOrderPriceTypes) {
+    if (p.id && *p.id == id) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<Json> decodeObject(const std::optional<QString>& data) {
+  const Json parsed = json::parseOrNull(data.value_or(QStringLiteral("{}")));
+  if (!parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
+std::optional<QString> cardBrand(const std::optional<Json>& data) {
+  if (!data || !data->is_object()) return std::nullopt;
+  return PaymentDataSaleInfo::fromJson(*data).brand;
+}
+
+std::optional<QString> dumped(const std::optional<Json>& data) {
+  if (!data) return std::nullopt;
+  return json::dump(*data);
+}
+
+bool guardedProvider(const std::optional<SPaymentDevice>& device) {
+  if (!device) return false;
+  const auto provider = terminalProviderByName(device->typeProvider);
+  return provider == AppTerminalTypeProvider::netevia || provider == AppTerminalTypeProvider::chargeanywhere ||
+         provider == AppTerminalTypeProvider::neteviaPinPad;
+}
+
+TerminalResult noDeviceSuccess() {
+  TerminalResult r;
+  r.result = TransactionResult::success;
+  return r;
+}
+
+TOrderDiscounts reversalOf(const TOrderDiscounts& row, const QString& id) {
+  TOrderDiscounts r = row;
+  r.id = id;
+  r.discount_amount = -row.discount_amount;
+  r.dt = r.dtedit = QStringLiteral("now()");
+  r.mark_deleted = QStringLiteral("0");
+  r.guid.clear();
+  r.idout.clear();
+  r.idlink.clear();
+  r.parentid = QStringLiteral("0");
+  r.isgroup = QStringLiteral("0");
+  return r;
+}
+
+// The payment's own discount, reversed in memory; its id, or "0".
+QString reversePaymentDiscount(AOrder& order, const TOrderPriceType& payment, const QString& newId) {
+  const QString discountId = payment.discount_id.value_or(QStringLiteral("0"));
+  if (discountId == QStringLiteral("0")) return QStringLiteral("0");
+  for (const auto& d : order.tOrderDiscounts) {
+    if (d.id != discountId) continue;
+    order.tOrderDiscounts.push_back(reversalOf(d, newId));
+    return newId;
+  }
+  return QStringLiteral("0");
+}
+
+}  // namespace
+
+QCoro::Task<> TerminalBloc::guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work) {
+  std::exception_ptr error;
+  try {
+    co_await work();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  co_await log(error, method);
+  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+}
+
+// ---- void ----
+
+QCoro::Task<> TerminalBloc::onVoid(const TerminalVoid& event, Emit& out) {
+  if (!event.isDialogSuccess) {
+    TerminalState s = out.state().next(TerminalBlocStatus::dialog);
+    s.loadingText = text(u"terminalScreenHintsCancelVoid");
+    out(std::move(s));
+    co_return;
+  }
+  // A second confirmation of the same row is dropped: a payment is reversed once.
+  const QString key = QStringLiteral("reverse:") + event.paymentId;
+  if (!claim(key)) co_return;
+  const TerminalVoid copy = event;
+  bool done = false;
+  auto work = [this, &copy, &out, &done]() -> QCoro::Task<> { done = co_await voidPayment(copy, out); };
+  co_await guarded(out, "_onTerminalVoid", work);
+  if (!done) release(key);
+}
+
+QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
+  TerminalSession& session = *services_.session;
+  const std::optional<TOrderPriceType> voided = rowById(event.order, event.paymentId);
+  if (!voided) {
+    fail(out, QStringLiteral("TOrderPriceType is missing."));
+    co_return false;
+  }
+  const std::optional<SPaymentDevice>& device = event.paymentDevice;
+  TerminalResult result;
+  if (event.isCash) {
+    out(out.state().next(TerminalBlocStatus::loading));
+    result = noDeviceSuccess();
+  } else {
+    bool stopped = false;
+    if (!event.isDialogSkip && guardedProvider(device)) stopped = co_await shiftOrBatchClosed(voided);
+    if (!out.isActive()) co_return false;
+    if (stopped) {
+      TerminalState s = out.state().next(TerminalBlocStatus::warningDialog);
+      s.loadingText = QStringLiteral("Unable to perform void, shift closed");
+      s.terminalType = device->typeProvider;
+      s.terminalName = device->name;
+      out(std::move(s));
+      co_return false;
+    }
+    if (!out.isActive()) co_return false;
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.terminalType = device ? device->typeProvider : QString();
+    s.terminalName = device ? device->name : QString();
+    out(std::move(s));
+    TerminalData request(device, TransactionType::voidt);
+    request.order = event.order;
+    request.mainAmt = event.amount;
+    request.paymentData = decodeObject(event.paymentData);
+    request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*voided);
+    request.transactionUniqueId = session.newId();
+    result = co_await sendTerminal(std::move(request));
+  }
+  if (!out.isActive()) co_return false;
+  const QString deviceName = event.isCash || !device ? QString() : device->name;
+  if (!result.succeeded()) {
+    if (result.error.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return false;
+    }
+    const QString message = co_await notConfiguredText(result.error, device);
+    if (!out.isActive()) co_return false;
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = message;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = deviceName;
+    out(std::move(s));
+    co_return false;
+  }
+
+  const FiscalResult fiscal =
+      co_await sendFiscal(TFiscalOperation::voidSale, event.order, result.data, round(event.amount));
+  if (!out.isActive()) co_return false;
+  if (!fiscal.succeeded()) {
+    if (fiscal.text.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+    } else {
+      TerminalState s = out.state().next(TerminalBlocStatus::failed);
+      s.error = fiscal.text;
+      s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
+      out(std::move(s));
+    }
+    co_return false;
+  }
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = deviceName;
+    out(std::move(s));
+  }
+  co_await wait(1000);
+  if (!out.isActive()) co_return false;
+
+  AOrder order = event.order;
+  const QString discountId = reversePaymentDiscount(order, *voided, session.newId());
+  TOrderPriceType row;
+  row.id = session.newId();
+  row.operation_type = PriceTypeOperation::voidOperation;
+  row.pricetypeid = event.pricetypeid;
+  row.sum = -event.amount;
+  row.parentid = voided->id;
+  row.orderid = order.dOrder.id;
+  row.payment_data = dumped(fiscal.data);
+  row.note = event.note;
+  row.label = event.splitCheck ? splitLabel(event.splitCheck, event.amount) : voided->label;
+  row.discount_id = discountId;
+  row.payment_device_id = device ? device->id : QStringLiteral("0");
+  row.type_card = cardBrand(result.data);
+  if (event.withTips && voided->tip_id) {
+    row.tip_id = voided->tip_id;
+    row.tip_amount = -voided->tip_amount.value_or(0);
+  }
+
+  std::vector<TOrderDiscounts> cashReversals;
+  const std::optional<QString> percentText = session.cashDiscountPercent();
+  const bool hasCashDiscount = std::any_of(order.tOrderDiscounts.begin(), order.tOrderDiscounts.end(),
+                                           [](const TOrderDiscounts& d) { return d.discount_id == "-1"; });
+  if (hasCashDiscount && percentText && event.pricetypeid != session.slipId()) {
+    std::optional<TOrderDiscounts> target;
+    if (order.tOrderDiscounts.size() == 1) {
+      target = order.tOrderDiscounts.front();
+    } else {
+      const double share = round(event.amount * json::toDouble(*percentText, 0) / 100);
+      for (const auto& d : order.tOrderDiscounts) {
+        if (round(d.discount_amount) == share) {
+          target = d;
+          break;
+        }
+      }
+    }
+    if (target) {
+      TOrderDiscounts reversal = reversalOf(*target, session.newId());
+      reversal.t_order_id = QStringLiteral("0");
+      reversal.discount_id = QStringLiteral("-1");
+      reversal.parentid = target->id;
+      cashReversals.push_back(reversal);
+      if (order.dOrder.discountamount != 0) order.dOrder.discountamount -= target->discount_amount;
+    }
+  }
+  order.tOrderPriceTypes.push_back(row);
+  if (event.reopenOrder) {
+    order.dOrder.closed = QStringLiteral("0");
+    order.dOrder.dtclose = QStringLiteral("null");
+    order.tOrders.clear();
+  } else {
+    order.dOrder.closed = QStringLiteral("1");
+    order.dOrder.dtclose = QStringLiteral("now()");
+  }
+  OrderReasonCreateRTableDetail audit;
+  audit.type = RTableDetailType::voidTransaction;
+  audit.rowId = order.dOrder.id;
+  audit.reason = QStringLiteral("Sum: ") + DecimalExtension::correctWithMark(voided->sum.value_or(0));
+  audit.paymentData = json::parseOrNull(voided->payment_data.value_or(QString()));
+  postRTableRecord(services_.reasons, audit);
+
+  TailArgs tail;
+  tail.fromRefund = true;
+  tail.payments = {*voided, row};
+  tail.pricetypeid = event.pricetypeid;
+  tail.discounts = cashReversals;
+  const QString orderId = order.dOrder.id;
+  const bool stored = co_await updatingOrder(order, tail, out);
+  PaymentReceiptRequest receipt;
+  receipt.orderId = orderId;
+  receipt.payment = row;
+  co_await services_.printing->paymentReceipt(receipt);
+  if (event.isCash && stored) co_await services_.printing->openCashDrawer();
+  co_return true;
+}
+
+// ---- refund ----
+
+QCoro::Task<> TerminalBloc::onRefund(const TerminalRefund& event, Emit& out) {
+  if (!event.isDialogSuccess) {
+    TerminalState s = out.state().next(TerminalBlocStatus::dialog);
+    s.loadingText = text(u"terminalScreenHintsCancelRefund");
+    out(std::move(s));
+    co_return;
+  }
+  const QString key = QStringLiteral("reverse:") + event.paymentId;
+  if (!claim(key)) co_return;
+  const TerminalRefund copy = event;
+  bool done = false;
+  auto work = [this, &copy, &out, &done]() -> QCoro::Task<> { done = co_await refundPayment(copy, out); };
+  co_await guarded(out, "_onTerminalRefund", work);
+  if (!done) release(key);
+}
+
+QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
+  TerminalSession& session = *services_.session;
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    s.terminalType = QString();
+    s.terminalName = QString();
+    out(std::move(s));
+  }
+  const std::optional<SPaymentDevice>& device = event.paymentDevice;
+  const std::optional<Json> paymentData = decodeObject(event.paymentData);
+  if (!event.isCash) {
+    const std::string provider = json::utf8(device ? device->typeProvider : QString());
+    if (!paymentData || !paymentData->contains(provider)) {
+      fail(out, QStringLiteral("This transaction was not performed with this device"));
+      co_return false;
+    }
+  }
+  const std::optional<TOrderPriceType> refunded = rowById(event.order, event.paymentId);
+  if (!refunded) {
+    fail(out, QStringLiteral("TOrderPriceType is missing."));
+    co_return false;
+  }
+  // More than the payment never goes back.
+  const double amount = std::min(event.amount, refunded->sum.value_or(0));
+  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  if (!out.isActive()) co_return false;
+  if (fiscalName && event.order.tOrderPriceTypes.size() != 1) {
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = text(u"terminalScreenHintsReturnNotAvailable");
+    s.terminalType = s.terminalName = fiscalNameText(*fiscalName);
+    out(std::move(s));
+    co_return false;
+  }
+  TerminalResult result;
+  TerminalData request(device, TransactionType::refund);
+  request.cardType = CardType::credit;
+  request.order = event.order;
+  request.mainAmt = round(amount);
+  request.tipAmt = event.withTips ? event.tipAmount.value_or(0) : 0;
+  request.paymentData = paymentData;
+  if (event.isCash) {
+    out(out.state().next(TerminalBlocStatus::loading));
+    result = noDeviceSuccess();
+  } else {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    s.terminalType = device ? device->typeProvider : QString();
+    s.terminalName = device ? device->name : QString();
+    out(std::move(s));
+    request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*refunded);
+    request.transactionUniqueId = session.newId();
+    result = co_await sendTerminal(request);
+  }
+  if (!out.isActive()) co_return false;
+  if (!result.succeeded()) {
+    if (result.error.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return false;
+    }
+    const QString message = co_await notConfiguredText(result.error, device);
+    if (!out.isActive()) co_return false;
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = message;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = device ? device->name : QString();
+    out(std::move(s));
+    co_return false;
+  }
+  TerminalData followUp = request;
+  followUp.tipAmt = 0;
+  followUp.isBatchOpened = false;
+  followUp.transactionUniqueId.reset();
+  const FiscalResult fiscal =
+      co_await sendFiscal(TFiscalOperation::returnSale, event.order, result.data, round(amount));
+  if (!out.isActive()) co_return false;
+  if (!fiscal.succeeded()) {
+    if (!event.isCash) {
+      followUp.transactionType = TransactionType::closeAll;
+      co_await sendTerminal(followUp);
+      if (!out.isActive()) co_return false;
+    }
+    if (fiscal.text.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+    } else {
+      TerminalState s = out.state().next(TerminalBlocStatus::failed);
+      s.error = fiscal.text;
+      s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
+      out(std::move(s));
+    }
+    co_return false;
+  }
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = device ? device->name : QString();
+    out(std::move(s));
+  }
+  co_await wait(1000);
+  if (!out.isActive()) co_return false;
+
+  AOrder order = event.order;
+  TOrderPriceType row;
+  row.id = session.newId();
+  row.operation_type = PriceTypeOperation::refund;
+  row.pricetypeid = event.pricetypeid;
+  row.sum = -amount;
+  row.parentid = refunded->id;
+  row.orderid = order.dOrder.id;
+  row.payment_data = dumped(fiscal.data);
+  row.discount_id = reversePaymentDiscount(order, *refunded, session.newId());
+  row.payment_device_id = device ? device->id : QStringLiteral("0");
+  row.type_card = cardBrand(result.data);
+  if (event.withTips && refunded->tip_id) {
+    row.tip_id = refunded->tip_id;
+    row.tip_amount = -refunded->tip_amount.value_or(0);
+  }
+  if (event.splitCheck) {
+    row.label = splitLabel(event.splitCheck, amount);
+  } else if (refunded->label && refunded->label->contains(QStringLiteral("split_type"))) {
+    row.label = refunded->label;
+  }
+  order.tOrderPriceTypes.push_back(row);
+  order.dOrder.closed = QStringLiteral("0");
+  order.dOrder.dtclose = QStringLiteral("null");
+  TailArgs tail;
+  tail.fromRefund = true;
+  tail.payments = {row};
+  tail.pricetypeid = event.pricetypeid;
+  const QString orderId = order.dOrder.id;
+  co_await updatingOrder(order, tail, out);
+  PaymentReceiptRequest receipt;
+  receipt.orderId = orderId;
+  receipt.payment = row;
+  co_await services_.printing->paymentReceipt(receipt);
+  if (!event.isCash) {
+    followUp.transactionType = TransactionType::closeDoc;
+    followUp.paymentData = result.data;
+    co_await sendTerminal(followUp);
+  }
+  co_return true;
+}
+
+// ---- partial refund ----
+
+QCoro::Task<> TerminalBloc::onPartRefund(const TerminalPartRefund& event, Emit& out) {
+  const QString key = QStringLiteral("reverse:") + event.order.dOrder.id;
+  if (!claim(key)) co_return;
+  const TerminalPartRefund copy = event;
+  bool done = false;
+  auto work = [this, &copy, &out, &done]() -> QCoro::Task<> { done = co_await partRefund(copy, out); };
+  co_await guarded(out, "_onTerminalPartRefund", work);
+  if (!done) release(key);
+}
+
+QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) {
+  TerminalSession& session = *services_.session;
+  const std::optional<TOrderPriceType> refunded = rowById(event.order, event.paymentId);
+  if (!refunded) throw std::runtime_error("tOrderPriceType is empty");
+  const std::optional<SPaymentDevice>& device = event.paymentDevice;
+  TerminalResult result;
+  if (event.pricetypeid == session.slipId()) {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.terminalType = device ? device->typeProvider : QString();
+    s.terminalName = device ? device->name : QStringLiteral("no payment device");
+    out(std::move(s));
+    TerminalData request(device, TransactionType::refund);
+    request.cardType = CardType::credit;
+    request.order = event.order;
+    request.mainAmt = round(event.amount);
+    request.tipAmt = event.withTips ? event.tipAmount.value_or(0) : 0;
+    const QString stored = refunded->payment_data.value_or(QString());
+    request.paymentData = decodeObject(stored.isEmpty() ? QStringLiteral("{}") : stored);
+    request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*refunded);
+    request.transactionUniqueId = session.newId();
+    result = co_await sendTerminal(std::move(request));
+  } else {
+    TerminalState s = out.state().next(TerminalBlocStatus::loading);
+    s.loadingText = text(u"terminalScreenContentWait");
+    out(std::move(s));
+    result = noDeviceSuccess();
+  }
+  if (!out.isActive()) co_return false;
+  if (!result.succeeded()) {
+    if (result.error.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+      co_return false;
+    }
+    const QString message = co_await notConfiguredText(result.error, device);
+    if (!out.isActive()) co_return false;
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = message;
+    s.errorMessage = result.errorMessage;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = device ? device->name : QString();
+    out(std::move(s));
+    co_return false;
+  }
+  {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = result.status;
+    s.terminalType = ParseToString::toName(result.provider);
+    s.terminalName = device ? device->name : QString();
+    out(std::move(s));
+  }
+  co_await wait(1000);
+  if (!out.isActive()) co_return false;
+  AOrder order = event.order;
+  TOrderPriceType row;
+  row.id = session.newId();
+  row.operation_type = PriceTypeOperation::refund;
+  row.pricetypeid = event.pricetypeid;
+  row.sum = -event.amount;
+  row.sum_client = -event.amount;
+  row.parentid = refunded->id;
+  row.orderid = order.dOrder.id;
+  row.payment_device_id = device ? device->id : QStringLiteral("0");
+  order.tOrderPriceTypes = {row};
+  const FiscalResult fiscal =
+      co_await sendFiscal(TFiscalOperation::returnSale, order, result.data, round(event.amount));
+  if (!out.isActive()) co_return false;
+  if (!fiscal.succeeded()) {
+    if (fiscal.text.isEmpty()) {
+      out(out.state().next(TerminalBlocStatus::cancel));
+    } else {
+      TerminalState s = out.state().next(TerminalBlocStatus::failed);
+      s.error = fiscal.text;
+      s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
+      out(std::move(s));
+    }
+    co_return false;
+  }
+  const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
+  if (fiscalName) {
+    TerminalState s = out.state().next(TerminalBlocStatus::success);
+    s.error = QStringLiteral("success");
+    s.terminalType = s.terminalName = fiscalNameText(*fiscalName);
+    out(std::move(s));
+    co_await wait(2000);
+    if (!out.isActive()) co_return false;
+  }
+  order.dOrder.closed = QStringLiteral("1");
+  order.dOrder.dtclose = QStringLiteral("now()");
+  TailArgs tail;
+  tail.fromRefund = true;
+  tail.payments = {row};
+  tail.pricetypeid = event.pricetypeid;
+  co_await updatingOrder(order, tail, out);
+  co_return true;
+}

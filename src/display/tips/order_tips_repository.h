@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/order_aggregate.h"
+#include "data/models/s_tip.h"
+
+class DBRepository;
+class GetLocalTips;
+class UpdateRemoteOrder;
+
+struct TipsLoadResponseModel {
+  std::vector<STip> tips;
+  TOrderPriceType payment;
+  std::optional<STip> selectedTip;
+};
+
+class OrderTipsRepository {
+ public:
+  virtual ~OrderTipsRepository() = default;
+  // Throws when the payment row is not on the server.
+  virtual QCoro::Task<TipsLoadResponseModel> loadTips(QString paymentId) = 0;
+  virtual QCoro::Task<std::optional<AOrder>> updateOrder(DOrder header, TOrderPriceType payment) = 0;
+};
+
+// The presets from the local table, the payment row from the server.
+class OrderTipsRepositoryImpl : public OrderTipsRepository {
+ public:
+  OrderTipsRepositoryImpl(std::shared_ptr<GetLocalTips> tips, std::shared_ptr<UpdateRemoteOrder> updateOrder,
+                          std::shared_ptr<DBRepository> tables);
+
+  QCoro::Task<TipsLoadResponseModel> loadTips(QString paymentId) override;
+  QCoro::Task<std::optional<AOrder>> updateOrder(DOrder header, TOrderPriceType payment) override;
+
+ private:
+  std::shared_ptr<GetLocalTips> tips_;
+  std::shared_ptr<UpdateRemoteOrder> updateOrder_;
+  std::shared_ptr<DBRepository> tables_;
+};

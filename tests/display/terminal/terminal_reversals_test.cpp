@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "core/money/decimal_extension.h"
+#include "display/terminal/terminal_fixture.h"
+
+namespace {
+
+using S = TerminalBlocStatus;
+
+class TerminalReversalsTest : public TerminalBlocTest {
+ protected:
+  static QString gatewayData(const char* provider = "netevia") {
+    return json::dump(Json{{provider, Json{{"auth", Json{{"paymentDeviceId", "6"}, {"cardType", "VISA"}}}}}});
+  }
+
+  // A closed order of 20 paid on the gateway device.
+  AOrder paidByCard(const QString& id) {
+    return storeOrder(id, 20, {payment(id + QStringLiteral("9"), 20, QStringLiteral("2"), gatewayData(), "6")},
+                      QStringLiteral("1"));
+  }
+
+  TerminalVoid voidOf(const AOrder& order, const QString& paymentId, bool confirmed) {
+    TerminalVoid e;
+    e.order = order;
+    e.amount = 20;
+    e.pricetypeid = QStringLiteral("2");
+    e.paymentId = paymentId;
+    e.paymentData = gatewayData();
+    e.note = QStringLiteral("wrong card");
+    e.withTips = true;
+    e.paymentDevice = gateway;
+    e.isDialogSuccess = confirmed;
+    return e;
+  }
+
+  void closeBatchAfterPayment(const QString& deviceId) {
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("r_table_details"),
+                                            {Json{{"id", "cb1"},
+                                                  {"table_name", "s_payment_devices"},
+                                                  {"table_row_id", json::utf8(deviceId)},
+                                                  {"key_name", "close_batch"},
+                                                  {"key_value", "{}"},
+                                                  {"dtedit", "2026-01-15 12:00:00"},
+                                                  {"mark_deleted", "0"}}}));
+  }
+
+  size_t sentOf(TransactionType type) const {
+    return std::count_if(script->sent.begin(), script->sent.end(),
+                         [&](const TerminalData& d) { return d.transactionType == type; });
+  }
+
+  SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
+};
+
+TEST_F(TerminalReversalsTest, AVoidAsksFirstThenWritesTheVoidRowTheAuditRowAndItsReceipt) {
+  const AOrder order = paidByCard(QStringLiteral("701"));
+  drive(voidOf(order, QStringLiteral("7019"), false), {S::dialog});
+  EXPECT_EQ(bloc->state().loadingText.value_or(QString()), "Do you really want to void the payment?");
+  EXPECT_TRUE(script->sent.empty());
+  EXPECT_TRUE(storedPayments().empty());
+
+  drive(voidOf(order, QStringLiteral("7019"), true), {S::completed, S::failed, S::cancel});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  EXPECT_EQ(sentOf(TransactionType::voidt), 1u);
+  const std::vector<Json> rows = storedPayments();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(json::text(rows[0], "id"), "7019");
+  EXPECT_DOUBLE_EQ(json::toDouble(json::textForm(rows[1]["sum"])), -20);
+  EXPECT_EQ(json::text(rows[1], "parentid"), "7019");
+  EXPECT_EQ(json::text(rows[1], "note"), "wrong card");
+  ASSERT_EQ(audit->requests.size(), 1u);
+  EXPECT_EQ(audit->requests[0].type, RTableDetailType::voidTransaction);
+  EXPECT_EQ(audit->requests[0].reason, QStringLiteral("Sum: ") + DecimalExtension::correctWithMark(20));
+  ASSERT_EQ(printing->receipts.size(), 1u);
+  EXPECT_DOUBLE_EQ(printing->receipts[0].payment->sum.value_or(0), -20);
+  EXPECT_EQ(json::text(orders().order(QStringLiteral("701"))["d_order"], "closed"), "1");
+}
+
+TEST_F(TerminalReversalsTest, TwoConfirmationsOfOneVoidReverseThePaymentOnce) {
+  const AOrder order = paidByCard(QStringLiteral("702"));
+  add(voidOf(order, QStringLiteral("7029"), true));
+  drive(voidOf(order, QStringLiteral("7029"), true), {S::completed, S::failed});
+  spinUntil([&] { return bloc->state().status == S::completed; });
+  QTest::qWait(50);
+  add(voidOf(order, QStringLiteral("7029"), true));  // a late third tap
+  QTest::qWait(100);
+  EXPECT_EQ(sentOf(TransactionType::voidt), 1u);
+  int voids = 0;
+  for (const Json& row : storedPayments()) voids += json::text(row, "parentid") == "7029";
+  EXPECT_EQ(voids, 1);
+}
+
+TEST_F(TerminalReversalsTest, AReversalOfARowNotInTheOrderIsRefusedBeforeTheTerminal) {
+  const AOrder order = paidByCard(QStringLiteral("703"));
+  drive(voidOf(order, QStringLiteral("999"), true), {S::failed, S::completed});
+  EXPECT_EQ(bloc->state().error.value_or(QString()), "TOrderPriceType is missing.");
+  TerminalRefund refund;
+  refund.order = order;
+  refund.amount = 20;
+  refund.paymentId = QStringLiteral("999");
+  refund.paymentData = gatewayData();
+  refund.paymentDevice = gateway;
+  refund.isDialogSuccess = true;
+  drive(refund, {S::failed, S::completed});
+  EXPECT_EQ(bloc->state().error.value_or(QString()), "TOrderPriceType is missing.");
+  EXPECT_TRUE(script->sent.empty());
+}
+
+TEST_F(TerminalReversalsTest, ACashRefundReopensTheOrderWithoutATerminalAndNeverGivesBackMoreThanThePayment) {
+  struct Case {
+    const char* name;
+    double typed;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"the whole payment", 30}, Case{"more than was paid", 45}}) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("71") + QString::number(++n);
+    const AOrder order = storeOrder(id, 30, {payment(id + QStringLiteral("9"), 30, QStringLiteral("1"))},
+                                    QStringLiteral("1"));
+    server.clearRequests();
+    TerminalRefund refund;
+    refund.order = order;
+    refund.isCash = true;
+    refund.amount = c.typed;
+    refund.pricetypeid = QStringLiteral("1");
+    refund.paymentId = id + QStringLiteral("9");
+    drive(refund, {S::dialog});
+    EXPECT_EQ(bloc->state().loadingText.value_or(QString()), "Do you really want to refund the payment?");
+    refund.isDialogSuccess = true;
+    drive(refund, {S::completed, S::failed});
+    ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+    const std::vector<Json> rows = storedPayments();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(json::toDouble(json::textForm(rows[0]["sum"])), -30);
+    EXPECT_EQ(json::text(rows[0], "operation_type"), PriceTypeOperations::stored(PriceTypeOperation::refund));
+    EXPECT_EQ(json::text(orders().order(id)["d_order"], "closed"), "0");
+  }
+  EXPECT_TRUE(script->sent.empty());
+}
+
+TEST_F(TerminalReversalsTest, AGatewayTipAfterTheBatchClosedWarnsAndSkipSendsTheRoundedTip) {
+  closeBatchAfterPayment(QStringLiteral("6"));
+  struct Case {
+    const char* name;
+    AppTerminalTypeProvider provider;
+    bool warned;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"netevia", AppTerminalTypeProvider::netevia, true},
+                        Case{"kaspi", AppTerminalTypeProvider::kaspi, false}}) {
+    SCOPED_TRACE(c.name);
+    script->sent.clear();
+    const QString id = QStringLiteral("72") + QString::number(++n);
+    const AOrder order = paidByCard(id);
+    TerminalTips tips;
+    tips.order = order;
+    tips.amount = 20;
+    tips.pricetypeid = QStringLiteral("2");
+    tips.tipAmount = 3.333;
+    tips.tipId = QStringLiteral("4");
+    tips.paymentId = id + QStringLiteral("9");
+    tips.paymentData = gatewayData();
+    tips.paymentDevice = device(QStringLiteral("6"), c.provider, QStringLiteral("Bar"));
+    drive(tips, {S::warningDialog, S::completed, S::failed});
+    if (c.warned) {
+      EXPECT_EQ(bloc->state().status, S::warningDialog);
+      EXPECT_EQ(bloc->state().loadingText.value_or(QString()), "Cannot adjust tip, the shift is already closed");
+      EXPECT_EQ(bloc->state().terminalType.value_or(QString()), "netevia");
+      EXPECT_TRUE(script->sent.empty());
+      tips.isDialogSkip = true;
+      drive(tips, {S::completed, S::failed});
+    }
+    ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+    EXPECT_TRUE(bloc->state().fromTips);
+    ASSERT_EQ(script->sent.size(), 1u);
+    EXPECT_EQ(script->sent[0].transactionType, TransactionType::addTip);
+    EXPECT_DOUBLE_EQ(script->sent[0].tipAmt, 3.33);
+  }
+}
+
+TEST_F(TerminalReversalsTest, AShiftCloseSkipsTheFailedDeviceAndNeverClosesABatchTwice) {
+  useDevices({device(QStringLiteral("11"), AppTerminalTypeProvider::netevia, QStringLiteral("One")),
+              device(QStringLiteral("12"), AppTerminalTypeProvider::netevia, QStringLiteral("Two")),
+              device(QStringLiteral("13"), AppTerminalTypeProvider::netevia, QStringLiteral("Three"))});
+  setting("fiscal.settings", QStringLiteral(R"({"default":"webKassa","afterPayment":"0"})"));
+  script->answers.push_back(ScriptedTerminal::approved(
+      AppTerminalTypeProvider::netevia, Json{{"netevia", Json{{"closingBatch", Json{{"total", "10"}}}}}}));
+  script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
+
+  add(TerminalInit{});
+  drive(TerminalCloseShift{}, {S::failed, S::completed});
+  const TerminalState failed = bloc->state();
+  ASSERT_EQ(failed.status, S::failed);
+  EXPECT_EQ(failed.error.value_or(QString()), "Declined");
+  EXPECT_TRUE(failed.skipTerminal);
+  ASSERT_TRUE(failed.paymentDevice);
+  EXPECT_EQ(failed.paymentDevice->id, "12");
+
+  TerminalCloseShift skip;
+  skip.skip = {*failed.paymentDevice};
+  drive(skip, {S::completed, S::failed});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  QStringList closed;
+  for (const auto& sent : script->sent) closed << sent.paymentDevice->id;
+  EXPECT_EQ(closed, (QStringList{"11", "12", "13"}));
+  ASSERT_EQ(fiscalCalls.size(), 1u);
+  EXPECT_EQ(fiscalCalls[0].operation, TFiscalOperation::zReport);
+  EXPECT_EQ(reports->calls, (QStringList{"check:11", "batchReport", "check:13", "batchReport",
+                                         "fiscalReport:webKassa", "closeWork"}));
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states[states.size() - 2].terminalName.value_or(QString()), "velmarpos");
+  EXPECT_EQ(audit->requests.size(), 2u);
+}
+
+}  // namespace
