@@ -12,6 +12,9 @@
 // Loads one piece of kit QML into an offscreen window for taps and checks.
 class KitQmlFixture : public ::testing::Test {
  protected:
+  // One engine serves a whole suite: making one per test is most of a test's cost.
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -31,6 +34,6 @@ class KitQmlFixture : public ::testing::Test {
   QPointF windowPoint(QQuickItem* item, QPointF local) const;
 
   std::unique_ptr<QQuickWindow> window;
-  std::unique_ptr<QQmlEngine> engine;
+  static inline std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<QQuickItem> root;
 };
