@@ -32,6 +32,8 @@ Item {
         const result = optionsBuilder(text);
         options = result ? Array.from(result) : [];
         highlighted = 0;
+        if (autovalidateMode !== 0)
+            input.validate();
     }
     function choose(option) {
         effectiveController.text = displayStringForOption(option);
@@ -56,7 +58,9 @@ Item {
         enabled: complete.enabled
         autovalidateMode: complete.autovalidateMode
         saveAction: complete.saveAction
-        validator: input.hasFocus && complete.hasOptions ? null : complete.validator
+        // Asked at each validation, so that focus and options count as they are then.
+        validator: value => input.hasFocus && complete.hasOptions || typeof complete.validator !== "function"
+                            ? null : complete.validator(value)
         changeAction: text => complete.requestOptions(text)
         submitAction: () => {
             if (complete.hasOptions)
@@ -92,7 +96,7 @@ Item {
         visible: input.hasFocus && complete.hasOptions
         y: input.height
         width: complete.listWidth > 0 ? complete.listWidth : complete.width
-        height: Math.min(complete.optionsMaxHeight, list.contentHeight)
+        height: Math.min(complete.optionsMaxHeight, complete.options.length * KitFields.menuItemHeight(0))
         padding: 0
         closePolicy: T.Popup.NoAutoClose
         contentItem: Rectangle {

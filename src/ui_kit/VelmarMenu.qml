@@ -44,19 +44,26 @@ VelmarPopup {
     content: Component {
         Rectangle {
             objectName: "menuSurface"
-            implicitWidth: menu.menuWidth > 0 ? menu.menuWidth : column.implicitWidth
-            implicitHeight: column.implicitHeight + 16
+            // Rows take the surface's width, so the widest row's own width sets it.
+            property real widest: 112
+            implicitWidth: menu.menuWidth > 0 ? menu.menuWidth : widest
+            implicitHeight: menu.items.length * KitFields.menuItemHeight(menu.itemDense) + 16
             radius: 4
             color: KitTheme.colors.surfaceContainer
-            Column {
+            // Rows at fixed places rather than in a positioner, so they stand
+            // where they belong from the first event on.
+            Item {
                 id: column
                 y: 8
                 width: parent.width
+                height: parent.height - 16
                 Repeater {
                     model: menu.items
                     delegate: VelmarMenuItem {
                         objectName: "menuEntry"
                         required property var modelData
+                        required property int index
+                        y: index * KitFields.menuItemHeight(menu.itemDense)
                         width: column.width
                         dense: menu.itemDense
                         text: modelData.text
@@ -64,6 +71,7 @@ VelmarPopup {
                         textStyle: menu.itemTextStyle
                         textColor: menu.itemColor(hovered || pressed || selected)
                         tapAction: () => menu.choose(modelData.value)
+                        Component.onCompleted: column.parent.widest = Math.max(column.parent.widest, implicitWidth)
                     }
                 }
             }

@@ -42,12 +42,12 @@ Item {
 
     // The nearest list around the anchor; a popup opened from inside another
     // popup's content stays open when that content scrolls.
-    property Flickable _scrollable: null
+    property Item _scrollable: null
     function _findScrollable() {
         for (let p = popup.parent; p; p = p.parent) {
             if (p.objectName === "followerScope")
                 return null;
-            if (p instanceof Flickable)
+            if (p.contentY !== undefined && p.flickableDirection !== undefined)
                 return p;
         }
         return null;
@@ -65,6 +65,8 @@ Item {
         parent: T.Overlay.overlay
         padding: 0
         modal: false
+        // Takes the keyboard while open, so Escape reaches it.
+        focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         readonly property real wantedHeight: popup.maxHeight > 0
             ? Math.min(popup.maxHeight, contentLoader.implicitHeight) : contentLoader.implicitHeight

@@ -21,39 +21,44 @@ VelmarPopup {
         Rectangle {
             objectName: "popupMenuSurface"
             implicitWidth: list.implicitWidth
-            implicitHeight: list.contentHeight + 16
+            implicitHeight: menu.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0) + 16
             radius: 4
             color: KitTheme.colors.surfaceContainer
             clip: true
-            ListView {
+            Flickable {
                 id: list
                 objectName: "popupMenuList"
                 anchors.fill: parent
                 anchors.topMargin: 8
                 anchors.bottomMargin: 8
                 boundsBehavior: Flickable.StopAtBounds
-                implicitWidth: {
-                    let widest = 0;
-                    for (let i = 0; i < count; ++i) {
-                        const row = itemAtIndex(i);
-                        if (row)
-                            widest = Math.max(widest, row.implicitWidth);
-                    }
-                    return Math.max(widest, 112);
-                }
-                model: menu.entries
-                delegate: VelmarMenuItem {
-                    objectName: "popupMenuEntry"
-                    required property var modelData
-                    width: ListView.view.width
-                    text: modelData.text || ""
-                    selected: !!modelData.selected
-                    dense: modelData.dense || 0
-                    tapAction: () => {
-                        const action = modelData.tapAction;
-                        menu.close();
-                        if (typeof action === "function")
-                            action();
+                contentHeight: rows.height
+                property real widest: 112
+                implicitWidth: widest
+                // Rows at fixed places, so they stand where they belong from the first event on.
+                Item {
+                    id: rows
+                    width: list.width
+                    height: menu.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0)
+                    Repeater {
+                        model: menu.entries
+                        delegate: VelmarMenuItem {
+                            objectName: "popupMenuEntry"
+                            required property var modelData
+                            required property int index
+                            y: menu.entries.slice(0, index).reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0)
+                            width: rows.width
+                            text: modelData.text || ""
+                            selected: !!modelData.selected
+                            dense: modelData.dense || 0
+                            tapAction: () => {
+                                const action = modelData.tapAction;
+                                menu.close();
+                                if (typeof action === "function")
+                                    action();
+                            }
+                            Component.onCompleted: list.widest = Math.max(list.widest, implicitWidth)
+                        }
                     }
                 }
             }

@@ -182,3 +182,27 @@ TEST(VelmarPasswordPopupCodeTest, TheSettingOrTheDefaultComparedExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuItemOverlayTest, HoverAndPressWinOverTheSelectedTint) {
+  KitFields* fields = KitFields::create(nullptr, nullptr);
+  const VelmarThemeData theme = VelmarTheme::themeData();
+  const QColor hover = theme.colorScheme.secondaryContainer;
+  const QColor tint = VelmarColor::withOpacity(theme.colorScheme.onSurface, 0.12);
+  struct Case {
+    bool disabled, pressed, hovered, selected;
+    QColor expected;
+  };
+  const std::vector<Case> cases = {
+      {false, false, true, true, hover},  {false, true, false, true, hover},
+      {false, false, false, true, tint},  {true, true, true, true, QColor(Qt::transparent)},
+      {false, false, false, false, QColor(Qt::transparent)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fields->menuItemOverlay(c.disabled, c.pressed, c.hovered, c.selected), c.expected)
+        << c.disabled << c.pressed << c.hovered << c.selected;
+  }
+}
+
+}  // namespace

@@ -8,7 +8,6 @@
 namespace {
 
 QString textOf(QObject* o) { return o->property("text").toString(); }
-bool shown(QQuickItem* item) { return item && item->isVisible(); }
 
 }  // namespace
 
