@@ -1,6 +1,8 @@
 #include <QTest>
 
 #include "kit_qml_fixture.h"
+#include "ui_kit/kit_theme.h"
+#include "ui_kit/theme/velmar_theme.h"
 #include "ui_kit/inputs/velmar_signature_pad.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
@@ -277,4 +279,24 @@ TEST_F(KitLanguagePicker, SixCodesInA50WideMenuAndTheCurrentOneCallsNothing) {
   entries = findAllIn(picker->property("contentItem").value<QQuickItem*>(), "menuEntry");
   tap(entries[5]);
   EXPECT_EQ(root->property("chosen").toList(), (QVariantList{QStringLiteral("zh")}));
+}
+
+TEST_F(KitLanguagePicker, ADarkInterfaceDarkensTheMenuNotTheCodes) {
+  KitTheme::instance().setLight(false);
+  ASSERT_TRUE(load(R"(
+    Item {
+      width: 800; height: 600
+      VelmarLanguagePicker { objectName: "picker"; x: 100; y: 100; currentLanguage: "en" }
+    })"));
+  QQuickItem* picker = find("picker");
+  tap(findIn(picker, "menuButton"));
+  QQuickItem* surface = findIn(picker->property("contentItem").value<QQuickItem*>(), "menuSurface");
+  ASSERT_TRUE(surface);
+  const VelmarThemeData dark = VelmarTheme::fromBrightness(false);
+  EXPECT_EQ(surface->property("color").value<QColor>(), dark.kitColors.surfaceContainer);
+  EXPECT_NE(surface->property("color").value<QColor>(), VelmarTheme::themeData().kitColors.surfaceContainer);
+  QQuickItem* code = findIn(findAllIn(surface, "menuEntry").first(), "menuItemText");
+  const VelmarTextStyle screen = KitTheme::instance().appTheme().textTheme.bodyMedium;
+  EXPECT_EQ(code->property("font").value<QFont>().pixelSize(), qRound(screen.pixelSize()));
+  EXPECT_EQ(code->property("font").value<QFont>().family(), screen.font().family());
 }

@@ -93,3 +93,8 @@ void KitQmlFixture::release(QQuickItem* item) {
   QTest::mouseRelease(window.get(), Qt::LeftButton, {}, windowPoint(item, {-1, -1}).toPoint());
   QCoreApplication::processEvents();
 }
+
+void KitQmlFixture::settle() {
+  (void)window->grabWindow();
+  QCoreApplication::processEvents();
+}

@@ -27,6 +27,8 @@ class KitQmlFixture : public ::testing::Test {
     const QList<QQuickItem*> all = findAllIn(under, objectName);
     return all.isEmpty() ? nullptr : all.first();
   }
+  // Runs a frame, so positioners and text lay out what changed.
+  void settle();
   static bool shown(QQuickItem* item) { return item && item->isVisible(); }
   // A press and release at the centre of `item` (or at `local` inside it).
   void tap(QQuickItem* item, QPointF local = QPointF(-1, -1));
