@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "core/l10n/app_localizations.h"
 #include "core/storage/preference_store.h"
 #include "kit_qml_fixture.h"
@@ -177,4 +179,36 @@ TEST_F(KitPasswordPopup, OnlyTheConfiguredCodeConfirms) {
   QCoreApplication::processEvents();
   tap(findIn(popupItem, "passwordPopupCancel"));
   EXPECT_EQ(answers(), (QVariantList{true, false}));
+}
+
+using KitPlainText = KitQmlFixture;
+
+// Names, reasons and addresses come from the database and from peers; markup
+// in them must show as typed, never be rendered.
+TEST_F(KitPlainText, EveryTextOfTheFieldsShowsDataAsTyped) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      width: 600
+      property string sample: "<b>Bold</b> &amp; <img src='file:///etc/passwd'>"
+      CustomTextField { label: sample; labelSuffix: sample; hintText: sample; validator: v => sample }
+      VelmarTextField { title: sample; hint: sample; errorText: sample }
+      VelmarDropdownButtonFormField { title: sample; hint: sample; errorText: sample; items: [{value: 1, text: sample}]; value: 1 }
+      CustomDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
+      YirvDropDownTextField { label: sample; items: [{value: 1, text: sample}]; value: 1 }
+      VelmarTextFormField { decoration: ({labelText: sample, prefixText: sample, helperText: sample}) }
+      VelmarOutlinedTextField { label: sample; helperText: sample; controller: VelmarTextController {} }
+      VelmarMenuItem { text: sample }
+      VelmarSignatureField { placeholder: sample }
+      CustomText { text: sample }
+    })"));
+  int texts = 0;
+  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (item->inherits("QQuickText")) {
+      ++texts;
+      EXPECT_EQ(item->property("textFormat").toInt(), 0) << item->property("text").toString().toStdString();
+    }
+    for (QQuickItem* child : item->childItems()) walk(child);
+  };
+  walk(root.get());
+  EXPECT_GT(texts, 15);
 }
