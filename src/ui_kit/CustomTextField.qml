@@ -143,7 +143,7 @@ Column {
                     inputMethodHints: KitFields.customInputMethodHints(field.readOnly, field.inputMethodHints)
                         | Qt.ImhNoPredictiveText
                     horizontalAlignment: field.horizontalAlignment
-                    font.family: KitTheme.appTheme.textTheme.labelLarge.family
+                    font.family: KitTheme.appTheme.textTheme.labelLarge.font.family
                     font.pixelSize: field.fontSize > 0 ? field.fontSize : KitTheme.appTheme.textTheme.labelLarge.pixelSize
                     color: field.textColor
                     cursorDelegate: Rectangle { width: 1; color: "#FF1976D2"; visible: input.cursorVisible }

@@ -28,17 +28,25 @@ VelmarPopup {
             selectAction(value);
     }
 
-    anchor: Component {
+    anchor: menu.face ? facedButton : plainButton
+    Component {
+        id: plainButton
         VelmarIconButton {
             objectName: "menuButton"
             iconCodePoint: menu.iconCodePoint
             selected: menu.isOpen
             selectedOrHoveredBackground: KitTheme.colors.primary
             tapAction: () => menu.open()
-            label: Loader {
-                active: menu.face !== null
-                sourceComponent: menu.face
-            }
+        }
+    }
+    Component {
+        id: facedButton
+        VelmarIconButton {
+            objectName: "menuButton"
+            selected: menu.isOpen
+            selectedOrHoveredBackground: KitTheme.colors.primary
+            tapAction: () => menu.open()
+            label: Loader { sourceComponent: menu.face }
         }
     }
     content: Component {
