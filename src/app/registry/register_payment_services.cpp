@@ -14,8 +14,11 @@
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/forte_sunmi_request.h"
+#include "hardware/terminal/halyk_http_request.h"
 #include "hardware/terminal/halyk_tap2pay_request.h"
 #include "hardware/terminal/kaspi_request.h"
+#include "hardware/terminal/netevia_instant_funding.h"
+#include "hardware/terminal/netevia_pin_pad_request.h"
 #include "hardware/terminal/netevia_request.h"
 #include "hardware/terminal/pax_bank_app_request.h"
 #include "hardware/terminal/pax_request.h"
@@ -83,6 +86,21 @@ void registerPaymentServices(ServiceRegistry& r) {
     gateway->selectEndpoint = []() -> QCoro::Task<> { co_await RemoteDB::setEndpoint(); };
     gateway->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
     gateway->log = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
+    auto funding = std::make_shared<InstantFundingContext>();
+    funding->backOffice = gateway;
+    funding->merchantId = []() -> QCoro::Task<std::optional<QString>> {
+      const std::shared_ptr<GetLocalSettings> settings = sl<GetLocalSettings>();
+      const QString key = QStringLiteral("netevia_mid");
+      const QString wholeSalesPoint = QStringLiteral("0");
+      const std::optional<CBaseConfig> row = co_await settings->getSettingByNameConfig(key, wholeSalesPoint);
+      if (!row) co_return std::nullopt;
+      co_return QString(row->keyValue);
+    };
+    // The screen that asks the operator registers itself; without it the
+    // offer is verified and nothing is transferred.
+    if (ServiceRegistry::instance().isRegistered<InstantFundingDialog>())
+      funding->dialog = sl<InstantFundingDialog>();
+    gateway->instantFunding = [funding](double amount) { return NeteviaInstantFunding::offer(funding, amount); };
     providers->sources[AppTerminalTypeProvider::netevia] = [gateway](TerminalData& data) {
       return std::make_unique<NeteviaRequest>(data, gateway);
     };
@@ -92,8 +110,15 @@ void registerPaymentServices(ServiceRegistry& r) {
     auto lan = std::make_shared<LanDeviceContext>();
     lan->http = std::make_shared<DioClient>();
     lan->log = gateway->log;
+    lan->instantFunding = gateway->instantFunding;
     providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
       return std::make_unique<KaspiRequest>(data, lan);
+    };
+    providers->sources[AppTerminalTypeProvider::halykHttp] = [lan](TerminalData& data) {
+      return std::make_unique<HalykHttpRequest>(data, lan);
+    };
+    providers->sources[AppTerminalTypeProvider::neteviaPinPad] = [lan](TerminalData& data) {
+      return std::make_unique<NeteviaPinPadRequest>(data, lan);
     };
     auto sdk = std::make_shared<SdkChannelContext>();
     sdk->messenger = vendorSdkMessenger();

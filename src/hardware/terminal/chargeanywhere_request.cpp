@@ -150,21 +150,11 @@ QCoro::Task<> ChargeAnyWhereRequest::readAnswer(TerminalResult& result, const Ga
   }
   Json stored = body;
   if (data_.transactionType == T::closingBatch) {
-    // The batch is closed whatever becomes of the deposit offer after it.
-    stored["instantFundingAmount"] = nullptr;
-    const PaymentGatewayContext& context = gateway_.context();
-    if (context.instantFunding) {
-      std::exception_ptr fundingFailure;
-      try {
-        const std::optional<QString> funded = co_await context.instantFunding(batchTotal(body));
-        if (funded) stored["instantFundingAmount"] = json::utf8(*funded);
-      } catch (...) {
-        fundingFailure = std::current_exception();
-      }
-      if (fundingFailure) {
-        result.errorMessage = QStringLiteral("instant funding: ") + ExceptionUtils::describe(fundingFailure);
-        co_await logRefusal(*result.errorMessage, "sendRequest");
-      }
+    const double total = batchTotal(body);
+    const std::optional<QString> refused = co_await offerClosedBatch(gateway_.context().instantFunding, total, stored);
+    if (refused) {
+      result.errorMessage = refused;
+      co_await logRefusal(*refused, "sendRequest");
     }
   }
   result.data = TerminalFunctions::addPaymentData(data_, kProvider, std::move(stored));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "hardware/api_request_log.h"
+#include "hardware/terminal/instant_funding_offer.h"
 
 class DioClient;
 
@@ -12,4 +13,6 @@ class DioClient;
 struct LanDeviceContext {
   std::shared_ptr<DioClient> http;
   ApiRequestLog log;
+  // Follows a pin pad's batch close; absent: nothing is offered.
+  InstantFundingOffer instantFunding;
 };

@@ -89,27 +89,17 @@ QCoro::Task<> NeteviaRequest::handle(TerminalResult& result, const GatewayAnswer
   if (checkResponseData(type, answer.body)) {
     Json stored = answer.body;
     if (type == T::closingBatch) {
-      // The batch is closed whatever becomes of the deposit offer after it.
-      stored["instantFundingAmount"] = nullptr;
-      const PaymentGatewayContext& context = gateway_.context();
-      if (context.instantFunding) {
-        bool ok = false;
-        double credit = textAt(answer.body, "CreditAmt").toDouble(&ok);
-        if (!ok) credit = 0;
-        std::exception_ptr fundingFailure;
-        try {
-          const std::optional<QString> funded = co_await context.instantFunding(credit / 100);
-          if (funded) stored["instantFundingAmount"] = json::utf8(*funded);
-        } catch (...) {
-          fundingFailure = std::current_exception();
-        }
-        if (fundingFailure) {
-          result.errorMessage = QStringLiteral("instant funding: ") + ExceptionUtils::describe(fundingFailure);
-          LogOptions options;
-          options.disableDialog = true;
-          co_await ExceptionUtils::logRuntime(fundingFailure, QString(), QStringLiteral("NeteviaRequest"),
-                                              QStringLiteral("instantFunding"), options);
-        }
+      bool ok = false;
+      double credit = textAt(answer.body, "CreditAmt").toDouble(&ok);
+      if (!ok) credit = 0;
+      const std::optional<QString> refused =
+          co_await offerClosedBatch(gateway_.context().instantFunding, credit / 100, stored);
+      if (refused) {
+        result.errorMessage = refused;
+        LogOptions options;
+        options.disableDialog = true;
+        co_await ExceptionUtils::logRuntime(*refused, QString(), QStringLiteral("NeteviaRequest"),
+                                            QStringLiteral("instantFunding"), options);
       }
     }
     result.data = TerminalFunctions::addPaymentData(data_, QStringLiteral("netevia"), std::move(stored));

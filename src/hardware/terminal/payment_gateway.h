@@ -10,6 +10,7 @@
 
 #include "core/json/json.h"
 #include "hardware/api_request_log.h"
+#include "hardware/terminal/instant_funding_offer.h"
 
 class CancelToken;
 class DioClient;
@@ -22,9 +23,8 @@ struct PaymentGatewayContext {
   std::function<QCoro::Task<>()> selectEndpoint;
   std::function<std::optional<QString>(const QString&)> readPreference;
   ApiRequestLog log;
-  // Offers a closed batch's money for instant deposit: the amount
-  // transferred, or none. Absent: nothing is offered.
-  std::function<QCoro::Task<std::optional<QString>>(double amount)> instantFunding;
+  // Absent: nothing is offered.
+  InstantFundingOffer instantFunding;
 };
 
 // The gateway's answer whatever its HTTP status; status 400 when no

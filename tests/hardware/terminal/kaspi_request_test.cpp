@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/l10n/app_localizations.h"
-#include "data/db/dio_client.h"
-#include "hardware/terminal/gateway_fixture.h"
 #include "hardware/terminal/kaspi_request.h"
+#include "hardware/terminal/lan_terminal_fixture.h"
 
 namespace {
 
@@ -11,15 +9,10 @@ using T = TransactionType;
 
 // The Kaspi terminal on loopback: "/payment" and "/refund" start process
 // "p-1"; "/status" answers the scripted statuses in turn.
-class KaspiRequestTest : public GatewayFixture {
+class KaspiRequestTest : public LanTerminalFixture {
  protected:
   void SetUp() override {
-    GatewayFixture::SetUp();
-    AppLocalizations::instance().load(QStringLiteral("en"));
-    ASSERT_TRUE(terminal.start());
-    lan = std::make_shared<LanDeviceContext>();
-    lan->http = std::make_shared<DioClient>();
-    lan->log = context->log;
+    LanTerminalFixture::SetUp();
     for (const char* path : {"/payment", "/refund"}) terminal.reply(QString::fromLatin1(path), Json{{"processId", "p-1"}});
     answerStatuses({"success"});
   }
@@ -38,12 +31,7 @@ class KaspiRequestTest : public GatewayFixture {
     });
   }
 
-  TerminalData kaspiOperation(T type, double amount) {
-    TerminalData data = operation(type, "kaspi", amount);
-    data.paymentDevice->ip = QStringLiteral("127.0.0.1");
-    data.paymentDevice->port = QString::number(terminal.port());
-    return data;
-  }
+  TerminalData kaspiOperation(T type, double amount) { return lanOperation(type, "kaspi", amount); }
 
   int statusPolls() const { return static_cast<int>(terminal.requestsTo(QStringLiteral("/status")).size()); }
 
@@ -70,8 +58,6 @@ class KaspiRequestTest : public GatewayFixture {
     return *result;
   }
 
-  SimulatedBackOffice terminal;
-  std::shared_ptr<LanDeviceContext> lan;
 };
 
 TEST_F(KaspiRequestTest, OperationsStartAtTheirAddressesOrAreRefusedUnsent) {
