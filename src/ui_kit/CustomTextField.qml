@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // The application's configurable text field, drawn with fixed colours: a
 // label line, a password eye or a clear glyph, outlined or underline
@@ -58,19 +61,19 @@ Column {
         _controllerHadText = controller !== null && controller.text !== "";
     }
     function validate() {
-        const message = typeof validator === "function" ? validator(effectiveController.text) : null;
+        const message = typeof validator === "function" ? KitFields.call(validator, effectiveController.text) : null;
         errorText = message ? String(message) : "";
         return errorText === "";
     }
     function tapSuffix() {
         switch (KitFields.customSuffixTap(typeof suffixTapAction === "function", isPassword, controller !== null)) {
-        case 0: suffixTapAction(); break;
+        case 0: KitFields.call(suffixTapAction); break;
         case 1: obscureText = !obscureText; break;
         case 2: controller.clear(); break;
         }
     }
 
-    width: KitFields.customWidth(maxWidth, parent && parent.width > 0 ? parent.width : Number.POSITIVE_INFINITY)
+    width: KitFields.customWidth(maxWidth, parent && parent.width > 0 ? parent.width : 1e9)
     spacing: 0
     Component.onCompleted: {
         if (!controller)
@@ -151,7 +154,7 @@ Column {
                     onTextEdited: {
                         let kept = text;
                         if (typeof field.formatter === "function")
-                            kept = field.formatter(field.effectiveController.text, field.effectiveController.selectionStart,
+                            kept = KitFields.call(field.formatter, field.effectiveController.text, field.effectiveController.selectionStart,
                                                    field.effectiveController.selectionEnd, text);
                         if (kept !== text)
                             text = kept;
@@ -159,15 +162,15 @@ Column {
                         if (field.autovalidateMode === 2)
                             field.validate();
                         if (typeof field.changeAction === "function")
-                            field.changeAction(kept);
+                            KitFields.call(field.changeAction, kept);
                     }
                     onAccepted: {
                         if (typeof field.submitAction === "function")
-                            field.submitAction(text);
+                            KitFields.call(field.submitAction, text);
                     }
                     TapHandler {
                         enabled: typeof field.tapAction === "function"
-                        onTapped: field.tapAction()
+                        onTapped: KitFields.call(field.tapAction)
                     }
                 }
                 VelmarText {

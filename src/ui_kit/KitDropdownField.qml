@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // The closed face and the list of the application's drop-down fields; the
 // selected value is the owner's.
@@ -104,7 +107,7 @@ Item {
                         tapAction: () => {
                             popup.close();
                             if (typeof dropdown.changeAction === "function")
-                                dropdown.changeAction(modelData.value);
+                                KitFields.call(dropdown.changeAction, modelData.value);
                         }
                     }
                 }

@@ -1,6 +1,11 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
+// The popup's content item is made at once, so naming parts of it costs nothing.
+// qmllint disable deferred-property-id
 
 // A kit form field that offers the caller's options while the user types
 // and hands the chosen one back; it does not filter by itself. While it has
@@ -29,17 +34,17 @@ Item {
     readonly property alias list: list
 
     function requestOptions(text) {
-        const result = optionsBuilder(text);
+        const result = KitFields.call(optionsBuilder, text);
         options = result ? Array.from(result) : [];
         highlighted = 0;
         if (autovalidateMode !== 0)
             input.validate();
     }
     function choose(option) {
-        effectiveController.text = displayStringForOption(option);
+        effectiveController.text = KitFields.call(displayStringForOption, option);
         options = [];
         if (typeof selectAction === "function")
-            selectAction(option);
+            KitFields.call(selectAction, option);
     }
 
     implicitHeight: input.implicitHeight
@@ -60,7 +65,7 @@ Item {
         saveAction: complete.saveAction
         // Asked at each validation, so that focus and options count as they are then.
         validator: value => input.hasFocus && complete.hasOptions || typeof complete.validator !== "function"
-                            ? null : complete.validator(value)
+                            ? null : KitFields.call(complete.validator, value)
         changeAction: text => complete.requestOptions(text)
         submitAction: () => {
             if (complete.hasOptions)
@@ -114,7 +119,7 @@ Item {
                     required property var modelData
                     required property int index
                     width: ListView.view.width
-                    text: complete.displayStringForOption(modelData)
+                    text: KitFields.call(complete.displayStringForOption, modelData)
                     selected: index === complete.highlighted
                     tapAction: () => complete.choose(modelData)
                 }

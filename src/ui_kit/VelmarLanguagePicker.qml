@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // The interface language as a two-letter code; choosing another language
 // hands it to the owner, who switches. The menu takes the kit's colours for
@@ -14,7 +17,7 @@ VelmarMenu {
     menuWidth: 50
     itemDense: 1
     initialValue: currentLanguage
-    items: KitFields.languages().map(code => ({value: code, text: code.toUpperCase()}))
+    items: KitFields.languageItems()
     itemTextStyle: screenStyle
     itemColor: active => active ? KitTheme.appTheme.colorScheme.onPrimary : KitTheme.appTheme.colorScheme.onSurface
     face: Component {
@@ -26,6 +29,6 @@ VelmarMenu {
     }
     selectAction: code => {
         if (KitFields.languageChangeReported(picker.currentLanguage, code) && typeof picker.changeAction === "function")
-            picker.changeAction(code);
+            KitFields.call(picker.changeAction, code);
     }
 }

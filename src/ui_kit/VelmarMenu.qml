@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // A round button that opens a list of values under it. Choosing a value,
 // the selected one included, calls `selectAction`; closing the list
@@ -25,7 +28,7 @@ VelmarPopup {
     function choose(value) {
         close();
         if (typeof selectAction === "function")
-            selectAction(value);
+            KitFields.call(selectAction, value);
     }
 
     anchor: menu.face ? facedButton : plainButton

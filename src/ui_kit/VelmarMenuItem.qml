@@ -49,7 +49,7 @@ Rectangle {
         enabled: !item.disabled
         onClicked: {
             if (typeof item.tapAction === "function")
-                item.tapAction();
+                KitFields.call(item.tapAction);
         }
     }
 }

@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // The compact outlined field: its label, cursor and clear button follow the
 // last validation; the clear button also shows while the field is in error.
@@ -33,7 +36,7 @@ Column {
     property alias input: input
 
     function validate() {
-        const message = typeof validator === "function" ? validator(controller ? controller.text : "") : null;
+        const message = typeof validator === "function" ? KitFields.call(validator, controller ? controller.text : "") : null;
         errorText = message ? String(message) : "";
         // Read by the next frame's bindings, after the validation pass.
         const nowInError = errorText !== "";
@@ -50,7 +53,7 @@ Column {
             if (input.text !== field.controller.text)
                 input.text = field.controller.text;
             if (typeof field.changeAction === "function")
-                field.changeAction(field.controller.text);
+                KitFields.call(field.changeAction, field.controller.text);
         }
     }
     Component.onCompleted: {
@@ -104,7 +107,7 @@ Column {
                 onTextEdited: {
                     let kept = text;
                     if (typeof field.formatter === "function" && field.controller)
-                        kept = field.formatter(field.controller.text, field.controller.selectionStart,
+                        kept = KitFields.call(field.formatter, field.controller.text, field.controller.selectionStart,
                                                field.controller.selectionEnd, text);
                     if (kept !== text)
                         text = kept;
@@ -119,11 +122,11 @@ Column {
                 }
                 onAccepted: {
                     if (typeof field.submitAction === "function")
-                        field.submitAction(text);
+                        KitFields.call(field.submitAction, text);
                 }
                 TapHandler {
                     enabled: typeof field.tapAction === "function"
-                    onTapped: field.tapAction()
+                    onTapped: KitFields.call(field.tapAction)
                 }
             }
             VelmarSuffixPrefixIcon {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
+// The popup's content item is made at once, so naming parts of it costs nothing.
+// qmllint disable deferred-property-id
 
 // Asks for the access code before a destructive server operation. "Done"
 // with the right code answers confirmed, "Cancel" answers not confirmed, a
@@ -9,7 +11,7 @@ import Velmar.UiKit
 T.Popup {
     id: popup
 
-    property string title: L10n.m.kitPasswordPopupTitle
+    property string title: L10n.format("kitPasswordPopupTitle", {}, L10n.revision)
     // Called once with {confirmed}, or with null when dismissed without a button.
     property var resultAction: null
     property bool _answered: false
@@ -26,7 +28,7 @@ T.Popup {
         _answered = true;
         close();
         if (typeof resultAction === "function")
-            resultAction(model);
+            KitFields.call(resultAction, model);
     }
 
     parent: T.Overlay.overlay
@@ -38,7 +40,7 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     onClosed: {
         if (!_answered && typeof resultAction === "function")
-            resultAction(null);
+            KitFields.call(resultAction, null);
         _answered = true;
         passwordField.effectiveController.text = "";
     }
@@ -61,7 +63,7 @@ T.Popup {
             objectName: "passwordPopupField"
             width: parent.width
             isPassword: true
-            hintText: L10n.m.authAuthInitialHintsPassword
+            hintText: L10n.format("authAuthInitialHintsPassword", {}, L10n.revision)
             changeAction: text => popup._entered = text
         }
         Row {
@@ -69,12 +71,12 @@ T.Popup {
             spacing: 8
             VelmarTextButton {
                 objectName: "passwordPopupCancel"
-                text: L10n.m.kitCancel
+                text: L10n.format("kitCancel", {}, L10n.revision)
                 tapAction: () => popup._answer({confirmed: false})
             }
             VelmarTextButton {
                 objectName: "passwordPopupDone"
-                text: L10n.m.kitDone
+                text: L10n.format("kitDone", {}, L10n.revision)
                 tapAction: () => {
                     if (KitFields.passwordPopupAccepts(popup._entered))
                         popup._answer({confirmed: true});

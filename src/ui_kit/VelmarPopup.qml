@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
+// The popup's content item is made at once, so naming parts of it costs nothing.
+// qmllint disable deferred-property-id
 
 // A list in the overlay attached to its anchor: under it at the chosen
 // alignment, flipped when it would leave the window, closed by Escape, by a
@@ -21,7 +23,7 @@ Item {
     property int placements: 0
     property rect leaderRect
     property alias overlay: overlay
-    readonly property Item contentItem: contentLoader.item
+    readonly property QtObject contentItem: contentLoader.item
 
     function open() {
         leaderRect = mapToItem(overlay.parent, 0, 0, width, height);

@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // A list of entries in an overlay attached to its anchor (by default a
 // round "more" button). An entry's tap closes the list before its action

@@ -31,6 +31,6 @@ Item {
         objectName: "adornmentArea"
         anchors.fill: parent
         enabled: adornment.tappable
-        onClicked: adornment.tapAction()
+        onClicked: KitFields.call(adornment.tapAction)
     }
 }

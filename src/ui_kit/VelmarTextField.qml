@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // The captioned text field of the settings screens: a filled box with
 // rounded corners and no outline. With a validator a message line is
@@ -27,7 +30,7 @@ Column {
     readonly property VelmarTextController effectiveController: controller ? controller : own
 
     function validate() {
-        const message = typeof validator === "function" ? validator(effectiveController.text) : null;
+        const message = typeof validator === "function" ? KitFields.call(validator, effectiveController.text) : null;
         validationError = message ? String(message) : "";
         return validationError === "";
     }
@@ -67,7 +70,7 @@ Column {
             objectName: "fieldInput"
             anchors.verticalCenter: parent.verticalCenter
             x: 12
-            width: parent.width - 24 - (suffixLoader.item ? suffixLoader.item.width : 0)
+            width: parent.width - 24 - suffixLoader.width
             readOnly: field.readOnly
             enabled: field.enabled
             echoMode: field.obscureText ? TextInput.Password : TextInput.Normal
@@ -78,17 +81,17 @@ Column {
             onTextEdited: {
                 let kept = text;
                 if (typeof field.formatter === "function")
-                    kept = field.formatter(field.effectiveController.text, field.effectiveController.selectionStart,
+                    kept = KitFields.call(field.formatter, field.effectiveController.text, field.effectiveController.selectionStart,
                                            field.effectiveController.selectionEnd, text);
                 if (kept !== text)
                     text = kept;
                 field.effectiveController.text = kept;
                 if (typeof field.changeAction === "function")
-                    field.changeAction(kept);
+                    KitFields.call(field.changeAction, kept);
             }
             TapHandler {
                 enabled: typeof field.tapAction === "function"
-                onTapped: field.tapAction()
+                onTapped: KitFields.call(field.tapAction)
             }
         }
         Text {

@@ -1,5 +1,8 @@
 import QtQuick
 import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
 
 // The kit's form field: a label line above the box, never floating in it,
 // and the look of its decoration resolved for the current state.
@@ -42,13 +45,13 @@ Column {
     property alias input: input
 
     function validate() {
-        const message = typeof validator === "function" ? validator(effectiveController.text) : null;
+        const message = typeof validator === "function" ? KitFields.call(validator, effectiveController.text) : null;
         errorText = message ? String(message) : "";
         return errorText === "";
     }
     function save() {
         if (typeof saveAction === "function")
-            saveAction(effectiveController.text);
+            KitFields.call(saveAction, effectiveController.text);
     }
 
     property VelmarTextController _previous: null
@@ -150,7 +153,7 @@ Column {
                 onTextEdited: {
                     let kept = text;
                     if (typeof field.formatter === "function") {
-                        kept = field.formatter(field.effectiveController.text, field._selectionStartBefore,
+                        kept = KitFields.call(field.formatter, field.effectiveController.text, field._selectionStartBefore,
                                                field._selectionEndBefore, text);
                         if (kept !== text) {
                             text = kept;
@@ -161,20 +164,20 @@ Column {
                     if (field.autovalidateMode === 2)
                         field.validate();
                     if (typeof field.changeAction === "function")
-                        field.changeAction(kept);
+                        KitFields.call(field.changeAction, kept);
                 }
                 onAccepted: {
                     if (typeof field.submitAction === "function")
-                        field.submitAction(text);
+                        KitFields.call(field.submitAction, text);
                 }
                 TapHandler {
                     enabled: typeof field.tapAction === "function"
-                    onTapped: field.tapAction()
+                    onTapped: KitFields.call(field.tapAction)
                 }
             }
             Item {
                 id: suffixSlot
-                width: suffixLoader.item ? suffixLoader.item.width : 0
+                width: suffixLoader.width
                 height: parent.height
                 Loader {
                     id: suffixLoader

@@ -139,3 +139,19 @@ bool KitFields::languageChangeReported(const QString& current, const QString& ch
 bool KitFields::passwordPopupAccepts(const QString& typed) const {
   return VelmarPasswordPopupCode(PreferenceStore::instance()).matches(typed);
 }
+
+QJSValue KitFields::call(const QJSValue& callback, const QJSValue& a, const QJSValue& b, const QJSValue& c,
+                         const QJSValue& d) const {
+  if (!callback.isCallable()) return QJSValue(QJSValue::UndefinedValue);
+  const QJSValue result = callback.call({a, b, c, d});
+  if (result.isError()) qWarning("A kit callback failed: %s", qPrintable(result.toString()));
+  return result;
+}
+
+QVariantList KitFields::languageItems() const {
+  QVariantList items;
+  for (const QString& code : l10n::supportedLanguages()) {
+    items.append(QVariantMap{{QStringLiteral("value"), code}, {QStringLiteral("text"), code.toUpper()}});
+  }
+  return items;
+}

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 #include <QColor>
+#include <QJSValue>
 #include <QObject>
 #include <QRectF>
 #include <QStringList>
@@ -64,6 +65,15 @@ class KitFields : public QObject {
   Q_INVOKABLE bool languageChangeReported(const QString& current, const QString& chosen) const;
 
   Q_INVOKABLE bool passwordPopupAccepts(const QString& typed) const;
+
+  // Runs a caller's callback, when it is one, with up to four arguments;
+  // answers undefined otherwise. The components take callbacks as plain
+  // properties and call them through here.
+  Q_INVOKABLE QJSValue call(const QJSValue& callback, const QJSValue& a = QJSValue(),
+                            const QJSValue& b = QJSValue(), const QJSValue& c = QJSValue(),
+                            const QJSValue& d = QJSValue()) const;
+  // [{value, text}] of the interface languages, codes in capitals as text.
+  Q_INVOKABLE QVariantList languageItems() const;
 
  private:
   KitFields() = default;
