@@ -8,19 +8,23 @@
 #include "ui_kit/qml_import_path.h"
 #include "ui_kit/theme/velmar_font_loader.h"
 
+void KitQmlFixture::SetUpTestSuite() {
+  engine = std::make_unique<QQmlEngine>();
+  addModuleImportPath(*engine);
+}
+
+void KitQmlFixture::TearDownTestSuite() { engine.reset(); }
+
 void KitQmlFixture::SetUp() {
   VelmarFontLoader::loadNow();
   KitTheme::instance().setLight(true);
   QGuiApplication::styleHints()->setMousePressAndHoldInterval(50);
   window = std::make_unique<QQuickWindow>();
   window->resize(800, 600);
-  engine = std::make_unique<QQmlEngine>();
-  addModuleImportPath(*engine);
 }
 
 void KitQmlFixture::TearDown() {
   root.reset();
-  engine.reset();
   window.reset();
   KitTheme::instance().setLight(true);
 }
@@ -87,5 +91,10 @@ void KitQmlFixture::press(QQuickItem* item) {
 
 void KitQmlFixture::release(QQuickItem* item) {
   QTest::mouseRelease(window.get(), Qt::LeftButton, {}, windowPoint(item, {-1, -1}).toPoint());
+  QCoreApplication::processEvents();
+}
+
+void KitQmlFixture::settle() {
+  (void)window->grabWindow();
   QCoreApplication::processEvents();
 }

@@ -12,6 +12,9 @@
 // Loads one piece of kit QML into an offscreen window for taps and checks.
 class KitQmlFixture : public ::testing::Test {
  protected:
+  // One engine serves a whole suite: making one per test is most of a test's cost.
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -24,6 +27,9 @@ class KitQmlFixture : public ::testing::Test {
     const QList<QQuickItem*> all = findAllIn(under, objectName);
     return all.isEmpty() ? nullptr : all.first();
   }
+  // Runs a frame, so positioners and text lay out what changed.
+  void settle();
+  static bool shown(QQuickItem* item) { return item && item->isVisible(); }
   // A press and release at the centre of `item` (or at `local` inside it).
   void tap(QQuickItem* item, QPointF local = QPointF(-1, -1));
   void press(QQuickItem* item);
@@ -31,6 +37,6 @@ class KitQmlFixture : public ::testing::Test {
   QPointF windowPoint(QQuickItem* item, QPointF local) const;
 
   std::unique_ptr<QQuickWindow> window;
-  std::unique_ptr<QQmlEngine> engine;
+  static inline std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<QQuickItem> root;
 };

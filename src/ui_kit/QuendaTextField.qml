@@ -1,0 +1,7 @@
+import QtQuick
+import Velmar.UiKit
+
+// The Quenda edition's text field, filled, with a suffix button.
+VelmarTextField {
+    textColor: "#FF707070"
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmar.UiKit
+// The popup's content item is made at once, so naming parts of it costs nothing.
+// qmllint disable deferred-property-id
+
+// Asks for the access code before a destructive server operation. "Done"
+// with the right code answers confirmed, "Cancel" answers not confirmed, a
+// wrong or empty code keeps the dialog open. What is typed stays in the
+// dialog: it is never stored or logged.
+T.Popup {
+    id: popup
+
+    property string title: L10n.format("kitPasswordPopupTitle", {}, L10n.revision)
+    // Called once with {confirmed}, or with null when dismissed without a button.
+    property var resultAction: null
+    property bool _answered: false
+    property string _entered
+
+    function show(givenTitle) {
+        if (givenTitle)
+            title = givenTitle;
+        _answered = false;
+        _entered = "";
+        open();
+    }
+    function _answer(model) {
+        _answered = true;
+        close();
+        if (typeof resultAction === "function")
+            KitFields.call(resultAction, model);
+    }
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    anchors.centerIn: parent
+    width: 400
+    padding: 24
+    closePolicy: T.Popup.CloseOnEscape
+    onClosed: {
+        if (!_answered && typeof resultAction === "function")
+            KitFields.call(resultAction, null);
+        _answered = true;
+        passwordField.effectiveController.text = "";
+    }
+    background: Rectangle {
+        radius: 12
+        color: "white"
+    }
+    contentItem: Column {
+        spacing: 8
+        Text {
+            objectName: "passwordPopupTitle"
+            textFormat: Text.PlainText
+            text: popup.title
+            font.pixelSize: 20
+            color: "black"
+        }
+        Item { width: 1; height: 8 }
+        CustomTextField {
+            id: passwordField
+            objectName: "passwordPopupField"
+            width: parent.width
+            isPassword: true
+            hintText: L10n.format("authAuthInitialHintsPassword", {}, L10n.revision)
+            changeAction: text => popup._entered = text
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            VelmarTextButton {
+                objectName: "passwordPopupCancel"
+                text: L10n.format("kitCancel", {}, L10n.revision)
+                tapAction: () => popup._answer({confirmed: false})
+            }
+            VelmarTextButton {
+                objectName: "passwordPopupDone"
+                text: L10n.format("kitDone", {}, L10n.revision)
+                tapAction: () => {
+                    if (KitFields.passwordPopupAccepts(popup._entered))
+                        popup._answer({confirmed: true});
+                }
+            }
+        }
+    }
+}

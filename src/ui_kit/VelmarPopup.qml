@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Templates as T
+import Velmar.UiKit
+// The popup's content item is made at once, so naming parts of it costs nothing.
+// qmllint disable deferred-property-id
+
+// A list in the overlay attached to its anchor: under it at the chosen
+// alignment, flipped when it would leave the window, closed by Escape, by a
+// tap outside and by a scroll of the list that holds the anchor.
+Item {
+    id: popup
+
+    // The anchor; it reads `popup` to open the list.
+    property Component anchor: null
+    property Component content: null
+    // 0 top centre, 1 top right, 2 top left: the point of the list that
+    // meets the anchor's bottom centre.
+    property int followerAnchor: 0
+    property bool enforceLeaderWidth: false
+    property real maxHeight: -1
+    readonly property bool opened: overlay.opened
+    // How often the list was placed anew; an unchanged layout places nothing.
+    property int placements: 0
+    property rect leaderRect
+    property alias overlay: overlay
+    readonly property QtObject contentItem: contentLoader.item
+
+    function open() {
+        leaderRect = mapToItem(overlay.parent, 0, 0, width, height);
+        overlay.open();
+    }
+    function close() {
+        overlay.close();
+    }
+
+    implicitWidth: anchorLoader.implicitWidth
+    implicitHeight: anchorLoader.implicitHeight
+
+    Loader {
+        id: anchorLoader
+        anchors.fill: parent
+        sourceComponent: popup.anchor
+    }
+
+    // The nearest list around the anchor; a popup opened from inside another
+    // popup's content stays open when that content scrolls.
+    property Item _scrollable: null
+    function _findScrollable() {
+        for (let p = popup.parent; p; p = p.parent) {
+            if (p.objectName === "followerScope")
+                return null;
+            if (p.contentY !== undefined && p.flickableDirection !== undefined)
+                return p;
+        }
+        return null;
+    }
+    Connections {
+        target: popup._scrollable
+        enabled: overlay.opened
+        function onContentYChanged() { popup.close(); }
+        function onContentXChanged() { popup.close(); }
+    }
+
+    T.Popup {
+        id: overlay
+        objectName: "popupOverlay"
+        parent: T.Overlay.overlay
+        padding: 0
+        modal: false
+        // Takes the keyboard while open, so Escape reaches it.
+        focus: true
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        readonly property real wantedHeight: popup.maxHeight > 0
+            ? Math.min(popup.maxHeight, contentLoader.implicitHeight) : contentLoader.implicitHeight
+        readonly property rect placed: KitFields.popupPlace(popup.leaderRect, contentLoader.implicitWidth,
+            wantedHeight, parent ? parent.width : 0, parent ? parent.height : 0, popup.followerAnchor,
+            popup.enforceLeaderWidth)
+        onPlacedChanged: popup.placements++
+        onAboutToShow: popup._scrollable = popup._findScrollable()
+        x: placed.x
+        y: placed.y
+        width: placed.width
+        height: placed.height
+        contentItem: Item {
+            objectName: "followerScope"
+            clip: true
+            Loader {
+                id: contentLoader
+                width: parent.width
+                height: parent.height
+                sourceComponent: popup.content
+            }
+        }
+    }
+}

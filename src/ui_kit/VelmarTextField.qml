@@ -1,0 +1,131 @@
+import QtQuick
+import Velmar.UiKit
+// The inline components below are made in this file's context and read its ids;
+// the linter cannot follow a component handed to another type's property.
+// qmllint disable unqualified
+
+// The captioned text field of the settings screens: a filled box with
+// rounded corners and no outline. With a validator a message line is
+// always reserved, so the field keeps its height when a message shows.
+Column {
+    id: field
+
+    property var changeAction: null
+    property string title
+    property VelmarTextController controller: null
+    property string hint
+    property int suffixIconCodePoint: 0
+    property Component suffix: null
+    property string errorText
+    property bool obscureText: false
+    property var validator: null
+    property bool readOnly: false
+    property var tapAction: null
+    property int inputMethodHints: Qt.ImhNone
+    property var formatter: null
+    property color fillColor: "#E1E4EEFB"
+    property color textColor: "black"
+    readonly property string shownError: validationError !== "" ? validationError : errorText
+    property string validationError
+    readonly property VelmarTextController effectiveController: controller ? controller : own
+
+    function validate() {
+        const message = typeof validator === "function" ? KitFields.call(validator, effectiveController.text) : null;
+        validationError = message ? String(message) : "";
+        return validationError === "";
+    }
+
+    spacing: 8
+
+    VelmarTextController {
+        id: own
+    }
+    Connections {
+        target: field.effectiveController
+        function onTextChanged() {
+            if (input.text !== field.effectiveController.text)
+                input.text = field.effectiveController.text;
+        }
+    }
+    Component.onCompleted: input.text = effectiveController.text
+
+    VelmarText {
+        objectName: "fieldTitle"
+        visible: field.title !== ""
+        leftPadding: 16
+        width: field.width
+        text: field.title.length > 0 ? field.title.charAt(0).toUpperCase() + field.title.slice(1) : ""
+        color: "#FF707070"
+        font.pixelSize: 12
+        elide: Text.ElideRight
+    }
+    Rectangle {
+        objectName: "fieldBox"
+        width: field.width
+        height: 48
+        radius: 12
+        color: field.fillColor
+        TextInput {
+            id: input
+            objectName: "fieldInput"
+            anchors.verticalCenter: parent.verticalCenter
+            x: 12
+            width: parent.width - 24 - suffixLoader.width
+            readOnly: field.readOnly
+            enabled: field.enabled
+            echoMode: field.obscureText ? TextInput.Password : TextInput.Normal
+            inputMethodHints: field.inputMethodHints
+            color: field.textColor
+            font.pixelSize: 16
+            clip: true
+            onTextEdited: {
+                let kept = text;
+                if (typeof field.formatter === "function")
+                    kept = KitFields.call(field.formatter, field.effectiveController.text, field.effectiveController.selectionStart,
+                                           field.effectiveController.selectionEnd, text);
+                if (kept !== text)
+                    text = kept;
+                field.effectiveController.text = kept;
+                if (typeof field.changeAction === "function")
+                    KitFields.call(field.changeAction, kept);
+            }
+            TapHandler {
+                enabled: typeof field.tapAction === "function"
+                onTapped: KitFields.call(field.tapAction)
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 12
+            visible: input.text === ""
+            textFormat: Text.PlainText
+            text: field.hint
+            color: "black"
+            font.pixelSize: 16
+        }
+        Loader {
+            id: suffixLoader
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: field.suffix ? field.suffix : field.suffixIconCodePoint > 0 ? suffixGlyph : null
+        }
+        Component {
+            id: suffixGlyph
+            VelmarIcon { codePoint: field.suffixIconCodePoint }
+        }
+    }
+    Text {
+        objectName: "fieldMessage"
+        // Reserved with a validator, so showing a message does not move what follows.
+        visible: typeof field.validator === "function" || field.shownError !== ""
+        width: field.width
+        height: 16
+        leftPadding: 16
+        textFormat: Text.PlainText
+        text: field.shownError
+        color: "#FFE2100C"
+        font.pixelSize: 12
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Velmar.UiKit
+
+// A label above an underlined drop-down of the Dravon layout, 300 wide.
+Column {
+    id: field
+
+    property string label
+    property var changeAction: null
+    property var items: []
+    property var value
+    property color iconDisableColor: "grey"
+    property color iconEnabledColor: "black"
+
+    padding: 8
+    spacing: 8
+    width: 316
+
+    VelmarText {
+        objectName: "fieldLabel"
+        text: field.label
+        textStyle: KitTheme.appTheme.textTheme.labelSmall
+        color: "#FF4A637C"
+    }
+    KitDropdownField {
+        objectName: "dropdown"
+        width: 300
+        items: field.items
+        value: field.value
+        changeAction: field.changeAction
+        underline: true
+        lineColor: "black"
+        listColor: "white"
+        arrowColor: field.enabled ? field.iconEnabledColor : field.iconDisableColor
+        textColor: KitTheme.appTheme.colorScheme.onSurface
+    }
+}

@@ -1,0 +1,201 @@
+#include <QPointer>
+#include <QTest>
+
+#include "kit_qml_fixture.h"
+#include "ui_kit/inputs/velmar_signature_pad.h"
+#include "ui_kit/inputs/velmar_text_controller.h"
+
+namespace {
+
+QString textOf(QObject* o) { return o->property("text").toString(); }
+
+}  // namespace
+
+using KitTextFormField = KitQmlFixture;
+
+TEST_F(KitTextFormField, ControllerWinsAndDroppingItKeepsItsText) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      property alias outside: outside
+      VelmarTextController { id: outside; text: "from owner" }
+      VelmarTextFormField { objectName: "given"; width: 300; controller: outside; initialValue: "ignored" }
+      VelmarTextFormField { objectName: "own"; width: 300; initialValue: "start" }
+      VelmarTextFormField { objectName: "bare"; width: 300 }
+    })"));
+  QQuickItem* given = find("given");
+  EXPECT_EQ(textOf(given), QStringLiteral("from owner"));
+  EXPECT_EQ(textOf(find("own")), QStringLiteral("start"));
+  EXPECT_EQ(textOf(find("bare")), QString());
+
+  given->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(textOf(given), QStringLiteral("from owner"));
+  EXPECT_EQ(textOf(findIn(given, "fieldInput")), QStringLiteral("from owner"));
+}
+
+TEST_F(KitTextFormField, LabelIsALineAboveTheBoxAndClearYieldsToAGivenSuffix) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      VelmarTextFormField {
+        objectName: "clearing"; width: 300; initialValue: "abc"
+        decoration: ({labelText: "Name", showClear: true})
+      }
+      VelmarTextFormField {
+        objectName: "suffixed"; width: 300
+        decoration: ({showClear: true})
+        suffixIcon: Component { Rectangle { objectName: "givenSuffix"; width: 24; height: 24 } }
+      }
+    })"));
+  QQuickItem* clearing = find("clearing");
+  QQuickItem* label = findIn(clearing, "fieldLabel");
+  QQuickItem* box = findIn(clearing, "fieldBox");
+  ASSERT_TRUE(shown(label));
+  EXPECT_LE(label->y() + label->height(), box->y());
+  EXPECT_FALSE(box->isAncestorOf(label));
+  // Theme padding 16: no left padding, a 16-wide leading box instead.
+  EXPECT_EQ(findIn(clearing, "leadingBox")->width(), 16);
+  EXPECT_EQ(findIn(clearing, "fieldInput")->mapToItem(box, QPointF()).x(), 16);
+
+  QQuickItem* clear = findIn(clearing, "clearButton");
+  ASSERT_TRUE(clear);
+  tap(clear);
+  EXPECT_EQ(textOf(clearing), QString());
+
+  QQuickItem* suffixed = find("suffixed");
+  EXPECT_TRUE(findIn(suffixed, "givenSuffix"));
+  EXPECT_FALSE(findIn(suffixed, "clearButton"));
+  EXPECT_FALSE(shown(findIn(suffixed, "fieldLabel")));
+}
+
+TEST_F(KitTextFormField, PasswordStartsHiddenAndTheEyeToggles) {
+  ASSERT_TRUE(load(R"(VelmarPasswordFormField { width: 300; initialValue: "secret" })"));
+  QQuickItem* input = find("fieldInput");
+  QQuickItem* eye = find("obscureToggle");
+  ASSERT_TRUE(eye);
+  std::vector<std::pair<int, int>> seen;  // echo mode, glyph
+  for (int i = 0; i < 3; ++i) {
+    seen.emplace_back(input->property("echoMode").toInt(), eye->property("iconCodePoint").toInt());
+    tap(eye);
+  }
+  const int hidden = 2;  // TextInput.Password
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{hidden, 0xE905}, {0, 0xE906}, {hidden, 0xE905}}));
+}
+
+TEST_F(KitTextFormField, AmountFieldTypesLikeTheKeypad) {
+  ASSERT_TRUE(load(R"(
+    VelmarTextFormField {
+      width: 300; initialValue: "0.00"
+      formatter: (oldText, start, end, newText) => KitFields.formatMoney(oldText, start, end, newText, true, undefined)
+    })"));
+  QQuickItem* input = find("fieldInput");
+  input->forceActiveFocus();
+  input->setProperty("cursorPosition", 4);
+  std::vector<QString> seen;
+  for (const char* key : {"1", "2", "3"}) {
+    QTest::keyClick(window.get(), key[0]);
+    seen.push_back(textOf(root.get()));
+  }
+  QTest::keyClick(window.get(), Qt::Key_Backspace);
+  seen.push_back(textOf(root.get()));
+  EXPECT_EQ(seen, (std::vector<QString>{"0.01", "0.12", "1.23", "0.12"}));
+
+  // A digit typed over the whole selected amount starts a new amount.
+  QMetaObject::invokeMethod(input, "selectAll");
+  QTest::keyClick(window.get(), '5');
+  EXPECT_EQ(textOf(root.get()), QStringLiteral("0.05"));
+}
+
+using KitOutlinedField = KitQmlFixture;
+
+TEST_F(KitOutlinedField, ClearButtonFollowsTheLastValidation) {
+  ASSERT_TRUE(load(R"(
+    VelmarOutlinedTextField {
+      width: 300
+      controller: VelmarTextController { text: "x" }
+      validator: v => v.length < 3 ? "Too short" : null
+    })"));
+  QQuickItem* clear = find("clearButton");
+  EXPECT_FALSE(shown(clear));
+  QMetaObject::invokeMethod(root.get(), "validate");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown(clear));
+  EXPECT_TRUE(root->property("hasError").toBool());
+  EXPECT_EQ(root->property("labelColor").value<QColor>(), findIn(root.get(), "fieldMessage")->property("color").value<QColor>());
+  auto* controller = root->property("controller").value<VelmarTextController*>();
+  controller->setText(QStringLiteral("long enough"));
+  QMetaObject::invokeMethod(root.get(), "validate");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown(clear));
+}
+
+TEST_F(KitOutlinedField, ReportsCursorMovesAndHidesOnFocusClearWhenUnfocused) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      property var seen: []
+      VelmarOutlinedTextField {
+        objectName: "field"; width: 300; showClear: true; suffixIconVisibility: 0
+        controller: VelmarTextController { text: "abc" }
+        changeAction: t => seen = seen.concat([t])
+      }
+      VelmarOutlinedTextField { objectName: "other"; width: 300; controller: VelmarTextController {} }
+    })"));
+  QQuickItem* field = find("field");
+  QQuickItem* input = findIn(field, "fieldInput");
+  EXPECT_FALSE(shown(findIn(field, "fieldLabel")));
+  input->forceActiveFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown(findIn(field, "clearButton")));
+  input->setProperty("cursorPosition", 1);
+  QCoreApplication::processEvents();
+  const QVariantList seen = root->property("seen").toList();
+  ASSERT_FALSE(seen.isEmpty());
+  EXPECT_EQ(seen.last().toString(), QStringLiteral("abc"));
+
+  findIn(find("other"), "fieldInput")->forceActiveFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown(findIn(field, "clearButton")));
+}
+
+using KitFieldOwnership = KitQmlFixture;
+
+TEST_F(KitFieldOwnership, AnOwnersControllerOutlivesTheFieldItsOwnDoesNot) {
+  ASSERT_TRUE(load(R"(
+    Item {
+      property alias outside: outside
+      VelmarTextController { id: outside; text: "kept" }
+      Loader {
+        objectName: "loader"
+        sourceComponent: Column {
+          VelmarTextFormField { objectName: "given"; controller: outside }
+          VelmarTextFormField { objectName: "own" }
+        }
+      }
+    })"));
+  QPointer<QObject> outside = root->property("outside").value<QObject*>();
+  QPointer<QObject> own = find("own")->property("effectiveController").value<QObject*>();
+  ASSERT_TRUE(own);
+  ASSERT_NE(own.data(), outside.data());
+  find("loader")->setProperty("active", false);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(own);
+  ASSERT_TRUE(outside);
+  outside->setProperty("text", QStringLiteral("still usable"));
+  EXPECT_EQ(outside->property("text").toString(), QStringLiteral("still usable"));
+}
+
+TEST_F(KitFieldOwnership, AdornmentsRunTheirActionOrIgnoreTaps) {
+  ASSERT_TRUE(load(R"(
+    Row {
+      property int taps: 0
+      VelmarSuffixPrefixIcon { objectName: "active"; codePoint: 0xE903; tapAction: () => taps++ }
+      VelmarSuffixPrefixIcon { objectName: "inert"; codePoint: 0xE903 }
+    })"));
+  tap(find("active"));
+  tap(find("inert"));
+  EXPECT_EQ(root->property("taps").toInt(), 1);
+  QQuickItem* area = findIn(find("inert"), "adornmentArea");
+  // MouseArea shadows Item.enabled with its own flag.
+  EXPECT_FALSE(area->property("enabled").toBool());
+  EXPECT_EQ(find("active")->width(), 24);
+}
