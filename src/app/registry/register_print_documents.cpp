@@ -21,6 +21,7 @@
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -104,6 +105,7 @@ ReceiptPayment::Services receiptServices() {
   s.typesOfPayments = sl<TypesOfPaymentsOperations>();
   s.clients = sl<GetLocalClients>();
   s.tips = sl<GetLocalTips>();
+  s.paymentDevices = sl<GetPaymentDevices>();
   s.orderMath = sl<OrderMath>();
   s.templates = sl<Templates>();
   s.webView = sl<PrintingWebView>();

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "hardware/printer/printer_status.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/printing_queue.h"
+#include "hardware/printing/receipts/receipt_merchant.h"
+#include "hardware/terminal/terminal.h"
 
 namespace {
 
@@ -26,6 +30,27 @@ qint64 sortNumber(const STip& tip) {
 
 }  // namespace
 
+namespace ReceiptReads {
+
+std::vector<STip> sortedTips(const std::vector<STip>& tips) {
+  std::vector<std::pair<qint64, STip>> sorted;
+  for (const STip& tip : tips) sorted.emplace_back(sortNumber(tip), tip);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<STip> out;
+  for (auto& [n, tip] : sorted) out.push_back(std::move(tip));
+  return out;
+}
+
+std::optional<SClient> clientById(const std::vector<SClient>& clients, const QString& id) {
+  const auto client =
+      std::find_if(clients.begin(), clients.end(), [&](const SClient& c) { return c.id == id; });
+  if (client == clients.end()) return std::nullopt;
+  return *client;
+}
+
+}  // namespace ReceiptReads
+
 ReceiptPayment::ReceiptPayment(Services services, ReceiptPaymentArgs args)
     : services_(std::move(services)), args_(std::move(args)) {}
 
@@ -34,14 +59,45 @@ QCoro::Task<> ReceiptPayment::handle() {
   order_.reset();
 }
 
-QCoro::Task<> ReceiptPayment::run() {
-  const std::vector<SPrinter> printers = co_await services_.defaultPrinters->handle(QStringLiteral("bill_printers"));
+QCoro::Task<> ReceiptPayment::handleMerchantCustomerCopy(bool isCustomerCopy) {
+  if (!args_.payment) co_return;
+  if (!args_.payment->sum) {
+    const QString error = QStringLiteral("payment sum is absent");
+    co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("handle"));
+    co_return;
+  }
+  if (*args_.payment->sum <= 0) co_return;
+  co_await logged(kClass, QStringLiteral("handle"), [&]() { return merchantCopy(isCustomerCopy); });
+  order_.reset();
+}
+
+QCoro::Task<std::vector<SPrinter>> ReceiptPayment::printersWithOrder() {
+  const std::vector<SPrinter> printers =
+      co_await services_.defaultPrinters->handle(QStringLiteral("bill_printers"));
   const RemoteOrderRead read = co_await services_.getOrder->handle(args_.orderId);
   order_ = read.order;
   if (printers.empty() || !order_) {
     postPrinterStatus(PrinterStatus{PrinterStatusType::error, QStringLiteral("No default printer")});
-    co_return;
+    co_return std::vector<SPrinter>{};
   }
+  co_return printers;
+}
+
+QCoro::Task<> ReceiptPayment::merchantCopy(bool isCustomerCopy) {
+  const std::vector<SPrinter> printers = co_await printersWithOrder();
+  if (printers.empty()) co_return;
+  const QString stored = args_.payment->payment_data.value_or(QString());
+  const QString deviceId =
+      Terminal::getDeviceIdByPaymentData(stored.isEmpty() ? QStringLiteral("{}") : stored);
+  const std::optional<SPaymentDevice> device = co_await services_.paymentDevices->getDeviceById(deviceId);
+  if (!device || !device->provider || *device->provider == AppTerminalTypeProvider::noDevice) co_return;
+  ReceiptMerchant merchant(services_, *order_, *args_.payment, isCustomerCopy);
+  co_await merchant.handle();
+}
+
+QCoro::Task<> ReceiptPayment::run() {
+  const std::vector<SPrinter> printers = co_await printersWithOrder();
+  if (printers.empty()) co_return;
   for (const SPrinter& printer : printers) {
     if (args_.printEachPayment && !order_->tOrderPriceTypes.empty()) {
       const std::vector<TOrderPriceType> rows = order_->tOrderPriceTypes;
@@ -77,17 +133,12 @@ QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> pay
   data.order.sortById();
   data.typesOfPayment = co_await services_.typesOfPayments->getLocalTypesOfPayments();
   const std::vector<SClient> clients = co_await services_.clients->handle();
-  const QString clientId = data.order.dOrder.clientid;
-  const auto client = std::find_if(clients.begin(), clients.end(), [&](const SClient& c) { return c.id == clientId; });
-  if (client != clients.end()) data.client = *client;
+  data.client = ReceiptReads::clientById(clients, data.order.dOrder.clientid);
   data.salesPoint = co_await services_.salesPoint();
   const std::optional<SObject> table = co_await services_.table(data.order.dOrder.objectid);
   if (table) data.tableName = table->name;
-  std::vector<STip> tips = co_await services_.tips->handle();
-  std::vector<std::pair<qint64, STip>> sorted;
-  for (const STip& tip : tips) sorted.emplace_back(sortNumber(tip), tip);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [n, tip] : sorted) data.tips.push_back(std::move(tip));
+  const std::vector<STip> tips = co_await services_.tips->handle();
+  data.tips = ReceiptReads::sortedTips(tips);
   data.orderSettings = co_await services_.orderSettings();
   data.context = co_await services_.context();
   data.orderMath = services_.orderMath;

@@ -19,12 +19,20 @@
 class GetLocalClients;
 class GetLocalDefaultPrinters;
 class GetLocalTips;
+class GetPaymentDevices;
 class GetRemoteOrder;
 class OrderMath;
 class PrintingQueue;
 class PrintingWebView;
 class Templates;
 class TypesOfPaymentsOperations;
+
+// Reference reads shared by the receipts of a payment.
+namespace ReceiptReads {
+// Ascending by sort number; throws std::invalid_argument for one that is not whole.
+std::vector<STip> sortedTips(const std::vector<STip>& tips);
+std::optional<SClient> clientById(const std::vector<SClient>& clients, const QString& id);
+}  // namespace ReceiptReads
 
 // Which paper of an order to print.
 struct ReceiptPaymentArgs {
@@ -52,6 +60,7 @@ class ReceiptPayment {
     std::shared_ptr<TypesOfPaymentsOperations> typesOfPayments;
     std::shared_ptr<GetLocalClients> clients;
     std::shared_ptr<GetLocalTips> tips;
+    std::shared_ptr<GetPaymentDevices> paymentDevices;
     std::shared_ptr<OrderMath> orderMath;
     std::shared_ptr<Templates> templates;
     std::shared_ptr<PrintingWebView> webView;
@@ -66,9 +75,16 @@ class ReceiptPayment {
   ReceiptPayment(Services services, ReceiptPaymentArgs args);
 
   QCoro::Task<> handle();
+  // One copy of the merchant receipt of the payment row given in the
+  // arguments, when its card device is known.
+  QCoro::Task<> handleMerchantCustomerCopy(bool isCustomerCopy);
 
  private:
   QCoro::Task<> run();
+  QCoro::Task<> merchantCopy(bool isCustomerCopy);
+  // The bill printers, with the order loaded; none (and the bar told) when
+  // either is missing.
+  QCoro::Task<std::vector<SPrinter>> printersWithOrder();
   QCoro::Task<Json> getPaymentData(std::optional<TOrderPriceType> payment);
   QCoro::Task<Json> paymentData(std::optional<TOrderPriceType> payment);
   QCoro::Task<> print(SPrinter printer, Json data);

@@ -3,11 +3,19 @@
 #include "../printing_fixture.h"
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/catalogue_repository_impl.h"
+#include "data/repositories/clients_repository_impl.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/order_math.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
+#include "hardware/printer/printing_web_view.h"
+#include "hardware/printer/templates.h"
 #include "hardware/printing/receipts/payment_receipt_data.h"
+#include "hardware/printing/receipts/receipt_payment.h"
 
 // Rows of a small order.
 inline TOrder item(const char* id, const char* name, double price, double quantity = 1) {
@@ -54,16 +62,17 @@ class ReceiptFixture : public PrintingFixture {
   }
 
   void taxType(const char* id, const char* name, double value) {
-    run(LocalDB::instance().insertManyBatch("s_nds_type", Rows{Json{{"id", id},
-                                                                   {"name", name},
-                                                                   {"value", json::utf8(json::doubleText(value))},
-                                                                   {"type", "0"},
-                                                                   {"included", "0"},
-                                                                   {"is_default", "0"},
-                                                                   {"guid", ""},
-                                                                   {"extra", ""},
-                                                                   {"mark_deleted", "0"},
-                                                                   {"dtedit", "2026-01-01 10:00:00"}}}));
+    run(LocalDB::instance().insertManyBatch("s_nds_type",
+                                            Rows{Json{{"id", id},
+                                                      {"name", name},
+                                                      {"value", json::utf8(json::doubleText(value))},
+                                                      {"type", "0"},
+                                                      {"included", "0"},
+                                                      {"is_default", "0"},
+                                                      {"guid", ""},
+                                                      {"extra", ""},
+                                                      {"mark_deleted", "0"},
+                                                      {"dtedit", "2026-01-01 10:00:00"}}}));
   }
 
   ReceiptContext context() const {
@@ -93,6 +102,8 @@ class ReceiptFixture : public PrintingFixture {
     });
   }
 
+  // Public so that tests of documents without a database can use it.
+ public:
   static SAutomatedPoint venue() {
     SAutomatedPoint point;
     point.id = QStringLiteral("1");
@@ -101,5 +112,35 @@ class ReceiptFixture : public PrintingFixture {
     point.cashid = QStringLiteral("1");
     point.cashclientid = QStringLiteral("900");
     return point;
+  }
+
+ protected:
+  // The receipt's collaborators on the local database and the simulated
+  // back office; table "3" is "T3".
+  ReceiptPayment::Services receiptServices() {
+    ReceiptPayment::Services s;
+    s.getOrder = std::make_shared<GetRemoteOrder>(orders, devices);
+    s.defaultPrinters =
+        std::make_shared<GetLocalDefaultPrinters>(std::make_shared<GetLocalPrinters>(devices), settings);
+    s.typesOfPayments = std::make_shared<TypesOfPaymentsOperations>(devices);
+    s.clients = std::make_shared<GetLocalClients>(std::make_shared<ClientsRepositoryImpl>(
+        std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>()));
+    s.tips = std::make_shared<GetLocalTips>(devices);
+    s.paymentDevices = std::make_shared<GetPaymentDevices>(devices, settings);
+    s.orderMath = math();
+    s.templates = std::make_shared<Templates>(settings);
+    s.webView = std::make_shared<PrintingWebView>();
+    s.queue = [this] { return queue(); };
+    s.salesPoint = []() -> QCoro::Task<std::optional<SAutomatedPoint>> { co_return venue(); };
+    s.table = [](QString id) -> QCoro::Task<std::optional<SObject>> {
+      if (id != QLatin1String("3")) co_return std::nullopt;
+      SObject table;
+      table.id = id;
+      table.name = QStringLiteral("T3");
+      co_return table;
+    };
+    s.orderSettings = []() -> QCoro::Task<ReceiptOrderSettings> { co_return ReceiptOrderSettings{}; };
+    s.context = [this]() -> QCoro::Task<ReceiptContext> { co_return context(); };
+    return s;
   }
 };

@@ -62,27 +62,7 @@ class ReceiptPaymentTest : public ReceiptFixture {
   void billPrinters(const char* json) { setting(QStringLiteral("printers.settings"), QString::fromLatin1(json)); }
 
   ReceiptPayment receipt(ReceiptPaymentArgs args) {
-    ReceiptPayment::Services s;
-    s.getOrder = std::make_shared<GetRemoteOrder>(orders, devices);
-    s.defaultPrinters = std::make_shared<GetLocalDefaultPrinters>(std::make_shared<GetLocalPrinters>(devices), settings);
-    s.typesOfPayments = std::make_shared<TypesOfPaymentsOperations>(devices);
-    s.clients = std::make_shared<GetLocalClients>(std::make_shared<ClientsRepositoryImpl>(
-        std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>()));
-    s.tips = std::make_shared<GetLocalTips>(devices);
-    s.orderMath = math();
-    s.templates = std::make_shared<Templates>(settings);
-    s.webView = std::make_shared<PrintingWebView>();
-    s.queue = [this] { return queue(); };
-    s.salesPoint = []() -> QCoro::Task<std::optional<SAutomatedPoint>> { co_return venue(); };
-    s.table = [](QString id) -> QCoro::Task<std::optional<SObject>> {
-      if (id != QLatin1String("3")) co_return std::nullopt;
-      SObject table;
-      table.id = id;
-      table.name = QStringLiteral("T3");
-      co_return table;
-    };
-    s.orderSettings = []() -> QCoro::Task<ReceiptOrderSettings> { co_return ReceiptOrderSettings{}; };
-    s.context = [this]() -> QCoro::Task<ReceiptContext> { co_return context(); };
+    ReceiptPayment::Services s = receiptServices();
     args.orderId = QStringLiteral("700");
     return ReceiptPayment(std::move(s), std::move(args));
   }
