@@ -9,7 +9,12 @@
 // neither watched nor stopped.
 class PrintBridgeLauncher {
  public:
+#ifdef Q_OS_WIN
   static constexpr char kExecutableName[] = "prVelmarPrintServer.exe";
+#else
+  // Built beside the terminal from src/platform/print_bridge/bridge.
+  static constexpr char kExecutableName[] = "velmar-print-bridge";
+#endif
 
   virtual ~PrintBridgeLauncher() = default;
 
