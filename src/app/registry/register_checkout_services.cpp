@@ -2,6 +2,7 @@
 
 #include "app/registry/checkout_session.h"
 #include "app/registry/order_engine_session.h"
+#include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
 #include "core/errors/exceptions.h"
 #include "domain/checkout/checkout_order_changes.h"
@@ -22,20 +23,29 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
+#include "hardware/printing/receipts/receipt_payment.h"
 
 namespace {
 
-// The printed documents that are not wired into the terminal yet: each
-// answers "not available" instead of pretending that it was printed.
-class UnavailableCheckoutPrinting : public CheckoutPrinting {
+// The checkout's documents: receipts go to the bill printers; the kitchen
+// ticket is not wired into the checkout yet and answers "not available"
+// instead of pretending that it was printed.
+class CheckoutDocuments : public CheckoutPrinting {
  public:
   QCoro::Task<> kitchenTicket(QString) override {
     unavailable("kitchenTicket");
     co_return;
   }
-  QCoro::Task<> paymentReceipt(PaymentReceiptRequest) override {
-    unavailable("paymentReceipt");
-    co_return;
+  QCoro::Task<> paymentReceipt(PaymentReceiptRequest request) override {
+    ReceiptPaymentArgs args;
+    args.orderId = request.orderId;
+    args.isCopy = request.isCopy;
+    args.isBill = request.isBill;
+    args.printEachPayment = request.receiptPerPayment;
+    args.payment = request.payment;
+    args.splitCheck = request.splitCheck;
+    std::shared_ptr<ReceiptPayment> receipt = sl<ReceiptPaymentFactory>()->make(args);
+    co_await receipt->handle();
   }
 
  private:
@@ -82,7 +92,7 @@ NewOrderCheckoutDependencies checkoutDependencies() {
   d.session = std::make_shared<AppCheckoutSession>();
   d.rights = sl<OrderRightsGate>();
   d.customerScreen = std::make_shared<SocketCustomerScreen>();
-  d.printing = std::make_shared<UnavailableCheckoutPrinting>();
+  d.printing = std::make_shared<CheckoutDocuments>();
   d.auditRows = sl<OrderReasonsWriter>();
   return d;
 }

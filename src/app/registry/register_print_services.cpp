@@ -162,6 +162,9 @@ void registerPrintServices(ServiceRegistry& r) {
       []() { return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency()); });
   r.registerSingleton(std::make_shared<PrintingQueueFactory>());
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
+  r.registerSingleton(std::make_shared<ReportCloseBatchFactory>());
+  r.registerSingleton(std::make_shared<ReceiptPaymentFactory>());
+  r.registerSingleton(std::make_shared<ReportRemoteKassaFactory>());
   r.registerFactory<OpenCashDrawer>([]() {
     return std::make_shared<OpenCashDrawer>(sl<GetLocalDefaultPrinters>(),
                                             [] { return sl<PrintingQueueFactory>()->make(); });

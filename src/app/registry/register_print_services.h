@@ -10,10 +10,18 @@ void registerPrintServices(ServiceRegistry& r);
 
 #include <memory>
 
+#include "core/json/json_fwd.h"
 #include "hardware/printer/printer.h"
 
+class BatchReportDialog;
 class PrintingQueue;
 class ReceiptKitchen;
+class ReportCloseBatch;
+class ReceiptPayment;
+class ReportRemoteKassa;
+enum class AppFiscalName;
+struct ReceiptPaymentArgs;
+enum class AppTerminalTypeProvider;
 
 #include "display/printouts/printouts_bloc.h"
 
@@ -33,4 +41,24 @@ class PrintingQueueFactory {
 class ReceiptKitchenFactory {
  public:
   std::shared_ptr<ReceiptKitchen> make(const QString& orderId) const;
+};
+
+// The report of a closed or queried card batch; `dialog` is the screen's
+// preview, none to mail the report without showing it.
+class ReportCloseBatchFactory {
+ public:
+  std::shared_ptr<ReportCloseBatch> make(const Json& batchData, AppTerminalTypeProvider provider, bool isBatchInfo,
+                                         std::shared_ptr<BatchReportDialog> dialog = nullptr) const;
+};
+
+// The guest check or payment receipt of an order.
+class ReceiptPaymentFactory {
+ public:
+  std::shared_ptr<ReceiptPayment> make(const ReceiptPaymentArgs& args) const;
+};
+
+// The X or Z report a cash-register service answered, for the bill printers.
+class ReportRemoteKassaFactory {
+ public:
+  std::shared_ptr<ReportRemoteKassa> make(AppFiscalName service, const Json& report) const;
 };

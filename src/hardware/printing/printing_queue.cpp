@@ -9,6 +9,8 @@
 #include "domain/usecases/settings/get_local_print_queue_config.h"
 #include "hardware/printer/print_queue_lines.h"
 #include "hardware/printer/printer_status.h"
+#include "hardware/printer/printing_web_view.h"
+#include "hardware/printer/templates.h"
 #include "hardware/printing/get_remote_print_queue.h"
 
 namespace {
@@ -18,6 +20,19 @@ constexpr qint64 kPauseAfterJobMs = 1000;
 constexpr qint64 kProblemStatusMs = 5000;
 
 }  // namespace
+
+QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView, TemplateType type,
+                            Json data, QString printerName) {
+  const QString page = co_await templates.receiptHtml(type, data);
+  auto picture = co_await webView.picture(page, printerName);
+  if (auto* bytes = std::get_if<QByteArray>(&picture)) {
+    args.picture = *bytes;
+    co_return;
+  }
+  const PrinterStatus status = std::get<PrinterStatus>(picture);
+  postPrinterStatus(status, kProblemStatusMs);
+  args.failedResult = printerStatusMessage(status.statusType);
+}
 
 PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy) : services_(std::move(services)), busy_(busy) {
   if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});

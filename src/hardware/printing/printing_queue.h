@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/clock.h"
+#include "core/json/json_fwd.h"
 #include "data/models/print_queue.h"
 #include "data/models/s_printer.h"
 #include "hardware/printer/print_busy_flag.h"
@@ -18,6 +19,8 @@
 #include "hardware/printer/template_type.h"
 
 class DevicesRepository;
+class PrintingWebView;
+class Templates;
 class GetLocalPrintQueueConfig;
 class GetRemotePrintQueue;
 class SearchRemoteOrders;
@@ -37,6 +40,12 @@ struct PrintJobArgs {
   // printouts screen instead of vanishing.
   std::optional<QString> failedResult;
 };
+
+// Fills `args` with the picture of a document for a printer of print type
+// image, or, when none could be made, with the failure to record (shown on
+// the bottom bar).
+QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView, TemplateType type,
+                            Json data, QString printerName);
 
 // Stores every printed document and drawer opening as a job of the server's
 // print queue and prints it at once when this workplace prints its own

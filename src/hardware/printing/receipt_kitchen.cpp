@@ -141,15 +141,8 @@ QCoro::Task<bool> ReceiptKitchen::queueTicket(const SPrinter& printer, const Jso
   PrintJobArgs args;
   args.documentNumber = order_ && order_->dOrder.idout ? *order_->dOrder.idout : QString();
   if (printer.printTypeValue == AppPrintType::image) {
-    const QString page = co_await services_.templates->receiptHtml(TemplateType::kitchenReceipt, data);
-    auto picture = co_await services_.webView->picture(page, printer.name);
-    if (auto* bytes = std::get_if<QByteArray>(&picture)) {
-      args.picture = *bytes;
-    } else {
-      const PrinterStatus status = std::get<PrinterStatus>(picture);
-      postPrinterStatus(status, 5000);
-      args.failedResult = printerStatusMessage(status.statusType);
-    }
+    co_await renderPicture(args, *services_.templates, *services_.webView, TemplateType::kitchenReceipt, data,
+                           printer.name);
   } else {
     args.sourceTxt = co_await services_.templates->receiptText(data, printer, TemplateType::kitchenReceipt,
                                                                printer.lineWidth);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "core/json/json.h"
+#include "core/utils/terminal_provider.h"
+#include "data/models/s_automated_point.h"
+
+// The document map of a card-batch report: the rows of the provider's batch
+// answer ("content"."data"), its per-transaction rows ("content"."transaction")
+// and the venue's header.
+struct CloseBatchReportData {
+  Json batchData = Json::object();
+  AppTerminalTypeProvider provider = AppTerminalTypeProvider::none;
+  std::optional<SAutomatedPoint> salesPoint;
+  // True for a batch-information request, false for a batch close.
+  bool isBatchInfo = false;
+  // The venue address as printed, and the terminal's date and time patterns
+  // (ICU syntax) for the moments a provider sends as digits.
+  QString address;
+  QString dateFormat = QStringLiteral("MM/dd/yyyy");
+  QString timeFormat = QStringLiteral("hh:mm a");
+
+  Json toJson() const;
+  // The summary rows alone; empty for a provider whose answer has none.
+  Json dataRows() const;
+};

@@ -1,0 +1,492 @@
+#include "hardware/printing/receipts/payment_receipt_data.h"
+
+#include <QUrl>
+
+#include <cmath>
+
+#include "core/formats/icu_date_format.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
+#include "hardware/printing/receipts/payment_data_parse.h"
+
+namespace {
+
+enum class Kind { wholeOrder, split, seat };
+
+double r(double amount) { return DecimalExtension::correct(amount); }
+
+QString money(double amount) { return DecimalExtension::correctWithMark(amount); }
+
+// Empty for a zero or negative amount, so the template leaves its row out.
+QString printerPrice(double amount) {
+  const QString plain = DecimalExtension::correctWithString(amount);
+  if (amount < 0 || plain.isEmpty() || plain.toDouble() == 0) return QString();
+  return money(amount);
+}
+
+double numberOf(const QString& text) { return json::toDouble(text.trimmed(), 0); }
+
+// The share `part / whole` of `amount`; 0 when there is no whole to divide by.
+double share(double amount, double part, double whole) {
+  if (whole == 0) return 0;
+  const double value = amount * part / whole;
+  return std::isfinite(value) ? value : 0;
+}
+
+Json textOrNull(const std::optional<QString>& text) { return text ? Json(json::utf8(*text)) : Json(); }
+
+}  // namespace
+
+QString PaymentReceiptData::paymentTypeName(const QString& id) const {
+  for (const STypesPayment& type : typesOfPayment) {
+    if (type.id == id) return type.name;
+  }
+  return QString();
+}
+
+std::optional<PaymentSplitData> PaymentReceiptData::splitData() const {
+  if (payment && payment->label && !payment->label->isEmpty()) {
+    const std::optional<SplitLabel> label = SplitCheck::encodeLabel(payment->label);
+    if (!label) return std::nullopt;
+    const int colon = label->payment.indexOf(QLatin1Char(':'));
+    if (colon < 0) throw std::invalid_argument("split payment without amount");
+    PaymentSplitData d;
+    d.paymentLabel = QStringLiteral("Check ") + label->currentNumber + QStringLiteral(" of ") + label->maxNumber;
+    d.splitType = label->splitType;
+    d.currentNumber = label->currentNumber;
+    d.payment = numberOf(label->payment.mid(colon + 1));
+    d.partially = numberOf(label->partially);
+    d.remaining = r(numberOf(label->remaining));
+    d.subtotal = numberOf(label->subtotal);
+    return d;
+  }
+  if (payment && payment->label) return std::nullopt;
+  const bool splitOrder = std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [](const RTableDetail& d) {
+    return d.key_name == QLatin1String("split_order_by_seats") || d.key_name == QLatin1String("split_order_by_count");
+  });
+  if (!splitOrder || !splitCheck) return std::nullopt;
+  PaymentSplitData d;
+  d.paymentLabel = splitCheck->name;
+  d.splitType = splitCheck->splitType;
+  d.currentNumber = NewOrderCheckoutBlocInterface::extractCurrentNumber(splitCheck->name);
+  d.payment = splitCheck->cardTotal;
+  d.cashPayment = splitCheck->cashTotal;
+  d.partially = splitCheck->paid;
+  d.remaining = splitCheck->remaining;
+  d.subtotal = splitCheck->subtotal;
+  return d;
+}
+
+Json PaymentReceiptData::getTipsSuggestions(double base, bool isPayment) const {
+  Json rows = Json::array();
+  for (STip tip : tips) {
+    if (isPayment && tip.percent < 0) {
+      tip.totalSum = QStringLiteral("______");
+      Json row = tip.toJsonForPrint(base);
+      row["sum"] = "______";
+      rows.push_back(row);
+      continue;
+    }
+    if (!isPayment && tip.percent <= 0) continue;
+    const double amount = tip.percent / 100 * base;
+    tip.totalSum = DecimalExtension::correctWithString(amount);
+    rows.push_back(tip.toJsonForPrint(base));
+  }
+  return rows;
+}
+
+QCoro::Task<Json> PaymentReceiptData::toJson() {
+  AppLocalizations& l10n = AppLocalizations::instance();
+  DOrder& header = order.dOrder;
+  const QDateTime now = context.now.isValid() ? context.now : QDateTime::currentDateTime();
+  const IcuDateFormat dateFormat(context.dateFormat);
+  const IcuDateFormat timeFormat(context.timeFormat.isEmpty() ? QStringLiteral("hh:mm a") : context.timeFormat);
+
+  // Order totals, rewriting the header.
+  std::optional<RTableDetail> autogratuity;
+  for (const RTableDetail& d : order.rTableDetails) {
+    if (d.key_name == QLatin1String("change_autogratuity_tax") && d.mark_deleted == QLatin1String("0")) {
+      autogratuity = d;
+      break;
+    }
+  }
+  OrderCalcArgs totalsArgs;
+  totalsArgs.tOrders = &order.tOrders;
+  totalsArgs.autogratuityDetails = autogratuity;
+  const CalculateOrderModel totals = co_await orderMath->calc(header, totalsArgs);
+  const double orderTotal = header.totalsum;
+
+  const std::optional<PaymentSplitData> split = splitData();
+
+  // Cash totals on a copy.
+  double discountRowsSum = 0;
+  for (const TOrderDiscounts& d : order.tOrderDiscounts) {
+    if (d.discount_id == QLatin1String("-1") && d.mark_deleted == QLatin1String("0"))
+      discountRowsSum = r(discountRowsSum + r(d.discount_amount));
+  }
+  double cashPaid = 0;
+  for (const TOrderPriceType& p : order.tOrderPriceTypes) {
+    if (p.pricetypeid.value_or(QString()) == context.cashPaymentTypeId) cashPaid = r(cashPaid + p.sum.value_or(0));
+  }
+  DOrder cashHeader = DOrder::copy(header);
+  std::vector<TOrder> lineCopies;
+  for (const TOrder& line : order.tOrders) lineCopies.push_back(TOrder::copy(line));
+  std::vector<TOrder> nested = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(lineCopies);
+  OrderCalcArgs cashArgs;
+  cashArgs.tOrders = &nested;
+  cashArgs.calcCashDiscount = true;
+  cashArgs.applyCashDiscount = true;
+  cashArgs.cashDiscountPaid = discountRowsSum;
+  if (cashPaid > 0) cashArgs.cashFromClient = cashPaid;
+  cashArgs.autogratuityDetails = autogratuity;
+  const CalculateOrderModel cash = co_await orderMath->calc(cashHeader, cashArgs);
+  const double cashTotal = cashHeader.totalsum;
+  const double cashDiscount = cashHeader.cashDiscountSum;
+  const double fee = cash.paymentFeeSum;
+  const double feeCashShare = cash.paymentFeeCashShare;
+
+  // Common figures.
+  const bool hasPayment = payment.has_value();
+  const double paymentSum = hasPayment ? payment->sum.value_or(0) : 0;
+  const double tip = hasPayment ? payment->tip_amount.value_or(0) : 0;
+  const bool sameTendered = !hasPayment || (!payment->sum_client && !payment->sum) ||
+                            r(payment->sum_client.value_or(0)) == r(paymentSum);
+  const double tendered = sameTendered ? 0 : payment->sum_client.value_or(0);
+  const bool negativePayment = hasPayment && paymentSum < 0;
+  double allTendered = 0;
+  double allPaid = 0;
+  for (const TOrderPriceType& p : order.tOrderPriceTypes) {
+    allTendered += p.sum_client.value_or(0);
+    allPaid += p.sum.value_or(0);
+  }
+  double checkDiscountRows = 0;
+  double paymentDiscountFee = 0;
+  double orderDiscountShares = 0;
+  if (split) {
+    for (const TOrderDiscounts& d : order.tOrderDiscounts) {
+      if (d.discount_id == QLatin1String("-1") && d.mark_deleted == QLatin1String("0") &&
+          d.comment == split->paymentLabel)
+        checkDiscountRows = r(checkDiscountRows + d.discount_amount);
+    }
+    const QString discountId = hasPayment ? payment->discount_id.value_or(QString()) : QString();
+    for (const TOrderTax& t : order.tOrderTaxes) {
+      if (!discountId.isEmpty() && t.id == discountId) paymentDiscountFee += t.fee_amount;
+    }
+    const double s = r(split->subtotal);
+    if (cashHeader.discountpercent != 0)
+      orderDiscountShares = r(orderDiscountShares + r(share(cash.orderDiscountPercentSum, s, cashHeader.subtotal)));
+    if (cashHeader.discountamount != 0)
+      orderDiscountShares = r(orderDiscountShares + r(share(cashHeader.discountamount, s, cashHeader.subtotal)));
+  }
+
+  // Figures by kind.
+  const Kind kind = !split                                    ? Kind::wholeOrder
+                    : split->splitType == QLatin1String("Seat")  ? Kind::seat
+                    : split->splitType == QLatin1String("Split") ? Kind::split
+                                                                 : Kind::wholeOrder;
+  const bool pricesDiffer = split && r(split->payment) != r(split->cashPayment);
+  const bool cashRules = cashDiscount > 0 || fee != 0;
+  double total = orderTotal, cardTotal = 0, cashTotalShown = 0, change = 0, discount = 0, cashDiscountShown = 0;
+  double discountRows = 0, paid = 0, remaining = 0, tipBase = 0;
+  if (kind == Kind::wholeOrder) {
+    cardTotal = cashRules ? orderTotal : 0;
+    cashTotalShown = cashDiscount > 0 ? cashTotal : fee != 0 ? cashTotal - fee + feeCashShare : 0;
+    change = cashRules ? r(allTendered - cashTotal) : r(allTendered - allPaid);
+    discount = cashDiscount != 0 ? 0 : header.discountsum;
+    cashDiscountShown = cashDiscount;
+    discountRows = discountRowsSum;
+    paid = allPaid;
+    remaining = total - allPaid - feeCashShare;
+    tipBase = hasPayment ? paymentSum : orderTotal;
+  } else {
+    const double checkTotal = split->payment + split->partially;
+    const bool seatWithCashDiscount = kind == Kind::seat && cashDiscount > 0;
+    total = seatWithCashDiscount ? 0 : checkTotal;
+    cardTotal = seatWithCashDiscount ? 0 : pricesDiffer ? checkTotal : 0;
+    cashTotalShown = seatWithCashDiscount ? 0 : pricesDiffer ? split->cashPayment + split->partially : 0;
+    double checkTendered = tendered;
+    if (kind == Kind::seat) {
+      checkTendered = 0;
+      for (const TOrderPriceType& p : order.tOrderPriceTypes) {
+        const std::optional<SplitLabel> label = SplitCheck::encodeLabel(p.label);
+        if (label && label->currentNumber == split->currentNumber) checkTendered += p.sum_client.value_or(0);
+      }
+    }
+    const double allOrCheck = kind == Kind::seat ? checkTendered : allTendered;
+    change = cashTotalShown > 0 ? r(allOrCheck - cashTotalShown) : r(checkTendered - split->payment);
+    discount = r(checkDiscountRows + orderDiscountShares);
+    paid = paymentSum + split->partially;
+    remaining = r(split->remaining + paymentDiscountFee - paymentSum - discount);
+    tipBase = hasPayment ? paymentSum : checkTotal;
+  }
+  if (hasPayment) change = r(payment->sum_client.value_or(0) - paymentSum);
+
+  const bool isFullyPaid = paid != 0 && tip != 0;
+  const bool isRemaining = paid > 0 && r(remaining) > 0;
+  const double totalPaid = paid > 0 ? paid + tip : 0;
+  double subtotal = r(total + discount + discountRows);
+
+  // Listed taxes and fees.
+  std::vector<std::pair<QString, double>> listed;
+  auto put = [&](const QString& name, double amount) {
+    for (auto& entry : listed) {
+      if (entry.first == name) {
+        entry.second = amount;
+        return;
+      }
+    }
+    listed.emplace_back(name, amount);
+  };
+  const int checks = split ? NewOrderCheckoutBlocInterface::extractMaxNumber(split->paymentLabel) : 0;
+  const double checkAmount = !split ? 0
+                             : splitCheck ? r(splitCheck->cashTotal + splitCheck->priceDifference + splitCheck->paid)
+                                          : r(split->payment + split->partially);
+  auto scaled = [&](double amount) {
+    if (kind == Kind::seat) return r(share(amount, checkAmount, orderTotal));
+    if (kind == Kind::split) return checks > 0 ? r(amount / checks) : 0.0;
+    return amount;
+  };
+  for (const auto& [name, amount] : totals.includedTaxes) put(name, scaled(amount));
+  for (const auto& [name, amount] : totals.includedFees) put(name, scaled(amount));
+  if (fee != 0) {
+    const QString feeName = cashHeader.feeSumTitle.value_or(QString()) + QStringLiteral(" (") +
+                            json::doubleText(cash.paymentFeePercent) + QStringLiteral("%)");
+    if (kind == Kind::seat) subtotal = r(checkAmount + discount + discountRows);
+    put(feeName, scaled(fee));
+  }
+  Json includedTaxes = Json::object();
+  for (const auto& [name, amount] : listed) {
+    subtotal -= amount;
+    if (r(amount) <= 0) continue;
+    includedTaxes[json::utf8(name)] = json::utf8(money(amount));
+  }
+  subtotal = r(subtotal);
+
+  // Cash discount line.
+  double svc = 0;
+  const QString feeTaxId = header.taxesandfeesid.value_or(QString());
+  for (const TOrderTax& t : order.tOrderTaxes) {
+    if (t.mark_deleted != QLatin1String("1") && !feeTaxId.isEmpty() && t.tax_id == feeTaxId && t.fee_amount < 0)
+      svc += t.fee_amount;
+  }
+  svc = r(svc);
+
+  // Second currency.
+  std::optional<QString> secondTotal;
+  if (context.secondCurrency) {
+    const Json setting = json::parseOrNull(*context.secondCurrency);
+    const QString symbol = setting.is_object() && setting.contains("symbol") ? json::text(setting, "symbol") : QString();
+    const double ratio = setting.is_object() && setting.contains("ratio") ? json::toDouble(json::text(setting, "ratio")) : 0;
+    const double amount = ratio * total;
+    if (!symbol.isEmpty() && symbol != QLatin1String("null") && r(amount) > 0)
+      secondTotal = DecimalExtension::correctWithMark(amount, symbol);
+  }
+
+  // Payment-data blocks.
+  Json terminalBlock = Json::object();
+  Json fiscalBlock = Json::object();
+  std::optional<QString> qrData;
+  if (!order.tOrderPriceTypes.empty() && hasPayment && payment->payment_data && !payment->payment_data->isEmpty()) {
+    const Json data = Json::parse(json::utf8(*payment->payment_data));
+    terminalBlock = PaymentDataParse::toJsonTerminal(data, negativePayment);
+    const Json fiscal = data.is_object() && data.contains("fiscal") ? data["fiscal"] : Json();
+    fiscalBlock = PaymentDataParse::toJsonFiscal(fiscal);
+    qrData = PaymentDataParse::getQrData(fiscal);
+  }
+
+  // Flags of the tip and signature blocks.
+  const bool isCashPayment = hasPayment && salesPoint && salesPoint->cashid == payment->pricetypeid.value_or(QString());
+  bool tipsSuggestions = orderSettings.printTipsSuggestion;
+  if (hasPayment) {
+    bool presetAllows = true;
+    if (context.tipById) {
+      const std::optional<STip> preset = co_await context.tipById(payment->tip_id.value_or(QString()));
+      presetAllows = !preset || preset->percent != 0;
+    }
+    tipsSuggestions = totalPaid != 0 && tip == 0 && !isKiosk && !isCashPayment && !negativePayment && !isBill &&
+                      orderSettings.printTipsSuggestion && presetAllows;
+  }
+  const bool signature = !order.tOrderPriceTypes.empty() && !isKiosk && !isCashPayment && !negativePayment &&
+                         !isBill && orderSettings.tipAsk && orderSettings.tipAskSignature;
+
+  // Texts.
+  const QString operation =
+      hasPayment ? PriceTypeOperations::label(payment->operation_type.value_or(PriceTypeOperation::sale))
+                       .replace(QLatin1Char('|'), QLatin1Char(' '))
+                 : QString();
+  QString noteOrder;
+  if (context.lines.printNotes || header.order_type == DOrderType::delivery ||
+      header.order_type == DOrderType::pickUp)
+    noteOrder = QString(header.note).replace(QStringLiteral("; "), QStringLiteral("\n"));
+
+  Json centerItems = Json::array();
+  if (split || splitCheck) {
+    std::vector<TOrder> shared;
+    for (const TOrder& line : order.tOrders) {
+      if (line.label == QLatin1String("center")) shared.push_back(TOrder::copy(line));
+    }
+    if (context.lines.groupItems) shared = groupingItems(shared);
+    centerItems = itemsToJson(shared);
+  }
+  std::vector<TOrder> own = localItems(order.tOrders, split);
+  if (context.lines.groupItems) own = groupingItems(own);
+  const Json items = itemsToJson(own);
+
+  QDateTime created = QDateTime::fromString(header.creationdt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!created.isValid()) created = QDateTime::fromString(header.creationdt, Qt::ISODate);
+  if (!created.isValid()) created = now;
+
+  QString customer;
+  if (client && !(salesPoint && client->id == salesPoint->cashclientid)) customer = client->name;
+  QString logo;
+  if (salesPoint && !salesPoint->logo_image_url.isEmpty())
+    logo = QUrl(salesPoint->logo_image_url).path().section(QLatin1Char('/'), -1);
+
+  Json paymentItem = Json::array();
+  if (hasPayment) {
+    Json row{{"name", json::utf8(paymentTypeName(payment->pricetypeid.value_or(QStringLiteral("0"))))}};
+    if (payment->sum) row["sum"] = json::utf8(money(*payment->sum));
+    paymentItem.push_back(row);
+  }
+
+  Json c = Json::object();
+  c["logoFileName"] = json::utf8(logo);
+  c["companyName"] = json::utf8(salesPoint && !salesPoint->nameForPrint.isEmpty()
+                                    ? salesPoint->nameForPrint
+                                    : l10n.text(u"printingPaymentRecieptNoName"));
+  c["phone"] = salesPoint ? Json(json::utf8(salesPoint->phone)) : Json();
+  c["address"] = json::utf8(context.address);
+  c["note"] = json::utf8(operation);
+  c["noteOrder"] = json::utf8(noteOrder);
+  c["orderId"] = json::utf8(l10n.text(isBill ? u"printingPaymentRecieptInvoice" : u"printingPaymentRecieptOrder") +
+                            QLatin1Char(' ') + header.idout.value_or(QStringLiteral("No idout")));
+  c["paymentLabel"] = split ? Json(json::utf8(split->paymentLabel)) : Json();
+  c["employee"] = textOrNull(context.employeeName);
+  c["orderType"] = json::utf8(context.orderTypeName ? context.orderTypeName(header.order_type) : QString());
+  c["customer"] = json::utf8(customer);
+  c["customerAddress"] = json::utf8(order.dOrderDelivery ? order.dOrderDelivery->adress.value_or(QString()) : QString());
+  c["customerPhone"] = json::utf8(order.dOrderDelivery ? order.dOrderDelivery->tel.value_or(QString()) : QString());
+  c["tableName"] = textOrNull(tableName);
+  c["createdDate"] = json::utf8(dateFormat.format(created));
+  c["createdTime"] = json::utf8(timeFormat.format(created));
+  c["tendedSum"] = json::utf8(money(tendered));
+  c["showTendedSum"] = tendered > 0;
+  c["changeSum"] = json::utf8(printerPrice(change));
+  c["showChangeSum"] = change > 0 && !negativePayment;
+  c["items"] = items;
+  c["isBill"] = isBill;
+  c["svc"] = json::utf8(money(svc));
+  c["showsvc"] = svc != 0;
+  c["feeSum"] = json::utf8(printerPrice(0));
+  c["subtotal"] = json::utf8(money(subtotal));
+  c["showDiscountSum"] = discount > 0;
+  c["discountSum"] = json::utf8(money(discount));
+  c["cashDiscountSum"] = json::utf8(printerPrice(cashDiscountShown));
+  c["showCashDiscount"] = cashDiscountShown > 0;
+  c["serviceSum"] = json::utf8(printerPrice(header.servicesum));
+  c["showTaxExempt"] = std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [](const RTableDetail& d) {
+    return d.key_name == QLatin1String("tax_exempt") && d.mark_deleted == QLatin1String("0") && !d.key_value.isEmpty();
+  });
+  c["isCopy"] = isCopy;
+  c["showSubtotal"] = true;
+  c["totalSum"] = r(total) > 0 ? Json(json::utf8(money(total))) : Json();
+  c["totalSumSecondCurrency"] = textOrNull(secondTotal);
+  c["totalSumCard"] = r(cardTotal) > 0 && isBill ? Json(json::utf8(money(cardTotal))) : Json();
+  c["totalSumCash"] = r(cashTotalShown) > 0 && isBill ? Json(json::utf8(money(cashTotalShown))) : Json();
+  c["taxSum"] = 0;
+  c["isFullyPaid"] = isFullyPaid;
+  c["fullyPaid"] = json::utf8(money(paid));
+  c["isRemainingBalance"] = isRemaining;
+  c["remainingBalance"] = json::utf8(money(remaining));
+  c["totalPaid"] = json::utf8(money(totalPaid));
+  c["includedTaxSum"] = 0;
+  c["notIncludedTaxSum"] = 0;
+  c["isTotalPaid"] = totalPaid != 0;
+  c["isTaxes"] = !header.includedTaxes.empty();
+  c["isIncludedTaxes"] = !includedTaxes.empty();
+  c["includedTaxes"] = includedTaxes;
+  c["isNotIncludedTaxes"] = false;
+  c["notIncludedTaxes"] = 0.0;
+  c["paymentItem"] = paymentItem;
+  c["tipsSum"] = json::utf8(money(tip));
+  c["showTipsSum"] = tip > 0;
+  c["isCenterItems"] = !centerItems.empty();
+  c["centerItems"] = centerItems;
+  c["tipsSuggestions"] = getTipsSuggestions(tipBase, hasPayment);
+  c["isTipsSuggestions"] = tipsSuggestions;
+  c["isSignature"] = signature;
+  c["showPaidSum"] = order.tOrderPriceTypes.size() >= 2;
+  const bool cashFromPayment = !order.tOrderPriceTypes.empty() && hasPayment && payment->sum;
+  c["totalCash"] = json::utf8(cashFromPayment ? printerPrice(*payment->sum) : QString());
+  c["isPaymentDataTerminal"] = !terminalBlock.empty();
+  c["paymentDataTerminal"] = terminalBlock;
+  c["isPaymentDataFiscal"] = !fiscalBlock.empty();
+  c["paymentDataFiscal"] = fiscalBlock;
+  c["isFiscal"] = qrData.has_value();
+  c["qrData"] = textOrNull(qrData);
+  c["qrImage"] = qrData && context.qrImage ? Json(json::utf8(context.qrImage(*qrData))) : Json();
+  c["lastBuild"] = json::utf8(context.lastBuild);
+  c["printedDate"] = json::utf8(dateFormat.format(now));
+  c["printedTime"] = json::utf8(timeFormat.format(now));
+
+  const bool check = kind != Kind::wholeOrder;
+  QString discountTitle = l10n.text(u"printingPaymentRecieptDiscountTitle");
+  for (const TOrderDiscounts& d : order.tOrderDiscounts) {
+    if (d.mark_deleted == QLatin1String("1") || d.discount_id == QLatin1String("-1")) continue;
+    if (!d.comment.isEmpty()) discountTitle += QLatin1Char(' ') + d.comment + QLatin1Char(' ');
+    break;
+  }
+  if (header.discountpercent != 0)
+    discountTitle += QLatin1Char('(') + json::doubleText(header.discountpercent) + QStringLiteral(")%");
+
+  Json l = Json::object();
+  auto text = [&](const char16_t* key) { return json::utf8(l10n.text(key)); };
+  l["employee"] = text(u"printingPaymentRecieptEmployee");
+  l["orderType"] = text(u"printingPaymentRecieptOrderType");
+  l["customer"] = text(u"printingPaymentRecieptCustomer");
+  l["customerAddress"] = text(u"printingPaymentRecieptCustomerAddress");
+  l["customerPhone"] = text(u"printingPaymentRecieptCustomerPhone");
+  l["dateTitle"] = text(u"printingPaymentRecieptDate");
+  l["table"] = text(u"printingPaymentRecieptTable");
+  l["changeTitle"] = text(u"printingPaymentRecieptChange");
+  l["tendedTitle"] = text(u"printingPaymentRecieptTended");
+  l["recieptTitle"] = text(u"printingPaymentRecieptTitle");
+  l["createdDateTitle"] = text(u"printingPaymentRecieptCreatedDate");
+  l["createdTimeTitle"] = text(u"printingPaymentRecieptCreatedTime");
+  l["printedDateTitle"] = text(u"printingPaymentRecieptPrintedDate");
+  l["printedTimeTitle"] = text(u"printingPaymentRecieptPrintedTime");
+  l["itemsOrdered"] = text(u"printingPaymentRecieptItemsOrdered");
+  l["itemsAmount"] = text(u"printingPaymentRecieptItemsAmount");
+  l["itemsSum"] = text(u"printingPaymentRecieptItemsSum");
+  l["sharedItems"] = text(u"printingPaymentRecieptSharedItems");
+  l["totalSumTitle"] = text(check ? u"printingPaymentRecieptSplitTotal" : u"printingPaymentRecieptTotalSumTitle");
+  l["totalSumCardTitle"] = text(u"printingPaymentRecieptTotalSumCardTitle");
+  l["svcDiscountName"] = text(u"orderOrderCheckoutScreenAmountCashDiscount");
+  l["totalSumCashTitle"] = text(u"printingPaymentRecieptTotalSumCashTitle");
+  l["totalPaidTitle"] = text(u"printingPaymentRecieptTotalPaidTitle");
+  l["remainingBalanceTitle"] = text(u"printingPaymentRecieptRemainingBalance");
+  l["fullyPaidTitle"] = text(u"printingPaymentRecieptFullyPaidTitle");
+  l["subtotalTitle"] = text(check ? u"printingPaymentRecieptSplitSubtotal" : u"printingPaymentRecieptSubtotalTitle");
+  l["discountSumTitle"] = json::utf8(discountTitle);
+  l["cashDiscountSumTitle"] = json::utf8(header.cashDiscountSumTitle);
+  l["gratuityTitle"] = text(u"printingPaymentRecieptGratuityTitle");
+  l["taxExemptTitle"] = text(u"printingPaymentRecieptTaxExemptTitle");
+  l["taxExemptApplied"] = text(u"printingPaymentRecieptTaxExemptApplied");
+  l["taxTitle"] = text(u"printingPaymentRecieptTaxTitle");
+  l["copyTitle"] = isCopy ? text(u"printingPaymentRecieptIsCopy") : std::string();
+  l["includedTaxesTitle"] = text(u"printingPaymentRecieptIncludedTaxesTitle");
+  l["addedTaxesTitle"] = text(u"printingPaymentRecieptAddedTaxesTitle");
+  l["paymentDataTitle"] = text(u"printingPaymentRecieptIsPaymentDataInfo");
+  l["tipsTitle"] = text(u"printingPaymentRecieptTipsTitle");
+  l["tipsName"] = text(u"printingPaymentRecieptTipsName");
+  l["tipsSumName"] = text(u"printingPaymentRecieptTipsSumName");
+  l["signature"] = signature ? std::string("signature captured") : text(u"printingPaymentRecieptSignature");
+  l["is_signature"] = hasPayment;
+  l["totalCashTitle"] = text(u"printingPaymentRecieptTotalCashTitle");
+  l["svcTitle"] = text(u"printingPaymentRecieptSvcTitle");
+  l["feeSumTitle"] = json::utf8(header.feeSumTitle.value_or(QStringLiteral("fee")));
+  l["license"] = "Velmar365";
+  co_return Json{{"content", c}, {"labels", l}};
+}

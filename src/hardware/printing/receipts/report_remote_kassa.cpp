@@ -1,0 +1,42 @@
+#include "hardware/printing/receipts/report_remote_kassa.h"
+
+#include "core/errors/logged.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "hardware/printer/printing_web_view.h"
+#include "hardware/printer/templates.h"
+#include "hardware/printing/printing_queue.h"
+#include "hardware/printing/receipts/fiscal_report.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("ReportRemoteKassa");
+
+}  // namespace
+
+ReportRemoteKassa::ReportRemoteKassa(Services services, AppFiscalName service, Json report)
+    : services_(std::move(services)), service_(service), report_(std::move(report)) {}
+
+QCoro::Task<> ReportRemoteKassa::handle() {
+  if (service_ == AppFiscalName::none) co_return;
+  co_await logged(kClass, QStringLiteral("handle"), [&]() { return run(); });
+}
+
+QCoro::Task<> ReportRemoteKassa::run() {
+  const std::vector<SPrinter> printers = co_await services_.defaultPrinters->handle(QStringLiteral("bill_printers"));
+  const Json data = FiscalReportData::handle(report_, service_);
+  bool mailed = false;
+  for (const SPrinter& printer : printers) {
+    PrintJobArgs args;
+    if (printer.printTypeValue == AppPrintType::image) {
+      co_await renderPicture(args, *services_.templates, *services_.webView, TemplateType::remoteKassaReport, data,
+                             printer.name);
+    } else {
+      args.sourceTxt = co_await services_.templates->receiptText(data, printer, TemplateType::remoteKassaReport,
+                                                                 printer.lineWidth);
+      args.sendEmployeeEmail = !mailed;
+      mailed = true;
+    }
+    args.documentNumber = QString();
+    co_await services_.queue()->handle(printer, TemplateType::remoteKassaReport, std::move(args));
+  }
+}

@@ -1,0 +1,40 @@
+#include "hardware/printing/reports/report_product.h"
+
+#include "core/errors/exception_utils.h"
+#include "core/errors/logged.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "hardware/printer/templates.h"
+#include "hardware/printing/reports/product_report_data.h"
+
+namespace {
+const QString kClass = QStringLiteral("ReportProduct");
+}
+
+ReportProduct::ReportProduct(ReportServices services, ProductSalesLoaded state)
+    : services_(std::move(services)), state_(std::move(state)) {}
+
+Json ReportProduct::getProductData(const ReportEnvironment& environment) const {
+  try {
+    return ProductReportData(state_, environment).toJson();
+  } catch (...) {
+    ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QStringLiteral("getProductData"));
+    return Json::object();
+  }
+}
+
+QCoro::Task<> ReportProduct::handle() {
+  co_await logged(kClass, QStringLiteral("handle"), [this]() { return run(); });
+}
+
+QCoro::Task<> ReportProduct::run() {
+  std::vector<SPrinter> printers = co_await ReportFrame::billPrinters(services_);
+  const ReportEnvironment environment = co_await services_.environment();
+  const Json report = getProductData(environment);
+  if (report.empty()) co_return;
+  Templates& templates = *services_.templates;
+  ReportFrame::Render render = [&templates, &report](const SPrinter& printer, int width) -> QCoro::Task<QStringList> {
+    co_return co_await templates.receiptText(report, printer, TemplateType::productReport, width);
+  };
+  co_await ReportFrame::queueOn(services_, std::move(printers), ReportPrinters::textOnly,
+                                TemplateType::productReport, true, render);
+}

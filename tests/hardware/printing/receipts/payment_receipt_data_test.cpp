@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "receipt_fixture.h"
+
+namespace {
+
+struct ReceiptCase {
+  const char* name;
+  std::function<void(PaymentReceiptData&)> arrange;
+  std::vector<std::pair<const char*, Json>> expected;  // JSON pointer, value (null: absent or null)
+};
+
+class PaymentReceiptDataTest : public ReceiptFixture, public ::testing::WithParamInterface<ReceiptCase> {
+ protected:
+  // An order of one 30.00 line, paid or not.
+  PaymentReceiptData base() {
+    PaymentReceiptData data;
+    data.order.dOrder.id = QStringLiteral("700");
+    data.order.dOrder.idout = QStringLiteral("77");
+    data.order.dOrder.creationdt = QStringLiteral("2026-01-15 11:30:00");
+    data.order.tOrders = {item("1", "Steak", 30)};
+    data.salesPoint = venue();
+    data.typesOfPayment = {STypesPayment{.id = "2", .name = "Card"}};
+    data.context = context();
+    data.orderMath = math();
+    return data;
+  }
+};
+
+TEST_P(PaymentReceiptDataTest, DocumentShowsTheFigures) {
+  taxType("5", "VAT", 10);
+  PaymentReceiptData data = base();
+  GetParam().arrange(data);
+  const Json map = run(data.toJson());
+  for (const auto& [pointer, expected] : GetParam().expected) {
+    const Json::json_pointer at(pointer);
+    if (expected.is_null()) {
+      EXPECT_TRUE(!map.contains(at) || map[at].is_null()) << pointer << ": " << map[at].dump();
+    } else {
+      ASSERT_TRUE(map.contains(at)) << pointer;
+      EXPECT_EQ(map[at], expected) << pointer;
+    }
+  }
+}
+
+void pay(PaymentReceiptData& d, double sum, std::optional<double> tendered) {
+  d.payment = paymentRow("p1", sum, tendered);
+  d.order.tOrderPriceTypes = {*d.payment};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PaymentReceiptDataTest,
+    ::testing::Values(
+        ReceiptCase{"tenderedAboveTheSumGivesChange", [](PaymentReceiptData& d) { pay(d, 30, 50); },
+                    {{"/content/tendedSum", "$ 50.00"},
+                     {"/content/showTendedSum", true},
+                     {"/content/changeSum", "$ 20.00"},
+                     {"/content/showChangeSum", true},
+                     {"/content/paymentItem/0/name", "Card"},
+                     {"/content/orderId", "Order # 77"},
+                     {"/content/note", "Sale"}}},
+        ReceiptCase{"tenderedEqualToTheSumIsHidden", [](PaymentReceiptData& d) { pay(d, 30, 30.001); },
+                    {{"/content/showTendedSum", false}, {"/content/showChangeSum", false}}},
+        ReceiptCase{"refundHasNoChangeAndNoTipSuggestions",
+                    [](PaymentReceiptData& d) {
+                      d.orderSettings.printTipsSuggestion = true;
+                      d.tips = {STip{.id = "1", .name = "Good", .percent = 10}};
+                      pay(d, -30, -10);
+                      d.payment->sum_client = 0;
+                    },
+                    {{"/content/showChangeSum", false},
+                     {"/content/isTipsSuggestions", false},
+                     {"/content/isSignature", false},
+                     {"/content/note", "Refund"}}},
+        ReceiptCase{"paymentWithTipPresetsSuggestsTips",
+                    [](PaymentReceiptData& d) {
+                      d.orderSettings.printTipsSuggestion = true;
+                      d.tips = {STip{.id = "1", .name = "Good", .percent = 10},
+                                STip{.id = "2", .name = "Custom", .percent = -1}};
+                      pay(d, 30, 30);
+                    },
+                    {{"/content/isTipsSuggestions", true},
+                     {"/content/tipsSuggestions/0/totalSum", "3.00"},
+                     {"/content/tipsSuggestions/0/sum", "$ 33.00"},
+                     {"/content/tipsSuggestions/1/totalSum", "______"},
+                     {"/content/tipsSuggestions/1/sum", "______"}}},
+        ReceiptCase{"billWithoutIdout",
+                    [](PaymentReceiptData& d) {
+                      d.isBill = true;
+                      d.order.dOrder.idout.reset();
+                    },
+                    {{"/content/orderId", "Order # No idout"},
+                     {"/content/paymentItem", Json::array()},
+                     {"/content/totalSum", "$ 30.00"},
+                     {"/content/note", ""}}},
+        ReceiptCase{"salesPointsCashClientIsNoCustomer",
+                    [](PaymentReceiptData& d) {
+                      d.client = SClient{.id = "900", .name = "Walk-in"};
+                    },
+                    {{"/content/customer", ""}}},
+        ReceiptCase{"namedClientIsTheCustomer",
+                    [](PaymentReceiptData& d) {
+                      d.client = SClient{.id = "5", .name = "Bob"};
+                    },
+                    {{"/content/customer", "Bob"}}},
+        ReceiptCase{"equalSplitOfThreeListsAThirdOfTheTax",
+                    [](PaymentReceiptData& d) {
+                      d.order.tOrders[0].t_order_tax = {tax("5", 10)};
+                      pay(d, 11, 11);
+                      d.payment->label = SplitCheck::decodeLabel("Split", "1", "3", "Card:11.00", "0", "22", "10");
+                      d.order.tOrderPriceTypes = {*d.payment};
+                    },
+                    {{"/content/includedTaxes/VAT (10.0%)", "$ 1.00"},
+                     {"/content/paymentLabel", "Check 1 of 3"},
+                     {"/content/totalSum", "$ 11.00"},
+                     {"/labels/totalSumTitle", "Split total"}}},
+        ReceiptCase{"wholeOrderListsItsTax",
+                    [](PaymentReceiptData& d) { d.order.tOrders[0].t_order_tax = {tax("5", 10)}; },
+                    {{"/content/includedTaxes/VAT (10.0%)", "$ 3.00"},
+                     {"/content/totalSum", "$ 33.00"},
+                     {"/content/subtotal", "$ 30.00"}}},
+        ReceiptCase{"freeOrderOnASeatCheckDividesNothingByZero",
+                    [](PaymentReceiptData& d) {
+                      d.order.tOrders = {item("1", "Water", 0)};
+                      d.order.tOrders[0].t_order_tax = {tax("5", 10)};
+                      pay(d, 0, 0);
+                      d.payment->label = SplitCheck::decodeLabel("Seat", "1", "2", "Card:0", "0", "0", "0");
+                      d.order.tOrderPriceTypes = {*d.payment};
+                    },
+                    {{"/content/includedTaxes", Json::object()},
+                     {"/content/subtotal", "$ 0.00"},
+                     {"/content/isRemainingBalance", false}}},
+        ReceiptCase{"cardDataOnlyWithLastFourDigits",
+                    [](PaymentReceiptData& d) {
+                      pay(d, 30, 30);
+                      d.payment->payment_data =
+                          QStringLiteral(R"({"valorTerminal":{"sale":{"cardNumber":"4111111111111111","rrn":"9"}},)"
+                                         R"("fiscal":{"reKassa":{"sale":{"qrCode":"https://q/1"}}}})");
+                      d.order.tOrderPriceTypes = {*d.payment};
+                    },
+                    {{"/content/paymentDataTerminal/CardNumber", "***1111"},
+                     {"/content/isFiscal", true},
+                     {"/content/qrData", "https://q/1"},
+                     {"/content/qrImage", "QRPNG"}}},
+        ReceiptCase{"copyBanner", [](PaymentReceiptData& d) { d.isCopy = true; },
+                    {{"/labels/copyTitle", "***** COPY *****"}, {"/labels/license", "Velmar365"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
