@@ -5,8 +5,8 @@
 #include <qcoro/qcorotask.h>
 
 // Starts the local print bridge, the process that the Windows printer kinds
-// talk to over HTTP. The bridge is started once, without arguments, and is
-// neither watched nor stopped.
+// talk to over HTTP. The bridge is started once and is neither watched nor
+// stopped; our own bridge is told the terminal's process id and ends with it.
 class PrintBridgeLauncher {
  public:
 #ifdef Q_OS_WIN
