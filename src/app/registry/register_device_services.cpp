@@ -26,6 +26,7 @@
 #include "domain/settings/device_utils.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer.h"
+#include "hardware/printer/printer_utils_impl_new.h"
 #include "platform/channels/local_socket_messenger.h"
 #include "platform/thermal_printer/device_node_thermal_printer.h"
 
@@ -58,9 +59,10 @@ void registerSources(ServiceRegistry& r) {
 // device nodes, and the Star and built-in printers' plug-ins in the device's
 // SDK host. The dispatch's own settings are filled in by whoever prints.
 void registerPrinterPlatform(ServiceRegistry& r) {
-  r.registerFactory<Printer::Options>([]() {
+  const auto thermal = std::make_shared<DeviceNodeThermalPrinter>();
+  r.registerSingleton(std::make_shared<PrinterUtilsImplNew>(thermal));
+  r.registerFactory<Printer::Options>([thermal]() {
     static const auto messenger = std::make_shared<LocalSocketMessenger>(QStringLiteral("velmar-vendor-sdk"));
-    static const auto thermal = std::make_shared<DeviceNodeThermalPrinter>();
     auto options = std::make_shared<Printer::Options>();
     options->messenger = messenger;
     options->thermal = thermal;

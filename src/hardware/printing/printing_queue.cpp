@@ -76,6 +76,17 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
   busy_.raise();
   postPrinterStatus({PrinterStatusType::addingPrintQueue, printer.name});
   const auto kind = printerTypeByName(printer.type);
+  if (type == TemplateType::testReceipt) {
+    // A test receipt is how a printer is tried out after setting it up: a
+    // kind that cannot fit the device is told at once instead of queued.
+    Printer checker(services_.repository, busy_, services_.printer);
+    const auto problem = co_await checker.checkCorrectSettings(kind, printer.ip);
+    if (problem) {
+      postPrinterStatus({*problem, printer.name}, kProblemStatusMs);
+      busy_.lower();
+      co_return false;
+    }
+  }
   const PrintQueueConfig config = co_await services_.config->handle();
 
   PrintQueue job;

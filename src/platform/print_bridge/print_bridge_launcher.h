@@ -5,11 +5,16 @@
 #include <qcoro/qcorotask.h>
 
 // Starts the local print bridge, the process that the Windows printer kinds
-// talk to over HTTP. The bridge is started once, without arguments, and is
-// neither watched nor stopped.
+// talk to over HTTP. The bridge is started once and is neither watched nor
+// stopped; our own bridge is told the terminal's process id and ends with it.
 class PrintBridgeLauncher {
  public:
+#ifdef Q_OS_WIN
   static constexpr char kExecutableName[] = "prVelmarPrintServer.exe";
+#else
+  // Built beside the terminal from src/platform/print_bridge/bridge.
+  static constexpr char kExecutableName[] = "velmar-print-bridge";
+#endif
 
   virtual ~PrintBridgeLauncher() = default;
 

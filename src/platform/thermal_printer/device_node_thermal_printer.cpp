@@ -1,6 +1,8 @@
 #include "platform/thermal_printer/device_node_thermal_printer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -20,10 +22,39 @@ namespace {
 
 const QString kClass = QStringLiteral("DeviceNodeThermalPrinter");
 
-void requireUsb(const ThermalPrinterDevice& device) {
-  if (device.connection == ThermalPrinterDevice::Connection::bluetoothLe) {
+void requireUsb(ThermalPrinterDevice::Connection connection, const QString& method) {
+  if (connection == ThermalPrinterDevice::Connection::bluetoothLe) {
     throw RuntimeException(QStringLiteral("Bluetooth LE printers are not available on this terminal"), kClass,
-                           QStringLiteral("connect"));
+                           method);
+  }
+}
+
+bool isCharacterDevice(const QString& path) {
+  struct stat info {};
+  return ::stat(path.toLocal8Bit().constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+QString firstLine(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(file.readLine()).trimmed();
+}
+
+// The USB device a printer node belongs to is the nearest folder above the
+// node's sysfs device that names a vendor: the interface, or for a USB
+// serial adapter its port, sits below it.
+void readUsbIds(const QString& sysRoot, const QString& sysClass, ThermalPrinterDevice& device) {
+  QString folder = QFileInfo(QDir(sysRoot).filePath(sysClass + "/" + device.name + "/device")).canonicalFilePath();
+  for (int level = 0; level < 4 && !folder.isEmpty(); ++level) {
+    const QString vendor = firstLine(folder + "/idVendor");
+    if (!vendor.isEmpty()) {
+      device.vendorId = vendor;
+      device.productId = firstLine(folder + "/idProduct");
+      return;
+    }
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent == folder) return;
+    folder = parent;
   }
 }
 
@@ -53,21 +84,50 @@ QStringList DeviceNodeThermalPrinter::defaultNodePrefixes() {
   return {QStringLiteral("/dev/usb/lp"), QStringLiteral("/dev/ttyUSB"), QStringLiteral("/dev/ttyACM")};
 }
 
-DeviceNodeThermalPrinter::DeviceNodeThermalPrinter(QStringList nodePrefixes, int writeTimeoutMs)
-    : nodePrefixes_(std::move(nodePrefixes)), writeTimeoutMs_(writeTimeoutMs) {}
+DeviceNodeThermalPrinter::DeviceNodeThermalPrinter(QStringList nodePrefixes, int writeTimeoutMs, Folders folders)
+    : nodePrefixes_(std::move(nodePrefixes)), writeTimeoutMs_(writeTimeoutMs), folders_(std::move(folders)) {}
+
+QCoro::Task<std::vector<ThermalPrinterDevice>> DeviceNodeThermalPrinter::scan(
+    ThermalPrinterDevice::Connection connection) {
+  requireUsb(connection, QStringLiteral("scan"));
+  struct Kind {
+    const char* folder;
+    const char* pattern;
+    const char* sysClass;
+  };
+  static constexpr Kind kKinds[] = {
+      {"usb", "lp*", "class/usbmisc"}, {"", "ttyUSB*", "class/tty"}, {"", "ttyACM*", "class/tty"}};
+  std::vector<ThermalPrinterDevice> found;
+  for (const Kind& kind : kKinds) {
+    const QDir folder(QDir(folders_.deviceRoot).filePath(QString::fromLatin1(kind.folder)));
+    const QStringList names =
+        folder.entryList({QString::fromLatin1(kind.pattern)}, QDir::System | QDir::Files | QDir::NoDotAndDotDot,
+                         QDir::Name);
+    for (const QString& name : names) {
+      const QString path = folder.filePath(name);
+      if (!isCharacterDevice(path)) continue;
+      ThermalPrinterDevice device;
+      device.address = path;
+      device.name = name;
+      device.connection = ThermalPrinterDevice::Connection::usb;
+      readUsbIds(folders_.sysRoot, QString::fromLatin1(kind.sysClass), device);
+      found.push_back(std::move(device));
+    }
+  }
+  co_return found;
+}
 
 QString DeviceNodeThermalPrinter::nodeFor(const QString& address) const {
   const QString node = QFileInfo(address).canonicalFilePath();
   if (node.isEmpty()) return {};
   bool allowed = false;
   for (const QString& prefix : nodePrefixes_) allowed = allowed || node.startsWith(prefix);
-  struct stat info {};
-  if (!allowed || ::stat(node.toLocal8Bit().constData(), &info) != 0 || !S_ISCHR(info.st_mode)) return {};
+  if (!allowed || !isCharacterDevice(node)) return {};
   return node;
 }
 
 QCoro::Task<bool> DeviceNodeThermalPrinter::connect(ThermalPrinterDevice device) {
-  requireUsb(device);
+  requireUsb(device.connection, QStringLiteral("connect"));
   const QString node = nodeFor(device.address);
   if (node.isEmpty()) co_return false;
   Node open(::open(node.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
@@ -75,7 +135,7 @@ QCoro::Task<bool> DeviceNodeThermalPrinter::connect(ThermalPrinterDevice device)
 }
 
 QCoro::Task<> DeviceNodeThermalPrinter::print(ThermalPrinterDevice device, QByteArray bytes) {
-  requireUsb(device);
+  requireUsb(device.connection, QStringLiteral("print"));
   const QString node = nodeFor(device.address);
   if (node.isEmpty()) {
     throw RuntimeException(QStringLiteral("No printer device at ") + device.address, kClass, QStringLiteral("print"));

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 #include <qcoro/qcorotask.h>
 
 // A USB or Bluetooth LE receipt printer as the platform's thermal-printer
@@ -27,4 +29,7 @@ class ThermalPrinterPort {
   virtual QCoro::Task<bool> connect(ThermalPrinterDevice device) = 0;
   // Hands every byte to the device; throws (RuntimeException) when they did not all get out.
   virtual QCoro::Task<> print(ThermalPrinterDevice device, QByteArray bytes) = 0;
+  // The printers of that connection type attached now. Throws (RuntimeException)
+  // when this terminal cannot search for them at all.
+  virtual QCoro::Task<std::vector<ThermalPrinterDevice>> scan(ThermalPrinterDevice::Connection connection) = 0;
 };

@@ -38,7 +38,7 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
   ASSERT_NE(root.window(), nullptr);
   EXPECT_EQ(root.router().currentPath(), "/");
   const QString bridgeMissing = "runZonedGuarded/main: The print bridge " + installDir.path() +
-                                "/prVelmarPrintServer.exe is missing or not executable";
+                                "/" + PrintBridgeLauncher::kExecutableName + " is missing or not executable";
   EXPECT_TRUE(log->entries.contains(bridgeMissing)) << log->entries.join('\n').toStdString();
   ASSERT_TRUE(AppLocalServer::instance().isListening()) << log->entries.join(QChar(10)).toStdString();
   ASSERT_TRUE(SocketServer::instance().isListening());
@@ -48,7 +48,7 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
 
 TEST(ProcessPrintBridgeLauncher, StartsTheBridgeByItsAbsolutePathInTheInstallFolder) {
   QTemporaryDir installDir;
-  const QString path = installDir.filePath(QStringLiteral("prVelmarPrintServer.exe"));
+  const QString path = installDir.filePath(QString::fromLatin1(PrintBridgeLauncher::kExecutableName));
   ProcessPrintBridgeLauncher launcher(installDir.path());
   EXPECT_EQ(launcher.executablePath(), path);
   EXPECT_THROW(run(launcher.start()), std::runtime_error);
@@ -63,7 +63,7 @@ TEST(ProcessPrintBridgeLauncher, StartsTheBridgeByItsAbsolutePathInTheInstallFol
 
   // The default install folder is the executable's own, whatever the working directory.
   EXPECT_EQ(ProcessPrintBridgeLauncher().executablePath(),
-            QCoreApplication::applicationDirPath() + "/prVelmarPrintServer.exe");
+            QCoreApplication::applicationDirPath() + "/" + PrintBridgeLauncher::kExecutableName);
 }
 
 }  // namespace

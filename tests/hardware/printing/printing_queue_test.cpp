@@ -2,7 +2,10 @@
 
 #include "domain/usecases/devices/get_local_printers.h"
 #include "hardware/printing/open_cash_drawer.h"
+#include "hardware/printer/printer_star.h"
+#include "platform/channels/local_socket_messenger.h"
 #include "printing_fixture.h"
+#include "support/scripted_channel_peer.h"
 
 namespace {
 
@@ -41,6 +44,46 @@ TEST_F(PrintingQueueTest, JobIsStoredOnTheServerAndPrintedAtOnce) {
   EXPECT_EQ(json::text(row, "last_result"), "Printing is done");
   EXPECT_EQ(json::text(row, "attempt_count"), "1");
   EXPECT_EQ(shown.front(), "Adding to print queue Bar");
+}
+
+// A test receipt tries the printer's kind against the device first: a
+// kind that cannot fit is shown at once, and nothing is queued or printed.
+TEST_F(PrintingQueueTest, TestReceiptOfAPrinterWhoseKindDoesNotFitIsRefusedBeforeItIsQueued) {
+  struct Case {
+    const char* name;
+    const char* type;
+    bool answersStarStatus;
+    bool queued;
+  };
+  const std::vector<Case> cases = {
+      {"an ESC/POS printer", "lan", false, true},
+      {"a Star printer set up as ESC/POS", "lan", true, false},
+      {"a built-in printer of other hardware", "sunmiPrinter", false, false},
+  };
+  const QString incorrect = printerStatusMessage(PrinterStatusType::incorrectType);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedChannelPeer peer;
+    const ChannelValue ready = channelMap({{"offline", false}, {"is_success", true}, {"ModelName", "TSP143IIIW"}});
+    peer.onMethod(QString::fromLatin1(StarPrnt::kChannel), "checkStatus", [&](const auto&) {
+      return c.answersStarStatus ? ScriptedChannelPeer::Reply::of(ready) : ScriptedChannelPeer::Reply::unhandled();
+    });
+    PrintingQueue::Services services = queueServices();
+    services.printer.messenger = std::make_shared<LocalSocketMessenger>(peer.serverName());
+    services.printer.starStatusTimeoutMs = 300;
+    const SPrinter printer = addPrinter("7", "Bar", std::nullopt, QString::fromLatin1(c.type));
+    const size_t createsBefore = bodiesTo("create").size();
+    shown.clear();
+    PrintJobArgs args;
+    args.sourceTxt = QStringList{"Test"};
+
+    EXPECT_EQ(run(PrintingQueue(services, busy).handle(printer, TemplateType::testReceipt, args)), c.queued);
+    EXPECT_EQ(bodiesTo("create").size(), createsBefore + (c.queued ? 1 : 0));
+    EXPECT_EQ(shown.contains(incorrect), !c.queued) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(busy.isPrinting());
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM s_printers"), Json::array()));
+  }
+  EXPECT_EQ(fake.connectionCount(), 1);
 }
 
 TEST_F(PrintingQueueTest, WorkplaceThatIsNoPrintServerOnlyStoresItsJobs) {
