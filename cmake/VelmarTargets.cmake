@@ -205,6 +205,15 @@ function(velmar_enable_unity target)
       continue()
     endif()
     velmar_file_local_names("${source}" names imports)
+    # The registry files of the terminal's library that reach into the screens'
+    # state machines are linked only into programs that have them; in a batch
+    # they would drag those references into every program of the library.
+    if(target STREQUAL "velmar_core")
+      file(STRINGS "${source}" upward REGEX "^#include \"display/")
+      if(upward)
+        continue()
+      endif()
+    endif()
     # Compiled on its own: a local name that a header also declares globally.
     set(shadows FALSE)
     foreach(name IN LISTS names)
