@@ -221,3 +221,42 @@ TEST(CustomCounterKeysTest, KeysAnswerByCountAndMaximum) {
 }
 
 }  // namespace
+
+#include "kit_qml_fixture.h"
+
+namespace {
+
+using KitCounter = KitQmlFixture;
+
+TEST_F(KitCounter, InactiveKeysAreGreyAndTakeNoTap) {
+  struct Case {
+    double count, maximum;
+    bool minus, plus;
+  };
+  const QColor grey(0xC4, 0xC4, 0xC4);
+  for (const Case& c : std::vector<Case>{{0, 3, false, true}, {3, 3, true, false}, {7, 0, true, true}}) {
+    QQuickItem* counter = load(QByteArrayLiteral(R"(
+      CustomCounter {
+        property int minusTaps: 0
+        property int plusTaps: 0
+        count: )") + QByteArray::number(c.count) + "; maximum: " + QByteArray::number(c.maximum) + R"(
+        minusAction: () => minusTaps++
+        plusAction: () => plusTaps++
+      })");
+    ASSERT_TRUE(counter);
+    settle();
+    QQuickItem* minus = find("remove");
+    QQuickItem* plus = find("add");
+    ASSERT_TRUE(minus && plus);
+    tap(minus);
+    tap(plus);
+    EXPECT_EQ(counter->property("minusTaps").toInt(), c.minus ? 1 : 0) << c.count << "/" << c.maximum;
+    EXPECT_EQ(counter->property("plusTaps").toInt(), c.plus ? 1 : 0) << c.count << "/" << c.maximum;
+    EXPECT_EQ(minus->property("border").value<QObject*>()->property("color").value<QColor>() == grey, !c.minus);
+    EXPECT_EQ(plus->property("border").value<QObject*>()->property("color").value<QColor>() == grey, !c.plus);
+    // The counter leaves the count to its callbacks.
+    EXPECT_EQ(counter->property("count").toDouble(), c.count);
+  }
+}
+
+}  // namespace
