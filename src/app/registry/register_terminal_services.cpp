@@ -31,8 +31,10 @@
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
+#include "hardware/fiscal/fiscal.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
@@ -185,5 +187,27 @@ OrderTipsBloc::Services orderTipsBlocServices() {
   s.orderOut = std::make_shared<UnavailableOrderOut>();
   s.client = clientLookup();
   s.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+  return s;
+}
+
+RecieptOptionsBloc::Services recieptOptionsBlocServices() {
+  RecieptOptionsBloc::Services s;
+  s.client = clientLookup();
+  s.shortlink = sl<GetOrderShortlink>();
+  s.sendEmail = sl<SendEmail>();
+  s.sendSms = sl<SendSMS>();
+  s.salesPointKnown = []() -> QCoro::Task<bool> {
+    const QString apid = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+    const std::optional<SAutomatedPoint> point = co_await sl<GetAutomatedPoints>()->handle(apid);
+    co_return point.has_value();
+  };
+  s.fiscalSale = [](AOrder order) -> QCoro::Task<FiscalResult> {
+    Fiscal fiscal(sl<FiscalContext>(), TFiscalOperation::sale, std::move(order), std::nullopt, 0);
+    co_return co_await fiscal.send();
+  };
+  s.customerScreenPaired = [] {
+    return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
+           DeviceUtils::instance().customerDisplayOpened;
+  };
   return s;
 }

@@ -1,0 +1,278 @@
+#include "display/reciept_options/reciept_options_bloc.h"
+
+#include <exception>
+#include <map>
+
+#include "core/errors/exception_utils.h"
+#include "domain/usecases/orders/order_use_cases.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("RecieptOptionsBloc");
+
+QCoro::Task<> logText(QString text, const char* method) {
+  co_await ExceptionUtils::logRuntime(std::move(text), QString(), kClass, QString::fromLatin1(method));
+}
+
+QCoro::Task<> logError(std::exception_ptr error, const char* method) {
+  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QString::fromLatin1(method));
+}
+
+RecieptOptionsState with(RecieptOptionsState state, RecieptOptionsBlocStatus status) {
+  state.status = status;
+  state.error.reset();
+  return state;
+}
+
+RecieptOptionsState failed(RecieptOptionsState state, QString error) {
+  state.status = RecieptOptionsBlocStatus::failed;
+  state.error = std::move(error);
+  return state;
+}
+
+// Modifiers hang under the line they belong to, for the printed receipt.
+void attachModifiers(std::vector<TOrder>& lines) {
+  std::map<QString, std::vector<TOrder>> modifiersOf;
+  for (const TOrder& line : lines) {
+    if (line.parentid != QLatin1String("0") && line.quantity > 0) modifiersOf[line.parentid].push_back(line);
+  }
+  for (TOrder& line : lines) {
+    if (line.parentid == QLatin1String("0") && line.printed == 0 && line.quantity > 0) {
+      const auto found = modifiersOf.find(line.id);
+      line.modifiers = found == modifiersOf.end() ? std::vector<TOrder>{} : found->second;
+    }
+  }
+}
+
+}  // namespace
+
+RecieptOptionsBloc::RecieptOptionsBloc(Services services, QObject* parent)
+    : Bloc(RecieptOptionsState{}, parent), services_(std::move(services)) {
+  on<RecieptOptionsLoad>(&RecieptOptionsBloc::onLoad);
+  on<RecieptOptionsSubmit>(&RecieptOptionsBloc::onSubmit, droppable());
+  on<RecieptOptionsFiscalize>(&RecieptOptionsBloc::onFiscalize);
+  on<RecieptOptionsSendEmail>(&RecieptOptionsBloc::onSendEmail);
+  on<RecieptOptionsSendSms>(&RecieptOptionsBloc::onSendSms);
+  on<RecieptOptionsEmailChanged>([](const RecieptOptionsEmailChanged& e, Emit& out) -> QCoro::Task<> {
+    RecieptOptionsState next = with(out.state(), out.state().status);
+    next.email = e.text.trimmed();
+    out(std::move(next));
+    co_return;
+  });
+  on<RecieptOptionsPhoneChanged>([](const RecieptOptionsPhoneChanged& e, Emit& out) -> QCoro::Task<> {
+    RecieptOptionsState next = with(out.state(), out.state().status);
+    next.phone = e.text.trimmed();
+    out(std::move(next));
+    co_return;
+  });
+  on<RecieptOptionsChooseYourself>([](const RecieptOptionsChooseYourself&, Emit& out) -> QCoro::Task<> {
+    out(with(out.state(), RecieptOptionsBlocStatus::initial));
+    co_return;
+  });
+  on<RecieptOptionsCustomerScreenReceiptSelected>(
+      [](const RecieptOptionsCustomerScreenReceiptSelected&, Emit& out) -> QCoro::Task<> {
+        out(with(out.state(), RecieptOptionsBlocStatus::customerScreenReceiptSelected));
+        co_return;
+      });
+}
+
+std::vector<TOrder> RecieptOptionsBloc::reorderedItems(std::vector<TOrder> lines) {
+  std::vector<TOrder> folded;
+  std::map<QString, size_t> indexOf;
+  for (TOrder& line : lines) {
+    const auto refused = indexOf.find(line.refuse_id);
+    if (refused != indexOf.end()) {
+      folded[refused->second].quantity += line.quantity;
+      continue;
+    }
+    const auto same = indexOf.find(line.id);
+    if (same != indexOf.end()) {
+      folded[same->second] = std::move(line);
+      continue;
+    }
+    indexOf.emplace(line.id, folded.size());
+    folded.push_back(std::move(line));
+  }
+  return folded;
+}
+
+QCoro::Task<> RecieptOptionsBloc::onLoad(const RecieptOptionsLoad& event, Emit& out) {
+  const RecieptOptionsLoad load = event;
+  out(with(out.state(), RecieptOptionsBlocStatus::loading));
+  std::optional<SClient> client;
+  Json answer = Json::object();
+  std::exception_ptr error;
+  try {
+    client = co_await services_.client(load.order.dOrder.clientid);
+    answer = co_await services_.shortlink->handle(load.order.dOrder.id);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await logError(error, "_load");
+  if (!out.isActive()) co_return;
+  // Without a short link there is no link at all: a bare payment fragment
+  // would reach the customer as a receipt that opens nothing. An answer
+  // without a link (empty, or the server's refusal) is reported alike.
+  QString link;
+  for (const char* key : {"url", "link"}) {
+    if (answer.is_object() && answer.contains(key) && answer[key].is_string()) {
+      link = QString::fromStdString(answer[key].get<std::string>());
+      break;
+    }
+  }
+  if (link.isEmpty()) {
+    const QString empty = QStringLiteral("Link is empty");
+    co_await logText(empty, "_load");
+    if (!out.isActive()) co_return;
+    out(failed(out.state(), empty));
+  }
+  const bool waitForCustomerScreen =
+      !load.autoPrint && !load.paidHere && services_.customerScreenPaired && services_.customerScreenPaired();
+  RecieptOptionsState next = with(out.state(), waitForCustomerScreen ? RecieptOptionsBlocStatus::waitCustomerScreen
+                                                                     : RecieptOptionsBlocStatus::initial);
+  next.order = load.order;
+  next.link = link;
+  next.paymentId = load.paymentId;
+  next.fiscalize = load.fiscalization;
+  next.fiscalized = false;
+  // Another customer's address never carries over to this receipt.
+  next.email = client ? client->email.trimmed() : QString();
+  next.phone = client ? client->phone.trimmed() : QString();
+  out(std::move(next));
+}
+
+QCoro::Task<QString> RecieptOptionsBloc::sendEmail(RecieptOptionsState state) {
+  QString failure;
+  if (state.link.isEmpty()) {
+    failure = QStringLiteral("Reciept link is empty");
+  } else if (state.email.isEmpty()) {
+    failure = QStringLiteral("Email is not provided");
+  }
+  if (!failure.isEmpty()) {
+    co_await logText(failure, "_sendEmail");
+    co_return failure;
+  }
+  std::exception_ptr error;
+  try {
+    const Outcome<QString> sent =
+        co_await services_.sendEmail->handle(state.email, state.link, QStringLiteral("Your reciept"));
+    if (sent.isFailure()) failure = *sent.failure;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logError(error, "_sendEmail");
+    failure = ExceptionUtils::describe(error);
+  }
+  co_return failure;
+}
+
+QCoro::Task<QString> RecieptOptionsBloc::sendSms(RecieptOptionsState state) {
+  QString failure;
+  if (state.link.isEmpty()) {
+    failure = QStringLiteral("Reciept link is empty");
+  } else if (state.phone.isEmpty()) {
+    co_return QString();
+  } else if (state.phone == QLatin1String("+1")) {
+    failure = QStringLiteral("Wrong phone format");
+  }
+  if (!failure.isEmpty()) {
+    co_await logText(failure, "_sendSms");
+    co_return failure;
+  }
+  std::exception_ptr error;
+  try {
+    const Outcome<QString> sent = co_await services_.sendSms->handle(state.phone, state.link);
+    if (sent.isFailure()) failure = *sent.failure;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logError(error, "_sendSms");
+    failure = ExceptionUtils::describe(error);
+  } else if (!failure.isEmpty()) {
+    co_await logText(failure, "_sendSms");
+  }
+  co_return failure;
+}
+
+QCoro::Task<> RecieptOptionsBloc::onSendEmail(const RecieptOptionsSendEmail&, Emit& out) {
+  const RecieptOptionsState state = out.state();
+  const QString failure = co_await sendEmail(state);
+  if (!failure.isEmpty() && out.isActive()) out(failed(out.state(), failure));
+}
+
+QCoro::Task<> RecieptOptionsBloc::onSendSms(const RecieptOptionsSendSms&, Emit& out) {
+  const RecieptOptionsState state = out.state();
+  const QString failure = co_await sendSms(state);
+  if (!failure.isEmpty() && out.isActive()) out(failed(out.state(), failure));
+}
+
+QCoro::Task<> RecieptOptionsBloc::onFiscalize(const RecieptOptionsFiscalize&, Emit& out) {
+  if (!out.state().order) co_return;
+  const AOrder order = *out.state().order;
+  FiscalResult result;
+  std::exception_ptr error;
+  try {
+    result = co_await services_.fiscalSale(order);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await logError(error, "_fiscalize");
+    result.result = TransactionKassaResult::error;
+    result.text = ExceptionUtils::describe(error);
+  } else if (!result.succeeded()) {
+    co_await logText(result.text, "_fiscalize");
+  }
+  if (!out.isActive()) co_return;
+  if (!result.succeeded()) {
+    out(failed(out.state(), result.text));
+    co_return;
+  }
+  RecieptOptionsState next = with(out.state(), out.state().status);
+  next.fiscalized = true;
+  out(std::move(next));
+}
+
+QCoro::Task<> RecieptOptionsBloc::onSubmit(const RecieptOptionsSubmit&, Emit& out) {
+  if (!out.state().order) co_return;
+  const RecieptOptionsState started = out.state();
+  out(with(started, RecieptOptionsBlocStatus::loading));
+
+  // The lines are a copy: the checkout and the other screens keep theirs.
+  std::vector<TOrder> lines = started.order->tOrders;
+  attachModifiers(lines);
+  std::vector<TOrder> folded = reorderedItems(std::move(lines));
+
+  bool known = false;
+  std::exception_ptr error;
+  try {
+    known = co_await services_.salesPointKnown();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await logError(error, "_submit");
+  if (!known) {
+    const QString missing = QStringLiteral("Automated Point is missing.");
+    co_await logText(missing, "_submit");
+    if (!out.isActive()) co_return;
+    out(failed(out.state(), missing));
+  }
+
+  // The sends finish before completed, so their failures are shown while
+  // the screen is still there.
+  QString emailFailure;
+  if (!started.email.isEmpty()) emailFailure = co_await sendEmail(started);
+  if (!emailFailure.isEmpty() && out.isActive()) out(failed(out.state(), emailFailure));
+  QString smsFailure;
+  if (!started.phone.isEmpty()) smsFailure = co_await sendSms(started);
+  if (!smsFailure.isEmpty() && out.isActive()) out(failed(out.state(), smsFailure));
+  if (!out.isActive()) co_return;
+
+  RecieptOptionsState done = with(out.state(), RecieptOptionsBlocStatus::completed);
+  if (known && done.order) done.order->tOrders = std::move(folded);
+  done.email.clear();
+  done.phone.clear();
+  out(std::move(done));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "core/bloc/bloc.h"
+#include "data/models/order_aggregate.h"
+#include "data/models/s_client.h"
+#include "hardware/fiscal/fiscal_types.h"
+
+class GetOrderShortlink;
+class SendEmail;
+class SendSMS;
+
+enum class RecieptOptionsBlocStatus { initial, loading, completed, failed, waitCustomerScreen, customerScreenReceiptSelected };
+
+struct RecieptOptionsState {
+  RecieptOptionsBlocStatus status = RecieptOptionsBlocStatus::initial;
+  std::optional<AOrder> order;
+  std::optional<QString> error;
+  QString email;
+  QString phone;
+  // The route's offer of a fiscal receipt; never read as "done".
+  bool fiscalize = false;
+  // Set only by a fiscal sale that succeeded.
+  bool fiscalized = false;
+  QString link;
+  QString paymentId;
+};
+
+struct RecieptOptionsLoad {
+  AOrder order;
+  bool fiscalization = false;
+  QString paymentId;
+  bool autoPrint = false;
+  bool paidHere = false;
+};
+struct RecieptOptionsEmailChanged {
+  QString text;
+};
+struct RecieptOptionsPhoneChanged {
+  QString text;
+};
+struct RecieptOptionsSubmit {};
+struct RecieptOptionsFiscalize {};
+struct RecieptOptionsSendEmail {};
+struct RecieptOptionsSendSms {};
+struct RecieptOptionsChooseYourself {};
+struct RecieptOptionsCustomerScreenReceiptSelected {};
+
+using RecieptOptionsEvent =
+    std::variant<RecieptOptionsLoad, RecieptOptionsEmailChanged, RecieptOptionsPhoneChanged, RecieptOptionsSubmit,
+                 RecieptOptionsFiscalize, RecieptOptionsSendEmail, RecieptOptionsSendSms,
+                 RecieptOptionsChooseYourself, RecieptOptionsCustomerScreenReceiptSelected>;
+
+// How the receipt of a paid order reaches the customer. One instance serves
+// every receipt, so e-mail and phone may carry over between receipts of the
+// same customer, never to another customer.
+class RecieptOptionsBloc : public Bloc<RecieptOptionsEvent, RecieptOptionsState> {
+ public:
+  struct Services {
+    std::function<QCoro::Task<std::optional<SClient>>(QString)> client;
+    std::shared_ptr<GetOrderShortlink> shortlink;
+    std::shared_ptr<SendEmail> sendEmail;
+    std::shared_ptr<SendSMS> sendSms;
+    // Whether the sales point of the stored "apid" is known here.
+    std::function<QCoro::Task<bool>()> salesPointKnown;
+    // A fiscal sale of the order, no payment data, amount 0.
+    std::function<QCoro::Task<FiscalResult>(AOrder)> fiscalSale;
+    // The paired customer display is open and this workplace is paired.
+    std::function<bool()> customerScreenPaired;
+  };
+
+  explicit RecieptOptionsBloc(Services services, QObject* parent = nullptr);
+
+  // Refund lines folded into the line they refuse, first-seen order kept.
+  static std::vector<TOrder> reorderedItems(std::vector<TOrder> lines);
+
+ private:
+  QCoro::Task<> onLoad(const RecieptOptionsLoad& event, Emit& out);
+  QCoro::Task<> onSubmit(const RecieptOptionsSubmit& event, Emit& out);
+  QCoro::Task<> onFiscalize(const RecieptOptionsFiscalize& event, Emit& out);
+  QCoro::Task<> onSendEmail(const RecieptOptionsSendEmail& event, Emit& out);
+  QCoro::Task<> onSendSms(const RecieptOptionsSendSms& event, Emit& out);
+  // Both return the failure text, empty on success or when nothing was sent.
+  QCoro::Task<QString> sendEmail(RecieptOptionsState state);
+  QCoro::Task<QString> sendSms(RecieptOptionsState state);
+
+  Services services_;
+};

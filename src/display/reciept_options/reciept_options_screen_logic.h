@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/bloc/bloc_base.h"
+#include "display/reciept_options/reciept_options_bloc.h"
+#include "domain/order/order_bloc_ports.h"
+#include "domain/order/order_navigation.h"
+
+// The receipt-options screen's arguments.
+struct RecieptOptionsScreenArgs {
+  AOrder orderNew;
+  bool last = false;
+  NavigateTo navigateTo = NavigateTo::tables;
+  bool autoPrint = false;
+  bool isFiscalization = false;
+  QString paymentId;
+  bool isCash = false;
+  std::optional<QString> label;
+};
+
+// What the screen does outside its state machine.
+class RecieptOptionsScreenPorts {
+ public:
+  virtual ~RecieptOptionsScreenPorts() = default;
+  virtual bool paidHere() const = 0;
+  virtual AppInterface edition() const = 0;
+  // The payment receipt; the screen does not wait for it.
+  virtual void printPaymentReceipt(const RecieptOptionsScreenArgs& args) = 0;
+  // Subscribes to the paired customer display and asks it for the choice.
+  virtual void askCustomerScreen(const RecieptOptionsScreenArgs& args) = 0;
+  virtual void showError(const QString& text) = 0;
+  // The way out of the receipt step.
+  virtual void leave(AppInterface edition, std::optional<QString> splitLabel) = 0;
+};
+
+// The edition-independent half of the receipt-options screen: what it sends
+// when it opens, when it prints, when it leaves.
+class RecieptOptionsScreenLogic {
+ public:
+  RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc, std::shared_ptr<RecieptOptionsScreenPorts> ports,
+                            RecieptOptionsScreenArgs args);
+
+  // "Fiscalize": issues the fiscal receipt, and once it is issued leaves
+  // like "No receipt".
+  void onFiscalizeTap();
+  bool fiscalizedSeen() const { return fiscalizedSeen_; }
+
+ private:
+  void onState(const RecieptOptionsState& state);
+
+  RecieptOptionsBloc& bloc_;
+  std::shared_ptr<RecieptOptionsScreenPorts> ports_;
+  RecieptOptionsScreenArgs args_;
+  bool fiscalizedSeen_ = false;
+  Subscription states_;
+};

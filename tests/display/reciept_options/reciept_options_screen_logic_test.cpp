@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "display/reciept_options/reciept_options_screen_logic.h"
+#include "display/terminal/terminal_fixture.h"
+
+namespace {
+
+class RecordingScreen : public RecieptOptionsScreenPorts {
+ public:
+  bool paidHere() const override { return paid; }
+  AppInterface edition() const override { return current; }
+  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
+    calls << QStringLiteral("print:") + args.paymentId;
+  }
+  void askCustomerScreen(const RecieptOptionsScreenArgs& args) override {
+    calls << QStringLiteral("ask:") + args.orderNew.dOrder.id;
+  }
+  void showError(const QString& text) override { calls << QStringLiteral("error:") + text; }
+  void leave(AppInterface edition, std::optional<QString> splitLabel) override {
+    calls << QStringLiteral("leave:%1:%2").arg(int(edition)).arg(splitLabel.value_or(QStringLiteral("-")));
+  }
+
+  bool paid = false;
+  AppInterface current = AppInterface::quenda;
+  QStringList calls;
+};
+
+class RecieptOptionsScreenLogicTest : public TerminalBlocTest {
+ protected:
+  void SetUp() override {
+    TerminalBlocTest::SetUp();
+    RecieptOptionsBloc::Services s;
+    s.client = [](QString) -> QCoro::Task<std::optional<SClient>> { co_return std::nullopt; };
+    s.shortlink = sl<GetOrderShortlink>();
+    s.sendEmail = sl<SendEmail>();
+    s.sendSms = sl<SendSMS>();
+    s.salesPointKnown = []() -> QCoro::Task<bool> { co_return true; };
+    s.fiscalSale = [this](AOrder) -> QCoro::Task<FiscalResult> {
+      ++fiscalSales;
+      FiscalResult done;
+      done.result = TransactionKassaResult::success;
+      co_return done;
+    };
+    s.customerScreenPaired = [this] { return paired; };
+    bloc = std::make_unique<RecieptOptionsBloc>(s);
+    screen = std::make_shared<RecordingScreen>();
+  }
+  void TearDown() override {
+    logic.reset();
+    bloc.reset();
+    TerminalBlocTest::TearDown();
+  }
+
+  void open(bool autoPrint, bool fiscalization = false, const QString& id = QStringLiteral("8201")) {
+    RecieptOptionsScreenArgs args;
+    args.orderNew = storeOrder(id, 10);
+    args.paymentId = QStringLiteral("77");
+    args.autoPrint = autoPrint;
+    args.isFiscalization = fiscalization;
+    args.label = QStringLiteral("Check 2");
+    logic = std::make_unique<RecieptOptionsScreenLogic>(*bloc, screen, args);
+    spinUntil([&] { return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading; });
+  }
+
+  bool paired = false;
+  int fiscalSales = 0;
+  std::unique_ptr<RecieptOptionsBloc> bloc;
+  std::shared_ptr<RecordingScreen> screen;
+  std::unique_ptr<RecieptOptionsScreenLogic> logic;
+};
+
+TEST_F(RecieptOptionsScreenLogicTest, OpeningPrintsAsksOrWaitsAsTheCaseRequires) {
+  struct Case {
+    const char* name;
+    QString id;
+    bool paired, autoPrint, paidHere;
+    QStringList calls;
+  };
+  const std::vector<Case> cases = {
+      {"auto-print leaves through the Velmar edition at once", QStringLiteral("8211"), true, true, false,
+       {QStringLiteral("print:77"), QStringLiteral("leave:0:-")}},
+      {"a paired display is asked", QStringLiteral("8212"), true, false, false, {QStringLiteral("ask:8212")}},
+      {"a card paid here is not handed to the display", QStringLiteral("8213"), true, false, true, {}},
+      {"no display, no auto-print: the screen waits", QStringLiteral("8214"), false, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    paired = c.paired;
+    screen->paid = c.paidHere;
+    screen->calls.clear();
+    open(c.autoPrint, false, c.id);
+    EXPECT_EQ(screen->calls, c.calls);
+  }
+}
+
+TEST_F(RecieptOptionsScreenLogicTest, CompletedOrTheDisplaysChoiceLeavesInTheCurrentEdition) {
+  open(false);
+  bloc->add(RecieptOptionsSubmit{});
+  spinUntil([&] { return screen->calls.size() >= 2; });
+  EXPECT_EQ(screen->calls, (QStringList{QStringLiteral("print:77"), QStringLiteral("leave:1:Check 2")}));
+
+  screen->calls.clear();
+  bloc->add(RecieptOptionsCustomerScreenReceiptSelected{});
+  spinUntil([&] { return !screen->calls.isEmpty(); });
+  EXPECT_EQ(screen->calls, QStringList{QStringLiteral("leave:1:-")});
+}
+
+TEST_F(RecieptOptionsScreenLogicTest, FiscalizeIssuesTheReceiptBeforeItLeaves) {
+  open(false, true);
+  ASSERT_TRUE(bloc->state().fiscalize);
+  logic->onFiscalizeTap();  // the route's offer alone is not a fiscal receipt
+  spinUntil([&] { return logic->fiscalizedSeen(); });
+  EXPECT_EQ(fiscalSales, 1);
+  EXPECT_TRUE(screen->calls.filter(QStringLiteral("leave")).isEmpty());
+  logic->onFiscalizeTap();
+  EXPECT_EQ(fiscalSales, 1);
+  EXPECT_EQ(screen->calls.filter(QStringLiteral("leave")), QStringList{QStringLiteral("leave:1:-")});
+}
+
+}  // namespace
