@@ -85,17 +85,25 @@ endfunction()
 option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
 set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
-# The names a source file keeps to itself: those declared at the top level of
-# its anonymous namespaces (as clang-format lays them out) and its static
-# functions and variables, into `out_var`; and the names it brings into the
-# global namespace by using-declarations ("json::text"), into `imports_var`.
-function(velmar_file_local_names file out_var imports_var)
+# The lines of a file that start at the first column (declarations at the top
+# level of a namespace, as clang-format lays them out), without preprocessor
+# lines and comments.
+function(velmar_top_level_lines file out_var)
   file(READ "${file}" text)
   # Semicolons and brackets would split or join CMake list elements.
   string(REPLACE ";" "," text "${text}")
   string(REPLACE "[" "(" text "${text}")
   string(REPLACE "]" ")" text "${text}")
   string(REGEX MATCHALL "\n[^ \n#/][^\n]*" lines "${text}")
+  set(${out_var} ${lines} PARENT_SCOPE)
+endfunction()
+
+# The names a source file keeps to itself: those declared at the top level of
+# its anonymous namespaces (as clang-format lays them out) and its static
+# functions and variables, into `out_var`; and the names it brings into the
+# global namespace by using-declarations ("json::text"), into `imports_var`.
+function(velmar_file_local_names file out_var imports_var)
+  velmar_top_level_lines("${file}" lines)
   set(names)
   set(imports)
   set(inside FALSE)
@@ -148,11 +156,7 @@ function(velmar_header_global_names out_var)
   file(GLOB_RECURSE headers "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h")
   set(names)
   foreach(header IN LISTS headers)
-    file(READ "${header}" text)
-    string(REPLACE ";" "," text "${text}")
-    string(REPLACE "[" "(" text "${text}")
-    string(REPLACE "]" ")" text "${text}")
-    string(REGEX MATCHALL "\n[^ \n#/][^\n]*" lines "${text}")
+    velmar_top_level_lines("${header}" lines)
     set(inside FALSE)
     foreach(line IN LISTS lines)
       string(SUBSTRING "${line}" 1 -1 line)
