@@ -16,6 +16,7 @@
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "hardware/terminal/payment_data.h"
 
 namespace {
 
@@ -67,13 +68,27 @@ void registerDataCheckers(ServiceRegistry& r) {
     auto services = std::make_shared<CheckMathBatch::Services>();
     services->getReports = &postReportQueries;
     services->digits = []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
-    // The terminals' batch figures are read by the card-terminal layer; until
-    // it answers, no batch has figures and nothing is compared.
-    services->batchInfo = [](const SPaymentDevice&, const Json&) {
-      return std::optional<BatchFigures>();
-    };
+    services->batchInfo = &terminalBatchFigures;
     return services;
   });
+}
+
+std::optional<BatchFigures> terminalBatchFigures(const SPaymentDevice& device, const Json& closingBatch) {
+  const std::optional<AppTerminalTypeProvider> provider =
+      device.provider ? device.provider : terminalProviderByName(device.typeProvider);
+  if (!provider) return std::nullopt;
+  std::optional<PaymentDataBatchInfo> info;
+  try {
+    info = PaymentDataBatchInfo::closeBatchDataParse(closingBatch, *provider);
+  } catch (...) {
+    // A batch answer the terminal layer cannot read has no figures to
+    // compare; the reading error is kept in the error log.
+    spawnGuarded([error = std::current_exception()]() -> QCoro::Task<> { std::rethrow_exception(error); co_return; },
+                 QStringLiteral("CheckMathBatch"), QStringLiteral("batchInfo"));
+    return std::nullopt;
+  }
+  if (!info) return std::nullopt;
+  return BatchFigures{info->count, info->amount, info->taxes, info->tips};
 }
 
 QCoro::Task<Json> postReportQueries(Json queries) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
 
 class ServiceRegistry;
+struct BatchFigures;
+struct SPaymentDevice;
 
 // Installs the order-math checker into the application's order-data
 // checker, with the decimal digits and the four look-ups it reads.
@@ -19,3 +23,8 @@ void registerDataCheckers(ServiceRegistry& registry);
 QCoro::Task<Json> postReportQueries(Json queries);
 // The same for any path of the back office.
 QCoro::Task<Json> postToBackOffice(QString path, Json body);
+
+// The figures of a closed batch as the card terminal reported them, for the
+// providers that report any; none for the others and for an answer that
+// cannot be read (logged).
+std::optional<BatchFigures> terminalBatchFigures(const SPaymentDevice& device, const Json& closingBatch);
