@@ -69,6 +69,7 @@ std::shared_ptr<CheckoutOrderChanges> checkoutOrderChanges(std::shared_ptr<Order
   services.orderMath = sl<OrderMath>();
   services.session = std::move(session);
   services.reasons = reasons;
+  services.receiptKitchen = sl<OrderKitchenTicket>();
   return std::make_shared<CheckoutOrderChanges>(
       std::make_shared<RemoveOperations>(std::move(services)),
       std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), std::move(reasons)));

@@ -98,6 +98,7 @@ OrderBlocDependencies orderBlocDependencies() {
   d.rightsGate = sl<OrderRightsGate>();
   d.orderOperations = sl<OrderOperations>();
   d.removeOperations = sl<RemoveOperations>();
+  d.receiptKitchen = sl<OrderKitchenTicket>();
   d.getLocalAddresses = sl<GetLocalAddresses>();
   d.dialogs = std::make_shared<AppOrderScreenDialogs>();
   d.itemPictures = std::make_shared<ItemPictures>(sl<DBRepository>(), [] { return OldUtils::getUniqueID(); });
@@ -207,6 +208,7 @@ void registerOrderServices(ServiceRegistry& r) {
     services.session = std::make_shared<AppOrderSession>();
     services.dialogs = std::make_shared<AppOrderScreenDialogs>();
     services.reasons = sl<OrderReasonsWriter>();
+    services.receiptKitchen = sl<OrderKitchenTicket>();
     return std::make_shared<RemoveOperations>(std::move(services));
   });
 

@@ -11,6 +11,7 @@
 #include "data/repositories/devices_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/printouts/printouts_bloc.h"
+#include "domain/order/order_operation_ports.h"
 #include "domain/rights/access_pin_utils.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/currency_utils.h"
@@ -97,6 +98,16 @@ PrintingQueue::Services queueServices() {
   return s;
 }
 
+// The order screens' kitchen ticket: one kitchen run of the stored order,
+// which logs its own failures.
+class PrintedKitchenTicket : public OrderKitchenTicket {
+ public:
+  QCoro::Task<> handle(QString orderId) override {
+    std::shared_ptr<ReceiptKitchen> kitchen = sl<ReceiptKitchenFactory>()->make(orderId);
+    co_await kitchen->handle();
+  }
+};
+
 ReceiptKitchen::Services kitchenServices() {
   ReceiptKitchen::Services s;
   s.getOrder = sl<GetRemoteOrder>();
@@ -162,6 +173,7 @@ void registerPrintServices(ServiceRegistry& r) {
       []() { return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency()); });
   r.registerSingleton(std::make_shared<PrintingQueueFactory>());
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
+  r.registerSingleton<OrderKitchenTicket>(std::make_shared<PrintedKitchenTicket>());
   r.registerSingleton(std::make_shared<ReportCloseBatchFactory>());
   r.registerSingleton(std::make_shared<ReceiptPaymentFactory>());
   r.registerSingleton(std::make_shared<ReportRemoteKassaFactory>());
