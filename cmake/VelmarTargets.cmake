@@ -54,6 +54,15 @@ function(velmar_target_defaults target)
   if(VELMAR_UNITY)
     velmar_enable_unity(${target})
   endif()
+  # The C++ that qmlcachegen writes for each QML file (a byte array and its
+  # registration) includes almost nothing: loading the precompiled header
+  # would cost it several seconds of the few it takes.
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "/\\.rcc/qmlcache/|_qmltyperegistrations\\.cpp$")
+      set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
   get_target_property(links ${target} LINK_LIBRARIES)
   if(target STREQUAL "velmar_core")
     target_precompile_headers(${target} PRIVATE ${VELMAR_PCH_HEADERS})
