@@ -1,0 +1,73 @@
+#include "ui_kit/kit_basics.h"
+
+#include <QJSEngine>
+
+#include <optional>
+
+#include "ui_kit/kit_theme.h"
+
+namespace {
+
+std::optional<QColor> colorOf(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return std::nullopt;
+  const QColor color = value.value<QColor>();
+  if (!color.isValid()) return std::nullopt;
+  return color;
+}
+
+std::optional<double> sizeOf(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return std::nullopt;
+  bool ok = false;
+  const double size = value.toDouble(&ok);
+  if (!ok || size < 0) return std::nullopt;
+  return size;
+}
+
+constexpr QRgb kQuendaCancel = 0xFFE2100C;
+constexpr QRgb kQuendaAccept = 0xFFAED13A;
+
+}  // namespace
+
+KitBasics* KitBasics::create(QQmlEngine*, QJSEngine*) {
+  static KitBasics* basics = new KitBasics();
+  QJSEngine::setObjectOwnership(basics, QJSEngine::CppOwnership);
+  return basics;
+}
+
+CustomButtonLook KitBasics::customButtonLook(int type, bool enabled, const QVariant& background,
+                                             const QVariant& textColor, const QVariant& width,
+                                             const QVariant& height, const QString& label, int) const {
+  const bool known = type >= 0 && type <= static_cast<int>(CustomButtonType::blueRegisterButton);
+  CustomButtonLook::Params params;
+  params.type = known ? static_cast<CustomButtonType>(type) : CustomButtonType::elevatedPrimary;
+  params.enabled = enabled;
+  params.background = colorOf(background);
+  params.textColor = colorOf(textColor);
+  params.width = sizeOf(width);
+  params.height = sizeOf(height);
+  params.label = label;
+  return CustomButtonLook::of(params, KitTheme::instance().appTheme().colorScheme);
+}
+
+CustomInkWellLook KitBasics::inkWellLook(int form, bool hasTap, bool disabled, bool showBorder,
+                                         const QVariant& explicitBorder, const QVariant& borderColor,
+                                         const QVariant& background, bool hasWidth, const QVariant& height,
+                                         int) const {
+  CustomInkWellLook::Params params;
+  params.form = form == 1 ? CustomInkWellLook::Form::apply
+                : form == 2 ? CustomInkWellLook::Form::cancel
+                            : CustomInkWellLook::Form::plain;
+  params.hasTap = hasTap;
+  params.disabled = disabled;
+  params.showBorder = showBorder;
+  params.explicitBorder = colorOf(explicitBorder);
+  params.borderColor = colorOf(borderColor);
+  params.background = colorOf(background);
+  params.hasWidth = hasWidth;
+  params.height = sizeOf(height);
+  return CustomInkWellLook::of(params, KitTheme::instance().appTheme().colorScheme.onSurface);
+}
+
+QColor KitBasics::quendaDialogButtonColor(bool cancel) const {
+  return QColor::fromRgba(cancel ? kQuendaCancel : kQuendaAccept);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtQml/qqml.h>
+#include <QColor>
+#include <QObject>
+#include <QVariant>
+
+#include "ui_kit/buttons/custom_button_look.h"
+#include "ui_kit/buttons/custom_ink_well_look.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The decisions of the application's buttons, frames, switches and
+// pictures in QML, as the singleton KitBasics, so that the components only
+// bind. Optional colours and sizes come as undefined when the caller gave
+// none; bindings pass KitTheme.revision where the answer follows the theme.
+class KitBasics : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  static KitBasics* create(QQmlEngine* engine, QJSEngine* js);
+
+  // `type` in the order of CustomButtonType.
+  Q_INVOKABLE CustomButtonLook customButtonLook(int type, bool enabled, const QVariant& background,
+                                                const QVariant& textColor, const QVariant& width,
+                                                const QVariant& height, const QString& label,
+                                                int revision = 0) const;
+  // `form` 0 plain, 1 apply, 2 cancel.
+  Q_INVOKABLE CustomInkWellLook inkWellLook(int form, bool hasTap, bool disabled, bool showBorder,
+                                            const QVariant& explicitBorder, const QVariant& borderColor,
+                                            const QVariant& background, bool hasWidth, const QVariant& height,
+                                            int revision = 0) const;
+  Q_INVOKABLE QColor quendaDialogButtonColor(bool cancel) const;
+
+ private:
+  KitBasics() = default;
+};
