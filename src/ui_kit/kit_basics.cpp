@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "ui_kit/buttons/switch_rules.h"
+#include "ui_kit/frames/frame_rules.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -70,4 +72,35 @@ CustomInkWellLook KitBasics::inkWellLook(int form, bool hasTap, bool disabled, b
 
 QColor KitBasics::quendaDialogButtonColor(bool cancel) const {
   return QColor::fromRgba(cancel ? kQuendaCancel : kQuendaAccept);
+}
+
+int KitBasics::scaffoldDrawer(bool drawerFlag, int type, bool hasGivenDrawer) const {
+  const auto kind = type == 1 ? CustomScaffoldType::employee : CustomScaffoldType::privatePage;
+  return static_cast<int>(FrameRules::scaffoldDrawer(drawerFlag, kind, hasGivenDrawer));
+}
+
+double KitBasics::scaffoldBodyPadding(bool noPadding) const { return FrameRules::scaffoldBodyPadding(noPadding); }
+
+bool KitBasics::dialogHasTitleRow(const QString& title) const { return FrameRules::dialogHasTitleRow(title); }
+
+bool KitBasics::dialogHasCloseButton(const QString& title, bool closeFlag) const {
+  return FrameRules::dialogHasCloseButton(title, closeFlag);
+}
+
+QString KitBasics::labelledSwitchText(bool value, const QString& onText, const QString& offText) const {
+  return SwitchRules::labelledSwitchText(value, onText, offText);
+}
+
+QColor KitBasics::labelledSwitchTrack() const { return QColor::fromRgba(SwitchRules::kLabelledSwitchTrack); }
+
+bool KitBasics::tileCheckMarkShown(bool value, bool showCheck) const {
+  return SwitchRules::tileCheckMarkShown(value, showCheck);
+}
+
+QColor KitBasics::tileSwitchTrack() const { return QColor::fromRgba(SwitchRules::kTileSwitchTrack); }
+
+QColor KitBasics::tileCheckMark() const { return QColor::fromRgba(SwitchRules::kTileCheckMark); }
+
+QColor KitBasics::checkoutBorder(const QVariant& border, const QVariant& fill) const {
+  return SwitchRules::checkoutBorder(colorOf(border), colorOf(fill));
 }

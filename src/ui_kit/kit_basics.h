@@ -35,6 +35,19 @@ class KitBasics : public QObject {
                                             int revision = 0) const;
   Q_INVOKABLE QColor quendaDialogButtonColor(bool cancel) const;
 
+  // `type` 0 private, 1 employee; answers 0 no drawer, 1 the given one, 2 the employee drawer.
+  Q_INVOKABLE int scaffoldDrawer(bool drawerFlag, int type, bool hasGivenDrawer) const;
+  Q_INVOKABLE double scaffoldBodyPadding(bool noPadding) const;
+  Q_INVOKABLE bool dialogHasTitleRow(const QString& title) const;
+  Q_INVOKABLE bool dialogHasCloseButton(const QString& title, bool closeFlag) const;
+
+  Q_INVOKABLE QString labelledSwitchText(bool value, const QString& onText, const QString& offText) const;
+  Q_INVOKABLE QColor labelledSwitchTrack() const;
+  Q_INVOKABLE bool tileCheckMarkShown(bool value, bool showCheck) const;
+  Q_INVOKABLE QColor tileSwitchTrack() const;
+  Q_INVOKABLE QColor tileCheckMark() const;
+  Q_INVOKABLE QColor checkoutBorder(const QVariant& border, const QVariant& fill) const;
+
  private:
   KitBasics() = default;
 };
