@@ -31,16 +31,15 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 0
 
-        Text {
+        VelmarText {
             id: label
             objectName: "checkoutLabel"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - 2 * button.padding
                             - (trailingLoader.item ? trailingLoader.width + 21 : 0))
-            textFormat: Text.PlainText
             text: button.text
+            textStyle: KitTheme.appTheme.textTheme.bodyMedium
             color: button.textColor
-            font.family: KitTheme.appTheme.fontFamily
             font.pixelSize: button.fontSize
             font.weight: button.fontWeight
             maximumLineCount: 1

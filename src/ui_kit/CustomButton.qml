@@ -49,6 +49,8 @@ Item {
             objectName: "elevatedLabel"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 16)
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
             text: button.look.label
             textStyle: KitTheme.appTheme.textTheme.titleSmall
             font.weight: Font.DemiBold

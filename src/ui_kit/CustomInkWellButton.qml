@@ -47,16 +47,15 @@ Item {
         anchors.centerIn: parent
         width: childrenRect.width
         height: childrenRect.height
-
-        Text {
-            objectName: "inkWellLabel"
-            visible: button.form !== CustomInkWellButton.Plain
-            textFormat: Text.PlainText
-            text: button.look.textKey.length > 0 ? L10n.format(button.look.textKey, {}, L10n.revision) : ""
-            color: button.look.textColor
-            font.family: KitTheme.appTheme.fontFamily
-            font.pixelSize: 14
-        }
+    }
+    VelmarText {
+        objectName: "inkWellLabel"
+        anchors.centerIn: parent
+        visible: button.form !== CustomInkWellButton.Plain
+        text: button.look.textKey.length > 0 ? L10n.format(button.look.textKey, {}, L10n.revision) : ""
+        textStyle: KitTheme.appTheme.textTheme.bodyMedium
+        color: button.look.textColor
+        font.pixelSize: 14
     }
     MouseArea {
         objectName: "inkWellArea"

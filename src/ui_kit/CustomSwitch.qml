@@ -16,14 +16,12 @@ Row {
     spacing: 12
     onValueChanged: shown = value
 
-    Text {
+    VelmarText {
         objectName: "switchText"
         anchors.verticalCenter: parent.verticalCenter
-        textFormat: Text.PlainText
         text: KitBasics.labelledSwitchText(labelled.shown, labelled.onText, labelled.offText)
+        textStyle: KitTheme.appTheme.textTheme.bodyLarge
         color: labelled.textColor
-        font.family: KitTheme.appTheme.fontFamily
-        font.pixelSize: 16
     }
     CupertinoSwitch {
         objectName: "switchTrack"

@@ -32,15 +32,13 @@ T.Popup {
             width: box.width
             height: 40
 
-            Text {
+            VelmarText {
                 objectName: "yorvTitle"
                 anchors.left: parent.left
                 anchors.right: yorvClose.left
                 anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
                 text: L10n.format("deliveryLabelsAddNote", {}, L10n.revision)
-                font.family: KitTheme.appTheme.fontFamily
-                font.pixelSize: 24
+                textStyle: KitTheme.appTheme.textTheme.headlineSmall
                 color: "black"
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

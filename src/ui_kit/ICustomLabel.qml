@@ -16,15 +16,13 @@ Row {
 
     spacing: 8
 
-    Text {
+    VelmarText {
         objectName: "labelCaption"
         anchors.verticalCenter: parent.verticalCenter
         visible: labelled.caption.length > 0
-        textFormat: Text.PlainText
         text: labelled.caption
+        textStyle: KitTheme.appTheme.textTheme.bodySmall
         color: labelled.ink
-        font.family: KitTheme.appTheme.fontFamily
-        font.pixelSize: 12
     }
     TextField {
         id: field

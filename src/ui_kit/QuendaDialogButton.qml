@@ -14,16 +14,14 @@ Rectangle {
     radius: 8
     color: KitBasics.quendaDialogButtonColor(cancel)
 
-    Text {
+    VelmarText {
         id: label
         objectName: "quendaButtonLabel"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, button.width - 32)
-        textFormat: Text.PlainText
         text: button.text
+        textStyle: KitTheme.appTheme.textTheme.bodyLarge
         color: "white"
-        font.family: KitTheme.appTheme.fontFamily
-        font.pixelSize: 16
         maximumLineCount: 1
         elide: Text.ElideRight
     }

@@ -6,6 +6,7 @@
 
 #include "ui_kit/buttons/switch_rules.h"
 #include "ui_kit/frames/frame_rules.h"
+#include "ui_kit/images/image_address.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -103,4 +104,14 @@ QColor KitBasics::tileCheckMark() const { return QColor::fromRgba(SwitchRules::k
 
 QColor KitBasics::checkoutBorder(const QVariant& border, const QVariant& fill) const {
   return SwitchRules::checkoutBorder(colorOf(border), colorOf(fill));
+}
+
+QString KitBasics::networkImageSource(const QString& address) const { return ImageAddress::toLoad(address); }
+
+QString KitBasics::imagePlaceholder() const { return QString::fromLatin1(ImageAddress::kPlaceholder); }
+
+QString KitBasics::gridBackground(bool editing, const QVariant& setting) const {
+  std::optional<QString> row;
+  if (setting.isValid() && !setting.isNull()) row = setting.toString();
+  return ImageAddress::gridBackground(editing, row);
 }

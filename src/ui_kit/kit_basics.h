@@ -48,6 +48,12 @@ class KitBasics : public QObject {
   Q_INVOKABLE QColor tileCheckMark() const;
   Q_INVOKABLE QColor checkoutBorder(const QVariant& border, const QVariant& fill) const;
 
+  // The address a network picture loads, or empty when the placeholder stays.
+  Q_INVOKABLE QString networkImageSource(const QString& address) const;
+  Q_INVOKABLE QString imagePlaceholder() const;
+  // `setting` is the row's value, or undefined when there is no row.
+  Q_INVOKABLE QString gridBackground(bool editing, const QVariant& setting) const;
+
  private:
   KitBasics() = default;
 };
