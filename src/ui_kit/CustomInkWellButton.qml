@@ -1,13 +1,14 @@
 import QtQuick
 import Velmar.UiKit
 
-// A tappable box with rounded corners around its face. The forms Apply and
-// Cancel are the dialogs' action buttons and bring their own face. While
+// A tappable box with rounded corners around its face. The forms (Apply,
+// Cancel, Make default, Print) are the dialogs' action buttons and bring
+// their own face. While
 // disabled only the long press answers.
 Item {
     id: button
 
-    enum Form { Plain, Apply, Cancel }
+    enum Form { Plain, Apply, Cancel, MakeDefault, Print }
 
     property int form: CustomInkWellButton.Plain
     default property alias content: face.data

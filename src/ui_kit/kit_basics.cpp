@@ -57,9 +57,8 @@ CustomInkWellLook KitBasics::inkWellLook(int form, bool hasTap, bool disabled, b
                                          const QVariant& background, bool hasWidth, const QVariant& height,
                                          int) const {
   CustomInkWellLook::Params params;
-  params.form = form == 1 ? CustomInkWellLook::Form::apply
-                : form == 2 ? CustomInkWellLook::Form::cancel
-                            : CustomInkWellLook::Form::plain;
+  const bool known = form >= 0 && form <= static_cast<int>(CustomInkWellLook::Form::print);
+  params.form = known ? static_cast<CustomInkWellLook::Form>(form) : CustomInkWellLook::Form::plain;
   params.hasTap = hasTap;
   params.disabled = disabled;
   params.showBorder = showBorder;

@@ -28,7 +28,7 @@ class KitBasics : public QObject {
                                                 const QVariant& textColor, const QVariant& width,
                                                 const QVariant& height, const QString& label,
                                                 int revision = 0) const;
-  // `form` 0 plain, 1 apply, 2 cancel.
+  // `form` 0 plain, 1 apply, 2 cancel, 3 make default, 4 print.
   Q_INVOKABLE CustomInkWellLook inkWellLook(int form, bool hasTap, bool disabled, bool showBorder,
                                             const QVariant& explicitBorder, const QVariant& borderColor,
                                             const QVariant& background, bool hasWidth, const QVariant& height,

@@ -133,6 +133,36 @@ TEST(CustomInkWellLookTest, BorderPaddingAndAttachedActions) {
   EXPECT_NEAR(CustomInkWellLook::of(disabled, onSurface).background.alphaF(), 0.5, 0.01);
 }
 
+TEST(CustomInkWellLookTest, DialogFormsBringTheirFaceFillAndHeight) {
+  using Form = CustomInkWellLook::Form;
+  const struct {
+    Form form;
+    const char* key;
+    QRgb fill;
+    QRgb border;
+    QRgb text;
+  } cases[] = {
+      {Form::apply, "orderListHintsApply", 0xFF2B63F3, 0xFF2B63F3, 0xFFFFFFFF},
+      {Form::cancel, "orderListHintsCancel", 0xFFFFFFFF, 0xFF000000, 0xFF000000},
+      {Form::makeDefault, "kitbasicMakeDefault", 0xFF2B63F3, 0xFF2B63F3, 0xFFFFFFFF},
+      {Form::print, "kitbasicPrint", 0xFF2B63F3, 0xFF2B63F3, 0xFFF2F5FE},
+  };
+  for (const auto& c : cases) {
+    CustomInkWellLook::Params params;
+    params.form = c.form;
+    params.hasTap = true;
+    // Only Apply may be switched off; the other forms are always live.
+    params.disabled = true;
+    const CustomInkWellLook look = CustomInkWellLook::of(params, Qt::gray);
+    EXPECT_EQ(look.textKey, QString::fromLatin1(c.key)) << c.key;
+    EXPECT_EQ(look.height, 48) << c.key;
+    EXPECT_EQ(look.borderColor.rgba(), c.border) << c.key;
+    EXPECT_EQ(look.textColor.rgba(), c.text) << c.key;
+    EXPECT_EQ(look.tapsAttached, c.form != Form::apply) << c.key;
+    if (c.form != Form::apply) EXPECT_EQ(look.background.rgba(), c.fill) << c.key;
+  }
+}
+
 class KitAppButtons : public KitQmlFixture {
  protected:
   void SetUp() override {

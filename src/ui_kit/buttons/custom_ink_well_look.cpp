@@ -5,6 +5,7 @@ namespace {
 constexpr QRgb kInertBorder = 0xFF9DABB5;
 constexpr QRgb kApplyBlue = 0xFF2B63F3;
 constexpr double kDialogButtonHeight = 48;
+constexpr QRgb kPrintText = 0xFFF2F5FE;
 
 CustomInkWellLook::Params withForm(CustomInkWellLook::Params p) {
   switch (p.form) {
@@ -14,6 +15,14 @@ CustomInkWellLook::Params withForm(CustomInkWellLook::Params p) {
       p.background = p.background.value_or(QColor::fromRgba(kApplyBlue));
       p.borderColor = QColor::fromRgba(kApplyBlue);
       p.showBorder = true;
+      p.height = kDialogButtonHeight;
+      break;
+    case CustomInkWellLook::Form::makeDefault:
+    case CustomInkWellLook::Form::print:
+      p.background = QColor::fromRgba(kApplyBlue);
+      p.borderColor = QColor::fromRgba(kApplyBlue);
+      p.showBorder = true;
+      p.disabled = false;
       p.height = kDialogButtonHeight;
       break;
     case CustomInkWellLook::Form::cancel:
@@ -59,6 +68,14 @@ CustomInkWellLook CustomInkWellLook::of(const Params& given, const QColor& onSur
     case Form::cancel:
       look.textKey = QStringLiteral("orderListHintsCancel");
       look.textColor = Qt::black;
+      break;
+    case Form::makeDefault:
+      look.textKey = QStringLiteral("kitbasicMakeDefault");
+      look.textColor = Qt::white;
+      break;
+    case Form::print:
+      look.textKey = QStringLiteral("kitbasicPrint");
+      look.textColor = QColor::fromRgba(kPrintText);
       break;
   }
   return look;

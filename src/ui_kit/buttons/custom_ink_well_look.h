@@ -23,7 +23,7 @@ class CustomInkWellLook {
 
  public:
   // In the order QML passes them.
-  enum class Form { plain, apply, cancel };
+  enum class Form { plain, apply, cancel, makeDefault, print };
 
   struct Params {
     Form form = Form::plain;
