@@ -112,7 +112,7 @@ Rectangle {
         id: bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        height: item ? item.implicitHeight : 0
+        height: implicitHeight
         sourceComponent: scaffold.bottomBar
     }
     T.Drawer {

@@ -16,6 +16,8 @@ Row {
         id: key
 
         property string side
+        property color ink
+        property var action: null
 
         implicitWidth: 40
         implicitHeight: 40
@@ -28,18 +30,18 @@ Row {
             anchors.centerIn: parent
             width: 14
             height: 2
-            color: pair.ink
+            color: key.ink
         }
         Rectangle {
             anchors.centerIn: parent
             visible: key.side === "plus"
             width: 2
             height: 14
-            color: pair.ink
+            color: key.ink
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: KitFields.call(pair.action, key.side)
+            onClicked: KitFields.call(key.action, key.side)
         }
     }
 
@@ -53,9 +55,13 @@ Row {
     PairKey {
         objectName: "minusKey"
         side: "minus"
+        ink: pair.ink
+        action: pair.action
     }
     PairKey {
         objectName: "plusKey"
         side: "plus"
+        ink: pair.ink
+        action: pair.action
     }
 }

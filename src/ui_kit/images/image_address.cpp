@@ -5,7 +5,7 @@
 namespace ImageAddress {
 
 bool loadable(const QString& address) {
-  const QUrl url(address.trimmed(), QUrl::StrictMode);
+  const QUrl url(address.trimmed());
   if (!url.isValid() || url.isRelative()) return false;
   const QString scheme = url.scheme().toLower();
   if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
