@@ -55,6 +55,7 @@ void KitTheme::rebuild() {
   theme_ = VelmarTheme::fromBrightness(light_);
   const AppInterface edition = appearance_ ? appearance_->edition() : AppInterface::velmarpos;
   appTheme_ = AppTheme::forRoot(edition, light_, appearance_ && appearance_->loaded(), false);
+  quendaEdition_ = edition == AppInterface::quenda;
   ++revision_;
   emit themeChanged();
 }

@@ -28,6 +28,8 @@ class KitTheme : public QObject {
   Q_PROPERTY(VelmarColorScheme colors READ colors NOTIFY themeChanged)
   Q_PROPERTY(VelmarTextTheme text READ text NOTIFY themeChanged)
   Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+  // The second edition draws captions and small inputs in black.
+  Q_PROPERTY(bool quendaEdition READ quendaEdition NOTIFY themeChanged)
   // Bindings that ask a decision pass it, so that they re-run on a theme change:
   //   color: KitTheme.listTileBackground(selected, KitTheme.revision)
   Q_PROPERTY(int revision READ revision NOTIFY themeChanged)
@@ -47,6 +49,7 @@ class KitTheme : public QObject {
   VelmarColorScheme colors() const { return theme_.kitColors; }
   VelmarTextTheme text() const { return theme_.kitText; }
   QString iconFamily() const;
+  bool quendaEdition() const { return quendaEdition_; }
   int revision() const { return revision_; }
 
   // Variants, types and sizes as the kit declares them, passed as numbers.
@@ -98,6 +101,7 @@ class KitTheme : public QObject {
   void rebuild();
 
   bool light_ = true;
+  bool quendaEdition_ = false;
   int revision_ = 0;
   QPointer<UiAppearance> appearance_;
   VelmarThemeData theme_;

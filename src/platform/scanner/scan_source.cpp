@@ -1,0 +1,1 @@
+#include "platform/scanner/scan_source.h"

@@ -1,0 +1,57 @@
+import QtQuick
+import Velmar.UiKit
+
+// "Scan barcodes!": the camera view with its centred scan window outlined in
+// green. The first capture inside the window stops the camera and raises
+// `scan` (handled as onScan); closing the page is its opener's task.
+Item {
+    id: page
+
+    // A ScanSourceFactory; without one the terminal's own camera is used.
+    property QtObject sourceFactory: null
+    readonly property alias controller: controller
+
+    signal scan(var capture)
+
+    CustomScaffold {
+        anchors.fill: parent
+        title: L10n.format("kitbasicScanBarcodes", {}, L10n.revision)
+        noPadding: true
+
+        Rectangle {
+            id: cameraView
+            objectName: "cameraView"
+            width: parent.width
+            height: parent.height
+            color: "black"
+
+            VelmarText {
+                objectName: "noCamera"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 32)
+                visible: !controller.available
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.format("kitbasicNoCamera", {}, L10n.revision)
+                textStyle: KitTheme.appTheme.textTheme.bodyLarge
+                color: "white"
+            }
+            Rectangle {
+                objectName: "scanWindow"
+                x: controller.scanWindow.x
+                y: controller.scanWindow.y
+                width: controller.scanWindow.width
+                height: controller.scanWindow.height
+                color: "transparent"
+                border.width: 2
+                border.color: "green"
+            }
+        }
+    }
+    SimpleBarcodeScannerController {
+        id: controller
+        viewSize: Qt.size(cameraView.width, cameraView.height)
+        onCaptured: capture => page.scan(capture)
+    }
+    Component.onCompleted: controller.open(sourceFactory)
+}
