@@ -61,7 +61,7 @@ Column {
         columns: 4
         spacing: 12
         Repeater {
-            model: rules.hasText, rules.cells()
+            model: rules.cells()
             Item {
                 id: cell
                 required property var modelData
@@ -71,7 +71,7 @@ Column {
                 VelmarSquareButton {
                     objectName: cell.modelData.kind === "confirm" ? VelmarCalculators.testKey("keys.pin_pad.button")
                                                                   : "calculatorKey"
-                    visible: cell.modelData.kind !== "empty"
+                    visible: cell.modelData.kind !== "empty" && (!cell.modelData.action || rules.hasText)
                     side: calculator.keySize
                     type: cell.modelData.kind === "confirm" ? 0 : 1
                     label: cell.modelData.kind === "digit" ? String(cell.modelData.digit)

@@ -35,7 +35,10 @@ class VelmarCalculatorKeys : public ::testing::Test {
   QString text() const { return calc->controller()->text(); }
   QStringList kinds() const {
     QStringList out;
-    for (const QVariant& cell : calc->cells()) out << cell.toMap()["kind"].toString();
+    for (const QVariant& cell : calc->cells()) {
+      const QVariantMap map = cell.toMap();
+      out << (map["action"].toBool() && !calc->hasText() ? QStringLiteral("empty") : map["kind"].toString());
+    }
     return out;
   }
   bool actionsShown() const {
@@ -156,7 +159,7 @@ TEST_F(VelmarCalculatorView, TappedKeysShowAndConfirmWithTheTrimmedText) {
   EXPECT_TRUE(findIn(field, "calculatorInput")->property("readOnly").toBool());
   EXPECT_TRUE(shown(find("calculatorHint")));
   EXPECT_FALSE(shown(findIn(find("calculatorCell_empty"), "calculatorKey")));
-  EXPECT_EQ(find("pin_log_in"), nullptr);
+  EXPECT_FALSE(shown(find("pin_log_in")));
 
   tap(findIn(find("calculatorCell_digit4"), "calculatorKey"));
   tap(findIn(find("calculatorCell_digit2"), "calculatorKey"));

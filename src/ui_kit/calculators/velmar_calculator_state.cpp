@@ -1,15 +1,10 @@
 #include "ui_kit/calculators/velmar_calculator_state.h"
 
 #include "core/formats/calculator_action_functions.h"
+#include "ui_kit/calculators/calculator_amount.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
 using namespace CalculatorActionFunctions;
-
-namespace {
-
-constexpr double kPercentCeiling = 100;
-
-}  // namespace
 
 VelmarCalculatorState::VelmarCalculatorState(QObject* parent)
     : QObject(parent), own_(new VelmarTextController(this)) {}
@@ -38,9 +33,8 @@ void VelmarCalculatorState::start() {
 
 void VelmarCalculatorState::capPercent() {
   if (!percent_) return;
-  bool ok = false;
-  const double value = controller()->text().trimmed().toDouble(&ok);
-  if (ok && value > kPercentCeiling) controller()->setText(QStringLiteral("100"));
+  const std::optional<double> value = calculatorAmount(controller()->text());
+  if (value && *value > kPercentCeiling) controller()->setText(QStringLiteral("100"));
 }
 
 void VelmarCalculatorState::textChanged() {
@@ -52,11 +46,9 @@ void VelmarCalculatorState::textChanged() {
 }
 
 QVariantList VelmarCalculatorState::cells() const {
-  const auto digit = [](int d) { return QVariantMap{{"kind", "digit"}, {"digit", d}}; };
-  const auto action = [&](const char* kind) {
-    return QVariantMap{{"kind", hasText_ ? QString::fromLatin1(kind) : QStringLiteral("empty")}};
-  };
-  const QVariantMap empty{{"kind", "empty"}};
+  const auto digit = [](int d) { return QVariantMap{{"kind", "digit"}, {"digit", d}, {"action", false}}; };
+  const auto action = [](const char* kind) { return QVariantMap{{"kind", kind}, {"action", true}}; };
+  const QVariantMap empty{{"kind", "empty"}, {"action", false}};
   return {digit(1), digit(2), digit(3), action("backspace"),
           digit(4), digit(5), digit(6), empty,
           digit(7), digit(8), digit(9), empty,

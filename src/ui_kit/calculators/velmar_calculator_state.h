@@ -41,7 +41,8 @@ class VelmarCalculatorState : public QObject, public QQmlParserStatus {
   // Takes the parameters as set; runs once.
   void start();
 
-  // The sixteen cells of the 4 × 4 grid: [{kind: "digit"|"backspace"|"clear"|"confirm"|"empty", digit}].
+  // The sixteen cells of the 4 × 4 grid: [{kind: "digit"|"backspace"|"clear"|"confirm"|"empty", digit,
+  // action}]. An action key shows only while `hasText`; hidden, it leaves its cell empty.
   Q_INVOKABLE QVariantList cells() const;
   Q_INVOKABLE void onNumberClicked(int digit);
   Q_INVOKABLE void onDeleteClicked(bool isAllDelete = false);
