@@ -7,6 +7,7 @@ Rectangle {
 
     property string text
     property var tapAction: null
+    property color textColor: isOk ? "white" : "#4A637C"
     readonly property bool isOk: text === "OK"
 
     implicitWidth: 96
@@ -26,7 +27,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: key.text
         font.pixelSize: 24
-        color: key.isOk ? "white" : "#4A637C"
+        color: key.textColor
     }
     MouseArea {
         id: area

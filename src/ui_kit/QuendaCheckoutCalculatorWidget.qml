@@ -78,6 +78,9 @@ Column {
                     Text {
                         objectName: "checkoutCalculatorText"
                         anchors.centerIn: parent
+                        width: parent.width - 112
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         readonly property string value: rules.controller.text
                         text: value === ""
@@ -135,6 +138,7 @@ Column {
             width: (panel.width - 12) / 2
             height: 56
             color: "#AED13A"
+            textColor: "white"
             text: "%"
             tapAction: () => rules.pressPercent()
         }
@@ -143,6 +147,7 @@ Column {
             width: (panel.width - 12) / 2
             height: 56
             color: "#AED13A"
+            textColor: "white"
             text: "$"
             tapAction: () => rules.pressAmount()
         }

@@ -71,6 +71,7 @@ Column {
                         width: (inner.width - 12) / 2
                         height: 56
                         color: "#AED13A"
+            textColor: "white"
                         text: "%"
                         tapAction: () => rules.pressPercent()
                     }
@@ -79,6 +80,7 @@ Column {
                         width: (inner.width - 12) / 2
                         height: 56
                         color: "#AED13A"
+            textColor: "white"
                         text: VelmarCalculators.currencySymbol()
                         tapAction: () => rules.pressAmount()
                     }

@@ -42,11 +42,14 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: key.width - 4
             horizontalAlignment: Text.AlignHCenter
+            height: key.height - 4 - (key.iconCodePoint > 0 ? key.iconSize : 0)
             visible: key.caption !== ""
+            verticalAlignment: Text.AlignVCenter
+            minimumPixelSize: 6
             textFormat: Text.PlainText
             text: key.caption
             maximumLineCount: 2
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             font.pixelSize: key.captionPixelSize
             color: "white"
