@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // A four-column key pad on the caller's field. Enter goes ahead only when
 // the caller's form validates: then closeAction closes the dialog and

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Window
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The Quenda calculator on the caller's field: a title over a framed entry
 // line and digit pad. doneAction runs on "OK" with a positive amount, before

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // Three columns of keys 1.2 times as wide as high; an empty label leaves an
 // empty cell.

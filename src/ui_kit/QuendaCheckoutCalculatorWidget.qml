@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The Quenda checkout amount panel. It owns its field and reports through
 // confirmAction ("OK"), percentAction ("%") and amountAction ("$"); the

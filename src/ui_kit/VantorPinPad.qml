@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The Vantor PIN pads: the phone pad (mobile) always shows its fifteen
 // cells; the desk pad shows "Timeclock", clear, back-space and "Go" only

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The Velmar edition's number panel: the entry field over a 4 × 4 keypad,
 // optionally with the percent-or-amount switch. The caller closes its dialog

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The pin pad's keys, three to a row, row by row in list order. Keys act as
 // soon as they are touched.
