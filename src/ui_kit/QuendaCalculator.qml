@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Window
+import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
+
+// The Quenda calculator on the caller's field: a title over a framed entry
+// line and digit pad. doneAction runs on "OK" with a positive amount, before
+// the field is emptied.
+Column {
+    id: calculator
+
+    property VelmarTextController controller: null
+    property var doneAction: null
+    property string title
+    property string hint
+    property bool obscure: false
+    property bool money: false
+    property Component extraContent: null
+    // The screen height the compact layout is judged by.
+    property real screenHeight: Screen.height
+    readonly property bool smallScreen: VelmarCalculators.compactScreen(screenHeight)
+    readonly property alias logic: digits
+
+    width: 380
+    spacing: 16
+
+    QuendaDigitsState {
+        id: digits
+        objectName: "quendaDigitsState"
+        controller: calculator.controller
+        fixedDecimals: calculator.money
+        onOkPressed: KitFields.call(calculator.doneAction)
+    }
+    Text {
+        objectName: "quendaCalculatorTitle"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        text: calculator.title
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 36
+        font.weight: Font.Light
+        color: "white"
+    }
+    Rectangle {
+        width: parent.width
+        height: inner.height + 32
+        radius: 32
+        color: "transparent"
+        border.color: "#999999"
+
+        Column {
+            id: inner
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 12
+
+            QuendaInputForm {
+                objectName: "quendaInputForm"
+                width: parent.width
+                controller: digits.controller
+                hint: calculator.hint
+                obscure: calculator.obscure
+                smallScreen: calculator.smallScreen
+                fixedDecimals: calculator.money
+                backspaceAction: () => digits.pressBackspace()
+                longBackspaceAction: () => digits.longPressBackspace()
+            }
+            Loader {
+                active: calculator.extraContent !== null
+                sourceComponent: calculator.extraContent
+                width: parent.width
+            }
+            Grid {
+                id: pad
+                objectName: "quendaDigits"
+                readonly property real cellWidth: (width - 2 * columnSpacing) / 3
+                width: parent.width
+                columns: 3
+                rowSpacing: 8
+                columnSpacing: 8
+                Repeater {
+                    model: digits.labels
+                    QuendaSingleButton {
+                        required property string modelData
+                        objectName: "quendaDigit_" + modelData
+                        width: pad.cellWidth
+                        height: pad.cellWidth / 1.2
+                        text: modelData
+                        tapAction: () => digits.pressKey(modelData)
+                    }
+                }
+            }
+        }
+    }
+}

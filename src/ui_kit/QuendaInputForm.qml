@@ -1,0 +1,51 @@
+import QtQuick
+import Velmar.UiKit
+
+// The entry line of the Quenda calculator: read-only and centred, dots for a
+// PIN, the currency before an amount, and a back-space that deletes on a tap
+// and empties on a long press.
+Rectangle {
+    id: form
+
+    property VelmarTextController controller: null
+    property string hint
+    property bool obscure: false
+    property bool smallScreen: false
+    property bool fixedDecimals: false
+    property var backspaceAction: null
+    property var longBackspaceAction: null
+    readonly property string text: controller ? controller.text : ""
+    readonly property real verticalPadding: smallScreen ? 22 : 16
+
+    implicitHeight: shown.implicitHeight + 2 * verticalPadding
+    radius: 8
+    color: "white"
+    border.color: "#EFF1F5"
+
+    Text {
+        id: shown
+        objectName: "inputFormText"
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        text: form.text === "" ? form.hint
+            : (form.fixedDecimals ? VelmarCalculators.currencySymbol() + " " : "")
+              + (form.obscure ? "\u2022".repeat(form.text.length) : form.text)
+        font.pixelSize: 28
+        color: form.text === "" ? "#999999" : "#26292C"
+    }
+    VelmarIcon {
+        objectName: "inputFormBackspace"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        codePoint: 0xE90F
+        size: 28
+        color: "#999999"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: KitFields.call(form.backspaceAction)
+            onPressAndHold: KitFields.call(form.longBackspaceAction)
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Velmar.UiKit
+// The key delegates read this file's ids, which the linter cannot follow.
+// qmllint disable unqualified
+
+// The Velmar edition's number panel: the entry field over a 4 × 4 keypad,
+// optionally with the percent-or-amount switch. The caller closes its dialog
+// in confirmAction(text, percent).
+Column {
+    id: calculator
+
+    property string title
+    property string hint
+    property alias alwaysShowActions: rules.alwaysShowActions
+    property alias fixedDecimals: rules.fixedDecimals
+    property alias controller: rules.controller
+    readonly property VelmarTextController effectiveController: rules.controller
+    property bool showDiscountType: false
+    property alias startWithPercent: rules.startWithPercent
+    property alias lengthLimitDigits: rules.lengthLimitDigits
+    property alias allowZeroInStart: rules.allowZeroInStart
+    property alias isWeight: rules.isWeight
+    property var confirmAction: null
+    property real keySize: 72
+    readonly property alias logic: rules
+
+    spacing: 16
+    width: 4 * keySize + 3 * 12
+
+    VelmarCalculatorState {
+        id: rules
+        objectName: "calculatorState"
+        onConfirmed: (text, percent) => KitFields.call(calculator.confirmAction, text, percent)
+    }
+    VelmarCalculatorTextField {
+        objectName: "calculatorField"
+        width: calculator.width
+        title: calculator.title
+        hint: calculator.hint
+        controller: rules.controller
+    }
+    Row {
+        objectName: "calculatorDiscountType"
+        visible: calculator.showDiscountType
+        spacing: 12
+        VelmarSquareButton {
+            objectName: "calculatorPercentType"
+            side: 48
+            type: rules.percent ? 0 : 1
+            label: "%"
+            tapAction: () => rules.setPercent(true)
+        }
+        VelmarSquareButton {
+            objectName: "calculatorCashType"
+            side: 48
+            type: rules.percent ? 1 : 0
+            label: VelmarCalculators.currencySymbol()
+            tapAction: () => rules.setPercent(false)
+        }
+    }
+    Grid {
+        objectName: "calculatorGrid"
+        columns: 4
+        spacing: 12
+        Repeater {
+            model: rules.cells()
+            Item {
+                id: cell
+                required property var modelData
+                objectName: "calculatorCell_" + modelData.kind + (modelData.kind === "digit" ? modelData.digit : "")
+                width: calculator.keySize
+                height: calculator.keySize
+                VelmarSquareButton {
+                    objectName: cell.modelData.kind === "confirm" ? VelmarCalculators.testKey("keys.pin_pad.button")
+                                                                  : "calculatorKey"
+                    visible: cell.modelData.kind !== "empty" && (!cell.modelData.action || rules.hasText)
+                    side: calculator.keySize
+                    type: cell.modelData.kind === "confirm" ? 0 : 1
+                    label: cell.modelData.kind === "digit" ? String(cell.modelData.digit)
+                         : cell.modelData.kind === "clear" ? "C" : ""
+                    iconCodePoint: cell.modelData.kind === "backspace" ? 0xE90F
+                                 : cell.modelData.kind === "confirm" ? 0xE910 : 0
+                    tapAction: () => {
+                        switch (cell.modelData.kind) {
+                        case "digit":
+                            rules.onNumberClicked(cell.modelData.digit);
+                            break;
+                        case "backspace":
+                            rules.onDeleteClicked(false);
+                            break;
+                        case "clear":
+                            rules.onDeleteClicked(true);
+                            break;
+                        case "confirm":
+                            rules.confirm();
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
