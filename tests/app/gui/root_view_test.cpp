@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QThread>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,8 +17,10 @@
 #include "core/errors/exception_utils.h"
 #include "core/fake_clock.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/upper_status_bar_notifications_stream.h"
 #include "domain/rights/application_rights.h"
 #include "support/temp_profile.h"
+#include "ui_kit/theme/velmar_font_loader.h"
 #include "../router/shell_fakes.h"
 
 namespace {
@@ -28,6 +31,7 @@ class RootViewTest : public ::testing::Test {
     Clock::install(clock);
     ExceptionUtils::setSink(log);
     ApplicationRights::resetRights();
+    VelmarFontLoader::loadNow();
     root = std::make_unique<ShellRoot>();
     root->show();
     window = qobject_cast<QQuickWindow*>(root->window());
@@ -80,6 +84,19 @@ TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {
   EXPECT_EQ(item("bottomStatusText")->property("text").toString(), "Printer is offline");
   EXPECT_EQ(item("bottomStatusBar")->width(), 500);
   EXPECT_EQ(item("bottomStatusPanel")->property("color").value<QColor>(), QColor("#F44336"));
+  // VELMAR_GRAB_DIR=/some/folder keeps a picture of the frame to look at.
+  if (qEnvironmentVariableIsSet("VELMAR_GRAB_DIR")) {
+    StatusBarNotification card;
+    card.title = QStringLiteral("New Delivery Order Received");
+    card.body = QStringLiteral("Please review the new order received");
+    UpperStatusBarNotificationsStream::instance().showNotification(card);
+    for (int i = 0; i < 30; ++i) {
+      QThread::msleep(20);
+      settle();
+    }
+    window->grabWindow().save(qEnvironmentVariable("VELMAR_GRAB_DIR") + QStringLiteral("/root_frame.png"));
+    UpperStatusBarNotificationsStream::instance().showNotification(std::nullopt);
+  }
   stream.closePanel();
   EXPECT_FALSE(item("bottomStatusBar")->isVisible());
 }
