@@ -10,6 +10,7 @@
 #include "app/gui/inactivity_guard.h"
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
+#include "app/gui/root_scaling.h"
 #include "app/gui/screen_controllers.h"
 #include "app/gui/shell_dialogs.h"
 #include "app/gui/status_bar_observer.h"
@@ -148,6 +149,10 @@ void ShellRoot::restartApp() {
   startGuard();
   ++rebuildKey_;
   emit rebuilt();
+}
+
+double ShellRoot::designScale(double width, double height) const {
+  return RootScaling::scale(QSizeF(width, height));
 }
 
 void ShellRoot::reportComponentError(const QString& summary) {

@@ -86,6 +86,9 @@ class ShellRoot : public QObject {
   // Throws the QML tree below the root away and builds it anew; the
   // inactivity guard starts afresh with it.
   Q_INVOKABLE void restartApp();
+  // The factor by which sizes drawn for the design size scale in a window
+  // of `width` by `height`.
+  Q_INVOKABLE double designScale(double width, double height) const;
   // A component that failed to load: its summary goes to the error log.
   Q_INVOKABLE void reportComponentError(const QString& summary);
   // What the application's state change means for the open pages.

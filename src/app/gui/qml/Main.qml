@@ -13,6 +13,8 @@ Window {
     visible: true
     title: "Velmar POS"
     color: KitTheme.colors.surface
+    // Screens drawn for 1920 by 1080 (1080 by 1920 upright) multiply by this.
+    readonly property real designScale: ShellRoot.designScale(width, height)
 
     onWidthChanged: {
         ShellRoot.layout.updateLayout(width)
