@@ -109,6 +109,10 @@ void ShellRoot::followRouter() {
   const QVariantMap arguments = router_->currentArguments();
   if (screen == screen_ && arguments == arguments_ && (controller_ || screen.isEmpty())) return;
   if (controller_) controller_.release()->deleteLater();
+  if (!componentError_.isEmpty()) {
+    componentError_.clear();
+    emit componentErrorChanged();
+  }
   screen_ = screen;
   arguments_ = arguments;
   try {
@@ -156,6 +160,8 @@ double ShellRoot::designScale(double width, double height) const {
 }
 
 void ShellRoot::reportComponentError(const QString& summary) {
+  componentError_ = summary;
+  emit componentErrorChanged();
   spawnGuarded([summary]() { return ExceptionUtils::logRuntime(summary, QString(), QStringLiteral("MainApp"),
                                                                 QStringLiteral("ErrorWidget.builder")); },
                QStringLiteral("MainApp"), QStringLiteral("ErrorWidget.builder"));

@@ -44,6 +44,8 @@ class ShellRoot : public QObject {
   Q_PROPERTY(UpperStatusBarNotificationsStream* notifications READ notifications CONSTANT)
   Q_PROPERTY(InterfaceState* interfaceState READ interfaceState CONSTANT)
   Q_PROPERTY(int rebuildKey READ rebuildKey NOTIFY rebuilt)
+  // The summary of the open page's screen when it failed to load.
+  Q_PROPERTY(QString componentError READ componentError NOTIFY componentErrorChanged)
   Q_MOC_INCLUDE("app/gui/velmar_status_bar.h")
   Q_MOC_INCLUDE("app/gui/status_bar_observer.h")
   Q_MOC_INCLUDE("app/gui/interface_state.h")
@@ -81,6 +83,7 @@ class ShellRoot : public QObject {
   UpperStatusBarNotificationsStream* notifications() const;
   InterfaceState* interfaceState() const;
   int rebuildKey() const { return rebuildKey_; }
+  QString componentError() const { return componentError_; }
   InactivityGuard* inactivityGuard() const { return guard_.get(); }
 
   // Throws the QML tree below the root away and builds it anew; the
@@ -100,6 +103,7 @@ class ShellRoot : public QObject {
  signals:
   void screenChanged();
   void topBarChanged();
+  void componentErrorChanged();
   void rebuilt();
 
  private:
@@ -116,6 +120,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<StatusBarObserver> observer_;
   std::unique_ptr<InactivityGuard> guard_;
   int rebuildKey_ = 0;
+  QString componentError_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   QString screen_;
   QVariantMap arguments_;

@@ -58,12 +58,10 @@ Window {
                 id: page
                 objectName: "page"
                 anchors.fill: parent
-                property string failure: ""
 
                 // A screen that fails to load shows its error summary in its
                 // place; the frame around it keeps working.
                 function open() {
-                    failure = ""
                     if (!ShellRoot.screenController) {
                         sourceComponent = placeholder
                         return
@@ -76,7 +74,6 @@ Window {
                     setSource(ShellRoot.screen, { controller: ShellRoot.screenController })
                 }
                 function fail(summary) {
-                    failure = summary
                     ShellRoot.reportComponentError(summary)
                     sourceComponent = failed
                 }
@@ -97,7 +94,7 @@ Window {
                     padding: 16
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    text: page.failure
+                    text: ShellRoot.componentError
                     color: "#B00020"
                 }
             }
