@@ -1,6 +1,13 @@
 #include "app/gui/screen_controllers.h"
 
+#include "app/gui/interface_state.h"
 #include "app/registry/service_registry.h"
+#include "app/router/route_types.h"
+#include "app/state/bloc_utils.h"
+#include "core/navigation/navigator.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/order/order_bloc.h"
+#include "ui_kit/status/custom_status_screen_controller.h"
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
@@ -10,6 +17,14 @@ namespace {
 
 QString screenOf(const char* module, const char* file) {
   return QStringLiteral("qrc:/qt/qml/%1/%2").arg(QLatin1String(module), QLatin1String(file));
+}
+
+CustomStatusType statusOf(const QVariant& value) {
+  const CustomStatusType all[] = {CustomStatusType::inProgress, CustomStatusType::warning, CustomStatusType::failure};
+  for (CustomStatusType status : all) {
+    if (value.toString() == QLatin1String(enumText(status))) return status;
+  }
+  return CustomStatusType::failure;
 }
 
 }  // namespace
@@ -24,6 +39,15 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
     return std::make_unique<DetailsController>(arguments.value(QStringLiteral("text")).toString(),
                                                arguments.value(QStringLiteral("details")).toString(),
                                                arguments.value(QStringLiteral("stackTrace")).toString(), navigator_);
+  };
+  factories_[screenOf("Velmar/UiKit", "CustomStatusScreen.qml")] = [this](const QVariantMap& arguments) {
+    CustomStatusScreenController::Actions actions;
+    actions.reloadOrder = [] { BlocUtils::field<OrderBloc>()->add(OrderEventReloaded{}); };
+    actions.reloadCheckout = [] { BlocUtils::field<NewOrderCheckoutBloc>()->add(ReloadEvent{}); };
+    actions.back = [this] { navigator_.pop(); };
+    return std::make_unique<CustomStatusScreenController>(statusOf(arguments.value(QStringLiteral("status"))),
+                                                          arguments.value(QStringLiteral("data")).toString(),
+                                                          InterfaceState::instance().edition(), actions);
   };
 }
 

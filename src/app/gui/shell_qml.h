@@ -3,7 +3,12 @@
 #include <QObject>
 #include <QtQml/qqml.h>
 
+#include "app/gui/interface_state.h"
 #include "app/gui/shell_root.h"
+#include "app/gui/status_bar_observer.h"
+#include "app/gui/velmar_status_bar.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/status/upper_status_bar_notifications_stream.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 
@@ -39,5 +44,36 @@ struct AppRouterQml {
 struct VelmarLayoutNotifierQml {
   Q_GADGET
   QML_FOREIGN(VelmarLayoutNotifier)
+  QML_ANONYMOUS
+};
+
+// The frame's objects, reached through ShellRoot's properties only.
+struct VelmarStatusBarQml {
+  Q_GADGET
+  QML_FOREIGN(VelmarStatusBar)
+  QML_ANONYMOUS
+};
+
+struct StatusBarObserverQml {
+  Q_GADGET
+  QML_FOREIGN(StatusBarObserver)
+  QML_ANONYMOUS
+};
+
+struct InterfaceStateQml {
+  Q_GADGET
+  QML_FOREIGN(InterfaceState)
+  QML_ANONYMOUS
+};
+
+struct BottomStatusBarStreamQml {
+  Q_GADGET
+  QML_FOREIGN(BottomStatusBarStream)
+  QML_ANONYMOUS
+};
+
+struct UpperStatusBarNotificationsStreamQml {
+  Q_GADGET
+  QML_FOREIGN(UpperStatusBarNotificationsStream)
   QML_ANONYMOUS
 };

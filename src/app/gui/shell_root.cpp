@@ -1,25 +1,60 @@
 #include "app/gui/shell_root.h"
 
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
 #include <stdexcept>
 
+#include "app/gui/address_opener.h"
+#include "app/gui/inactivity_guard.h"
+#include "app/gui/interface_state.h"
+#include "app/gui/root_navigation.h"
+#include "app/gui/root_scaling.h"
 #include "app/gui/screen_controllers.h"
 #include "app/gui/shell_dialogs.h"
+#include "app/gui/status_bar_observer.h"
+#include "app/gui/velmar_status_bar.h"
+#include "app/navigation/navigation_utils.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 #include "core/async/guarded.h"
+#include "core/errors/exception_utils.h"
 #include "core/l10n/localization.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/status/upper_status_bar_notifications_stream.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "domain/settings/exit_to_pin_utils.h"
+#include "domain/settings/inactivity_timer_utils.h"
+#include "ui_kit/kit_theme.h"
 #include "ui_kit/qml_import_path.h"
 
+namespace {
+
+// The PIN screen's next sign-in skips the full synchronisation: the
+// employee only stepped away.
+QCoro::Task<> signOutToPin(AppRouter* router) {
+  if (NavigationUtils::hooks().skipNextPinSync) NavigationUtils::hooks().skipNextPinSync();
+  co_await NavigationUtils::popToAuthPin(*router);
+  router->pop();
+}
+
+}  // namespace
+
 ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
+    : ShellRoot(registry, std::make_shared<DesktopAddressOpener>(), parent) {}
+
+ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> opener, QObject* parent)
     : QObject(parent),
       layout_(std::make_unique<VelmarLayoutNotifier>()),
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
       controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator())),
+      opener_(std::move(opener)),
+      statusBar_(std::make_unique<VelmarStatusBar>(opener_)),
+      observer_(std::make_unique<StatusBarObserver>(*router_)),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
@@ -30,11 +65,19 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
                  QStringLiteral("layoutChanged"));
   });
   connect(router, &AppRouter::changed, this, &ShellRoot::followRouter);
+  connect(observer_.get(), &StatusBarObserver::routeNameChanged, this, &ShellRoot::topBarChanged);
+  connect(&InterfaceState::instance(), &InterfaceState::changed, this, &ShellRoot::topBarChanged);
+  KitTheme::instance().follow(&InterfaceState::instance());
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(application, &QGuiApplication::applicationStateChanged, this, &ShellRoot::applicationStateChanged);
+  }
 }
 
 ShellRoot::ShellRoot(QObject* parent) : ShellRoot(ServiceRegistry::instance(), parent) {}
 
 ShellRoot::~ShellRoot() {
+  guard_.reset();
+  BottomStatusBarStream::instance().close();
   engine_.reset();
   controller_.reset();
   if (AppDialogs::current() == dialogs_.get()) AppDialogs::install(nullptr);
@@ -44,6 +87,9 @@ ShellRoot::~ShellRoot() {
 void ShellRoot::show() {
   if (!localization_) localization_ = std::make_unique<Localization>();
   followRouter();
+  startGuard();
+  // The bottom bar is part of every page from here on.
+  BottomStatusBarStream::instance().open();
   addModuleImportPath(*engine_);
   engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Shell/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) throw std::runtime_error("The root view did not load");
@@ -63,6 +109,10 @@ void ShellRoot::followRouter() {
   const QVariantMap arguments = router_->currentArguments();
   if (screen == screen_ && arguments == arguments_ && (controller_ || screen.isEmpty())) return;
   if (controller_) controller_.release()->deleteLater();
+  if (!componentError_.isEmpty()) {
+    componentError_.clear();
+    emit componentErrorChanged();
+  }
   screen_ = screen;
   arguments_ = arguments;
   try {
@@ -73,4 +123,56 @@ void ShellRoot::followRouter() {
                  QStringLiteral("ShellRoot"), QStringLiteral("followRouter"));
   }
   emit screenChanged();
+}
+
+bool ShellRoot::showTopBar() const {
+  return StatusBarObserver::showsTopBar(observer_->routeName(), InterfaceState::instance().customerDisplay());
+}
+
+BottomStatusBarStream* ShellRoot::bottomStatus() const { return &BottomStatusBarStream::instance(); }
+
+UpperStatusBarNotificationsStream* ShellRoot::notifications() const {
+  return &UpperStatusBarNotificationsStream::instance();
+}
+
+InterfaceState* ShellRoot::interfaceState() const { return &InterfaceState::instance(); }
+
+void ShellRoot::startGuard() {
+  AppRouter* router = router_.get();
+  InactivityGuard::Deps deps;
+  deps.timeoutSeconds = [] { return InactivityTimerUtils::instance().seconds(); };
+  deps.employeeId = []() -> QCoro::Task<std::optional<QString>> { co_return EmployeeUtils::instance().employeeId(); };
+  deps.routeActive = [router](const QString& name) { return router->stackContains(name) || router->isRouteActive(name); };
+  deps.signOut = [router]() { return signOutToPin(router); };
+  guard_ = std::make_unique<InactivityGuard>(deps);
+  QCoreApplication::instance()->installEventFilter(guard_.get());
+  guard_->restart();
+}
+
+void ShellRoot::restartApp() {
+  startGuard();
+  ++rebuildKey_;
+  emit rebuilt();
+}
+
+double ShellRoot::designScale(double width, double height) const {
+  return RootScaling::scale(QSizeF(width, height));
+}
+
+void ShellRoot::reportComponentError(const QString& summary) {
+  componentError_ = summary;
+  emit componentErrorChanged();
+  spawnGuarded([summary]() { return ExceptionUtils::logRuntime(summary, QString(), QStringLiteral("MainApp"),
+                                                                QStringLiteral("ErrorWidget.builder")); },
+               QStringLiteral("MainApp"), QStringLiteral("ErrorWidget.builder"));
+}
+
+void ShellRoot::applicationStateChanged(Qt::ApplicationState state) {
+  const bool paused = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+  AppRouter* router = router_.get();
+  const auto active = [router](const QString& name) { return router->isRouteActive(name) || router->stackContains(name); };
+  const QString token = SharedDB::instance().read(QStringLiteral("token")).value_or(QString());
+  if (!RootNavigation::pauseReturnsToPin(paused, ExitToPinUtils::instance().exitToPin(), token, active)) return;
+  spawnGuarded([router]() { return NavigationUtils::popToAuthPin(*router); }, QStringLiteral("MainApp"),
+               QStringLiteral("didChangeAppLifecycleState"));
 }

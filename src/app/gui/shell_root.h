@@ -6,32 +6,58 @@
 
 #include <memory>
 
+class AddressOpener;
 class AppRouter;
+class BottomStatusBarStream;
+class InactivityGuard;
+class InterfaceState;
 class Localization;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class ScreenControllers;
 class ServiceRegistry;
 class ShellDialogs;
+class StatusBarObserver;
+class UpperStatusBarNotificationsStream;
 class VelmarLayoutNotifier;
+class VelmarStatusBar;
 
 // The terminal's root view: the one router (also reachable as appRouter()),
 // the layout class of the window, on whose change the router asks its
 // layout guards again, the shared dialog and the interface language. The
 // QML root (the singleton ShellRoot) shows the open page's screen with the
 // controller made for it; a page whose screen is still to come shows its
-// route's path.
+// route's path. Around the pages: the upper status bar (not on the customer
+// display), the bottom status bar, the notification card and the inactivity
+// guard; restartApp builds the whole QML tree below the root afresh while
+// everything held in C++ keeps its state.
 class ShellRoot : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
   Q_PROPERTY(QObject* screenController READ screenController NOTIFY screenChanged)
   Q_PROPERTY(VelmarLayoutNotifier* layout READ layoutNotifier CONSTANT)
   Q_PROPERTY(ShellDialogs* dialogs READ dialogsObject CONSTANT)
+  Q_PROPERTY(VelmarStatusBar* statusBar READ statusBar CONSTANT)
+  Q_PROPERTY(StatusBarObserver* routeObserver READ routeObserver CONSTANT)
+  Q_PROPERTY(bool showTopBar READ showTopBar NOTIFY topBarChanged)
+  Q_PROPERTY(BottomStatusBarStream* bottomStatus READ bottomStatus CONSTANT)
+  Q_PROPERTY(UpperStatusBarNotificationsStream* notifications READ notifications CONSTANT)
+  Q_PROPERTY(InterfaceState* interfaceState READ interfaceState CONSTANT)
+  Q_PROPERTY(int rebuildKey READ rebuildKey NOTIFY rebuilt)
+  // The summary of the open page's screen when it failed to load.
+  Q_PROPERTY(QString componentError READ componentError NOTIFY componentErrorChanged)
+  Q_MOC_INCLUDE("app/gui/velmar_status_bar.h")
+  Q_MOC_INCLUDE("app/gui/status_bar_observer.h")
+  Q_MOC_INCLUDE("app/gui/interface_state.h")
+  Q_MOC_INCLUDE("core/status/bottom_status_bar_stream.h")
+  Q_MOC_INCLUDE("core/status/upper_status_bar_notifications_stream.h")
 
  public:
   // Screens' state machines take their use cases from `registry`.
   explicit ShellRoot(ServiceRegistry& registry, QObject* parent = nullptr);
   explicit ShellRoot(QObject* parent = nullptr);
+  // The update badge opens its address through `opener`.
+  ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> opener, QObject* parent = nullptr);
   ~ShellRoot() override;
 
   // Loads the interface language and the QML root; throws
@@ -50,20 +76,51 @@ class ShellRoot : public QObject {
   VelmarLayoutNotifier* layoutNotifier() const { return layout_.get(); }
   ShellDialogs* dialogsObject() const { return dialogs_.get(); }
 
+  VelmarStatusBar* statusBar() const { return statusBar_.get(); }
+  StatusBarObserver* routeObserver() const { return observer_.get(); }
+  bool showTopBar() const;
+  BottomStatusBarStream* bottomStatus() const;
+  UpperStatusBarNotificationsStream* notifications() const;
+  InterfaceState* interfaceState() const;
+  int rebuildKey() const { return rebuildKey_; }
+  QString componentError() const { return componentError_; }
+  InactivityGuard* inactivityGuard() const { return guard_.get(); }
+
+  // Throws the QML tree below the root away and builds it anew; the
+  // inactivity guard starts afresh with it.
+  Q_INVOKABLE void restartApp();
+  // The factor by which sizes drawn for the design size scale in a window
+  // of `width` by `height`.
+  Q_INVOKABLE double designScale(double width, double height) const;
+  // A component that failed to load: its summary goes to the error log.
+  Q_INVOKABLE void reportComponentError(const QString& summary);
+  // What the application's state change means for the open pages.
+  void applicationStateChanged(Qt::ApplicationState state);
+
   // The root view that owns `engine`, or null.
   static ShellRoot* of(QQmlEngine* engine);
 
  signals:
   void screenChanged();
+  void topBarChanged();
+  void componentErrorChanged();
+  void rebuilt();
 
  private:
   void followRouter();
+  void startGuard();
 
   std::unique_ptr<VelmarLayoutNotifier> layout_;
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
   std::unique_ptr<ScreenControllers> controllers_;
   std::unique_ptr<Localization> localization_;
+  std::shared_ptr<AddressOpener> opener_;
+  std::unique_ptr<VelmarStatusBar> statusBar_;
+  std::unique_ptr<StatusBarObserver> observer_;
+  std::unique_ptr<InactivityGuard> guard_;
+  int rebuildKey_ = 0;
+  QString componentError_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   QString screen_;
   QVariantMap arguments_;

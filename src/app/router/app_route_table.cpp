@@ -123,7 +123,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<AuthPinRoute>("/pin"),
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
-      page<CustomStatusRoute>("/status", RecordRule::required),
+      page<CustomStatusRoute>("/status", RecordRule::required)
+          .showing("qrc:/qt/qml/Velmar/UiKit/CustomStatusScreen.qml"),
       page<OrderCheckoutRoute>("/order-checkout", RecordRule::required),
       page<OrderTipsRoute>("/order-tips", RecordRule::required),
       page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required),

@@ -1,8 +1,18 @@
 #include "core/status/bottom_status.h"
 
+BottomStatusType BottomStatusType::printed(const QString& text, bool failure) {
+  BottomStatusType type;
+  type.text = text;
+  type.icon = QStringLiteral("print");
+  type.display = failure;
+  type.print = true;
+  type.forwardToInfo = true;
+  return type;
+}
+
 BottomStatus BottomStatus::empty() {
   BottomStatus status;
-  status.type.display = true;
+  status.type.display = false;
   return status;
 }
 

@@ -57,8 +57,11 @@ QString PrinterStatus::text() const {
 
 BottomStatus PrinterStatus::toBottomStatus(std::optional<qint64> displayTimeMs) const {
   BottomStatus status;
-  status.type =
-      BottomStatusType{.text = text(), .icon = QStringLiteral("print"), .display = true, .print = true};
+  // Routine progress goes to the info channel; the panel shows failures.
+  const bool failure = statusType != PrinterStatusType::success && statusType != PrinterStatusType::printing &&
+                       statusType != PrinterStatusType::connect && statusType != PrinterStatusType::addedPrintQueue &&
+                       statusType != PrinterStatusType::addingPrintQueue;
+  status.type = BottomStatusType::printed(text(), failure);
   status.displayTimeMs = displayTimeMs;
   status.clearAfter = displayTimeMs.has_value();
   return status;

@@ -38,3 +38,23 @@ TEST(PrinterStatusTest, PostedStatusIsThePrintEntryOfTheBottomBar) {
   EXPECT_TRUE(stream.print());
   stream.resetForTests();
 }
+
+TEST(PrinterStatusTest, OnlyFailuresShowOnTheBottomBarTheRestAreForwarded) {
+  const PrinterStatusType routine[] = {PrinterStatusType::success, PrinterStatusType::printing,
+                                       PrinterStatusType::connect, PrinterStatusType::addedPrintQueue,
+                                       PrinterStatusType::addingPrintQueue};
+  const PrinterStatusType failures[] = {PrinterStatusType::offline, PrinterStatusType::timeout,
+                                        PrinterStatusType::error, PrinterStatusType::incorrectType,
+                                        PrinterStatusType::imageEmpty};
+  for (PrinterStatusType type : routine) {
+    const PrinterStatus status{type, "Bar"};
+    const BottomStatusType shown = status.toBottomStatus(std::nullopt).type;
+    EXPECT_FALSE(shown.display) << printerStatusTypeText(type).toStdString();
+    EXPECT_TRUE(shown.forwardToInfo);
+  }
+  for (PrinterStatusType type : failures) {
+    const PrinterStatus status{type, "Bar"};
+    EXPECT_TRUE(status.toBottomStatus(std::nullopt).type.display)
+        << printerStatusTypeText(type).toStdString();
+  }
+}

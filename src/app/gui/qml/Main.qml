@@ -3,82 +3,153 @@ import QtQuick.Window
 import Velmar.UiKit
 import Velmar.Shell
 
-// The terminal's root: the open page's screen, or its route's path while
-// the page has no screen yet, under the shared dialog.
+// The terminal's root: the page frame (upper status bar, the open page's
+// screen or its route's path, the bottom status bar), the notification card
+// and the shared dialog. Everything inside `app` is built anew on a restart.
 Window {
     id: root
     width: 1280
     height: 800
     visible: true
     title: "Velmar POS"
-    color: "#ffffff"
+    color: KitTheme.colors.surface
+    // Screens drawn for 1920 by 1080 (1080 by 1920 upright) multiply by this.
+    readonly property real designScale: ShellRoot.designScale(width, height)
 
-    onWidthChanged: ShellRoot.layout.updateLayout(width)
+    onWidthChanged: {
+        ShellRoot.layout.updateLayout(width)
+        ShellRoot.statusBar.width = width
+    }
     Component.onCompleted: {
         ShellRoot.layout.updateLayout(width)
-        page.open()
-    }
-
-    Connections {
-        target: ShellRoot
-        function onScreenChanged() { page.open() }
+        ShellRoot.statusBar.width = width
     }
 
     Loader {
-        id: page
-        objectName: "page"
+        id: app
+        objectName: "app"
         anchors.fill: parent
-
-        function open() {
-            if (ShellRoot.screenController)
-                setSource(ShellRoot.screen, { controller: ShellRoot.screenController })
-            else
-                sourceComponent = placeholder
+        sourceComponent: frame
+        // A restart or a change of brightness builds everything below afresh.
+        readonly property string key: ShellRoot.rebuildKey + "/" + ShellRoot.interfaceState.light
+        onKeyChanged: {
+            active = false
+            active = true
         }
     }
 
     Component {
-        id: placeholder
+        id: frame
 
         Item {
-            Rectangle {
-                id: bar
+            objectName: "pageFrame"
+
+            StatusBar {
+                id: topBar
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 56
-                color: "#f2f2f2"
+                visible: ShellRoot.showTopBar
+                height: visible ? 32 : 0
+            }
 
-                Rectangle {
-                    objectName: "backButton"
-                    property alias text: backLabel.text
-                    anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                    width: backLabel.implicitWidth + 32
-                    height: 40
-                    radius: 6
-                    color: backArea.pressed ? "#d9d9d9" : "#e6e6e6"
-                    visible: AppRouter.canGoBack
+            Item {
+                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
 
-                    Text {
-                        id: backLabel
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: L10n.format("dialogButtonBack", {}, L10n.revision)
-                        font.pixelSize: 18
+            Loader {
+                id: page
+                objectName: "page"
+                anchors.fill: parent
+
+                // A screen that fails to load shows its error summary in its
+                // place; the frame around it keeps working.
+                function open() {
+                    if (!ShellRoot.screenController) {
+                        sourceComponent = placeholder
+                        return
                     }
-                    MouseArea {
-                        id: backArea
-                        anchors.fill: parent
-                        onClicked: AppRouter.goBack()
+                    const component = Qt.createComponent(ShellRoot.screen)
+                    if (component.status === Component.Error) {
+                        fail(component.errorString())
+                        return
                     }
+                    setSource(ShellRoot.screen, { controller: ShellRoot.screenController })
+                }
+                function fail(summary) {
+                    ShellRoot.reportComponentError(summary)
+                    sourceComponent = failed
+                }
+                onStatusChanged: if (status === Loader.Error) fail("Failed to create " + source)
+                Component.onCompleted: open()
+
+                Connections {
+                    target: ShellRoot
+                    function onScreenChanged() { page.open() }
                 }
             }
 
-            Text {
-                objectName: "routePath"
-                anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 }
-                textFormat: Text.PlainText
-                text: AppRouter.currentPath
-                font.pixelSize: 24
+            Component {
+                id: failed
+
+                Text {
+                    objectName: "componentError"
+                    padding: 16
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: ShellRoot.componentError
+                    color: "#B00020"
+                }
             }
+
+            Component {
+                id: placeholder
+
+                Item {
+                    Rectangle {
+                        id: bar
+                        anchors { left: parent.left; right: parent.right; top: parent.top }
+                        height: 56
+                        color: "#f2f2f2"
+
+                        Rectangle {
+                            objectName: "backButton"
+                            property alias text: backLabel.text
+                            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                            width: backLabel.implicitWidth + 32
+                            height: 40
+                            radius: 6
+                            color: backArea.pressed ? "#d9d9d9" : "#e6e6e6"
+                            visible: AppRouter.canGoBack
+
+                            Text {
+                                id: backLabel
+                                anchors.centerIn: parent
+                                textFormat: Text.PlainText
+                                text: L10n.format("dialogButtonBack", {}, L10n.revision)
+                                font.pixelSize: 18
+                            }
+                            MouseArea {
+                                id: backArea
+                                anchors.fill: parent
+                                onClicked: AppRouter.goBack()
+                            }
+                        }
+                    }
+
+                    Text {
+                        objectName: "routePath"
+                        anchors { centerIn: parent; verticalCenterOffset: bar.height / 2 }
+                        textFormat: Text.PlainText
+                        text: AppRouter.currentPath
+                        font.pixelSize: 24
+                    }
+                }
+            }
+            }
+
+            BottomStatusBar {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            }
+
+            StatusBarNotificationCard {}
         }
     }
 

@@ -33,10 +33,6 @@ QCoro::Task<> SyncStatus::post(SyncRepository& sync, std::optional<QString> colo
                                bool clearAfter) const {
   BottomStatusBarStream& stream = BottomStatusBarStream::instance();
   if (!stream.isOpen()) co_return;
-  if (!display) {
-    // Hidden progress is shown only while the database is still being built.
-    if (co_await sync.schemaObjectCount() >= 2) co_return;
-  }
   BottomStatus status;
   status.type.text = toString();
   status.type.icon = QStringLiteral("sync");
@@ -45,5 +41,7 @@ QCoro::Task<> SyncStatus::post(SyncRepository& sync, std::optional<QString> colo
   status.color = std::move(color);
   status.displayTimeMs = displayTimeMs;
   status.clearAfter = clearAfter;
-  stream.add(status);
+  // The stream holds hidden progress back once the database has its schema.
+  BottomStatusBarStream::SchemaCounter counter = [&sync]() { return sync.schemaObjectCount(); };
+  co_await stream.add(status, counter);
 }

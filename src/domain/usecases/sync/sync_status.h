@@ -33,8 +33,8 @@ struct SyncStatus {
   QString toString() const;
 
   // Puts the status on the bottom status stream (with the sync icon), unless
-  // the bar has not opened it, or the status is hidden and the local database
-  // already has its schema (2 or more sqlite_master rows).
+  // the bar has not opened it; the stream counts the schema objects of the
+  // local database through `sync` to hold hidden progress back.
   QCoro::Task<> post(SyncRepository& sync, std::optional<QString> color = std::nullopt, std::optional<qint64> displayTimeMs = std::nullopt,
                      bool clearAfter = false) const;
 };

@@ -15,8 +15,9 @@ class SyncStatusTest : public SyncFixture {
 TEST_F(SyncStatusTest, HiddenProgressShowsOnlyWhileTheDatabaseIsBeingBuilt) {
   const SyncStatus hidden = SyncStatus::of(SyncStatusType::message, false, "s_items is updated.");
   run(hidden.post(*sync));
-  EXPECT_EQ(bar.text(), "Syncing: s_items is updated.");
-  EXPECT_EQ(bar.icon(), "sync");
+  EXPECT_EQ(bar.current().type.text, "Syncing: s_items is updated.");
+  EXPECT_EQ(bar.current().type.icon, "sync");
+  EXPECT_FALSE(bar.visible());
 
   bar.add(BottomStatus::empty());
   createLocalSchema();

@@ -1,0 +1,45 @@
+#include "app/gui/interface_state.h"
+
+InterfaceState& InterfaceState::instance() {
+  static InterfaceState* state = new InterfaceState();
+  return *state;
+}
+
+void InterfaceState::setCompleted(bool completed) {
+  if (completed_ == completed) return;
+  completed_ = completed;
+  Q_EMIT changed();
+}
+
+void InterfaceState::setCustomerDisplay(bool customerDisplay) {
+  if (customerDisplay_ == customerDisplay) return;
+  customerDisplay_ = customerDisplay;
+  Q_EMIT changed();
+}
+
+void InterfaceState::setEdition(AppInterface edition) {
+  if (edition_ == edition) return;
+  edition_ = edition;
+  Q_EMIT changed();
+}
+
+void InterfaceState::setLight(bool light) {
+  if (light_ == light) return;
+  light_ = light;
+  Q_EMIT changed();
+}
+
+void InterfaceState::setBuildVersion(const QString& address) {
+  if (buildVersion_ == address) return;
+  buildVersion_ = address;
+  Q_EMIT changed();
+}
+
+void InterfaceState::resetForTests() {
+  completed_ = false;
+  customerDisplay_ = false;
+  edition_ = AppInterface::velmarpos;
+  light_ = true;
+  buildVersion_.clear();
+  Q_EMIT changed();
+}

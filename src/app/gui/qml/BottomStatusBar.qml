@@ -1,0 +1,59 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Shell
+
+// The bottom status panel: the latest displayed entry of the bottom stream.
+Item {
+    id: bar
+    objectName: "bottomStatusBar"
+    readonly property var stream: ShellRoot.bottomStatus
+
+    width: 500
+    height: stream.visible ? panel.height : 0
+    visible: stream.visible
+
+    Rectangle {
+        id: panel
+        objectName: "bottomStatusPanel"
+        width: parent.width
+        height: 56
+        radius: 16
+        color: bar.stream.panelColor
+
+        // Square bottom corners.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.radius
+            color: parent.color
+        }
+
+        VelmarIcon {
+            id: leading
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            visible: bar.stream.icon !== ""
+            size: 24
+            color: "#ffffff"
+            codePoint: bar.stream.icon === "print" ? 0xE914 : bar.stream.icon === "sync" ? 0xE802 : 0xE926
+        }
+        Text {
+            objectName: "bottomStatusText"
+            anchors { left: leading.visible ? leading.right : parent.left; leftMargin: 16
+                      right: close.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            text: bar.stream.text
+            color: "#ffffff"
+            font.pixelSize: 16
+        }
+        VelmarIcon {
+            id: close
+            objectName: "bottomStatusClose"
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            size: 24
+            color: "#ffffff"
+            codePoint: 0xE912
+
+            TapHandler { onTapped: bar.stream.closePanel() }
+        }
+    }
+}

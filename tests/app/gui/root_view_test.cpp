@@ -1,0 +1,198 @@
+#include <QPointer>
+#include <QThread>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include "app/gui/interface_state.h"
+#include "app/gui/root_navigation.h"
+#include "app/gui/shell_root.h"
+#include "app/gui/status_bar_observer.h"
+#include "app/navigation/navigation_utils.h"
+#include "app/router/app_router.h"
+#include "app/router/app_routes.h"
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/fake_clock.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/status/upper_status_bar_notifications_stream.h"
+#include "domain/rights/application_rights.h"
+#include "support/temp_profile.h"
+#include "ui_kit/theme/velmar_font_loader.h"
+#include "../router/shell_fakes.h"
+
+namespace {
+
+class RootViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::install(clock);
+    ExceptionUtils::setSink(log);
+    ApplicationRights::resetRights();
+    VelmarFontLoader::loadNow();
+    root = std::make_unique<ShellRoot>();
+    root->show();
+    window = qobject_cast<QQuickWindow*>(root->window());
+    ASSERT_NE(window, nullptr);
+  }
+  void TearDown() override {
+    root.reset();
+    ExceptionUtils::setSink(nullptr);
+    ApplicationRights::resetRights();
+    InterfaceState::instance().resetForTests();
+    Clock::install(nullptr);
+  }
+
+  QQuickItem* item(const char* name) const {
+    return window->findChild<QQuickItem*>(QString::fromLatin1(name));
+  }
+  void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::shared_ptr<RecordingLogSink> log = std::make_shared<RecordingLogSink>();
+  std::unique_ptr<ShellRoot> root;
+  QQuickWindow* window = nullptr;
+};
+
+TEST_F(RootViewTest, TheTopBarGoesOnTheCustomerDisplayRouteAndTheBottomBarStays) {
+  ASSERT_NE(item("statusBar"), nullptr);
+  EXPECT_TRUE(item("statusBar")->isVisible());
+  ASSERT_TRUE(run(root->router().push(CustomerRoute())));
+  settle();
+  EXPECT_EQ(root->routeObserver()->routeName(), "CustomerRoute");
+  EXPECT_FALSE(item("statusBar")->isVisible());
+  ASSERT_NE(item("bottomStatusBar"), nullptr);
+
+  root->router().goBack();
+  settle();
+  EXPECT_EQ(root->routeObserver()->routeName(), "AuthRoute");
+  EXPECT_TRUE(item("statusBar")->isVisible());
+
+  InterfaceState::instance().setCustomerDisplay(true);
+  EXPECT_FALSE(item("statusBar")->isVisible());
+}
+
+TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {
+  BottomStatusBarStream& stream = BottomStatusBarStream::instance();
+  stream.addError(QStringLiteral("Printer is offline"));
+  settle();
+  ASSERT_TRUE(item("bottomStatusBar")->isVisible());
+  EXPECT_EQ(item("bottomStatusText")->property("text").toString(), "Printer is offline");
+  EXPECT_EQ(item("bottomStatusBar")->width(), 500);
+  EXPECT_EQ(item("bottomStatusPanel")->property("color").value<QColor>(), QColor("#F44336"));
+  // VELMAR_GRAB_DIR=/some/folder keeps a picture of the frame to look at.
+  if (qEnvironmentVariableIsSet("VELMAR_GRAB_DIR")) {
+    StatusBarNotification card;
+    card.title = QStringLiteral("New Delivery Order Received");
+    card.body = QStringLiteral("Please review the new order received");
+    UpperStatusBarNotificationsStream::instance().showNotification(card);
+    for (int i = 0; i < 30; ++i) {
+      QThread::msleep(20);
+      settle();
+    }
+    window->grabWindow().save(qEnvironmentVariable("VELMAR_GRAB_DIR") + QStringLiteral("/root_frame.png"));
+    UpperStatusBarNotificationsStream::instance().showNotification(std::nullopt);
+  }
+  stream.closePanel();
+  EXPECT_FALSE(item("bottomStatusBar")->isVisible());
+}
+
+TEST_F(RootViewTest, AScreenThatFailsToLoadShowsItsErrorAndIsLogged) {
+  QObject* page = window->findChild<QObject*>(QStringLiteral("page"));
+  ASSERT_NE(page, nullptr);
+  QMetaObject::invokeMethod(page, "fail", Q_ARG(QVariant, QStringLiteral("qrc:/Broken.qml:3 Type Nope unavailable")));
+  settle();
+  ASSERT_NE(item("componentError"), nullptr);
+  EXPECT_EQ(item("componentError")->property("text").toString(), "qrc:/Broken.qml:3 Type Nope unavailable");
+  EXPECT_EQ(item("componentError")->property("textFormat").toInt(), Qt::PlainText);
+  ASSERT_EQ(log->entries.size(), 1);
+  EXPECT_EQ(log->entries.front(), "MainApp/ErrorWidget.builder: qrc:/Broken.qml:3 Type Nope unavailable");
+  // The frame around it works on.
+  EXPECT_TRUE(item("statusBar")->isVisible());
+}
+
+TEST_F(RootViewTest, RestartBuildsTheTreeAnewAndKeepsTheRouter) {
+  ApplicationRights::posInterfaceKds.edit = true;
+  ASSERT_TRUE(run(root->router().push(KitchenRoute())));
+  QPointer<QQuickItem> frame = item("pageFrame");
+  ASSERT_FALSE(frame.isNull());
+  frame->setProperty("opacity", 0.5);  // stands for any state of a component
+  root->restartApp();
+  settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame.isNull());
+  ASSERT_NE(item("pageFrame"), nullptr);
+  EXPECT_EQ(item("pageFrame")->opacity(), 1.0);
+  EXPECT_EQ(root->router().currentName(), "KitchenRoute");
+  EXPECT_EQ(item("routePath")->property("text").toString(), "/kds");
+}
+
+TEST_F(RootViewTest, TheStatusRouteShowsTheStatusScreen) {
+  CustomStatusRouteArgs args;
+  args.status = CustomStatusType::failure;
+  args.data = QStringLiteral("Order is locked");
+  ASSERT_TRUE(run(root->router().push(CustomStatusRoute(args))));
+  settle();
+  ASSERT_NE(item("customStatusScreen"), nullptr);
+  EXPECT_EQ(item("statusMessage")->property("text").toString(), "Message: Order is locked");
+  EXPECT_FALSE(item("statusBackButton")->isVisible());
+  clock->advance(3000);
+  settle();
+  EXPECT_TRUE(item("statusBackButton")->isVisible());
+}
+
+TEST(RootNavigationTest, APauseReturnsToThePinScreenOnlyWhenSignedInAndAllowed) {
+  struct Case {
+    bool paused;
+    bool exitToPin;
+    const char* token;
+    QStringList active;
+    bool returns;
+  };
+  const Case cases[] = {
+      {true, true, "t0k", {"TablesRoute", "OrderRoute"}, true},
+      {false, true, "t0k", {"TablesRoute"}, false},
+      {true, false, "t0k", {"TablesRoute"}, false},
+      {true, true, "", {"TablesRoute"}, false},
+      {true, true, "t0k", {"AuthPinRoute"}, false},  // a second pause on the PIN screen
+      {true, true, "t0k", {"AuthRoute"}, false},
+      {true, true, "t0k", {"SelectWorkplaceRoute"}, false},
+      {true, true, "t0k", {"TablesRoute", "TerminalRoute"}, false},
+      {true, true, "t0k", {"InventoryImportRoute"}, false},
+  };
+  for (const Case& c : cases) {
+    const auto active = [&c](const QString& name) { return c.active.contains(name); };
+    EXPECT_EQ(RootNavigation::pauseReturnsToPin(c.paused, c.exitToPin, QString::fromUtf8(c.token), active), c.returns)
+        << c.active.join(',').toStdString() << " " << c.paused << c.exitToPin << c.token;
+  }
+}
+
+TEST_F(RootViewTest, TheSignInStateReplacesTheStack) {
+  int forgotten = 0;
+  NavigationUtils::hooks().forgetPinEmployee = [&forgotten] { ++forgotten; };
+  struct Case {
+    AuthSignIn signIn;
+    const char* top;
+    int stackSize;
+  };
+  const Case cases[] = {
+      {{AuthSignInState::success, false}, "AuthPinRoute", 1},
+      {{AuthSignInState::chooseWorkplace, false}, "SelectWorkplaceRoute", 2},
+      {{AuthSignInState::other, false}, "SelectWorkplaceRoute", 2},
+      {{AuthSignInState::success, true}, "PartnerPortalRootRoute", 1},
+      {{AuthSignInState::initial, false}, "AuthRoute", 1},
+  };
+  for (const Case& c : cases) {
+    run(RootNavigation::followSignIn(c.signIn, root->router()));
+    EXPECT_EQ(root->router().currentName(), c.top);
+    EXPECT_EQ(root->router().stack().size(), std::size_t(c.stackSize)) << c.top;
+  }
+  EXPECT_EQ(forgotten, 1);
+  NavigationUtils::hooks().forgetPinEmployee = nullptr;
+}
+
+}  // namespace
