@@ -95,8 +95,10 @@ TEST_F(CheckoutVoidsTest, ALineVoidReachesTheServerWithItsAuditRowAndTheReloadSh
   add(VoidTOrdersEvent{QStringLiteral("Cold")});
   spinUntil([&] { return loadedCount() > loads; });
 
+  // The void is the first update; the kitchen run that follows may mark its
+  // ticket printed with one more.
   const std::vector<Json> bodies = updateBodies();
-  ASSERT_EQ(bodies.size(), 1u);
+  ASSERT_GE(bodies.size(), 1u);
   QStringList refused;
   for (const Json& line : bodies.front()["t_order"]) {
     const QString refuseId = QString::fromStdString(line.value("refuse_id", std::string()));
