@@ -98,12 +98,13 @@ Item {
             anchors.fill: parent
             drag: drag
             sheetHeight: sheet.height
+            // end.release: 0 ignored, 1 reopen, 2 close
             onReleased: end => {
-                if (end.release === BottomSheetDrag.Close) {
+                if (end.release === 2) {
                     route.isOpen = false;
                     closeAnimation.duration = end.fling ? Math.max(1, Math.min(200, 1000 * drag.value / Math.abs(end.flingVelocity))) : 1;
                     closeAnimation.start();
-                } else if (end.release === BottomSheetDrag.Reopen) {
+                } else if (end.release === 1) {
                     openAnimation.start();
                 }
             }

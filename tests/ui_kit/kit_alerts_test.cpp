@@ -26,17 +26,10 @@ constexpr char kHost[] = R"(
     }
   })";
 
-class KitAlerts : public KitQmlFixture {
+class KitAlerts : public KitClockQmlFixture {
  protected:
-  void SetUp() override {
-    KitQmlFixture::SetUp();
-    AppLocalizations::instance().load(QStringLiteral("en"));
-    clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 4, 2), QTime(8, 30, 15)));
-    Clock::install(clock);
-  }
   void TearDown() override {
-    KitQmlFixture::TearDown();
-    Clock::install(nullptr);
+    KitClockQmlFixture::TearDown();
     KitComponents::setExitHandler(nullptr);
   }
   // Each case on a window of its own, so no dialog of an earlier case is left.
@@ -66,7 +59,6 @@ class KitAlerts : public KitQmlFixture {
   bool waitClosed(int count = 1) {
     return QTest::qWaitFor([&] { return closedCount() >= count; }, 5000);
   }
-  std::shared_ptr<FakeClock> clock;
 };
 
 TEST_F(KitAlerts, AlertTitlesAndWhoClosesIt) {

@@ -6,20 +6,7 @@
 
 namespace {
 
-class KitSnackBar : public KitQmlFixture {
- protected:
-  void SetUp() override {
-    KitQmlFixture::SetUp();
-    AppLocalizations::instance().load(QStringLiteral("en"));
-    clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 4, 2), QTime(8, 30, 15)));
-    Clock::install(clock);
-  }
-  void TearDown() override {
-    KitQmlFixture::TearDown();
-    Clock::install(nullptr);
-  }
-  std::shared_ptr<FakeClock> clock;
-};
+using KitSnackBar = KitClockQmlFixture;
 
 TEST_F(KitSnackBar, RefusalBarIsRedKeyedAndGoesAfterItsDuration) {
   struct Case {
