@@ -41,7 +41,7 @@ QtObject {
         const type = o.alertType === undefined ? 0 : o.alertType;
         const pressed = o.onPressed;
         const ok = {
-            text: L10n.m.kitDialogsOk,
+            text: L10n.format("kitDialogsOk", {}, L10n.revision),
             onPressed: dialog => {
                 if (typeof pressed === "function")
                     pressed(dialog);
@@ -122,12 +122,12 @@ QtObject {
     function showUpdateAlert(host) {
         return _make("CupertinoAlertDialog.qml", layerHost(host), {
             destroyOnClose: true,
-            title: L10n.m.settingsGeneralSettingsAutoUpdate,
-            message: L10n.m.settingsGeneralSettingsAutoUpdateAvailable,
+            title: L10n.format("settingsGeneralSettingsAutoUpdate", {}, L10n.revision),
+            message: L10n.format("settingsGeneralSettingsAutoUpdateAvailable", {}, L10n.revision),
             barrierDismissible: false,
             actions: [
-                { text: L10n.m.orderListButtonsOk, onPressed: dialog => dialog.close(undefined) },
-                { text: L10n.m.kitDialogsRestart, onPressed: dialog => KitComponents.exitProcess(0) }
+                { text: L10n.format("orderListButtonsOk", {}, L10n.revision), onPressed: dialog => dialog.close(undefined) },
+                { text: L10n.format("kitDialogsRestart", {}, L10n.revision), onPressed: dialog => KitComponents.exitProcess(0) }
             ]
         });
     }

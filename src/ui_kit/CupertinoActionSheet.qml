@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
 
 // An iOS-style action sheet at the bottom of its area (a box of `height`
 // when given): a title and one row per action, each {text, isDestructive,

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
 
 // An iOS-style alert over a dimmed barrier: a title, a message or a content
 // component, and a row of actions. An action is {text, isDefault,
@@ -18,7 +20,7 @@ Item {
     property bool destroyOnClose: false
     property bool isOpen: true
     property var result
-    readonly property Item contentItem: contentLoader.item
+    readonly property QtObject contentItem: contentLoader.item
     signal closed(var result)
 
     function close(value) {

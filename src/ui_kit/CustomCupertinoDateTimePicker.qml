@@ -37,7 +37,7 @@ Item {
         const from = state.from;
         const to = state.to;
         if (typeof applyAction === "function")
-            applyAction(from, to);
+            KitFields.call(applyAction, from, to);
         close();
     }
 
@@ -134,7 +134,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: "#FFE2100C"
-                text: L10n.m.kitDialogsRangeReversed
+                text: L10n.format("kitDialogsRangeReversed", {}, L10n.revision)
             }
             Row {
                 anchors.right: parent.right
@@ -143,7 +143,7 @@ Item {
                     objectName: "pickerCancel"
                     width: 100
                     buttonHeight: 48
-                    text: L10n.m.orderListHintsCancel
+                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                     tapAction: () => picker.close()
                 }
                 VelmarFilledButton {
@@ -151,7 +151,7 @@ Item {
                     width: 100
                     buttonHeight: 48
                     disabled: !state.canApply
-                    text: L10n.m.orderListHintsApply
+                    text: L10n.format("orderListHintsApply", {}, L10n.revision)
                     tapAction: () => picker.apply()
                 }
             }

@@ -7,7 +7,8 @@ import Velmar.UiKit
 Item {
     id: content
 
-    property Item sheet: null
+    // The ModalBottomSheet that holds this content.
+    property var sheet: null
     property string title
     property var bodyText
     property Component bodyWidget: null
@@ -90,7 +91,7 @@ Item {
         VelmarFilledButton {
             objectName: "dialogApply"
             buttonHeight: 48
-            text: L10n.m.orderListHintsApply
+            text: L10n.format("orderListHintsApply", {}, L10n.revision)
             tapAction: () => {
                 if (typeof content.onAccept === "function")
                     content.onAccept(content.sheet);
@@ -106,14 +107,14 @@ Item {
                 objectName: "dialogCancel"
                 width: (parent.width - 8) / 2
                 buttonHeight: 48
-                text: L10n.m.orderListHintsCancel
+                text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                 tapAction: () => content.closeSheet()
             }
             VelmarFilledButton {
                 objectName: "dialogApply"
                 width: (parent.width - 8) / 2
                 buttonHeight: 48
-                text: L10n.m.orderListHintsApply
+                text: L10n.format("orderListHintsApply", {}, L10n.revision)
                 tapAction: () => {
                     if (typeof content.onAccept === "function")
                         content.onAccept(content.sheet);

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The range field's read-only face: the two dates, then the two times.
 Column {

@@ -79,7 +79,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 16
                     color: "#FF9DABB5"
-                    text: L10n.m.kitDialogsPictureAddress
+                    text: L10n.format("kitDialogsPictureAddress", {}, L10n.revision)
                 }
             }
             Row {
@@ -88,13 +88,13 @@ Item {
                 VelmarOutlinedButton {
                     objectName: "pictureCancel"
                     buttonHeight: 48
-                    text: L10n.m.orderListHintsCancel
+                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                     tapAction: () => dialog.cancel()
                 }
                 VelmarFilledButton {
                     objectName: "pictureApply"
                     buttonHeight: 48
-                    text: L10n.m.orderListHintsApply
+                    text: L10n.format("orderListHintsApply", {}, L10n.revision)
                     tapAction: () => dialog.report(address.text)
                 }
             }

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
 
 // One column of a wheel picker: the centred row is the chosen one; a flick
 // or a tap on a row turns the wheel and reports the row.

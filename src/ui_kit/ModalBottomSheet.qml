@@ -14,7 +14,7 @@ Item {
     property bool destroyOnClose: false
     property bool isOpen: true
     property var result
-    readonly property Item contentItem: loader.item
+    readonly property QtObject contentItem: loader.item
     readonly property alias sheet: sheet
     readonly property alias drag: drag
     readonly property color sheetColor: KitTheme.appTheme.bottomSheetBackground.a > 0

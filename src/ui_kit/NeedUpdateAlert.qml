@@ -8,8 +8,8 @@ CupertinoAlertDialog {
 
     property alias timer: timer
 
-    title: L10n.m.kitDialogsUpdateRequired
-    message: L10n.m.kitDialogsUpdateRequiredText
+    title: L10n.format("kitDialogsUpdateRequired", {}, L10n.revision)
+    message: L10n.format("kitDialogsUpdateRequiredText", {}, L10n.revision)
     barrierDismissible: false
     actions: []
     onClosed: timer.stop()

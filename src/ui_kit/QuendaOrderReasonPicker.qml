@@ -31,7 +31,7 @@ Item {
     function select(text) {
         close();
         if (typeof selectAction === "function")
-            selectAction(text);
+            KitFields.call(selectAction, text);
     }
     function add() {
         const reason = state.added(controller.text);
@@ -43,7 +43,7 @@ Item {
     z: 1000
     Component.onCompleted: {
         if (typeof loadReasons === "function")
-            loadReasons();
+            KitFields.call(loadReasons);
     }
 
     ReasonPickerState { id: state }
@@ -56,8 +56,8 @@ Item {
         barrierDismissible: false
         actions: {
             const list = state.reasons.map(name => ({ text: name, onPressed: () => picker.select(name) }));
-            list.push({ text: L10n.m.kitDialogsYourReason, onPressed: () => state.chooseOwnReason() });
-            list.push({ text: L10n.m.orderListHintsCancel, isDestructive: true, onPressed: () => picker.close() });
+            list.push({ text: L10n.format("kitDialogsYourReason", {}, L10n.revision), onPressed: () => state.chooseOwnReason() });
+            list.push({ text: L10n.format("orderListHintsCancel", {}, L10n.revision), isDestructive: true, onPressed: () => picker.close() });
             return list;
         }
     }
@@ -91,7 +91,7 @@ Item {
                     font.pixelSize: 20
                     font.bold: true
                     color: "black"
-                    text: L10n.m.kitDialogsYourReason
+                    text: L10n.format("kitDialogsYourReason", {}, L10n.revision)
                 }
                 CustomTextField {
                     id: field
@@ -107,13 +107,13 @@ Item {
                     VelmarOutlinedButton {
                         objectName: "ownReasonCancel"
                         buttonHeight: 48
-                        text: L10n.m.orderListHintsCancel
+                        text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                         tapAction: () => picker.close()
                     }
                     VelmarFilledButton {
                         objectName: "ownReasonAdd"
                         buttonHeight: 48
-                        text: L10n.m.buttonAdd
+                        text: L10n.format("buttonAdd", {}, L10n.revision)
                         tapAction: () => picker.add()
                     }
                 }

@@ -1,5 +1,7 @@
 import QtQuick
 import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The Move sheet: the order's lines to tick, with Cancel and Apply. The
 // choice lives in each line's own `selected` flag, so the caller reads it
@@ -21,7 +23,7 @@ Item {
     }
     function _close() {
         if (typeof closeAction === "function")
-            closeAction();
+            KitFields.call(closeAction);
     }
 
     implicitHeight: column.implicitHeight + 32
@@ -41,7 +43,7 @@ Item {
             font.bold: true
             lineHeight: 1
             color: KitTheme.appTheme.colorScheme.onSurface
-            text: L10n.m.buttonSelect
+            text: L10n.format("buttonSelect", {}, L10n.revision)
         }
         Flickable {
             width: parent.width
@@ -151,7 +153,7 @@ Item {
                 objectName: "moveCancel"
                 width: (parent.width - 12) / 2
                 buttonHeight: 48
-                text: L10n.m.orderListHintsCancel
+                text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                 tapAction: () => moveSheet._close()
             }
             VelmarFilledButton {
@@ -159,7 +161,7 @@ Item {
                 width: (parent.width - 12) / 2
                 buttonHeight: 48
                 disabled: !moveSheet.anySelected
-                text: L10n.m.orderListHintsApply
+                text: L10n.format("orderListHintsApply", {}, L10n.revision)
                 tapAction: () => {
                     moveSheet._close();
                     if (typeof moveSheet.applyAction === "function")

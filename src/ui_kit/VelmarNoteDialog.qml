@@ -31,7 +31,7 @@ Item {
         if (note === "")
             return;
         if (typeof saveAction === "function")
-            saveAction(note);
+            KitFields.call(saveAction, note);
         close();
     }
 
@@ -78,7 +78,7 @@ Item {
                     font.pixelSize: 20
                     font.bold: true
                     color: "black"
-                    text: dialog.yorv ? L10n.m.deliveryLabelsAddNote : L10n.m.orderOrderScreenActionsNoteAdd
+                    text: dialog.yorv ? L10n.format("deliveryLabelsAddNote", {}, L10n.revision) : L10n.format("orderOrderScreenActionsNoteAdd", {}, L10n.revision)
                 }
                 VelmarIconButton {
                     objectName: "noteClose"
@@ -92,7 +92,7 @@ Item {
                 objectName: KitComponents.testKey("keys.order.options_alert.note_alert.text_field")
                 width: parent.width
                 controller: controller
-                label: L10n.m.orderOrderScreenActionsNoteTitle
+                label: L10n.format("orderOrderScreenActionsNoteTitle", {}, L10n.revision)
                 isUnderline: dialog.yorv
                 submitAction: text => dialog.apply()
             }
@@ -104,7 +104,7 @@ Item {
                     objectName: "noteCancel"
                     width: (parent.width - 8) / 2
                     buttonHeight: 48
-                    text: L10n.m.orderListHintsCancel
+                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                     tapAction: () => dialog.close()
                 }
                 VelmarFilledButton {
@@ -112,7 +112,7 @@ Item {
                     width: (parent.width - 8) / 2
                     buttonHeight: 48
                     disabled: dialog.note === ""
-                    text: L10n.m.orderListHintsApply
+                    text: L10n.format("orderListHintsApply", {}, L10n.revision)
                     tapAction: () => dialog.apply()
                 }
             }
@@ -123,14 +123,14 @@ Item {
                 VelmarTextButton {
                     objectName: "noteYorvCancel"
                     buttonHeight: 40
-                    text: L10n.m.orderListHintsCancel
+                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                     tapAction: () => dialog.close()
                 }
                 VelmarTextButton {
                     objectName: "noteSave"
                     buttonHeight: 40
                     disabled: dialog.note === ""
-                    text: L10n.m.orderListHintsSave
+                    text: L10n.format("orderListHintsSave", {}, L10n.revision)
                     tapAction: () => dialog.apply()
                 }
             }

@@ -98,7 +98,7 @@ TEST_F(KitBottomSheet, DragWhileClosingIsIgnored) {
   EXPECT_EQ(value(), 0.0);
 }
 
-using KitMoveSheet = KitQmlFixture;
+using KitMoveSheet = KitClockQmlFixture;  // in English
 
 TEST_F(KitMoveSheet, ApplyNeedsATickedLineAndCancelKeepsTheFlags) {
   QQuickItem* host = load(R"(
