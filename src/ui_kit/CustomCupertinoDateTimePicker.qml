@@ -143,6 +143,7 @@ Item {
                     objectName: "pickerCancel"
                     width: 100
                     buttonHeight: 48
+                    paddingHorizontal: 8
                     text: L10n.format("orderListHintsCancel", {}, L10n.revision)
                     tapAction: () => picker.close()
                 }
@@ -150,6 +151,7 @@ Item {
                     objectName: "pickerApply"
                     width: 100
                     buttonHeight: 48
+                    paddingHorizontal: 8
                     disabled: !state.canApply
                     text: L10n.format("orderListHintsApply", {}, L10n.revision)
                     tapAction: () => picker.apply()
