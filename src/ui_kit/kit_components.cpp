@@ -1,12 +1,26 @@
 #include "ui_kit/kit_components.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 #include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+#include "core/layout/ui_test_keys.h"
+#include "core/money/decimal_extension.h"
+#include "data/models/order_line.h"
 #include "ui_kit/buttons/custom_counter_keys.h"
 #include "ui_kit/dialogs/bottom_sheet_drag.h"
 #include "ui_kit/dialogs/snack_bar_text.h"
 #include "ui_kit/dialogs/url_rules.h"
+#include "ui_kit/kit_theme.h"
+#include "ui_kit/theme/custom_typography.h"
+
+namespace {
+KitComponents::ExitHandler& exitHandler() {
+  static KitComponents::ExitHandler handler = [](int code) { QCoreApplication::exit(code); };
+  return handler;
+}
+}  // namespace
 
 KitComponents* KitComponents::create(QQmlEngine*, QJSEngine*) {
   static KitComponents* components = new KitComponents();
@@ -58,4 +72,41 @@ QColor KitComponents::counterInactiveColor() const { return QColor::fromRgba(Cus
 
 double KitComponents::sheetContentHeight(double natural, double areaHeight) const {
   return BottomSheetDrag::contentHeight(natural, areaHeight);
+}
+
+QString KitComponents::testKey(const QString& path) const { return UiTestKeys::getKey(path); }
+
+QString KitComponents::alertTitle(int alertType, const QVariant& title) const {
+  if (title.isValid() && !title.isNull()) return title.toString();
+  return AppLocalizations::instance().text(alertType == 0 ? u"statusError" : u"orderListButtonsInfo");
+}
+
+VelmarTextStyle KitComponents::alertTitleStyle(int alertType) const {
+  const VelmarThemeData& theme = KitTheme::instance().appTheme();
+  return alertType == 0 ? CoreTextStyles::iErrorTitleBold(theme) : CoreTextStyles::iInfoTitleBold(theme);
+}
+
+VelmarTextStyle KitComponents::alertContentStyle() const {
+  return CoreTextStyles::iErrorContent(KitTheme::instance().appTheme());
+}
+
+QString KitComponents::trimmedNote(const QString& text) const { return text.trimmed(); }
+
+bool KitComponents::anyLineSelected(const QVariantList& lines) const {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const QVariant& line) { return line.toMap().value(QStringLiteral("selected")).toBool(); });
+}
+
+QString KitComponents::seatLabel(const QString& label) const {
+  TOrder line;
+  line.label = label;
+  return line.seatLabelString();
+}
+
+QString KitComponents::moneyText(double amount) const { return DecimalExtension::correctWithMark(amount); }
+
+void KitComponents::exitProcess(int code) const { exitHandler()(code); }
+
+void KitComponents::setExitHandler(ExitHandler handler) {
+  exitHandler() = handler ? std::move(handler) : [](int code) { QCoreApplication::exit(code); };
 }

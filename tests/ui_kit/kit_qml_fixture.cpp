@@ -4,6 +4,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
 #include "ui_kit/kit_theme.h"
 #include "ui_kit/qml_import_path.h"
 #include "ui_kit/theme/velmar_font_loader.h"
@@ -97,4 +99,16 @@ void KitQmlFixture::release(QQuickItem* item) {
 void KitQmlFixture::settle() {
   (void)window->grabWindow();
   QCoreApplication::processEvents();
+}
+
+void KitClockQmlFixture::SetUp() {
+  KitQmlFixture::SetUp();
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 4, 2), QTime(8, 30, 15)));
+  Clock::install(clock);
+}
+
+void KitClockQmlFixture::TearDown() {
+  KitQmlFixture::TearDown();
+  Clock::install(nullptr);
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class FakeClock;
+
 // Loads one piece of kit QML into an offscreen window for taps and checks.
 class KitQmlFixture : public ::testing::Test {
  protected:
@@ -39,4 +41,13 @@ class KitQmlFixture : public ::testing::Test {
   std::unique_ptr<QQuickWindow> window;
   static inline std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<QQuickItem> root;
+};
+
+// The same in English on a fake clock that starts at 2026-04-02 08:30:15,
+// for components that wait or stamp a time.
+class KitClockQmlFixture : public KitQmlFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::shared_ptr<FakeClock> clock;
 };

@@ -1,0 +1,99 @@
+import QtQuick
+import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
+
+// An iOS-style action sheet at the bottom of its area (a box of `height`
+// when given): a title and one row per action, each {text, isDestructive,
+// onPressed}; onPressed gets the sheet. A tap outside closes it with none.
+Item {
+    id: sheet
+
+    property string title
+    property var actions: []
+    property real boxHeight: -1
+    property bool destroyOnClose: false
+    property bool isOpen: true
+    property var result
+    signal closed(var result)
+
+    function close(value) {
+        if (!isOpen)
+            return;
+        isOpen = false;
+        result = value;
+        visible = false;
+        closed(value);
+        if (destroyOnClose)
+            destroy();
+    }
+
+    anchors.fill: parent
+    z: 1000
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#66000000"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: sheet.close(undefined)
+        }
+    }
+    Item {
+        id: box
+        objectName: "actionSheetBox"
+        width: Math.min(parent.width - 16, 500)
+        height: sheet.boxHeight > 0 ? Math.min(sheet.boxHeight, parent.height) : parent.height
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+            height: list.implicitHeight
+            radius: 14
+            color: "#F2F7F7F7"
+            clip: true
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: list
+                width: parent.width
+                Text {
+                    objectName: "actionSheetTitle"
+                    width: parent.width
+                    height: sheet.title !== "" ? 44 : 0
+                    visible: sheet.title !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: "#FF8A8A8E"
+                    text: sheet.title
+                }
+                Repeater {
+                    model: sheet.actions
+                    delegate: Item {
+                        id: action
+                        required property var modelData
+                        objectName: "sheetAction"
+                        width: list.width
+                        height: 56
+                        Rectangle { width: parent.width; height: 1; color: "#FFD1D1D6" }
+                        Text {
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            font.pixelSize: 20
+                            color: action.modelData.isDestructive ? "#FFFF3B30" : "#FF007AFF"
+                            text: action.modelData.text
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (typeof action.modelData.onPressed === "function")
+                                    action.modelData.onPressed(sheet);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
+
+// An iOS-style alert over a dimmed barrier: a title, a message or a content
+// component, and a row of actions. An action is {text, isDefault,
+// isDestructive, onPressed}; onPressed gets the dialog and closes it when it
+// means to. close(value) ends the dialog with a value.
+Item {
+    id: dialog
+
+    property string title
+    property velmarTextStyle titleStyle: KitTheme.appTheme.textTheme.titleMedium
+    property string message
+    property velmarTextStyle messageStyle: KitTheme.appTheme.textTheme.bodyMedium
+    property Component contentView: null
+    property var actions: []
+    property bool barrierDismissible: true
+    property bool destroyOnClose: false
+    property bool isOpen: true
+    property var result
+    readonly property QtObject contentItem: contentLoader.item
+    signal closed(var result)
+
+    function close(value) {
+        if (!isOpen)
+            return;
+        isOpen = false;
+        result = value;
+        visible = false;
+        closed(value);
+        if (destroyOnClose)
+            destroy();
+    }
+
+    anchors.fill: parent
+    z: 1000
+
+    Rectangle {
+        objectName: "alertBarrier"
+        anchors.fill: parent
+        color: "#66000000"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                if (dialog.barrierDismissible)
+                    dialog.close(undefined);
+            }
+        }
+    }
+    Rectangle {
+        objectName: "alertBox"
+        anchors.centerIn: parent
+        width: Math.max(270, contentLoader.implicitWidth + 32)
+        height: column.implicitHeight
+        radius: 14
+        color: "#F2F7F7F7"
+        clip: true
+
+        MouseArea { anchors.fill: parent }
+        Column {
+            id: column
+            width: parent.width
+
+            Item { width: 1; height: 19 }
+            VelmarText {
+                objectName: "alertTitle"
+                x: 16
+                width: parent.width - 32
+                visible: dialog.title !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: dialog.titleStyle
+                text: dialog.title
+            }
+            Item { width: 1; height: dialog.title !== "" ? 8 : 0 }
+            VelmarText {
+                objectName: "alertMessage"
+                x: 16
+                width: parent.width - 32
+                visible: dialog.message !== "" && !dialog.contentView
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: dialog.messageStyle
+                text: dialog.message
+            }
+            Loader {
+                id: contentLoader
+                x: 16
+                width: parent.width - 32
+                sourceComponent: dialog.contentView
+            }
+            Item { width: 1; height: 19 }
+            Column {
+                width: parent.width
+                Repeater {
+                    model: dialog.actions
+                    delegate: Item {
+                        id: action
+                        required property var modelData
+                        objectName: "alertAction"
+                        width: column.width
+                        height: 44
+                        Rectangle { width: parent.width; height: 1; color: "#FFD1D1D6" }
+                        Text {
+                            objectName: "alertActionText"
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            font.pixelSize: 17
+                            font.weight: action.modelData.isDefault ? Font.DemiBold : Font.Normal
+                            color: action.modelData.isDestructive ? "#FFFF3B30" : "#FF007AFF"
+                            text: action.modelData.text
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (typeof action.modelData.onPressed === "function")
+                                    action.modelData.onPressed(dialog);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

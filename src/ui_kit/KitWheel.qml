@@ -1,0 +1,49 @@
+import QtQuick
+import Velmar.UiKit
+// Delegates read the ids of this file, which the linter cannot follow.
+// qmllint disable unqualified
+
+// One column of a wheel picker: the centred row is the chosen one; a flick
+// or a tap on a row turns the wheel and reports the row.
+ListView {
+    id: kitWheel
+
+    property int selectedIndex: 0
+    signal turned(int index)
+
+    implicitWidth: 70
+    implicitHeight: 150
+    clip: true
+    snapMode: ListView.SnapToItem
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    preferredHighlightBegin: height / 2 - 16
+    preferredHighlightEnd: height / 2 + 16
+    highlightMoveDuration: 0
+    currentIndex: selectedIndex
+    onCurrentIndexChanged: {
+        if (currentIndex !== selectedIndex)
+            turned(currentIndex);
+    }
+    onSelectedIndexChanged: currentIndex = selectedIndex
+    highlight: Rectangle { color: "#14000000"; radius: 6 }
+    delegate: Item {
+        id: row
+        required property int index
+        required property var modelData
+        objectName: "wheelRow"
+        width: kitWheel.width
+        height: 32
+        Text {
+            objectName: "wheelRowText"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            font.pixelSize: row.index === kitWheel.currentIndex ? 18 : 15
+            color: KitTheme.colors.onSurface
+            text: row.modelData
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: kitWheel.turned(row.index)
+        }
+    }
+}

@@ -1,0 +1,285 @@
+#include <QDateTime>
+#include <QTest>
+
+#include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
+#include "kit_qml_fixture.h"
+#include "ui_kit/kit_components.h"
+
+namespace {
+
+// A host item whose `raise(code)` runs the given JavaScript with `host`
+// in scope and keeps what it returned as `shown`, counting its closings.
+constexpr char kHost[] = R"(
+  Item {
+    id: host
+    anchors.fill: parent
+    property var shown: null
+    property int closedCount: 0
+    property var closedWith: "never"
+    property int presses: 0
+    property var picked: null
+    function raise(code) {
+      shown = eval(code);
+      if (shown && shown.closed)
+        shown.closed.connect(value => { closedCount++; closedWith = value; });
+    }
+  })";
+
+class KitAlerts : public KitClockQmlFixture {
+ protected:
+  void TearDown() override {
+    KitClockQmlFixture::TearDown();
+    KitComponents::setExitHandler(nullptr);
+  }
+  // Each case on a window of its own, so no dialog of an earlier case is left.
+  QQuickItem* loadHost(const QByteArray& body, QSize size = {800, 600}) {
+    root.reset();
+    window = std::make_unique<QQuickWindow>();
+    window->resize(size);
+    return load(body);
+  }
+  QQuickItem* raise(const QString& code, QSize size = {800, 600}) {
+    QQuickItem* host = loadHost(kHost, size);
+    if (!host) return nullptr;
+    QMetaObject::invokeMethod(host, "raise", Q_ARG(QVariant, code));
+    settle();
+    return host;
+  }
+  QQuickItem* inWindow(const char* name) const { return findIn(window->contentItem(), name); }
+  QList<QQuickItem*> allInWindow(const char* name) const { return findAllIn(window->contentItem(), name); }
+  QQuickItem* action(const QString& text) const {
+    for (QQuickItem* item : allInWindow("alertAction") + allInWindow("sheetAction")) {
+      for (QQuickItem* child : item->childItems())
+        if (child->property("text").toString() == text) return item;
+    }
+    return nullptr;
+  }
+  int closedCount() const { return root->property("closedCount").toInt(); }
+  bool waitClosed(int count = 1) {
+    return QTest::qWaitFor([&] { return closedCount() >= count; }, 5000);
+  }
+};
+
+TEST_F(KitAlerts, AlertTitlesAndWhoClosesIt) {
+  struct Case {
+    const char* options;
+    const char* title;
+    bool closedByOk;
+    int presses;
+  };
+  const std::vector<Case> cases = {
+      {"{}", "Error", true, 0},
+      {"{alertType: 1}", "Info", true, 0},
+      {"{title: 'Heads up'}", "Heads up", true, 0},
+      {"{onPressed: d => host.presses++}", "Error", false, 1},
+      {"{onPressed: d => { host.presses++; d.close(undefined); }}", "Error", true, 1},
+  };
+  for (const Case& c : cases) {
+    QQuickItem* host =
+        raise(QStringLiteral("CoreBase.iShowAlert(host, 'Card declined', %1)").arg(QLatin1String(c.options)));
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(inWindow("alertTitle")) << c.options;
+    EXPECT_EQ(inWindow("alertTitle")->property("text").toString(), QString::fromUtf8(c.title)) << c.options;
+    EXPECT_EQ(inWindow("alertMessage")->property("text").toString(), QStringLiteral("Card declined"));
+    EXPECT_EQ(inWindow("alertMessage")->property("textFormat").toInt(), Qt::PlainText);
+    QQuickItem* ok = action(QStringLiteral("Ok"));
+    ASSERT_TRUE(ok) << c.options;
+    tap(ok);
+    EXPECT_EQ(closedCount(), c.closedByOk ? 1 : 0) << c.options;
+    EXPECT_EQ(host->property("presses").toInt(), c.presses) << c.options;
+  }
+}
+
+TEST_F(KitAlerts, BarrierClosesTheAlertOnlyWhenDismissible) {
+  for (const bool dismissible : {true, false}) {
+    raise(QStringLiteral("CoreBase.iShowAlert(host, 'Saved', {alertType: 1, barrierDismissible: %1})")
+              .arg(dismissible ? "true" : "false"));
+    tap(inWindow("alertBarrier"), QPointF(5, 5));
+    EXPECT_EQ(closedCount(), dismissible ? 1 : 0) << dismissible;
+  }
+}
+
+TEST_F(KitAlerts, CustomDialogSheetWidthFollowsTheOrientation) {
+  struct Case {
+    QSize window;
+    double width;
+  };
+  for (const Case& c : {Case{{800, 600}, 450}, Case{{600, 800}, 600}}) {
+    raise(QStringLiteral("CoreBase.showCustomDialog('Close shift', host, {bodyText: 'Are you sure?'})"), c.window);
+    QQuickItem* sheet = inWindow("sheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_DOUBLE_EQ(sheet->width(), c.width) << c.window.width();
+    EXPECT_EQ(inWindow("dialogTitle")->property("text").toString(), QStringLiteral("Close shift"));
+    EXPECT_EQ(inWindow("dialogBody")->property("text").toString(), QStringLiteral("Are you sure?"));
+  }
+}
+
+TEST_F(KitAlerts, CustomDialogButtonRows) {
+  struct Case {
+    const char* name;
+    const char* options;
+    const char* tapped;  // objectName tapped, or "" for none
+    bool cancelShown, applyShown, customShown;
+    int presses;
+    bool closes;
+  };
+  const std::vector<Case> cases = {
+      {"cancel closes", "{}", "dialogCancel", true, true, false, 0, true},
+      {"apply leaves closing to onAccept", "{onAccept: s => host.presses++}", "dialogApply", true, true, false, 1,
+       false},
+      {"apply whose onAccept closes", "{onAccept: s => { host.presses++; s.close('done'); }}", "dialogApply", true,
+       true, false, 1, true},
+      {"only accept runs onAccept and closes", "{onlyAccept: true, onAccept: s => host.presses++}", "dialogApply",
+       false, true, false, 1, true},
+      {"hidden buttons", "{hideButtons: true}", "", false, false, false, 0, false},
+      {"caller's buttons", "{customButtons: customRow}", "customButton", false, false, true, 1, false},
+      {"the handle closes", "{}", "dialogHandle", true, true, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    QQuickItem* host = loadHost(QByteArray(kHost).replace(
+        "property int presses: 0",
+        "property int presses: 0\n property Component customRow: Component { Rectangle { objectName: "
+        "'customButton'; width: 100; height: 40; MouseArea { anchors.fill: parent; onClicked: host.presses++ } } "
+        "}"));
+    ASSERT_TRUE(host);
+    QMetaObject::invokeMethod(
+        host, "raise",
+        Q_ARG(QVariant, QStringLiteral("CoreBase.showCustomDialog('Title', host, Object.assign({bodyText: 'Body'}, "
+                                       "%1))")
+                            .arg(QLatin1String(c.options))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inWindow("sheet") && !inWindow("sheet")->property("y").isNull() &&
+                                             root->property("shown").value<QObject*>()->property("drag")
+                                                     .value<QObject*>()->property("value").toDouble() == 1.0; }))
+        << c.name;
+    EXPECT_EQ(shown(inWindow("dialogCancel")), c.cancelShown) << c.name;
+    EXPECT_EQ(shown(inWindow("dialogApply")), c.applyShown) << c.name;
+    EXPECT_EQ(shown(inWindow("customButton")), c.customShown) << c.name;
+    if (*c.tapped) tap(inWindow(c.tapped));
+    EXPECT_EQ(host->property("presses").toInt(), c.presses) << c.name;
+    if (c.closes)
+      EXPECT_TRUE(waitClosed()) << c.name;
+    else
+      EXPECT_EQ(closedCount(), 0) << c.name;
+  }
+}
+
+TEST_F(KitAlerts, NeedUpdateAlertClosesAfterAMinuteAndItsWaitEndsWithIt) {
+  QQuickItem* alert = load(R"(
+    NeedUpdateAlert {
+      property int closedCount: 0
+      onClosed: closedCount++
+    })");
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(find("alertTitle")->property("text").toString(), QStringLiteral("Update required"));
+  EXPECT_EQ(find("alertMessage")->property("text").toString(), QStringLiteral("A program update is required"));
+  EXPECT_TRUE(findAll("alertAction").isEmpty());
+  tap(find("alertBarrier"), QPointF(5, 5));
+  EXPECT_EQ(alert->property("closedCount").toInt(), 0);
+  clock->advance(59999);
+  EXPECT_EQ(alert->property("closedCount").toInt(), 0);
+  clock->advance(1);
+  EXPECT_EQ(alert->property("closedCount").toInt(), 1);
+
+  QQuickItem* early = load(R"(
+    NeedUpdateAlert {
+      property int closedCount: 0
+      onClosed: closedCount++
+    })");
+  QObject* timer = early->property("timer").value<QObject*>();
+  ASSERT_TRUE(timer && timer->property("running").toBool());
+  QMetaObject::invokeMethod(early, "close", Q_ARG(QVariant, QVariant()));
+  EXPECT_FALSE(timer->property("running").toBool());
+  clock->advance(60000);
+  EXPECT_EQ(early->property("closedCount").toInt(), 1);
+}
+
+TEST_F(KitAlerts, UpdateAlertOkClosesAndRestartEndsTheProcessWithZero) {
+  std::vector<int> exits;
+  KitComponents::setExitHandler([&](int code) { exits.push_back(code); });
+  raise(QStringLiteral("CoreBase.showUpdateAlert(host)"));
+  EXPECT_EQ(inWindow("alertTitle")->property("text").toString(), QStringLiteral("Auto Update"));
+  tap(inWindow("alertBarrier"), QPointF(5, 5));
+  EXPECT_EQ(closedCount(), 0);
+  tap(action(QStringLiteral("Restart")));
+  EXPECT_EQ(exits, std::vector<int>{0});
+  tap(action(QStringLiteral("OK")));
+  EXPECT_EQ(closedCount(), 1);
+  EXPECT_EQ(exits.size(), 1u);
+}
+
+TEST_F(KitAlerts, QuendaDialogReturnsWhatItWasClosedWith) {
+  struct Case {
+    const char* description;
+    const char* tapped;  // action text, or "" for a tap outside
+    QVariant closedWith;
+  };
+  const std::vector<Case> cases = {
+      {"onlyAccept: true", "Accept", QVariant()},
+      {"actions: [{text: 'Void', isDestructive: true, onPressed: d => d.close('void')}]", "Void",
+       QStringLiteral("void")},
+      {"content: 'Void the order?'; actions: [{text: 'Void', onPressed: d => d.close('void')}]", "", QVariant()},
+  };
+  for (const Case& c : cases) {
+    QQuickItem* host = loadHost(QByteArray(kHost).replace(
+        "property var picked: null",
+        QByteArray("property var picked: null\n property QuendaCupertinoDialog dialog: QuendaCupertinoDialog { "
+                   "title: 'Void'; ") +
+            c.description + " }"));
+    ASSERT_TRUE(host);
+    QMetaObject::invokeMethod(host, "raise", Q_ARG(QVariant, QStringLiteral("host.dialog.show(host)")));
+    settle();
+    if (*c.tapped)
+      tap(action(QString::fromUtf8(c.tapped)));
+    else
+      tap(inWindow("alertBarrier"), QPointF(5, 5));
+    EXPECT_EQ(closedCount(), 1) << c.description;
+    EXPECT_EQ(host->property("closedWith"), c.closedWith) << c.description;
+  }
+  QQuickItem* host = loadHost(QByteArray(kHost).replace(
+      "property var picked: null",
+      "property var picked: null\n property QuendaCupertinoDialog dialog: QuendaCupertinoDialog { title: 'Pay by' }"));
+  QMetaObject::invokeMethod(
+      host, "raise",
+      Q_ARG(QVariant, QStringLiteral("host.dialog.showActionSheet(host, [{text: 'Cash', onPressed: s => "
+                                     "s.close('cash')}, {text: 'Card', onPressed: s => s.close('card')}], 300)")));
+  settle();
+  EXPECT_EQ(inWindow("actionSheetTitle")->property("text").toString(), QStringLiteral("Pay by"));
+  EXPECT_EQ(allInWindow("sheetAction").size(), 2);
+  EXPECT_DOUBLE_EQ(inWindow("actionSheetBox")->height(), 300);
+  tap(action(QStringLiteral("Card")));
+  EXPECT_EQ(host->property("closedWith").toString(), QStringLiteral("card"));
+}
+
+TEST_F(KitAlerts, PicturePickerHandsValidAddressesAndBytesAndRefusesTheRest) {
+  struct Case {
+    const char* typed;
+    bool handed;
+  };
+  for (const Case& c : {Case{"https://cdn.example.com/a.png", true}, Case{"cdn.example.com/a.png", false},
+                        Case{"file:///etc/passwd", false}}) {
+    QQuickItem* host = raise(QStringLiteral("CoreBase.pickImageWithTextField(host, v => host.picked = v)"));
+    QQuickItem* field = inWindow("pictureAddress");
+    ASSERT_TRUE(field);
+    field->setProperty("text", QString::fromUtf8(c.typed));
+    tap(inWindow("pictureApply"));
+    EXPECT_EQ(closedCount(), 1) << c.typed;
+    EXPECT_EQ(host->property("picked").toString(), c.handed ? QString::fromUtf8(c.typed) : QString()) << c.typed;
+    QQuickItem* refusal = nullptr;
+    for (QQuickItem* text : allInWindow("snackBarText"))
+      if (text->isVisible()) refusal = text;
+    EXPECT_EQ(refusal != nullptr, !c.handed) << c.typed;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->property("text").toString(), QStringLiteral("Please enter valid URL"));
+    clock->advance(3999);
+    EXPECT_TRUE(refusal->isVisible());
+    clock->advance(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allInWindow("snackBarText").isEmpty(); }, 1000));
+  }
+  QQuickItem* host = raise(QStringLiteral("CoreBase.pickImageWithTextField(host, v => host.picked = v)"));
+  QMetaObject::invokeMethod(host, "raise",
+                            Q_ARG(QVariant, QStringLiteral("host.shown.pickBytes(new Uint8Array([137, 80]).buffer)")));
+  EXPECT_EQ(host->property("picked").toByteArray(), QByteArray("\x89P"));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <QTest>
+
+#include "core/l10n/app_localizations.h"
+#include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/reason_picker_state.h"
+
+namespace {
+
+class KitReasonNote : public KitQmlFixture {
+ protected:
+  void SetUp() override {
+    KitQmlFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+  }
+  QQuickItem* picker(int kind) {
+    return load(QByteArrayLiteral(R"(
+      Item {
+        anchors.fill: parent
+        property var chosen: []
+        property int loads: 0
+        property alias picker: picker
+        QuendaOrderReasonPicker {
+          id: picker
+          kind: )") + QByteArray::number(kind) + R"(
+          notes: [{id: "1", name: "Burnt", itemid: "-1", parentid: "0"},
+                  {id: "2", name: "Birthday", itemid: "-5", parentid: "0"},
+                  {id: "3", name: "Wrong dish", itemid: "-1", parentid: "0"}]
+          loadReasons: () => parent.loads++
+          selectAction: text => parent.chosen = parent.chosen.concat([text])
+        }
+      })");
+  }
+  QStringList chosen() const { return root->property("chosen").toStringList(); }
+  QQuickItem* actionNamed(const QString& text) const {
+    for (QQuickItem* action : findAll("alertAction"))
+      if (findIn(action, "alertActionText")->property("text").toString() == text) return action;
+    return nullptr;
+  }
+  QStringList actionTexts() const {
+    QStringList texts;
+    for (QQuickItem* text : findAll("alertActionText")) texts << text->property("text").toString();
+    return texts;
+  }
+  void type(QQuickItem* field, const QString& text) {
+    QQuickItem* input = findIn(field, "fieldInput");
+    input->forceActiveFocus();
+    for (const QChar c : text) QTest::keyClick(window.get(), c.toLatin1());
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST(ReasonPickerStateTest, ReasonsOfAKindByItsCode) {
+  struct Case {
+    ReasonType kind;
+    const char* code;
+  };
+  QVariantList notes;
+  for (const char* code : {"-6", "-5", "-4", "-3", "-1", "-2"})
+    notes << QVariantMap{{"name", QString::fromLatin1(code)}, {"itemid", QString::fromLatin1(code)}};
+  for (const Case& c : {Case{ReasonType::surcharge, "-6"}, Case{ReasonType::compliment, "-5"},
+                        Case{ReasonType::priceAdjustment, "-4"}, Case{ReasonType::customDiscount, "-3"},
+                        Case{ReasonType::voided, "-1"}}) {
+    ReasonPickerState state;
+    state.setKind(static_cast<int>(c.kind));
+    state.setNotes(notes);
+    state.componentComplete();
+    EXPECT_EQ(state.reasons(), QStringList{QString::fromLatin1(c.code)}) << c.code;
+    EXPECT_FALSE(state.customMode()) << c.code;
+  }
+  ReasonPickerState none;  // a kind without reasons asks for an own reason at once
+  none.setKind(static_cast<int>(ReasonType::surcharge));
+  none.setNotes({QVariantMap{{"name", "Late"}, {"itemid", "-1"}}});
+  none.componentComplete();
+  EXPECT_TRUE(none.customMode());
+  EXPECT_TRUE(none.reasons().isEmpty());
+}
+
+TEST(ReasonPickerStateTest, TypedReasonDropsMarkupAndSymbols) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  const std::vector<Case> cases = {
+      {"a.b@c", "abc"},
+      {"late, 5 min", "late 5 min"},
+      {"<b>x</b>", "bx/b"},
+      {"50% off & more", "50 off  more"},
+      {"caf\xC3\xA9 \xE2\x99\xA5 \xE2\x84\xA2 \xC2\xA9", "caf\xC3\xA9   "},
+      {"no-change_here!", "no-change_here!"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReasonPickerState::withoutForbidden(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept)) << c.typed;
+}
+
+TEST_F(KitReasonNote, ReasonListOffersTheKindsReasonsThenOwnReasonAndCancel) {
+  QQuickItem* host = picker(4);  // voided
+  ASSERT_TRUE(host);
+  settle();
+  EXPECT_EQ(host->property("loads").toInt(), 1);
+  EXPECT_EQ(find("alertTitle")->property("text").toString(), QStringLiteral("Void"));
+  EXPECT_EQ(actionTexts(), (QStringList{"Burnt", "Wrong dish", "Your reason", "Cancel"}));
+  tap(actionNamed(QStringLiteral("Wrong dish")));
+  EXPECT_EQ(chosen(), QStringList{"Wrong dish"});
+  EXPECT_FALSE(host->property("picker").value<QQuickItem*>()->isVisible());
+
+  picker(4);
+  settle();
+  tap(actionNamed(QStringLiteral("Cancel")));
+  EXPECT_TRUE(chosen().isEmpty());
+  EXPECT_FALSE(root->property("picker").value<QQuickItem*>()->isVisible());
+}
+
+TEST_F(KitReasonNote, OwnReasonIsFilteredTrimmedAndNeverBlank) {
+  struct Case {
+    const char* name;
+    int kind;
+    bool viaList;  // reached through "Your reason" rather than by having no reasons
+  };
+  for (const Case& c : {Case{"kind without reasons", 3, false}, Case{"chosen from the list", 5 - 1, true}}) {
+    picker(c.kind);
+    settle();
+    if (c.viaList) {
+      EXPECT_FALSE(shown(find("ownReason"))) << c.name;
+      tap(actionNamed(QStringLiteral("Your reason")));
+    }
+    ASSERT_TRUE(shown(find("ownReason"))) << c.name;
+    EXPECT_FALSE(shown(find("reasonList"))) << c.name;
+    EXPECT_EQ(find("ownReasonHeading")->property("text").toString(), QStringLiteral("Your reason"));
+    QQuickItem* field = find("ownReasonField");
+    type(field, QStringLiteral("a.b@c"));
+    EXPECT_EQ(findIn(field, "fieldInput")->property("text").toString(), QStringLiteral("abc")) << c.name;
+
+    QObject* controller = root->property("picker").value<QObject*>()->property("controller").value<QObject*>();
+    controller->setProperty("text", QStringLiteral("   "));
+    tap(find("ownReasonAdd"));
+    EXPECT_TRUE(chosen().isEmpty()) << c.name;
+    EXPECT_TRUE(shown(find("ownReason"))) << c.name;
+    controller->setProperty("text", QStringLiteral(" late "));
+    tap(find("ownReasonAdd"));
+    EXPECT_EQ(chosen(), QStringList{"late"}) << c.name;
+  }
+}
+
+TEST_F(KitReasonNote, ReasonsLoadedLaterDoNotLeaveOwnReasonMode) {
+  QQuickItem* host = load(R"(
+    Item {
+      anchors.fill: parent
+      property alias picker: picker
+      QuendaOrderReasonPicker { id: picker; kind: 4 }
+    })");
+  ASSERT_TRUE(host);
+  QObject* state = host->property("picker").value<QObject*>()->property("pickerState").value<QObject*>();
+  EXPECT_TRUE(state->property("customMode").toBool());
+  state->setProperty("notes", QVariantList{QVariantMap{{"name", "Burnt"}, {"itemid", "-1"}}});
+  EXPECT_EQ(state->property("reasons").toStringList(), QStringList{"Burnt"});
+  EXPECT_TRUE(state->property("customMode").toBool());
+}
+
+TEST_F(KitReasonNote, NoteDialogsApplyOnlyANonBlankTrimmedNote) {
+  struct Case {
+    const char* type;
+    const char* applyName;
+    const char* title;
+    const char* applyText;
+  };
+  for (const Case& c : {Case{"VelmarNoteDialog", "noteApply", "Add", "Apply"},
+                        Case{"VelmarNoteYorvDialog", "noteSave", "Add note", "Save"}}) {
+    QQuickItem* host = load(QByteArrayLiteral(R"(
+      Item {
+        anchors.fill: parent
+        property var saved: []
+        property alias dialog: dialog
+        )") + c.type + R"( {
+          id: dialog
+          startText: "  no onions "
+          saveAction: text => parent.saved = parent.saved.concat([text])
+        }
+      })");
+    ASSERT_TRUE(host);
+    settle();
+    QQuickItem* dialog = host->property("dialog").value<QQuickItem*>();
+    QObject* controller = dialog->property("controller").value<QObject*>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->parent(), dialog) << c.type;
+    EXPECT_EQ(find("noteTitle")->property("text").toString(), QString::fromUtf8(c.title)) << c.type;
+    QQuickItem* apply = find(c.applyName);
+    ASSERT_TRUE(shown(apply)) << c.type;
+    EXPECT_EQ(findIn(apply, "buttonLabel")->property("text").toString(), QString::fromUtf8(c.applyText));
+    EXPECT_EQ(findIn(dialog, "fieldInput")->property("text").toString(), QStringLiteral("  no onions "));
+    EXPECT_FALSE(apply->property("disabled").toBool()) << c.type;
+
+    QQuickItem* clear = findIn(dialog, "defaultSuffix");
+    ASSERT_TRUE(shown(clear)) << c.type;
+    tap(clear);
+    EXPECT_EQ(controller->property("text").toString(), QString()) << c.type;
+    EXPECT_TRUE(apply->property("disabled").toBool()) << c.type;
+    controller->setProperty("text", QStringLiteral("   "));
+    EXPECT_TRUE(apply->property("disabled").toBool()) << c.type;
+    tap(apply);
+    EXPECT_TRUE(host->property("saved").toStringList().isEmpty()) << c.type;
+
+    controller->setProperty("text", QStringLiteral(" extra cheese "));
+    tap(apply);
+    EXPECT_EQ(host->property("saved").toStringList(), QStringList{"extra cheese"}) << c.type;
+    EXPECT_FALSE(dialog->isVisible()) << c.type;
+  }
+}
+
+}  // namespace
