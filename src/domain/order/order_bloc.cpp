@@ -48,10 +48,10 @@ using order_bloc::liveDetail;
 
 
 // A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
-QDateTime lineTime(const TOrder& line) {
-  QDateTime time = QDateTime::fromString(line.dt, Qt::ISODateWithMs);
-  if (!time.isValid()) time = QDateTime::fromString(line.dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  return time.isValid() ? time : QDateTime::currentDateTime();
+QDateTime storedLineTime(const QString& dt) {
+  QDateTime time = QDateTime::fromString(dt, Qt::ISODateWithMs);
+  if (!time.isValid()) time = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return time;
 }
 
 int course(const TOrder& line) {
@@ -442,6 +442,9 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
 
   // Netting void lines into the lines they cancel, on copies.
   std::vector<TOrder> kept;
+  size_t lineCount = 0;
+  for (const auto& [index, lines] : tabs.seatOrders) lineCount += lines.size();
+  kept.reserve(lineCount);
   QHash<QString, size_t> keptById;
   for (const auto& [index, lines] : tabs.seatOrders) {
     for (const TOrder& line : lines) {
@@ -469,7 +472,23 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   // Sorted by position: a line is large, and moving it costs as much as a copy.
   std::vector<QDateTime> times;
   times.reserve(kept.size());
-  for (const TOrder& line : kept) times.push_back(lineTime(line));
+  // Lines added together share their time text; parsing it is the dear part.
+  QHash<QString, QDateTime> parsed;
+  for (const TOrder& line : kept) {
+    const auto known = parsed.constFind(line.dt);
+    if (known != parsed.constEnd()) {
+      times.push_back(*known);
+      continue;
+    }
+    const QDateTime time = storedLineTime(line.dt);
+    if (!time.isValid()) {
+      // A line not yet stored counts as made now.
+      times.push_back(QDateTime::currentDateTime());
+      continue;
+    }
+    parsed.insert(line.dt, time);
+    times.push_back(time);
+  }
   std::vector<size_t> shownOrder(kept.size());
   std::iota(shownOrder.begin(), shownOrder.end(), size_t{0});
   std::stable_sort(shownOrder.begin(), shownOrder.end(), [&](size_t a, size_t b) { return times[a] < times[b]; });
