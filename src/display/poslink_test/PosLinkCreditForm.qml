@@ -8,10 +8,11 @@ Item {
 
     property string title
     property string secondLabel
-    property var amountChanged: null
-    property var secondChanged: null
-    property var next: null
-    property var back: null
+
+    signal amountEdited(string text)
+    signal secondEdited(string text)
+    signal nextTapped()
+    signal backTapped()
 
     // A tap outside the fields takes the focus, and the keyboard, away.
     MouseArea {
@@ -22,7 +23,7 @@ Item {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: form.title
-        onBackClicked: form.back()
+        onBackClicked: form.backTapped()
     }
     Column {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16 }
@@ -33,7 +34,7 @@ Item {
             width: parent.width
             label: L10n.format("poslinkTestAmount", {}, L10n.revision)
             controller: VelmarTextController {}
-            changeAction: text => form.amountChanged(text)
+            changeAction: text => form.amountEdited(text)
             Component.onCompleted: input.inputMethodHints = Qt.ImhFormattedNumbersOnly
         }
         VelmarOutlinedTextField {
@@ -41,13 +42,13 @@ Item {
             width: parent.width
             label: form.secondLabel
             controller: VelmarTextController {}
-            changeAction: text => form.secondChanged(text)
+            changeAction: text => form.secondEdited(text)
             Component.onCompleted: input.inputMethodHints = Qt.ImhFormattedNumbersOnly
         }
         VelmarFilledButton {
             objectName: "posLinkNext"
             text: L10n.format("poslinkTestNext", {}, L10n.revision)
-            tapAction: () => form.next()
+            tapAction: () => form.nextTapped()
         }
     }
 }

@@ -89,10 +89,10 @@ Rectangle {
             objectName: "posLinkSaleForm"
             title: L10n.format("poslinkTestSale", {}, L10n.revision)
             secondLabel: L10n.format("poslinkTestTips", {}, L10n.revision)
-            amountChanged: text => screen.controller.setSaleAmount(text)
-            secondChanged: text => screen.controller.setSaleTips(text)
-            next: () => screen.controller.saleNext()
-            back: () => stack.pop()
+            onAmountEdited: text => screen.controller.setSaleAmount(text)
+            onSecondEdited: text => screen.controller.setSaleTips(text)
+            onNextTapped: () => screen.controller.saleNext()
+            onBackTapped: () => stack.pop()
         }
     }
 
@@ -103,10 +103,10 @@ Rectangle {
             objectName: "posLinkRefundForm"
             title: L10n.format("poslinkTestRefund", {}, L10n.revision)
             secondLabel: L10n.format("poslinkTestReference", {}, L10n.revision)
-            amountChanged: text => screen.controller.setRefundAmount(text)
-            secondChanged: text => screen.controller.setRefundReference(text)
-            next: () => screen.controller.refundNext()
-            back: () => stack.pop()
+            onAmountEdited: text => screen.controller.setRefundAmount(text)
+            onSecondEdited: text => screen.controller.setRefundReference(text)
+            onNextTapped: () => screen.controller.refundNext()
+            onBackTapped: () => stack.pop()
         }
     }
 
