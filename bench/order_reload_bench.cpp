@@ -2,6 +2,8 @@
 // the temporary order check and the stock caps read from the local
 // database. Run it from the build tree:
 //   bench/order_reload_bench
+// VELMAR_BENCH_RELOADS sets the number of timed reloads (20 by default): a
+// profiler such as callgrind needs only a few.
 // The goal: under 16 ms per reload, one frame, since every tap ends in one.
 #include <QElapsedTimer>
 
@@ -13,7 +15,7 @@ namespace {
 
 constexpr int kLines = 200;
 constexpr int kModifiers = 3;
-constexpr int kReloads = 20;
+constexpr int kDefaultReloads = 20;
 
 class OrderReloadBenchmark : public OrderBlocTest {
  protected:
@@ -52,13 +54,15 @@ TEST_F(OrderReloadBenchmark, TwoHundredLinesWithModifiers) {
   add(event);  // a first run outside the timing
   waitFor<OrderLoaded>(2);
 
+  const int asked = qEnvironmentVariableIntValue("VELMAR_BENCH_RELOADS");
+  const int reloads = asked > 0 ? asked : kDefaultReloads;
   QElapsedTimer timer;
   timer.start();
-  for (int i = 0; i < kReloads; ++i) {
+  for (int i = 0; i < reloads; ++i) {
     add(event);
     waitFor<OrderLoaded>(3 + i);
   }
-  const double msPerReload = static_cast<double>(timer.nsecsElapsed()) / 1e6 / kReloads;
+  const double msPerReload = static_cast<double>(timer.nsecsElapsed()) / 1e6 / reloads;
   std::printf("reload with recalculation, %d lines x %d modifiers: %.2f ms per reload (goal < 16 ms)\n", kLines,
               kModifiers, msPerReload);
   EXPECT_EQ(of<OrderLoaded>().back()->tOrders.size(), static_cast<size_t>(kLines));

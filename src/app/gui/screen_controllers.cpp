@@ -11,7 +11,9 @@
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
+#include "display/poslink_test/poslink_test_controller.h"
 #include "domain/usecases/settings/dump_usecases.h"
+#include "hardware/terminal/poslink_test_operations.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
     return std::make_unique<CustomStatusScreenController>(statusOf(arguments.value(QStringLiteral("status"))),
                                                           arguments.value(QStringLiteral("data")).toString(),
                                                           InterfaceState::instance().edition(), actions);
+  };
+  factories_[screenOf("Velmar/Display/PosLinkTest", "TransactionScreen.qml")] = [this](const QVariantMap&) {
+    return std::make_unique<PosLinkTestController>(registry_.get<PosLinkTestOperations>());
   };
 }
 

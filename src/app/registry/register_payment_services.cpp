@@ -8,6 +8,8 @@
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
+#include "domain/rights/access_pin_utils.h"
+#include "domain/rights/application_rights.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -24,6 +26,7 @@
 #include "hardware/terminal/pax_request.h"
 #include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
+#include "hardware/terminal/poslink_test_operations.h"
 #include "hardware/terminal/sunmi_tsys.h"
 #include "hardware/terminal/sunmi_utils.h"
 #include "hardware/terminal/terminal_source.h"
@@ -185,5 +188,11 @@ void registerPaymentServices(ServiceRegistry& r) {
     };
     *context = made;
     return made;
+  });
+  // A fresh one for every visit of the POSLink test menu, which keeps nothing.
+  r.registerFactory<PosLinkTestOperations>([]() {
+    return std::make_shared<PosLinkTestOperations>(vendorSdkMessenger(), []() {
+      return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posOrderRefundPayment});
+    });
   });
 }

@@ -1,5 +1,6 @@
 #include "app/registry/register_print_services.h"
 
+#include "app/logging/logging_methods.h"
 #include "app/registry/service_registry.h"
 #include "app/startup/old_platform_info.h"
 #include "core/build/build_utils.h"
@@ -75,6 +76,7 @@ Printer::Options printerOptions() {
                                                 TimeFormatUtils::instance().timeFormat(), Clock::instance().now());
   };
   options.deviceSn = OldUtils::getDeviceID();
+  options.requestLog = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
   return options;
 }
 

@@ -163,7 +163,9 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KioskNewStartRoute>("/kioskNewStart", RecordRule::fromPath),
       page<CustomerRoute>("/customer_screen"),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<TransactionRoute>("/transaction").guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
+      page<TransactionRoute>("/transaction")
+          .guardedBy({rights(ApplicationRights::posInterfaceSettings)})
+          .showing("qrc:/qt/qml/Velmar/Display/PosLinkTest/TransactionScreen.qml"),
       page<PrintoutRoute>("/printout").guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<TimeCardsRoute>("/clock-time/time-cards"),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
@@ -46,16 +48,32 @@ using order_bloc::liveDetail;
 
 
 // A `dt` that does not parse ("now()" of a line not stored yet) counts as now.
-QDateTime lineTime(const TOrder& line) {
-  QDateTime time = QDateTime::fromString(line.dt, Qt::ISODateWithMs);
-  if (!time.isValid()) time = QDateTime::fromString(line.dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  return time.isValid() ? time : QDateTime::currentDateTime();
+QDateTime storedLineTime(const QString& dt) {
+  QDateTime time = QDateTime::fromString(dt, Qt::ISODateWithMs);
+  if (!time.isValid()) time = QDateTime::fromString(dt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return time;
 }
 
 int course(const TOrder& line) {
   bool ok = false;
   const int value = line.cooking_priority.toInt(&ok);
   return ok ? value : 0;
+}
+
+// What the order check reads: every line and, after it, its modifiers, each
+// by its own fields. A line goes without its nested modifiers, which follow it
+// anyway: a deep copy would copy each modifier twice.
+std::vector<TOrder> linesForCheck(std::map<int, std::vector<TOrder>>& seatOrders) {
+  std::vector<TOrder> flat;
+  for (auto& [index, lines] : seatOrders) {
+    for (TOrder& line : lines) {
+      std::vector<TOrder> modifiers = std::exchange(line.modifiers, {});
+      flat.push_back(line);
+      line.modifiers = std::move(modifiers);
+      flat.insert(flat.end(), line.modifiers.begin(), line.modifiers.end());
+    }
+  }
+  return flat;
 }
 
 }  // namespace
@@ -424,6 +442,9 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
 
   // Netting void lines into the lines they cancel, on copies.
   std::vector<TOrder> kept;
+  size_t lineCount = 0;
+  for (const auto& [index, lines] : tabs.seatOrders) lineCount += lines.size();
+  kept.reserve(lineCount);
   QHash<QString, size_t> keptById;
   for (const auto& [index, lines] : tabs.seatOrders) {
     for (const TOrder& line : lines) {
@@ -448,16 +469,35 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
       kept.push_back(std::move(copy));
     }
   }
-  std::vector<std::pair<QDateTime, TOrder>> timed;
-  timed.reserve(kept.size());
-  for (TOrder& line : kept) timed.emplace_back(lineTime(line), std::move(line));
-  std::stable_sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::stable_sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) {
-    const int ca = course(a.second);
-    const int cb = course(b.second);
+  // Sorted by position: a line is large, and moving it costs as much as a copy.
+  std::vector<QDateTime> times;
+  times.reserve(kept.size());
+  // Lines added together share their time text; parsing it is the dear part.
+  QHash<QString, QDateTime> parsed;
+  for (const TOrder& line : kept) {
+    const auto known = parsed.constFind(line.dt);
+    if (known != parsed.constEnd()) {
+      times.push_back(*known);
+      continue;
+    }
+    const QDateTime time = storedLineTime(line.dt);
+    if (!time.isValid()) {
+      // A line not yet stored counts as made now.
+      times.push_back(QDateTime::currentDateTime());
+      continue;
+    }
+    parsed.insert(line.dt, time);
+    times.push_back(time);
+  }
+  std::vector<size_t> shownOrder(kept.size());
+  std::iota(shownOrder.begin(), shownOrder.end(), size_t{0});
+  std::stable_sort(shownOrder.begin(), shownOrder.end(), [&](size_t a, size_t b) { return times[a] < times[b]; });
+  std::stable_sort(shownOrder.begin(), shownOrder.end(), [&](size_t a, size_t b) {
+    const int ca = course(kept[a]);
+    const int cb = course(kept[b]);
     if (ca != cb) return ca < cb;
-    if (a.second.dt == QStringLiteral("now()") || b.second.dt == QStringLiteral("now()")) {
-      return a.second.id < b.second.id;
+    if (kept[a].dt == QStringLiteral("now()") || kept[b].dt == QStringLiteral("now()")) {
+      return kept[a].id < kept[b].id;
     }
     return false;
   });
@@ -467,7 +507,8 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   QHash<QString, double> soldByItem;  // the displayed lines' quantities
   // Read once per type for this reload only: a renamed type shows at the next.
   QHash<QString, std::optional<QString>> typeNames;
-  for (auto& [time, line] : timed) {
+  for (const size_t position : shownOrder) {
+    TOrder& line = kept[position];
     for (TOrderTax& tax : line.t_order_tax) {
       if (!typeNames.contains(tax.tax_id)) {
         const std::optional<SNDSType> type = co_await d_.taxesAndFeesOperations->getNDSTypeByTaxID(tax.tax_id);
@@ -584,7 +625,7 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
 
   // The check only logs what does not add up; it runs from the event loop
   // once this reload is done, so it never holds up the frame of a tap.
-  QTimer::singleShot(0, [checked = NewOrderCheckoutBlocInterface::getTOrdersAndModifiers(getAllOrders()),
+  QTimer::singleShot(0, [checked = linesForCheck(tabs.seatOrders),
                          shown = DOrder(dOrder), payments = tOrderPriceTypes, taxes = tOrderTaxes,
                          exempt = liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow]() mutable {
     CheckMathOrder::check(shown, checked, payments, taxes, QString::fromStdString(shown.toJson().dump(4)), exempt,

@@ -326,7 +326,7 @@ QCoro::Task<bool> Printer::printBuiltIn(Dispatch& d, AppPrinterType kind, int co
       break;
     case AppPrinterType::OstrevanPrinter:
       if (!device.p2a11) throw notAvailable(kind, QStringLiteral("devicePrint"));
-      printed = co_await PrinterOstrevan(options_.messenger, printedDateTime).print(picture, lines);
+      printed = co_await PrinterOstrevan(options_.messenger, printedDateTime, options_.requestLog).print(picture, lines);
       break;
     case AppPrinterType::ValorPrinter:
       if (!device.valor) throw notAvailable(kind, QStringLiteral("devicePrint"));

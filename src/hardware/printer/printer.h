@@ -9,6 +9,7 @@
 
 #include "data/models/print_queue.h"
 #include "data/models/s_printer.h"
+#include "hardware/api_request_log.h"
 #include "hardware/printer/built_in_printer_device.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer_lan.h"
@@ -36,6 +37,8 @@ class Printer {
     PrinterWindows::Options windows;
     int starStatusTimeoutMs = 3000;
     BuiltInPrinterDevice device;
+    // Where the built-in printers' SDK calls leave their request-log rows.
+    ApiRequestLog requestLog;
   };
 
   Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy, Options options);

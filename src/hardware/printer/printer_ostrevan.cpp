@@ -2,7 +2,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "hardware/printer/line_markers.h"
-#include "platform/channels/method_channel.h"
+#include "hardware/terminal/sunmi_sdk.h"
 
 namespace {
 
@@ -13,8 +13,10 @@ constexpr int kTimeoutMs = 30000;
 }  // namespace
 
 PrinterOstrevan::PrinterOstrevan(std::shared_ptr<BinaryMessenger> messenger,
-                                 std::function<QString()> printedDateTime)
-    : messenger_(std::move(messenger)), printedDateTime_(std::move(printedDateTime)) {}
+                                 std::function<QString()> printedDateTime, ApiRequestLog log)
+    : messenger_(std::move(messenger)), printedDateTime_(std::move(printedDateTime)), log_(std::move(log)) {
+  if (!log_) log_ = [](ApiRequest) -> QCoro::Task<> { co_return; };
+}
 
 QString PrinterOstrevan::plainText(const QStringList& lines,
                                    const std::function<QString()>& printedDateTime) {
@@ -36,9 +38,9 @@ QCoro::Task<bool> PrinterOstrevan::print(std::optional<QByteArray> picture, QStr
   if (picture) co_return false;
   std::exception_ptr failure;
   try {
-    MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kTimeoutMs);
-    ChannelValue plain = channelMap({{"text", plainText(lines, printedDateTime_)}});
-    co_await channel.invokeMethod(QStringLiteral("printPlaintext"), std::move(plain));
+    // Printing needs no API key.
+    SunmiSdk sdk(messenger_, log_, QString(), kTimeoutMs);
+    co_await sdk.printPlaintext(plainText(lines, printedDateTime_));
   } catch (...) {
     failure = std::current_exception();
   }

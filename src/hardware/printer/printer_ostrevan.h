@@ -9,14 +9,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "hardware/api_request_log.h"
+
 class BinaryMessenger;
 
-// The built-in printer of the p2-a11 model: plain text through the Sunmi SDK channel.
+// The built-in printer of the p2-a11 model: plain text through the Sunmi SDK
+// channel, one request-log row per ticket.
 class PrinterOstrevan {
  public:
   static constexpr char kChannel[] = "sunmi_sdk_channel";
 
-  PrinterOstrevan(std::shared_ptr<BinaryMessenger> messenger, std::function<QString()> printedDateTime = {});
+  PrinterOstrevan(std::shared_ptr<BinaryMessenger> messenger, std::function<QString()> printedDateTime = {},
+                  ApiRequestLog log = {});
 
   // Pictures are not printed on this kind: false.
   QCoro::Task<bool> print(std::optional<QByteArray> picture, QStringList lines);
@@ -26,4 +30,5 @@ class PrinterOstrevan {
  private:
   std::shared_ptr<BinaryMessenger> messenger_;
   std::function<QString()> printedDateTime_;
+  ApiRequestLog log_;
 };

@@ -278,3 +278,16 @@ QCoro::Task<> SunmiSdk::setApplicationMode(QString mode) {
   co_await log(QStringLiteral("setApplicationMode"), request, json::utf8(valueText(reply.value)),
                QStringLiteral("success"));
 }
+
+QCoro::Task<> SunmiSdk::printPlaintext(QString text) {
+  const ChannelValue arguments = channelMap({{"text", text}});
+  const QString request = requestText(arguments);
+  const Reply reply = co_await invoke(QStringLiteral("printPlaintext"), arguments);
+  if (reply.errorCode) {
+    const QString failure = QStringLiteral("Failed to print: '") + *reply.errorMessage + QStringLiteral("'.");
+    co_await log(QStringLiteral("printPlaintext"), request, json::utf8(failure), QStringLiteral("exception"));
+    throw std::runtime_error(failure.toStdString());
+  }
+  co_await log(QStringLiteral("printPlaintext"), request, json::utf8(valueText(reply.value)),
+               QStringLiteral("success"));
+}

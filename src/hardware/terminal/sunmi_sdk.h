@@ -37,6 +37,9 @@ class SunmiSdk {
                               bool skipCustomerReceiptPrint = false);
   QCoro::Task<> closeDay(QString operatorId, QString operatorName);
   QCoro::Task<> setApplicationMode(QString mode);
+  // A ticket as plain text on the device's own printer. Throws the text
+  // "Failed to print: '<message>'." after a platform error.
+  QCoro::Task<> printPlaintext(QString text);
 
   // The sale answer as written, from the SDK's keys ("CVMApplied", "DCCStatus")
   // or, for a stored block, from the written ones (the list then reads empty).

@@ -1,9 +1,8 @@
 #include "hardware/terminal/valor_plugin.h"
 
-#include <QRegularExpression>
-
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
+#include "hardware/printer/line_markers.h"
 #include "platform/valor/valor_plugin_platform.h"
 
 namespace {
@@ -107,16 +106,16 @@ QCoro::Task<> ValorPrinter::startPrint() {
 }
 
 QCoro::Task<> ValorPrinter::printTicket(std::vector<TicketItem> items, double textSize) {
-  static const QRegularExpression markers(QStringLiteral("%[a-z]"));
   co_await initPrinter();
   for (const TicketItem& item : items) {
     if (const auto* image = std::get_if<QByteArray>(&item)) {
       co_await drawImage(*image);
       continue;
     }
-    const QString& raw = std::get<QString>(item);
-    const bool bold = raw.contains(QLatin1String("%b"));
-    const QString line = QString(raw).remove(markers);
+    // Only the markers themselves go: a "%" in the text, as in "10%off", stays.
+    QString line = std::get<QString>(item);
+    const bool bold = line.contains(QLatin1String("%b"));
+    LineMarkers::removeEmphasis(line);
     const QStringList fields = line.split(u';');
     if (fields.size() == 4 || fields.size() == 5) {
       co_await drawTwoText(fields[0], fields[1], bold, textSize);

@@ -76,6 +76,32 @@ TEST_F(OrderRecalculationTest, TheRecalculatedTotalsAndSeatAmountsReachTheLoaded
   ASSERT_FALSE(mathChecks.empty());
 }
 
+TEST_F(OrderRecalculationTest, TheTemporaryCheckSeesEachLineOnceFollowedByItsModifiers) {
+  newOrder(1);
+  TOrder second = lineOf("2", "", "2002", 2);
+  for (const char* id : {"2a", "2b"}) {
+    TOrder modifier = lineOf(id, "", "2003", 2);
+    modifier.parentid = second.id;
+    modifier.price = 0.5;
+    second.modifiers.push_back(modifier);
+  }
+  bloc->tabs.seatOrders[0].push_back(second);
+  const OrderLoaded& loaded = reload(recalculating());
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(mathChecks.empty());
+  const Json& lines = mathChecks.back().lines;
+  std::vector<std::string> ids;
+  for (const Json& line : lines) ids.push_back(line.value("id", std::string()));
+  EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "2a", "2b"}));
+  // The check reads the recalculated lines, as the screen shows them.
+  ASSERT_EQ(loaded.tOrders.size(), 2u);
+  EXPECT_EQ(lines[1]["sum"], loaded.tOrders[1].toJsonWithID()["sum"]);
+  EXPECT_NE(lines[1]["sum"], "0");
+  EXPECT_EQ(lines[2].value("parentid", std::string()), "2");
+  EXPECT_EQ(loaded.tOrders[1].modifiers.size(), 2u);
+  EXPECT_EQ(bloc->tabs.seatOrders[0].back().modifiers.size(), 2u);
+}
+
 TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashTotals) {
   newOrder(1);
   OrderEventReloaded event = recalculating();

@@ -119,6 +119,34 @@ TEST_F(BuiltInPrinterTest, TheP2A11PrintsPlainTextWithItsQrTextShownAsQr) {
   EXPECT_EQ(json::text(serverJob(job), "last_result"), "Printing is done");
 }
 
+TEST_F(BuiltInPrinterTest, EachP2A11TicketLeavesARequestRowAndAPlatformErrorFailsTheTicket) {
+  auto rows = std::make_shared<std::vector<ApiRequest>>();
+  printerOptions.requestLog = [rows](ApiRequest row) -> QCoro::Task<> {
+    rows->push_back(std::move(row));
+    co_return;
+  };
+  printerOptions.device.p2a11 = true;
+  answerEverything(PrinterOstrevan::kChannel, {"printPlaintext"});
+  addPrinter("7", "OstrevanPrinter");
+  run(printer().devicePrint(QStringLiteral("addPrintQueue"), storedJob("7", QStringList{"Tea"})));
+  peer.onMethod(QString::fromLatin1(PrinterOstrevan::kChannel), QStringLiteral("printPlaintext"), [](const auto&) {
+    return ScriptedChannelPeer::Reply::failure(QStringLiteral("E7"), QStringLiteral("paper out"));
+  });
+  PrintQueue refused = storedJob("7", QStringList{"Tea"});
+  run(printer().devicePrint(QStringLiteral("addPrintQueue"), refused));
+
+  ASSERT_EQ(rows->size(), 2u);
+  for (const ApiRequest& row : *rows) {
+    EXPECT_EQ(row.method, QStringLiteral("printPlaintext"));
+    EXPECT_EQ(row.apiName, QStringLiteral("ForteSunmiTerminal"));
+    EXPECT_TRUE(row.request.value_or(QString()).startsWith(QStringLiteral("{text: Tea")));
+  }
+  EXPECT_EQ(rows->at(0).status, QStringLiteral("success"));
+  EXPECT_EQ(rows->at(1).status, QStringLiteral("exception"));
+  EXPECT_EQ(rows->at(1).response, "Failed to print: 'paper out'.");
+  EXPECT_NE(json::text(serverJob(refused), "last_result"), "Printing is done");
+}
+
 // A device whose printer plug-in does not answer never reads as printed.
 TEST_F(BuiltInPrinterTest, AnAbsentPlugInIsAFailedJob) {
   printerOptions.device = {.sunmi = true, .p2a11 = true, .valor = true, .pax = true};

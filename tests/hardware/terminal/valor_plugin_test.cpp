@@ -51,6 +51,34 @@ TEST_F(ValorPluginTest, ATicketInitialisesTheSdkDrawsEachLineThenClearsTheTearBa
   EXPECT_TRUE(rows->empty()) << "printing writes no request-log rows";
 }
 
+TEST_F(ValorPluginTest, OnlyTheLineMarkersLeaveTheTextAndBoldMarksTheWholeLine) {
+  const struct {
+    const char* line;
+    const char* drawn;
+    bool bold;
+  } cases[] = {
+      {"%bTOTAL%b", "TOTAL", true},
+      {"#hTable 4#b", "Table 4", false},
+      {"#rNote#u+ here#u-", "Note here", false},
+      {"Discount 10%off", "Discount 10%off", false},
+      {"%bSave 5%s today", "Save 5%s today", true},
+      {"100%", "100%", false},
+  };
+  std::vector<ValorPrinter::TicketItem> items;
+  for (const auto& c : cases) items.emplace_back(QString::fromUtf8(c.line));
+  ValorPrinter printer(platform);
+  await(printer.printTicket(items, 1));
+  const auto& calls = peer.calls();
+  ASSERT_GE(calls.size(), 2 + std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].line);
+    const auto& call = calls[2 + i];
+    EXPECT_EQ(call.method, QStringLiteral("drawText"));
+    EXPECT_EQ(call.arguments.at("text"), ChannelValue(QString::fromUtf8(cases[i].drawn)));
+    EXPECT_EQ(call.arguments.at("bold"), ChannelValue(cases[i].bold));
+  }
+}
+
 TEST_F(ValorPluginTest, StartUpRunsOnlyOnAValorDeviceAndStopsAtTheFirstFailure) {
   ValorUtils elsewhere(platform, context->log, false);
   await(elsewhere.init());
