@@ -1,5 +1,7 @@
 #include "app/gui/screen_controllers.h"
 
+#include "app/gui/reciept_options_shell.h"
+
 #include "app/registry/service_registry.h"
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
@@ -25,6 +27,8 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
                                                arguments.value(QStringLiteral("details")).toString(),
                                                arguments.value(QStringLiteral("stackTrace")).toString(), navigator_);
   };
+  factories_[screenOf("Velmar/Display/RecieptOptions", "RecieptOptionsScreen.qml")] =
+      [this](const QVariantMap& arguments) { return makeRecieptOptionsController(registry_, arguments); };
 }
 
 ScreenControllers::~ScreenControllers() = default;

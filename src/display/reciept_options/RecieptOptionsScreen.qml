@@ -1,0 +1,42 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.RecieptOptions
+
+// The receipt-options page: the body of the current edition and the snack
+// bar of the step's failures.
+Rectangle {
+    id: screen
+
+    required property RecieptOptionsController controller
+
+    color: "#ffffff"
+
+    Loader {
+        objectName: "body"
+        anchors.fill: parent
+        sourceComponent: screen.controller.quenda ? quendaBody : velmarBody
+    }
+    Component {
+        id: velmarBody
+        VelmarRecieptOptions { controller: screen.controller }
+    }
+    Component {
+        id: quendaBody
+        QuendaCheckoutRecieptOptions { controller: screen.controller }
+    }
+
+    SnackBar {
+        objectName: "snackBar"
+        z: 10
+        text: screen.controller.message
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.controller.dismissMessage()
+        }
+    }
+    Timer {
+        interval: 5000
+        running: screen.controller.message !== ""
+        onTriggered: screen.controller.dismissMessage()
+    }
+}
