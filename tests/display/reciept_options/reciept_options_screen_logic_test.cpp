@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/reciept_options/reciept_options_screen_logic.h"
-#include "display/terminal/terminal_fixture.h"
+#include "display/reciept_options/reciept_options_fixture.h"
 
 namespace {
 
@@ -25,30 +25,17 @@ class RecordingScreen : public RecieptOptionsScreenPorts {
   QStringList calls;
 };
 
-class RecieptOptionsScreenLogicTest : public TerminalBlocTest {
+class RecieptOptionsScreenLogicTest : public RecieptOptionsFixture {
  protected:
   void SetUp() override {
-    TerminalBlocTest::SetUp();
-    RecieptOptionsBloc::Services s;
-    s.client = [](QString) -> QCoro::Task<std::optional<SClient>> { co_return std::nullopt; };
-    s.shortlink = sl<GetOrderShortlink>();
-    s.sendEmail = sl<SendEmail>();
-    s.sendSms = sl<SendSMS>();
-    s.salesPointKnown = []() -> QCoro::Task<bool> { co_return true; };
-    s.fiscalSale = [this](AOrder) -> QCoro::Task<FiscalResult> {
-      ++fiscalSales;
-      FiscalResult done;
-      done.result = TransactionKassaResult::success;
-      co_return done;
-    };
-    s.customerScreenPaired = [this] { return paired; };
-    bloc = std::make_unique<RecieptOptionsBloc>(s);
+    RecieptOptionsFixture::SetUp();
+    bloc = std::make_unique<RecieptOptionsBloc>(recieptOptionsServices());
     screen = std::make_shared<RecordingScreen>();
   }
   void TearDown() override {
     logic.reset();
     bloc.reset();
-    TerminalBlocTest::TearDown();
+    RecieptOptionsFixture::TearDown();
   }
 
   void open(bool autoPrint, bool fiscalization = false, const QString& id = QStringLiteral("8201")) {
@@ -62,8 +49,6 @@ class RecieptOptionsScreenLogicTest : public TerminalBlocTest {
     spinUntil([&] { return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading; });
   }
 
-  bool paired = false;
-  int fiscalSales = 0;
   std::unique_ptr<RecieptOptionsBloc> bloc;
   std::shared_ptr<RecordingScreen> screen;
   std::unique_ptr<RecieptOptionsScreenLogic> logic;

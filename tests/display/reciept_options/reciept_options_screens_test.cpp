@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "display/reciept_options/reciept_options_controller.h"
-#include "display/terminal/terminal_fixture.h"
+#include "display/reciept_options/reciept_options_fixture.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace {
@@ -27,31 +27,18 @@ class RecordingShell : public RecieptOptionsScreenPorts {
   QStringList calls;
 };
 
-class RecieptOptionsScreensTest : public TerminalBlocTest {
+class RecieptOptionsScreensTest : public RecieptOptionsFixture {
  protected:
   void SetUp() override {
-    TerminalBlocTest::SetUp();
-    RecieptOptionsBloc::Services s;
-    s.client = [this](QString) -> QCoro::Task<std::optional<SClient>> { co_return customer; };
-    s.shortlink = sl<GetOrderShortlink>();
-    s.sendEmail = sl<SendEmail>();
-    s.sendSms = sl<SendSMS>();
-    s.salesPointKnown = []() -> QCoro::Task<bool> { co_return true; };
-    s.fiscalSale = [this](AOrder) -> QCoro::Task<FiscalResult> {
-      ++fiscalSales;
-      FiscalResult done;
-      done.result = TransactionKassaResult::success;
-      co_return done;
-    };
-    s.customerScreenPaired = [this] { return paired; };
-    receipts = std::make_shared<RecieptOptionsBloc>(s);
+    RecieptOptionsFixture::SetUp();
+    receipts = std::make_shared<RecieptOptionsBloc>(recieptOptionsServices());
     shell = std::make_shared<RecordingShell>();
   }
   void TearDown() override {
     view.reset();
     controller.reset();
     receipts.reset();
-    TerminalBlocTest::TearDown();
+    RecieptOptionsFixture::TearDown();
   }
 
   void open(QSize size = {800, 600}, bool fiscalization = false, bool customerDisplay = false) {
@@ -119,9 +106,6 @@ class RecieptOptionsScreensTest : public TerminalBlocTest {
   }
 
   int opened = 0;
-  std::optional<SClient> customer;
-  bool paired = false;
-  int fiscalSales = 0;
   std::shared_ptr<RecieptOptionsBloc> receipts;
   std::shared_ptr<RecordingShell> shell;
   std::unique_ptr<RecieptOptionsController> controller;
