@@ -11,7 +11,6 @@
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/router/route_record.h"
-#include "app/socket/socket_data.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "data/sources/remote/order_reader.h"
@@ -119,28 +118,6 @@ class AppNavigation : public RecieptOptionsNavigation {
   Json order_;
 };
 
-// The one subscription to the paired display's answer, replaced whenever a
-// receipt step asks the display again.
-QMetaObject::Connection& displaySubscription() {
-  static QMetaObject::Connection connection;
-  return connection;
-}
-
-void subscribeToPairedDisplay(std::weak_ptr<RecieptOptionsBloc> bloc) {
-  QObject::disconnect(displaySubscription());
-  displaySubscription() = QObject::connect(&SocketData::instance(), &SocketData::received, [bloc](const MesSocket& message) {
-    if (!RecieptOptionsShell::isReceiptSelectedByPairedDisplay(message,
-                                                              CustomerScreenUtils::instance().pairedCustomerScreen())) {
-      return;
-    }
-    if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
-    AppRouter* router = appRouter();
-    if (router && router->isRouteActive(QStringLiteral("OrderCheckoutRoute")) && message.details.is_object()) {
-      RecieptOptionsOrderBlocs::reloadCheckout(json::text(message.details, "orderid"));
-    }
-  });
-}
-
 class AppPorts : public RecieptOptionsScreenPorts {
  public:
   AppPorts(ServiceRegistry& registry, RecieptOptionsScreenArgs args, Json order, std::weak_ptr<RecieptOptionsBloc> bloc)
@@ -158,7 +135,16 @@ class AppPorts : public RecieptOptionsScreenPorts {
     spawnGuarded([receipt] { return receipt->handle(); }, kClass, QStringLiteral("print"));
   }
   void askCustomerScreen(const RecieptOptionsScreenArgs& args) override {
-    subscribeToPairedDisplay(bloc_);
+    std::weak_ptr<RecieptOptionsBloc> bloc = bloc_;
+    RecieptOptionsShell::subscribeToPairedDisplay(
+        [] { return CustomerScreenUtils::instance().pairedCustomerScreen(); },
+        [bloc](QString orderId) {
+          if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
+          AppRouter* router = appRouter();
+          if (router && router->isRouteActive(QStringLiteral("OrderCheckoutRoute"))) {
+            RecieptOptionsOrderBlocs::reloadCheckout(orderId);
+          }
+        });
     spawnGuarded([args] { return RecieptOptionsShell::askCustomerScreen(args); }, kClass, kClass);
   }
   void showError(const QString&) override {}

@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_client.h"
+#include "core/utils/old_utils.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ QCoro::Task<> send(QStringList data, QString status, Json details, QString metho
     error = std::current_exception();
   }
   if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+}
+
+QMetaObject::Connection& displayListener() {
+  static QMetaObject::Connection listener;
+  return listener;
 }
 
 }  // namespace
@@ -47,6 +53,27 @@ bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& p
   return !pairedCustomerScreen.isEmpty() && message.wpid == pairedCustomerScreen &&
          message.holds(QStringLiteral("customer_screen_receipt_selected"));
 }
+
+void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
+                              std::function<void(QString orderId)> onSelected) {
+  QMetaObject::Connection& listener = displayListener();
+  QObject::disconnect(listener);
+  listener = QObject::connect(&ChangeStreams::instance(), &ChangeStreams::customerScreenAction,
+                              [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](
+                                  const Json& map) {
+                                MesSocket message;
+                                try {
+                                  message = MesSocket::fromJson(map);
+                                } catch (const std::exception&) {
+                                  return;  // not an envelope: nothing the display chose
+                                }
+                                if (!isReceiptSelectedByPairedDisplay(message, paired())) return;
+                                onSelected(message.details.is_object() ? json::text(message.details, "orderid")
+                                                                       : QString());
+                              });
+}
+
+void unsubscribeFromPairedDisplayForTests() { QObject::disconnect(displayListener()); }
 
 ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
                                       std::optional<SplitCheck> activeSplitCheck) {

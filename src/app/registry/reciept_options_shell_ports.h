@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -25,6 +26,12 @@ QCoro::Task<> sendReceiptSelected(QString orderId);
 // Whether `message` is the customer display's "receipt chosen": only the
 // display paired with this workplace may end the step.
 bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen);
+// (Re)subscribes the one listener to the customer display's messages:
+// `onSelected` hears the order id of every "receipt chosen" from the
+// display that `pairedCustomerScreen` names at that moment.
+void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
+                              std::function<void(QString orderId)> onSelected);
+void unsubscribeFromPairedDisplayForTests();
 
 // The payment receipt of the screen's order: the payment row of its
 // `paymentId`, its split label and the checkout's active split check, when

@@ -7,6 +7,7 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/reciept_options_shell_ports.h"
 #include "app/registry/service_registry.h"
+#include "app/socket/socket_data.h"
 #include "app/startup/local_servers.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/mes_socket.h"
@@ -74,6 +75,28 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
   EXPECT_EQ(done["data"], Json::array({"customer_screen_receipt_selected"}));
   EXPECT_EQ(done["status"], "from_customer_screen");
   EXPECT_EQ(done["details"], Json({{"orderid", "8301"}}));
+}
+
+TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDisplayOnly) {
+  QString paired = QStringLiteral("7");
+  QStringList chosen;
+  RecieptOptionsShell::subscribeToPairedDisplay([&] { return paired; }, [&](QString id) { chosen << id; });
+  const auto receive = [](const char* wpid, const char* item) {
+    Json message{{"accid", "1"}, {"apid", "1"}, {"wpid", wpid}, {"employeeid", "1"},
+                 {"data", Json::array({item})}, {"details", Json{{"orderid", "8303"}}},
+                 {"status", "from_customer_screen"}};
+    run(SocketData::instance().onDataSocket(json::dump(message), QStringLiteral("ws://127.0.0.1")));
+  };
+  receive("8", "customer_screen_receipt_selected");
+  receive("7", "customer_screen");
+  receive("7", "customer_screen_receipt_selected");
+  EXPECT_EQ(chosen, QStringList{QStringLiteral("8303")});
+
+  // Unpaired, no workplace is the display, not even one without an id.
+  paired.clear();
+  receive("", "customer_screen_receipt_selected");
+  EXPECT_EQ(chosen.size(), 1);
+  RecieptOptionsShell::unsubscribeFromPairedDisplayForTests();
 }
 
 TEST(RecieptOptionsShellTest, OnlyThePairedDisplayEndsTheStep) {
