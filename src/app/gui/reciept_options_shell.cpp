@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/gui/app_reciept_options_navigation.h"
 #include "app/gui/reciept_options_order_blocs.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/reciept_options_shell_ports.h"
@@ -26,101 +27,10 @@ namespace {
 
 const QString kClass = QStringLiteral("RecieptOptionsScreen");
 
-QCoro::Task<> openNewQuickOrder(AppRouter* router) {
-  co_await NavigationUtils::popToTableService(*router);
-  OrderRouteArgs args;
-  args.navigateTo = NavigateTo::tables;
-  args.dOrderType = DOrderType::quickOrder;
-  co_await router->push(OrderRoute(args));
-}
-
-QCoro::Task<> replaceRoot(AppRouter* router, QString path) {
-  router->popUntilRoot();
-  co_await router->replaceAllWithPath(std::move(path), QVariantMap());
-}
-
-QCoro::Task<> showYorvReceiptPage(AppRouter* router, YirvReceiptRouteArgs args) {
-  co_await router->replace(YirvReceiptRoute(std::move(args)));
-}
-
-class AppNavigation : public RecieptOptionsNavigation {
- public:
-  explicit AppNavigation(Json order) : order_(std::move(order)) {}
-
-  void sendReceiptSelected(const QString& orderId) override {
-    spawnGuarded([orderId] { return RecieptOptionsShell::sendReceiptSelected(orderId); }, kClass,
-                 QStringLiteral("onNoReceiptTap"));
-  }
-  void popTo(const QString& name) override {
-    if (AppRouter* router = appRouter()) router->popUntilRouteWithName(name);
-  }
-  void replaceRootWith(const QString& path) override {
-    AppRouter* router = appRouter();
-    if (!router) return;
-    spawnGuarded([router, path] { return replaceRoot(router, path); }, kClass, QStringLiteral("onNoReceiptTap"));
-  }
-  void popToTableService() override {
-    AppRouter* router = appRouter();
-    if (!router) return;
-    spawnGuarded([router] { return NavigationUtils::popToTableService(*router); }, kClass,
-                 QStringLiteral("onNoReceiptTap"));
-  }
-  // How the checkout is left for each target.
-  void checkoutNavigate(NavigateTo target) override {
-    AppRouter* router = appRouter();
-    if (!router) return;
-    switch (target) {
-      case NavigateTo::orderList:
-        router->popUntilRouteWithName(QStringLiteral("OrderListRoute"));
-        return;
-      case NavigateTo::reports:
-        router->popUntilRouteWithName(QStringLiteral("ReportsRoute"));
-        return;
-      case NavigateTo::transactions:
-        router->popUntilRouteWithName(QStringLiteral("TransactionsRoute"));
-        return;
-      case NavigateTo::customerScreen:
-        router->popUntilRoot();
-        return;
-      case NavigateTo::order:
-        spawnGuarded([router] { return openNewQuickOrder(router); }, kClass, QStringLiteral("onNoReceiptTap"));
-        return;
-      case NavigateTo::endOfDay:
-        spawnGuarded(
-            [router] {
-              std::vector<PageRouteInfo> stack{QuendaEODRoute()};
-              return router->replaceAll(stack);
-            },
-            kClass, QStringLiteral("onNoReceiptTap"));
-        return;
-      default:
-        popToTableService();
-        return;
-    }
-  }
-  void startQuickOrder(bool fromCheckout) override { RecieptOptionsOrderBlocs::startQuickOrder(fromCheckout); }
-  void reloadCheckout(const QString& orderId) override { RecieptOptionsOrderBlocs::reloadCheckout(orderId); }
-  void showYorvReceipt(NavigateTo navigateTo, const AOrder&, std::optional<QString> splitLabel) override {
-    AppRouter* router = appRouter();
-    if (!router) return;
-    YirvReceiptRouteArgs args;
-    args.navigateTo = navigateTo;
-    args.order = order_;
-    args.splitLabel = splitLabel.value_or(QString());
-    spawnGuarded([router, args] { return showYorvReceiptPage(router, args); }, kClass,
-                 QStringLiteral("onNoReceiptTap"));
-  }
-  // The customer display's own order screens are not part of this terminal
-  // yet; popping to its root is all there is to do.
-  void checkCustomerScreenOrder(const AOrder&) override {}
-
- private:
-  Json order_;
-};
-
 class AppPorts : public RecieptOptionsScreenPorts {
  public:
-  AppPorts(ServiceRegistry& registry, RecieptOptionsScreenArgs args, Json order, std::weak_ptr<RecieptOptionsBloc> bloc)
+  AppPorts(ServiceRegistry& registry, RecieptOptionsScreenArgs args, Json order,
+           std::weak_ptr<RecieptOptionsBloc> bloc)
       : registry_(registry), args_(std::move(args)), order_(std::move(order)), bloc_(std::move(bloc)) {}
 
   bool paidHere() const override {
@@ -149,7 +59,7 @@ class AppPorts : public RecieptOptionsScreenPorts {
   }
   void showError(const QString&) override {}
   void leave(AppInterface edition, std::optional<QString> splitLabel) override {
-    AppNavigation navigation(order_);
+    AppRecieptOptionsNavigation navigation(order_);
     onNoReceiptTap(navigation, args_.navigateTo, args_.orderNew, edition,
                    DecrimalDigitsUtils::instance().digitsOrDefault(), std::move(splitLabel));
   }
@@ -163,7 +73,8 @@ class AppPorts : public RecieptOptionsScreenPorts {
 
 }  // namespace
 
-std::unique_ptr<QObject> makeRecieptOptionsController(ServiceRegistry& registry, const QVariantMap& arguments) {
+std::unique_ptr<QObject> makeRecieptOptionsController(ServiceRegistry& registry,
+                                                      const QVariantMap& arguments) {
   if (!registry.isRegistered<RecieptOptionsBloc>()) {
     registry.registerFactory<RecieptOptionsBloc>(
         [] { return std::make_shared<RecieptOptionsBloc>(recieptOptionsBlocServices()); });
@@ -172,7 +83,8 @@ std::unique_ptr<QObject> makeRecieptOptionsController(ServiceRegistry& registry,
   RecieptOptionsScreenArgs args;
   OrderReader::Options read;
   read.registerLines = false;
-  if (std::optional<AOrder> order = OrderReader::read(route.orderNew, read)) args.orderNew = std::move(*order);
+  if (std::optional<AOrder> order = OrderReader::read(route.orderNew, read))
+    args.orderNew = std::move(*order);
   args.last = route.last;
   args.navigateTo = route.navigateTo;
   args.autoPrint = route.autoPrint;

@@ -4,9 +4,9 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
+#include "core/utils/old_utils.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_client.h"
-#include "core/utils/old_utils.h"
 
 namespace {
 
@@ -58,22 +58,23 @@ void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
                               std::function<void(QString orderId)> onSelected) {
   QMetaObject::Connection& listener = displayListener();
   QObject::disconnect(listener);
-  listener = QObject::connect(&ChangeStreams::instance(), &ChangeStreams::customerScreenAction,
-                              [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](
-                                  const Json& map) {
-                                MesSocket message;
-                                try {
-                                  message = MesSocket::fromJson(map);
-                                } catch (const std::exception&) {
-                                  return;  // not an envelope: nothing the display chose
-                                }
-                                if (!isReceiptSelectedByPairedDisplay(message, paired())) return;
-                                onSelected(message.details.is_object() ? json::text(message.details, "orderid")
-                                                                       : QString());
-                              });
+  listener = QObject::connect(
+      &ChangeStreams::instance(), &ChangeStreams::customerScreenAction,
+      [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](const Json& map) {
+        MesSocket message;
+        try {
+          message = MesSocket::fromJson(map);
+        } catch (const std::exception&) {
+          return;  // not an envelope: nothing the display chose
+        }
+        if (!isReceiptSelectedByPairedDisplay(message, paired())) return;
+        onSelected(message.details.is_object() ? json::text(message.details, "orderid") : QString());
+      });
 }
 
-void unsubscribeFromPairedDisplayForTests() { QObject::disconnect(displayListener()); }
+void unsubscribeFromPairedDisplayForTests() {
+  QObject::disconnect(displayListener());
+}
 
 ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
                                       std::optional<SplitCheck> activeSplitCheck) {

@@ -24,7 +24,8 @@ Popup {
 
     VelmarTextController { id: entry }
 
-    contentItem: Column {
+    Column {
+        width: dialog.availableWidth
         spacing: 16
 
         Item {

@@ -1,6 +1,9 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.RecieptOptions
+// The bodies below are made in this file's context and read its ids; the
+// linter cannot follow a component handed to the loader.
+// qmllint disable unqualified
 
 // The receipt-options page: the body of the current edition and the snack
 // bar of the step's failures.

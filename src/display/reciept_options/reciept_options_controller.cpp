@@ -8,7 +8,9 @@
 
 namespace {
 
-QString localized(const char* key) { return AppLocalizations::instance().text(QString::fromLatin1(key)); }
+QString localized(const char* key) {
+  return AppLocalizations::instance().text(QString::fromLatin1(key));
+}
 
 }  // namespace
 
@@ -20,7 +22,9 @@ class RecieptOptionsController::Ports : public RecieptOptionsScreenPorts {
 
   bool paidHere() const override { return shell_->paidHere(); }
   AppInterface edition() const override { return shell_->edition(); }
-  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override { shell_->printPaymentReceipt(args); }
+  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
+    shell_->printPaymentReceipt(args);
+  }
   void askCustomerScreen(const RecieptOptionsScreenArgs& args) override { shell_->askCustomerScreen(args); }
   void showError(const QString& text) override { owner_.showMessage(text); }
   void leave(AppInterface edition, std::optional<QString> splitLabel) override {
@@ -34,7 +38,8 @@ class RecieptOptionsController::Ports : public RecieptOptionsScreenPorts {
 
 RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOptionsBloc> bloc,
                                                    std::shared_ptr<RecieptOptionsScreenPorts> shell,
-                                                   RecieptOptionsScreenArgs args, Options options, QObject* parent)
+                                                   RecieptOptionsScreenArgs args, Options options,
+                                                   QObject* parent)
     : BlocController(*bloc, parent),
       bloc_(std::move(bloc)),
       shell_(std::move(shell)),
@@ -46,7 +51,9 @@ RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOption
 
 RecieptOptionsController::~RecieptOptionsController() = default;
 
-bool RecieptOptionsController::quenda() const { return shell_->edition() == AppInterface::quenda; }
+bool RecieptOptionsController::quenda() const {
+  return shell_->edition() == AppInterface::quenda;
+}
 
 bool RecieptOptionsController::waiting() const {
   return bloc_->state().status == RecieptOptionsBlocStatus::waitCustomerScreen && !options_.isCustomerDisplay;
@@ -56,9 +63,13 @@ bool RecieptOptionsController::completed() const {
   return bloc_->state().status == RecieptOptionsBlocStatus::completed;
 }
 
-QString RecieptOptionsController::email() const { return bloc_->state().email; }
+QString RecieptOptionsController::email() const {
+  return bloc_->state().email;
+}
 
-QString RecieptOptionsController::phone() const { return bloc_->state().phone; }
+QString RecieptOptionsController::phone() const {
+  return bloc_->state().phone;
+}
 
 bool RecieptOptionsController::submitEnabled() const {
   const RecieptOptionsState& state = bloc_->state();
@@ -67,20 +78,30 @@ bool RecieptOptionsController::submitEnabled() const {
   return state.email.isEmpty() || !emailInvalid(state.email);
 }
 
-void RecieptOptionsController::noReceipt() { shell_->leave(shell_->edition(), std::nullopt); }
+void RecieptOptionsController::noReceipt() {
+  shell_->leave(shell_->edition(), std::nullopt);
+}
 
 void RecieptOptionsController::print() {
   shell_->leave(shell_->edition(), std::nullopt);
   shell_->printPaymentReceipt(args_);
 }
 
-void RecieptOptionsController::fiscal() { logic_->onFiscalizeTap(); }
+void RecieptOptionsController::fiscal() {
+  logic_->onFiscalizeTap();
+}
 
-void RecieptOptionsController::chooseYourself() { bloc_->add(RecieptOptionsChooseYourself{}); }
+void RecieptOptionsController::chooseYourself() {
+  bloc_->add(RecieptOptionsChooseYourself{});
+}
 
-void RecieptOptionsController::changeEmail(const QString& text) { bloc_->add(RecieptOptionsEmailChanged{text}); }
+void RecieptOptionsController::changeEmail(const QString& text) {
+  bloc_->add(RecieptOptionsEmailChanged{text});
+}
 
-void RecieptOptionsController::changePhone(const QString& text) { bloc_->add(RecieptOptionsPhoneChanged{text}); }
+void RecieptOptionsController::changePhone(const QString& text) {
+  bloc_->add(RecieptOptionsPhoneChanged{text});
+}
 
 void RecieptOptionsController::acceptEmail(const QString& typed) {
   if (typed.trimmed().isEmpty()) {
@@ -102,7 +123,9 @@ void RecieptOptionsController::submit() {
   if (submitEnabled()) bloc_->add(RecieptOptionsSubmit{});
 }
 
-void RecieptOptionsController::dismissMessage() { showMessage(QString()); }
+void RecieptOptionsController::dismissMessage() {
+  showMessage(QString());
+}
 
 QString RecieptOptionsController::formatPhone(const QString& text) const {
   // The field hands back its masked text with each key: the mask's own

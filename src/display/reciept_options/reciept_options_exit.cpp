@@ -7,7 +7,8 @@
 
 namespace {
 
-void leaveQuenda(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order, bool closed) {
+void leaveQuenda(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
+                 bool closed) {
   if (navigateTo == NavigateTo::endOfDay) {
     navigation.checkoutNavigate(navigateTo);
   } else if (navigateTo == NavigateTo::transactions) {
@@ -56,8 +57,8 @@ void leaveClosed(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, co
   }
 }
 
-void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order, AppInterface edition,
-           int digits, const std::optional<QString>& splitLabel) {
+void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
+           AppInterface edition, int digits, const std::optional<QString>& splitLabel) {
   navigation.sendReceiptSelected(order.dOrder.id);
   if (navigateTo == NavigateTo::customerScreen) {
     navigation.popTo(QStringLiteral("CustomerRoute"));

@@ -24,7 +24,10 @@ class RecieptOptionsCustomerScreenTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
-    Rows employees{Json{{"id", "1"}, {"name", "Anna"}, {"isuser", "1"}, {"cookie_key", kEmployeeToken},
+    Rows employees{Json{{"id", "1"},
+                        {"name", "Anna"},
+                        {"isuser", "1"},
+                        {"cookie_key", kEmployeeToken},
                         {"mark_deleted", "0"}}};
     run(LocalDB::instance().insertManyBatch(QStringLiteral("s_employee"), employees));
     setPref("is_server_on", "true");
@@ -32,7 +35,8 @@ class RecieptOptionsCustomerScreenTest : public RegisteredTerminal {
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
     ASSERT_TRUE(SocketServer::instance().isListening());
-    QObject::connect(&display, &QWebSocket::textMessageReceived, [this](const QString& text) { received << text; });
+    QObject::connect(&display, &QWebSocket::textMessageReceived,
+                     [this](const QString& text) { received << text; });
     QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(SocketServer::instance().port())));
     request.setRawHeader("Authorization", QByteArray("Bearer ") + kEmployeeToken);
     display.open(request);
@@ -67,8 +71,9 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
   const Json ask = next();
   EXPECT_EQ(ask["data"], Json::array({"customer_screen", "order_select_receipt"}));
   EXPECT_EQ(ask["status"], "for_customer_screen");
-  EXPECT_EQ(ask["details"],
-            Json({{"aOrderReferenceId", "8301"}, {"last", true}, {"isCash", false}, {"label", "Check 2 of 3"}}));
+  EXPECT_EQ(
+      ask["details"],
+      Json({{"aOrderReferenceId", "8301"}, {"last", true}, {"isCash", false}, {"label", "Check 2 of 3"}}));
 
   run(RecieptOptionsShell::sendReceiptSelected(QStringLiteral("8301")));
   const Json done = next();
@@ -82,8 +87,12 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDi
   QStringList chosen;
   RecieptOptionsShell::subscribeToPairedDisplay([&] { return paired; }, [&](QString id) { chosen << id; });
   const auto receive = [](const char* wpid, const char* item) {
-    Json message{{"accid", "1"}, {"apid", "1"}, {"wpid", wpid}, {"employeeid", "1"},
-                 {"data", Json::array({item})}, {"details", Json{{"orderid", "8303"}}},
+    Json message{{"accid", "1"},
+                 {"apid", "1"},
+                 {"wpid", wpid},
+                 {"employeeid", "1"},
+                 {"data", Json::array({item})},
+                 {"details", Json{{"orderid", "8303"}}},
                  {"status", "from_customer_screen"}};
     run(SocketData::instance().onDataSocket(json::dump(message), QStringLiteral("ws://127.0.0.1")));
   };
@@ -112,8 +121,8 @@ TEST(RecieptOptionsShellTest, OnlyThePairedDisplayEndsTheStep) {
       {"the paired display", display, "customer_screen_receipt_selected", display, true},
       {"another workplace", QStringLiteral("8"), "customer_screen_receipt_selected", display, false},
       {"the paired display saying something else", display, "customer_screen", display, false},
-      {"no display paired, a sender without workplace", QString(), "customer_screen_receipt_selected", QString(),
-       false},
+      {"no display paired, a sender without workplace", QString(), "customer_screen_receipt_selected",
+       QString(), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

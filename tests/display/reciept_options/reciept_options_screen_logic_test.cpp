@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/reciept_options/reciept_options_screen_logic.h"
 #include "display/reciept_options/reciept_options_fixture.h"
+#include "display/reciept_options/reciept_options_screen_logic.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ class RecieptOptionsScreenLogicTest : public RecieptOptionsFixture {
     args.isFiscalization = fiscalization;
     args.label = QStringLiteral("Check 2");
     logic = std::make_unique<RecieptOptionsScreenLogic>(*bloc, screen, args);
-    spinUntil([&] { return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading; });
+    spinUntil([&] {
+      return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading;
+    });
   }
 
   std::unique_ptr<RecieptOptionsBloc> bloc;
@@ -62,7 +64,11 @@ TEST_F(RecieptOptionsScreenLogicTest, OpeningPrintsAsksOrWaitsAsTheCaseRequires)
     QStringList calls;
   };
   const std::vector<Case> cases = {
-      {"auto-print leaves through the Velmar edition at once", QStringLiteral("8211"), true, true, false,
+      {"auto-print leaves through the Velmar edition at once",
+       QStringLiteral("8211"),
+       true,
+       true,
+       false,
        {QStringLiteral("print:77"), QStringLiteral("leave:0:-")}},
       {"a paired display is asked", QStringLiteral("8212"), true, false, false, {QStringLiteral("ask:8212")}},
       {"a card paid here is not handed to the display", QStringLiteral("8213"), true, false, true, {}},

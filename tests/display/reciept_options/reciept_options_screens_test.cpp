@@ -52,7 +52,8 @@ class RecieptOptionsScreensTest : public RecieptOptionsFixture {
     options.isCustomerDisplay = customerDisplay;
     controller = std::make_unique<RecieptOptionsController>(receipts, shell, args, options);
     spinUntil([&] {
-      return receipts->state().order.has_value() && receipts->state().status != RecieptOptionsBlocStatus::loading;
+      return receipts->state().order.has_value() &&
+             receipts->state().status != RecieptOptionsBlocStatus::loading;
     });
     view = std::make_unique<QQuickView>();
     addModuleImportPath(*view->engine());
@@ -64,7 +65,8 @@ class RecieptOptionsScreensTest : public RecieptOptionsFixture {
     });
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(size);
-    view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
+    view->setInitialProperties(
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
     view->setSource(QUrl(QString::fromLatin1(kScreen)));
     view->show();
     ASSERT_EQ(view->status(), QQuickView::Ready) << warnings.join(u'\n').toStdString();
@@ -146,7 +148,7 @@ TEST_F(RecieptOptionsScreensTest, VelmarButtonsFollowTheLayoutClass) {
     const char* name;
     QSize window;
     double height;
-    bool top;  // else centred
+    bool top;        // else centred
     double spacing;  // -1: spread over the height
   };
   const std::vector<Case> cases = {
@@ -200,7 +202,8 @@ TEST_F(RecieptOptionsScreensTest, VelmarDialogsTakeDigitsOnlyAndSayWhatIsMissing
   open();
   tap("smsButton");
   ASSERT_TRUE(object("phoneDialog")->property("visible").toBool());
-  EXPECT_EQ(object("phoneDialog")->property("title").toString(), QStringLiteral("Please, type in your phone number"));
+  EXPECT_EQ(object("phoneDialog")->property("title").toString(),
+            QStringLiteral("Please, type in your phone number"));
   QQuickItem* phoneField = object("phoneDialog")->findChild<QQuickItem*>(QStringLiteral("dialogField"));
   ASSERT_NE(phoneField, nullptr);
   EXPECT_EQ(phoneField->property("hintText").toString(), QStringLiteral("+1 ### ### ####"));
