@@ -1,6 +1,7 @@
 #include "app/gui/screen_controllers.h"
 
 #include "app/gui/interface_state.h"
+#include "app/gui/reciept_options_shell.h"
 #include "app/registry/service_registry.h"
 #include "app/router/route_types.h"
 #include "app/state/bloc_utils.h"
@@ -54,6 +55,8 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
   factories_[screenOf("Velmar/Display/PosLinkTest", "TransactionScreen.qml")] = [this](const QVariantMap&) {
     return std::make_unique<PosLinkTestController>(registry_.get<PosLinkTestOperations>());
   };
+  factories_[screenOf("Velmar/Display/RecieptOptions", "RecieptOptionsScreen.qml")] =
+      [this](const QVariantMap& arguments) { return makeRecieptOptionsController(registry_, arguments); };
 }
 
 ScreenControllers::~ScreenControllers() = default;

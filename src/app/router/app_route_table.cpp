@@ -127,7 +127,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .showing("qrc:/qt/qml/Velmar/UiKit/CustomStatusScreen.qml"),
       page<OrderCheckoutRoute>("/order-checkout", RecordRule::required),
       page<OrderTipsRoute>("/order-tips", RecordRule::required),
-      page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required),
+      page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required)
+          .showing("qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
       page<SelectWorkplaceRoute>("/select-workplace"),
       page<TerminalRoute>("/terminal", RecordRule::fromPath),

@@ -67,7 +67,9 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
   void type(const QString& email, const QString& phone) {
     options->add(RecieptOptionsEmailChanged{email});
     options->add(RecieptOptionsPhoneChanged{phone});
-    spinUntil([&] { return options->state().email == email.trimmed() && options->state().phone == phone.trimmed(); });
+    spinUntil([&] {
+      return options->state().email == email.trimmed() && options->state().phone == phone.trimmed();
+    });
   }
 
   QStringList errorsSince(size_t from) const {
@@ -127,8 +129,8 @@ TEST_F(RecieptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
   const size_t sends = states.size();
   drive(RecieptOptionsSendEmail{}, S::failed);
   drive(RecieptOptionsSendSms{}, S::failed);
-  EXPECT_EQ(errorsSince(sends), (QStringList{QStringLiteral("Reciept link is empty"),
-                                             QStringLiteral("Reciept link is empty")}));
+  EXPECT_EQ(errorsSince(sends),
+            (QStringList{QStringLiteral("Reciept link is empty"), QStringLiteral("Reciept link is empty")}));
   EXPECT_TRUE(orders().emails().isEmpty());
   EXPECT_TRUE(orders().textMessages().isEmpty());
 }
@@ -162,8 +164,12 @@ TEST_F(RecieptOptionsBlocTest, SendsCheckTheAddressAndReportTheBackOfficesRefusa
       {"both sent", QStringLiteral("  ann@example.test "), QStringLiteral(" +15550001111 "), {}, 1, 1},
       {"no address", QString(), QString(), {QStringLiteral("Email is not provided")}, 0, 0},
       {"refused address", QStringLiteral("nobody"), QString(), {QStringLiteral("Email not sent")}, 0, 0},
-      {"bare prefix", QStringLiteral("ann@example.test"), QStringLiteral("+1"), {QStringLiteral("Wrong phone format")},
-       1, 0},
+      {"bare prefix",
+       QStringLiteral("ann@example.test"),
+       QStringLiteral("+1"),
+       {QStringLiteral("Wrong phone format")},
+       1,
+       0},
   };
   const AOrder order = storeOrder(QStringLiteral("8120"), 10);
   for (const Case& c : cases) {
@@ -247,7 +253,8 @@ TEST_F(RecieptOptionsBlocTest, ASecondSubmitWhileOneRunsIsDropped) {
   spinUntil([&] { return options->state().status == S::completed; });
   QTest::qWait(50);
   EXPECT_EQ(salesPointReads, 1);
-  EXPECT_EQ(std::count_if(states.begin(), states.end(), [](const auto& s) { return s.status == S::completed; }), 1);
+  EXPECT_EQ(
+      std::count_if(states.begin(), states.end(), [](const auto& s) { return s.status == S::completed; }), 1);
 }
 
 TEST_F(RecieptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
@@ -289,7 +296,8 @@ TEST(RecieptOptionsFolding, RefundsFoldIntoTheLineTheyRefuse) {
   const std::vector<Case> cases = {
       {"refund folded", {line("1", "0", 2), line("2", "1", -1)}, {{"1", 1}}},
       {"refund of an unknown line kept", {line("2", "7", -1), line("1", "0", 2)}, {{"2", -1}, {"1", 2}}},
-      {"order kept", {line("3", "0", 1), line("1", "0", 4), line("5", "3", -1), line("6", "1", -2)},
+      {"order kept",
+       {line("3", "0", 1), line("1", "0", 4), line("5", "3", -1), line("6", "1", -2)},
        {{"3", 0}, {"1", 2}}},
       {"empty", {}, {}},
   };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "display/reciept_options/reciept_options_fixture.h"
 #include "display/reciept_options/reciept_options_screen_logic.h"
-#include "display/terminal/terminal_fixture.h"
 
 namespace {
 
@@ -25,30 +25,17 @@ class RecordingScreen : public RecieptOptionsScreenPorts {
   QStringList calls;
 };
 
-class RecieptOptionsScreenLogicTest : public TerminalBlocTest {
+class RecieptOptionsScreenLogicTest : public RecieptOptionsFixture {
  protected:
   void SetUp() override {
-    TerminalBlocTest::SetUp();
-    RecieptOptionsBloc::Services s;
-    s.client = [](QString) -> QCoro::Task<std::optional<SClient>> { co_return std::nullopt; };
-    s.shortlink = sl<GetOrderShortlink>();
-    s.sendEmail = sl<SendEmail>();
-    s.sendSms = sl<SendSMS>();
-    s.salesPointKnown = []() -> QCoro::Task<bool> { co_return true; };
-    s.fiscalSale = [this](AOrder) -> QCoro::Task<FiscalResult> {
-      ++fiscalSales;
-      FiscalResult done;
-      done.result = TransactionKassaResult::success;
-      co_return done;
-    };
-    s.customerScreenPaired = [this] { return paired; };
-    bloc = std::make_unique<RecieptOptionsBloc>(s);
+    RecieptOptionsFixture::SetUp();
+    bloc = std::make_unique<RecieptOptionsBloc>(recieptOptionsServices());
     screen = std::make_shared<RecordingScreen>();
   }
   void TearDown() override {
     logic.reset();
     bloc.reset();
-    TerminalBlocTest::TearDown();
+    RecieptOptionsFixture::TearDown();
   }
 
   void open(bool autoPrint, bool fiscalization = false, const QString& id = QStringLiteral("8201")) {
@@ -59,11 +46,11 @@ class RecieptOptionsScreenLogicTest : public TerminalBlocTest {
     args.isFiscalization = fiscalization;
     args.label = QStringLiteral("Check 2");
     logic = std::make_unique<RecieptOptionsScreenLogic>(*bloc, screen, args);
-    spinUntil([&] { return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading; });
+    spinUntil([&] {
+      return bloc->state().order.has_value() && bloc->state().status != RecieptOptionsBlocStatus::loading;
+    });
   }
 
-  bool paired = false;
-  int fiscalSales = 0;
   std::unique_ptr<RecieptOptionsBloc> bloc;
   std::shared_ptr<RecordingScreen> screen;
   std::unique_ptr<RecieptOptionsScreenLogic> logic;
@@ -77,7 +64,11 @@ TEST_F(RecieptOptionsScreenLogicTest, OpeningPrintsAsksOrWaitsAsTheCaseRequires)
     QStringList calls;
   };
   const std::vector<Case> cases = {
-      {"auto-print leaves through the Velmar edition at once", QStringLiteral("8211"), true, true, false,
+      {"auto-print leaves through the Velmar edition at once",
+       QStringLiteral("8211"),
+       true,
+       true,
+       false,
        {QStringLiteral("print:77"), QStringLiteral("leave:0:-")}},
       {"a paired display is asked", QStringLiteral("8212"), true, false, false, {QStringLiteral("ask:8212")}},
       {"a card paid here is not handed to the display", QStringLiteral("8213"), true, false, true, {}},

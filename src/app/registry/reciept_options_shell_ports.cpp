@@ -1,0 +1,94 @@
+#include "app/registry/reciept_options_shell_ports.h"
+
+#include <exception>
+
+#include "core/errors/exception_utils.h"
+#include "core/json/json.h"
+#include "core/utils/old_utils.h"
+#include "data/sources/socket/mes_socket.h"
+#include "data/sources/socket/socket_client.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("RecieptOptionsScreen");
+
+QCoro::Task<> send(QStringList data, QString status, Json details, QString method) {
+  std::exception_ptr error;
+  try {
+    co_await SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+}
+
+QMetaObject::Connection& displayListener() {
+  static QMetaObject::Connection listener;
+  return listener;
+}
+
+}  // namespace
+
+namespace RecieptOptionsShell {
+
+QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args) {
+  Json details = Json::object();
+  details["aOrderReferenceId"] = json::utf8(args.orderNew.dOrder.id);
+  details["last"] = args.last;
+  details["isCash"] = args.isCash;
+  details["label"] = args.label ? Json(json::utf8(*args.label)) : Json(nullptr);
+  QStringList data{QStringLiteral("customer_screen"), QStringLiteral("order_select_receipt")};
+  co_await send(std::move(data), QStringLiteral("for_customer_screen"), std::move(details), kClass);
+}
+
+QCoro::Task<> sendReceiptSelected(QString orderId) {
+  Json details = Json::object();
+  details["orderid"] = json::utf8(orderId);
+  QStringList data{QStringLiteral("customer_screen_receipt_selected")};
+  co_await send(std::move(data), QStringLiteral("from_customer_screen"), std::move(details),
+                QStringLiteral("onNoReceiptTap"));
+}
+
+bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen) {
+  return !pairedCustomerScreen.isEmpty() && message.wpid == pairedCustomerScreen &&
+         message.holds(QStringLiteral("customer_screen_receipt_selected"));
+}
+
+void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
+                              std::function<void(QString orderId)> onSelected) {
+  QMetaObject::Connection& listener = displayListener();
+  QObject::disconnect(listener);
+  listener = QObject::connect(
+      &ChangeStreams::instance(), &ChangeStreams::customerScreenAction,
+      [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](const Json& map) {
+        MesSocket message;
+        try {
+          message = MesSocket::fromJson(map);
+        } catch (const std::exception&) {
+          return;  // not an envelope: nothing the display chose
+        }
+        if (!isReceiptSelectedByPairedDisplay(message, paired())) return;
+        onSelected(message.details.is_object() ? json::text(message.details, "orderid") : QString());
+      });
+}
+
+void unsubscribeFromPairedDisplayForTests() {
+  QObject::disconnect(displayListener());
+}
+
+ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
+                                      std::optional<SplitCheck> activeSplitCheck) {
+  ReceiptPaymentArgs receipt;
+  receipt.orderId = args.orderNew.dOrder.id;
+  receipt.splitLabel = args.label;
+  for (const TOrderPriceType& payment : args.orderNew.tOrderPriceTypes) {
+    if (payment.id && *payment.id == args.paymentId) {
+      receipt.payment = payment;
+      break;
+    }
+  }
+  receipt.splitCheck = std::move(activeSplitCheck);
+  return receipt;
+}
+
+}  // namespace RecieptOptionsShell

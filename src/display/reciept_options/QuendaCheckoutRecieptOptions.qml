@@ -1,0 +1,194 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.RecieptOptions
+
+// The Quenda edition's options: one card with the printed receipt, the
+// e-mail and phone fields and Submit; the activity indicator once the step
+// completes.
+Rectangle {
+    id: body
+
+    required property RecieptOptionsController controller
+
+    color: "#FFF3F5F8"
+
+    Rectangle {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: "#ffffff"
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: L10n.format("orderOrderCheckoutScreenOrderRecieptReciept", {}, L10n.revision)
+            font.pixelSize: 20
+        }
+    }
+
+    Item {
+        id: area
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+
+        RecieptOptionsWaiting {
+            objectName: "waitingPanel"
+            anchors.fill: parent
+            visible: body.controller.waiting
+            controller: body.controller
+        }
+
+        VelmarCircularLoadingIndicator {
+            objectName: "quendaIndicator"
+            anchors.centerIn: parent
+            visible: !body.controller.waiting && body.controller.completed
+        }
+
+        Rectangle {
+            id: card
+            objectName: "quendaCard"
+            visible: !body.controller.waiting && !body.controller.completed
+            anchors.centerIn: parent
+            width: 450
+            height: content.implicitHeight + 48
+            radius: 12
+            color: "#ffffff"
+
+            Column {
+                id: content
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+                spacing: 16
+
+                Text {
+                    objectName: "quendaTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    text: L10n.format("orderOrderCheckoutScreenContentReceiptOptions", {}, L10n.revision)
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+                Column {
+                    width: parent.width
+                    spacing: 8
+
+                    Row {
+                        width: parent.width
+                        spacing: 12
+
+                        VelmarIcon { codePoint: 0xE914; size: 24; color: "#FF2D3A45" }
+                        Text {
+                            objectName: "quendaPrintReceipt"
+                            width: parent.width - 72
+                            textFormat: Text.PlainText
+                            text: L10n.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt", {}, L10n.revision)
+                            font.pixelSize: 16
+                        }
+                        Text { textFormat: Text.PlainText; text: "\u2713"; color: "#FF1976D2"; font.pixelSize: 20 }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: "#FFEFF1F5" }
+                }
+
+                CustomQuendaTextField {
+                    id: emailField
+                    objectName: "quendaEmail"
+                    property bool firstFill: true
+                    width: parent.width
+                    controller: emailText
+                    hintText: L10n.format("orderOrderCheckoutScreenContentYourEmail", {}, L10n.revision)
+                    inputMethodHints: Qt.ImhEmailCharactersOnly
+                    prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u2709"; font.pixelSize: 18 } }
+                    validator: function(text) { return body.controller.emailError(text) }
+                    changeAction: function(text) { body.controller.changeEmail(text) }
+                    function fill() {
+                        if (firstFill && body.controller.email !== "") {
+                            emailText.text = body.controller.email;
+                            firstFill = false;
+                        }
+                    }
+                }
+                CustomQuendaTextField {
+                    id: phoneField
+                    objectName: "quendaPhone"
+                    property bool firstFill: true
+                    width: parent.width
+                    controller: phoneText
+                    hintText: L10n.format("orderOrderCheckoutScreenContentYourPhone", {}, L10n.revision)
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u260E"; font.pixelSize: 18 } }
+                    formatter: function(oldText, start, end, text) { return body.controller.formatPhone(text) }
+                    validator: function(text) { return body.controller.phoneError(text) }
+                    changeAction: function(text) { body.controller.changePhone(text) }
+                    function fill() {
+                        if (firstFill && body.controller.phone !== "") {
+                            phoneText.text = body.controller.phone;
+                            firstFill = false;
+                        }
+                    }
+                }
+
+                Row {
+                    id: buttons
+                    width: parent.width
+                    spacing: 16
+
+                    Rectangle {
+                        objectName: "quendaNoReceipt"
+                        width: (buttons.width - buttons.spacing) / 2
+                        height: 48
+                        radius: 8
+                        color: "#FFF99227"
+                        Text {
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: L10n.format("orderOrderCheckoutScreenOrderRecieptNoReceipt", {}, L10n.revision)
+                            color: "#ffffff"
+                            font.pixelSize: 16
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: body.controller.noReceipt()
+                        }
+                    }
+                    Rectangle {
+                        objectName: "quendaSubmit"
+                        readonly property bool enabledToSubmit: body.controller.submitEnabled
+                        width: (buttons.width - buttons.spacing) / 2
+                        height: 48
+                        radius: 8
+                        color: enabledToSubmit ? "#FFAED13A" : "#FF98ADBF"
+                        Text {
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: L10n.format("orderOrderCheckoutScreenButtonsSubmit", {}, L10n.revision)
+                            color: parent.enabledToSubmit ? "#ffffff" : "#000000"
+                            font.pixelSize: 16
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: parent.enabledToSubmit
+                            onClicked: body.controller.submit()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    VelmarTextController { id: emailText }
+    VelmarTextController { id: phoneText }
+
+    Connections {
+        target: body.controller
+        function onStateChanged() {
+            emailField.fill();
+            phoneField.fill();
+        }
+    }
+    Component.onCompleted: {
+        emailField.fill();
+        phoneField.fill();
+    }
+}

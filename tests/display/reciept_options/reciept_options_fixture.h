@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/terminal/terminal_fixture.h"
+
+// The receipt-options state machine over the simulated back office's short
+// link, e-mail and SMS, with the customer, the fiscal sale and the display
+// pairing under the test's hand.
+class RecieptOptionsFixture : public TerminalBlocTest {
+ protected:
+  RecieptOptionsBloc::Services recieptOptionsServices() {
+    RecieptOptionsBloc::Services s;
+    s.client = [this](QString) -> QCoro::Task<std::optional<SClient>> { co_return customer; };
+    s.shortlink = sl<GetOrderShortlink>();
+    s.sendEmail = sl<SendEmail>();
+    s.sendSms = sl<SendSMS>();
+    s.salesPointKnown = []() -> QCoro::Task<bool> { co_return true; };
+    s.fiscalSale = [this](AOrder) -> QCoro::Task<FiscalResult> {
+      ++fiscalSales;
+      FiscalResult done;
+      done.result = TransactionKassaResult::success;
+      co_return done;
+    };
+    s.customerScreenPaired = [this] { return paired; };
+    return s;
+  }
+
+  std::optional<SClient> customer;
+  bool paired = false;
+  int fiscalSales = 0;
+};
