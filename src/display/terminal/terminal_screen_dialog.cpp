@@ -11,7 +11,7 @@ TerminalScreenDialog::TerminalScreenDialog(SPaymentDevices devices, TerminalScre
                                            Start start, QObject* parent)
     : QObject(parent), devices_(std::move(devices)), request_(std::move(request)), start_(std::move(start)) {
   if (devices_.list.size() == 1) selected_ = devices_.list.front();
-  page_ = screenIndex >= devicesPage && screenIndex <= reviewPage ? screenIndex : devicesPage;
+  page_ = screenIndex >= DevicesPage && screenIndex <= ReviewPage ? screenIndex : DevicesPage;
 }
 
 QStringList TerminalScreenDialog::deviceLabels() const {
@@ -34,45 +34,45 @@ QString TerminalScreenDialog::amountText() const {
 }
 
 void TerminalScreenDialog::chooseDevice(int index) {
-  if (!open_ || page_ != devicesPage || index < 0 || index >= static_cast<int>(devices_.list.size())) return;
+  if (!open_ || page_ != DevicesPage || index < 0 || index >= static_cast<int>(devices_.list.size())) return;
   const SPaymentDevice& device = devices_.list[static_cast<size_t>(index)];
   if (isVirtual(device) && !request_.reportInfo) {
     selected_ = device;
-    show(cardTypePage);
+    show(CardTypePage);
     return;
   }
   startWith(device);
 }
 
 void TerminalScreenDialog::chooseCardType(const QString& cardType) {
-  if (!open_ || page_ != cardTypePage || !cardTypes().contains(cardType)) return;
+  if (!open_ || page_ != CardTypePage || !cardTypes().contains(cardType)) return;
   cardType_ = cardType;
-  show(digitsPage);
+  show(DigitsPage);
 }
 
 bool TerminalScreenDialog::enterDigits(const QString& digits) {
-  if (!open_ || page_ != digitsPage || !selected_) return false;
+  if (!open_ || page_ != DigitsPage || !selected_) return false;
   if (digits.isEmpty() || digits.size() > 4) return false;
   for (const QChar c : digits) {
     if (c < u'0' || c > u'9') return false;
   }
   selected_->virtualCardKind = cardType_;
   selected_->virtualCardNumber = digits;
-  show(reviewPage);
+  show(ReviewPage);
   return true;
 }
 
 void TerminalScreenDialog::back() {
   if (!open_) return;
   switch (page_) {
-    case devicesPage:
+    case DevicesPage:
       close();
       return;
-    case cardTypePage:
+    case CardTypePage:
       if (devices_.list.size() < 2) {
         close();
       } else {
-        show(devicesPage);
+        show(DevicesPage);
       }
       return;
     default:
@@ -81,7 +81,7 @@ void TerminalScreenDialog::back() {
 }
 
 void TerminalScreenDialog::pay() {
-  if (!open_ || page_ != reviewPage || !selected_) return;
+  if (!open_ || page_ != ReviewPage || !selected_) return;
   const SPaymentDevice device = *selected_;
   startWith(device);
 }

@@ -28,11 +28,11 @@ class TerminalScreenDialog : public QObject {
   Q_PROPERTY(bool open READ isOpen NOTIFY changed)
   // Per device: its name, and three spaces and its total when it has one.
   Q_PROPERTY(QStringList deviceLabels READ deviceLabels CONSTANT)
-  Q_PROPERTY(QStringList cardTypes READ cardTypes CONSTANT)
+  Q_PROPERTY(QStringList cardTypes READ cardTypeList CONSTANT)
   Q_PROPERTY(QString amountText READ amountText CONSTANT)
 
  public:
-  enum Page { devicesPage = 0, cardTypePage = 1, digitsPage = 2, reviewPage = 3 };
+  enum Page { DevicesPage = 0, CardTypePage = 1, DigitsPage = 2, ReviewPage = 3 };
   Q_ENUM(Page)
 
   using Start = std::function<void(TerminalScreenRequest)>;
@@ -49,6 +49,7 @@ class TerminalScreenDialog : public QObject {
   bool isOpen() const { return open_; }
   QStringList deviceLabels() const;
   static QStringList cardTypes();
+  QStringList cardTypeList() const { return cardTypes(); }
   QString amountText() const;
   const std::optional<SPaymentDevice>& selectedDevice() const { return selected_; }
   const QString& cardType() const { return cardType_; }
@@ -72,7 +73,7 @@ class TerminalScreenDialog : public QObject {
   SPaymentDevices devices_;
   TerminalScreenRequest request_;
   Start start_;
-  int page_ = devicesPage;
+  int page_ = DevicesPage;
   bool open_ = true;
   QString cardType_;
   std::optional<SPaymentDevice> selected_;

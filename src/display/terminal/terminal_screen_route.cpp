@@ -126,7 +126,7 @@ TerminalScreenRoute::Plan TerminalScreenRoute::chooseForPayment(SPaymentDevices 
   if (TerminalScreenDialog::isVirtual(devices.list.front())) {
     plan.kind = Plan::Kind::dialog;
     plan.devices = std::move(devices);
-    plan.screenIndex = TerminalScreenDialog::cardTypePage;
+    plan.screenIndex = TerminalScreenDialog::CardTypePage;
     return plan;
   }
   plan.kind = Plan::Kind::open;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/terminal/screen_window.h"
 #include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_dialog.h"
 #include "display/terminal/terminal_screen_route.h"
@@ -186,17 +187,17 @@ TEST_F(TerminalScreenRouteTest, AVirtualDeviceTakesCardTypeAndLastDigitsBeforeIt
   handle(card(QStringLiteral("4")));
   ASSERT_TRUE(opener->dialog);
   TerminalScreenDialog& dialog = *opener->dialog;
-  EXPECT_EQ(dialog.page(), TerminalScreenDialog::cardTypePage);
+  EXPECT_EQ(dialog.page(), TerminalScreenDialog::CardTypePage);
   EXPECT_EQ(dialog.cardTypes().first(), "Visa");
   EXPECT_EQ(dialog.cardTypes().last(), "Other");
   dialog.chooseCardType(QStringLiteral("Visa"));
-  ASSERT_EQ(dialog.page(), TerminalScreenDialog::digitsPage);
+  ASSERT_EQ(dialog.page(), TerminalScreenDialog::DigitsPage);
   for (const char* refused : {"", "12345", "12a4", "-123", "1 34"}) {
     EXPECT_FALSE(dialog.enterDigits(QString::fromLatin1(refused))) << refused;
   }
-  EXPECT_EQ(dialog.page(), TerminalScreenDialog::digitsPage);
+  EXPECT_EQ(dialog.page(), TerminalScreenDialog::DigitsPage);
   ASSERT_TRUE(dialog.enterDigits(QStringLiteral("1234")));
-  EXPECT_EQ(dialog.page(), TerminalScreenDialog::reviewPage);
+  EXPECT_EQ(dialog.page(), TerminalScreenDialog::ReviewPage);
   EXPECT_EQ(dialog.amountText(), "12.50");
   dialog.pay();
   spinUntil([&] { return !opener->opened.empty(); });
@@ -242,6 +243,36 @@ TEST_F(TerminalScreenRouteTest, BackOnTheDialogGoesOnePageBackOrCloses) {
   opener->dialog->chooseDevice(0);
   spinUntil([&] { return !opener->opened.empty(); });
   EXPECT_EQ(openedDevice(), "6");
+}
+
+TEST_F(TerminalScreenRouteTest, TheDeviceDialogIsDrivenByTaps) {
+  linkDevices({{demo, QStringLiteral("4")}});
+  handle(card(QStringLiteral("4")));
+  ASSERT_TRUE(opener->dialog);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenDeviceDialog.qml", QStringLiteral("dialog"),
+                      opener->dialog.get());
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(window.text("dialogHeading"), "Select payment card type");
+  QQuickItem* visa = window.row("dialogChoices", 0);
+  ASSERT_TRUE(visa);
+  window.tapItem(visa);
+  ASSERT_EQ(opener->dialog->page(), TerminalScreenDialog::DigitsPage);
+  QQuickItem* digits = window.item("digitsField");
+  ASSERT_TRUE(digits);
+  digits->forceActiveFocus();
+  for (const char key : std::string("12345")) QTest::keyClick(&window.view(), key);
+  // The field keeps four digits.
+  EXPECT_EQ(digits->property("text").toString(), "1234");
+  ASSERT_TRUE(window.tap("digitsDone"));
+  EXPECT_EQ(window.text("reviewAmount"), "12.50");
+  ASSERT_TRUE(window.tap("payButton"));
+  spinUntil([&] { return !opener->opened.empty(); });
+  ASSERT_EQ(opener->opened.size(), 1u);
+  const auto& device = opener->opened.front().paymentDevice;
+  ASSERT_TRUE(device);
+  EXPECT_EQ(device->virtualCardKind.value_or(QString()), "Visa");
+  EXPECT_EQ(device->virtualCardNumber.value_or(QString()), "1234");
+  EXPECT_FALSE(window.shown("dialogHeading"));
 }
 
 }  // namespace
