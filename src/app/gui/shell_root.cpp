@@ -7,11 +7,14 @@
 
 #include "app/gui/screen_controllers.h"
 #include "app/gui/shell_dialogs.h"
+#include "app/gui/shell_terminal_flow.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 #include "core/async/guarded.h"
 #include "core/l10n/localization.h"
+#include "display/terminal/terminal_screen_route.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "ui_kit/qml_import_path.h"
 
 ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
@@ -19,10 +22,16 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
       layout_(std::make_unique<VelmarLayoutNotifier>()),
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
-      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator())),
+      terminalFlow_(std::make_shared<ShellTerminalFlow>(*router_)),
+      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator(), terminalFlow_.get())),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
+  // What every screen that takes money opens the terminal payment screen with.
+  if (registry.isRegistered<GetPaymentDevices>()) {
+    registry.registerSingleton(std::make_shared<terminal_flow::TerminalScreenRoute::Services>(
+        terminal_flow::TerminalScreenRoute::Services{registry.get<GetPaymentDevices>(), terminalFlow_}));
+  }
   AppDialogs::install(dialogs_);
   AppRouter* router = router_.get();
   connect(layout_.get(), &VelmarLayoutNotifier::layoutChanged, this, [router] {

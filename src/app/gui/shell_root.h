@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "app/gui/shell_terminal_flow.h"
+
 class AppRouter;
 class Localization;
 class QQmlApplicationEngine;
@@ -13,6 +15,7 @@ class QQmlEngine;
 class ScreenControllers;
 class ServiceRegistry;
 class ShellDialogs;
+
 class VelmarLayoutNotifier;
 
 // The terminal's root view: the one router (also reachable as appRouter()),
@@ -27,6 +30,7 @@ class ShellRoot : public QObject {
   Q_PROPERTY(QObject* screenController READ screenController NOTIFY screenChanged)
   Q_PROPERTY(VelmarLayoutNotifier* layout READ layoutNotifier CONSTANT)
   Q_PROPERTY(ShellDialogs* dialogs READ dialogsObject CONSTANT)
+  Q_PROPERTY(ShellTerminalFlow* terminalFlow READ terminalFlow CONSTANT)
 
  public:
   // Screens' state machines take their use cases from `registry`.
@@ -49,6 +53,7 @@ class ShellRoot : public QObject {
   QObject* screenController() const { return controller_.get(); }
   VelmarLayoutNotifier* layoutNotifier() const { return layout_.get(); }
   ShellDialogs* dialogsObject() const { return dialogs_.get(); }
+  ShellTerminalFlow* terminalFlow() const { return terminalFlow_.get(); }
 
   // The root view that owns `engine`, or null.
   static ShellRoot* of(QQmlEngine* engine);
@@ -62,6 +67,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<VelmarLayoutNotifier> layout_;
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
+  std::shared_ptr<ShellTerminalFlow> terminalFlow_;
   std::unique_ptr<ScreenControllers> controllers_;
   std::unique_ptr<Localization> localization_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

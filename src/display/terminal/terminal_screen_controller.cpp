@@ -400,9 +400,9 @@ void TerminalScreenController::react(const TerminalState& state) {
         [shell, settings, clock, order]() -> QCoro::Task<> {
           const ReceiptPrintOption m = settings.merchantCopy;
           const ReceiptPrintOption c = settings.customerCopy;
-          if (m == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order.dOrder.id, false);
+          if (m == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, false);
           co_await clock->sleep(kCustomerCopyMs);
-          if (c == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order.dOrder.id, true);
+          if (c == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, true);
           if (m == ReceiptPrintOption::alwaysAsk || c == ReceiptPrintOption::alwaysAsk) shell->askPrintCopy(order, m, c);
         },
         QStringLiteral("TerminalScreen"), QStringLiteral("handleAutomaticPrinting"));

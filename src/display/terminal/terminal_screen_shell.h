@@ -63,7 +63,7 @@ class TerminalScreenShell {
   virtual void reloadCheckout(QString orderId) = 0;
   virtual void go(TerminalScreenExit exit) = 0;
   // The merchant or customer copy of the order's last payment.
-  virtual QCoro::Task<> printCopy(QString orderId, bool customerCopy) = 0;
+  virtual QCoro::Task<> printCopy(AOrder order, bool customerCopy) = 0;
   virtual void askPrintCopy(AOrder order, ReceiptPrintOption merchant, ReceiptPrintOption customer) = 0;
   // The access-PIN dialog for `rights`; true when a PIN granted them.
   virtual QCoro::Task<bool> askAccess(RightRefs rights) = 0;

@@ -18,8 +18,8 @@ class RecordingShell : public TerminalScreenShell {
   void leave() override { calls << QStringLiteral("leave"); }
   void reloadCheckout(QString orderId) override { calls << QStringLiteral("reload:") + orderId; }
   void go(TerminalScreenExit exit) override { exits.push_back(std::move(exit)); }
-  QCoro::Task<> printCopy(QString orderId, bool customerCopy) override {
-    calls << (customerCopy ? QStringLiteral("customerCopy:") : QStringLiteral("merchantCopy:")) + orderId;
+  QCoro::Task<> printCopy(AOrder order, bool customerCopy) override {
+    calls << (customerCopy ? QStringLiteral("customerCopy:") : QStringLiteral("merchantCopy:")) + order.dOrder.id;
     co_return;
   }
   void askPrintCopy(AOrder, ReceiptPrintOption merchant, ReceiptPrintOption customer) override {
