@@ -10,14 +10,18 @@
 
 class LogsBloc;
 class Navigator;
+class PrintoutsBloc;
 class ServiceRegistry;
+class ShellTerminalFlow;
+class TerminalBloc;
 
 // Makes the controller of each QML screen, with the state machine and the
 // use cases it needs: the one place that knows what a screen is built from.
 // The state machines shown here live as long as the root view.
 class ScreenControllers {
  public:
-  ScreenControllers(ServiceRegistry& registry, Navigator& navigator);
+  // `terminalFlow` hands the terminal screen its request and ways out.
+  ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow = nullptr);
   ~ScreenControllers();
 
   // The controller of `screen` (a QML URL) for a page opened with
@@ -28,9 +32,13 @@ class ScreenControllers {
   using Factory = std::function<std::unique_ptr<QObject>(const QVariantMap&)>;
 
   std::shared_ptr<LogsBloc> logsBloc();
+  // The application-wide machines, held by BlocUtils.
+  std::shared_ptr<TerminalBloc> terminalBloc();
+  std::shared_ptr<PrintoutsBloc> printoutsBloc();
 
   ServiceRegistry& registry_;
   Navigator& navigator_;
+  ShellTerminalFlow* terminalFlow_;
   std::map<QString, Factory> factories_;
   std::shared_ptr<LogsBloc> logsBloc_;
 };

@@ -16,6 +16,7 @@
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/gui/shell_terminal_flow.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
@@ -29,6 +30,8 @@
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "ui_kit/kit_theme.h"
+#include "display/terminal/terminal_screen_route.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace {
@@ -51,13 +54,19 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       layout_(std::make_unique<VelmarLayoutNotifier>()),
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
-      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator())),
+      terminalFlow_(std::make_shared<ShellTerminalFlow>(*router_)),
+      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator(), terminalFlow_.get())),
       opener_(std::move(opener)),
       statusBar_(std::make_unique<VelmarStatusBar>(opener_)),
       observer_(std::make_unique<StatusBarObserver>(*router_)),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
+  // What every screen that takes money opens the terminal payment screen with.
+  if (registry.isRegistered<GetPaymentDevices>()) {
+    registry.registerSingleton(std::make_shared<terminal_flow::TerminalScreenRoute::Services>(
+        terminal_flow::TerminalScreenRoute::Services{registry.get<GetPaymentDevices>(), terminalFlow_}));
+  }
   AppDialogs::install(dialogs_);
   AppRouter* router = router_.get();
   connect(layout_.get(), &VelmarLayoutNotifier::layoutChanged, this, [router] {

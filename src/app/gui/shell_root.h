@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "app/gui/shell_terminal_flow.h"
+
 class AddressOpener;
 class AppRouter;
 class BottomStatusBarStream;
@@ -19,6 +21,7 @@ class ServiceRegistry;
 class ShellDialogs;
 class StatusBarObserver;
 class UpperStatusBarNotificationsStream;
+
 class VelmarLayoutNotifier;
 class VelmarStatusBar;
 
@@ -51,6 +54,7 @@ class ShellRoot : public QObject {
   Q_MOC_INCLUDE("app/gui/interface_state.h")
   Q_MOC_INCLUDE("core/status/bottom_status_bar_stream.h")
   Q_MOC_INCLUDE("core/status/upper_status_bar_notifications_stream.h")
+  Q_PROPERTY(ShellTerminalFlow* terminalFlow READ terminalFlow CONSTANT)
 
  public:
   // Screens' state machines take their use cases from `registry`.
@@ -75,6 +79,7 @@ class ShellRoot : public QObject {
   QObject* screenController() const { return controller_.get(); }
   VelmarLayoutNotifier* layoutNotifier() const { return layout_.get(); }
   ShellDialogs* dialogsObject() const { return dialogs_.get(); }
+  ShellTerminalFlow* terminalFlow() const { return terminalFlow_.get(); }
 
   VelmarStatusBar* statusBar() const { return statusBar_.get(); }
   StatusBarObserver* routeObserver() const { return observer_.get(); }
@@ -113,6 +118,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<VelmarLayoutNotifier> layout_;
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
+  std::shared_ptr<ShellTerminalFlow> terminalFlow_;
   std::unique_ptr<ScreenControllers> controllers_;
   std::unique_ptr<Localization> localization_;
   std::shared_ptr<AddressOpener> opener_;

@@ -14,7 +14,6 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/terminal/approved_payment_journal.h"
-#include "display/tips/order_tips_repository.h"
 #include "domain/checks/check_math_batch.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_math.h"
@@ -94,10 +93,13 @@ class AppTerminalPrinting : public TerminalPrinting {
   }
 };
 
-class UnavailableOrderOut : public OrderOutChannel {
- public:
-  QCoro::Task<> create(AOrder, std::optional<SClient>) override { co_await unavailable("TerminalBloc", "orderOutApi"); }
-};
+}  // namespace
+
+QCoro::Task<> UnavailableOrderOut::create(AOrder, std::optional<SClient>) {
+  co_await unavailable("TerminalBloc", "orderOutApi");
+}
+
+namespace {
 
 class AppTerminalSocket : public TerminalSocket {
  public:
@@ -135,13 +137,14 @@ class AppTerminalReports : public TerminalReports {
   }
 };
 
+}  // namespace
+
 std::function<QCoro::Task<std::optional<SClient>>(QString)> clientLookup() {
   return [](QString id) -> QCoro::Task<std::optional<SClient>> {
     co_return co_await sl<GetLocalClients>()->getClientById(std::move(id));
   };
 }
 
-}  // namespace
 
 TerminalBloc::Services terminalBlocServices() {
   TerminalBloc::Services s;
@@ -176,16 +179,5 @@ TerminalBloc::Services terminalBlocServices() {
     if (rows.empty()) co_return std::nullopt;
     co_return json::text(rows.front(), "id");
   };
-  return s;
-}
-
-OrderTipsBloc::Services orderTipsBlocServices() {
-  OrderTipsBloc::Services s;
-  s.repository =
-      std::make_shared<OrderTipsRepositoryImpl>(sl<GetLocalTips>(), sl<UpdateRemoteOrder>(), sl<DBRepository>());
-  s.paymentDevices = sl<GetPaymentDevices>();
-  s.orderOut = std::make_shared<UnavailableOrderOut>();
-  s.client = clientLookup();
-  s.orderoutId = [] { return OrderInfo::instance().orderoutId; };
   return s;
 }

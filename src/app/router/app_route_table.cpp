@@ -131,7 +131,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .showing("qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
       page<SelectWorkplaceRoute>("/select-workplace"),
-      page<TerminalRoute>("/terminal", RecordRule::fromPath),
+      page<TerminalRoute>("/terminal", RecordRule::fromPath)
+          .showing("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreen.qml"),
       page<DeliveryRoute>("/delivery").guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
       page<OrderReadyRoute>("/order-ready")
@@ -167,7 +168,9 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<TransactionRoute>("/transaction")
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)})
           .showing("qrc:/qt/qml/Velmar/Display/PosLinkTest/TransactionScreen.qml"),
-      page<PrintoutRoute>("/printout").guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
+      page<PrintoutRoute>("/printout")
+          .guardedBy({rights(ApplicationRights::posInterfaceSettings)})
+          .showing("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml"),
       page<TimeCardsRoute>("/clock-time/time-cards"),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
       page<LogsRoute>("/logs").showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),

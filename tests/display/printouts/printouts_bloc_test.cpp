@@ -6,6 +6,8 @@
 #include "data/db/local_db.h"
 #include "data/repositories/venue_repository_impl.h"
 #include "display/printouts/printouts_bloc.h"
+#include "display/printouts/printouts_controller.h"
+#include "display/terminal/screen_window.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/printing/get_remote_print_queue.h"
@@ -179,6 +181,90 @@ TEST_F(PrintoutsBlocTest, RemoveAllSendsOneBatchOfThisVenuesSelectedRows) {
   settle(PrintoutsFilterByPrinterEvent{QStringLiteral("8")});
   EXPECT_EQ(settle(PrintoutsRemoveAllPrintoutsEvent{}).status, PrintoutsBlocStatus::completed);
   EXPECT_EQ(updates().size(), 1u);
+}
+
+// The row lines as the screen writes them, fixed texts in a fixed order.
+TEST(PrintoutRows, EachRowShowsItsDocumentPrinterAndDates) {
+  PrintoutsController lines(std::make_shared<PrintoutsBloc>(PrintoutsBloc::Services{}),
+                            [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }, {});
+  PrintQueue noPrinter;
+  noPrinter.documentNumber = QStringLiteral("A-1");
+  noPrinter.documentType = QStringLiteral("kitchenReceipt");
+  noPrinter.workplaceName = QStringLiteral("Bar");
+  noPrinter.startPrintDt = QStringLiteral("null");
+  noPrinter.printedDt = QStringLiteral("null");
+  noPrinter.lastResult = QStringLiteral("Printer is offline");
+  noPrinter.attemptCount = QStringLiteral("3");
+  EXPECT_EQ(lines.rowLines(noPrinter, true),
+            QStringList({"Document number: A-1", "Document type: kitchenReceipt", "Workplace: Bar",
+                         "Printer type: null", "Printer Name: null", "Document IP: null",
+                         "Start print date is missing", "Last online: offline"}));
+  EXPECT_EQ(PrintoutsController::resultLine(noPrinter), "Printer is offline (3 attempts)");
+
+  PrintQueue printed = noPrinter;
+  printed.startPrintDt = QStringLiteral("2026-01-15 11:00:00");
+  printed.printedDt = QStringLiteral("2026-01-15 11:00:05");
+  SPrinter printer;
+  printer.type = QStringLiteral("lan");
+  printer.name = QStringLiteral("Grill");
+  printer.sysname = QStringLiteral("EPSON");
+  printer.ip = QStringLiteral("10.0.0.5");
+  printer.lastDtOnline = QStringLiteral("not a date");
+  printed.printer = printer;
+  // The mobile form leaves out the printer's name.
+  EXPECT_EQ(lines.rowLines(printed, false),
+            QStringList({"Document number: A-1", "Document type: kitchenReceipt", "Workplace: Bar",
+                         "Printer type: lan", "Printer SysName: EPSON", "Document IP: 10.0.0.5",
+                         "Print start date: 15.01.2026 11:00", "Printed date: 15.01.2026 11:00",
+                         "Last online: offline"}));
+}
+
+TEST(PrintoutRows, AStoredTextShowsOneLinePerPieceWithoutItsMarkers) {
+  struct Case {
+    const char* stored;
+    QStringList shown;
+  } cases[] = {
+      {"[#bTea, Coffee]", {"Tea", " Coffee"}},
+      {"[#r#u+Total 5#u-,%bThanks#h]", {"Total 5", "Thanks"}},
+      {"[a[b]]", {"a[b]"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrintoutsController::textLines(QString::fromLatin1(c.stored)), c.shown) << c.stored;
+  }
+}
+
+TEST_F(PrintoutsBlocTest, TheScreenListsTheQueueAndSaysWhenItIsEmpty) {
+  job("18", "1", "99", "Printer is offline");
+  auto shared = std::shared_ptr<PrintoutsBloc>(bloc.get(), [](PrintoutsBloc*) {});
+  PrintoutsController controller(shared, {}, {});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml", QStringLiteral("controller"),
+                      &controller);
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.status() == "completed"; }, 5000));
+  EXPECT_TRUE(window.shown("printoutsToolbar"));
+  EXPECT_FALSE(window.shown("printoutsEmpty"));
+  QQuickItem* newest = window.row("printoutsList", 0);
+  ASSERT_TRUE(newest);
+  QStringList texts;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty() && item->isVisible()) texts << text;
+    for (QQuickItem* child : item->childItems()) collect(child);
+  };
+  collect(newest);
+  // A portrait window shows the mobile row: no printer name, the result last.
+  EXPECT_TRUE(texts.contains("Printer type: null")) << texts.join(u'|').toStdString();
+  EXPECT_TRUE(texts.contains("Document IP: null"));
+  EXPECT_FALSE(texts.contains("Printer Name: null"));
+  EXPECT_TRUE(texts.contains("Last online: offline"));
+
+  // A printer with no rows of the task: the pickers stay, the list says so.
+  settle(PrintoutsFilterByTaskEvent{PrinterTask::removed});
+  settle(PrintoutsFilterByPrinterEvent{QStringLiteral("8")});
+  QTest::qWait(20);
+  EXPECT_TRUE(window.shown("printoutsToolbar"));
+  EXPECT_TRUE(window.shown("printoutsEmpty"));
+  EXPECT_EQ(window.text("printoutsEmpty"), "No printouts yet.");
 }
 
 }  // namespace

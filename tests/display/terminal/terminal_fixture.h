@@ -348,6 +348,18 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     return p;
   }
 
+  // The device's batch closed after the payments of the day.
+  void closeBatchOf(const QString& deviceId) {
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("r_table_details"),
+                                            {Json{{"id", "cb1"},
+                                                  {"table_name", "s_payment_devices"},
+                                                  {"table_row_id", json::utf8(deviceId)},
+                                                  {"key_name", "close_batch"},
+                                                  {"key_value", "{}"},
+                                                  {"dtedit", "2026-01-15 12:00:00"},
+                                                  {"mark_deleted", "0"}}}));
+  }
+
   void add(TerminalEvent event) { bloc->add(std::move(event)); }
 
   // Adds the event and waits until the flow rests in one of `ends`.

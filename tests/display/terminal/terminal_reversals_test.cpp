@@ -33,17 +33,6 @@ class TerminalReversalsTest : public TerminalBlocTest {
     return e;
   }
 
-  void closeBatchAfterPayment(const QString& deviceId) {
-    run(LocalDB::instance().insertManyBatch(QStringLiteral("r_table_details"),
-                                            {Json{{"id", "cb1"},
-                                                  {"table_name", "s_payment_devices"},
-                                                  {"table_row_id", json::utf8(deviceId)},
-                                                  {"key_name", "close_batch"},
-                                                  {"key_value", "{}"},
-                                                  {"dtedit", "2026-01-15 12:00:00"},
-                                                  {"mark_deleted", "0"}}}));
-  }
-
   size_t sentOf(TransactionType type) const {
     return std::count_if(script->sent.begin(), script->sent.end(),
                          [&](const TerminalData& d) { return d.transactionType == type; });
@@ -139,7 +128,7 @@ TEST_F(TerminalReversalsTest, ACashRefundReopensTheOrderWithoutATerminalAndNever
 }
 
 TEST_F(TerminalReversalsTest, AGatewayTipAfterTheBatchClosedWarnsAndSkipSendsTheRoundedTip) {
-  closeBatchAfterPayment(QStringLiteral("6"));
+  closeBatchOf(QStringLiteral("6"));
   struct Case {
     const char* name;
     AppTerminalTypeProvider provider;

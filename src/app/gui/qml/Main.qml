@@ -153,6 +153,21 @@ Window {
         }
     }
 
+    // The terminal payment entry's device selection dialog.
+    Loader {
+        id: deviceDialog
+        objectName: "terminalDeviceDialog"
+        anchors.fill: parent
+        z: 1
+        property QtObject shown: ShellRoot.terminalFlow.deviceDialog
+        onShownChanged: {
+            if (shown)
+                setSource("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenDeviceDialog.qml", { dialog: shown })
+            else
+                source = ""
+        }
+    }
+
     // The shared message dialog; a tap anywhere closes it.
     Rectangle {
         objectName: "dialog"

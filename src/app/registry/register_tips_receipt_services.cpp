@@ -1,0 +1,50 @@
+#include "app/registry/register_terminal_services.h"
+
+#include "app/registry/service_registry.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "display/tips/order_tips_repository.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
+#include "domain/settings/order_info.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "hardware/fiscal/fiscal.h"
+#include "hardware/fiscal/fiscal_context.h"
+
+OrderTipsBloc::Services orderTipsBlocServices() {
+  OrderTipsBloc::Services s;
+  s.repository =
+      std::make_shared<OrderTipsRepositoryImpl>(sl<GetLocalTips>(), sl<UpdateRemoteOrder>(), sl<DBRepository>());
+  s.paymentDevices = sl<GetPaymentDevices>();
+  s.orderOut = std::make_shared<UnavailableOrderOut>();
+  s.client = clientLookup();
+  s.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+  return s;
+}
+
+RecieptOptionsBloc::Services recieptOptionsBlocServices() {
+  RecieptOptionsBloc::Services s;
+  s.client = clientLookup();
+  s.shortlink = sl<GetOrderShortlink>();
+  s.sendEmail = sl<SendEmail>();
+  s.sendSms = sl<SendSMS>();
+  s.salesPointKnown = []() -> QCoro::Task<bool> {
+    const QString apid = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+    const std::optional<SAutomatedPoint> point = co_await sl<GetAutomatedPoints>()->handle(apid);
+    co_return point.has_value();
+  };
+  s.fiscalSale = [](AOrder order) -> QCoro::Task<FiscalResult> {
+    Fiscal fiscal(sl<FiscalContext>(), TFiscalOperation::sale, std::move(order), std::nullopt, 0);
+    co_return co_await fiscal.send();
+  };
+  s.customerScreenPaired = [] {
+    return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
+           DeviceUtils::instance().customerDisplayOpened;
+  };
+  return s;
+}

@@ -1,0 +1,170 @@
+#include "display/printouts/printouts_controller.h"
+
+namespace {
+
+using Status = PrintoutsBlocStatus;
+
+QString orNull(const QString& value) { return value; }
+QString orNull(const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); }
+
+bool present(const std::optional<QString>& value) {
+  return value && !value->isEmpty() && *value != QStringLiteral("null");
+}
+
+QDateTime parsed(const QString& stored) {
+  if (stored.isEmpty() || stored == QStringLiteral("null")) return {};
+  QString text = stored;
+  if (text.size() > 10 && text.at(10) == u' ') text[10] = u'T';
+  QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+  if (!time.isValid()) time = QDateTime::fromString(text, Qt::ISODate);
+  return time;
+}
+
+}  // namespace
+
+PrintoutsController::PrintoutsController(std::shared_ptr<PrintoutsBloc> bloc, DateTimeText dateTimeText,
+                                         std::function<void()> back, QObject* parent)
+    : BlocController(*bloc, parent),
+      bloc_(std::move(bloc)),
+      dateTimeText_(std::move(dateTimeText)),
+      back_(std::move(back)) {
+  if (!dateTimeText_) {
+    dateTimeText_ = [](const QDateTime& time) { return time.toString(QStringLiteral("dd.MM.yyyy hh:mm AP")); };
+  }
+}
+
+QString PrintoutsController::status() const {
+  switch (bloc_->state().status) {
+    case Status::initial: return QStringLiteral("initial");
+    case Status::loading: return QStringLiteral("loading");
+    case Status::completed: return QStringLiteral("completed");
+    case Status::error: return QStringLiteral("error");
+  }
+  return QString();
+}
+
+QString PrintoutsController::employeeName() const {
+  const auto& employee = bloc_->state().employee;
+  return employee ? employee->fio : QStringLiteral("No employee");
+}
+
+QStringList PrintoutsController::printerChoices() const {
+  QStringList choices{QStringLiteral("All printers")};
+  for (const SPrinter& printer : bloc_->state().printers) choices << printer.name;
+  return choices;
+}
+
+int PrintoutsController::printerIndex() const {
+  const PrintoutsState& state = bloc_->state();
+  if (!state.printer) return -1;
+  for (size_t i = 0; i < state.printers.size(); ++i) {
+    if (state.printers[i].id == *state.printer) return static_cast<int>(i) + 1;
+  }
+  return -1;
+}
+
+QStringList PrintoutsController::taskChoices() {
+  return {QStringLiteral("All"), QStringLiteral("Failed"), QStringLiteral("Printed"), QStringLiteral("Removed")};
+}
+
+int PrintoutsController::taskIndex() const { return static_cast<int>(bloc_->state().printerTask); }
+
+QVariantList PrintoutsController::rows() const {
+  QVariantList out;
+  for (const PrintQueue& row : bloc_->state().documentTypePrintouts) {
+    QStringList mobile = rowLines(row, false);
+    mobile << resultLine(row);
+    out << QVariantMap{{QStringLiteral("id"), row.id},
+                       {QStringLiteral("lines"), mobile},
+                       {QStringLiteral("tabletLines"), rowLines(row, true)},
+                       {QStringLiteral("result"), resultLine(row)}};
+  }
+  return out;
+}
+
+QString PrintoutsController::error() const {
+  const PrintoutsState& state = bloc_->state();
+  return state.status == Status::error ? state.error.value_or(QString()) : QString();
+}
+
+QString PrintoutsController::viewedImage() const {
+  const auto& row = bloc_->state().printerWithImage;
+  return row && present(row->printDataImg) ? *row->printDataImg : QString();
+}
+
+QStringList PrintoutsController::viewedLines() const {
+  const auto& row = bloc_->state().printerWithImage;
+  if (!row || present(row->printDataImg) || !present(row->printDataText)) return {};
+  return textLines(*row->printDataText);
+}
+
+void PrintoutsController::load() { bloc_->add(PrintoutsLoadPrintoutsEvent{}); }
+
+void PrintoutsController::back() {
+  if (back_) back_();
+}
+
+void PrintoutsController::choosePrinter(int index) {
+  const auto& printers = bloc_->state().printers;
+  if (index <= 0 || index > static_cast<int>(printers.size())) {
+    bloc_->add(PrintoutsFilterByPrinterEvent{std::nullopt});
+    return;
+  }
+  bloc_->add(PrintoutsFilterByPrinterEvent{printers[static_cast<size_t>(index - 1)].id});
+}
+
+void PrintoutsController::chooseTask(int index) {
+  if (index < 0 || index >= taskChoices().size()) return;
+  bloc_->add(PrintoutsFilterByTaskEvent{static_cast<PrinterTask>(index)});
+}
+
+void PrintoutsController::removeAll() { bloc_->add(PrintoutsRemoveAllPrintoutsEvent{false}); }
+void PrintoutsController::stopAll() { bloc_->add(PrintoutsStopAllPrintoutsEvent{false}); }
+void PrintoutsController::reprintAll() { bloc_->add(PrintoutsReprintAllPrintoutsEvent{false}); }
+void PrintoutsController::remove(const QString& id) { bloc_->add(PrintoutsRemovePrintoutEvent{id, false}); }
+void PrintoutsController::reprint(const QString& id) { bloc_->add(PrintoutsReprintPrintoutEvent{id, false}); }
+void PrintoutsController::stop(const QString& id) { bloc_->add(PrintoutsStopPrintoutEvent{id, false}); }
+void PrintoutsController::view(const QString& id) { bloc_->add(PrintoutsGetPrintDataImageEvent{id}); }
+
+QString PrintoutsController::dateTime(const QString& stored) const {
+  const QDateTime time = parsed(stored);
+  return time.isValid() ? dateTimeText_(time) : QString();
+}
+
+QStringList PrintoutsController::rowLines(const PrintQueue& row, bool tablet) const {
+  const std::optional<SPrinter>& printer = row.printer;
+  const auto field = [&](QString SPrinter::*member) {
+    return printer ? orNull((*printer).*member) : QStringLiteral("null");
+  };
+  QStringList lines;
+  lines << QStringLiteral("Document number: ") + orNull(row.documentNumber);
+  lines << QStringLiteral("Document type: ") + orNull(row.documentType);
+  lines << QStringLiteral("Workplace: ") + orNull(row.workplaceName);
+  lines << QStringLiteral("Printer type: ") + field(&SPrinter::type);
+  if (tablet) lines << QStringLiteral("Printer Name: ") + field(&SPrinter::name);
+  if (printer && !printer->sysname.isEmpty()) lines << QStringLiteral("Printer SysName: ") + printer->sysname;
+  lines << QStringLiteral("Document IP: ") + field(&SPrinter::ip);
+  const QString started = dateTime(row.startPrintDt);
+  lines << (started.isEmpty() ? QStringLiteral("Start print date is missing")
+                              : QStringLiteral("Print start date: ") + started);
+  const QString printed = row.printedDt ? dateTime(*row.printedDt) : QString();
+  if (!printed.isEmpty()) lines << QStringLiteral("Printed date: ") + printed;
+  const QString online = printer && printer->lastDtOnline ? dateTime(*printer->lastDtOnline) : QString();
+  lines << (online.isEmpty() ? QStringLiteral("Last online: offline") : QStringLiteral("Last online: ") + online);
+  return lines;
+}
+
+QString PrintoutsController::resultLine(const PrintQueue& row) {
+  return row.lastResult + QStringLiteral(" (") + row.attemptCount.value_or(QStringLiteral("null")) +
+         QStringLiteral(" attempts)");
+}
+
+QStringList PrintoutsController::textLines(const QString& printDataText) {
+  QString text = printDataText;
+  for (const char* marker : {"#r", "#b", "#u+", "#u-", "#h", "%b"}) text.remove(QLatin1String(marker));
+  const qsizetype open = text.indexOf(u'[');
+  if (open >= 0) text.remove(open, 1);
+  const qsizetype close = text.indexOf(u']');
+  if (close >= 0) text.remove(close, 1);
+  return text.split(u',');
+}

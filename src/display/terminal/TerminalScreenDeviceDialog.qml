@@ -1,0 +1,147 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Velmar.UiKit
+import Velmar.Display.Terminal
+
+// The device selection dialog: the devices, then for a virtual device the
+// card type, its last four digits and a review before paying.
+Rectangle {
+    id: frame
+
+    required property TerminalScreenDialog dialog
+
+    color: "#80000000"
+    visible: frame.dialog.open
+
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        id: panel
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 500)
+        height: Math.min(parent.height - 32, 800)
+        radius: 12
+        color: "#ffffff"
+
+        Item {
+            id: head
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+            height: 48
+
+            Text {
+                objectName: "dialogBack"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                font.pixelSize: 28
+                text: "\u2190"
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: frame.dialog.back()
+                }
+            }
+            Text {
+                objectName: "dialogHeading"
+                anchors { left: parent.left; leftMargin: 48; right: parent.right; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 20
+                font.bold: true
+                text: frame.dialog.page === TerminalScreenDialog.DevicesPage
+                      ? L10n.format("terminalScreenContentSelectDevice", {}, L10n.revision)
+                      : frame.dialog.page === TerminalScreenDialog.CardTypePage
+                        ? L10n.format("terminalScreenContentSelectCardType", {}, L10n.revision)
+                        : frame.dialog.page === TerminalScreenDialog.DigitsPage
+                          ? L10n.format("terminalScreenContentLastDigits", {}, L10n.revision) : ""
+            }
+        }
+
+        ListView {
+            objectName: "dialogChoices"
+            anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; margins: 12 }
+            visible: frame.dialog.page === TerminalScreenDialog.DevicesPage
+                     || frame.dialog.page === TerminalScreenDialog.CardTypePage
+            clip: true
+            spacing: 8
+            model: frame.dialog.page === TerminalScreenDialog.DevicesPage ? frame.dialog.deviceLabels
+                                                                          : frame.dialog.cardTypes
+            delegate: Rectangle {
+                id: choice
+                required property string modelData
+                required property int index
+                objectName: "choice" + choice.index
+                width: ListView.view.width
+                height: 60
+                radius: 8
+                color: choiceArea.pressed ? "#eeeeee" : "#ffffff"
+                border.color: "#dddddd"
+
+                Text {
+                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    color: "#000000"
+                    font.pixelSize: 18
+                    text: choice.modelData
+                }
+                MouseArea {
+                    id: choiceArea
+                    anchors.fill: parent
+                    onClicked: {
+                        if (frame.dialog.page === TerminalScreenDialog.DevicesPage)
+                            frame.dialog.chooseDevice(choice.index)
+                        else
+                            frame.dialog.chooseCardType(choice.modelData)
+                    }
+                }
+            }
+        }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; top: head.bottom; margins: 24 }
+            spacing: 16
+            visible: frame.dialog.page === TerminalScreenDialog.DigitsPage
+
+            TextField {
+                id: digits
+                objectName: "digitsField"
+                width: parent.width
+                font.pixelSize: 28
+                horizontalAlignment: TextInput.AlignHCenter
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 4
+                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
+                onAccepted: frame.dialog.enterDigits(digits.text)
+            }
+            VelmarFilledButton {
+                objectName: "digitsDone"
+                width: parent.width
+                text: L10n.format("buttonConfirm", {}, L10n.revision)
+                tapAction: () => frame.dialog.enterDigits(digits.text)
+            }
+        }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; top: head.bottom; margins: 24 }
+            spacing: 24
+            visible: frame.dialog.page === TerminalScreenDialog.ReviewPage
+
+            Text {
+                objectName: "reviewAmount"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                font.pixelSize: 40
+                font.bold: true
+                text: frame.dialog.amountText
+            }
+            VelmarFilledButton {
+                objectName: "payButton"
+                width: parent.width
+                text: L10n.format("orderListButtonsPay", {}, L10n.revision)
+                tapAction: () => frame.dialog.pay()
+            }
+        }
+    }
+}

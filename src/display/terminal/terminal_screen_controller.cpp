@@ -1,0 +1,442 @@
+#include "display/terminal/terminal_screen_controller.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+
+namespace {
+
+using S = TerminalBlocStatus;
+using Exit = TerminalScreenExit::Kind;
+
+// How long a failure page stays before the screen closes by itself.
+constexpr qint64 kFailureCloseMs = 5000;
+// The customer copy follows the merchant copy after this long.
+constexpr qint64 kCustomerCopyMs = 10000;
+
+bool hasTip(const TerminalPaymentInfo& request) { return request.tipAmount.has_value(); }
+
+TerminalVoid voidOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
+  TerminalVoid e;
+  e.order = r.aOrderReference;
+  e.amount = r.amount;
+  e.pricetypeid = r.pricetypeid;
+  e.paymentId = r.paymentId.value_or(QString());
+  e.paymentData = r.paymentData;
+  e.note = r.note.value_or(QString());
+  e.withTips = r.withTips;
+  e.reopenOrder = r.reopenOrder;
+  e.isCash = r.isCash;
+  e.splitCheck = r.splitCheck;
+  e.paymentDevice = device;
+  return e;
+}
+
+TerminalRefund refundOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
+  TerminalRefund e;
+  e.order = r.aOrderReference;
+  e.isCash = r.isCash;
+  e.amount = r.amount;
+  e.pricetypeid = r.pricetypeid;
+  e.tipAmount = r.tipAmount;
+  e.paymentId = r.paymentId.value_or(QString());
+  e.paymentData = r.paymentData;
+  e.withTips = r.withTips;
+  e.splitCheck = r.splitCheck;
+  e.paymentDevice = device;
+  return e;
+}
+
+TerminalTips tipsOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
+  TerminalTips e;
+  e.order = r.aOrderReference;
+  e.amount = r.amount;
+  e.pricetypeid = r.pricetypeid;
+  e.tipAmount = r.tipAmount.value_or(0);
+  e.tipId = r.tipId.value_or(QString());
+  const QString paymentId = r.paymentId.value_or(QString());
+  e.paymentId = paymentId.isEmpty() ? QStringLiteral("0") : paymentId;
+  const QString data = r.paymentData.value_or(QString());
+  e.paymentData = data.isEmpty() ? QStringLiteral("{}") : data;
+  e.signature = r.signature;
+  e.paymentDevice = device;
+  return e;
+}
+
+TerminalPaymentCard cardOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device,
+                           bool isPayHere) {
+  TerminalPaymentCard e;
+  e.order = r.aOrderReference;
+  e.amount = r.amount;
+  e.changeAmount = r.changeAmount.value_or(0);
+  e.pricetypeid = r.pricetypeid;
+  e.splitCheck = r.splitCheck;
+  e.isPayHere = isPayHere;
+  e.paymentDevice = device;
+  return e;
+}
+
+}  // namespace
+
+ReceiptPrintOption receiptPrintOptionByName(const QString& name) {
+  if (name == QStringLiteral("alwaysPrint")) return ReceiptPrintOption::alwaysPrint;
+  if (name == QStringLiteral("alwaysAsk")) return ReceiptPrintOption::alwaysAsk;
+  return ReceiptPrintOption::doNotPrint;
+}
+
+QStringList printCopyChoices(ReceiptPrintOption merchant, ReceiptPrintOption customer) {
+  const bool askMerchant = merchant == ReceiptPrintOption::alwaysAsk;
+  const bool askCustomer = customer == ReceiptPrintOption::alwaysAsk;
+  QStringList choices;
+  if (askMerchant && askCustomer) choices << QStringLiteral("both");
+  if (askMerchant) choices << QStringLiteral("merchant");
+  if (askCustomer) choices << QStringLiteral("customer");
+  return choices;
+}
+
+TerminalScreenController::TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalScreenRequest request,
+                                                   Services services, QObject* parent)
+    : BlocController(*bloc, parent), bloc_(std::move(bloc)), request_(std::move(request)), services_(std::move(services)) {
+  if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  subscription_ = bloc_->onState([this](const TerminalState& state) { react(state); });
+}
+
+TerminalScreenController::~TerminalScreenController() {
+  *alive_ = false;
+  subscription_.cancel();
+}
+
+QString TerminalScreenController::page() const {
+  switch (bloc_->state().status) {
+    case S::initial:
+    case S::loading:
+      return QStringLiteral("loading");
+    case S::success:
+      return QStringLiteral("success");
+    case S::failed:
+      return QStringLiteral("failed");
+    case S::waitCustomerScreen:
+      return QStringLiteral("waitCustomer");
+    case S::dialog:
+      return QStringLiteral("question");
+    case S::warningDialog:
+      return QStringLiteral("warning");
+    default:
+      return QString();
+  }
+}
+
+QString TerminalScreenController::title() const { return bloc_->state().terminalName.value_or(QString()); }
+
+QString TerminalScreenController::text() const {
+  const TerminalState& state = bloc_->state();
+  switch (state.status) {
+    case S::initial:
+    case S::loading:
+      return state.loadingText.value_or(AppLocalizations::instance().text(u"terminalScreenContentLoading"));
+    case S::success:
+    case S::failed:
+      return state.error.value_or(QString());
+    default:
+      return state.loadingText.value_or(QString());
+  }
+}
+
+QString TerminalScreenController::errorMessage() const {
+  const TerminalState& state = bloc_->state();
+  return state.status == S::failed ? state.errorMessage.value_or(QString()) : QString();
+}
+
+QString TerminalScreenController::terminalType() const {
+  const TerminalState& state = bloc_->state();
+  const bool shown = state.status == S::loading || state.status == S::success || state.status == S::failed;
+  return shown ? state.terminalType.value_or(QString()) : QString();
+}
+
+bool TerminalScreenController::canSkip() const {
+  const TerminalState& state = bloc_->state();
+  return state.status == S::failed && (state.skipTerminal || state.skipFiscal);
+}
+
+TerminalEvent TerminalScreenController::eventOf(const TerminalScreenRequest& request,
+                                                const std::vector<SPaymentDevice>& skipList) {
+  const std::optional<SPaymentDevice>& device = request.paymentDevice;
+  if (request.paymentInfo) {
+    const TerminalPaymentInfo& r = *request.paymentInfo;
+    if (r.isRefund) return refundOf(r, device);
+    if (r.isPartRefund) {
+      TerminalPartRefund e;
+      e.order = r.aOrderReference;
+      e.amount = r.amount;
+      e.pricetypeid = r.pricetypeid;
+      e.tipAmount = r.tipAmount;
+      e.paymentId = r.paymentId.value_or(QString());
+      e.withTips = r.withTips;
+      e.paymentDevice = device;
+      return e;
+    }
+    if (r.isVoid) return voidOf(r, device);
+    if (r.tipAmount && r.tipId) return tipsOf(r, device);
+    if (r.isCash) {
+      TerminalPaymentCash e;
+      e.order = r.aOrderReference;
+      e.amount = r.amount;
+      e.changeAmount = r.changeAmount.value_or(0);
+      e.pricetypeid = r.pricetypeid;
+      e.splitCheck = r.splitCheck;
+      e.tipAmount = r.tipAmount;
+      e.totalCashSum = r.totalCashSum;
+      return e;
+    }
+    return cardOf(r, device, request.isPayHere);
+  }
+  if (request.reportInfo) {
+    switch (request.reportInfo->reportType) {
+      case TerminalReportType::reportX:
+        return TerminalReportX{};
+      case TerminalReportType::reportZ:
+        return TerminalReportZ{};
+      case TerminalReportType::closeShift:
+        return TerminalCloseShift{false, skipList};
+      case TerminalReportType::closeBatch:
+        return TerminalCloseBatch{device};
+    }
+  }
+  return TerminalInit{};
+}
+
+TerminalScreenExit TerminalScreenController::exitOf(const TerminalPaymentInfo& request, const TerminalState& state,
+                                                    const TerminalScreenSettings& settings) {
+  TerminalScreenExit exit;
+  exit.navigateTo = request.navigateTo;
+  exit.order = state.order ? state.order : std::optional<AOrder>(request.aOrderReference);
+  exit.paymentId = state.paymendId;
+  exit.last = request.last;
+  exit.autoPrint = state.autoPrintCheck;
+  exit.isFiscalization = state.isFiscalization;
+  exit.isCash = request.isCash;
+  exit.needToShelterPrinting = request.isFullyPaid;
+  exit.label = request.splitCheck ? request.splitCheck->label() : QString();
+  const NavigateTo to = request.navigateTo;
+
+  if (state.fromRefund) {
+    switch (to) {
+      case NavigateTo::orderList: exit.kind = Exit::orderList; break;
+      case NavigateTo::reports: exit.kind = Exit::reports; break;
+      case NavigateTo::tables: exit.kind = Exit::tablesWithTransactions; break;
+      case NavigateTo::transactions: exit.kind = Exit::backToTransactions; break;
+      case NavigateTo::endOfDay: exit.kind = Exit::backToEndOfDay; break;
+      default: exit.kind = Exit::backToFirst;
+    }
+    return exit;
+  }
+  // A cash request never leads to the tips screen.
+  const bool toTips = !request.isCash && !hasTip(request) && state.withRouteToTips;
+  if (!settings.yorvEdition || settings.withCustomerDisplay) {
+    if (state.withRouteToTips || request.isFullyPaid) {
+      if (toTips) {
+        exit.kind = Exit::tips;
+      } else if (to != NavigateTo::reports && to != NavigateTo::transactions && to != NavigateTo::endOfDay &&
+                 request.isFullyPaid) {
+        exit.order = request.aOrderReference;
+        exit.kind = Exit::receiptOptions;
+      } else {
+        exit.order = request.aOrderReference;
+        exit.kind = Exit::noReceipt;
+      }
+      return exit;
+    }
+    switch (to) {
+      case NavigateTo::orderList: exit.kind = Exit::orderList; break;
+      case NavigateTo::transactions: exit.kind = Exit::tablesWithTransactions; break;
+      case NavigateTo::reports: exit.kind = Exit::reports; break;
+      case NavigateTo::endOfDay: exit.kind = Exit::endOfDay; break;
+      case NavigateTo::closedOrder: exit.kind = Exit::closedOrder; break;
+      default:
+        exit.order = request.aOrderReference;
+        exit.kind = Exit::noReceipt;
+    }
+    return exit;
+  }
+  if (toTips) {
+    exit.kind = Exit::tips;
+    return exit;
+  }
+  exit.reloadFirst = true;
+  if (request.isRefund || request.isVoid) {
+    exit.kind = to == NavigateTo::transactions ? Exit::backToTransactions : Exit::replaceWithOrderList;
+  } else if (to == NavigateTo::transactions) {
+    exit.kind = Exit::backToTransactions;
+  } else if (to != NavigateTo::reports && to != NavigateTo::endOfDay) {
+    exit.kind = Exit::yorvReceipt;
+  } else {
+    exit.kind = Exit::none;
+  }
+  return exit;
+}
+
+void TerminalScreenController::start() {
+  if (started_) return;
+  started_ = true;
+  bloc_->add(TerminalInit{});
+  bloc_->add(eventOf(request_, skipList_));
+}
+
+void TerminalScreenController::cancel() { leaveAndReload(); }
+
+void TerminalScreenController::skip() {
+  const TerminalState& state = bloc_->state();
+  if (state.status != S::failed || !(state.skipTerminal || state.skipFiscal)) return;
+  if (state.skipTerminal && state.paymentDevice) skipList_.push_back(*state.paymentDevice);
+  bloc_->add(TerminalCloseShift{state.skipFiscal, skipList_});
+}
+
+void TerminalScreenController::payHere() {
+  if (bloc_->state().status != S::waitCustomerScreen || !request_.paymentInfo) return;
+  bloc_->add(cardOf(*request_.paymentInfo, request_.paymentDevice, true));
+}
+
+void TerminalScreenController::dismiss() {
+  if (bloc_->state().status == S::waitCustomerScreen) {
+    leaveAndReload();
+    return;
+  }
+  leave();
+}
+
+void TerminalScreenController::confirm() {
+  if (bloc_->state().status != S::dialog || !request_.paymentInfo) return;
+  const TerminalPaymentInfo& r = *request_.paymentInfo;
+  if (r.isVoid) {
+    TerminalVoid e = voidOf(r, request_.paymentDevice);
+    e.isDialogSuccess = true;
+    bloc_->add(std::move(e));
+  } else if (r.isRefund) {
+    TerminalRefund e = refundOf(r, request_.paymentDevice);
+    e.isDialogSuccess = true;
+    bloc_->add(std::move(e));
+  }
+}
+
+void TerminalScreenController::skipWarning() {
+  if (bloc_->state().status != S::warningDialog || !request_.paymentInfo) return;
+  const TerminalPaymentInfo& r = *request_.paymentInfo;
+  // Going past a closed batch or shift moves money outside the day it
+  // belongs to: a void or tip change needs its right confirmed by PIN.
+  if (r.isVoid) {
+    TerminalVoid e = voidOf(r, request_.paymentDevice);
+    e.isDialogSuccess = true;
+    e.isDialogSkip = true;
+    RightRefs rights{&ApplicationRights::posOrderVoidPayment};
+    spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
+                 QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
+  } else if (r.isRefund) {
+    TerminalRefund e = refundOf(r, request_.paymentDevice);
+    e.isDialogSuccess = true;
+    bloc_->add(std::move(e));
+  } else if (r.tipAmount && r.tipId) {
+    TerminalTips e = tipsOf(r, request_.paymentDevice);
+    e.isDialogSkip = true;
+    RightRefs rights{&ApplicationRights::posOrderAdjustTips};
+    spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
+                 QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
+  }
+}
+
+QCoro::Task<> TerminalScreenController::skipWarningAfterAccess(TerminalEvent event, RightRefs rights) {
+  std::shared_ptr<bool> alive = alive_;
+  std::shared_ptr<TerminalScreenShell> shell = services_.shell;
+  const bool granted = co_await shell->askAccess(rights);
+  if (!*alive || !granted || left_) co_return;
+  if (bloc_->state().status != S::warningDialog) co_return;
+  bloc_->add(std::move(event));
+}
+
+void TerminalScreenController::react(const TerminalState& state) {
+  switch (state.status) {
+    case S::failed:
+      startFailureTimer();
+      return;
+    case S::cancel:
+      leave();
+      return;
+    case S::customerScreenPayCompleted:
+      if (state.order && request_.paymentInfo) {
+        TerminalScreenExit exit;
+        exit.kind = Exit::noReceipt;
+        exit.navigateTo = request_.paymentInfo->navigateTo;
+        exit.order = state.order;
+        services_.shell->go(std::move(exit));
+      }
+      return;
+    case S::customerScreenPaymentFailed:
+      if (left_) return;
+      bloc_->add(TerminalCancel{});
+      leaveAndReload();
+      return;
+    case S::completed:
+      break;
+    default:
+      return;
+  }
+  if (left_) return;
+  QPointer<TerminalScreenController> self(this);
+  if (!request_.paymentInfo) {
+    QTimer::singleShot(0, this, [self] {
+      if (self) self->leave();
+    });
+    return;
+  }
+  if (state.order && !state.fromRefund && state.pricetypeid == services_.settings.cardPaymentType) {
+    AOrder order = *state.order;
+    std::shared_ptr<TerminalScreenShell> shell = services_.shell;
+    const TerminalScreenSettings settings = services_.settings;
+    std::shared_ptr<Clock> clock = services_.clock;
+    // Runs beside the navigation and outlives the screen.
+    spawnGuarded(
+        [shell, settings, clock, order]() -> QCoro::Task<> {
+          const ReceiptPrintOption m = settings.merchantCopy;
+          const ReceiptPrintOption c = settings.customerCopy;
+          if (m == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, false);
+          co_await clock->sleep(kCustomerCopyMs);
+          if (c == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, true);
+          if (m == ReceiptPrintOption::alwaysAsk || c == ReceiptPrintOption::alwaysAsk) shell->askPrintCopy(order, m, c);
+        },
+        QStringLiteral("TerminalScreen"), QStringLiteral("handleAutomaticPrinting"));
+  }
+  TerminalScreenExit exit = exitOf(*request_.paymentInfo, state, services_.settings);
+  QTimer::singleShot(0, this, [self, exit] {
+    if (!self || self->left_) return;
+    self->left_ = true;
+    self->services_.shell->go(exit);
+  });
+}
+
+void TerminalScreenController::leave() {
+  if (left_) return;
+  left_ = true;
+  services_.shell->leave();
+}
+
+void TerminalScreenController::leaveAndReload() {
+  if (left_) return;
+  leave();
+  if (request_.paymentInfo) services_.shell->reloadCheckout(request_.paymentInfo->aOrderReference.dOrder.id);
+}
+
+void TerminalScreenController::startFailureTimer() {
+  const int page = ++failures_;
+  std::shared_ptr<bool> alive = alive_;
+  std::shared_ptr<Clock> clock = services_.clock;
+  spawnGuarded(
+      [this, alive, clock, page]() -> QCoro::Task<> {
+        co_await clock->sleep(kFailureCloseMs);
+        if (!*alive || left_ || page != failures_ || bloc_->state().status != S::failed) co_return;
+        bloc_->add(TerminalCancel{});
+        leaveAndReload();
+      },
+      QStringLiteral("TerminalScreenFailed"), QStringLiteral("timer"));
+}

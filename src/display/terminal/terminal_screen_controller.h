@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/bloc/bloc.h"
+#include "display/terminal/terminal_bloc.h"
+#include "display/terminal/terminal_screen_request.h"
+#include "display/terminal/terminal_screen_shell.h"
+#include "ui_kit/bloc_controller.h"
+
+class Clock;
+
+// The terminal payment screen ("/terminal"): turns its request into the
+// terminal state machine's event, shows one page per state, prints the card
+// slip copies the settings ask for and decides where the operator goes when
+// the operation is over.
+class TerminalScreenController : public BlocController {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the application shell with the terminal state machine")
+  // "loading", "success", "failed", "waitCustomer", "question", "warning"
+  // or "" (nothing shown).
+  Q_PROPERTY(QString page READ page NOTIFY stateChanged)
+  Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+  Q_PROPERTY(QString text READ text NOTIFY stateChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+  // Written along the bottom of the progress, success and failure pages.
+  Q_PROPERTY(QString terminalType READ terminalType NOTIFY stateChanged)
+  Q_PROPERTY(bool canSkip READ canSkip NOTIFY stateChanged)
+
+ public:
+  struct Services {
+    std::shared_ptr<TerminalScreenShell> shell;
+    TerminalScreenSettings settings;
+    // Times the failure page's close; the process clock without one.
+    std::shared_ptr<Clock> clock;
+  };
+
+  TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalScreenRequest request, Services services,
+                           QObject* parent = nullptr);
+  ~TerminalScreenController() override;
+
+  QString page() const;
+  QString title() const;
+  QString text() const;
+  QString errorMessage() const;
+  QString terminalType() const;
+  bool canSkip() const;
+
+  // The request's event, once, after TerminalInit.
+  Q_INVOKABLE void start();
+  // Failure page.
+  Q_INVOKABLE void cancel();
+  Q_INVOKABLE void skip();
+  // Wait-customer page.
+  Q_INVOKABLE void payHere();
+  // Wait-customer, question and warning pages.
+  Q_INVOKABLE void dismiss();
+  // Question page.
+  Q_INVOKABLE void confirm();
+  // Warning page.
+  Q_INVOKABLE void skipWarning();
+
+  // The event that the request turns into.
+  static TerminalEvent eventOf(const TerminalScreenRequest& request, const std::vector<SPaymentDevice>& skipList);
+  // Where a completed payment goes.
+  static TerminalScreenExit exitOf(const TerminalPaymentInfo& request, const TerminalState& state,
+                                   const TerminalScreenSettings& settings);
+
+  const std::vector<SPaymentDevice>& skipList() const { return skipList_; }
+
+ private:
+  void react(const TerminalState& state);
+  void leave();
+  void leaveAndReload();
+  void startFailureTimer();
+  QCoro::Task<> skipWarningAfterAccess(TerminalEvent event, RightRefs rights);
+
+  std::shared_ptr<TerminalBloc> bloc_;
+  TerminalScreenRequest request_;
+  Services services_;
+  Subscription subscription_;
+  std::vector<SPaymentDevice> skipList_;
+  bool started_ = false;
+  bool left_ = false;
+  // Counts the failure pages shown: a timer fires only for its own page.
+  int failures_ = 0;
+  // Shared with the coroutines still waiting when the screen goes away.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

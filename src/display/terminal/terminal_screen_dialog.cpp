@@ -1,0 +1,106 @@
+#include "display/terminal/terminal_screen_dialog.h"
+
+#include "core/money/decimal_extension.h"
+
+bool TerminalScreenDialog::isVirtual(const SPaymentDevice& device) {
+  return device.provider.value_or(terminalProviderByName(device.typeProvider).value_or(AppTerminalTypeProvider::none)) ==
+         AppTerminalTypeProvider::virtualTerminal;
+}
+
+TerminalScreenDialog::TerminalScreenDialog(SPaymentDevices devices, TerminalScreenRequest request, int screenIndex,
+                                           Start start, QObject* parent)
+    : QObject(parent), devices_(std::move(devices)), request_(std::move(request)), start_(std::move(start)) {
+  if (devices_.list.size() == 1) selected_ = devices_.list.front();
+  page_ = screenIndex >= DevicesPage && screenIndex <= ReviewPage ? screenIndex : DevicesPage;
+}
+
+QStringList TerminalScreenDialog::deviceLabels() const {
+  QStringList labels;
+  for (const SPaymentDevice& device : devices_.list) {
+    labels << (device.totalLabel.isEmpty() ? device.name : device.name + QStringLiteral("   ") + device.totalLabel);
+  }
+  return labels;
+}
+
+QStringList TerminalScreenDialog::cardTypes() {
+  return {QStringLiteral("Visa"),     QStringLiteral("Mastercard"), QStringLiteral("AmEx"),
+          QStringLiteral("Discover"), QStringLiteral("Diners Club"), QStringLiteral("JCB"),
+          QStringLiteral("UnionPay"), QStringLiteral("Maestro"),     QStringLiteral("RuPay"),
+          QStringLiteral("Mir"),      QStringLiteral("Other")};
+}
+
+QString TerminalScreenDialog::amountText() const {
+  return DecimalExtension::correctWithString(request_.paymentInfo ? request_.paymentInfo->amount : 0.0);
+}
+
+void TerminalScreenDialog::chooseDevice(int index) {
+  if (!open_ || page_ != DevicesPage || index < 0 || index >= static_cast<int>(devices_.list.size())) return;
+  const SPaymentDevice& device = devices_.list[static_cast<size_t>(index)];
+  if (isVirtual(device) && !request_.reportInfo) {
+    selected_ = device;
+    show(CardTypePage);
+    return;
+  }
+  startWith(device);
+}
+
+void TerminalScreenDialog::chooseCardType(const QString& cardType) {
+  if (!open_ || page_ != CardTypePage || !cardTypes().contains(cardType)) return;
+  cardType_ = cardType;
+  show(DigitsPage);
+}
+
+bool TerminalScreenDialog::enterDigits(const QString& digits) {
+  if (!open_ || page_ != DigitsPage || !selected_) return false;
+  if (digits.isEmpty() || digits.size() > 4) return false;
+  for (const QChar c : digits) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  selected_->virtualCardKind = cardType_;
+  selected_->virtualCardNumber = digits;
+  show(ReviewPage);
+  return true;
+}
+
+void TerminalScreenDialog::back() {
+  if (!open_) return;
+  switch (page_) {
+    case DevicesPage:
+      close();
+      return;
+    case CardTypePage:
+      if (devices_.list.size() < 2) {
+        close();
+      } else {
+        show(DevicesPage);
+      }
+      return;
+    default:
+      show(page_ - 1);
+  }
+}
+
+void TerminalScreenDialog::pay() {
+  if (!open_ || page_ != ReviewPage || !selected_) return;
+  const SPaymentDevice device = *selected_;
+  startWith(device);
+}
+
+void TerminalScreenDialog::close() {
+  if (!open_) return;
+  open_ = false;
+  emit changed();
+  emit closed();
+}
+
+void TerminalScreenDialog::show(int page) {
+  page_ = page;
+  emit changed();
+}
+
+void TerminalScreenDialog::startWith(const SPaymentDevice& device) {
+  TerminalScreenRequest request = request_;
+  request.paymentDevice = device;
+  close();
+  if (start_) start_(std::move(request));
+}

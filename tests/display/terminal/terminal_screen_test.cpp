@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include "core/fake_clock.h"
+#include "display/terminal/screen_window.h"
+#include "display/terminal/terminal_fixture.h"
+#include "display/terminal/terminal_screen_controller.h"
+
+namespace {
+
+using S = TerminalBlocStatus;
+using Exit = TerminalScreenExit::Kind;
+
+const char* kTerminalScreen = "qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreen.qml";
+
+// The shell around the terminal screen: every way out and dialog recorded.
+class RecordingShell : public TerminalScreenShell {
+ public:
+  void leave() override { calls << QStringLiteral("leave"); }
+  void reloadCheckout(QString orderId) override { calls << QStringLiteral("reload:") + orderId; }
+  void go(TerminalScreenExit exit) override { exits.push_back(std::move(exit)); }
+  QCoro::Task<> printCopy(AOrder order, bool customerCopy) override {
+    calls << (customerCopy ? QStringLiteral("customerCopy:") : QStringLiteral("merchantCopy:")) + order.dOrder.id;
+    co_return;
+  }
+  void askPrintCopy(AOrder, ReceiptPrintOption merchant, ReceiptPrintOption customer) override {
+    calls << QStringLiteral("ask:") + printCopyChoices(merchant, customer).join(u',');
+  }
+  QCoro::Task<bool> askAccess(RightRefs rights) override {
+    QStringList keys;
+    for (const ApplicationRightModel* right : rights) keys << right->rightname;
+    calls << QStringLiteral("access:") + keys.join(u',');
+    co_return grant;
+  }
+  QStringList calls;
+  std::vector<TerminalScreenExit> exits;
+  bool grant = false;
+};
+
+class TerminalScreenTest : public TerminalBlocTest {
+ protected:
+  std::shared_ptr<TerminalBloc> sharedBloc() {
+    if (!shared) shared = std::shared_ptr<TerminalBloc>(bloc.get(), [](TerminalBloc*) {});
+    return shared;
+  }
+
+  std::unique_ptr<TerminalScreenController> screen(TerminalScreenRequest request) {
+    TerminalScreenController::Services s{shell, settings, clock};
+    return std::make_unique<TerminalScreenController>(sharedBloc(), std::move(request), s);
+  }
+
+  static TerminalScreenRequest paying(TerminalPaymentInfo info, std::optional<SPaymentDevice> device = std::nullopt) {
+    TerminalScreenRequest r;
+    r.paymentInfo = std::move(info);
+    r.paymentDevice = std::move(device);
+    return r;
+  }
+
+  TerminalPaymentInfo cardPayment(const AOrder& order, double amount) {
+    TerminalPaymentInfo info;
+    info.aOrderReference = order;
+    info.amount = amount;
+    info.pricetypeid = session->slip;
+    return info;
+  }
+
+  static QString gatewayData() {
+    return json::dump(Json{{"netevia", Json{{"auth", Json{{"paymentDeviceId", "6"}, {"cardType", "VISA"}}}}}});
+  }
+
+  void waitFor(S status) {
+    spinUntil([&] { return bloc->state().status == status; });
+    QTest::qWait(10);
+  }
+
+  std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  TerminalScreenSettings settings{ReceiptPrintOption::doNotPrint, ReceiptPrintOption::doNotPrint, QStringLiteral("2"),
+                                  false, false};
+  std::shared_ptr<TerminalBloc> shared;
+  SPaymentDevice demo = device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
+  SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
+};
+
+// Each request becomes one event of the state machine, the payment markers
+// tested in a fixed order and a payment winning over a report.
+TEST(TerminalScreenEvents, EachRequestBecomesItsEvent) {
+  const SPaymentDevice routeDevice = [] {
+    SPaymentDevice d;
+    d.id = QStringLiteral("5");
+    return d;
+  }();
+  auto pay = [](auto mark) {
+    TerminalPaymentInfo info;
+    info.amount = 7;
+    info.pricetypeid = QStringLiteral("2");
+    mark(info);
+    return info;
+  };
+  struct Case {
+    const char* name;
+    std::optional<TerminalPaymentInfo> payment;
+    std::optional<TerminalReportType> report;
+    size_t event;
+  };
+  const std::vector<Case> cases = {
+      {"refund before void", pay([](auto& i) { i.isRefund = i.isVoid = true; }), std::nullopt,
+       TerminalEvent(TerminalRefund{}).index()},
+      {"part refund", pay([](auto& i) { i.isPartRefund = true; }), std::nullopt,
+       TerminalEvent(TerminalPartRefund{}).index()},
+      {"void before cash", pay([](auto& i) { i.isVoid = i.isCash = true; }), std::nullopt,
+       TerminalEvent(TerminalVoid{}).index()},
+      {"tip", pay([](auto& i) { i.tipAmount = 2; i.tipId = QStringLiteral("t1"); }), std::nullopt,
+       TerminalEvent(TerminalTips{}).index()},
+      {"tip amount alone is no tip change", pay([](auto& i) { i.tipAmount = 2; i.isCash = true; }), std::nullopt,
+       TerminalEvent(TerminalPaymentCash{}).index()},
+      {"card", pay([](auto&) {}), std::nullopt, TerminalEvent(TerminalPaymentCard{}).index()},
+      {"payment wins over report", pay([](auto&) {}), TerminalReportType::reportZ,
+       TerminalEvent(TerminalPaymentCard{}).index()},
+      {"X report", std::nullopt, TerminalReportType::reportX, TerminalEvent(TerminalReportX{}).index()},
+      {"Z report", std::nullopt, TerminalReportType::reportZ, TerminalEvent(TerminalReportZ{}).index()},
+      {"shift close", std::nullopt, TerminalReportType::closeShift, TerminalEvent(TerminalCloseShift{}).index()},
+      {"batch close", std::nullopt, TerminalReportType::closeBatch, TerminalEvent(TerminalCloseBatch{}).index()},
+  };
+  for (const Case& c : cases) {
+    TerminalScreenRequest request;
+    request.paymentInfo = c.payment;
+    if (c.report) {
+      request.reportInfo = TerminalReportInfo{};
+      request.reportInfo->reportType = *c.report;
+    }
+    request.paymentDevice = routeDevice;
+    request.isPayHere = true;
+    const TerminalEvent event = TerminalScreenController::eventOf(request, {routeDevice});
+    EXPECT_EQ(event.index(), c.event) << c.name;
+    if (const auto* tips = std::get_if<TerminalTips>(&event)) {
+      // No stored payment yet: the placeholders the state machine expects.
+      EXPECT_EQ(tips->paymentId, "0");
+      EXPECT_EQ(tips->paymentData, "{}");
+    }
+    if (const auto* card = std::get_if<TerminalPaymentCard>(&event)) {
+      EXPECT_TRUE(card->isPayHere) << c.name;
+      ASSERT_TRUE(card->paymentDevice) << c.name;
+      EXPECT_EQ(card->paymentDevice->id, "5");
+    }
+    if (const auto* shift = std::get_if<TerminalCloseShift>(&event)) {
+      EXPECT_FALSE(shift->skipFiscal);
+      ASSERT_EQ(shift->skip.size(), 1u);
+    }
+    if (const auto* batch = std::get_if<TerminalCloseBatch>(&event)) {
+      ASSERT_TRUE(batch->paymentDevice);
+    }
+  }
+}
+
+// Where a completed operation goes.
+TEST(TerminalScreenExits, ACompletedPaymentGoesWhereItsRequestAndStateSay) {
+  struct Case {
+    const char* name;
+    bool cash;
+    bool fullyPaid;
+    bool tipsAsked;
+    bool fromRefund;
+    NavigateTo to;
+    bool yorv;
+    Exit expected;
+  };
+  const std::vector<Case> cases = {
+      {"card settling the check, tips asked", false, true, true, false, NavigateTo::tables, false, Exit::tips},
+      {"cash settling the check, tips asked", true, true, true, false, NavigateTo::tables, false,
+       Exit::receiptOptions},
+      {"card settling the check", false, true, false, false, NavigateTo::orderList, false, Exit::receiptOptions},
+      {"settling, going to the reports", false, true, false, false, NavigateTo::reports, false, Exit::noReceipt},
+      {"part payment to the order list", false, false, false, false, NavigateTo::orderList, false, Exit::orderList},
+      {"part payment from transactions", false, false, false, false, NavigateTo::transactions, false,
+       Exit::tablesWithTransactions},
+      {"part payment of a closed order", false, false, false, false, NavigateTo::closedOrder, false,
+       Exit::closedOrder},
+      {"void going to the tables", false, false, false, true, NavigateTo::tables, false,
+       Exit::tablesWithTransactions},
+      {"void going to the transactions", false, false, false, true, NavigateTo::transactions, false,
+       Exit::backToTransactions},
+      {"void going to the end of day", false, false, false, true, NavigateTo::endOfDay, false, Exit::backToEndOfDay},
+      {"Yorv card payment", false, true, false, false, NavigateTo::orderList, true, Exit::yorvReceipt},
+      {"Yorv card payment with tips asked", false, true, true, false, NavigateTo::orderList, true, Exit::tips},
+  };
+  for (const Case& c : cases) {
+    TerminalPaymentInfo request;
+    request.isCash = c.cash;
+    request.isFullyPaid = c.fullyPaid;
+    request.navigateTo = c.to;
+    request.aOrderReference.dOrder.id = QStringLiteral("40");
+    TerminalState state;
+    state.status = S::completed;
+    state.withRouteToTips = c.tipsAsked;
+    state.fromRefund = c.fromRefund;
+    state.paymendId = QStringLiteral("409");
+    TerminalScreenSettings settings;
+    settings.yorvEdition = c.yorv;
+    const TerminalScreenExit exit = TerminalScreenController::exitOf(request, state, settings);
+    EXPECT_EQ(static_cast<int>(exit.kind), static_cast<int>(c.expected)) << c.name;
+    EXPECT_EQ(exit.reloadFirst, c.yorv && c.expected != Exit::tips) << c.name;
+  }
+}
+
+TEST(TerminalScreenPrintCopy, TheDialogOffersOnlyTheCopiesLeftToAsk) {
+  using O = ReceiptPrintOption;
+  EXPECT_EQ(printCopyChoices(O::alwaysPrint, O::alwaysAsk), QStringList({"customer"}));
+  EXPECT_EQ(printCopyChoices(O::alwaysAsk, O::doNotPrint), QStringList({"merchant"}));
+  EXPECT_EQ(printCopyChoices(O::alwaysAsk, O::alwaysAsk), QStringList({"both", "merchant", "customer"}));
+  EXPECT_TRUE(printCopyChoices(O::alwaysPrint, O::alwaysPrint).isEmpty());
+  EXPECT_EQ(receiptPrintOptionByName(QStringLiteral("alwaysAsk")), O::alwaysAsk);
+  EXPECT_EQ(receiptPrintOptionByName(QStringLiteral("bogus")), O::doNotPrint);
+}
+
+TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheCustomerCopyLater) {
+  settings.merchantCopy = ReceiptPrintOption::alwaysPrint;
+  settings.customerCopy = ReceiptPrintOption::alwaysAsk;
+  session->ask = true;
+  demo.virtualCardKind = QStringLiteral("Visa");
+  demo.virtualCardNumber = QStringLiteral("1234");
+  const AOrder order = storeOrder(QStringLiteral("501"), 20);
+  TerminalPaymentInfo info = cardPayment(order, 20);
+  info.isFullyPaid = true;
+  auto controller = screen(paying(info, demo));
+  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+  ASSERT_TRUE(window.loaded());
+  spinUntil([&] { return !shell->exits.empty(); });
+  ASSERT_EQ(shell->exits.size(), 1u);
+  EXPECT_EQ(static_cast<int>(shell->exits.front().kind), static_cast<int>(Exit::tips));
+  EXPECT_EQ(shell->calls, QStringList({"merchantCopy:501"}));
+  clock->advance(9999);
+  EXPECT_EQ(shell->calls, QStringList({"merchantCopy:501"}));
+  clock->advance(1);
+  spinUntil([&] { return shell->calls.size() == 2; });
+  EXPECT_EQ(shell->calls, QStringList({"merchantCopy:501", "ask:customer"}));
+  // The virtual device's card type and digits went onto the payment row.
+  const std::vector<Json> rows = storedPayments();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(json::text(rows.back(), "payment_data").indexOf(QStringLiteral("1234")), -1);
+}
+
+TEST_F(TerminalScreenTest, ACashPaymentThatSettlesTheCheckGoesToTheReceiptOptionsAndPrintsNoCopy) {
+  settings.merchantCopy = ReceiptPrintOption::alwaysPrint;
+  session->ask = true;
+  const AOrder order = storeOrder(QStringLiteral("502"), 12.35);
+  TerminalPaymentInfo info = cardPayment(order, 12.35);
+  info.pricetypeid = session->cash;
+  info.isCash = true;
+  info.isFullyPaid = true;
+  info.changeAmount = 7.65;
+  auto controller = screen(paying(info));
+  controller->start();
+  spinUntil([&] { return !shell->exits.empty(); });
+  ASSERT_EQ(shell->exits.size(), 1u);
+  EXPECT_EQ(static_cast<int>(shell->exits.front().kind), static_cast<int>(Exit::receiptOptions));
+  clock->advance(10000);
+  QTest::qWait(10);
+  EXPECT_TRUE(shell->calls.isEmpty()) << shell->calls.join(u' ').toStdString();
+}
+
+TEST_F(TerminalScreenTest, AFailurePageClosesTheScreenAfterFiveSecondsAndCancelsTheFlow) {
+  const AOrder order = storeOrder(QStringLiteral("503"), 20);
+  auto controller = screen(paying(cardPayment(order, 20), gateway));
+  script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
+  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitFor(S::failed);
+  EXPECT_EQ(window.item("terminalPage")->property("page").toString(), "failed");
+  EXPECT_EQ(window.text("terminalText"), "Declined");
+  EXPECT_TRUE(window.shown("cancelButton"));
+  EXPECT_FALSE(window.shown("skipButton"));
+  clock->advance(4999);
+  QTest::qWait(10);
+  EXPECT_TRUE(shell->calls.isEmpty());
+  clock->advance(1);
+  waitFor(S::cancel);
+  EXPECT_EQ(shell->calls, QStringList({"leave", "reload:503"}));
+}
+
+TEST_F(TerminalScreenTest, AShiftCloseFailureOffersSkipWhichClosesTheShiftWithoutThatDevice) {
+  useDevices({device(QStringLiteral("11"), AppTerminalTypeProvider::netevia, QStringLiteral("One")),
+              device(QStringLiteral("12"), AppTerminalTypeProvider::netevia, QStringLiteral("Two"))});
+  setting("fiscal.settings", QStringLiteral(R"({"default":"webKassa","afterPayment":"0"})"));
+  script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
+  TerminalScreenRequest request;
+  request.reportInfo = TerminalReportInfo{};
+  request.reportInfo->reportType = TerminalReportType::closeShift;
+  auto controller = screen(request);
+  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitFor(S::failed);
+  ASSERT_TRUE(window.tap("skipButton"));
+  ASSERT_EQ(controller->skipList().size(), 1u);
+  EXPECT_EQ(controller->skipList().front().id, "11");
+  waitFor(S::completed);
+  // The close after the frame leaves the screen; the failure's timer does nothing more.
+  spinUntil([&] { return !shell->calls.isEmpty(); });
+  clock->advance(5000);
+  QTest::qWait(10);
+  EXPECT_EQ(shell->calls, QStringList({"leave"}));
+  QStringList closed;
+  for (const auto& sent : script->sent) closed << sent.paymentDevice->id;
+  EXPECT_EQ(closed, (QStringList{"11", "12"}));
+}
+
+// Going past a closed batch needs the operation's right confirmed by PIN.
+TEST_F(TerminalScreenTest, SkippingTheClosedBatchWarningAsksForTheAccessPin) {
+  struct Case {
+    const char* name;
+    bool isVoid;
+    const char* right;
+  };
+  const std::vector<Case> cases = {{"void", true, "pos.order.void_payment"},
+                                   {"tip adjustment", false, "pos.order.adjust_tips"}};
+  useDevices({gateway});
+  closeBatchOf(QStringLiteral("6"));
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString id = QStringLiteral("51") + QString::number(++n);
+    const AOrder order = storeOrder(id, 20, {payment(id + QStringLiteral("9"), 20, session->slip, gatewayData(), "6")},
+                                    QStringLiteral("1"));
+    TerminalPaymentInfo info = cardPayment(order, 20);
+    info.paymentId = id + QStringLiteral("9");
+    info.paymentData = gatewayData();
+    if (c.isVoid) {
+      info.isVoid = true;
+    } else {
+      info.tipAmount = 3;
+      info.tipId = QStringLiteral("tip1");
+    }
+    shell = std::make_shared<RecordingShell>();
+    makeBloc();
+    shared.reset();
+    auto controller = screen(paying(info, gateway));
+    controller->start();
+    if (c.isVoid) {
+      waitFor(S::dialog);
+      controller->confirm();
+    }
+    waitFor(S::warningDialog);
+    const size_t sent = script->sent.size();
+    controller->skipWarning();
+    QTest::qWait(20);
+    EXPECT_EQ(shell->calls, QStringList({QStringLiteral("access:") + QString::fromLatin1(c.right)})) << c.name;
+    EXPECT_EQ(bloc->state().status, S::warningDialog) << c.name;
+    EXPECT_EQ(script->sent.size(), sent) << c.name;
+
+    shell->grant = true;
+    controller->skipWarning();
+    spinUntil([&] { return script->sent.size() > sent; });
+    EXPECT_GT(script->sent.size(), sent) << c.name;
+  }
+}
+
+TEST_F(TerminalScreenTest, TheWaitCustomerPagePaysHereOnThisTerminal) {
+  session->displayOpen = true;
+  const AOrder order = storeOrder(QStringLiteral("504"), 20);
+  auto controller = screen(paying(cardPayment(order, 20), demo));
+  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitFor(S::waitCustomerScreen);
+  EXPECT_EQ(window.text("terminalText"), "Wait for customer to pay");
+  ASSERT_TRUE(window.tap("payHereButton"));
+  spinUntil([&] { return !shell->exits.empty(); });
+  EXPECT_TRUE(bloc->isPayHere());
+  EXPECT_FALSE(storedPayments().empty());
+}
+
+}  // namespace
