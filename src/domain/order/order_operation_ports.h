@@ -30,7 +30,7 @@ class OrderKitchenTicket {
 };
 
 // One request to the terminal payment flow.
-struct TerminalPaymentInfo {
+struct OrderTerminalPayment {
   QString paymentTypeId;
   double amount = 0;
   AOrder aOrderReference;
@@ -50,10 +50,10 @@ struct TerminalPaymentInfo {
 // Opens the terminal payment screen, which voids or pays on the device,
 // stores the order and chooses the next screen. The requests of one call
 // run one after the other. Not waited for.
-class TerminalScreenRoute {
+class OrderTerminalRoute {
  public:
-  virtual ~TerminalScreenRoute() = default;
-  virtual void handle(std::vector<TerminalPaymentInfo> requests, bool isPayHere) = 0;
+  virtual ~OrderTerminalRoute() = default;
+  virtual void handle(std::vector<OrderTerminalPayment> requests, bool isPayHere) = 0;
 };
 
 // What the delivery board holds for a delivery or pick-up order (texts,

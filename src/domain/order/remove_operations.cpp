@@ -198,11 +198,11 @@ void RemoveOperations::voidTransaction(const QString& reason, const CalculateOrd
   handed.tOrderTaxes = std::move(taxes);
 
   const QString cashId = s_.session->preference(QStringLiteral("cashid")).value_or(QString());
-  std::vector<TerminalPaymentInfo> requests;
+  std::vector<OrderTerminalPayment> requests;
   for (const TOrderPriceType& payment : aOrder.tOrderPriceTypes) {
     // Refunds and voids already cancel money; only sales are voided.
     if (payment.operation_type && *payment.operation_type != PriceTypeOperation::sale) continue;
-    TerminalPaymentInfo info;
+    OrderTerminalPayment info;
     info.paymentTypeId = payment.pricetypeid.value_or(QString());
     info.amount = payment.sum.value_or(0);
     info.aOrderReference = handed;
@@ -221,8 +221,8 @@ void RemoveOperations::voidTransaction(const QString& reason, const CalculateOrd
     throw RuntimeException(QStringLiteral("The order has no payment to void"), kClass,
                            QStringLiteral("voidTransaction"));
   }
-  if (!s_.terminalScreenRoute) {
+  if (!s_.terminalRoute) {
     throw RuntimeException(QStringLiteral("No payment terminal flow"), kClass, QStringLiteral("voidTransaction"));
   }
-  s_.terminalScreenRoute->handle(std::move(requests), false);
+  s_.terminalRoute->handle(std::move(requests), false);
 }

@@ -18,7 +18,7 @@ class OrderReasonsWriter;
 class OrderScreenDialogs;
 class OrderSession;
 class OrderKitchenTicket;
-class TerminalScreenRoute;
+class OrderTerminalRoute;
 class UpdateRemoteOrder;
 
 // How a whole order is voided.
@@ -42,7 +42,7 @@ class RemoveOperations {
     std::shared_ptr<OrderSession> session;
     std::shared_ptr<OrderReasonsWriter> reasons;
     std::shared_ptr<OrderKitchenTicket> receiptKitchen;
-    std::shared_ptr<TerminalScreenRoute> terminalScreenRoute;
+    std::shared_ptr<OrderTerminalRoute> terminalRoute;
     std::shared_ptr<OrderScreenDialogs> dialogs;
   };
 

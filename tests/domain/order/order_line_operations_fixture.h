@@ -69,10 +69,10 @@ class RecordingStopList : public OrderStopList {
   std::vector<Change> set;
 };
 
-class RecordingTerminalRoute : public TerminalScreenRoute {
+class RecordingTerminalRoute : public OrderTerminalRoute {
  public:
-  void handle(std::vector<TerminalPaymentInfo> requests, bool) override { calls.push_back(std::move(requests)); }
-  std::vector<std::vector<TerminalPaymentInfo>> calls;
+  void handle(std::vector<OrderTerminalPayment> requests, bool) override { calls.push_back(std::move(requests)); }
+  std::vector<std::vector<OrderTerminalPayment>> calls;
 };
 
 // The order engine with recorders around it, on a new order at table 101
@@ -110,7 +110,7 @@ class OrderLineOperationsTest : public OrderBlocTest {
   }
 
   // Whole-order and line voids with the recorders, handing paid orders to `route`.
-  std::shared_ptr<RemoveOperations> removeOperationsWith(std::shared_ptr<TerminalScreenRoute> route) {
+  std::shared_ptr<RemoveOperations> removeOperationsWith(std::shared_ptr<OrderTerminalRoute> route) {
     RemoveOperations::Services services;
     services.updateRemoteOrder = sl<UpdateRemoteOrder>();
     services.autoGratuityOperations = sl<AutoGratuityOperations>();
@@ -118,7 +118,7 @@ class OrderLineOperationsTest : public OrderBlocTest {
     services.session = session;
     services.reasons = reasons;
     services.receiptKitchen = kitchen;
-    services.terminalScreenRoute = std::move(route);
+    services.terminalRoute = std::move(route);
     services.dialogs = dialogs;
     return std::make_shared<RemoveOperations>(std::move(services));
   }

@@ -88,7 +88,7 @@ TEST_F(RemoveOperationsTest, APaidOrderIsHandedOverToVoidEachOfItsPaymentsForIts
   run(operations().removeDOrder(order.dOrder, order.tOrders, "Wrong order", options));
   EXPECT_TRUE(updates().isEmpty());  // the terminal flow stores it
   ASSERT_EQ(route->calls.size(), 1u);
-  const std::vector<TerminalPaymentInfo>& requests = route->calls.front();
+  const std::vector<OrderTerminalPayment>& requests = route->calls.front();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].tOrderPriceTypeId, "p1");
   EXPECT_EQ(requests[0].amount, 5);
@@ -96,7 +96,7 @@ TEST_F(RemoveOperationsTest, APaidOrderIsHandedOverToVoidEachOfItsPaymentsForIts
   EXPECT_EQ(requests[1].tOrderPriceTypeId, "p2");
   EXPECT_EQ(requests[1].amount, 7.5);
   EXPECT_FALSE(requests[1].isCash);
-  for (const TerminalPaymentInfo& request : requests) {
+  for (const OrderTerminalPayment& request : requests) {
     EXPECT_TRUE(request.isVoid);
     EXPECT_EQ(request.note, "Wrong order");
     EXPECT_EQ(request.aOrderReference.dOrder.closed, "1");
