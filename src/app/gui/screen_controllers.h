@@ -8,8 +8,11 @@
 #include <map>
 #include <memory>
 
+class AppRouter;
 class LogsBloc;
 class Navigator;
+class PushTerminalRoute;
+class RouterCheckoutNavigator;
 class ServiceRegistry;
 
 // Makes the controller of each QML screen, with the state machine and the
@@ -17,7 +20,8 @@ class ServiceRegistry;
 // The state machines shown here live as long as the root view.
 class ScreenControllers {
  public:
-  ScreenControllers(ServiceRegistry& registry, Navigator& navigator);
+  // Without a router the checkout and tips screens have no controller.
+  ScreenControllers(ServiceRegistry& registry, Navigator& navigator, AppRouter* router = nullptr);
   ~ScreenControllers();
 
   // The controller of `screen` (a QML URL) for a page opened with
@@ -28,9 +32,12 @@ class ScreenControllers {
   using Factory = std::function<std::unique_ptr<QObject>(const QVariantMap&)>;
 
   std::shared_ptr<LogsBloc> logsBloc();
+  void addCheckoutScreens(AppRouter& router);
 
   ServiceRegistry& registry_;
   Navigator& navigator_;
   std::map<QString, Factory> factories_;
   std::shared_ptr<LogsBloc> logsBloc_;
+  std::unique_ptr<RouterCheckoutNavigator> checkoutNavigator_;
+  std::unique_ptr<PushTerminalRoute> terminal_;
 };

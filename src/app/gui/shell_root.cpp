@@ -19,7 +19,7 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
       layout_(std::make_unique<VelmarLayoutNotifier>()),
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
-      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator())),
+      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator(), router_.get())),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());

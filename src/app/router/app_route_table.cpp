@@ -124,8 +124,10 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
       page<CustomStatusRoute>("/status", RecordRule::required),
-      page<OrderCheckoutRoute>("/order-checkout", RecordRule::required),
-      page<OrderTipsRoute>("/order-tips", RecordRule::required),
+      page<OrderCheckoutRoute>("/order-checkout", RecordRule::required)
+          .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml"),
+      page<OrderTipsRoute>("/order-tips", RecordRule::required)
+          .showing("qrc:/qt/qml/Velmar/Display/Tips/OrderTipsScreen.qml"),
       page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
       page<SelectWorkplaceRoute>("/select-workplace"),
@@ -153,7 +155,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<IAreaConstructorRoute>("/kAreaConstructor")
           .guardedBy({rights(ApplicationRights::posInterfaceAreaConstruction)}),
       page<OrderRefundRoute>("/order-checkout-calculator", RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
+          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
+          .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml"),
       page<OrderParticuallyRefundRoute>("/order-part-refund", RecordRule::required)
           .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
