@@ -8,13 +8,21 @@
 #include "display/checkout/checkout_order_json.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
+#include "display/checkout/part_refund_controller.h"
 #include "display/checkout/push_terminal_route.h"
 #include "display/tips/order_tips_controller.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "data/repositories/db_repository.h"
 #include "display/terminal/terminal_ports.h"
 #include "display/tips/order_tips_repository.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "domain/order/order_math.h"
+#include "domain/order/order_rights_gate.h"
 #include "domain/settings/order_info.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -71,7 +79,8 @@ NavigateTo navigateToArgument(const QVariantMap& arguments) {
 
 void ScreenControllers::addCheckoutScreens(AppRouter& router) {
   checkoutNavigator_ = std::make_unique<RouterCheckoutNavigator>(router);
-  terminal_ = std::make_unique<PushTerminalRoute>(*checkoutNavigator_);
+  terminal_ = std::make_shared<PushTerminalRoute>(*checkoutNavigator_);
+  terminalHandle_ = terminal_;
   const char* tips = "Velmar/Display/Tips";
   factories_[screenOf(tips, "OrderTipsScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderTipsController::Screen screen;
@@ -113,12 +122,33 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     args.navigateTo = navigateToArgument(arguments);
     return std::make_unique<OrderRefundController>(args, *terminal_);
   };
+  factories_[screenOf(checkout, "PartRefundScreen.qml")] = [this](const QVariantMap& arguments) {
+    return std::make_unique<PartRefundController>(partRefundBloc(), orderArgument(arguments, "order"));
+  };
 }
 
 std::unique_ptr<QObject> ScreenControllers::create(const QString& screen, const QVariantMap& arguments) {
   const auto factory = factories_.find(screen);
   if (factory == factories_.end()) return nullptr;
   return factory->second(arguments);
+}
+
+std::shared_ptr<PartRefundBloc> ScreenControllers::partRefundBloc() {
+  if (partRefundBloc_) return partRefundBloc_;
+  PartRefundBloc::Services s;
+  s.getOrders = registry_.get<GetRemoteOrders>();
+  s.getOrder = registry_.get<GetRemoteOrder>();
+  s.createOrder = registry_.get<CreateRemoteOrder>();
+  s.updateOrder = registry_.get<UpdateRemoteOrder>();
+  s.taxes = registry_.get<TaxesAndFeesOperations>();
+  s.paymentTypes = registry_.get<TypesOfPaymentsOperations>();
+  s.orderMath = registry_.get<OrderMath>();
+  s.rights = registry_.get<OrderRightsGate>();
+  s.terminal = terminalHandle_;
+  s.cashId = [] { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); };
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  partRefundBloc_ = std::make_shared<PartRefundBloc>(s);
+  return partRefundBloc_;
 }
 
 std::shared_ptr<LogsBloc> ScreenControllers::logsBloc() {

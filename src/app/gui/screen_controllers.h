@@ -9,7 +9,9 @@
 #include <memory>
 
 class AppRouter;
+class CheckoutTerminal;
 class LogsBloc;
+class PartRefundBloc;
 class Navigator;
 class PushTerminalRoute;
 class RouterCheckoutNavigator;
@@ -33,11 +35,14 @@ class ScreenControllers {
 
   std::shared_ptr<LogsBloc> logsBloc();
   void addCheckoutScreens(AppRouter& router);
+  std::shared_ptr<PartRefundBloc> partRefundBloc();
 
   ServiceRegistry& registry_;
   Navigator& navigator_;
   std::map<QString, Factory> factories_;
   std::shared_ptr<LogsBloc> logsBloc_;
   std::unique_ptr<RouterCheckoutNavigator> checkoutNavigator_;
-  std::unique_ptr<PushTerminalRoute> terminal_;
+  std::shared_ptr<PushTerminalRoute> terminal_;
+  std::shared_ptr<CheckoutTerminal> terminalHandle_;
+  std::shared_ptr<PartRefundBloc> partRefundBloc_;
 };

@@ -158,7 +158,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
           .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml"),
       page<OrderParticuallyRefundRoute>("/order-part-refund", RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
+          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
+          .showing("qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml"),
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),

@@ -10,6 +10,8 @@
 #include "data/db/local_db.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/part_refund_bloc.h"
+#include "display/checkout/part_refund_controller.h"
+#include "display/screen_window.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -71,6 +73,7 @@ class PartRefundBlocTest : public OrdersBackOfficeTest {
   void TearDown() override {
     subscription.cancel();
     bloc.reset();
+    sharedBloc.reset();
     ServiceRegistry::instance().resetForTests();
     CreateRemoteOrder::resetForTests();
     OrdersBackOfficeTest::TearDown();
@@ -153,6 +156,16 @@ class PartRefundBlocTest : public OrdersBackOfficeTest {
     return PartRefundInitRefund{std::move(selection), order, [this] { return shown; }, type};
   }
 
+  std::shared_ptr<PartRefundBloc> shared() {
+    if (!sharedBloc) {
+      subscription.cancel();
+      sharedBloc = std::shared_ptr<PartRefundBloc>(bloc.release());
+      subscription = sharedBloc->onState([this](const PartRefundState& state) { states.push_back(state); });
+    }
+    return sharedBloc;
+  }
+
+  std::shared_ptr<PartRefundBloc> sharedBloc;
   std::shared_ptr<FixedRights> rights = std::make_shared<FixedRights>();
   std::shared_ptr<RecordingCheckoutTerminal> terminal = std::make_shared<RecordingCheckoutTerminal>();
   std::unique_ptr<PartRefundBloc> bloc;
@@ -303,6 +316,39 @@ TEST_F(PartRefundBlocTest, AFinishedRefundIsKept) {
   QTest::qWait(200);
   EXPECT_EQ(account->rows("d_order", "id = '" + refundId + "'")[0]["mark_deleted"], "0");
   EXPECT_FALSE(states.back().pendingRefundId);
+}
+
+TEST_F(PartRefundBlocTest, TheRefundPageCountsWithinWhatIsLeftAndConfirmsOnTheCheckedType) {
+  const AOrder sold = storeOrder("7601", {soldLine("76011", "7601", 4.50, 3)}, {payment("76012", "7601", 13.50, "2")});
+  TOrder back = soldLine("76021", "7602", -4.50, 1);
+  back.refuse_id = "76011";
+  storeOrder("7602", {back}, {}, "1", "7601");
+  auto controller = std::make_unique<PartRefundController>(shared(), sold);
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", controller.get());
+    ASSERT_TRUE(window.loaded());
+    spinUntil([&] { return controller->status() == "completed"; });
+    QTest::qWait(20);
+    ASSERT_NE(window.item("partRefundRow76011"), nullptr);
+    EXPECT_TRUE(window.item("partRefundRow76011")->findChildren<QQuickItem*>().size() > 0);
+    // The refund button with nothing chosen does nothing.
+    ASSERT_TRUE(window.tap("partRefundAction"));
+    EXPECT_FALSE(window.shows("partRefundDialog"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(window.tap("partRefundPlus76011"));
+    EXPECT_EQ(window.text("partRefundCount76011"), "2");  // 3 sold, 1 refunded before
+    ASSERT_TRUE(window.tap("partRefundAction"));
+    ASSERT_TRUE(window.shows("partRefundDialog"));
+    EXPECT_EQ(controller->chosenType(), "Card");
+    EXPECT_TRUE(window.text("partRefundDialogTitle").contains("Card: 13.5, "));
+    ASSERT_TRUE(window.tap("partRefundConfirm"));
+    spinUntil([&] { return !terminal->requests.empty(); });
+    EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 9.00);
+  }
+  controller.reset();
+  QTest::qWait(20);
+  // Leaving the page starts the next one afresh.
+  spinUntil([&] { return sharedBloc->state().status == PartRefundBlocStatus::initial; });
+  EXPECT_FALSE(sharedBloc->state().updatedOrder);
 }
 
 }  // namespace
