@@ -9,6 +9,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
+#include "display/checkout/other_payment_controller.h"
 #include "display/screen_window.h"
 
 namespace {
@@ -135,6 +136,41 @@ TEST_F(CheckoutScreensTest, TheRefundKeypadTypesTheAmountAndShowsTheTooLargeMess
   EXPECT_EQ(window.text("refundError"), "Refund amount is more than the order sum");
   EXPECT_TRUE(terminal.requests.empty());
   EXPECT_FALSE(window.shows("refundKey7"));  // an empty cell
+}
+
+TEST_F(CheckoutScreensTest, OtherPaymentTypesPayTheRoundedAmountAndStayOpen) {
+  struct Case {
+    double amount, due;
+    bool fullyPaid;
+  };
+  for (const Case c : {Case{12.3456, 12.35, true}, Case{5, 12.35, false}}) {
+    SCOPED_TRACE(c.amount);
+    RecordingCheckoutTerminal terminal;
+    OtherPaymentController::Payment payment;
+    payment.order.dOrder.id = QStringLiteral("900");
+    payment.types = {STypesPayment{"7", "Voucher", "", "0"}, STypesPayment{"8", "Bank transfer", "", "0"}};
+    payment.amount = c.amount;
+    payment.dueAmount = c.due;
+    OtherPaymentController controller(payment, terminal);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OtherPaymentDialog.qml", &controller, QSize(400, 480));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.tap("otherPayment1"));
+    ASSERT_EQ(terminal.requests.size(), 1u);
+    EXPECT_EQ(terminal.requests[0].pricetypeid, "8");
+    EXPECT_DOUBLE_EQ(terminal.requests[0].amount, c.fullyPaid ? 12.35 : 5);
+    EXPECT_EQ(terminal.requests[0].isFullyPaid, c.fullyPaid);
+    EXPECT_FALSE(terminal.payHere[0]);
+    EXPECT_TRUE(window.shows("otherPayment0"));
+  }
+}
+
+TEST_F(CheckoutScreensTest, WithoutOtherPaymentTypesTheDialogListsNothing) {
+  RecordingCheckoutTerminal terminal;
+  OtherPaymentController controller(OtherPaymentController::Payment{}, terminal);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OtherPaymentDialog.qml", &controller, QSize(400, 480));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(window.item("otherPaymentsList")->property("count").toInt(), 0);
+  EXPECT_EQ(window.item("otherPayment0"), nullptr);
 }
 
 }  // namespace
