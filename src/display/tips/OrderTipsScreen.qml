@@ -74,7 +74,8 @@ Rectangle {
                         width: (presetRow.width - presetRow.spacing * (screen.controller.presets.length - 1))
                                / Math.max(1, screen.controller.presets.length)
                         buttonHeight: 124
-                        text: modelData.name + "\n" + modelData.amountText
+                        title: modelData.name
+                        subtitle: modelData.amountText
                         selected: modelData.selected
                         tapAction: function() { screen.controller.selectPreset(modelData.id) }
                     }

@@ -83,6 +83,8 @@ TEST_F(OrderTipsScreenTest, AStoredPresetTipOpensHighlightedAndAPresetTapSetsIts
   ASSERT_EQ(controller->status(), "loaded") << controller->message().toStdString();
   ASSERT_NE(window.item("tipsPreset3"), nullptr);
   EXPECT_TRUE(window.item("tipsPreset3")->property("selected").toBool());
+  EXPECT_EQ(window.item("tipsPreset3")->property("title").toString(), "10 %");
+  EXPECT_EQ(window.item("tipsPreset3")->property("subtitle").toString(), DecimalExtension::correctWithMark(5));
   EXPECT_EQ(window.text("tipsTotal"), DecimalExtension::correctWithMark(55));
   ASSERT_TRUE(window.tap("tipsNoTips"));
   EXPECT_DOUBLE_EQ(controller->tipAmount(), 0);
