@@ -13,7 +13,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.m.checkoutScreensOrderRefund
+        title: L10n.format("checkoutScreensOrderRefund", {}, L10n.revision)
     }
 
     Column {
@@ -26,17 +26,17 @@ Rectangle {
             objectName: "refundSumLine"
             visible: screen.controller.hasTip
             textFormat: Text.PlainText
-            text: L10n.m.checkoutScreensSumAmount + " " + screen.controller.sumText
+            text: L10n.format("checkoutScreensSumAmount", {}, L10n.revision) + " " + screen.controller.sumText
         }
         Text {
             objectName: "refundTipLine"
             visible: screen.controller.hasTip
             textFormat: Text.PlainText
-            text: L10n.m.checkoutScreensTipsAmount + " " + screen.controller.tipText
+            text: L10n.format("checkoutScreensTipsAmount", {}, L10n.revision) + " " + screen.controller.tipText
         }
         Text {
             textFormat: Text.PlainText
-            text: L10n.m.checkoutScreensRefundAmount
+            text: L10n.format("checkoutScreensRefundAmount", {}, L10n.revision)
             font.pixelSize: 13
             color: "#5f6b7a"
         }
@@ -53,17 +53,19 @@ Rectangle {
             text: screen.controller.error
             color: "#d32f2f"
         }
-        Grid {
+        GridView {
             id: keypad
-            columns: 4
-            spacing: 8
-            Repeater {
-                model: screen.controller.keys
-                delegate: Item {
+            width: column.width
+            cellWidth: width / 4
+            cellHeight: Math.min(cellWidth, 96)
+            height: cellHeight * 4
+            interactive: false
+            model: screen.controller.keys
+            delegate: Item {
                     required property string modelData
                     required property int index
-                    width: (column.width - 24) / 4
-                    height: Math.min(width, 88)
+                    width: GridView.view.width / 4 - 8
+                    height: Math.min(GridView.view.width / 4, 96) - 8
                     VelmarFilledButton {
                         objectName: "refundKey" + parent.index
                         anchors.fill: parent
@@ -74,7 +76,6 @@ Rectangle {
                         iconCodePoint: parent.modelData === "X" ? 0xE90F : (parent.modelData === "E" ? 0xE911 : 0)
                         tapAction: function() { screen.controller.press(parent.modelData) }
                     }
-                }
             }
         }
     }

@@ -14,7 +14,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.m.orderListButtonsPartRefund
+        title: L10n.format("orderListButtonsPartRefund", {}, L10n.revision)
         VelmarIconButton {
             objectName: "partRefundAction"
             iconCodePoint: 0xE911
@@ -39,25 +39,29 @@ Rectangle {
         anchors.centerIn: parent
         visible: screen.controller.nothingToRefund
         textFormat: Text.PlainText
-        text: L10n.m.checkoutScreensNothingToRefund
+        text: L10n.format("checkoutScreensNothingToRefund", {}, L10n.revision)
+    }
+
+    VelmarListTile {
+        id: selectAllTile
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16 }
+        visible: rowsList.visible
+        title: L10n.format("checkoutScreensSelectAll", {}, L10n.revision)
+        trailing: VelmarSwitch {
+            objectName: "partRefundSelectAll"
+            value: screen.controller.selectAll
+            changeAction: function(on) { screen.controller.setSelectAll(on) }
+        }
     }
 
     ListView {
+        id: rowsList
         objectName: "partRefundRows"
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: 16 }
+        anchors { left: parent.left; right: parent.right; top: selectAllTile.bottom; bottom: parent.bottom; margins: 16 }
         visible: screen.controller.status === "completed" && !screen.controller.nothingToRefund
         clip: true
         spacing: 8
         model: screen.controller.rows
-        header: VelmarListTile {
-            width: ListView.view.width
-            title: L10n.m.checkoutScreensSelectAll
-            trailing: VelmarSwitch {
-                objectName: "partRefundSelectAll"
-                value: screen.controller.selectAll
-                changeAction: function(on) { screen.controller.setSelectAll(on) }
-            }
-        }
         delegate: Item {
             id: row
             required property var modelData
@@ -137,13 +141,13 @@ Rectangle {
                 Repeater {
                     model: screen.controller.paymentTypes
                     delegate: VelmarOutlinedButton {
-                        required property string modelData
+                        required property var modelData
                         required property int index
                         objectName: "partRefundType" + index
-                        width: dialogColumn.width
+                        width: 388
                         buttonHeight: 48
-                        text: modelData
-                        selected: modelData === screen.controller.chosenType
+                        text: modelData.name
+                        selected: modelData.chosen
                         tapAction: function() { screen.controller.choosePaymentType(index) }
                     }
                 }
@@ -153,14 +157,14 @@ Rectangle {
                         objectName: "partRefundDismiss"
                         width: (dialogColumn.width - 12) / 2
                         buttonHeight: 48
-                        text: L10n.m.checkoutScreensCancel
+                        text: L10n.format("checkoutScreensCancel", {}, L10n.revision)
                         tapAction: function() { screen.controller.dismiss() }
                     }
                     VelmarFilledButton {
                         objectName: "partRefundConfirm"
                         width: (dialogColumn.width - 12) / 2
                         buttonHeight: 48
-                        text: L10n.m.checkoutScreensRefund
+                        text: L10n.format("checkoutScreensRefund", {}, L10n.revision)
                         tapAction: function() { screen.controller.confirm() }
                     }
                 }

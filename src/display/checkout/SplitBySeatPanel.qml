@@ -39,8 +39,8 @@ Rectangle {
                 opacity: card.done ? 0.4 : 1
                 Repeater {
                     model: [[card.modelData.label, card.modelData.total],
-                            [L10n.m.checkoutScreensPaid, card.modelData.paid],
-                            [L10n.m.checkoutScreensAmountDue, card.modelData.due]]
+                            [L10n.format("checkoutScreensPaid", {}, L10n.revision), card.modelData.paid],
+                            [L10n.format("checkoutScreensAmountDue", {}, L10n.revision), card.modelData.due]]
                     delegate: Item {
                         required property var modelData
                         width: parent.width
@@ -68,7 +68,8 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: panel.controller.selectCheck(card.index)
+                property var pick: function() { panel.controller.selectCheck(card.index) }
+                onClicked: pick.call()
             }
         }
     }

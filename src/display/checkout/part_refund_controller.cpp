@@ -132,10 +132,13 @@ QString PartRefundController::dialogTitle() const {
   return title;
 }
 
-QStringList PartRefundController::paymentTypes() const {
-  QStringList names;
-  for (const STypesPayment& type : bloc_->state().payments) names << type.name;
-  return names;
+QVariantList PartRefundController::paymentTypes() const {
+  QVariantList types;
+  for (const STypesPayment& type : bloc_->state().payments) {
+    types.append(QVariantMap{{QStringLiteral("name"), type.name},
+                             {QStringLiteral("chosen"), chosen_ && chosen_->id == type.id}});
+  }
+  return types;
 }
 
 void PartRefundController::choosePaymentType(int index) {

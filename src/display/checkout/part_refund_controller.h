@@ -26,7 +26,8 @@ class PartRefundController : public BlocController {
   Q_PROPERTY(bool selectAll READ selectAll NOTIFY stateChanged)
   Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY stateChanged)
   Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY stateChanged)
-  Q_PROPERTY(QStringList paymentTypes READ paymentTypes NOTIFY stateChanged)
+  // Per payment type: {"name", "chosen"}.
+  Q_PROPERTY(QVariantList paymentTypes READ paymentTypes NOTIFY stateChanged)
   Q_PROPERTY(QString chosenType READ chosenType NOTIFY stateChanged)
 
  public:
@@ -43,7 +44,7 @@ class PartRefundController : public BlocController {
   bool selectAll() const { return selectAll_; }
   bool dialogOpen() const { return dialogOpen_; }
   QString dialogTitle() const;
-  QStringList paymentTypes() const;
+  QVariantList paymentTypes() const;
   QString chosenType() const { return chosen_ ? chosen_->name : QString(); }
   int countOf(const QString& lineId) const;
 

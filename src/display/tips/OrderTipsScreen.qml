@@ -15,7 +15,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.m.kioskAddTips
+        title: L10n.format("kioskAddTips", {}, L10n.revision)
         automaticLeading: false
         VelmarIconButton {
             objectName: "tipsClose"
@@ -62,23 +62,22 @@ Rectangle {
                 text: screen.controller.breakdownText
                 font.pixelSize: 16
             }
-            Row {
-                id: presetRow
+            ListView {
                 width: parent.width
+                height: 124
+                orientation: ListView.Horizontal
+                interactive: false
                 spacing: 16
-                Repeater {
-                    model: screen.controller.presets
-                    delegate: VelmarTipsButton {
+                model: screen.controller.presets
+                delegate: VelmarTipsButton {
                         required property var modelData
                         objectName: "tipsPreset" + modelData.id
-                        width: (presetRow.width - presetRow.spacing * (screen.controller.presets.length - 1))
-                               / Math.max(1, screen.controller.presets.length)
+                        width: (ListView.view.width - 16 * (ListView.view.count - 1)) / Math.max(1, ListView.view.count)
                         buttonHeight: 124
                         title: modelData.name
                         subtitle: modelData.amountText
                         selected: modelData.selected
                         tapAction: function() { screen.controller.selectPreset(modelData.id) }
-                    }
                 }
             }
             Row {
@@ -89,7 +88,7 @@ Rectangle {
                     visible: screen.controller.hasCustom
                     width: (parent.width - 16) / 2
                     buttonHeight: 64
-                    text: L10n.m.kioskButtonsCustomTips
+                    text: L10n.format("kioskButtonsCustomTips", {}, L10n.revision)
                           + (screen.controller.customText.length > 0 ? "  " + screen.controller.customText : "")
                     selected: screen.controller.customSelected
                     tapAction: function() {
@@ -102,7 +101,7 @@ Rectangle {
                     visible: screen.controller.hasNoTips
                     width: (parent.width - 16) / 2
                     buttonHeight: 64
-                    text: L10n.m.kioskButtonsNoTips
+                    text: L10n.format("kioskButtonsNoTips", {}, L10n.revision)
                     selected: screen.controller.noTipsSelected
                     tapAction: function() { screen.controller.chooseNoTips() }
                 }
@@ -117,7 +116,7 @@ Rectangle {
         visible: screen.controller.status === "loaded"
         width: 240
         buttonHeight: 56
-        text: L10n.m.checkoutScreensContinue
+        text: L10n.format("checkoutScreensContinue", {}, L10n.revision)
         disabled: !screen.controller.continueEnabled
         tapAction: function() { screen.controller.continueTapped() }
     }
@@ -180,7 +179,7 @@ Rectangle {
                         delegate: VelmarOutlinedButton {
                             required property string modelData
                             objectName: "tipsPadKey" + modelData
-                            width: (padColumn.width - 16) / 3
+                            width: 90
                             buttonHeight: 56
                             text: modelData
                             tapAction: function() { screen.controller.pressPadKey(modelData) }
