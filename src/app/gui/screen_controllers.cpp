@@ -1,31 +1,53 @@
 #include "app/gui/screen_controllers.h"
 
 #include "app/gui/interface_state.h"
+#include "app/gui/order_screen_reload.h"
 #include "app/gui/reciept_options_shell.h"
+#include "app/gui/router_checkout_navigator.h"
 #include "app/gui/shell_terminal_flow.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
 #include "app/router/route_types.h"
 #include "app/state/bloc_utils.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/navigation/navigator.h"
+#include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "display/checkout/checkout_order_json.h"
+#include "display/checkout/order_checkout_screen_controller.h"
+#include "display/checkout/order_refund_controller.h"
+#include "display/checkout/part_refund_controller.h"
+#include "display/checkout/push_terminal_route.h"
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
 #include "display/poslink_test/poslink_test_controller.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
+#include "display/terminal/terminal_ports.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "display/tips/order_tips_controller.h"
+#include "display/tips/order_tips_repository.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/order_bloc.h"
+#include "domain/order/order_math.h"
+#include "domain/order/order_rights_gate.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/interface_settings.h"
+#include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "hardware/terminal/poslink_test_operations.h"
 #include "ui_kit/status/custom_status_screen_controller.h"
@@ -62,8 +84,10 @@ static TerminalScreenSettings terminalScreenSettings() {
   return s;
 }
 
-ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow)
+ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow,
+                                     AppRouter* router)
     : registry_(registry), navigator_(navigator), terminalFlow_(terminalFlow) {
+  if (router) addCheckoutScreens(*router);
   const char* logs = "Velmar/Display/Logs";
   factories_[screenOf(logs, "LogsScreen.qml")] = [this](const QVariantMap&) {
     return std::make_unique<LogsController>(logsBloc(), navigator_);
@@ -109,10 +133,100 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
 
 ScreenControllers::~ScreenControllers() = default;
 
+namespace {
+
+AOrder orderArgument(const QVariantMap& arguments, const char* key) {
+  return CheckoutOrderJson::read(CheckoutOrderJson::fromVariant(arguments.value(QLatin1String(key))))
+      .value_or(AOrder{});
+}
+
+// No external order channel is set up on this terminal yet.
+class NoOrderOut : public OrderOutChannel {
+ public:
+  QCoro::Task<> create(AOrder, std::optional<SClient>) override {
+    co_await ExceptionUtils::logRuntime(QStringLiteral("The external order channel is not available"), QString(),
+                                        QStringLiteral("OrderTipsScreen"), QStringLiteral("orderOut"));
+  }
+};
+
+NavigateTo navigateToArgument(const QVariantMap& arguments) {
+  return static_cast<NavigateTo>(arguments.value(QStringLiteral("navigateTo")).toInt());
+}
+
+}  // namespace
+
+void ScreenControllers::addCheckoutScreens(AppRouter& router) {
+  checkoutNavigator_ = std::make_unique<RouterCheckoutNavigator>(router);
+  terminal_ = std::make_shared<PushTerminalRoute>(*checkoutNavigator_);
+  terminalHandle_ = terminal_;
+  const char* tips = "Velmar/Display/Tips";
+  factories_[screenOf(tips, "OrderTipsScreen.qml")] = [this](const QVariantMap& arguments) {
+    OrderTipsController::Screen screen;
+    screen.payment.order = orderArgument(arguments, "order");
+    screen.payment.tOrderPriceTypeId = arguments.value(QStringLiteral("tOrderPriceTypeId")).toString();
+    screen.payment.last = arguments.value(QStringLiteral("last")).toBool();
+    screen.payment.navigateTo = navigateToArgument(arguments);
+    screen.payment.needToShelterPrinting = arguments.value(QStringLiteral("needToShelterPrinting")).toBool();
+    screen.isAdjust = arguments.value(QStringLiteral("isAdjust")).toBool();
+    screen.isFromTransactions = arguments.value(QStringLiteral("isFromTransactions")).toBool();
+    screen.autoPrint = OrderInfo::instance().autoPrintCheck;
+    OrderTipsBloc::Services services;
+    services.repository = std::make_shared<OrderTipsRepositoryImpl>(
+        registry_.get<GetLocalTips>(), registry_.get<UpdateRemoteOrder>(), registry_.get<DBRepository>());
+    services.paymentDevices = registry_.get<GetPaymentDevices>();
+    services.orderOut = std::make_shared<NoOrderOut>();
+    services.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+    auto bloc = std::make_shared<OrderTipsBloc>(services);
+    return std::make_unique<OrderTipsController>(bloc, screen, *terminal_, *checkoutNavigator_);
+  };
+  const char* checkout = "Velmar/Display/Checkout";
+  factories_[screenOf(checkout, "OrderCheckoutScreen.qml")] = [this](const QVariantMap& arguments) {
+    OrderCheckoutScreenController::Page page;
+    page.orderId = arguments.value(QStringLiteral("orderId")).toString();
+    page.tableName = arguments.value(QStringLiteral("tableName")).toString();
+    page.navigateTo = navigateToArgument(arguments);
+    OrderCheckoutScreenController::Hooks hooks;
+    hooks.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };
+    hooks.pop = [this] { navigator_.pop(); };
+    return std::make_unique<OrderCheckoutScreenController>(BlocUtils::field<NewOrderCheckoutBloc>(), page, hooks);
+  };
+  factories_[screenOf(checkout, "OrderRefundScreen.qml")] = [this](const QVariantMap& arguments) {
+    OrderRefundAmount::Args args;
+    args.sum = arguments.value(QStringLiteral("sum")).toDouble();
+    args.payment = TOrderPriceType::fromJson(
+        CheckoutOrderJson::fromVariant(arguments.value(QStringLiteral("tOrderPriceType"))));
+    args.isCard = arguments.value(QStringLiteral("isCard")).toBool();
+    args.order = orderArgument(arguments, "order");
+    args.navigateTo = navigateToArgument(arguments);
+    return std::make_unique<OrderRefundController>(args, *terminal_);
+  };
+  factories_[screenOf(checkout, "PartRefundScreen.qml")] = [this](const QVariantMap& arguments) {
+    return std::make_unique<PartRefundController>(partRefundBloc(), orderArgument(arguments, "order"));
+  };
+}
+
 std::unique_ptr<QObject> ScreenControllers::create(const QString& screen, const QVariantMap& arguments) {
   const auto factory = factories_.find(screen);
   if (factory == factories_.end()) return nullptr;
   return factory->second(arguments);
+}
+
+std::shared_ptr<PartRefundBloc> ScreenControllers::partRefundBloc() {
+  if (partRefundBloc_) return partRefundBloc_;
+  PartRefundBloc::Services s;
+  s.getOrders = registry_.get<GetRemoteOrders>();
+  s.getOrder = registry_.get<GetRemoteOrder>();
+  s.createOrder = registry_.get<CreateRemoteOrder>();
+  s.updateOrder = registry_.get<UpdateRemoteOrder>();
+  s.taxes = registry_.get<TaxesAndFeesOperations>();
+  s.paymentTypes = registry_.get<TypesOfPaymentsOperations>();
+  s.orderMath = registry_.get<OrderMath>();
+  s.rights = registry_.get<OrderRightsGate>();
+  s.terminal = terminalHandle_;
+  s.cashId = [] { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); };
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  partRefundBloc_ = std::make_shared<PartRefundBloc>(s);
+  return partRefundBloc_;
 }
 
 std::shared_ptr<LogsBloc> ScreenControllers::logsBloc() {

@@ -8,9 +8,14 @@
 #include <map>
 #include <memory>
 
+class AppRouter;
+class CheckoutTerminal;
 class LogsBloc;
+class PartRefundBloc;
 class Navigator;
 class PrintoutsBloc;
+class PushTerminalRoute;
+class RouterCheckoutNavigator;
 class ServiceRegistry;
 class ShellTerminalFlow;
 class TerminalBloc;
@@ -20,8 +25,10 @@ class TerminalBloc;
 // The state machines shown here live as long as the root view.
 class ScreenControllers {
  public:
-  // `terminalFlow` hands the terminal screen its request and ways out.
-  ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow = nullptr);
+  // `terminalFlow` hands the terminal screen its request and ways out;
+  // without a router the checkout and tips screens have no controller.
+  ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow = nullptr,
+                    AppRouter* router = nullptr);
   ~ScreenControllers();
 
   // The controller of `screen` (a QML URL) for a page opened with
@@ -35,10 +42,16 @@ class ScreenControllers {
   // The application-wide machines, held by BlocUtils.
   std::shared_ptr<TerminalBloc> terminalBloc();
   std::shared_ptr<PrintoutsBloc> printoutsBloc();
+  void addCheckoutScreens(AppRouter& router);
+  std::shared_ptr<PartRefundBloc> partRefundBloc();
 
   ServiceRegistry& registry_;
   Navigator& navigator_;
   ShellTerminalFlow* terminalFlow_;
   std::map<QString, Factory> factories_;
   std::shared_ptr<LogsBloc> logsBloc_;
+  std::unique_ptr<RouterCheckoutNavigator> checkoutNavigator_;
+  std::shared_ptr<PushTerminalRoute> terminal_;
+  std::shared_ptr<CheckoutTerminal> terminalHandle_;
+  std::shared_ptr<PartRefundBloc> partRefundBloc_;
 };

@@ -125,8 +125,10 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<ServerClientSettingsRoute>("/server-client"),
       page<CustomStatusRoute>("/status", RecordRule::required)
           .showing("qrc:/qt/qml/Velmar/UiKit/CustomStatusScreen.qml"),
-      page<OrderCheckoutRoute>("/order-checkout", RecordRule::required),
-      page<OrderTipsRoute>("/order-tips", RecordRule::required),
+      page<OrderCheckoutRoute>("/order-checkout", RecordRule::required)
+          .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml"),
+      page<OrderTipsRoute>("/order-tips", RecordRule::required)
+          .showing("qrc:/qt/qml/Velmar/Display/Tips/OrderTipsScreen.qml"),
       page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required)
           .showing("qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
@@ -156,9 +158,11 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<IAreaConstructorRoute>("/kAreaConstructor")
           .guardedBy({rights(ApplicationRights::posInterfaceAreaConstruction)}),
       page<OrderRefundRoute>("/order-checkout-calculator", RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
+          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
+          .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml"),
       page<OrderParticuallyRefundRoute>("/order-part-refund", RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)}),
+          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
+          .showing("qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml"),
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),

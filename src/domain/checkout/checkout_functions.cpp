@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -53,8 +54,9 @@ std::vector<double> CheckoutFunctions::quickCashFor(const QString& nominals, dou
   return {amounts.begin(), amounts.end()};
 }
 
-QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSettings& settings,
-                                                                     double amount) {
+namespace {
+
+QCoro::Task<QString> nominalsOf(GetLocalSettings& settings) {
   const std::optional<CBaseConfig> row = co_await settings.getSettingByNameConfig(kSection);
   QString nominals = CheckoutUtils::checkoutDefaultSettings().at(kNominals);
   if (row) {
@@ -67,7 +69,52 @@ QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSet
     }
     nominals = json::qs(entry->get<std::string>());
   }
+  co_return nominals;
+}
+
+// ceil() of a quotient of money amounts, without the binary noise of the
+// subtraction before it (17.4 / 1 must give 18, not 19).
+double ceilOfShare(double amount, double note) {
+  return std::ceil(std::round(amount / note * 1e6) / 1e6);
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashList(GetLocalSettings& settings,
+                                                                     double amount) {
+  const QString nominals = co_await nominalsOf(settings);
   co_return quickCashFor(nominals, amount);
+}
+
+std::vector<double> CheckoutFunctions::quickCashTestFor(const QString& nominals, double amount) {
+  std::vector<double> notes;
+  for (const QString& piece : nominals.split(QLatin1Char(','))) {
+    bool ok = false;
+    const qlonglong value = piece.trimmed().toLongLong(&ok);
+    if (!ok) throw std::invalid_argument("A quick cash nominal is not a whole number");
+    notes.push_back(static_cast<double>(value));
+  }
+  std::sort(notes.begin(), notes.end());
+  std::set<double> amounts{amount, std::ceil(amount)};
+  for (size_t i = notes.size(); i-- > 0;) {
+    const double v = notes[i];
+    if (amount <= v) {
+      amounts.insert(v);
+      continue;
+    }
+    for (size_t j = i + 1; j-- > 0;) {
+      // A note of 0 tops nothing up; it would divide by zero.
+      if (notes[j] <= 0) continue;
+      amounts.insert(v + notes[j] * ceilOfShare(amount - v, notes[j]));
+    }
+  }
+  return {amounts.begin(), amounts.end()};
+}
+
+QCoro::Task<std::vector<double>> CheckoutFunctions::getQuickCashListTest(GetLocalSettings& settings,
+                                                                         double amount) {
+  const QString nominals = co_await nominalsOf(settings);
+  co_return quickCashTestFor(nominals, amount);
 }
 
 CheckoutFunctions::CashShare CheckoutFunctions::cashShare(double total, double feeLeftOut, double fee,

@@ -41,4 +41,13 @@ QCoro::Task<std::vector<double>> getQuickCashList(GetLocalSettings& settings, do
 // The same over a nominal text as written in the setting.
 std::vector<double> quickCashFor(const QString& nominals, double amount);
 
+// The banknote amounts a guest is likely to hand over for `amount`, as the
+// pay-full-amount tab lists them: the amount itself, the next whole amount
+// at or above it, and what each note (alone or topped up with smaller ones)
+// reaches; ascending, without duplicates. Throws std::invalid_argument when
+// the setting is present without a "quick_cash_nominal" text, or a nominal
+// is not a whole number.
+QCoro::Task<std::vector<double>> getQuickCashListTest(GetLocalSettings& settings, double amount);
+std::vector<double> quickCashTestFor(const QString& nominals, double amount);
+
 }  // namespace CheckoutFunctions

@@ -17,7 +17,7 @@
 #include "display/logs/logs_controller.h"
 #include "display/logs/socket_logs_controller.h"
 #include "display/logs/z_logs_fixture.h"
-#include "ui_kit/qml_import_path.h"
+#include "display/screen_window.h"
 
 namespace {
 
@@ -35,39 +35,14 @@ class RecordingNavigator : public Navigator {
   int pops = 0;
 };
 
-// One screen in a window of its own, offscreen.
-class ScreenWindow {
+// The log screens at the size they were laid out for, with their list's rows.
+class LogsWindow : public ScreenWindow {
  public:
-  ScreenWindow(const char* screen, QObject* controller) {
-    addModuleImportPath(*view_.engine());
-    QObject::connect(view_.engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-      for (const QQmlError& warning : warnings) warnings_ << warning.toString();
-    });
-    view_.setResizeMode(QQuickView::SizeRootObjectToView);
-    view_.resize(800, 600);
-    view_.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller)}});
-    view_.setSource(QUrl(QString::fromLatin1(screen)));
-    view_.show();
-    loaded_ = view_.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view_);
-  }
+  LogsWindow(const char* screen, QObject* controller) : ScreenWindow(screen, controller, QSize(800, 600)) {}
 
-  // Loaded, shown and without a QML warning so far.
-  ::testing::AssertionResult loaded() const {
-    if (!loaded_) return ::testing::AssertionFailure() << "not loaded";
-    if (!warnings_.isEmpty()) return ::testing::AssertionFailure() << warnings_.join(u'\n').toStdString();
-    return ::testing::AssertionSuccess();
-  }
-  QQuickItem* item(const char* name) const {
-    return view_.rootObject() ? view_.rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-  }
-  QString text(const char* name) const {
-    QQuickItem* found = item(name);
-    return found ? found->property("text").toString() : QStringLiteral("<missing>");
-  }
-  void tap(QQuickItem* target) {
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-  }
+  using ScreenWindow::tap;
+  QString text(const char* name) const { return ScreenWindow::text(QString::fromLatin1(name)); }
+  QQuickItem* item(const char* name) const { return ScreenWindow::item(QString::fromLatin1(name)); }
 
   // The delegate of row `row` of the list, created on demand.
   QQuickItem* row(int row) const {
@@ -78,11 +53,6 @@ class ScreenWindow {
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, row));
     return delegate;
   }
-
- private:
-  QQuickView view_;
-  bool loaded_ = false;
-  QStringList warnings_;
 };
 
 QString childText(QQuickItem* parent, const char* name) {
@@ -118,7 +88,7 @@ TEST_F(LogScreensTest, ListShowsEveryRowNewestFirstWithItsMarkAndWholeMaskedText
   addLog(QStringLiteral("102"), QStringLiteral("2024-05-02 09:00:00"), QString(), QStringLiteral("{}"));
   addLog(QStringLiteral("103"), QStringLiteral("2024-04-30 08:00:00"), QStringLiteral("55"));
   auto controller = logsController();
-  ScreenWindow screen(kLogsScreen, controller.get());
+  LogsWindow screen(kLogsScreen, controller.get());
   ASSERT_TRUE(screen.loaded());
 
   EXPECT_EQ(screen.text("appBarTitle"), "Logs");
@@ -152,7 +122,7 @@ TEST_F(LogScreensTest, ListShowsEveryRowNewestFirstWithItsMarkAndWholeMaskedText
 TEST_F(LogScreensTest, ListShowsNothingUntilTheRowsAreReadAndAnEmptyListForAnEmptyTable) {
   {
     auto controller = logsController();
-    ScreenWindow screen(kLogsScreen, controller.get());
+    LogsWindow screen(kLogsScreen, controller.get());
     ASSERT_TRUE(screen.loaded());
     EXPECT_FALSE(screen.item("logsNothing")->isVisible());
     EXPECT_TRUE(screen.item("logsList")->isVisible());
@@ -160,7 +130,7 @@ TEST_F(LogScreensTest, ListShowsNothingUntilTheRowsAreReadAndAnEmptyListForAnEmp
   }
   dropTable();
   auto controller = logsController();
-  ScreenWindow screen(kLogsScreen, controller.get());
+  LogsWindow screen(kLogsScreen, controller.get());
   ASSERT_TRUE(screen.loaded());
   EXPECT_TRUE(screen.item("logsNothing")->isVisible());
   EXPECT_EQ(screen.text("logsNothing"), "Nothing...");
@@ -173,7 +143,7 @@ TEST_F(LogScreensTest, DetailsShowThreeMaskedBoxesAndATapCopiesTheStackTraceForF
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   DetailsController controller(QStringLiteral("Payment failed"), QStringLiteral("Authorization: Bearer eyJhbGci.x.y"),
                                QStringLiteral("#0 main"), navigator);
-  ScreenWindow screen(kDetailsScreen, &controller);
+  LogsWindow screen(kDetailsScreen, &controller);
   ASSERT_TRUE(screen.loaded());
 
   EXPECT_EQ(screen.text("appBarTitle"), "Details");
@@ -222,7 +192,7 @@ TEST_F(LogScreensTest, EveryLogScreensBackButtonClosesItThroughTheNavigator) {
   } screens[] = {{kLogsScreen, logs.get()}, {kDetailsScreen, &details}, {kSocketLogsScreen, &socket}};
   int pops = 0;
   for (const auto& s : screens) {
-    ScreenWindow screen(s.screen, s.controller);
+    LogsWindow screen(s.screen, s.controller);
     ASSERT_TRUE(screen.loaded()) << s.screen;
     EXPECT_EQ(childText(screen.item("appBarBack"), "appBarBackLabel"), "Back") << s.screen;
     screen.tap(screen.item("appBarBack"));
@@ -242,7 +212,7 @@ TEST_F(LogScreensTest, SocketLogShowsItsMessagesBetweenBraces) {
   };
   for (const auto& c : cases) {
     SocketLogsController controller(c.messages, navigator);
-    ScreenWindow screen(kSocketLogsScreen, &controller);
+    LogsWindow screen(kSocketLogsScreen, &controller);
     ASSERT_TRUE(screen.loaded());
     EXPECT_EQ(screen.text("appBarTitle"), "Socket Logs");
     EXPECT_EQ(screen.text("socketLogsText"), QString::fromLatin1(c.shown));

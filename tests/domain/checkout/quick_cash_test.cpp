@@ -51,3 +51,34 @@ TEST(CashShareTest, AFeeOrCashDiscountAsLargeAsTheTotalGivesFiguresNotADivisionB
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuickCashTest, ThePayFullAmountListStartsAtTheDueAmountAndSortsItsNotes) {
+  struct Case {
+    const char* nominals;
+    double due;
+    std::vector<double> amounts;
+  };
+  const Case cases[] = {
+      {"1,5,10,20,50,100", 37.40, {37.40, 38, 40, 50, 100}},
+      {"1,5,10,20,50,100", 50, {50, 60, 100}},
+      {"1,5,10,20,50,100", 0, {0, 1, 5, 10, 20, 50, 100}},
+      {"1,5,10,20,50,100", 20, {20, 50, 100}},
+      {"100,50,20", 37.40, {37.40, 38, 40, 50, 100}},
+      {"20,50,100", 37.40, {37.40, 38, 40, 50, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.nominals) + " / " + std::to_string(c.due));
+    EXPECT_EQ(CheckoutFunctions::quickCashTestFor(QString::fromLatin1(c.nominals), c.due), c.amounts);
+  }
+}
+
+TEST(QuickCashTest, ANominalThatIsNotAWholeNumberGivesNoPayFullAmountList) {
+  for (const char* nominals : {"1,5,x", "1,2.5", ""}) {
+    SCOPED_TRACE(nominals);
+    EXPECT_THROW(CheckoutFunctions::quickCashTestFor(QString::fromLatin1(nominals), 10), std::invalid_argument);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Checkout
+
+// The checkout shell: the edition's checkout page beside the split-by-seat
+// panel. The back gesture goes through the controller, which reloads the
+// order below first.
+FocusScope {
+    id: screen
+
+    required property OrderCheckoutScreenController controller
+
+    focus: true
+    Keys.onBackPressed: (event) => { event.accepted = true; screen.controller.back() }
+    Keys.onEscapePressed: (event) => { event.accepted = true; screen.controller.back() }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#ffffff"
+    }
+
+    SplitBySeatPanel {
+        id: panel
+        objectName: "splitBySeat"
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        controller: screen.controller
+        visible: screen.controller.seatChecks.length > 0
+        width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
+    }
+
+    // Until each edition's checkout page is built, a plain page names it.
+    Item {
+        objectName: "checkoutEditionPage"
+        property string edition: screen.controller.edition
+        anchors { left: panel.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+
+        VelmarAppBar {
+            id: bar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            title: screen.controller.tableName
+            automaticLeading: false
+        }
+        Text {
+            objectName: "checkoutEditionText"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: screen.controller.edition + " " + screen.controller.orderId
+            font.pixelSize: 18
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Checkout
+
+// Refund of one payment by amount: the amount on a keypad of its own.
+Rectangle {
+    id: screen
+
+    required property OrderRefundController controller
+
+    color: "#ffffff"
+
+    VelmarAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L10n.format("checkoutScreensOrderRefund", {}, L10n.revision)
+    }
+
+    Column {
+        id: column
+        anchors { top: bar.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter }
+        width: screen.width > 1000 ? screen.width / 3 : (screen.width > 700 ? screen.width / 2 : screen.width)
+        spacing: 8
+
+        Text {
+            objectName: "refundSumLine"
+            visible: screen.controller.hasTip
+            textFormat: Text.PlainText
+            text: L10n.format("checkoutScreensSumAmount", {}, L10n.revision) + " " + screen.controller.sumText
+        }
+        Text {
+            objectName: "refundTipLine"
+            visible: screen.controller.hasTip
+            textFormat: Text.PlainText
+            text: L10n.format("checkoutScreensTipsAmount", {}, L10n.revision) + " " + screen.controller.tipText
+        }
+        Text {
+            textFormat: Text.PlainText
+            text: L10n.format("checkoutScreensRefundAmount", {}, L10n.revision)
+            font.pixelSize: 13
+            color: "#5f6b7a"
+        }
+        Text {
+            objectName: "refundAmount"
+            textFormat: Text.PlainText
+            text: screen.controller.amount
+            font.pixelSize: 28
+        }
+        Text {
+            objectName: "refundError"
+            visible: text.length > 0
+            textFormat: Text.PlainText
+            text: screen.controller.error
+            color: "#d32f2f"
+        }
+        GridView {
+            id: keypad
+            width: column.width
+            cellWidth: width / 4
+            cellHeight: Math.min(cellWidth, 96)
+            height: cellHeight * 4
+            interactive: false
+            model: screen.controller.keys
+            delegate: Item {
+                    required property string modelData
+                    required property int index
+                    width: GridView.view.width / 4 - 8
+                    height: Math.min(GridView.view.width / 4, 96) - 8
+                    VelmarFilledButton {
+                        objectName: "refundKey" + parent.index
+                        anchors.fill: parent
+                        visible: parent.modelData.length > 0
+                        buttonHeight: parent.height
+                        variant: parent.modelData === "X" || parent.modelData === "E" ? 1 : 0
+                        text: parent.modelData === "X" || parent.modelData === "E" ? "" : parent.modelData
+                        iconCodePoint: parent.modelData === "X" ? 0xE90F : (parent.modelData === "E" ? 0xE911 : 0)
+                        tapAction: function() { screen.controller.press(parent.modelData) }
+                    }
+            }
+        }
+    }
+
+    SnackBar {
+        id: snack
+        objectName: "refundSnack"
+    }
+    Timer {
+        id: snackTimer
+        interval: 4000
+        onTriggered: snack.text = ""
+    }
+    Connections {
+        target: screen.controller
+        function onSnackBar(text) {
+            snack.text = text
+            snackTimer.restart()
+        }
+    }
+}

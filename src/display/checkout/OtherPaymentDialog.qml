@@ -1,0 +1,51 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Checkout
+
+// "Other payments": the payment types besides cash and card, one row each.
+Rectangle {
+    id: dialog
+
+    required property OtherPaymentController controller
+    signal closeRequested()
+
+    implicitWidth: 400
+    implicitHeight: 480
+    radius: 12
+    color: "#ffffff"
+
+    VelmarAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L10n.format("checkoutScreensOtherPayments", {}, L10n.revision)
+        automaticLeading: false
+        VelmarIconButton {
+            objectName: "otherPaymentsClose"
+            iconCodePoint: 0xE912
+            tapAction: function() { dialog.closeRequested() }
+        }
+    }
+    ListView {
+        objectName: "otherPaymentsList"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        clip: true
+        model: dialog.controller.names
+        delegate: Column {
+            required property string modelData
+            required property int index
+            width: ListView.view.width
+            VelmarListTile {
+                objectName: "otherPayment" + parent.index
+                width: parent.width
+                title: parent.modelData
+                leading: VelmarIcon { codePoint: 0xE911 }
+                tapAction: function() { dialog.controller.pay(parent.index) }
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#e0e0e0"
+            }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Checkout
+
+// Partial refund: a count per sold line, then the payment type of the refund.
+Rectangle {
+    id: screen
+
+    required property PartRefundController controller
+
+    color: "#ffffff"
+    Component.onCompleted: controller.load()
+
+    VelmarAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L10n.format("orderListButtonsPartRefund", {}, L10n.revision)
+        VelmarIconButton {
+            objectName: "partRefundAction"
+            iconCodePoint: 0xE911
+            tapAction: function() { screen.controller.refundTapped() }
+        }
+    }
+
+    VelmarCircularLoadingIndicator {
+        anchors.centerIn: parent
+        visible: screen.controller.status === "loading"
+        caption: screen.controller.message
+    }
+    Text {
+        objectName: "partRefundError"
+        anchors.centerIn: parent
+        visible: screen.controller.status === "error"
+        textFormat: Text.PlainText
+        text: screen.controller.error
+    }
+    Text {
+        objectName: "partRefundNothing"
+        anchors.centerIn: parent
+        visible: screen.controller.nothingToRefund
+        textFormat: Text.PlainText
+        text: L10n.format("checkoutScreensNothingToRefund", {}, L10n.revision)
+    }
+
+    VelmarListTile {
+        id: selectAllTile
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16 }
+        visible: rowsList.visible
+        title: L10n.format("checkoutScreensSelectAll", {}, L10n.revision)
+        trailing: VelmarSwitch {
+            objectName: "partRefundSelectAll"
+            value: screen.controller.selectAll
+            changeAction: function(on) { screen.controller.setSelectAll(on) }
+        }
+    }
+
+    ListView {
+        id: rowsList
+        objectName: "partRefundRows"
+        anchors { left: parent.left; right: parent.right; top: selectAllTile.bottom; bottom: parent.bottom; margins: 16 }
+        visible: screen.controller.status === "completed" && !screen.controller.nothingToRefund
+        clip: true
+        spacing: 8
+        model: screen.controller.rows
+        delegate: Item {
+            id: row
+            required property var modelData
+            objectName: "partRefundRow" + modelData.id
+            width: ListView.view.width
+            height: 56
+
+            Text {
+                anchors { left: parent.left; right: counter.left; verticalCenter: parent.verticalCenter; rightMargin: 8 }
+                textFormat: Text.PlainText
+                text: row.modelData.title
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+            }
+            Row {
+                id: counter
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                spacing: 12
+                VelmarIconButton {
+                    objectName: "partRefundMinus" + row.modelData.id
+                    iconCodePoint: 0xE90E
+                    tapAction: function() { screen.controller.minus(row.modelData.id) }
+                }
+                Text {
+                    objectName: "partRefundCount" + row.modelData.id
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: row.modelData.count
+                }
+                VelmarIconButton {
+                    objectName: "partRefundPlus" + row.modelData.id
+                    iconCodePoint: 0xE90D
+                    tapAction: function() { screen.controller.plus(row.modelData.id) }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: row.modelData.sum
+                }
+            }
+        }
+    }
+
+    // The confirmation: which payments were made, and the type to refund by.
+    Rectangle {
+        objectName: "partRefundDialog"
+        anchors.fill: parent
+        visible: screen.controller.dialogOpen
+        color: "#80000000"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.controller.dismiss()
+        }
+        Rectangle {
+            width: 420
+            height: dialogColumn.height + 32
+            anchors.centerIn: parent
+            radius: 12
+            color: "#ffffff"
+            MouseArea { anchors.fill: parent }
+
+            Column {
+                id: dialogColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 12
+                Text {
+                    objectName: "partRefundDialogTitle"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: screen.controller.dialogTitle
+                }
+                Repeater {
+                    model: screen.controller.paymentTypes
+                    delegate: VelmarOutlinedButton {
+                        required property var modelData
+                        required property int index
+                        objectName: "partRefundType" + index
+                        width: 388
+                        buttonHeight: 48
+                        text: modelData.name
+                        selected: modelData.chosen
+                        tapAction: function() { screen.controller.choosePaymentType(index) }
+                    }
+                }
+                Row {
+                    spacing: 12
+                    VelmarOutlinedButton {
+                        objectName: "partRefundDismiss"
+                        width: (dialogColumn.width - 12) / 2
+                        buttonHeight: 48
+                        text: L10n.format("checkoutScreensCancel", {}, L10n.revision)
+                        tapAction: function() { screen.controller.dismiss() }
+                    }
+                    VelmarFilledButton {
+                        objectName: "partRefundConfirm"
+                        width: (dialogColumn.width - 12) / 2
+                        buttonHeight: 48
+                        text: L10n.format("checkoutScreensRefund", {}, L10n.revision)
+                        tapAction: function() { screen.controller.confirm() }
+                    }
+                }
+            }
+        }
+    }
+}

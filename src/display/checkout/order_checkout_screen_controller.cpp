@@ -1,0 +1,51 @@
+#include "display/checkout/order_checkout_screen_controller.h"
+
+#include "core/money/decimal_extension.h"
+#include "domain/order/split_check.h"
+
+OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
+                                                             Hooks hooks, QObject* parent)
+    : BlocController(*engine, parent), engine_(std::move(engine)), page_(std::move(page)), hooks_(std::move(hooks)) {}
+
+OrderCheckoutScreenController::~OrderCheckoutScreenController() { engine_->add(DisposeEvent{}); }
+
+QString OrderCheckoutScreenController::edition() const {
+  switch (hooks_.edition ? hooks_.edition() : AppInterface::velmarpos) {
+    case AppInterface::quenda:
+      return QStringLiteral("quenda");
+    case AppInterface::tovel:
+      return QStringLiteral("tovel");
+    case AppInterface::yorv:
+      return QStringLiteral("yorv");
+    case AppInterface::velmarpos:
+      break;
+  }
+  return QStringLiteral("velmarpos");
+}
+
+QVariantList OrderCheckoutScreenController::seatChecks() const {
+  QVariantList cards;
+  const NewOrderCheckoutState& state = engine_->state();
+  int index = 0;
+  for (const auto& [name, check] : state.splitChecks) {
+    const QString number = NewOrderCheckoutBlocInterface::extractCurrentNumber(name);
+    cards.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("#") + number},
+                             {QStringLiteral("total"), DecimalExtension::correctWithMark(check.total)},
+                             {QStringLiteral("paid"), DecimalExtension::correctWithMark(check.paid)},
+                             {QStringLiteral("due"), DecimalExtension::correctWithMark(check.remaining)},
+                             {QStringLiteral("active"), index == state.activeSplitCheck},
+                             {QStringLiteral("done"), DecimalExtension::correct(check.remaining) <= 0}});
+    ++index;
+  }
+  return cards;
+}
+
+void OrderCheckoutScreenController::back() {
+  if (leaving_) return;
+  leaving_ = true;
+  // The order screen below must show the order as stored now.
+  if (hooks_.reloadOrder) hooks_.reloadOrder(page_.orderId);
+  if (hooks_.pop) hooks_.pop();
+}
+
+void OrderCheckoutScreenController::selectCheck(int index) { engine_->add(UpdateCurrentCheckEvent{index}); }

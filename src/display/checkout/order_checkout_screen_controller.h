@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/bloc/bloc.h"
+#include "domain/checkout/new_order_checkout_events.h"
+#include "domain/checkout/new_order_checkout_state.h"
+#include "domain/order/order_bloc_ports.h"
+#include "domain/order/order_navigation.h"
+#include "ui_kit/bloc_controller.h"
+
+using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
+
+// The checkout shell ("/order-checkout"): the edition's checkout page, a
+// back that first reloads the order on the order screen, the checkout
+// engine's dispose once the page goes, and the split-by-seat panel.
+class OrderCheckoutScreenController : public BlocController {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the application shell with the checkout engine")
+  // "velmarpos", "quenda", "tovel" or "yorv".
+  Q_PROPERTY(QString edition READ edition NOTIFY stateChanged)
+  Q_PROPERTY(QString orderId READ orderId CONSTANT)
+  Q_PROPERTY(QString tableName READ tableName CONSTANT)
+  // Per split check: {"label", "total", "paid", "due", "active", "done"};
+  // empty without split checks.
+  Q_PROPERTY(QVariantList seatChecks READ seatChecks NOTIFY stateChanged)
+
+ public:
+  struct Page {
+    QString orderId;
+    QString tableName;
+    NavigateTo navigateTo = NavigateTo::tables;
+  };
+  struct Hooks {
+    std::function<AppInterface()> edition;
+    // The order engine's first load of the order (the order screen below).
+    std::function<void(QString)> reloadOrder;
+    // Closes the page.
+    std::function<void()> pop;
+  };
+
+  OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page, Hooks hooks,
+                                QObject* parent = nullptr);
+  // The page is gone: the checkout engine forgets the order.
+  ~OrderCheckoutScreenController() override;
+
+  QString edition() const;
+  QString orderId() const { return page_.orderId; }
+  QString tableName() const { return page_.tableName; }
+  QVariantList seatChecks() const;
+
+  // The system back gesture or button.
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void selectCheck(int index);
+  // The edition was switched while the page is open.
+  Q_INVOKABLE void editionChanged() { emit stateChanged(); }
+
+ private:
+  std::shared_ptr<CheckoutEngine> engine_;
+  Page page_;
+  Hooks hooks_;
+  bool leaving_ = false;
+};

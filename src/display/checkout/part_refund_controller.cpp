@@ -1,0 +1,167 @@
+#include "display/checkout/part_refund_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+
+PartRefundController::PartRefundController(std::shared_ptr<PartRefundBloc> bloc, AOrder order, QObject* parent)
+    : BlocController(*bloc, parent), bloc_(std::move(bloc)), order_(std::move(order)) {}
+
+PartRefundController::~PartRefundController() {
+  *shown_ = false;
+  bloc_->add(PartRefundTerminalDone{});
+  bloc_->add(PartRefundReset{});
+}
+
+QString PartRefundController::status() const {
+  switch (bloc_->state().status) {
+    case PartRefundBlocStatus::loading:
+      return QStringLiteral("loading");
+    case PartRefundBlocStatus::completed:
+      return QStringLiteral("completed");
+    case PartRefundBlocStatus::error:
+      return QStringLiteral("error");
+    case PartRefundBlocStatus::initial:
+      break;
+  }
+  return QStringLiteral("initial");
+}
+
+std::vector<TOrder> PartRefundController::refundable() const {
+  std::vector<TOrder> lines;
+  if (!bloc_->state().updatedOrder) return lines;
+  for (const TOrder& line : bloc_->state().updatedOrder->tOrders)
+    if (line.quantity > 0) lines.push_back(line);
+  return lines;
+}
+
+bool PartRefundController::nothingToRefund() const {
+  return bloc_->state().status == PartRefundBlocStatus::completed && refundable().empty();
+}
+
+int PartRefundController::countOf(const QString& lineId) const {
+  for (const auto& [id, count] : selection_)
+    if (id == lineId) return count;
+  return -1;
+}
+
+QVariantList PartRefundController::rows() const {
+  QVariantList list;
+  for (const TOrder& line : refundable()) {
+    if (line.parentid != QStringLiteral("0")) continue;
+    QString title = DecimalExtension::formatQuantityInt(line.quantity) + QStringLiteral("* ") + line.name;
+    if (!line.note.isEmpty()) title += QStringLiteral(" (") + line.note + QLatin1Char(')');
+    const int count = countOf(line.id);
+    list.append(QVariantMap{{QStringLiteral("id"), line.id},
+                            {QStringLiteral("title"), title},
+                            {QStringLiteral("count"), QString::number(std::max(count, 0))},
+                            {QStringLiteral("sum"), DecimalExtension::correctWithMark(line.salesum)}});
+  }
+  return list;
+}
+
+void PartRefundController::setCount(const QString& lineId, int count) {
+  for (auto& entry : selection_) {
+    if (entry.first == lineId) {
+      entry.second = count;
+      emit stateChanged();
+      return;
+    }
+  }
+  selection_.emplace_back(lineId, count);
+  emit stateChanged();
+}
+
+void PartRefundController::load() { bloc_->add(PartRefundLoad{order_}); }
+
+void PartRefundController::plus(const QString& lineId) {
+  for (const TOrder& line : refundable()) {
+    if (line.id != lineId) continue;
+    const int next = std::max(countOf(lineId), 0) + 1;
+    if (next <= line.quantity) setCount(lineId, next);
+    return;
+  }
+}
+
+void PartRefundController::minus(const QString& lineId) {
+  const int count = countOf(lineId);
+  if (count >= 1) setCount(lineId, count - 1);
+}
+
+void PartRefundController::setSelectAll(bool on) {
+  selectAll_ = on;
+  selection_.clear();
+  if (on) {
+    for (const TOrder& line : refundable()) selection_.emplace_back(line.id, static_cast<int>(std::trunc(line.quantity)));
+  }
+  emit stateChanged();
+}
+
+std::vector<TOrderPriceType> PartRefundController::sortedPayments() const {
+  std::vector<TOrderPriceType> rows =
+      bloc_->state().updatedOrder ? bloc_->state().updatedOrder->tOrderPriceTypes : order_.tOrderPriceTypes;
+  std::stable_sort(rows.begin(), rows.end(), [](const TOrderPriceType& a, const TOrderPriceType& b) {
+    return a.sum.value_or(0) > b.sum.value_or(0);
+  });
+  return rows;
+}
+
+void PartRefundController::refundTapped() {
+  const bool chosen = std::any_of(selection_.begin(), selection_.end(), [](const auto& e) { return e.second > 0; });
+  const std::vector<TOrderPriceType> payments = sortedPayments();
+  if (!chosen || payments.empty()) return;
+  chosen_.reset();
+  for (const STypesPayment& type : bloc_->state().payments)
+    if (payments.front().pricetypeid == type.id) chosen_ = type;
+  dialogOpen_ = true;
+  emit stateChanged();
+}
+
+QString PartRefundController::dialogTitle() const {
+  QString title = QStringLiteral("Order #") + order_.dOrder.idout.value_or(QString()) + QLatin1Char(' ') +
+                  AppLocalizations::instance().text(u"checkoutScreensWillBePaidBy") + QLatin1Char('\n');
+  for (const TOrderPriceType& row : sortedPayments()) {
+    QString name;
+    for (const STypesPayment& type : bloc_->state().payments)
+      if (row.pricetypeid == type.id) name = type.name;
+    title += name + QStringLiteral(": ") + json::doubleText(row.sum.value_or(0)) + QStringLiteral(", ");
+  }
+  return title;
+}
+
+QVariantList PartRefundController::paymentTypes() const {
+  QVariantList types;
+  for (const STypesPayment& type : bloc_->state().payments) {
+    types.append(QVariantMap{{QStringLiteral("name"), type.name},
+                             {QStringLiteral("chosen"), chosen_ && chosen_->id == type.id}});
+  }
+  return types;
+}
+
+void PartRefundController::choosePaymentType(int index) {
+  const auto& types = bloc_->state().payments;
+  if (index < 0 || index >= static_cast<int>(types.size())) return;
+  chosen_ = types[static_cast<size_t>(index)];
+  emit stateChanged();
+}
+
+void PartRefundController::confirm() {
+  if (!chosen_) return;
+  dialogOpen_ = false;
+  std::weak_ptr<bool> shown = shown_;
+  PartRefundInitRefund event{selection_, order_, [shown] {
+                               const auto flag = shown.lock();
+                               return flag && *flag;
+                             },
+                             *chosen_};
+  bloc_->add(std::move(event));
+  emit stateChanged();
+}
+
+void PartRefundController::dismiss() {
+  dialogOpen_ = false;
+  emit stateChanged();
+}

@@ -1,0 +1,230 @@
+#include "display/tips/order_tips_controller.h"
+
+#include <QPointer>
+
+#include "core/async/guarded.h"
+#include "core/formats/calculator_action_functions.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/old_utils.h"
+#include "display/checkout/checkout_navigation.h"
+#include "display/checkout/checkout_order_json.h"
+#include "display/checkout/checkout_screen_ports.h"
+
+OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen,
+                                         CheckoutTerminal& terminal, CheckoutNavigator& navigator, QObject* parent)
+    : BlocController(*bloc, parent),
+      bloc_(std::move(bloc)),
+      screen_(std::move(screen)),
+      terminal_(terminal),
+      navigator_(navigator) {}
+
+OrderTipsController::~OrderTipsController() = default;
+
+QString OrderTipsController::status() const {
+  switch (bloc_->state().status) {
+    case OrderTipsStatus::loaded:
+      return QStringLiteral("loaded");
+    case OrderTipsStatus::failure:
+      return QStringLiteral("failure");
+    default:
+      return QStringLiteral("loading");
+  }
+}
+
+QString OrderTipsController::mark(double amount) const { return DecimalExtension::correctWithMark(amount); }
+
+QString OrderTipsController::totalText() const {
+  return mark(bloc_->state().amount + DecimalExtension::correct(tipAmount_));
+}
+
+QString OrderTipsController::breakdownText() const {
+  return mark(bloc_->state().amount) + QStringLiteral(" + ") + mark(DecimalExtension::correct(tipAmount_)) +
+         QStringLiteral(" tip");
+}
+
+std::optional<STip> OrderTipsController::preset(int kind) const {
+  for (const STip& tip : bloc_->state().tips) {
+    if ((kind < 0 && tip.percent < 0) || (kind == 0 && tip.percent == 0)) return tip;
+  }
+  return std::nullopt;
+}
+
+std::optional<STip> OrderTipsController::selected() const {
+  if (!selectedId_) return std::nullopt;
+  for (const STip& tip : bloc_->state().tips)
+    if (tip.id == *selectedId_) return tip;
+  return std::nullopt;
+}
+
+QVariantList OrderTipsController::presets() const {
+  QVariantList list;
+  const double amount = bloc_->state().amount;
+  for (const STip& tip : bloc_->state().tips) {
+    if (tip.percent <= 0) continue;
+    const double tipOf = OldUtils::decimalMultiplyDivisionFunction(
+        OldUtils::decimalMultiplyDivisionFunction(amount, tip.percent), 100, false);
+    list.append(QVariantMap{{QStringLiteral("id"), tip.id},
+                            {QStringLiteral("name"), tip.name},
+                            {QStringLiteral("amountText"), mark(tipOf)},
+                            {QStringLiteral("selected"), selectedId_ == tip.id}});
+  }
+  return list;
+}
+
+QString OrderTipsController::customText() const { return customSelected() ? mark(tipAmount_) : QString(); }
+
+bool OrderTipsController::customSelected() const {
+  const std::optional<STip> custom = preset(-1);
+  return custom && selectedId_ == custom->id;
+}
+
+bool OrderTipsController::noTipsSelected() const {
+  const std::optional<STip> none = preset(0);
+  return none && selectedId_ == none->id;
+}
+
+bool OrderTipsController::continueEnabled() const { return screen_.isFromTransactions || selected().has_value(); }
+
+void OrderTipsController::load() { bloc_->add(OrderTipsLoad{screen_.payment.tOrderPriceTypeId}); }
+
+void OrderTipsController::selectPreset(const QString& id) {
+  for (const STip& tip : bloc_->state().tips) {
+    if (tip.id != id || tip.percent < 0) continue;
+    selectedId_ = tip.id;
+    const double sum = bloc_->state().payment ? bloc_->state().payment->sum.value_or(0) : 0;
+    tipAmount_ = sum * tip.percent / 100;
+    emit stateChanged();
+    return;
+  }
+}
+
+void OrderTipsController::chooseNoTips() {
+  if (const std::optional<STip> none = preset(0)) selectPreset(none->id);
+}
+
+void OrderTipsController::openCustom() {
+  padText_ = QStringLiteral("0.00");
+  padFresh_ = true;
+  emit stateChanged();
+}
+
+void OrderTipsController::pressPadKey(const QString& key) {
+  using namespace CalculatorActionFunctions;
+  std::optional<CalculatorButtonAction> action;
+  DecimalFormattingOptions options;
+  if (key == QStringLiteral("X")) action = CalculatorButtonAction::delete_;
+  if (key == QStringLiteral("C")) action = CalculatorButtonAction::deleteAll;
+  if (key == QStringLiteral(".00")) action = CalculatorButtonAction::decimal;
+  if (key.size() == 1 && key.at(0).isDigit()) {
+    action = CalculatorButtonAction::number;
+    options.value = key.toInt();
+  }
+  if (!action) return;
+  onCalculatorButtonTappedDecimalFormatting(*action, padText_, [this] { padFresh_ = false; }, padFresh_, options);
+  emit stateChanged();
+}
+
+bool OrderTipsController::confirmCustom() {
+  bool ok = false;
+  const double amount = padText_.toDouble(&ok);
+  const std::optional<STip> custom = preset(-1);
+  if (!ok || amount == 0 || !custom) {
+    emit shake();
+    return false;
+  }
+  selectedId_ = custom->id;
+  tipAmount_ = amount;
+  emit stateChanged();
+  return true;
+}
+
+void OrderTipsController::continueTapped() {
+  const std::optional<TOrderPriceType> payment = bloc_->state().payment;
+  if (!payment) return;
+  OrderTipsContinueTapped event;
+  event.tipId = selectedId_;
+  event.tipAmount = tipAmount_;
+  event.payment = *payment;
+  bloc_->add(std::move(event));
+}
+
+void OrderTipsController::close() {
+  const std::optional<TOrderPriceType> payment = bloc_->state().payment;
+  const bool hadTip = payment && payment->tip_amount.value_or(0) > 0;
+  if (bloc_->state().status == OrderTipsStatus::loaded && !hadTip && !screen_.isFromTransactions) {
+    // A payment left without a tip still records tip 0.
+    OrderTipsSave save;
+    save.order = screen_.payment.order;
+    save.tipAmount = 0;
+    save.tOrderPriceTypeId = screen_.payment.tOrderPriceTypeId;
+    save.paymentData = payment ? payment->payment_data : std::nullopt;
+    bloc_->add(std::move(save));
+    return;
+  }
+  navigator_.popUntilRouteWithName(QStringLiteral("OrderCheckoutRoute"));
+}
+
+void OrderTipsController::refresh() {
+  const OrderTipsState& state = bloc_->state();
+  if (state.status == OrderTipsStatus::loaded && !started_) {
+    started_ = true;
+    selectedId_ = state.selectedTipId;
+    tipAmount_ = state.payment ? state.payment->tip_amount.value_or(0) : 0;
+  }
+  if (state.status != seen_) {
+    seen_ = state.status;
+    onStatus(state.status);
+  }
+}
+
+void OrderTipsController::onStatus(OrderTipsStatus status) {
+  QPointer<OrderTipsController> self(this);
+  if (status == OrderTipsStatus::pay) {
+    const OrderTipsState pay = bloc_->state();
+    spawnGuarded([self, pay]() -> QCoro::Task<> {
+      if (self) co_await self->runPayStep(pay);
+    }, QStringLiteral("OrderTipsScreen"), QStringLiteral("pay"));
+  } else if (status == OrderTipsStatus::success) {
+    spawnGuarded([self]() -> QCoro::Task<> {
+      if (self) co_await self->leave();
+    }, QStringLiteral("OrderTipsScreen"), QStringLiteral("success"));
+  }
+}
+
+QCoro::Task<> OrderTipsController::runPayStep(OrderTipsState pay) {
+  std::shared_ptr<OrderTipsBloc> bloc = bloc_;
+  const OrderTipsScreen screen = screen_.payment;
+  CheckoutTerminal& terminal = terminal_;
+  const OrderTipsPayStep step = co_await bloc->payStep(std::move(pay), screen);
+  if (const auto* save = std::get_if<OrderTipsSave>(&step)) {
+    bloc->add(*save);
+  } else {
+    terminal.handle(std::get<TerminalPaymentInfo>(step), false);
+  }
+}
+
+QCoro::Task<> OrderTipsController::leave() {
+  const NavigateTo to = screen_.payment.navigateTo;
+  CheckoutNavigator& navigator = navigator_;
+  if (screen_.isAdjust) {
+    if (to == NavigateTo::orderList || to == NavigateTo::reports || to == NavigateTo::transactions ||
+        to == NavigateTo::endOfDay) {
+      co_await CheckoutFunctions::navigate(navigator, to);
+    } else {
+      navigator.popUntilRouteWithName(QStringLiteral("OrderCheckoutRoute"));
+    }
+    co_return;
+  }
+  if (screen_.payment.needToShelterPrinting) {
+    const AOrder saved = bloc_->state().order.value_or(screen_.payment.order);
+    navigator.push(QStringLiteral("/checkout-shelter-receipt"),
+                   {{QStringLiteral("orderNew"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(saved))},
+                    {QStringLiteral("last"), screen_.payment.last},
+                    {QStringLiteral("navigateTo"), static_cast<int>(to)},
+                    {QStringLiteral("autoPrint"), screen_.autoPrint},
+                    {QStringLiteral("isFiscalization"), false},
+                    {QStringLiteral("paymentId"), screen_.payment.tOrderPriceTypeId}});
+    co_return;
+  }
+  navigator.popUntilRouteWithName(QStringLiteral("OrderCheckoutRoute"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "data/models/order_aggregate.h"
+
+struct NewOrderCheckoutState;
+
+// What a checkout shows for its active split check: the lines and their
+// subtotal, and the payment rows.
+namespace CheckoutShown {
+
+struct Subtotal {
+  std::vector<TOrder> lines;  // sorted by seat number; "center" counts 0
+  double subtotal = 0;
+  double taxesAndFees = 0;
+  QString taxPercent;  // of the last tax row summed; "0" without one
+};
+
+// Lines of a seat split: the active seat's and the "center" ones, the
+// latter shared equally by every check.
+Subtotal getSubtotal(const NewOrderCheckoutState& state);
+
+struct ShownPayment {
+  TOrderPriceType row;
+  // A payment undone by its counter row: drawn struck through, no actions.
+  bool cancelled = false;
+};
+
+// The payment rows of the active split check; a counter row that undoes a
+// payment is folded into it.
+std::vector<ShownPayment> tOrderPriceTypesToShow(const NewOrderCheckoutState& state);
+
+}  // namespace CheckoutShown

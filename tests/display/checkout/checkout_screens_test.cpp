@@ -1,0 +1,176 @@
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/checkout/order_checkout_screen_controller.h"
+#include "display/checkout/order_refund_controller.h"
+#include "display/checkout/other_payment_controller.h"
+#include "display/screen_window.h"
+
+namespace {
+
+const char* kShell = "qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml";
+const char* kRefund = "qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml";
+
+// A checkout engine that only keeps the events it is sent.
+class RecordingCheckoutEngine : public CheckoutEngine {
+ public:
+  explicit RecordingCheckoutEngine(NewOrderCheckoutState initial) : CheckoutEngine(std::move(initial)) {
+    on<DisposeEvent>([this](const DisposeEvent&, Emit&) -> QCoro::Task<> {
+      (*log) << QStringLiteral("dispose");
+      co_return;
+    });
+    on<UpdateCurrentCheckEvent>([this](const UpdateCurrentCheckEvent& e, Emit& out) -> QCoro::Task<> {
+      (*log) << QStringLiteral("check %1").arg(e.index);
+      NewOrderCheckoutState next = out.state();
+      next.activeSplitCheck = e.index;
+      out(std::move(next));
+      co_return;
+    });
+  }
+  std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
+};
+
+SplitCheck seat(int number, double total, double paid) {
+  SplitCheck c;
+  c.name = QStringLiteral("Check %1 of 3").arg(number);
+  c.splitType = QStringLiteral("Seat");
+  c.total = total;
+  c.paid = paid;
+  c.remaining = total - paid;
+  return c;
+}
+
+class CheckoutScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  std::unique_ptr<OrderCheckoutScreenController> shell(std::shared_ptr<RecordingCheckoutEngine> engine) {
+    OrderCheckoutScreenController::Hooks hooks;
+    hooks.edition = [this] { return edition; };
+    hooks.reloadOrder = [this, log = engine->log](QString id) { (*log) << QStringLiteral("reload ") + id; };
+    hooks.pop = [log = engine->log] { (*log) << QStringLiteral("pop"); };
+    return std::make_unique<OrderCheckoutScreenController>(
+        engine, OrderCheckoutScreenController::Page{"812", "Table 4", NavigateTo::tables}, hooks);
+  }
+
+  AppInterface edition = AppInterface::velmarpos;
+};
+
+TEST_F(CheckoutScreensTest, BackReloadsTheOrderFirstAndTheEngineIsDisposedOnce) {
+  auto engine = std::make_shared<RecordingCheckoutEngine>(NewOrderCheckoutState{});
+  {
+    auto controller = shell(engine);
+    ScreenWindow window(kShell, controller.get());
+    ASSERT_TRUE(window.loaded());
+    EXPECT_FALSE(window.shows("splitBySeat"));
+    QTest::keyClick(&window.view(), Qt::Key_Escape);
+    QTest::keyClick(&window.view(), Qt::Key_Escape);
+    EXPECT_EQ(*engine->log, (QStringList{"reload 812", "pop"}));
+  }
+  QTest::qWait(20);
+  EXPECT_EQ(*engine->log, (QStringList{"reload 812", "pop", "dispose"}));
+}
+
+TEST_F(CheckoutScreensTest, TheShellShowsThePageOfTheEditionInForce) {
+  auto engine = std::make_shared<RecordingCheckoutEngine>(NewOrderCheckoutState{});
+  auto controller = shell(engine);
+  ScreenWindow window(kShell, controller.get());
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(window.item("checkoutEditionPage")->property("edition").toString(), "velmarpos");
+  edition = AppInterface::quenda;
+  controller->editionChanged();
+  EXPECT_EQ(window.item("checkoutEditionPage")->property("edition").toString(), "quenda");
+}
+
+TEST_F(CheckoutScreensTest, TheSeatPanelFadesAPaidCheckHighlightsTheActiveAndSwitchesOnATap) {
+  NewOrderCheckoutState state;
+  state.splitChecks.put(seat(1, 10, 10));
+  state.splitChecks.put(seat(2, 12, 0));
+  state.splitChecks.put(seat(3, 8, 0));
+  state.activeSplitCheck = 1;
+  auto engine = std::make_shared<RecordingCheckoutEngine>(state);
+  auto controller = shell(engine);
+  ScreenWindow window(kShell, controller.get());
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(window.shows("splitBySeat"));
+  ASSERT_NE(window.item("seatCheck2"), nullptr);
+  EXPECT_TRUE(window.item("seatCheck0")->property("done").toBool());
+  EXPECT_FALSE(window.item("seatCheck1")->property("done").toBool());
+  EXPECT_TRUE(window.item("seatCheck1")->property("active").toBool());
+  EXPECT_EQ(controller->seatChecks()[0].toMap().value("label").toString(), "#1");
+  EXPECT_EQ(controller->seatChecks()[1].toMap().value("due").toString(), DecimalExtension::correctWithMark(12));
+  ASSERT_TRUE(window.tap("seatCheck2"));
+  QTest::qWait(20);
+  EXPECT_TRUE(engine->log->contains("check 2"));
+  EXPECT_TRUE(window.item("seatCheck2")->property("active").toBool());
+}
+
+TEST_F(CheckoutScreensTest, TheRefundKeypadTypesTheAmountAndShowsTheTooLargeMessage) {
+  RecordingCheckoutTerminal terminal;
+  OrderRefundAmount::Args args;
+  args.sum = 25.00;
+  args.payment.id = QStringLiteral("31");
+  args.payment.pricetypeid = QStringLiteral("2");
+  args.payment.sum = 25.00;
+  args.payment.tip_amount = 2.5;
+  args.isCard = true;
+  OrderRefundController controller(args, terminal);
+  ScreenWindow window(kRefund, &controller);
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(window.text("refundAmount"), "25.00");
+  EXPECT_TRUE(window.shows("refundTipLine"));
+  EXPECT_EQ(window.text("refundTipLine"), "Tips amount 2.5");
+  // Cells: "1" 0, "2" 1, "5" 5, "C" 12, "0" 13, "E" 15.
+  for (const char* cell : {"refundKey0", "refundKey5"}) ASSERT_TRUE(window.tap(cell));
+  EXPECT_EQ(window.text("refundAmount"), "0.15");
+  for (const char* cell : {"refundKey12", "refundKey1", "refundKey5", "refundKey13", "refundKey0", "refundKey15"})
+    ASSERT_TRUE(window.tap(cell));
+  EXPECT_EQ(window.text("refundAmount"), "25.01");
+  EXPECT_TRUE(window.shows("refundError"));
+  EXPECT_EQ(window.text("refundError"), "Refund amount is more than the order sum");
+  EXPECT_TRUE(terminal.requests.empty());
+  EXPECT_FALSE(window.shows("refundKey7"));  // an empty cell
+}
+
+TEST_F(CheckoutScreensTest, OtherPaymentTypesPayTheRoundedAmountAndStayOpen) {
+  struct Case {
+    double amount, due;
+    bool fullyPaid;
+  };
+  for (const Case c : {Case{12.3456, 12.35, true}, Case{5, 12.35, false}}) {
+    SCOPED_TRACE(c.amount);
+    RecordingCheckoutTerminal terminal;
+    OtherPaymentController::Payment payment;
+    payment.order.dOrder.id = QStringLiteral("900");
+    payment.types = {STypesPayment{"7", "Voucher", "", "0"}, STypesPayment{"8", "Bank transfer", "", "0"}};
+    payment.amount = c.amount;
+    payment.dueAmount = c.due;
+    OtherPaymentController controller(payment, terminal);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OtherPaymentDialog.qml", &controller, QSize(400, 480));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.tap("otherPayment1"));
+    ASSERT_EQ(terminal.requests.size(), 1u);
+    EXPECT_EQ(terminal.requests[0].pricetypeid, "8");
+    EXPECT_DOUBLE_EQ(terminal.requests[0].amount, c.fullyPaid ? 12.35 : 5);
+    EXPECT_EQ(terminal.requests[0].isFullyPaid, c.fullyPaid);
+    EXPECT_FALSE(terminal.payHere[0]);
+    EXPECT_TRUE(window.shows("otherPayment0"));
+  }
+}
+
+TEST_F(CheckoutScreensTest, WithoutOtherPaymentTypesTheDialogListsNothing) {
+  RecordingCheckoutTerminal terminal;
+  OtherPaymentController controller(OtherPaymentController::Payment{}, terminal);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OtherPaymentDialog.qml", &controller, QSize(400, 480));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(window.item("otherPaymentsList")->property("count").toInt(), 0);
+  EXPECT_EQ(window.item("otherPayment0"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ui_kit/qml_import_path.h"
+
+// One screen in a window of its own, offscreen, with its controller.
+class ScreenWindow {
+ public:
+  ScreenWindow(const char* screen, QObject* controller, QSize size = QSize(1024, 768)) {
+    addModuleImportPath(*view_.engine());
+    QObject::connect(view_.engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+      for (const QQmlError& warning : warnings) warnings_ << warning.toString();
+    });
+    view_.setResizeMode(QQuickView::SizeRootObjectToView);
+    view_.resize(size);
+    view_.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller)}});
+    view_.setSource(QUrl(QString::fromLatin1(screen)));
+    view_.show();
+    loaded_ = view_.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view_);
+  }
+
+  // Loaded, shown and without a QML warning so far.
+  ::testing::AssertionResult loaded() const {
+    if (!loaded_) return ::testing::AssertionFailure() << "not loaded";
+    if (!warnings_.isEmpty()) return ::testing::AssertionFailure() << warnings_.join(u'\n').toStdString();
+    return ::testing::AssertionSuccess();
+  }
+  // Searches the visual tree too: delegates of a Repeater are not QObject
+  // children of the page.
+  QQuickItem* item(const QString& name) const {
+    QQuickItem* root = view_.rootObject();
+    if (!root) return nullptr;
+    if (QQuickItem* found = root->findChild<QQuickItem*>(name)) return found;
+    return visualChild(root, name);
+  }
+  QString text(const QString& name) const {
+    QQuickItem* found = item(name);
+    return found ? found->property("text").toString() : QStringLiteral("<missing>");
+  }
+  bool shows(const QString& name) const {
+    QQuickItem* found = item(name);
+    return found && found->isVisible();
+  }
+  void tap(QQuickItem* target) {
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  }
+  // A simulated tap at the centre of the named item; false when it is not shown.
+  bool tap(const QString& name) {
+    QQuickItem* target = item(name);
+    if (!target || !target->isVisible()) return false;
+    tap(target);
+    return true;
+  }
+  QQuickView& view() { return view_; }
+
+ private:
+  static QQuickItem* visualChild(QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name) return child;
+      if (QQuickItem* found = visualChild(child, name)) return found;
+    }
+    return nullptr;
+  }
+
+  QQuickView view_;
+  QStringList warnings_;
+  bool loaded_ = false;
+};
