@@ -26,25 +26,3 @@ OrderTipsBloc::Services orderTipsBlocServices() {
   s.orderoutId = [] { return OrderInfo::instance().orderoutId; };
   return s;
 }
-
-RecieptOptionsBloc::Services recieptOptionsBlocServices() {
-  RecieptOptionsBloc::Services s;
-  s.client = clientLookup();
-  s.shortlink = sl<GetOrderShortlink>();
-  s.sendEmail = sl<SendEmail>();
-  s.sendSms = sl<SendSMS>();
-  s.salesPointKnown = []() -> QCoro::Task<bool> {
-    const QString apid = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
-    const std::optional<SAutomatedPoint> point = co_await sl<GetAutomatedPoints>()->handle(apid);
-    co_return point.has_value();
-  };
-  s.fiscalSale = [](AOrder order) -> QCoro::Task<FiscalResult> {
-    Fiscal fiscal(sl<FiscalContext>(), TFiscalOperation::sale, std::move(order), std::nullopt, 0);
-    co_return co_await fiscal.send();
-  };
-  s.customerScreenPaired = [] {
-    return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
-           DeviceUtils::instance().customerDisplayOpened;
-  };
-  return s;
-}
