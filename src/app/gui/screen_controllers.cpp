@@ -1,5 +1,6 @@
 #include "app/gui/screen_controllers.h"
 
+#include "app/gui/checkout_terminal_entry.h"
 #include "app/gui/interface_state.h"
 #include "app/gui/order_screen_reload.h"
 #include "app/gui/reciept_options_shell.h"
@@ -21,7 +22,6 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
-#include "display/checkout/push_terminal_route.h"
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
@@ -157,8 +157,7 @@ NavigateTo navigateToArgument(const QVariantMap& arguments) {
 
 void ScreenControllers::addCheckoutScreens(AppRouter& router) {
   checkoutNavigator_ = std::make_unique<RouterCheckoutNavigator>(router);
-  terminal_ = std::make_shared<PushTerminalRoute>(*checkoutNavigator_);
-  terminalHandle_ = terminal_;
+  terminal_ = std::make_shared<CheckoutTerminalEntry>(registry_);
   const char* tips = "Velmar/Display/Tips";
   factories_[screenOf(tips, "OrderTipsScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderTipsController::Screen screen;
@@ -222,7 +221,7 @@ std::shared_ptr<PartRefundBloc> ScreenControllers::partRefundBloc() {
   s.paymentTypes = registry_.get<TypesOfPaymentsOperations>();
   s.orderMath = registry_.get<OrderMath>();
   s.rights = registry_.get<OrderRightsGate>();
-  s.terminal = terminalHandle_;
+  s.terminal = terminal_;
   s.cashId = [] { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); };
   s.newId = [] { return OldUtils::getUniqueID(); };
   partRefundBloc_ = std::make_shared<PartRefundBloc>(s);

@@ -14,7 +14,6 @@ class LogsBloc;
 class PartRefundBloc;
 class Navigator;
 class PrintoutsBloc;
-class PushTerminalRoute;
 class RouterCheckoutNavigator;
 class ServiceRegistry;
 class ShellTerminalFlow;
@@ -51,7 +50,6 @@ class ScreenControllers {
   std::map<QString, Factory> factories_;
   std::shared_ptr<LogsBloc> logsBloc_;
   std::unique_ptr<RouterCheckoutNavigator> checkoutNavigator_;
-  std::shared_ptr<PushTerminalRoute> terminal_;
-  std::shared_ptr<CheckoutTerminal> terminalHandle_;
+  std::shared_ptr<CheckoutTerminal> terminal_;
   std::shared_ptr<PartRefundBloc> partRefundBloc_;
 };
