@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,14 +13,17 @@
 // One screen in a window of its own, offscreen, with its controller.
 class ScreenWindow {
  public:
-  ScreenWindow(const char* screen, QObject* controller, QSize size = QSize(1024, 768)) {
+  ScreenWindow(const char* screen, QObject* controller, QSize size = QSize(1024, 768))
+      : ScreenWindow(screen, QStringLiteral("controller"), controller, size) {}
+  // A screen whose controller property has another name.
+  ScreenWindow(const char* screen, const QString& property, QObject* controller, QSize size = QSize(800, 900)) {
     addModuleImportPath(*view_.engine());
     QObject::connect(view_.engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
       for (const QQmlError& warning : warnings) warnings_ << warning.toString();
     });
     view_.setResizeMode(QQuickView::SizeRootObjectToView);
     view_.resize(size);
-    view_.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller)}});
+    view_.setInitialProperties({{property, QVariant::fromValue(controller)}});
     view_.setSource(QUrl(QString::fromLatin1(screen)));
     view_.show();
     loaded_ = view_.status() == QQuickView::Ready && QTest::qWaitForWindowExposed(&view_);
@@ -46,6 +50,17 @@ class ScreenWindow {
   bool shows(const QString& name) const {
     QQuickItem* found = item(name);
     return found && found->isVisible();
+  }
+  bool shown(const QString& name) const { return shows(name); }
+  void tapItem(QQuickItem* target) { tap(target); }
+  // The delegate of row `row` of a list, created on demand.
+  QQuickItem* row(const QString& list, int row) const {
+    QQuickItem* view = item(list);
+    if (!view) return nullptr;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+    QQuickItem* delegate = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, row));
+    return delegate;
   }
   void tap(QQuickItem* target) {
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));

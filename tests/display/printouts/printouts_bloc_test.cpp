@@ -7,7 +7,7 @@
 #include "data/repositories/venue_repository_impl.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
-#include "display/terminal/screen_window.h"
+#include "display/screen_window.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/printing/get_remote_print_queue.h"

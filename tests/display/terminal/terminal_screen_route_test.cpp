@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/terminal/screen_window.h"
+#include "display/screen_window.h"
 #include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_dialog.h"
 #include "display/terminal/terminal_screen_route.h"

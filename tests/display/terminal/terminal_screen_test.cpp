@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_clock.h"
-#include "display/terminal/screen_window.h"
+#include "display/screen_window.h"
 #include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_controller.h"
 
