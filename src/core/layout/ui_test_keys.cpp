@@ -55,7 +55,9 @@ Json buildKeyMap() {
                           {"name", "name_field"},
                           {"catalog", "catalog_drop_down"},
                           {"catalog_item", "catalog_item_to_select"}};
+  order["options_alert"] = {{"note_alert", {{"text_field", "note_alert_text_field"}}}};
   keys["order"] = order;
+  keys["quenda"] = {{"pin_pad", {{"button", "quenda_pin_pad_ok"}}}};
   Json map = Json::object();
   map["keys"] = keys;
   return map;

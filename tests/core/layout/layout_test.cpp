@@ -29,6 +29,8 @@ TEST(UiTestKeysTest, GetKeyWalksThePath) {
   const std::pair<const char*, const char*> cases[] = {
       {"keys.login.button", "login_button"},
       {"keys.order.custom_dish.catalog_item", "catalog_item_to_select"},
+      {"keys.order.options_alert.note_alert.text_field", "note_alert_text_field"},
+      {"keys.quenda.pin_pad.button", "quenda_pin_pad_ok"},
       {"keys.settings.appearamce.order.cash_discount_dialog.increase_percent_field",
        "appearance_order_increase_percent_field"},
       {"keys.order.custom_dish_button", "cdib"},
