@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Configures and builds in build/ the given targets, or with none the terminal,
 # its tests and benchmarks (VELMAR_BUILD_TYPE=RelWithDebInfo or Debug for a
-# build to debug).
+# build to debug; VELMAR_BUILD_BENCH=OFF leaves the benchmarks out of a new
+# build folder).
 #   scripts/build.sh [target...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMAR_BUILD_DIR:-$root/build}"
 jobs="${VELMAR_JOBS:-$(nproc)}"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMAR_BUILD_TYPE:-Release}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMAR_BUILD_TYPE:-Release}" \
+    -DVELMAR_BUILD_BENCH="${VELMAR_BUILD_BENCH:-ON}"
 fi
 if [ "$#" -gt 0 ]; then
   cmake --build "$build" -j "$jobs" --target "$@"
