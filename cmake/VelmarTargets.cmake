@@ -58,11 +58,27 @@ function(velmar_target_defaults target)
   # registration) includes almost nothing: loading the precompiled header
   # would cost it several seconds of the few it takes.
   get_target_property(sources ${target} SOURCES)
+  set(qml_batch)
+  set(qml_batches 0)
   foreach(source IN LISTS sources)
     if(source MATCHES "/\\.rcc/qmlcache/|_qmltyperegistrations\\.cpp$")
       set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
+    # Each file mostly parses the same private QML header: a batch parses
+    # it once. Their names live in a namespace of their own per file.
+    if(VELMAR_UNITY AND source MATCHES "/\\.rcc/qmlcache/.*_qml\\.cpp$")
+      list(APPEND qml_batch ${source})
+      list(LENGTH qml_batch size)
+      if(size EQUAL 16)
+        set_source_files_properties(${qml_batch} PROPERTIES UNITY_GROUP "qml_batch_${qml_batches}")
+        math(EXPR qml_batches "${qml_batches} + 1")
+        set(qml_batch)
+      endif()
+    endif()
   endforeach()
+  if(qml_batch)
+    set_source_files_properties(${qml_batch} PROPERTIES UNITY_GROUP "qml_batch_${qml_batches}")
+  endif()
   # A target whose headers declare no Qt meta-object still gets a
   # mocs_compilation.cpp, empty, which would load the header for nothing.
   set(declares_meta_objects FALSE)
