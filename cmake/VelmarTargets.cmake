@@ -154,12 +154,18 @@ endfunction()
 # initializer; empty when the line names nothing.
 function(velmar_declared_name line out_var)
   set(name "")
+  # Attributes ("[[nodiscard]]", read with their brackets turned round) and
+  # template arguments ("std::function<Json(const Json&)>") name nothing.
+  string(REGEX REPLACE "\\(\\([^)]*\\)\\) *" "" line "${line}")
+  foreach(pass RANGE 2)
+    string(REGEX REPLACE "<[^<>]*>" "" line "${line}")
+  endforeach()
   if(line MATCHES "^(struct|class|enum class|enum|union|using) +([A-Za-z_][A-Za-z0-9_]*)")
     set(name ${CMAKE_MATCH_2})
   else()
-    string(REGEX REPLACE "^\\(\\([^)]*\\)\\) *" "" line "${line}")
     string(REGEX REPLACE "[(={,].*" "" head "${line}")
-    if(head MATCHES "([A-Za-z_][A-Za-z0-9_]*)[ *&]*$")
+    # "Type Owner::member(": a definition of a member, not a name of its own.
+    if(NOT head MATCHES "::[A-Za-z_][A-Za-z0-9_]*[ *&]*$" AND head MATCHES "([A-Za-z_][A-Za-z0-9_]*)[ *&]*$")
       set(name ${CMAKE_MATCH_1})
     endif()
   endif()
@@ -206,15 +212,21 @@ endfunction()
 # The names that the project's headers declare at the top level of the global
 # namespace (as clang-format lays them out), read once per configure. A source
 # whose own local name is among them would make the name ambiguous in a batch
-# with any file that includes that header.
-function(velmar_header_global_names out_var)
-  get_property(known GLOBAL PROPERTY VELMAR_HEADER_GLOBALS SET)
+# with any file that includes that header. `scope` "src" reads the headers
+# under src/ only (what the libraries and the terminal can include), "all"
+# those of the tests as well.
+function(velmar_header_global_names scope out_var)
+  get_property(known GLOBAL PROPERTY VELMAR_HEADER_GLOBALS_${scope} SET)
   if(known)
-    get_property(names GLOBAL PROPERTY VELMAR_HEADER_GLOBALS)
+    get_property(names GLOBAL PROPERTY VELMAR_HEADER_GLOBALS_${scope})
     set(${out_var} ${names} PARENT_SCOPE)
     return()
   endif()
-  file(GLOB_RECURSE headers "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/tests/*.h")
+  set(patterns "${PROJECT_SOURCE_DIR}/src/*.h")
+  if(scope STREQUAL "all")
+    list(APPEND patterns "${PROJECT_SOURCE_DIR}/tests/*.h")
+  endif()
+  file(GLOB_RECURSE headers ${patterns})
   set(names)
   foreach(header IN LISTS headers)
     velmar_top_level_lines("${header}" lines)
@@ -239,7 +251,7 @@ function(velmar_header_global_names out_var)
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES names)
-  set_property(GLOBAL PROPERTY VELMAR_HEADER_GLOBALS ${names})
+  set_property(GLOBAL PROPERTY VELMAR_HEADER_GLOBALS_${scope} ${names})
   set(${out_var} ${names} PARENT_SCOPE)
 endfunction()
 
@@ -250,9 +262,13 @@ endfunction()
 # failing on a new pair. A file whose local name a header declares globally
 # stays out of the batches.
 function(velmar_enable_unity target)
-  velmar_header_global_names(header_globals)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
+  if(source_dir MATCHES "^${PROJECT_SOURCE_DIR}/src(/|$)")
+    velmar_header_global_names(src header_globals)
+  else()
+    velmar_header_global_names(all header_globals)
+  endif()
   set(batches 0)
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")

@@ -105,7 +105,7 @@ Json errorReply(const char* code, const QString& message) {
   return reply;
 }
 
-QString text(const Json& value) {
+QString accountText(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
   if (value.is_null()) return QString();
   return QString::fromStdString(value.dump());
@@ -127,7 +127,7 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   db_ = open(path_, false);
   run(QStringLiteral("PRAGMA journal_mode=WAL"));
   run(QStringLiteral("PRAGMA synchronous=OFF"));
-  for (const Json& statement : schema_) run(text(statement["request"]));
+  for (const Json& statement : schema_) run(accountText(statement["request"]));
   // Server-side tables that the terminal has no local copy of.
   run(QStringLiteral(
       "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
@@ -201,7 +201,7 @@ bool BackOfficeAccount::tableExists(const QString& table) const {
 QStringList BackOfficeAccount::columns(const QString& table) const {
   QStringList names;
   if (!isIdentifier(table)) return names;
-  for (const Json& row : run(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) names << text(row["name"]);
+  for (const Json& row : run(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) names << accountText(row["name"]);
   return names;
 }
 
@@ -302,7 +302,7 @@ Json BackOfficeAccount::getToken(const Json& body) {
 
 Json BackOfficeAccount::getWorkplaceToken(const Json& body) {
   Json args = Json::array();
-  args.push_back(text(body.value("id", Json())).toStdString());
+  args.push_back(accountText(body.value("id", Json())).toStdString());
   const Json found = run(QStringLiteral("SELECT * FROM t_workplace WHERE id=? AND mark_deleted != '1'"), args);
   Json reply = Json::object();
   if (found.empty()) {
@@ -324,7 +324,7 @@ Json BackOfficeAccount::accountInfo() const {
 }
 
 Json BackOfficeAccount::structure(const Json& body) const {
-  const qint64 since = text(body.value("version", Json())).toLongLong();
+  const qint64 since = accountText(body.value("version", Json())).toLongLong();
   qint64 newest = 0;
   Json statements = Json::array();
   for (const Json& statement : schema_) {
@@ -339,11 +339,11 @@ Json BackOfficeAccount::structure(const Json& body) const {
 }
 
 Json BackOfficeAccount::getTable(const Json& body) const {
-  const QString table = text(body.value("table", Json()));
+  const QString table = accountText(body.value("table", Json()));
   if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
   QString fields = QStringLiteral("*");
   if (body.contains("field")) {
-    QStringList names = text(body["field"]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList names = accountText(body["field"]).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString& name : names) {
       name = name.trimmed();
       if (!isIdentifier(name)) return errorReply("106", QStringLiteral("Invalid field ") + name);
@@ -351,11 +351,11 @@ Json BackOfficeAccount::getTable(const Json& body) const {
     fields = names.join(QStringLiteral(", "));
   }
   const QString where = body.contains("condition")
-                            ? QStringLiteral(" WHERE ") + BackOfficeOrders::withServerClock(text(body["condition"]))
+                            ? QStringLiteral(" WHERE ") + BackOfficeOrders::withServerClock(accountText(body["condition"]))
                             : QString();
-  const QString order = body.contains("sort") ? QStringLiteral(" ORDER BY ") + text(body["sort"]) : QString();
-  const qint64 limit = body.contains("limit") ? text(body["limit"]).toLongLong() : 0;
-  const qint64 page = body.contains("page") ? text(body["page"]).toLongLong() : 0;
+  const QString order = body.contains("sort") ? QStringLiteral(" ORDER BY ") + accountText(body["sort"]) : QString();
+  const qint64 limit = body.contains("limit") ? accountText(body["limit"]).toLongLong() : 0;
+  const qint64 page = body.contains("page") ? accountText(body["page"]).toLongLong() : 0;
   QString paging;
   Json args = Json::array();
   if (limit > 0) {
@@ -380,7 +380,7 @@ Json BackOfficeAccount::syncListByDate(const Json& body) const {
     QString sql = QStringLiteral("SELECT 1 FROM ") + table;
     if (!it->is_null()) {
       sql += QStringLiteral(" WHERE dtedit > ?");
-      args.push_back(text(*it).toStdString());
+      args.push_back(accountText(*it).toStdString());
     }
     if (!run(sql + QStringLiteral(" LIMIT 1"), args).empty()) changed.push_back(it.key());
   }
@@ -394,7 +394,7 @@ Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
     if (*it == "now()") *it = now.toStdString();
   }
   if (known.contains(QStringLiteral("dtedit"))) row["dtedit"] = now.toStdString();
-  const QString id = text(row.value("id", Json()));
+  const QString id = accountText(row.value("id", Json()));
   if (id.isEmpty()) fail(QStringLiteral("A row without an id"));
   Json idArg = Json::array();
   idArg.push_back(id.toStdString());
@@ -428,7 +428,7 @@ Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
 }
 
 Json BackOfficeAccount::create(const Json& body, bool update) {
-  const QString table = text(body.value("table", Json()));
+  const QString table = accountText(body.value("table", Json()));
   if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
   const Json data = body.value("data", Json());
   Json reply = Json::object();
@@ -446,11 +446,11 @@ Json BackOfficeAccount::create(const Json& body, bool update) {
 }
 
 Json BackOfficeAccount::markDeleted(const Json& body) {
-  const QString table = text(body.value("table", Json()));
+  const QString table = accountText(body.value("table", Json()));
   if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
   Json args = Json::array();
   args.push_back(now().toStdString());
-  args.push_back(text(body.value("id", Json())).toStdString());
+  args.push_back(accountText(body.value("id", Json())).toStdString());
   run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET mark_deleted = '1', dtedit = ? WHERE id = ?"), args);
   Json reply = Json::object();
   reply["message"] = "success";
@@ -458,14 +458,14 @@ Json BackOfficeAccount::markDeleted(const Json& body) {
 }
 
 Json BackOfficeAccount::report(const Json& body) const {
-  return run(BackOfficeOrders::withServerClock(text(body.value("query", Json()))), Json::array(), true);
+  return run(BackOfficeOrders::withServerClock(accountText(body.value("query", Json()))), Json::array(), true);
 }
 
 Json BackOfficeAccount::reports(const Json& body) const {
   Json reply = Json::object();
   if (!body.is_object()) return reply;
   for (auto it = body.begin(); it != body.end(); ++it) {
-    reply[it.key()] = run(BackOfficeOrders::withServerClock(text(*it)), Json::array(), true);
+    reply[it.key()] = run(BackOfficeOrders::withServerClock(accountText(*it)), Json::array(), true);
   }
   return reply;
 }

@@ -9,14 +9,14 @@
 
 namespace {
 
-QString text(const Json& value) {
+QString orderText(const Json& value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
   if (value.is_null()) return QString();
   return QString::fromStdString(value.dump());
 }
 
 QString member(const Json& object, const char* key) {
-  return object.is_object() && object.contains(key) ? text(object[key]) : QString();
+  return object.is_object() && object.contains(key) ? orderText(object[key]) : QString();
 }
 
 Json args(std::initializer_list<QString> values) {
@@ -258,7 +258,7 @@ Json BackOfficeOrders::search(const Json& body) const {
   const QStringList columns = account_.columns(QStringLiteral("d_order"));
   if (body.contains("sort") && body["sort"].is_array()) {
     for (const Json& entry : body["sort"]) {
-      const QStringList words = text(entry).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      const QStringList words = orderText(entry).split(QLatin1Char(' '), Qt::SkipEmptyParts);
       if (words.size() != 2 || !columns.contains(words[0])) continue;
       const QString direction = words[1].toLower();
       if (direction != QLatin1String("asc") && direction != QLatin1String("desc")) continue;
@@ -267,11 +267,11 @@ Json BackOfficeOrders::search(const Json& body) const {
   }
   order << QStringLiteral("d_order.rowid");
   const Json ids = account_.run(sql + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")), Json::array(), true);
-  const int limit = body.contains("limit") && text(body["limit"]).toInt() > 0 ? text(body["limit"]).toInt() : pageSize_;
-  const int page = body.contains("page") ? text(body["page"]).toInt() : 0;
+  const int limit = body.contains("limit") && orderText(body["limit"]).toInt() > 0 ? orderText(body["limit"]).toInt() : pageSize_;
+  const int page = body.contains("page") ? orderText(body["page"]).toInt() : 0;
   Json data = Json::array();
   for (int i = page * limit; i < static_cast<int>(ids.size()) && i < (page + 1) * limit; ++i) {
-    data.push_back(this->order(text(ids[static_cast<size_t>(i)]["id"])));
+    data.push_back(this->order(orderText(ids[static_cast<size_t>(i)]["id"])));
   }
   Json reply = Json::object();
   reply["data"] = data;
@@ -282,7 +282,7 @@ Json BackOfficeOrders::search(const Json& body) const {
 Json BackOfficeOrders::removeDeletedOrders() {
   const Json ids = account_.run(QStringLiteral("SELECT id FROM d_order WHERE mark_deleted = '1'"));
   for (const Json& row : ids) {
-    const QString id = text(row["id"]);
+    const QString id = orderText(row["id"]);
     for (const char* sql : {"DELETE FROM t_order_tax WHERE d_order_id = ?", "DELETE FROM t_order_cookingtime WHERE d_order_id = ?",
                             "DELETE FROM t_order_discount WHERE d_order_id = ?", "DELETE FROM t_order_price_type WHERE orderid = ?",
                             "DELETE FROM d_order_delivery WHERE d_order_id = ?", "DELETE FROM t_order WHERE orderid = ?",
@@ -322,6 +322,6 @@ Json BackOfficeOrders::shortlink(const Json& body) const {
   if (found.is_null()) return errorReply("404", QStringLiteral("Order not found"));
   Json reply = Json::object();
   reply["id"] = found["d_order"]["id"];
-  reply["link"] = (QStringLiteral("https://o.velmar.test/") + text(found["d_order"]["id"])).toStdString();
+  reply["link"] = (QStringLiteral("https://o.velmar.test/") + orderText(found["d_order"]["id"])).toStdString();
   return reply;
 }

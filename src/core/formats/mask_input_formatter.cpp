@@ -2,7 +2,7 @@
 
 namespace {
 constexpr QChar kSlot = QLatin1Char('#');
-}
+}  // namespace
 
 MaskInputFormatter::MaskInputFormatter(QString mask) : mask_(std::move(mask)) {
   const qsizetype firstSlot = mask_.indexOf(kSlot);

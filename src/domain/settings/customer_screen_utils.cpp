@@ -23,7 +23,7 @@ std::optional<Json> connections(const Json& value) {
   return *it;
 }
 
-QString field(const Json& object, const char* key) {
+QString settingField(const Json& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return QString();
   return json::textForm(*it);
@@ -77,15 +77,15 @@ QCoro::Task<> CustomerScreenUtils::init() {
 
   const Json value = decode(own->keyValue);
   const std::optional<Json> mine = connections(value);
-  pairedPos_ = mine && field(*mine, "customer_screen_wpid") == wpid ? field(*mine, "pos_wpid") : QString();
+  pairedPos_ = mine && settingField(*mine, "customer_screen_wpid") == wpid ? settingField(*mine, "pos_wpid") : QString();
 
   QString screen;
   for (const QString& other : all) {
     const std::optional<Json> c = connections(decode(other));
-    if (c && field(*c, "pos_wpid") == wpid) screen = field(*c, "customer_screen_wpid");
+    if (c && settingField(*c, "pos_wpid") == wpid) screen = settingField(*c, "customer_screen_wpid");
   }
   pairedCustomerScreen_ = screen;
-  showInDrawer_ = field(value, "show_in_drawer") == QLatin1String("1");
+  showInDrawer_ = settingField(value, "show_in_drawer") == QLatin1String("1");
 
   if (!pairedCustomerScreen_.isEmpty()) {
     co_await send(listOf("check_status"), QStringLiteral("customer_screen_work_status"), Json::object());

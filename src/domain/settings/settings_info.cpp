@@ -22,7 +22,7 @@ bool flag(const Json& section, const char* key, bool fallback) {
   return it->is_string() && it->get<std::string>() == "1";
 }
 
-QString text(const Json& section, const char* key, const QString& fallback) {
+QString sectionText(const Json& section, const char* key, const QString& fallback) {
   auto it = section.find(key);
   if (it == section.end() || it->is_null()) return fallback;
   return json::textForm(*it);
@@ -30,7 +30,7 @@ QString text(const Json& section, const char* key, const QString& fallback) {
 
 void fillOrderInfo(const Json& s, OrderInfo& info, OrderInterfaceSettings& interface) {
   info.showQuickOrderOptions = flag(s, "show_quick_order_options", false);
-  info.requiredFields = text(s, "requiredFields", QStringLiteral("0,1,2"));
+  info.requiredFields = sectionText(s, "requiredFields", QStringLiteral("0,1,2"));
   info.groupItems = flag(s, "group_items", false);
   info.printZeroModifiers = flag(s, "print_zero_modifiers", false);
   info.printKitchenRecieptBeforePay_ = flag(s, "print_kitchen_reciept_before_pay", false);
@@ -43,7 +43,7 @@ void fillOrderInfo(const Json& s, OrderInfo& info, OrderInterfaceSettings& inter
   info.groupSeatsKitchen = flag(s, "group_seats_kitchen", true);
   info.groupItemsKitchen = flag(s, "group_items_kitchen", true);
   info.autoPrintCheck = flag(s, "auto_print_check", false);
-  info.orderoutId = text(s, "orderout_id", QString());
+  info.orderoutId = sectionText(s, "orderout_id", QString());
   auto columns = s.find("menu_columns_number");
   interface.setMenuColumnsNumber(columns == s.end() || columns->is_null() ? Json(2) : *columns);
 }

@@ -9,7 +9,7 @@ bool flag(const ChannelValue& map, const char* key, bool missing) {
   return value.is<bool>() ? value.as<bool>() : missing;
 }
 
-std::optional<QString> text(const ChannelValue& map, const char* key) {
+std::optional<QString> mapText(const ChannelValue& map, const char* key) {
   const ChannelValue& value = map.at(QString::fromLatin1(key));
   if (value.is<QString>()) return value.as<QString>();
   return std::nullopt;
@@ -28,12 +28,12 @@ PrinterResponseStatus PrinterResponseStatus::fromMap(const ChannelValue& map) {
   status.coverOpen = flag(map, "coverOpen", false);
   status.cutterError = flag(map, "cutterError", false);
   status.receiptPaperEmpty = flag(map, "receiptPaperEmpty", false);
-  status.errorMessage = text(map, "error_message");
+  status.errorMessage = mapText(map, "error_message");
   status.isSuccess = flag(map, "is_success", false);
   status.overTemp = flag(map, "overTemp", false);
-  status.infoMessage = text(map, "info_message");
-  status.modelName = text(map, "ModelName");
-  status.firmwareVersion = text(map, "FirmwareVersion");
+  status.infoMessage = mapText(map, "info_message");
+  status.modelName = mapText(map, "ModelName");
+  status.firmwareVersion = mapText(map, "FirmwareVersion");
   return status;
 }
 
@@ -97,9 +97,9 @@ QCoro::Task<std::vector<PortInfo>> StarPrnt::portDiscovery(StarPortType type) {
   std::vector<PortInfo> ports;
   if (!answer.is<ChannelList>()) co_return ports;
   for (const ChannelValue& entry : answer.as<ChannelList>()) {
-    ports.push_back({.macAddress = text(entry, "macAddress"),
-                     .modelName = text(entry, "modelName"),
-                     .portName = text(entry, "portName")});
+    ports.push_back({.macAddress = mapText(entry, "macAddress"),
+                     .modelName = mapText(entry, "modelName"),
+                     .portName = mapText(entry, "portName")});
   }
   co_return ports;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-ServerRecordField text(const char* key, Json fallback = Json()) {
+ServerRecordField textField(const char* key, Json fallback = Json()) {
   return ServerRecordField{key, true, std::move(fallback)};
 }
 ServerRecordField any(const char* key, Json fallback = Json()) {
@@ -62,19 +62,19 @@ namespace DfRequestRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),           text("idout", ""),         text("idlink", ""),
-      text("parentid", "0"),    any("isgroup", "0"),       text("emp_id"),
-      text("objectid", "0"),    any("cooktime", 0),        text("name", ""),
-      text("client_id"),        text("ap_id"),             text("tel"),
-      text("adress"),           text("note"),              text("create_ap_id"),
-      any("create_dt"),         any("closed"),             text("order_id"),
-      text("idlink_order_id"),  any("status_id"),          text("dtedit"),
-      text("dt"),               text("foreign_order_id"),  text("foreign_system_name"),
+      textField("id", ""),           textField("idout", ""),         textField("idlink", ""),
+      textField("parentid", "0"),    any("isgroup", "0"),       textField("emp_id"),
+      textField("objectid", "0"),    any("cooktime", 0),        textField("name", ""),
+      textField("client_id"),        textField("ap_id"),             textField("tel"),
+      textField("adress"),           textField("note"),              textField("create_ap_id"),
+      any("create_dt"),         any("closed"),             textField("order_id"),
+      textField("idlink_order_id"),  any("status_id"),          textField("dtedit"),
+      textField("dt"),               textField("foreign_order_id"),  textField("foreign_system_name"),
       any("totalsum", 0.0),     any("discountsum", 0.0),   any("servicesum", 0.0),
-      text("courier_id", "0"),  text("paymentid_order", "0"), text("paymentid_delivery", "0"),
-      any("delivery_sum", 0.0), any("use_delivery", 0),    text("request_type_id", "0"),
-      any("is_payed", 0),       text("cancel_reason"),     text("tracking_url"),
-      any("tip_amount"),        text("source_name"),       text("asap_dt"),
+      textField("courier_id", "0"),  textField("paymentid_order", "0"), textField("paymentid_delivery", "0"),
+      any("delivery_sum", 0.0), any("use_delivery", 0),    textField("request_type_id", "0"),
+      any("is_payed", 0),       textField("cancel_reason"),     textField("tracking_url"),
+      any("tip_amount"),        textField("source_name"),       textField("asap_dt"),
   };
   return list;
 }
@@ -85,9 +85,9 @@ namespace TfRequestRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),      text("idout", ""),  text("idlink", ""),    text("parentid", "0"), text("isgroup", "0"),
-      text("name", ""),    text("request_id"), text("itemid"),        any("quantity"),       any("price"),
-      any("sum"),          text("note"),       text("dtedit"),        text("complex", "0"),
+      textField("id", ""),      textField("idout", ""),  textField("idlink", ""),    textField("parentid", "0"), textField("isgroup", "0"),
+      textField("name", ""),    textField("request_id"), textField("itemid"),        any("quantity"),       any("price"),
+      any("sum"),          textField("note"),       textField("dtedit"),        textField("complex", "0"),
   };
   return list;
 }
@@ -98,9 +98,9 @@ namespace TfRequestTaxRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),        text("idlink"),     text("df_request_id"), text("tf_request_id"),
-      text("tax_id", "0"),   any("tax_amount"),  any("tax_percent"),    any("fee_amount"),
-      any("fee_percent"),    any("included"),    text("dt"),            any("mark_deleted"),
+      textField("id", ""),        textField("idlink"),     textField("df_request_id"), textField("tf_request_id"),
+      textField("tax_id", "0"),   any("tax_amount"),  any("tax_percent"),    any("fee_amount"),
+      any("fee_percent"),    any("included"),    textField("dt"),            any("mark_deleted"),
   };
   return list;
 }

@@ -8,14 +8,14 @@ namespace {
 
 using Rule = ServerRecordField::Rule;
 
-ServerRecordField text(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
+ServerRecordField textField(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
   return ServerRecordField{key, true, std::move(fallback), rule};
 }
 ServerRecordField any(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
   return ServerRecordField{key, false, std::move(fallback), rule};
 }
 ServerRecordField blankText(const char* key, Json fallback) {
-  return text(key, std::move(fallback), Rule::blank);
+  return textField(key, std::move(fallback), Rule::blank);
 }
 ServerRecordField blankAny(const char* key, Json fallback) {
   return any(key, std::move(fallback), Rule::blank);
@@ -36,14 +36,14 @@ namespace DOrderRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),
-      text("guid", ""),
-      text("idout", ""),
-      text("idlink", ""),
+      textField("id", ""),
+      textField("guid", ""),
+      textField("idout", ""),
+      textField("idlink", ""),
       blankText("parentid", "0"),
       blankAny("isgroup", 0),
-      text("name", ""),
-      text("creationdt", "0000-00-00 00:00:00"),
+      textField("name", ""),
+      textField("creationdt", "0000-00-00 00:00:00"),
       blankText("changeid", "0"),
       blankText("employeeid", "0"),
       blankText("clientid", "0"),
@@ -55,23 +55,23 @@ const std::vector<ServerRecordField>& fields() {
       any("discountsum", 0.0),
       any("printed", 0),
       any("closed", 0),
-      text("dtclose", "0000-00-00 00:00:00"),
-      text("note"),
+      textField("dtclose", "0000-00-00 00:00:00"),
+      textField("note"),
       any("guestcount"),
       any("totalsum", 0.0),
       any("subtotal", 0.0),
-      text("idautomated_point"),
+      textField("idautomated_point"),
       any("servicesum", 0.0),
       any("handservicesum", 0.0),
       any("sumfromclient", 0.0),
-      text("wpid", "0"),
-      text("discountid", "0"),
-      text("interfaceid", "0"),
-      text("barcode"),
+      textField("wpid", "0"),
+      textField("discountid", "0"),
+      textField("interfaceid", "0"),
+      textField("barcode"),
       any("conducted", 0),
       any("emp_pay"),
       any("order_type", 0),
-      text("last_action_dt"),
+      textField("last_action_dt"),
   };
   return list;
 }
@@ -86,9 +86,9 @@ namespace TOrderTaxRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),        text("idlink", ""),     text("d_order_id"),   text("t_order_id"), text("item_id", "0"),
-      text("tax_id", "0"),   any("tax_amount"),      any("tax_percent"),   any("fee_amount"),  any("fee_percent"),
-      any("included"),       text("dt"),             any("mark_deleted", 0),
+      textField("id", ""),        textField("idlink", ""),     textField("d_order_id"),   textField("t_order_id"), textField("item_id", "0"),
+      textField("tax_id", "0"),   any("tax_amount"),      any("tax_percent"),   any("fee_amount"),  any("fee_percent"),
+      any("included"),       textField("dt"),             any("mark_deleted", 0),
   };
   return list;
 }
@@ -103,13 +103,13 @@ namespace TOrderCookingTimeRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),
-      text("idlink", ""),
-      text("d_order_id"),
-      text("t_order_id"),
+      textField("id", ""),
+      textField("idlink", ""),
+      textField("d_order_id"),
+      textField("t_order_id"),
       any("cooking_status", 0, Rule::integer),
-      text("dt"),
-      text("mark_deleted", "0"),
+      textField("dt"),
+      textField("mark_deleted", "0"),
   };
   return list;
 }
@@ -131,39 +131,39 @@ Json toJson(const Json& record) {
 
 const std::vector<ServerRecordField>& TOrderRemote::fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),
-      text("idout", ""),
-      text("idlink", ""),
-      text("parentid", "0"),
+      textField("id", ""),
+      textField("idout", ""),
+      textField("idlink", ""),
+      textField("parentid", "0"),
       any("isgroup", 0),
-      text("name", ""),
-      text("orderid"),
-      text("itemid"),
-      text("employeeid"),
+      textField("name", ""),
+      textField("orderid"),
+      textField("itemid"),
+      textField("employeeid"),
       any("quantity", 0.0),
       any("unit_quantity", 1.0),
       any("price", 0.0),
       any("sum", 0.0),
-      text("iddoc"),
-      text("label"),
-      text("dt", ""),
+      textField("iddoc"),
+      textField("label"),
+      textField("dt", ""),
       any("printed", 0),
-      text("printerid"),
+      textField("printerid"),
       any("complex", 0),
-      text("note"),
+      textField("note"),
       any("servicepercent"),
       any("servicesum", 0.0),
-      text("discountid"),
+      textField("discountid"),
       any("discountpercent"),
       any("discountsum", 0.0),
       any("discountamount", 0.0),
       any("salesum", 0.0),
       any("coocked", 0),
-      text("specificationid", "0"),
-      text("measure_id", "0"),
+      textField("specificationid", "0"),
+      textField("measure_id", "0"),
       any("print_priority", 0),
       any("cooking_priority"),
-      text("refuse_id", "0", Rule::emptyText),
+      textField("refuse_id", "0", Rule::emptyText),
       any("mark_deleted", 0),
   };
   return list;
@@ -192,11 +192,11 @@ namespace TOrderPriceTypeRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),          text("idout", ""),        text("idlink", ""),       blankText("parentid", "0"),
-      blankAny("isgroup", 0),  text("name", ""),         text("email"),            text("phone"),
-      text("orderid"),         text("pricetypeid", "0"), any("sum", 0.0),          any("sum_client", 0.0),
-      blankAny("mark_deleted", 0), blankText("tip_id", "0"), any("tip_amount", 0.0), text("payment_data"),
-      text("note"),            text("label"),            text("dt"),
+      textField("id", ""),          textField("idout", ""),        textField("idlink", ""),       blankText("parentid", "0"),
+      blankAny("isgroup", 0),  textField("name", ""),         textField("email"),            textField("phone"),
+      textField("orderid"),         textField("pricetypeid", "0"), any("sum", 0.0),          any("sum_client", 0.0),
+      blankAny("mark_deleted", 0), blankText("tip_id", "0"), any("tip_amount", 0.0), textField("payment_data"),
+      textField("note"),            textField("label"),            textField("dt"),
   };
   return list;
 }
@@ -211,10 +211,10 @@ namespace TOrderDiscountRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),          text("guid", ""),           text("idlink", ""),        text("idout", ""),
-      text("parentid", "0"),   any("isgroup", 0),          text("d_order_id", "0"),   text("t_order_id", "0"),
-      any("discount_amount", 0.0), any("discount_percent", 0.0), text("discount_id", "0"), text("comment", ""),
-      text("dt", ""),          text("dtedit", ""),         any("mark_deleted", 0),
+      textField("id", ""),          textField("guid", ""),           textField("idlink", ""),        textField("idout", ""),
+      textField("parentid", "0"),   any("isgroup", 0),          textField("d_order_id", "0"),   textField("t_order_id", "0"),
+      any("discount_amount", 0.0), any("discount_percent", 0.0), textField("discount_id", "0"), textField("comment", ""),
+      textField("dt", ""),          textField("dtedit", ""),         any("mark_deleted", 0),
   };
   return list;
 }
@@ -229,8 +229,8 @@ namespace RTableDetailsRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),       text("idlink", ""),   text("table_name"),    text("table_row_id"),
-      text("key_name"),     text("key_value"),    any("mark_deleted", 0),
+      textField("id", ""),       textField("idlink", ""),   textField("table_name"),    textField("table_row_id"),
+      textField("key_name"),     textField("key_value"),    any("mark_deleted", 0),
   };
   return list;
 }
@@ -245,12 +245,12 @@ namespace SStopListRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      text("id", ""),          text("idlink", ""),    text("idout", ""),      any("is_group", 0),
-      text("parent_itemid"),   text("employeeid"),    text("apid"),           text("menu_item_id"),
-      text("dtedit"),          any("mark_deleted", 0), text("datefrom"),      text("dateto"),
+      textField("id", ""),          textField("idlink", ""),    textField("idout", ""),      any("is_group", 0),
+      textField("parent_itemid"),   textField("employeeid"),    textField("apid"),           textField("menu_item_id"),
+      textField("dtedit"),          any("mark_deleted", 0), textField("datefrom"),      textField("dateto"),
       any("mon"),              any("tue"),            any("wed"),             any("thu"),
-      any("fri"),              any("sat"),            any("sun"),             text("source", "back"),
-      text("stock_dt"),        any("stock_quantity"),
+      any("fri"),              any("sat"),            any("sun"),             textField("source", "back"),
+      textField("stock_dt"),        any("stock_quantity"),
   };
   return list;
 }

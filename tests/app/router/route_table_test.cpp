@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Outcome { opens, refused, missingArgument, wrongArgument, missingParameter, noRouteMatch };
+enum class RouteOutcome { opens, refused, missingArgument, wrongArgument, missingParameter, noRouteMatch };
 
 using Check = std::function<void(const RouteMatch&)>;
 
@@ -34,18 +34,18 @@ AppStoreDetailsRouteArgs details(const char* id) {
 
 struct PathCase {
   const char* path;
-  Outcome outcome;
+  RouteOutcome outcome;
   const char* page;  // the innermost page that opens
   Check check = nullptr;
 };
 
-RouteException::Kind kindOf(Outcome outcome) {
+RouteException::Kind kindOf(RouteOutcome outcome) {
   switch (outcome) {
-    case Outcome::wrongArgument:
+    case RouteOutcome::wrongArgument:
       return RouteException::Kind::wrongArgument;
-    case Outcome::missingParameter:
+    case RouteOutcome::missingParameter:
       return RouteException::Kind::missingParameter;
-    case Outcome::noRouteMatch:
+    case RouteOutcome::noRouteMatch:
       return RouteException::Kind::noRouteMatch;
     default:
       return RouteException::Kind::missingArgument;
@@ -64,10 +64,10 @@ class RouteTableTest : public RouterFixture {
     SCOPED_TRACE(c.path);
     router = std::make_unique<AppRouter>([this] { return layoutForWidth(width); });
     const QStringList before = router->stackNames();
-    if (c.outcome == Outcome::opens || c.outcome == Outcome::refused) {
+    if (c.outcome == RouteOutcome::opens || c.outcome == RouteOutcome::refused) {
       const bool opened = run(navigate());
-      EXPECT_EQ(opened, c.outcome == Outcome::opens);
-      if (c.outcome == Outcome::refused) {
+      EXPECT_EQ(opened, c.outcome == RouteOutcome::opens);
+      if (c.outcome == RouteOutcome::refused) {
         EXPECT_EQ(router->stackNames(), before);
         return;
       }
@@ -88,155 +88,155 @@ class RouteTableTest : public RouterFixture {
 
 TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
   const PathCase cases[] = {
-      {"/", Outcome::opens, "AuthRoute"},
-      {"/app-store", Outcome::opens, "AppStoreListRoute"},
-      {"/call-me", Outcome::opens, "CallMeRoute"},
-      {"/reasons-and-notes", Outcome::opens, "ReasonsAndNotesCategoriesRoute"},
-      {"/tax-and-fees", Outcome::opens, "TaxesAndFeesListRoute"},
-      {"/types-of-payments", Outcome::opens, "TypesOfPaymentsRoute"},
-      {"/access-types", Outcome::opens, "AccessTypesCategoriesRoute"},
-      {"/master-wizard", Outcome::opens, "MasterWizardPreregistrationRoute"},
-      {"/pin", Outcome::opens, "AuthPinRoute"},
-      {"/server", Outcome::opens, "ServerSettingsRoute"},
-      {"/server-client", Outcome::opens, "ServerClientSettingsRoute"},
-      {"/status", Outcome::missingArgument, ""},
-      {"/order-checkout", Outcome::missingArgument, ""},
-      {"/order-tips", Outcome::missingArgument, ""},
-      {"/checkout-shelter-receipt", Outcome::missingArgument, ""},
-      {"/table-guests", Outcome::missingArgument, ""},
-      {"/select-workplace", Outcome::opens, "SelectWorkplaceRoute"},
-      {"/terminal", Outcome::opens, "TerminalRoute",
+      {"/", RouteOutcome::opens, "AuthRoute"},
+      {"/app-store", RouteOutcome::opens, "AppStoreListRoute"},
+      {"/call-me", RouteOutcome::opens, "CallMeRoute"},
+      {"/reasons-and-notes", RouteOutcome::opens, "ReasonsAndNotesCategoriesRoute"},
+      {"/tax-and-fees", RouteOutcome::opens, "TaxesAndFeesListRoute"},
+      {"/types-of-payments", RouteOutcome::opens, "TypesOfPaymentsRoute"},
+      {"/access-types", RouteOutcome::opens, "AccessTypesCategoriesRoute"},
+      {"/master-wizard", RouteOutcome::opens, "MasterWizardPreregistrationRoute"},
+      {"/pin", RouteOutcome::opens, "AuthPinRoute"},
+      {"/server", RouteOutcome::opens, "ServerSettingsRoute"},
+      {"/server-client", RouteOutcome::opens, "ServerClientSettingsRoute"},
+      {"/status", RouteOutcome::missingArgument, ""},
+      {"/order-checkout", RouteOutcome::missingArgument, ""},
+      {"/order-tips", RouteOutcome::missingArgument, ""},
+      {"/checkout-shelter-receipt", RouteOutcome::missingArgument, ""},
+      {"/table-guests", RouteOutcome::missingArgument, ""},
+      {"/select-workplace", RouteOutcome::opens, "SelectWorkplaceRoute"},
+      {"/terminal", RouteOutcome::opens, "TerminalRoute",
        record<TerminalRouteArgs>([](const TerminalRouteArgs& a) {
          EXPECT_FALSE(a.isPayHere);
          EXPECT_FALSE(a.paymentData || a.reportData || a.paymentDevice);
        })},
-      {"/delivery", Outcome::opens, "DeliveryRoute"},
-      {"/kds", Outcome::opens, "KitchenRoute"},
-      {"/order-ready", Outcome::opens, "OrderReadyRoute"},
-      {"/mini-apps", Outcome::missingArgument, ""},
-      {"/reports", Outcome::missingArgument, ""},
-      {"/eod", Outcome::opens, "QuendaEODRoute"},
-      {"/price-checker", Outcome::opens, "PriceCheckerRoute"},
-      {"/dashboard", Outcome::missingParameter, ""},  // "restaurant_name" travels only in a record
-      {"/table-service", Outcome::opens, "TablesRoute", record<TablesRouteArgs>([](const TablesRouteArgs& a) {
+      {"/delivery", RouteOutcome::opens, "DeliveryRoute"},
+      {"/kds", RouteOutcome::opens, "KitchenRoute"},
+      {"/order-ready", RouteOutcome::opens, "OrderReadyRoute"},
+      {"/mini-apps", RouteOutcome::missingArgument, ""},
+      {"/reports", RouteOutcome::missingArgument, ""},
+      {"/eod", RouteOutcome::opens, "QuendaEODRoute"},
+      {"/price-checker", RouteOutcome::opens, "PriceCheckerRoute"},
+      {"/dashboard", RouteOutcome::missingParameter, ""},  // "restaurant_name" travels only in a record
+      {"/table-service", RouteOutcome::opens, "TablesRoute", record<TablesRouteArgs>([](const TablesRouteArgs& a) {
          EXPECT_FALSE(a.isTransferCheck || a.isChangingOrder || a.isMergeTables || a.isMovingTOrders ||
                       a.fromPINScreen);
          EXPECT_FALSE(a.tableForAutoSelect.has_value());
          EXPECT_FALSE(a.tableName.has_value());
        })},
-      {"/order", Outcome::refused, ""},
-      {"/order-split", Outcome::missingArgument, ""},
-      {"/clock-time", Outcome::missingArgument, ""},
-      {"/order-list", Outcome::missingArgument, ""},
-      {"/settings", Outcome::opens, "SettingsRoute",
+      {"/order", RouteOutcome::refused, ""},
+      {"/order-split", RouteOutcome::missingArgument, ""},
+      {"/clock-time", RouteOutcome::missingArgument, ""},
+      {"/order-list", RouteOutcome::missingArgument, ""},
+      {"/settings", RouteOutcome::opens, "SettingsRoute",
        record<SettingsRouteArgs>([](const auto& a) { EXPECT_FALSE(a.fromLogin); })},
-      {"/yorv-custom-item", Outcome::opens, "CustomItemRoute"},
-      {"/transactions-history", Outcome::opens, "TransactionsRoute",
+      {"/yorv-custom-item", RouteOutcome::opens, "CustomItemRoute"},
+      {"/transactions-history", RouteOutcome::opens, "TransactionsRoute",
        record<TransactionsRouteArgs>([](const auto& a) {
          EXPECT_EQ(a.tipsFilter, TipsFilterType::all);
          EXPECT_FALSE(a.employeeId.has_value());
        })},
-      {"/kAreaConstructor", Outcome::opens, "IAreaConstructorRoute"},
-      {"/order-checkout-calculator", Outcome::missingArgument, ""},
-      {"/order-part-refund", Outcome::missingArgument, ""},
-      {"/yorv-detail-order", Outcome::missingArgument, ""},
-      {"/yorv-help", Outcome::opens, "YirvHelpRoute"},
-      {"/yorv-detail-preview-order", Outcome::opens, "YirvPortraitPreviewRoute",
+      {"/kAreaConstructor", RouteOutcome::opens, "IAreaConstructorRoute"},
+      {"/order-checkout-calculator", RouteOutcome::missingArgument, ""},
+      {"/order-part-refund", RouteOutcome::missingArgument, ""},
+      {"/yorv-detail-order", RouteOutcome::missingArgument, ""},
+      {"/yorv-help", RouteOutcome::opens, "YirvHelpRoute"},
+      {"/yorv-detail-preview-order", RouteOutcome::opens, "YirvPortraitPreviewRoute",
        hasRecord<YirvPortraitPreviewRouteArgs>()},
-      {"/kioskNewStart", Outcome::opens, "KioskNewStartRoute", hasRecord<KioskNewStartRouteArgs>()},
-      {"/customer_screen", Outcome::opens, "CustomerRoute"},
-      {"/kioskNewMenuSelected", Outcome::opens, "KioskNewMenuSelectedRoute",
+      {"/kioskNewStart", RouteOutcome::opens, "KioskNewStartRoute", hasRecord<KioskNewStartRouteArgs>()},
+      {"/customer_screen", RouteOutcome::opens, "CustomerRoute"},
+      {"/kioskNewMenuSelected", RouteOutcome::opens, "KioskNewMenuSelectedRoute",
        record<KioskNewMenuSelectedRouteArgs>([](const auto& a) { EXPECT_EQ(a.keyboardText, ""); })},
-      {"/transaction", Outcome::opens, "TransactionRoute"},
-      {"/printout", Outcome::opens, "PrintoutRoute"},
-      {"/clock-time/time-cards", Outcome::opens, "TimeCardsRoute"},
-      {"/settings/hardware-logs", Outcome::opens, "HardwareSettingsLogsRoute"},
-      {"/logs", Outcome::opens, "LogsRoute"},
-      {"/details", Outcome::missingArgument, ""},
-      {"/diagnostics-screen", Outcome::opens, "DiagnosticsRoute"},
-      {"/checkout-partial", Outcome::missingArgument, ""},
-      {"/checkout-partial-done", Outcome::missingArgument, ""},
-      {"/tovel-menu", Outcome::missingArgument, ""},
-      {"/split-check", Outcome::missingArgument, ""},
-      {"/items-dashboard", Outcome::opens, "ItemsDashboardRoute"},
-      {"/categories-dashboard", Outcome::opens, "CategoriesDashboardRoute"},
-      {"/menu-rotation-dashboard", Outcome::opens, "MenuRotationDashboardRoute"},
-      {"/modifiers-dashboard", Outcome::opens, "ModifiersDashboardRoute"},
-      {"/tips-dashboard", Outcome::opens, "TipsDashboardRoute"},
-      {"/item-selection", Outcome::missingArgument, ""},
-      {"/schedule-selection", Outcome::missingArgument, ""},
-      {"/add-item", Outcome::opens, "AddItemRoute", hasRecord<AddItemRouteArgs>()},
-      {"/add-edit-tips-dashboard", Outcome::opens, "AddEditTipsRoute", hasRecord<AddEditTipsRouteArgs>()},
-      {"/add-schedule", Outcome::opens, "AddScheduleRoute", hasRecord<AddScheduleRouteArgs>()},
-      {"/add-category", Outcome::opens, "AddCategoryRoute", hasRecord<AddCategoryRouteArgs>()},
-      {"/add-menu-rotation", Outcome::opens, "AddMenuRotationRoute", hasRecord<AddMenuRotationRouteArgs>()},
-      {"/happy-hour", Outcome::opens, "HappyHourRoute"},
-      {"/add-happy-hour", Outcome::opens, "AddHappyHourRoute"},
-      {"/simple-barcode-scanner", Outcome::missingArgument, ""},
-      {"/add-edit-modifier-group", Outcome::opens, "AddEditModifierGroupRoute",
+      {"/transaction", RouteOutcome::opens, "TransactionRoute"},
+      {"/printout", RouteOutcome::opens, "PrintoutRoute"},
+      {"/clock-time/time-cards", RouteOutcome::opens, "TimeCardsRoute"},
+      {"/settings/hardware-logs", RouteOutcome::opens, "HardwareSettingsLogsRoute"},
+      {"/logs", RouteOutcome::opens, "LogsRoute"},
+      {"/details", RouteOutcome::missingArgument, ""},
+      {"/diagnostics-screen", RouteOutcome::opens, "DiagnosticsRoute"},
+      {"/checkout-partial", RouteOutcome::missingArgument, ""},
+      {"/checkout-partial-done", RouteOutcome::missingArgument, ""},
+      {"/tovel-menu", RouteOutcome::missingArgument, ""},
+      {"/split-check", RouteOutcome::missingArgument, ""},
+      {"/items-dashboard", RouteOutcome::opens, "ItemsDashboardRoute"},
+      {"/categories-dashboard", RouteOutcome::opens, "CategoriesDashboardRoute"},
+      {"/menu-rotation-dashboard", RouteOutcome::opens, "MenuRotationDashboardRoute"},
+      {"/modifiers-dashboard", RouteOutcome::opens, "ModifiersDashboardRoute"},
+      {"/tips-dashboard", RouteOutcome::opens, "TipsDashboardRoute"},
+      {"/item-selection", RouteOutcome::missingArgument, ""},
+      {"/schedule-selection", RouteOutcome::missingArgument, ""},
+      {"/add-item", RouteOutcome::opens, "AddItemRoute", hasRecord<AddItemRouteArgs>()},
+      {"/add-edit-tips-dashboard", RouteOutcome::opens, "AddEditTipsRoute", hasRecord<AddEditTipsRouteArgs>()},
+      {"/add-schedule", RouteOutcome::opens, "AddScheduleRoute", hasRecord<AddScheduleRouteArgs>()},
+      {"/add-category", RouteOutcome::opens, "AddCategoryRoute", hasRecord<AddCategoryRouteArgs>()},
+      {"/add-menu-rotation", RouteOutcome::opens, "AddMenuRotationRoute", hasRecord<AddMenuRotationRouteArgs>()},
+      {"/happy-hour", RouteOutcome::opens, "HappyHourRoute"},
+      {"/add-happy-hour", RouteOutcome::opens, "AddHappyHourRoute"},
+      {"/simple-barcode-scanner", RouteOutcome::missingArgument, ""},
+      {"/add-edit-modifier-group", RouteOutcome::opens, "AddEditModifierGroupRoute",
        record<AddEditModifierGroupRouteArgs>([](const auto& a) {
          EXPECT_TRUE(a.showAddToItem);
          EXPECT_FALSE(a.modifier || a.copiedModifier);
        })},
-      {"/add-update-modifier", Outcome::missingArgument, ""},
-      {"/categories-selection", Outcome::missingArgument, ""},
-      {"/modifier-group-selection", Outcome::missingArgument, ""},
-      {"/add-new-modifiers-group-into", Outcome::opens, "AddNewModifiersGroupIntoRoute",
+      {"/add-update-modifier", RouteOutcome::missingArgument, ""},
+      {"/categories-selection", RouteOutcome::missingArgument, ""},
+      {"/modifier-group-selection", RouteOutcome::missingArgument, ""},
+      {"/add-new-modifiers-group-into", RouteOutcome::opens, "AddNewModifiersGroupIntoRoute",
        hasRecord<AddNewModifiersGroupIntoRouteArgs>()},
-      {"/add-new-modifier-into", Outcome::missingArgument, ""},
-      {"/yorv-main-menu", Outcome::opens, "YirvMainMenuRoute"},
-      {"/yorv-receipt-route", Outcome::missingArgument, ""},
-      {"/tovel-display-options", Outcome::opens, "TovelDisplayOptionsRoute"},
-      {"/sales-points", Outcome::opens, "SalesPointsDashboardRoute",
+      {"/add-new-modifier-into", RouteOutcome::missingArgument, ""},
+      {"/yorv-main-menu", RouteOutcome::opens, "YirvMainMenuRoute"},
+      {"/yorv-receipt-route", RouteOutcome::missingArgument, ""},
+      {"/tovel-display-options", RouteOutcome::opens, "TovelDisplayOptionsRoute"},
+      {"/sales-points", RouteOutcome::opens, "SalesPointsDashboardRoute",
        record<SalesPointsDashboardRouteArgs>([](const auto& a) { EXPECT_TRUE(a.showDrawer); })},
-      {"/add-edit-sales-points", Outcome::opens, "AddEditSalesPointRoute",
+      {"/add-edit-sales-points", RouteOutcome::opens, "AddEditSalesPointRoute",
        hasRecord<AddEditSalesPointRouteArgs>()},
-      {"/add-edit-workplace", Outcome::opens, "AddEditWorkplaceRoute",
+      {"/add-edit-workplace", RouteOutcome::opens, "AddEditWorkplaceRoute",
        hasRecord<AddEditWorkplaceRouteArgs>()},
-      {"/add-edit-room", Outcome::opens, "AddEditRoomRoute", hasRecord<AddEditRoomRouteArgs>()},
-      {"/add-edit-table", Outcome::opens, "AddEditTablesRoute", hasRecord<AddEditTablesRouteArgs>()},
-      {"/employees", Outcome::opens, "EmployeesDashboardRoute"},
-      {"/employee-restore", Outcome::opens, "EmployeeRestoreRoute"},
-      {"/add-employees", Outcome::opens, "AddEditEmployeeRoute", hasRecord<AddEditEmployeeRouteArgs>()},
-      {"/ai-chat", Outcome::opens, "AiChatRoute"},
-      {"/inventory-import", Outcome::opens, "InventoryImportRoute"},
-      {"/order-list/remove", Outcome::opens, "OrderListMarkOrdersDeletedRoute"},
-      {"/order-list/delete", Outcome::opens, "OrderListDeleteOrdersRoute"},
-      {"/dravon-inventory", Outcome::opens, "InventoryItemsCatalogRoute"},
-      {"/partner-portal", Outcome::opens, "PartnerCatalogRoute"},
+      {"/add-edit-room", RouteOutcome::opens, "AddEditRoomRoute", hasRecord<AddEditRoomRouteArgs>()},
+      {"/add-edit-table", RouteOutcome::opens, "AddEditTablesRoute", hasRecord<AddEditTablesRouteArgs>()},
+      {"/employees", RouteOutcome::opens, "EmployeesDashboardRoute"},
+      {"/employee-restore", RouteOutcome::opens, "EmployeeRestoreRoute"},
+      {"/add-employees", RouteOutcome::opens, "AddEditEmployeeRoute", hasRecord<AddEditEmployeeRouteArgs>()},
+      {"/ai-chat", RouteOutcome::opens, "AiChatRoute"},
+      {"/inventory-import", RouteOutcome::opens, "InventoryImportRoute"},
+      {"/order-list/remove", RouteOutcome::opens, "OrderListMarkOrdersDeletedRoute"},
+      {"/order-list/delete", RouteOutcome::opens, "OrderListDeleteOrdersRoute"},
+      {"/dravon-inventory", RouteOutcome::opens, "InventoryItemsCatalogRoute"},
+      {"/partner-portal", RouteOutcome::opens, "PartnerCatalogRoute"},
       // Child paths: parameters come from the path and reach the page.
-      {"/dashboard-data/Cafe%20One/netSales", Outcome::opens, "DashboardDataRoute",
+      {"/dashboard-data/Cafe%20One/netSales", RouteOutcome::opens, "DashboardDataRoute",
        record<DashboardDataRouteArgs>([](const auto& a) {
          EXPECT_EQ(a.restaurantName, "Cafe One");
          EXPECT_EQ(a.dataToLoad, "netSales");
        })},
-      {"/tax-and-fees/change/5", Outcome::opens, "TaxesAndFeesEditRoute",
+      {"/tax-and-fees/change/5", RouteOutcome::opens, "TaxesAndFeesEditRoute",
        record<TaxesAndFeesEditRouteArgs>([](const auto& a) { EXPECT_EQ(a.id, "5"); })},
-      {"/access-types/change/6", Outcome::opens, "AccessTypesEditCategoryRoute",
+      {"/access-types/change/6", RouteOutcome::opens, "AccessTypesEditCategoryRoute",
        record<AccessTypesEditCategoryRouteArgs>([](const auto& a) { EXPECT_EQ(a.id, "6"); })},
-      {"/reasons-and-notes/item/drinks", Outcome::opens, "ReasonsAndNotesCategoryItemsRoute",
+      {"/reasons-and-notes/item/drinks", RouteOutcome::opens, "ReasonsAndNotesCategoryItemsRoute",
        record<ReasonsAndNotesCategoryItemsRouteArgs>(
            [](const auto& a) { EXPECT_EQ(a.categoryName, "drinks"); })},
-      {"/reasons-and-notes/change/9", Outcome::opens, "ReasonsAndNotesEditRoute",
+      {"/reasons-and-notes/change/9", RouteOutcome::opens, "ReasonsAndNotesEditRoute",
        record<ReasonsAndNotesEditRouteArgs>([](const auto& a) { EXPECT_EQ(a.sNoteId, "9"); })},
-      {"/reasons-and-notes/create/7", Outcome::opens, "ReasonsAndNotesAddRoute",
+      {"/reasons-and-notes/create/7", RouteOutcome::opens, "ReasonsAndNotesAddRoute",
        record<ReasonsAndNotesAddRouteArgs>([](const auto& a) { EXPECT_EQ(a.clonedNoteItemId, "7"); })},
-      {"/types-of-payments/edit/3", Outcome::opens, "TypesOfPaymentsAddEditRoute",
+      {"/types-of-payments/edit/3", RouteOutcome::opens, "TypesOfPaymentsAddEditRoute",
        record<TypesOfPaymentsAddEditRouteArgs>([](const auto& a) { EXPECT_EQ(a.paymentTypeId, "3"); })},
-      {"/partner-portal/5", Outcome::opens, "MerchantCatalogRoute"},
-      {"/partner-portal/5/merchants/12", Outcome::opens, "EditMerchantRoute",
+      {"/partner-portal/5", RouteOutcome::opens, "MerchantCatalogRoute"},
+      {"/partner-portal/5/merchants/12", RouteOutcome::opens, "EditMerchantRoute",
        record<EditMerchantRouteArgs>([](const auto& a) { EXPECT_EQ(a.merchantId, 12); })},
-      {"/partner-portal/5/merchants/twelve", Outcome::missingParameter, ""},
-      {"/partner-portal/access_types", Outcome::opens, "PartnerAccessTypesCatalogRoute"},
-      {"/partner-portal/access_types/4", Outcome::opens, "PartnerEditAccessTypeRoute"},
-      {"/partner-portal/employees", Outcome::opens, "PartnerEmployeesCatalogRoute"},
-      {"/partner-portal/employees/8", Outcome::opens, "PartnerEmployeeRoute",
+      {"/partner-portal/5/merchants/twelve", RouteOutcome::missingParameter, ""},
+      {"/partner-portal/access_types", RouteOutcome::opens, "PartnerAccessTypesCatalogRoute"},
+      {"/partner-portal/access_types/4", RouteOutcome::opens, "PartnerEditAccessTypeRoute"},
+      {"/partner-portal/employees", RouteOutcome::opens, "PartnerEmployeesCatalogRoute"},
+      {"/partner-portal/employees/8", RouteOutcome::opens, "PartnerEmployeeRoute",
        record<PartnerEmployeeRouteArgs>([](const auto& a) { EXPECT_EQ(a.id, 8); })},
-      {"/dravon-inventory/modifiers", Outcome::opens, "InventoryModifiersCatalogRoute"},
-      {"/master-wizard/create-buisness-details", Outcome::opens, "MasterWizardCreateBusinessDetailsRoute"},
-      {"/app-store/details", Outcome::missingArgument, ""},
-      {"/nowhere", Outcome::noRouteMatch, ""},
-      {"/order-list/everything", Outcome::noRouteMatch, ""},
+      {"/dravon-inventory/modifiers", RouteOutcome::opens, "InventoryModifiersCatalogRoute"},
+      {"/master-wizard/create-buisness-details", RouteOutcome::opens, "MasterWizardCreateBusinessDetailsRoute"},
+      {"/app-store/details", RouteOutcome::missingArgument, ""},
+      {"/nowhere", RouteOutcome::noRouteMatch, ""},
+      {"/order-list/everything", RouteOutcome::noRouteMatch, ""},
   };
   for (const PathCase& c : cases) {
     expectCase(c, [this, path = QString::fromUtf8(c.path)] { return router->pushPath(path); });
@@ -280,17 +280,17 @@ TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl)
 
 TEST_F(RouteTableTest, RecordsBuiltByCodeReachTheirPages) {
   const PathCase cases[] = {
-      {"OrderRoute", Outcome::opens, "OrderRoute", record<OrderRouteArgs>([](const OrderRouteArgs& a) {
+      {"OrderRoute", RouteOutcome::opens, "OrderRoute", record<OrderRouteArgs>([](const OrderRouteArgs& a) {
          EXPECT_EQ(a.dOrderType, DOrderType::tableService);
          EXPECT_EQ(a.numberOfGuests, 0);
          EXPECT_EQ(a.locationID, "");
        })},
-      {"DetailsRoute", Outcome::opens, "DetailsRoute",
+      {"DetailsRoute", RouteOutcome::opens, "DetailsRoute",
        record<DetailsRouteArgs>([](const auto& a) { EXPECT_EQ(a.stackTrace, "trace"); })},
-      {"ReportsRoute with another record", Outcome::wrongArgument, ""},
-      {"AppStoreDetailsRoute", Outcome::opens, "AppStoreDetailsRoute",
+      {"ReportsRoute with another record", RouteOutcome::wrongArgument, ""},
+      {"AppStoreDetailsRoute", RouteOutcome::opens, "AppStoreDetailsRoute",
        record<AppStoreDetailsRouteArgs>([](const auto& a) { EXPECT_EQ(a.applicationId, "app-1"); })},
-      {"ReasonsAndNotesAddRoute", Outcome::opens, "ReasonsAndNotesAddRoute",
+      {"ReasonsAndNotesAddRoute", RouteOutcome::opens, "ReasonsAndNotesAddRoute",
        record<ReasonsAndNotesAddRouteArgs>([](const auto& a) { EXPECT_EQ(a.clonedNoteItemId, "7"); })},
   };
   const std::function<QCoro::Task<bool>()> navigations[] = {

@@ -125,7 +125,7 @@ TEST_F(LocalDbTest, UpdateMatchesTheIdGivenFirst) {
 }
 
 // Rows are made outside coroutine bodies: g++ 12 rejects braced lists there.
-Json item(const char* id, const char* name) {
+Json catalogueItem(const char* id, const char* name) {
   Json row = Json::object();
   row["id"] = id;
   row["name"] = name;
@@ -134,7 +134,7 @@ Json item(const char* id, const char* name) {
 
 QCoro::Task<> slowTransaction(LocalDB& db, QStringList& log) {
   co_await db.transaction<void>([&log](LocalTransaction& txn) -> QCoro::Task<> {
-    txn.insert(QStringLiteral("s_items"), item("1", "first"));
+    txn.insert(QStringLiteral("s_items"), catalogueItem("1", "first"));
     log << "txn inserted";
     QTimer timer;
     timer.start(30);
@@ -146,7 +146,7 @@ QCoro::Task<> slowTransaction(LocalDB& db, QStringList& log) {
 }
 
 QCoro::Task<> otherStatement(LocalDB& db, QStringList& log) {
-  co_await db.insert(QStringLiteral("s_items"), item("2", "second"));
+  co_await db.insert(QStringLiteral("s_items"), catalogueItem("2", "second"));
   log << "other inserted";
 }
 
@@ -166,7 +166,7 @@ struct BindCase {
 
 TEST_F(LocalDbTest, RepeatedReadBindsOnlyItsOwnValues) {
   openWithTable();
-  run(db.insertManyBatch(QStringLiteral("s_items"), {item("1", "Tea"), item("2", "Cake"), item("3", "Soup")}));
+  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"), catalogueItem("3", "Soup")}));
   const QString sql = QStringLiteral("SELECT id FROM s_items WHERE id = ? OR name = ? ORDER BY id");
   const BindCase cases[] = {
       {Json::array({"1", "Cake"}), {"1", "2"}},
@@ -199,7 +199,7 @@ TEST_F(LocalDbTest, ColumnNamedTwiceTakesTheLaterValueInItsFirstPlace) {
 
 TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
   openWithTable();
-  run(db.insertManyBatch(QStringLiteral("s_items"), {item("1", "Tea"), item("2", "Cake"), item("3", "Soup")}));
+  run(db.insertManyBatch(QStringLiteral("s_items"), {catalogueItem("1", "Tea"), catalogueItem("2", "Cake"), catalogueItem("3", "Soup")}));
   // The second row overflows abs() after the first row was read.
   const QString sql = QStringLiteral(
       "SELECT id, abs(CASE WHEN id = ? THEN -9223372036854775808 ELSE 1 END) AS v FROM s_items ORDER BY id");
@@ -218,13 +218,13 @@ TEST_F(LocalDbTest, ReadFailingMidwayLeavesTheConnectionFree) {
       << sqlite3_errmsg(other);
   sqlite3_close_v2(other);
   EXPECT_EQ(run(db.rawQuery(sql, Json::array({"none"}))).size(), 4u);
-  run(db.insert(QStringLiteral("s_items"), item("5", "Pie")));
+  run(db.insert(QStringLiteral("s_items"), catalogueItem("5", "Pie")));
   EXPECT_EQ(count("s_items"), 5);
 }
 
 TEST_F(LocalDbTest, KeptReadsFollowSchemaChanges) {
   openWithTable();
-  run(db.insert(QStringLiteral("s_items"), item("1", "Tea")));
+  run(db.insert(QStringLiteral("s_items"), catalogueItem("1", "Tea")));
   const QString all = QStringLiteral("SELECT * FROM s_items");
   auto keys = [&]() {
     const Rows rows = run(db.rawQuery(all));
@@ -268,7 +268,7 @@ TEST_F(LocalDbTest, FailedTransactionRollsBackEverything) {
   openWithTable();
   try {
     run(db.transaction<int>([](LocalTransaction& txn) -> QCoro::Task<int> {
-      txn.insert(QStringLiteral("s_items"), item("1", "x"));
+      txn.insert(QStringLiteral("s_items"), catalogueItem("1", "x"));
       throw std::runtime_error("payment row rejected");
       co_return 0;
     }));

@@ -5,7 +5,7 @@
 
 namespace {
 
-class RecordingScreen : public RecieptOptionsScreenPorts {
+class RecordingOptionsScreen : public RecieptOptionsScreenPorts {
  public:
   bool paidHere() const override { return paid; }
   AppInterface edition() const override { return current; }
@@ -30,7 +30,7 @@ class RecieptOptionsScreenLogicTest : public RecieptOptionsFixture {
   void SetUp() override {
     RecieptOptionsFixture::SetUp();
     bloc = std::make_unique<RecieptOptionsBloc>(recieptOptionsServices());
-    screen = std::make_shared<RecordingScreen>();
+    screen = std::make_shared<RecordingOptionsScreen>();
   }
   void TearDown() override {
     logic.reset();
@@ -52,7 +52,7 @@ class RecieptOptionsScreenLogicTest : public RecieptOptionsFixture {
   }
 
   std::unique_ptr<RecieptOptionsBloc> bloc;
-  std::shared_ptr<RecordingScreen> screen;
+  std::shared_ptr<RecordingOptionsScreen> screen;
   std::unique_ptr<RecieptOptionsScreenLogic> logic;
 };
 

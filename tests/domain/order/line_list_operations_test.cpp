@@ -8,7 +8,7 @@ namespace {
 
 namespace lists = NewOrderCheckoutBlocInterface;
 
-TOrderTax tax(const char* id, const QString& lineId, double amount, double fee = 0) {
+TOrderTax lineTax(const char* id, const QString& lineId, double amount, double fee = 0) {
   TOrderTax t;
   t.id = QString::fromLatin1(id);
   t.t_order_id = lineId;
@@ -66,9 +66,9 @@ TEST(LineVoid, VoidLinesNegateAmountsTaxesAndModifiersOfSelectedLinesOnly) {
   printedLine.discountamount = 1;
   printedLine.discountAmountWithModifiers = 1.5;
   printedLine.discountSumWithModifiers = 2.5;
-  printedLine.t_order_tax = {tax("t1", "10", 1.82, 0.5)};
+  printedLine.t_order_tax = {lineTax("t1", "10", 1.82, 0.5)};
   TOrder mod = line("11", 2, 1, "10");
-  mod.t_order_tax = {tax("t2", "11", 0.18)};
+  mod.t_order_tax = {lineTax("t2", "11", 0.18)};
   printedLine.modifiers = {mod};
 
   TOrder unprinted = line("20", 1, 4);

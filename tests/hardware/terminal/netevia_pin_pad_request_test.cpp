@@ -13,7 +13,7 @@ using T = TransactionType;
 
 enum class Transport { tcp, webSocket };
 
-QByteArray text(const Json& value) { return json::dump(value).toUtf8(); }
+QByteArray dumped(const Json& value) { return json::dump(value).toUtf8(); }
 
 const Json kSaleTx = Json{{"amount", 12.5}, {"tips", 2.5}, {"pan", "**1111"}, {"platformReferenceNumber", "P-1"}};
 
@@ -72,8 +72,8 @@ class PinPadFixture : public GatewayFixture {
 class PinPadExchangeTest : public PinPadFixture, public ::testing::WithParamInterface<Transport> {};
 
 TEST_P(PinPadExchangeTest, AnswersAreReassembledAndSettleTheSale) {
-  const QByteArray sale = text(approvedSale());
-  const QByteArray progress = text(Json{{"success", false}, {"payload", {{"state", 2}}}});
+  const QByteArray sale = dumped(approvedSale());
+  const QByteArray progress = dumped(Json{{"success", false}, {"payload", {{"state", 2}}}});
   struct Case {
     const char* name;
     std::vector<QByteArray> writes;
@@ -86,7 +86,7 @@ TEST_P(PinPadExchangeTest, AnswersAreReassembledAndSettleTheSale) {
       {"one write", {sale}, false, false, true, ""},
       {"split over two writes", {sale.left(17), sale.mid(17)}, false, false, true, ""},
       {"progress and result in one write", {progress + "\n" + sale}, false, false, true, ""},
-      {"device error", {text(Json{{"success", false}, {"errorMsg", "Declined"}})}, false, false, false, "Declined"},
+      {"device error", {dumped(Json{{"success", false}, {"errorMsg", "Declined"}})}, false, false, false, "Declined"},
       {"progress then closed", {progress}, true, false, false, "Unknown error"},
       {"silence", {}, false, true, false, "waiting time is up"},
   };
@@ -149,7 +149,7 @@ TEST_F(PinPadTest, EachOperationSendsItsMessage) {
       {T::getBatch, std::nullopt, R"({"type":50,"payload":{"includeAuthTxs":true}})"},
       {T::closeDoc, std::nullopt, "{}"},
   };
-  replyWith({text(Json{{"success", true}, {"payload", {{"tx", kSaleTx}}}})}, true);
+  replyWith({dumped(Json{{"success", true}, {"payload", {{"tx", kSaleTx}}}})}, true);
   for (const Case& c : cases) {
     pad.clear();
     TerminalData data = pinPadOperation(c.type, Transport::tcp, 10.126);
@@ -161,7 +161,7 @@ TEST_F(PinPadTest, EachOperationSendsItsMessage) {
     Running running = start(data);
     const TerminalResult result = finish(running);
     ASSERT_EQ(pad.received().size(), 1u) << c.message.toStdString();
-    EXPECT_EQ(text(pad.received().front()), c.message);
+    EXPECT_EQ(dumped(pad.received().front()), c.message);
     EXPECT_EQ(result.succeeded(), c.type != T::closeDoc) << c.message.toStdString();
   }
 }
@@ -236,8 +236,8 @@ TEST_F(PinPadTest, OnlyAWebSocketSchemeMakesAWebSocketAndABadPortIsTheDefault) {
 }
 
 TEST_F(PinPadTest, ARefundWaitsPastAnEmptyDeviceErrorAndKeepsTheWholeAnswer) {
-  replyWith({text(Json{{"success", false}, {"errorMsg", ""}}),
-             text(Json{{"success", true}, {"payload", {{"refunded", 4}}}})});
+  replyWith({dumped(Json{{"success", false}, {"errorMsg", ""}}),
+             dumped(Json{{"success", true}, {"payload", {{"refunded", 4}}}})});
   TerminalData data = pinPadOperation(T::refund, Transport::tcp, 4);
   data.paymentData = Json{{"neteviaPinPad", {{"sale", {{"amount", 5}}}}}};
   Running running = start(data);
@@ -273,7 +273,7 @@ TEST_F(PinPadTest, ATipAdjustmentCannotBeStoppedInItsFirstMinuteASaleAtOnce) {
 }
 
 TEST_F(PinPadTest, AClosedBatchStaysStoredWhateverBecomesOfItsDepositOffer) {
-  replyWith({text(Json{{"success", true}, {"payload", {{"report", {{"recordCount", 2}, {"amount", "120.5"}}}}}})});
+  replyWith({dumped(Json{{"success", true}, {"payload", {{"report", {{"recordCount", 2}, {"amount", "120.5"}}}}}})});
   struct Case {
     bool fails;
     Json stored;

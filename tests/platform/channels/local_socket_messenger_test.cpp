@@ -12,7 +12,7 @@ namespace {
 const QString kChannel = QStringLiteral("halyk_sdk");
 
 // The outcome of one awaited call: its value or the failure's text.
-struct Outcome {
+struct CallOutcome {
   std::optional<ChannelValue> value;
   QString failure;
   bool done = false;
@@ -22,7 +22,7 @@ ChannelValue named(const QString& method) {
   return channelMap({{"n", method}});
 }
 
-QCoro::Task<> call(MethodChannel& channel, QString method, Outcome* out) {
+QCoro::Task<> call(MethodChannel& channel, QString method, CallOutcome* out) {
   try {
     ChannelValue arguments = named(method);
     out->value = co_await channel.invokeMethod(method, std::move(arguments));
@@ -39,7 +39,7 @@ TEST(LocalSocketMessenger, CallsArriveInTheOrderMadeAndEachGetsItsOwnReply) {
       return ScriptedChannelPeer::Reply::of(c.arguments.at("n"));
     });
   MethodChannel channel(kChannel, std::make_shared<LocalSocketMessenger>(peer.serverName()), 10'000);
-  Outcome first, second;
+  CallOutcome first, second;
   auto a = call(channel, QStringLiteral("setPackageName"), &first);
   auto b = call(channel, QStringLiteral("startSale"), &second);
   ASSERT_TRUE(QTest::qWaitFor([&] { return first.done && second.done; }, 10'000));
@@ -71,7 +71,7 @@ TEST(LocalSocketMessenger, AbsentHostsMissingHandlersSilentSdksAndErrorsEachFail
   for (const Case& c : cases) {
     // A short bound: the SDK that never answers must not hold the caller.
     MethodChannel channel(kChannel, std::make_shared<LocalSocketMessenger>(c.server), 200);
-    Outcome outcome;
+    CallOutcome outcome;
     auto task = call(channel, QString::fromLatin1(c.method), &outcome);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.done; }, 10'000)) << c.what;
     EXPECT_FALSE(outcome.value) << c.what;

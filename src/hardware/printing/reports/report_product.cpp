@@ -8,7 +8,7 @@
 
 namespace {
 const QString kClass = QStringLiteral("ReportProduct");
-}
+}  // namespace
 
 ReportProduct::ReportProduct(ReportServices services, ProductSalesLoaded state)
     : services_(std::move(services)), state_(std::move(state)) {}

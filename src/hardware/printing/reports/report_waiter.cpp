@@ -8,7 +8,7 @@
 
 namespace {
 const QString kClass = QStringLiteral("ReportWaiter");
-}
+}  // namespace
 
 ReportWaiter::ReportWaiter(ReportServices services, WaiterReportState state)
     : services_(std::move(services)), state_(std::move(state)) {}

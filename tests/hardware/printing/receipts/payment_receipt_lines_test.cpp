@@ -25,14 +25,14 @@ TOrder voidOf(const char* id, const TOrder& target, double quantity) {
   return v;
 }
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+using ItemRows = std::vector<std::pair<std::string, std::string>>;
 
 struct LinesCase {
   const char* name;
   std::function<std::vector<TOrder>()> lines;
   ReceiptLineOptions options;
   std::optional<PaymentSplitData> split;
-  Rows expected;
+  ItemRows expected;
   std::vector<RTableDetail> details = {};
 };
 
@@ -49,7 +49,7 @@ TEST_P(ReceiptLinesTest, ItemRowsAsPrinted) {
   std::vector<TOrder> own = data.localItems(c.lines(), c.split);
   if (c.options.groupItems) own = data.groupingItems(own);
   const Json rows = data.itemsToJson(own);
-  Rows got;
+  ItemRows got;
   for (const Json& row : rows) got.emplace_back(row["title"].get<std::string>(), row["value"].get<std::string>());
   EXPECT_EQ(got, c.expected);
 }
@@ -72,33 +72,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinesCase{"lineOfTwoWithItsModifier",
                   [] { return std::vector<TOrder>{line("1", "10", 2, 10), line("2", "20", 1, 1.5, "1")}; },
-                  {}, std::nullopt, Rows{{"2 Item10", "$ 20.00"}, {"    Item20", "$ 1.50"}}},
+                  {}, std::nullopt, ItemRows{{"2 Item10", "$ 20.00"}, {"    Item20", "$ 1.50"}}},
         LinesCase{"modifierOfTwoShowsItsCount",
                   [] { return std::vector<TOrder>{line("1", "10", 1, 10), line("2", "20", 2, 1, "1")}; },
-                  {}, std::nullopt, Rows{{"Item10", "$ 10.00"}, {"    X2 Item20", "$ 2.00"}}},
+                  {}, std::nullopt, ItemRows{{"Item10", "$ 10.00"}, {"    X2 Item20", "$ 2.00"}}},
         LinesCase{"zeroPriceModifierLeftOut",
                   [] { return std::vector<TOrder>{line("1", "10", 1, 10), line("2", "20", 1, 0, "1")}; },
-                  {}, std::nullopt, Rows{{"Item10", "$ 10.00"}}},
+                  {}, std::nullopt, ItemRows{{"Item10", "$ 10.00"}}},
         LinesCase{"equalLinesMergeWhenGrouped",
                   [] {
                     return std::vector<TOrder>{line("1", "10", 1, 4), line("2", "10", 1, 4), line("3", "10", 2, 4)};
                   },
-                  grouped(), std::nullopt, Rows{{"2 Item10", "$ 8.00"}, {"2 Item10", "$ 8.00"}}},
+                  grouped(), std::nullopt, ItemRows{{"2 Item10", "$ 8.00"}, {"2 Item10", "$ 8.00"}}},
         LinesCase{"equalLinesStaySeparateUngrouped",
                   [] { return std::vector<TOrder>{line("1", "10", 1, 4), line("2", "10", 1, 4)}; }, {},
-                  std::nullopt, Rows{{"Item10", "$ 4.00"}, {"Item10", "$ 4.00"}}},
+                  std::nullopt, ItemRows{{"Item10", "$ 4.00"}, {"Item10", "$ 4.00"}}},
         LinesCase{"partlyVoidedLinePrintsBoth",
                   [] {
                     const TOrder soup = line("1", "10", 3, 5);
                     return std::vector<TOrder>{soup, voidOf("2", soup, -1)};
                   },
-                  {}, std::nullopt, Rows{{"3 Item10", "$ 15.00"}, {"-1 Item10", "$ -5.00"}}},
+                  {}, std::nullopt, ItemRows{{"3 Item10", "$ 15.00"}, {"-1 Item10", "$ -5.00"}}},
         LinesCase{"fullyVoidedLinePrintsNothing",
                   [] {
                     const TOrder soup = line("1", "10", 2, 5);
                     return std::vector<TOrder>{soup, voidOf("2", soup, -2), line("3", "11", 1, 1)};
                   },
-                  {}, std::nullopt, Rows{{"Item11", "$ 1.00"}}},
+                  {}, std::nullopt, ItemRows{{"Item11", "$ 1.00"}}},
         LinesCase{"discountedLineNeverMergesAndShowsItsPercent",
                   [] {
                     TOrder a = line("1", "10", 1, 10);
@@ -113,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<TOrder>{a, line("2", "10", 1, 10)};
                   },
                   grouped(), std::nullopt,
-                  Rows{{"Item10", "$ 10.00"}, {"Discount Happy (10.0%)", "$ 1.00"}, {"Item10", "$ 10.00"}}},
+                  ItemRows{{"Item10", "$ 10.00"}, {"Discount Happy (10.0%)", "$ 1.00"}, {"Item10", "$ 10.00"}}},
         LinesCase{"complimentOnAFreeLine",
                   [] { return std::vector<TOrder>{line("1", "10", 1, 0), line("2", "11", 1, 3)}; }, {}, std::nullopt,
-                  Rows{{"Item10", "$ 0.00"}, {"Compliment", "Birthday"}, {"Item11", "$ 3.00"}},
+                  ItemRows{{"Item10", "$ 0.00"}, {"Compliment", "Birthday"}, {"Item11", "$ 3.00"}},
                   {RTableDetail{.table_row_id = "1", .key_name = "compliment", .key_value = R"({"reason":"Birthday"})",
                                 .mark_deleted = "0"},
                    RTableDetail{.table_row_id = "2", .key_name = "compliment", .key_value = R"({"reason":"No"})",
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     shared.label = QStringLiteral("center");
                     return std::vector<TOrder>{a, b, shared};
                   },
-                  {}, seat("2"), Rows{{"Item11", "$ 2.00"}}}),
+                  {}, seat("2"), ItemRows{{"Item11", "$ 2.00"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReceiptLines, AttachingModifiersLeavesTheLoadedLinesAsLoaded) {
