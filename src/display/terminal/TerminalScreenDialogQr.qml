@@ -41,9 +41,12 @@ Rectangle {
                 radius: 8
                 color: "#00805f"
 
-                VelmarText {
-                    anchors.centerIn: parent
-                    textStyle: KitTheme.appTheme.textTheme.titleLarge
+                Text {
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                    font.pixelSize: 22
                     font.bold: true
                     color: "#ffffff"
                     text: L10n.format("terminalScreenQrBankName", {}, L10n.revision)
@@ -56,12 +59,14 @@ Rectangle {
                 textStyle: KitTheme.appTheme.textTheme.titleMedium
                 text: L10n.format("terminalScreenQrToPay", {}, L10n.revision)
             }
-            VelmarText {
+            Text {
                 objectName: "qrAmount"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                textStyle: KitTheme.appTheme.textTheme.headlineMedium
+                textFormat: Text.PlainText
+                font.pixelSize: 32
                 font.bold: true
+                color: "#000000"
                 text: frame.dialog.amountText
             }
             Image {
