@@ -175,6 +175,25 @@ class InstantFundingShellTest : public TerminalPaymentDialogsShellTest {
     server.reply(QStringLiteral("/api/v1.9/netevia/instant-funding/transfers/"),
                  Json{{"status", "Success"}, {"amount", 250.0}});
   }
+
+  // Starts a batch close of the merchant's gateway device and waits for the
+  // offer (or the end).
+  void closeBatch() {
+    result.reset();
+    const TerminalData data(device(QStringLiteral("8"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar")),
+                            TransactionType::closingBatch);
+    terminal = std::make_unique<Terminal>(data, sl<TerminalProviders>());
+    running.emplace(send());
+    spinUntil([&] { return shows("alertBox") || result.has_value(); });
+  }
+  QCoro::Task<> send() { result = co_await terminal->send(); }
+  QList<RecordedRequest> transfers() const {
+    return server.requestsTo(QStringLiteral("/api/v1.9/netevia/instant-funding/transfers/"));
+  }
+
+  std::unique_ptr<Terminal> terminal;
+  std::optional<QCoro::Task<>> running;
+  std::optional<TerminalResult> result;
 };
 
 TEST_F(InstantFundingShellTest, TheOperatorsTapInTheWindowDecidesTheDeposit) {
@@ -186,13 +205,7 @@ TEST_F(InstantFundingShellTest, TheOperatorsTapInTheWindowDecidesTheDeposit) {
   for (const Case& c : {Case{"accepted", "Accept", "250.0"}, Case{"denied", "Deny", nullptr},
                         Case{"dismissed", nullptr, nullptr}}) {
     server.clearRequests();
-    TerminalData data(device(QStringLiteral("8"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar")),
-                      TransactionType::closingBatch);
-    Terminal terminal(data, sl<TerminalProviders>());
-    std::optional<TerminalResult> result;
-    auto closeBatch = [&]() -> QCoro::Task<> { result = co_await terminal.send(); };
-    auto task = closeBatch();
-    spinUntil([&] { return shows("alertBox") || result.has_value(); });
+    closeBatch();
     ASSERT_TRUE(shows("alertBox")) << c.name;
     EXPECT_EQ(item("alertTitle")->property("text").toString(), "instant funding service");
     if (c.action) {
@@ -214,27 +227,20 @@ TEST_F(InstantFundingShellTest, TheOperatorsTapInTheWindowDecidesTheDeposit) {
     spinUntil([&] { return result.has_value(); });
     ASSERT_TRUE(result && result->succeeded()) << c.name;
     EXPECT_EQ((*result->data)["netevia"]["closingBatch"]["instantFundingAmount"], c.stored) << c.name;
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/netevia/instant-funding/transfers/")).size(),
-              c.stored.is_null() ? 0 : 1)
-        << c.name;
+    EXPECT_EQ(transfers().size(), c.stored.is_null() ? 0 : 1) << c.name;
     EXPECT_FALSE(shows("alertBox")) << c.name;
   }
 }
 
 TEST_F(InstantFundingShellTest, ARootViewGoneWhileTheOfferIsOpenDeniesIt) {
-  TerminalData data(device(QStringLiteral("8"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar")),
-                    TransactionType::closingBatch);
-  Terminal terminal(data, sl<TerminalProviders>());
-  std::optional<TerminalResult> result;
-  auto closeBatch = [&]() -> QCoro::Task<> { result = co_await terminal.send(); };
-  auto task = closeBatch();
-  spinUntil([&] { return shows("alertBox"); });
+  closeBatch();
+  ASSERT_TRUE(shows("alertBox"));
   root.reset();
   window = nullptr;
   spinUntil([&] { return result.has_value(); });
   ASSERT_TRUE(result && result->succeeded());
   EXPECT_TRUE((*result->data)["netevia"]["closingBatch"]["instantFundingAmount"].is_null());
-  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/netevia/instant-funding/transfers/")).isEmpty());
+  EXPECT_TRUE(transfers().isEmpty());
 }
 
 }  // namespace
