@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 
 TerminalQrDialog::TerminalQrDialog(const QByteArray& png, double amount, std::function<void()> cancel,
@@ -25,7 +26,8 @@ QCoro::Task<> OverlayQrPaymentDialog::show(PrintImage qr, std::function<QCoro::T
                                            std::function<void()> cancel, const TerminalData& data) {
   TerminalDialogHost* host = host_ ? host_() : nullptr;
   auto dialog = std::make_shared<TerminalQrDialog>(qr.encodePng(), data.mainAmt, std::move(cancel));
-  if (!host || !host->raise(dialog)) throw std::runtime_error("There is no window to show the QR code in");
+  if (!host || !host->raise(dialog))
+    throw std::runtime_error(AppLocalizations::instance().text(u"terminalScreenQrNoWindow").toStdString());
   try {
     co_await status();
   } catch (...) {

@@ -158,7 +158,13 @@ TEST_F(TerminalOverlayDialogsTest, WithoutAWindowTheQrIsNotShownAndNotPolled) {
                                            return nullptr;
                                          })}) {
     OverlayQrPaymentDialog overlay(none);
-    EXPECT_THROW(run(overlay.show(PrintImage::filled(8, 8, 0), status, [] {}, data)), std::runtime_error);
+    try {
+      run(overlay.show(PrintImage::filled(8, 8, 0), status, [] {}, data));
+      ADD_FAILURE() << "shown without a window";
+    } catch (const std::runtime_error& e) {
+      // The payment's failure page shows it.
+      EXPECT_STREQ(e.what(), "The QR code cannot be shown: the application window is not open");
+    }
   }
   EXPECT_FALSE(polled);
 }
