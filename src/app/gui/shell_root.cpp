@@ -13,6 +13,7 @@
 #include "app/gui/root_scaling.h"
 #include "app/gui/screen_controllers.h"
 #include "app/gui/shell_dialogs.h"
+#include "app/gui/shell_payment_dialogs.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/navigation/navigation_utils.h"
@@ -55,6 +56,7 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
       terminalFlow_(std::make_shared<ShellTerminalFlow>(*router_)),
+      paymentDialogs_(std::make_shared<ShellPaymentDialogs>([this] { return engine_ && window(); })),
       controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator(), terminalFlow_.get(),
                                                      router_.get())),
       opener_(std::move(opener)),
@@ -68,6 +70,7 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
     registry.registerSingleton(std::make_shared<terminal_flow::TerminalScreenRoute::Services>(
         terminal_flow::TerminalScreenRoute::Services{registry.get<GetPaymentDevices>(), terminalFlow_}));
   }
+  ShellPaymentDialogs::registerDialogs(registry);
   AppDialogs::install(dialogs_);
   AppRouter* router = router_.get();
   connect(layout_.get(), &VelmarLayoutNotifier::layoutChanged, this, [router] {

@@ -19,6 +19,7 @@ class QQmlEngine;
 class ScreenControllers;
 class ServiceRegistry;
 class ShellDialogs;
+class ShellPaymentDialogs;
 class StatusBarObserver;
 class UpperStatusBarNotificationsStream;
 
@@ -55,6 +56,8 @@ class ShellRoot : public QObject {
   Q_MOC_INCLUDE("core/status/bottom_status_bar_stream.h")
   Q_MOC_INCLUDE("core/status/upper_status_bar_notifications_stream.h")
   Q_PROPERTY(ShellTerminalFlow* terminalFlow READ terminalFlow CONSTANT)
+  Q_PROPERTY(ShellPaymentDialogs* paymentDialogs READ paymentDialogs CONSTANT)
+  Q_MOC_INCLUDE("app/gui/shell_payment_dialogs.h")
 
  public:
   // Screens' state machines take their use cases from `registry`.
@@ -80,6 +83,7 @@ class ShellRoot : public QObject {
   VelmarLayoutNotifier* layoutNotifier() const { return layout_.get(); }
   ShellDialogs* dialogsObject() const { return dialogs_.get(); }
   ShellTerminalFlow* terminalFlow() const { return terminalFlow_.get(); }
+  ShellPaymentDialogs* paymentDialogs() const { return paymentDialogs_.get(); }
 
   VelmarStatusBar* statusBar() const { return statusBar_.get(); }
   StatusBarObserver* routeObserver() const { return observer_.get(); }
@@ -119,6 +123,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
   std::shared_ptr<ShellTerminalFlow> terminalFlow_;
+  std::shared_ptr<ShellPaymentDialogs> paymentDialogs_;
   std::unique_ptr<ScreenControllers> controllers_;
   std::unique_ptr<Localization> localization_;
   std::shared_ptr<AddressOpener> opener_;

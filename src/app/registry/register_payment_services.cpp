@@ -17,6 +17,7 @@
 #include "hardware/terminal/chargeanywhere_request.h"
 #include "hardware/terminal/forte_sunmi_request.h"
 #include "hardware/terminal/halyk_http_request.h"
+#include "hardware/terminal/halyk_qr_request.h"
 #include "hardware/terminal/halyk_tap2pay_request.h"
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_instant_funding.h"
@@ -109,6 +110,13 @@ void registerPaymentServices(ServiceRegistry& r) {
     };
     providers->sources[AppTerminalTypeProvider::chargeanywhere] = [gateway](TerminalData& data) {
       return std::make_unique<ChargeAnyWhereRequest>(data, gateway);
+    };
+    // The shell registers the dialog that shows the code; without it no code
+    // can be shown and the payment ends unpaid.
+    std::shared_ptr<QrPaymentDialog> qrDialog;
+    if (ServiceRegistry::instance().isRegistered<QrPaymentDialog>()) qrDialog = sl<QrPaymentDialog>();
+    providers->sources[AppTerminalTypeProvider::halykQr] = [gateway, qrDialog](TerminalData& data) {
+      return std::make_unique<HalykQrRequest>(data, gateway, qrDialog);
     };
     auto lan = std::make_shared<LanDeviceContext>();
     lan->http = std::make_shared<DioClient>();

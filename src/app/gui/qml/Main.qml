@@ -168,6 +168,21 @@ Window {
         }
     }
 
+    // The card terminals' own dialogs, over everything: the QR code of a QR
+    // payment, the instant deposit offer of a batch close.
+    Loader {
+        objectName: "paymentDialog"
+        anchors.fill: parent
+        z: 2
+        property QtObject shown: ShellRoot.paymentDialogs.shown
+        onShownChanged: {
+            if (shown)
+                setSource(ShellRoot.paymentDialogs.source, { dialog: shown })
+            else
+                source = ""
+        }
+    }
+
     // The shared message dialog; a tap anywhere closes it.
     Rectangle {
         objectName: "dialog"

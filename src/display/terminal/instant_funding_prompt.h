@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+
+#include "display/terminal/terminal_overlay_dialog.h"
+#include "hardware/terminal/netevia_instant_funding.h"
+
+// The offer of an instant deposit after a batch close: the operator
+// accepts or denies it; a tap beside the alert denies it.
+class InstantFundingPrompt : public TerminalOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the instant deposit offer of a batch close")
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QString content READ content CONSTANT)
+  Q_PROPERTY(QString acceptText READ acceptText CONSTANT)
+  Q_PROPERTY(QString denyText READ denyText CONSTANT)
+
+ public:
+  InstantFundingPrompt(QString title, QString content, QString acceptText, QString denyText,
+                       QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { answer(false); }
+
+  QString title() const { return title_; }
+  QString content() const { return content_; }
+  QString acceptText() const { return acceptText_; }
+  QString denyText() const { return denyText_; }
+  bool accepted() const { return accepted_; }
+
+  // The first answer closes the alert; later ones change nothing.
+  Q_INVOKABLE void answer(bool accepted);
+
+ private:
+  QString title_;
+  QString content_;
+  QString acceptText_;
+  QString denyText_;
+  bool accepted_ = false;
+};
+
+// Asks the operator over the application window; without a window the
+// offer counts as denied.
+class OverlayInstantFundingDialog : public InstantFundingDialog {
+ public:
+  explicit OverlayInstantFundingDialog(TerminalDialogHostLookup host) : host_(std::move(host)) {}
+
+  QCoro::Task<bool> ask(QString title, QString content, QString accept, QString deny) override;
+
+ private:
+  TerminalDialogHostLookup host_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+#include "display/terminal/terminal_overlay_dialog.h"
+#include "hardware/terminal/halyk_qr_request.h"
+
+// The QR code that the customer scans with the bank's app, with the amount
+// to pay. Cancel stops the payment's polling and closes the dialog at once.
+class TerminalQrDialog : public TerminalOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by a QR payment of a card terminal")
+  // The code as an image address that an Image takes.
+  Q_PROPERTY(QString qrSource READ qrSource CONSTANT)
+  // The amount with the currency mark.
+  Q_PROPERTY(QString amountText READ amountText CONSTANT)
+
+ public:
+  TerminalQrDialog(const QByteArray& png, double amount, std::function<void()> cancel,
+                   QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { cancel(); }
+
+  QString qrSource() const { return qrSource_; }
+  QString amountText() const { return amountText_; }
+
+  Q_INVOKABLE void cancel();
+
+ private:
+  QString qrSource_;
+  QString amountText_;
+  std::function<void()> cancel_;
+};
+
+// Shows a QR payment over the application window and runs its status
+// check to the end: the dialog closes when the check ends, however it
+// ends, unless Cancel closed it before.
+class OverlayQrPaymentDialog : public QrPaymentDialog {
+ public:
+  explicit OverlayQrPaymentDialog(TerminalDialogHostLookup host) : host_(std::move(host)) {}
+
+  // Throws when there is no window to show the code in. Completes when the
+  // status check has ended: after a Cancel that is at the end of the poll
+  // or pause under way, so that no poll outlives the payment it belongs to.
+  QCoro::Task<> show(PrintImage qr, std::function<QCoro::Task<>()> status, std::function<void()> cancel,
+                     const TerminalData& data) override;
+
+ private:
+  TerminalDialogHostLookup host_;
+};
