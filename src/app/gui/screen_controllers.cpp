@@ -36,10 +36,7 @@
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
-#include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/device_utils.h"
-#include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/usecases/devices/get_payment_devices.h"
@@ -67,22 +64,6 @@ CustomStatusType statusOf(const QVariant& value) {
 }
 
 }  // namespace
-
-// What the terminal screen reads of the settings when it opens.
-static TerminalScreenSettings terminalScreenSettings() {
-  TerminalScreenSettings s;
-  const Json& order = InterfaceSettings::instance().orderSettings();
-  const auto option = [&](const char* key) {
-    return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
-                                                                            : QString());
-  };
-  s.merchantCopy = option("print.merchant_copy");
-  s.customerCopy = option("print.customer_copy");
-  s.cardPaymentType = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
-  s.withCustomerDisplay = DeviceUtils::instance().isCustomerDisplay ||
-                          !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty();
-  return s;
-}
 
 ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow,
                                      AppRouter* router)
@@ -117,7 +98,7 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
     // Opened only through the terminal payment entry, which leaves its request.
     std::optional<TerminalScreenRequest> request = terminalFlow_->takePending();
     if (!request) return nullptr;
-    TerminalScreenController::Services services{terminalFlow_->screenShell(), terminalScreenSettings(), nullptr};
+    TerminalScreenController::Services services{terminalFlow_->screenShell(), ShellTerminalFlow::screenSettings(), nullptr};
     return std::make_unique<TerminalScreenController>(terminalBloc(), std::move(*request), std::move(services));
   };
   factories_[screenOf("Velmar/Display/Printouts", "PrintoutScreen.qml")] = [this](const QVariantMap&) {
