@@ -6,6 +6,7 @@
 #include "app/gui/reciept_options_shell.h"
 #include "app/gui/router_checkout_navigator.h"
 #include "app/gui/shell_terminal_flow.h"
+#include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
@@ -42,6 +43,7 @@
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -121,15 +123,6 @@ AOrder orderArgument(const QVariantMap& arguments, const char* key) {
       .value_or(AOrder{});
 }
 
-// No external order channel is set up on this terminal yet.
-class NoOrderOut : public OrderOutChannel {
- public:
-  QCoro::Task<> create(AOrder, std::optional<SClient>) override {
-    co_await ExceptionUtils::logRuntime(QStringLiteral("The external order channel is not available"), QString(),
-                                        QStringLiteral("OrderTipsScreen"), QStringLiteral("orderOut"));
-  }
-};
-
 NavigateTo navigateToArgument(const QVariantMap& arguments) {
   return static_cast<NavigateTo>(arguments.value(QStringLiteral("navigateTo")).toInt());
 }
@@ -154,7 +147,9 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     services.repository = std::make_shared<OrderTipsRepositoryImpl>(
         registry_.get<GetLocalTips>(), registry_.get<UpdateRemoteOrder>(), registry_.get<DBRepository>());
     services.paymentDevices = registry_.get<GetPaymentDevices>();
-    services.orderOut = std::make_shared<NoOrderOut>();
+    services.orderOut =
+        std::make_shared<OrderOutApi>(registry_.get<CreateOrderForOrderout>(), QStringLiteral("OrderTipsBloc"));
+    services.client = clientLookup();
     services.orderoutId = [] { return OrderInfo::instance().orderoutId; };
     auto bloc = std::make_shared<OrderTipsBloc>(services);
     return std::make_unique<OrderTipsController>(bloc, screen, *terminal_, *checkoutNavigator_);
