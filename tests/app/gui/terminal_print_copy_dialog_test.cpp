@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 
 #include "app/gui/router_terminal_screen_shell.h"
+#include "app/gui/shell_root.h"
 #include "app/gui/shell_terminal_flow.h"
 #include "app/router/router_fixture.h"
 #include "display/screen_window.h"
@@ -126,6 +128,37 @@ TEST_F(TerminalPrintCopyDialogTest, TheDialogTakesTheKitsLightOrDarkTheme) {
     settle();
   }
   EXPECT_GT(panels[0].lightness(), panels[1].lightness());
+}
+
+// Repeater rows are children in the visual tree only.
+bool shownBelow(QQuickItem* item, const QString& name) {
+  for (QQuickItem* child : item->childItems()) {
+    if ((child->objectName() == name && child->isVisible()) || shownBelow(child, name)) return true;
+  }
+  return false;
+}
+
+// The root view raises the dialog over the open page and drops it when it
+// closes.
+TEST(TerminalPrintCopyDialogRoot, TheRootViewShowsTheDialogOverThePageUntilItIsClosed) {
+  ShellRoot root;
+  root.show();
+  auto* window = qobject_cast<QQuickWindow*>(root.window());
+  ASSERT_NE(window, nullptr);
+  AOrder order;
+  order.dOrder.id = QStringLiteral("811");
+  root.terminalFlow()->screenShell()->askPrintCopy(order, ReceiptPrintOption::alwaysAsk,
+                                                   ReceiptPrintOption::doNotPrint);
+  QCoreApplication::processEvents();
+  auto* close = window->findChild<QQuickItem*>(QStringLiteral("printCopyClose"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(close->isVisible());
+  EXPECT_TRUE(shownBelow(window->contentItem(), QStringLiteral("printCopy_merchant")));
+  const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(root.terminalFlow()->printCopyDialog(), nullptr);
+  EXPECT_EQ(window->findChild<QQuickItem*>(QStringLiteral("printCopyClose")), nullptr);
 }
 
 }  // namespace
