@@ -1,5 +1,6 @@
 #include "app/gui/router_terminal_screen_shell.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "app/gui/app_reciept_options_navigation.h"
@@ -70,7 +71,17 @@ void RouterTerminalScreenShell::leave() {
 }
 
 void RouterTerminalScreenShell::reloadCheckout(QString orderId) {
-  if (hooks_.reloadCheckout) hooks_.reloadCheckout(std::move(orderId));
+  if (!hooks_.reloadCheckout) return;
+  // Called from the terminal state machine's listener, which must not see
+  // the checkout's failure.
+  try {
+    hooks_.reloadCheckout(std::move(orderId));
+  } catch (...) {
+    std::exception_ptr error = std::current_exception();
+    spawnGuarded([error]() -> QCoro::Task<> { co_await ExceptionUtils::logRuntime(error, QString(), kClass,
+                                                                                   QStringLiteral("reloadCheckout")); },
+                 kClass, QStringLiteral("reloadCheckout"));
+  }
 }
 
 void RouterTerminalScreenShell::go(TerminalScreenExit exit) {

@@ -204,6 +204,18 @@ TEST_F(TerminalScreenExitsTest, AScreenThatDoesNotOpenIsLoggedShownAndTheTermina
   }
 }
 
+TEST_F(TerminalScreenExitsTest, AFailedCheckoutReloadIsLoggedAndTheReceiptPageStillOpens) {
+  RouterTerminalScreenShell::Hooks hooks;
+  hooks.reloadCheckout = [](QString) { throw std::runtime_error("No checkout to reload"); };
+  shell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+  openTerminalOver({TablesRoute()});
+  TerminalScreenExit exit = exitOf(Exit::yorvReceipt);
+  exit.reloadFirst = true;
+  goAndSettle(exit);
+  EXPECT_EQ(router->stackNames(), (QStringList{"TablesRoute", "TerminalRoute", "YirvReceiptRoute"}));
+  EXPECT_EQ(log->entries, QStringList{"TerminalScreen/reloadCheckout: No checkout to reload"});
+}
+
 // The Yorv edition without a customer display reloads the checkout and opens
 // its own receipt page; with a display, paired or this one, it finishes as
 // the other editions do.
