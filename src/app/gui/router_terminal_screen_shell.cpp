@@ -18,7 +18,7 @@
 #include "display/checkout/checkout_navigation.h"
 #include "display/checkout/checkout_order_json.h"
 #include "display/reciept_options/reciept_options_exit.h"
-#include "display/terminal/terminal_screen_print_copy_dialog.h"
+#include "display/terminal/terminal_print_copy_choices.h"
 #include "domain/rights/access_pin_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "hardware/printing/receipts/receipt_payment.h"
@@ -38,7 +38,7 @@ const AOrder& orderFor(const TerminalScreenExit& exit, const char* route) {
 }  // namespace
 
 RouterTerminalScreenShell::Hooks RouterTerminalScreenShell::appHooks(
-    std::function<void(std::shared_ptr<TerminalScreenPrintCopyDialog>)> showPrintCopy) {
+    std::function<void(std::shared_ptr<TerminalPrintCopyChoices>)> showPrintCopy) {
   Hooks hooks;
   hooks.reloadCheckout = [](QString orderId) { RecieptOptionsOrderBlocs::reloadCheckout(orderId); };
   hooks.noReceipt = [](NavigateTo navigateTo, AOrder order) {
@@ -236,7 +236,7 @@ QCoro::Task<> RouterTerminalScreenShell::printCopy(AOrder order, bool customerCo
 void RouterTerminalScreenShell::askPrintCopy(AOrder order, ReceiptPrintOption merchant, ReceiptPrintOption customer) {
   if (printCopyChoices(merchant, customer).isEmpty() || !hooks_.showPrintCopy) return;
   std::shared_ptr<RouterTerminalScreenShell> self = shared_from_this();
-  auto dialog = std::make_shared<TerminalScreenPrintCopyDialog>(
+  auto dialog = std::make_shared<TerminalPrintCopyChoices>(
       merchant, customer, [self, order](bool customerCopy) { return self->printCopy(order, customerCopy); });
   hooks_.showPrintCopy(std::move(dialog));
 }

@@ -8,7 +8,7 @@
 #include "display/terminal/terminal_screen_shell.h"
 
 class AppRouter;
-class TerminalScreenPrintCopyDialog;
+class TerminalPrintCopyChoices;
 
 // The terminal screen's ways out on the router: the screens a finished
 // payment goes to, with the order as their route arguments carry it, the
@@ -26,7 +26,7 @@ class RouterTerminalScreenShell : public TerminalScreenShell,
     // One copy of the order's last payment.
     std::function<QCoro::Task<>(AOrder order, bool customerCopy)> printCopy;
     // Raises the dialog over whatever page is shown then.
-    std::function<void(std::shared_ptr<TerminalScreenPrintCopyDialog> dialog)> showPrintCopy;
+    std::function<void(std::shared_ptr<TerminalPrintCopyChoices> dialog)> showPrintCopy;
     std::function<QCoro::Task<bool>(RightRefs rights)> askAccess;
     // Tells the operator that the next screen did not open.
     std::function<void(QString text)> showFailure;
@@ -34,7 +34,7 @@ class RouterTerminalScreenShell : public TerminalScreenShell,
 
   // The application's: the checkout engine, the receipt step, the payment
   // receipt, the access PIN and the shell's message dialog.
-  static Hooks appHooks(std::function<void(std::shared_ptr<TerminalScreenPrintCopyDialog>)> showPrintCopy);
+  static Hooks appHooks(std::function<void(std::shared_ptr<TerminalPrintCopyChoices>)> showPrintCopy);
 
   RouterTerminalScreenShell(AppRouter& router, Hooks hooks);
 

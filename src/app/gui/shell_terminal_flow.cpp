@@ -10,7 +10,7 @@
 #include "core/json/json.h"
 #include "data/db/shared_db.h"
 #include "display/terminal/terminal_screen_dialog.h"
-#include "display/terminal/terminal_screen_print_copy_dialog.h"
+#include "display/terminal/terminal_print_copy_choices.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/interface_settings.h"
@@ -59,15 +59,15 @@ std::optional<TerminalScreenRequest> ShellTerminalFlow::takePending() {
 
 QObject* ShellTerminalFlow::printCopyDialog() const { return printCopyDialog_.get(); }
 
-void ShellTerminalFlow::showPrintCopyDialog(std::shared_ptr<TerminalScreenPrintCopyDialog> dialog) {
+void ShellTerminalFlow::showPrintCopyDialog(std::shared_ptr<TerminalPrintCopyChoices> dialog) {
   if (!dialog || !dialog->isOpen()) return;
   if (printCopyDialog_) printCopyDialog_->close();
   printCopyDialog_ = dialog;
-  TerminalScreenPrintCopyDialog* shown = dialog.get();
-  connect(shown, &TerminalScreenPrintCopyDialog::closed, this, [this, shown] {
+  TerminalPrintCopyChoices* shown = dialog.get();
+  connect(shown, &TerminalPrintCopyChoices::closed, this, [this, shown] {
     if (printCopyDialog_.get() != shown) return;
     // Freed after the tap that closed it has been handled.
-    std::shared_ptr<TerminalScreenPrintCopyDialog> closing = std::move(printCopyDialog_);
+    std::shared_ptr<TerminalPrintCopyChoices> closing = std::move(printCopyDialog_);
     emit printCopyDialogChanged();
     QMetaObject::invokeMethod(this, [closing] {}, Qt::QueuedConnection);
   });
@@ -77,7 +77,7 @@ void ShellTerminalFlow::showPrintCopyDialog(std::shared_ptr<TerminalScreenPrintC
 std::shared_ptr<TerminalScreenShell> ShellTerminalFlow::screenShell() {
   QPointer<ShellTerminalFlow> flow(this);
   return std::make_shared<RouterTerminalScreenShell>(
-      router_, RouterTerminalScreenShell::appHooks([flow](std::shared_ptr<TerminalScreenPrintCopyDialog> dialog) {
+      router_, RouterTerminalScreenShell::appHooks([flow](std::shared_ptr<TerminalPrintCopyChoices> dialog) {
         if (flow) flow->showPrintCopyDialog(std::move(dialog));
       }));
 }

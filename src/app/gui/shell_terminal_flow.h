@@ -10,7 +10,7 @@
 #include "display/terminal/terminal_screen_shell.h"
 
 class AppRouter;
-class TerminalScreenPrintCopyDialog;
+class TerminalPrintCopyChoices;
 
 // The shell's side of the terminal payment flow: opens the terminal route
 // with its request, hosts the device selection dialog over the current
@@ -33,7 +33,7 @@ class ShellTerminalFlow : public QObject, public TerminalScreenOpener {
   QObject* deviceDialog() const;
   QObject* printCopyDialog() const;
   // Shows `dialog` in place of any other until it closes.
-  void showPrintCopyDialog(std::shared_ptr<TerminalScreenPrintCopyDialog> dialog);
+  void showPrintCopyDialog(std::shared_ptr<TerminalPrintCopyChoices> dialog);
   // The request of the terminal route being opened; it is handed to the
   // screen once.
   std::optional<TerminalScreenRequest> takePending();
@@ -51,5 +51,5 @@ class ShellTerminalFlow : public QObject, public TerminalScreenOpener {
   AppRouter& router_;
   std::optional<TerminalScreenRequest> pending_;
   std::shared_ptr<TerminalScreenDialog> dialog_;
-  std::shared_ptr<TerminalScreenPrintCopyDialog> printCopyDialog_;
+  std::shared_ptr<TerminalPrintCopyChoices> printCopyDialog_;
 };

@@ -10,7 +10,7 @@ import Velmar.Display.Terminal
 Rectangle {
     id: frame
 
-    required property TerminalScreenPrintCopyDialog dialog
+    required property TerminalPrintCopyChoices dialog
 
     readonly property var scheme: KitTheme.colors
     readonly property var keys: ({

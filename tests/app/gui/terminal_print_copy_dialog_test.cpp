@@ -8,7 +8,7 @@
 #include "app/gui/shell_terminal_flow.h"
 #include "app/router/router_fixture.h"
 #include "display/screen_window.h"
-#include "display/terminal/terminal_screen_print_copy_dialog.h"
+#include "display/terminal/terminal_print_copy_choices.h"
 #include "ui_kit/kit_theme.h"
 
 // The print-copy dialog that the terminal screen asks for after a card
@@ -28,7 +28,7 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
       printed << (customerCopy ? QStringLiteral("customer:") : QStringLiteral("merchant:")) + order.dOrder.id;
       co_return;
     };
-    hooks.showPrintCopy = [this](std::shared_ptr<TerminalScreenPrintCopyDialog> dialog) {
+    hooks.showPrintCopy = [this](std::shared_ptr<TerminalPrintCopyChoices> dialog) {
       kept = dialog;
       flow->showPrintCopyDialog(dialog);
     };
@@ -48,7 +48,7 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
   std::unique_ptr<ShellTerminalFlow> flow;
   std::shared_ptr<RouterTerminalScreenShell> shell;
   // Kept past its close, as the window that shows it may still read it.
-  std::shared_ptr<TerminalScreenPrintCopyDialog> kept;
+  std::shared_ptr<TerminalPrintCopyChoices> kept;
   AOrder order;
   QStringList printed;
 };
@@ -106,7 +106,7 @@ TEST_F(TerminalPrintCopyDialogTest, NothingLeftToAskShowsNoDialogAndANewOneTakes
   EXPECT_EQ(flow->printCopyDialog(), nullptr);
 
   shell->askPrintCopy(order, ReceiptPrintOption::alwaysAsk, ReceiptPrintOption::doNotPrint);
-  std::shared_ptr<TerminalScreenPrintCopyDialog> first = kept;
+  std::shared_ptr<TerminalPrintCopyChoices> first = kept;
   shell->askPrintCopy(order, ReceiptPrintOption::doNotPrint, ReceiptPrintOption::alwaysAsk);
   EXPECT_FALSE(first->isOpen());
   EXPECT_EQ(flow->printCopyDialog(), kept.get());

@@ -1,14 +1,14 @@
-#include "display/terminal/terminal_screen_print_copy_dialog.h"
+#include "display/terminal/terminal_print_copy_choices.h"
 
 #include <vector>
 
 #include "core/async/guarded.h"
 
-TerminalScreenPrintCopyDialog::TerminalScreenPrintCopyDialog(ReceiptPrintOption merchant, ReceiptPrintOption customer,
+TerminalPrintCopyChoices::TerminalPrintCopyChoices(ReceiptPrintOption merchant, ReceiptPrintOption customer,
                                                              Print print, QObject* parent)
     : QObject(parent), choices_(printCopyChoices(merchant, customer)), print_(std::move(print)) {}
 
-void TerminalScreenPrintCopyDialog::choose(const QString& choice) {
+void TerminalPrintCopyChoices::choose(const QString& choice) {
   if (!open_ || !choices_.contains(choice)) return;
   std::vector<bool> copies;
   if (choice == QStringLiteral("both") || choice == QStringLiteral("merchant")) copies.push_back(false);
@@ -22,7 +22,7 @@ void TerminalScreenPrintCopyDialog::choose(const QString& choice) {
   close();
 }
 
-void TerminalScreenPrintCopyDialog::close() {
+void TerminalPrintCopyChoices::close() {
   if (!open_) return;
   open_ = false;
   emit closed();

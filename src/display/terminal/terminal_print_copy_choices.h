@@ -11,10 +11,10 @@
 
 #include "display/terminal/terminal_screen_shell.h"
 
-// The print-copy dialog after a card payment: one choice per copy the
-// settings leave to the operator. A choice starts its printing without
+// What the print-copy dialog after a card payment offers: one choice per
+// copy the settings leave to the operator. A choice starts its printing without
 // waiting for it and closes the dialog; the close button only closes it.
-class TerminalScreenPrintCopyDialog : public QObject {
+class TerminalPrintCopyChoices : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Opened by the terminal screen after a card payment")
@@ -26,7 +26,7 @@ class TerminalScreenPrintCopyDialog : public QObject {
   // Prints the merchant (false) or the customer (true) copy.
   using Print = std::function<QCoro::Task<>(bool customerCopy)>;
 
-  TerminalScreenPrintCopyDialog(ReceiptPrintOption merchant, ReceiptPrintOption customer, Print print,
+  TerminalPrintCopyChoices(ReceiptPrintOption merchant, ReceiptPrintOption customer, Print print,
                                 QObject* parent = nullptr);
 
   bool isOpen() const { return open_; }
