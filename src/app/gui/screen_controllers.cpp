@@ -6,6 +6,7 @@
 #include "app/gui/reciept_options_shell.h"
 #include "app/gui/router_checkout_navigator.h"
 #include "app/gui/shell_terminal_flow.h"
+#include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
@@ -36,15 +37,13 @@
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
-#include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
-#include "domain/settings/device_utils.h"
-#include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -67,22 +66,6 @@ CustomStatusType statusOf(const QVariant& value) {
 }
 
 }  // namespace
-
-// What the terminal screen reads of the settings when it opens.
-static TerminalScreenSettings terminalScreenSettings() {
-  TerminalScreenSettings s;
-  const Json& order = InterfaceSettings::instance().orderSettings();
-  const auto option = [&](const char* key) {
-    return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
-                                                                            : QString());
-  };
-  s.merchantCopy = option("print.merchant_copy");
-  s.customerCopy = option("print.customer_copy");
-  s.cardPaymentType = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
-  s.withCustomerDisplay = DeviceUtils::instance().isCustomerDisplay ||
-                          !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty();
-  return s;
-}
 
 ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navigator, ShellTerminalFlow* terminalFlow,
                                      AppRouter* router)
@@ -117,7 +100,7 @@ ScreenControllers::ScreenControllers(ServiceRegistry& registry, Navigator& navig
     // Opened only through the terminal payment entry, which leaves its request.
     std::optional<TerminalScreenRequest> request = terminalFlow_->takePending();
     if (!request) return nullptr;
-    TerminalScreenController::Services services{terminalFlow_->screenShell(), terminalScreenSettings(), nullptr};
+    TerminalScreenController::Services services{terminalFlow_->screenShell(), ShellTerminalFlow::screenSettings(), nullptr};
     return std::make_unique<TerminalScreenController>(terminalBloc(), std::move(*request), std::move(services));
   };
   factories_[screenOf("Velmar/Display/Printouts", "PrintoutScreen.qml")] = [this](const QVariantMap&) {
@@ -139,15 +122,6 @@ AOrder orderArgument(const QVariantMap& arguments, const char* key) {
   return CheckoutOrderJson::read(CheckoutOrderJson::fromVariant(arguments.value(QLatin1String(key))))
       .value_or(AOrder{});
 }
-
-// No external order channel is set up on this terminal yet.
-class NoOrderOut : public OrderOutChannel {
- public:
-  QCoro::Task<> create(AOrder, std::optional<SClient>) override {
-    co_await ExceptionUtils::logRuntime(QStringLiteral("The external order channel is not available"), QString(),
-                                        QStringLiteral("OrderTipsScreen"), QStringLiteral("orderOut"));
-  }
-};
 
 NavigateTo navigateToArgument(const QVariantMap& arguments) {
   return static_cast<NavigateTo>(arguments.value(QStringLiteral("navigateTo")).toInt());
@@ -173,7 +147,9 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     services.repository = std::make_shared<OrderTipsRepositoryImpl>(
         registry_.get<GetLocalTips>(), registry_.get<UpdateRemoteOrder>(), registry_.get<DBRepository>());
     services.paymentDevices = registry_.get<GetPaymentDevices>();
-    services.orderOut = std::make_shared<NoOrderOut>();
+    services.orderOut =
+        std::make_shared<OrderOutApi>(registry_.get<CreateOrderForOrderout>(), QStringLiteral("OrderTipsBloc"));
+    services.client = clientLookup();
     services.orderoutId = [] { return OrderInfo::instance().orderoutId; };
     auto bloc = std::make_shared<OrderTipsBloc>(services);
     return std::make_unique<OrderTipsController>(bloc, screen, *terminal_, *checkoutNavigator_);

@@ -1,122 +1,23 @@
 #include "app/gui/shell_terminal_flow.h"
 
+#include <QPointer>
+
 #include <qcoro/qcorosignal.h>
 
-#include "app/registry/register_print_services.h"
-#include "app/registry/service_registry.h"
+#include "app/gui/interface_state.h"
+#include "app/gui/router_terminal_screen_shell.h"
 #include "app/router/app_router.h"
-#include "core/async/guarded.h"
-#include "core/errors/exception_utils.h"
+#include "core/json/json.h"
+#include "data/db/shared_db.h"
 #include "display/terminal/terminal_screen_dialog.h"
-#include "domain/rights/access_pin_utils.h"
-#include "hardware/printing/receipts/receipt_payment.h"
+#include "display/terminal/terminal_print_copy_choices.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
+#include "domain/settings/interface_settings.h"
 
 namespace {
 
-using Exit = TerminalScreenExit::Kind;
-
 const QString kTerminalRoute = QStringLiteral("TerminalRoute");
-
-QString navigateToName(NavigateTo to) {
-  switch (to) {
-    case NavigateTo::checkout: return QStringLiteral("checkout");
-    case NavigateTo::closedOrder: return QStringLiteral("closedOrder");
-    case NavigateTo::customerScreen: return QStringLiteral("customerScreen");
-    case NavigateTo::delivery: return QStringLiteral("delivery");
-    case NavigateTo::endOfDay: return QStringLiteral("endOfDay");
-    case NavigateTo::order: return QStringLiteral("order");
-    case NavigateTo::orderList: return QStringLiteral("orderList");
-    case NavigateTo::reports: return QStringLiteral("reports");
-    case NavigateTo::tables: return QStringLiteral("tables");
-    case NavigateTo::transactions: return QStringLiteral("transactions");
-  }
-  return QString();
-}
-
-QCoro::Task<> notWired(const char* method) {
-  co_await ExceptionUtils::logRuntime(QStringLiteral("Not available on this terminal yet"), QString(),
-                                      QStringLiteral("TerminalScreen"), QLatin1String(method));
-}
-
-class RouterTerminalScreenShell : public TerminalScreenShell {
- public:
-  explicit RouterTerminalScreenShell(AppRouter& router) : router_(router) {}
-
-  void leave() override {
-    if (router_.currentName() == kTerminalRoute) router_.pop();
-  }
-  void reloadCheckout(QString) override { spawn("reloadCheckout"); }
-
-  void go(TerminalScreenExit exit) override {
-    switch (exit.kind) {
-      case Exit::orderList:
-      case Exit::replaceWithOrderList:
-        replaceAll(QStringLiteral("/order-list"), {{QStringLiteral("isTableService"), false}});
-        return;
-      case Exit::reports:
-        push(QStringLiteral("/reports"), {{QStringLiteral("isTableService"), false}});
-        return;
-      case Exit::tablesWithTransactions:
-        replaceAll(QStringLiteral("/table-service"), {});
-        push(QStringLiteral("/transactions-history"), {});
-        return;
-      case Exit::backToTransactions:
-        router_.popUntilRouteWithName(QStringLiteral("TransactionsRoute"));
-        return;
-      case Exit::endOfDay:
-        push(QStringLiteral("/eod"), {});
-        return;
-      case Exit::backToEndOfDay:
-        router_.popUntilRouteWithName(QStringLiteral("QuendaEODRoute"));
-        return;
-      case Exit::backToFirst:
-        router_.popUntilRoot();
-        return;
-      case Exit::closedOrder:
-        if (exit.order) {
-          const DOrder& header = exit.order->dOrder;
-          const QString idout = header.idout.value_or(QString());
-          push(QStringLiteral("/order-checkout"),
-               {{QStringLiteral("idout"), idout.isEmpty() ? QStringLiteral("0") : idout},
-                {QStringLiteral("orderId"), header.id},
-                {QStringLiteral("navigateTo"), navigateToName(NavigateTo::orderList)},
-                {QStringLiteral("dOrderType"), static_cast<int>(header.order_type)}});
-        }
-        return;
-      default:
-        // The tips, receipt-option and Yorv receipt screens take the order
-        // itself; until they can, the operator returns to the first screen.
-        spawn("finish");
-        router_.popUntilRoot();
-    }
-  }
-
-  QCoro::Task<> printCopy(AOrder order, bool customerCopy) override {
-    ReceiptPaymentArgs args;
-    args.orderId = order.dOrder.id;
-    if (!order.tOrderPriceTypes.empty()) args.payment = order.tOrderPriceTypes.back();
-    std::shared_ptr<ReceiptPayment> receipt = sl<ReceiptPaymentFactory>()->make(args);
-    co_await receipt->handleMerchantCustomerCopy(customerCopy);
-  }
-
-  void askPrintCopy(AOrder, ReceiptPrintOption, ReceiptPrintOption) override { spawn("askPrintCopy"); }
-
-  QCoro::Task<bool> askAccess(RightRefs rights) override {
-    co_return co_await AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
-  }
-
- private:
-  static void spawn(const char* method) {
-    spawnGuarded([method]() { return notWired(method); }, QStringLiteral("TerminalScreen"),
-                 QLatin1String(method));
-  }
-  void push(const QString& path, const QVariantMap& arguments) { router_.navigator().push(path, arguments); }
-  void replaceAll(const QString& path, const QVariantMap& arguments) {
-    router_.navigator().replaceAll(path, arguments);
-  }
-
-  AppRouter& router_;
-};
 
 }  // namespace
 
@@ -156,6 +57,43 @@ std::optional<TerminalScreenRequest> ShellTerminalFlow::takePending() {
   return taken;
 }
 
+QObject* ShellTerminalFlow::printCopyDialog() const { return printCopyDialog_.get(); }
+
+void ShellTerminalFlow::showPrintCopyDialog(std::shared_ptr<TerminalPrintCopyChoices> dialog) {
+  if (!dialog || !dialog->isOpen()) return;
+  if (printCopyDialog_) printCopyDialog_->close();
+  printCopyDialog_ = dialog;
+  TerminalPrintCopyChoices* shown = dialog.get();
+  connect(shown, &TerminalPrintCopyChoices::closed, this, [this, shown] {
+    if (printCopyDialog_.get() != shown) return;
+    // Freed after the tap that closed it has been handled.
+    std::shared_ptr<TerminalPrintCopyChoices> closing = std::move(printCopyDialog_);
+    emit printCopyDialogChanged();
+    QMetaObject::invokeMethod(this, [closing] {}, Qt::QueuedConnection);
+  });
+  emit printCopyDialogChanged();
+}
+
 std::shared_ptr<TerminalScreenShell> ShellTerminalFlow::screenShell() {
-  return std::make_shared<RouterTerminalScreenShell>(router_);
+  QPointer<ShellTerminalFlow> flow(this);
+  return std::make_shared<RouterTerminalScreenShell>(
+      router_, RouterTerminalScreenShell::appHooks([flow](std::shared_ptr<TerminalPrintCopyChoices> dialog) {
+        if (flow) flow->showPrintCopyDialog(std::move(dialog));
+      }));
+}
+
+TerminalScreenSettings ShellTerminalFlow::screenSettings() {
+  TerminalScreenSettings s;
+  const Json& order = InterfaceSettings::instance().orderSettings();
+  const auto option = [&](const char* key) {
+    return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
+                                                                            : QString());
+  };
+  s.merchantCopy = option("print.merchant_copy");
+  s.customerCopy = option("print.customer_copy");
+  s.cardPaymentType = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
+  s.yorvEdition = InterfaceState::instance().edition() == AppInterface::yorv;
+  s.withCustomerDisplay = DeviceUtils::instance().isCustomerDisplay ||
+                          !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty();
+  return s;
 }

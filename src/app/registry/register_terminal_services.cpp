@@ -1,6 +1,7 @@
 #include "app/registry/register_terminal_services.h"
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/order_out_api.h"
 #include "app/registry/register_checkout_services.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
@@ -27,6 +28,7 @@
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -95,10 +97,6 @@ class AppTerminalPrinting : public TerminalPrinting {
 
 }  // namespace
 
-QCoro::Task<> UnavailableOrderOut::create(AOrder, std::optional<SClient>) {
-  co_await unavailable("TerminalBloc", "orderOutApi");
-}
-
 namespace {
 
 class AppTerminalSocket : public TerminalSocket {
@@ -150,7 +148,7 @@ TerminalBloc::Services terminalBlocServices() {
   TerminalBloc::Services s;
   s.session = std::make_shared<AppTerminalSession>();
   s.updateOrder = sl<UpdateRemoteOrder>();
-  s.orderOut = std::make_shared<UnavailableOrderOut>();
+  s.orderOut = std::make_shared<OrderOutApi>(sl<CreateOrderForOrderout>(), QStringLiteral("TerminalBloc"));
   s.client = clientLookup();
   s.paymentDevices = sl<GetPaymentDevices>();
   s.addImage = sl<AddRemoteImage>();

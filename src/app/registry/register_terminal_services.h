@@ -9,10 +9,5 @@ TerminalBloc::Services terminalBlocServices();
 
 // Kept apart from the terminal's services so that linking the terminal
 // flow does not pull in the tips and receipt screens.
-// Records that an order for another system's channel cannot go out yet.
-class UnavailableOrderOut : public OrderOutChannel {
- public:
-  QCoro::Task<> create(AOrder, std::optional<SClient>) override;
-};
 std::function<QCoro::Task<std::optional<SClient>>(QString)> clientLookup();
 OrderTipsBloc::Services orderTipsBlocServices();

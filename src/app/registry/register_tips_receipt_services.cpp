@@ -1,3 +1,4 @@
+#include "app/registry/order_out_api.h"
 #include "app/registry/register_terminal_services.h"
 
 #include "app/registry/service_registry.h"
@@ -10,6 +11,7 @@
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -21,7 +23,7 @@ OrderTipsBloc::Services orderTipsBlocServices() {
   s.repository =
       std::make_shared<OrderTipsRepositoryImpl>(sl<GetLocalTips>(), sl<UpdateRemoteOrder>(), sl<DBRepository>());
   s.paymentDevices = sl<GetPaymentDevices>();
-  s.orderOut = std::make_shared<UnavailableOrderOut>();
+  s.orderOut = std::make_shared<OrderOutApi>(sl<CreateOrderForOrderout>(), QStringLiteral("OrderTipsBloc"));
   s.client = clientLookup();
   s.orderoutId = [] { return OrderInfo::instance().orderoutId; };
   return s;

@@ -183,6 +183,22 @@ Window {
         }
     }
 
+    // The print-copy dialog after a card payment, over whatever page is
+    // shown by then.
+    Loader {
+        id: printCopyDialog
+        objectName: "terminalPrintCopyDialog"
+        anchors.fill: parent
+        z: 1
+        property QtObject shown: ShellRoot.terminalFlow.printCopyDialog
+        onShownChanged: {
+            if (shown)
+                setSource("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenPrintCopyDialog.qml", { dialog: shown })
+            else
+                source = ""
+        }
+    }
+
     // The shared message dialog; a tap anywhere closes it.
     Rectangle {
         objectName: "dialog"

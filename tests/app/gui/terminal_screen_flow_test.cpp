@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "app/gui/router_terminal_screen_shell.h"
+#include "app/router/app_router.h"
+#include "app/router/app_routes.h"
+#include "app/router/velmar_layout.h"
+#include "display/checkout/checkout_order_json.h"
+#include "display/terminal/terminal_fixture.h"
+#include "display/terminal/terminal_screen_controller.h"
+
+// A payment, a void from the tables and a void from the transactions, each
+// run through the terminal state machine to its end, leave the terminal
+// screen for the screen their request names, on the real route table.
+
+namespace {
+
+using S = TerminalBlocStatus;
+
+class TerminalScreenFlowTest : public TerminalBlocTest {
+ protected:
+  void SetUp() override {
+    TerminalBlocTest::SetUp();
+    router = std::make_unique<AppRouter>([] { return layoutForWidth(1280); });
+    RouterTerminalScreenShell::Hooks hooks;
+    hooks.reloadCheckout = [this](QString id) { calls << QStringLiteral("reload:") + id; };
+    hooks.noReceipt = [this](NavigateTo, AOrder order) { calls << QStringLiteral("noReceipt:") + order.dOrder.id; };
+    hooks.showFailure = [this](QString text) { calls << QStringLiteral("shown:") + text; };
+    shell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+  }
+  void TearDown() override {
+    shell.reset();
+    router.reset();
+    TerminalBlocTest::TearDown();
+  }
+
+  std::unique_ptr<TerminalScreenController> screen(TerminalPaymentInfo info, SPaymentDevice device) {
+    if (!shared) shared = std::shared_ptr<TerminalBloc>(bloc.get(), [](TerminalBloc*) {});
+    TerminalScreenRequest request;
+    request.paymentInfo = std::move(info);
+    request.paymentDevice = std::move(device);
+    TerminalScreenSettings settings;
+    settings.cardPaymentType = QStringLiteral("2");
+    TerminalScreenController::Services s{shell, settings, nullptr};
+    return std::make_unique<TerminalScreenController>(shared, std::move(request), s);
+  }
+
+  static QString gatewayData() {
+    return json::dump(Json{{"netevia", Json{{"auth", Json{{"paymentDeviceId", "6"}, {"cardType", "VISA"}}}}}});
+  }
+
+  std::unique_ptr<AppRouter> router;
+  std::shared_ptr<RouterTerminalScreenShell> shell;
+  std::shared_ptr<TerminalBloc> shared;
+  QStringList calls;
+  SPaymentDevice demo = device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
+  SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
+};
+
+TEST_F(TerminalScreenFlowTest, EachFinishedOperationEndsOnTheScreenItsRequestNames) {
+  struct Case {
+    const char* name;
+    bool isVoid;
+    NavigateTo to;
+    bool overTransactions;
+    QStringList stack;
+  };
+  const std::vector<Case> cases = {
+      {"a card payment settling the check", false, NavigateTo::tables, false,
+       {"TablesRoute", "TerminalRoute", "RecieptOptionsRoute"}},
+      {"a void from the tables", true, NavigateTo::tables, false, {"TablesRoute", "TransactionsRoute"}},
+      {"a void from the transactions", true, NavigateTo::transactions, true, {"TablesRoute", "TransactionsRoute"}},
+  };
+  useDevices({gateway});
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("76") + QString::number(++n);
+    std::vector<PageRouteInfo> stack{TablesRoute()};
+    if (c.overTransactions) stack.push_back(TransactionsRoute());
+    stack.push_back(TerminalRoute());
+    ASSERT_TRUE(run(router->replaceAll(stack)));
+
+    TerminalPaymentInfo info;
+    info.amount = 20;
+    info.pricetypeid = QStringLiteral("2");
+    info.navigateTo = c.to;
+    info.isFullyPaid = true;
+    if (c.isVoid) {
+      info.aOrderReference = storeOrder(
+          id, 20, {payment(id + QStringLiteral("9"), 20, QStringLiteral("2"), gatewayData(), "6")},
+          QStringLiteral("1"));
+      info.isVoid = true;
+      info.withTips = true;
+      info.paymentId = id + QStringLiteral("9");
+      info.paymentData = gatewayData();
+    } else {
+      info.aOrderReference = storeOrder(id, 20);
+    }
+    auto controller = screen(info, c.isVoid ? gateway : demo);
+    controller->start();
+    if (c.isVoid) {
+      spinUntil([&] { return bloc->state().status == S::dialog; });
+      controller->confirm();
+    }
+    spinUntil([&] { return router->stackNames() == c.stack; });
+    EXPECT_EQ(router->stackNames(), c.stack);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
+    if (!c.isVoid) {
+      const QVariantMap arguments = router->currentArguments();
+      const std::optional<AOrder> order =
+          CheckoutOrderJson::read(CheckoutOrderJson::fromVariant(arguments.value(QStringLiteral("orderNew"))));
+      ASSERT_TRUE(order.has_value());
+      EXPECT_EQ(order->dOrder.id, id);
+      EXPECT_EQ(arguments.value(QStringLiteral("paymentId")).toString(), bloc->state().paymendId);
+      EXPECT_FALSE(bloc->state().paymendId.isEmpty());
+    }
+  }
+}
+
+}  // namespace
