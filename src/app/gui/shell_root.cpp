@@ -65,11 +65,17 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
-  // What every screen that takes money opens the terminal payment screen with.
-  if (registry.isRegistered<GetPaymentDevices>()) {
-    registry.registerSingleton(std::make_shared<terminal_flow::TerminalScreenRoute::Services>(
-        terminal_flow::TerminalScreenRoute::Services{registry.get<GetPaymentDevices>(), terminalFlow_}));
-  }
+  // What every screen that takes money opens the terminal payment screen
+  // with. The root view exists before start-up has registered the use cases,
+  // so the payment devices are looked up when a payment asks for them.
+  std::weak_ptr<ShellTerminalFlow> flow = terminalFlow_;
+  registry.registerFactory<terminal_flow::TerminalScreenRoute::Services>([&registry, flow]() {
+    auto services = std::make_shared<terminal_flow::TerminalScreenRoute::Services>();
+    services->paymentDevices = registry.get<GetPaymentDevices>();
+    services->opener = flow.lock();
+    if (!services->opener) throw std::logic_error("the root view that opens the terminal screen is gone");
+    return services;
+  });
   ShellPaymentDialogs::registerDialogs(registry);
   AppDialogs::install(dialogs_);
   AppRouter* router = router_.get();
