@@ -28,70 +28,84 @@ const Json* nestedList(const Json& row, const char* key) {
   return &*it;
 }
 
+// Appends the keys of a record in their fixed order. Each key is written
+// once, so the map's search for an existing key (a scan of every key before
+// it) is skipped; a stored order has thousands of these maps.
+class KeyWriter {
+ public:
+  KeyWriter(Json& j, size_t keys) : object_(j.get_ref<Json::object_t&>()) { object_.reserve(keys); }
+  void operator()(const char* key, Json value) { object_.Container::emplace_back(key, std::move(value)); }
+
+ private:
+  Json::object_t& object_;
+};
+
 Json taxJson(const TOrderTax& t, const char* orderKey, const char* lineKey) {
   Json j = Json::object();
-  j["id"] = utf8(t.id);
-  j[orderKey] = utf8(t.d_order_id);
-  j[lineKey] = utf8(t.t_order_id);
-  j["tax_id"] = utf8(t.tax_id);
-  j["tax_amount"] = DecimalExtension::correct(t.tax_amount);
-  j["tax_percent"] = utf8(doubleText(t.tax_percent));
-  j["included"] = utf8(t.included);
-  j["mark_deleted"] = utf8(t.mark_deleted);
-  j["fee_amount"] = t.fee_amount;
-  j["fee_percent"] = t.fee_percent ? Json(*t.fee_percent) : Json();
-  j["src_tax_fee_id"] = nullable(t.src_tax_fee_id);
-  j["dt"] = utf8(t.dt);
+  KeyWriter put(j, 12);
+  put("id", utf8(t.id));
+  put(orderKey, utf8(t.d_order_id));
+  put(lineKey, utf8(t.t_order_id));
+  put("tax_id", utf8(t.tax_id));
+  put("tax_amount", DecimalExtension::correct(t.tax_amount));
+  put("tax_percent", utf8(doubleText(t.tax_percent)));
+  put("included", utf8(t.included));
+  put("mark_deleted", utf8(t.mark_deleted));
+  put("fee_amount", t.fee_amount);
+  put("fee_percent", t.fee_percent ? Json(*t.fee_percent) : Json());
+  put("src_tax_fee_id", nullable(t.src_tax_fee_id));
+  put("dt", utf8(t.dt));
   return j;
 }
 
 // The 31 keys after the id; `withIds` selects the stored-line variant.
 void writeLine(Json& j, const TOrder& l, bool withIds) {
-  j["idlink"] = utf8(l.idlink);
-  j["name"] = utf8(l.name);
-  j["orderid"] = utf8(l.orderid);
-  j["note"] = utf8(l.note);
-  j["itemid"] = utf8(l.itemid);
-  j["price"] = utf8(doubleText(l.price));
-  j["quantity"] = utf8(doubleText(l.quantity));
-  j["label"] = utf8(l.label);
-  j["dt"] = utf8(l.dt);
-  j["printed"] = utf8(QString::number(l.printed));
-  j["printerid"] = utf8(l.printerid);
+  KeyWriter put(j, 32);
+  put("idlink", utf8(l.idlink));
+  put("name", utf8(l.name));
+  put("orderid", utf8(l.orderid));
+  put("note", utf8(l.note));
+  put("itemid", utf8(l.itemid));
+  put("price", utf8(doubleText(l.price)));
+  put("quantity", utf8(doubleText(l.quantity)));
+  put("label", utf8(l.label));
+  put("dt", utf8(l.dt));
+  put("printed", utf8(QString::number(l.printed)));
+  put("printerid", utf8(l.printerid));
   Json taxes = Json::array();
   for (const TOrderTax& t : l.t_order_tax) taxes.push_back(withIds ? t.toJsonWithID() : t.toJson());
-  j["t_order_tax"] = std::move(taxes);
-  j["parentid"] = utf8(l.parentid);
-  j["sum"] = utf8(doubleText(l.sum));
-  j["salesum"] = utf8(doubleText(l.salesum));
-  j["servicesum"] = utf8(doubleText(l.servicesum));
-  j["servicepercent"] = utf8(doubleText(l.servicepercent));
-  j["isgroup"] = utf8(l.isgroup);
-  j["cooking_priority"] = utf8(l.cooking_priority);
-  j["print_priority"] = utf8(QString::number(l.print_priority));
+  put("t_order_tax", std::move(taxes));
+  put("parentid", utf8(l.parentid));
+  put("sum", utf8(doubleText(l.sum)));
+  put("salesum", utf8(doubleText(l.salesum)));
+  put("servicesum", utf8(doubleText(l.servicesum)));
+  put("servicepercent", utf8(doubleText(l.servicepercent)));
+  put("isgroup", utf8(l.isgroup));
+  put("cooking_priority", utf8(l.cooking_priority));
+  put("print_priority", utf8(QString::number(l.print_priority)));
   if (l.t_order_cookingtime) {
     Json rows = Json::array();
     for (const TOrderCookingTime& c : *l.t_order_cookingtime) rows.push_back(c.toJson());
-    j["t_order_cookingtime"] = std::move(rows);
+    put("t_order_cookingtime", std::move(rows));
   } else {
-    j["t_order_cookingtime"] = nullptr;
+    put("t_order_cookingtime", nullptr);
   }
   if (l.t_order_discount) {
     Json rows = Json::array();
     for (const TOrderDiscounts& d : *l.t_order_discount) rows.push_back(d.toJson());
-    j["t_order_discount"] = std::move(rows);
+    put("t_order_discount", std::move(rows));
   } else {
-    j["t_order_discount"] = nullptr;
+    put("t_order_discount", nullptr);
   }
-  j["mark_deleted"] = l.mark_deleted;
-  j["employeeid"] = utf8(l.employeeid);
-  j["unit_quantity"] = l.unit_quantity;
-  j["discountpercent"] = withIds ? Json(l.discountpercent) : zeroAsNull(l.discountpercent);
-  j["discountamount"] = withIds ? Json(l.discountamount) : zeroAsNull(l.discountamount);
-  j["discountsum"] = withIds ? Json(l.discountsum) : zeroAsNull(l.discountsum);
-  j["discountid"] = nullable(l.discountid);
-  j["measure_id"] = nullable(l.measure_id);
-  j["refuse_id"] = utf8(l.refuse_id);
+  put("mark_deleted", l.mark_deleted);
+  put("employeeid", utf8(l.employeeid));
+  put("unit_quantity", l.unit_quantity);
+  put("discountpercent", withIds ? Json(l.discountpercent) : zeroAsNull(l.discountpercent));
+  put("discountamount", withIds ? Json(l.discountamount) : zeroAsNull(l.discountamount));
+  put("discountsum", withIds ? Json(l.discountsum) : zeroAsNull(l.discountsum));
+  put("discountid", nullable(l.discountid));
+  put("measure_id", nullable(l.measure_id));
+  put("refuse_id", utf8(l.refuse_id));
 }
 
 }  // namespace
@@ -217,6 +231,7 @@ Json TOrder::toJson() const {
 
 Json TOrder::toJsonWithID() const {
   Json j = Json::object();
+  j.get_ref<Json::object_t&>().reserve(32);
   j["id"] = utf8(id);
   writeLine(j, *this, true);
   return j;
