@@ -4,7 +4,11 @@
 //   bench/order_reload_bench
 // VELMAR_BENCH_RELOADS sets the number of timed reloads (20 by default): a
 // profiler such as callgrind needs only a few.
+// Each timed reload counts until the event loop is idle again, so the order
+// check that runs after the reload is part of its cost; the timed states are
+// read as a screen reads them, not kept.
 // The goal: under 16 ms per reload, one frame, since every tap ends in one.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -54,18 +58,32 @@ TEST_F(OrderReloadBenchmark, TwoHundredLinesWithModifiers) {
   add(event);  // a first run outside the timing
   waitFor<OrderLoaded>(2);
 
+  QCoreApplication::processEvents();
+
+  int loadedCount = 0;
+  size_t shownLines = 0;
+  subscription.cancel();
+  states.clear();
+  subscription = bloc->onState([&](const OrderState& state) {
+    if (const auto* loaded = state.as<OrderLoaded>()) {
+      ++loadedCount;
+      shownLines = loaded->tOrders.size();
+    }
+  });
   const int asked = qEnvironmentVariableIntValue("VELMAR_BENCH_RELOADS");
   const int reloads = asked > 0 ? asked : kDefaultReloads;
   QElapsedTimer timer;
   timer.start();
   for (int i = 0; i < reloads; ++i) {
     add(event);
-    waitFor<OrderLoaded>(3 + i);
+    spinUntil([&] { return loadedCount > i; });
+    QCoreApplication::processEvents();
   }
   const double msPerReload = static_cast<double>(timer.nsecsElapsed()) / 1e6 / reloads;
   std::printf("reload with recalculation, %d lines x %d modifiers: %.2f ms per reload (goal < 16 ms)\n", kLines,
               kModifiers, msPerReload);
-  EXPECT_EQ(of<OrderLoaded>().back()->tOrders.size(), static_cast<size_t>(kLines));
+  EXPECT_EQ(loadedCount, reloads);
+  EXPECT_EQ(shownLines, static_cast<size_t>(kLines));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/registry/register_data_checkers.h"
 
+#include <exception>
 #include <memory>
 
 #include "app/registry/service_registry.h"
@@ -51,9 +52,20 @@ void installDataCheckers() {
   auto checker = std::make_shared<MathOrderChecker>(
       hooks(), []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); });
   SystemDataChecker::instance().setMathChecker([checker](const MathOrderCheck& check) {
+    // The maps are read into records at once, so the check that goes on
+    // holds the records alone, never a second copy of every line's map. A map
+    // that cannot be read is logged as before, by the guard.
+    MathOrderRecords records;
+    std::exception_ptr unreadable;
+    try {
+      records = MathOrderChecker::read(check);
+    } catch (...) {
+      unreadable = std::current_exception();
+    }
     spawnGuarded(
-        [checker, check]() -> QCoro::Task<> {
-          co_await checker->checkMathOrder(MathOrderChecker::read(check));
+        [checker, records = std::move(records), unreadable]() mutable -> QCoro::Task<> {
+          if (unreadable) std::rethrow_exception(unreadable);
+          co_await checker->checkMathOrder(std::move(records));
         },
         QStringLiteral("CheckMathOrder"), QStringLiteral("check"));
   });

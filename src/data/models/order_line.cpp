@@ -1,5 +1,7 @@
 #include "data/models/order_line.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/money/decimal_extension.h"
@@ -28,70 +30,112 @@ const Json* nestedList(const Json& row, const char* key) {
   return &*it;
 }
 
+// The UTF-8 form of a field. Nearly every field is plain ASCII, which is
+// copied across without the intermediate buffer of a general conversion.
+std::string text8(const QString& s) {
+  std::string out(static_cast<size_t>(s.size()), '\0');
+  const QChar* in = s.constData();
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t c = in[i].unicode();
+    if (c >= 0x80) return utf8(s);
+    out[static_cast<size_t>(i)] = static_cast<char>(c);
+  }
+  return out;
+}
+
+// The text of doubleText in UTF-8. Amounts well inside the range where
+// every integer is exact are written by the shortest round-trip fixed form
+// directly; the rest go through doubleText.
+std::string number8(double value) {
+  if (value == 0 && !std::signbit(value)) return "0.0";
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude >= 1e15 || magnitude < 1e-6) return utf8(doubleText(value));
+  char buffer[48];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (error != std::errc()) return utf8(doubleText(value));
+  std::string out(buffer, end);
+  if (out.find('.') == std::string::npos) out += ".0";
+  return out;
+}
+
+// Appends the keys of a record in their fixed order. Each key is written
+// once, so the map's search for an existing key (a scan of every key before
+// it) is skipped; a stored order has thousands of these maps.
+class KeyWriter {
+ public:
+  KeyWriter(Json& j, size_t keys) : object_(j.get_ref<Json::object_t&>()) { object_.reserve(keys); }
+  void operator()(const char* key, Json value) { object_.Container::emplace_back(key, std::move(value)); }
+
+ private:
+  Json::object_t& object_;
+};
+
 Json taxJson(const TOrderTax& t, const char* orderKey, const char* lineKey) {
   Json j = Json::object();
-  j["id"] = utf8(t.id);
-  j[orderKey] = utf8(t.d_order_id);
-  j[lineKey] = utf8(t.t_order_id);
-  j["tax_id"] = utf8(t.tax_id);
-  j["tax_amount"] = DecimalExtension::correct(t.tax_amount);
-  j["tax_percent"] = utf8(doubleText(t.tax_percent));
-  j["included"] = utf8(t.included);
-  j["mark_deleted"] = utf8(t.mark_deleted);
-  j["fee_amount"] = t.fee_amount;
-  j["fee_percent"] = t.fee_percent ? Json(*t.fee_percent) : Json();
-  j["src_tax_fee_id"] = nullable(t.src_tax_fee_id);
-  j["dt"] = utf8(t.dt);
+  KeyWriter put(j, 12);
+  put("id", text8(t.id));
+  put(orderKey, text8(t.d_order_id));
+  put(lineKey, text8(t.t_order_id));
+  put("tax_id", text8(t.tax_id));
+  put("tax_amount", DecimalExtension::correct(t.tax_amount));
+  put("tax_percent", number8(t.tax_percent));
+  put("included", text8(t.included));
+  put("mark_deleted", text8(t.mark_deleted));
+  put("fee_amount", t.fee_amount);
+  put("fee_percent", t.fee_percent ? Json(*t.fee_percent) : Json());
+  put("src_tax_fee_id", nullable(t.src_tax_fee_id));
+  put("dt", text8(t.dt));
   return j;
 }
 
 // The 31 keys after the id; `withIds` selects the stored-line variant.
 void writeLine(Json& j, const TOrder& l, bool withIds) {
-  j["idlink"] = utf8(l.idlink);
-  j["name"] = utf8(l.name);
-  j["orderid"] = utf8(l.orderid);
-  j["note"] = utf8(l.note);
-  j["itemid"] = utf8(l.itemid);
-  j["price"] = utf8(doubleText(l.price));
-  j["quantity"] = utf8(doubleText(l.quantity));
-  j["label"] = utf8(l.label);
-  j["dt"] = utf8(l.dt);
-  j["printed"] = utf8(QString::number(l.printed));
-  j["printerid"] = utf8(l.printerid);
+  KeyWriter put(j, 32);
+  put("idlink", text8(l.idlink));
+  put("name", text8(l.name));
+  put("orderid", text8(l.orderid));
+  put("note", text8(l.note));
+  put("itemid", text8(l.itemid));
+  put("price", number8(l.price));
+  put("quantity", number8(l.quantity));
+  put("label", text8(l.label));
+  put("dt", text8(l.dt));
+  put("printed", std::to_string(l.printed));
+  put("printerid", text8(l.printerid));
   Json taxes = Json::array();
   for (const TOrderTax& t : l.t_order_tax) taxes.push_back(withIds ? t.toJsonWithID() : t.toJson());
-  j["t_order_tax"] = std::move(taxes);
-  j["parentid"] = utf8(l.parentid);
-  j["sum"] = utf8(doubleText(l.sum));
-  j["salesum"] = utf8(doubleText(l.salesum));
-  j["servicesum"] = utf8(doubleText(l.servicesum));
-  j["servicepercent"] = utf8(doubleText(l.servicepercent));
-  j["isgroup"] = utf8(l.isgroup);
-  j["cooking_priority"] = utf8(l.cooking_priority);
-  j["print_priority"] = utf8(QString::number(l.print_priority));
+  put("t_order_tax", std::move(taxes));
+  put("parentid", text8(l.parentid));
+  put("sum", number8(l.sum));
+  put("salesum", number8(l.salesum));
+  put("servicesum", number8(l.servicesum));
+  put("servicepercent", number8(l.servicepercent));
+  put("isgroup", text8(l.isgroup));
+  put("cooking_priority", text8(l.cooking_priority));
+  put("print_priority", std::to_string(l.print_priority));
   if (l.t_order_cookingtime) {
     Json rows = Json::array();
     for (const TOrderCookingTime& c : *l.t_order_cookingtime) rows.push_back(c.toJson());
-    j["t_order_cookingtime"] = std::move(rows);
+    put("t_order_cookingtime", std::move(rows));
   } else {
-    j["t_order_cookingtime"] = nullptr;
+    put("t_order_cookingtime", nullptr);
   }
   if (l.t_order_discount) {
     Json rows = Json::array();
     for (const TOrderDiscounts& d : *l.t_order_discount) rows.push_back(d.toJson());
-    j["t_order_discount"] = std::move(rows);
+    put("t_order_discount", std::move(rows));
   } else {
-    j["t_order_discount"] = nullptr;
+    put("t_order_discount", nullptr);
   }
-  j["mark_deleted"] = l.mark_deleted;
-  j["employeeid"] = utf8(l.employeeid);
-  j["unit_quantity"] = l.unit_quantity;
-  j["discountpercent"] = withIds ? Json(l.discountpercent) : zeroAsNull(l.discountpercent);
-  j["discountamount"] = withIds ? Json(l.discountamount) : zeroAsNull(l.discountamount);
-  j["discountsum"] = withIds ? Json(l.discountsum) : zeroAsNull(l.discountsum);
-  j["discountid"] = nullable(l.discountid);
-  j["measure_id"] = nullable(l.measure_id);
-  j["refuse_id"] = utf8(l.refuse_id);
+  put("mark_deleted", l.mark_deleted);
+  put("employeeid", text8(l.employeeid));
+  put("unit_quantity", l.unit_quantity);
+  put("discountpercent", withIds ? Json(l.discountpercent) : zeroAsNull(l.discountpercent));
+  put("discountamount", withIds ? Json(l.discountamount) : zeroAsNull(l.discountamount));
+  put("discountsum", withIds ? Json(l.discountsum) : zeroAsNull(l.discountsum));
+  put("discountid", nullable(l.discountid));
+  put("measure_id", nullable(l.measure_id));
+  put("refuse_id", text8(l.refuse_id));
 }
 
 }  // namespace
@@ -217,6 +261,7 @@ Json TOrder::toJson() const {
 
 Json TOrder::toJsonWithID() const {
   Json j = Json::object();
+  j.get_ref<Json::object_t&>().reserve(32);
   j["id"] = utf8(id);
   writeLine(j, *this, true);
   return j;

@@ -64,7 +64,12 @@ int course(const TOrder& line) {
 // by its own fields. A line goes without its nested modifiers, which follow it
 // anyway: a deep copy would copy each modifier twice.
 std::vector<TOrder> linesForCheck(std::map<int, std::vector<TOrder>>& seatOrders) {
+  size_t count = 0;
+  for (const auto& [index, lines] : seatOrders) {
+    for (const TOrder& line : lines) count += 1 + line.modifiers.size();
+  }
   std::vector<TOrder> flat;
+  flat.reserve(count);
   for (auto& [index, lines] : seatOrders) {
     for (TOrder& line : lines) {
       std::vector<TOrder> modifiers = std::exchange(line.modifiers, {});
@@ -446,59 +451,64 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   for (const auto& [index, lines] : tabs.seatOrders) lineCount += lines.size();
   kept.reserve(lineCount);
   QHash<QString, size_t> keptById;
+  keptById.reserve(static_cast<qsizetype>(lineCount));
   for (const auto& [index, lines] : tabs.seatOrders) {
     for (const TOrder& line : lines) {
-      TOrder copy = line;
       const auto target = keptById.constFind(line.refuse_id);
       if (line.refuse_id != QStringLiteral("0") && target != keptById.constEnd()) {
         TOrder& cancelled = kept[*target];
-        cancelled.sum += copy.sum;
-        cancelled.discountsum += copy.discountsum;
-        cancelled.discountamount += copy.discountamount;
-        cancelled.sumWithModifiers += copy.sumWithModifiers;
-        cancelled.discountAmountCalc += copy.discountAmountCalc;
-        cancelled.salesum += copy.salesum;
-        cancelled.quantity += copy.quantity;
+        cancelled.sum += line.sum;
+        cancelled.discountsum += line.discountsum;
+        cancelled.discountamount += line.discountamount;
+        cancelled.sumWithModifiers += line.sumWithModifiers;
+        cancelled.discountAmountCalc += line.discountAmountCalc;
+        cancelled.salesum += line.salesum;
+        cancelled.quantity += line.quantity;
         if (cancelled.quantity == 0) {
           cancelled.t_order_tax.clear();
           cancelled.isVoided = true;
         }
         continue;
       }
-      keptById.insert(copy.id, kept.size());
-      kept.push_back(std::move(copy));
+      keptById.insert(line.id, kept.size());
+      kept.push_back(line);
     }
   }
-  // Sorted by position: a line is large, and moving it costs as much as a copy.
-  std::vector<QDateTime> times;
+  // Sorted by position: a line is large, and moving it costs as much as a
+  // copy. The sort keys are read once per line, not once per comparison.
+  std::vector<qint64> times;
+  std::vector<int> courses;
+  std::vector<char> unstored;
   times.reserve(kept.size());
+  courses.reserve(kept.size());
+  unstored.reserve(kept.size());
   // Lines added together share their time text; parsing it is the dear part.
-  QHash<QString, QDateTime> parsed;
+  // A text that does not parse (a line not yet stored) counts as now.
+  QHash<QString, qint64> parsed;
+  std::optional<qint64> now;
   for (const TOrder& line : kept) {
-    const auto known = parsed.constFind(line.dt);
-    if (known != parsed.constEnd()) {
-      times.push_back(*known);
-      continue;
+    auto known = parsed.constFind(line.dt);
+    if (known == parsed.constEnd()) {
+      const QDateTime time = storedLineTime(line.dt);
+      qint64 msecs = 0;
+      if (time.isValid()) {
+        msecs = time.toMSecsSinceEpoch();
+      } else {
+        if (!now) now = QDateTime::currentMSecsSinceEpoch();
+        msecs = *now;
+      }
+      known = parsed.insert(line.dt, msecs);
     }
-    const QDateTime time = storedLineTime(line.dt);
-    if (!time.isValid()) {
-      // A line not yet stored counts as made now.
-      times.push_back(QDateTime::currentDateTime());
-      continue;
-    }
-    parsed.insert(line.dt, time);
-    times.push_back(time);
+    times.push_back(*known);
+    courses.push_back(course(line));
+    unstored.push_back(line.dt == QStringLiteral("now()"));
   }
   std::vector<size_t> shownOrder(kept.size());
   std::iota(shownOrder.begin(), shownOrder.end(), size_t{0});
   std::stable_sort(shownOrder.begin(), shownOrder.end(), [&](size_t a, size_t b) { return times[a] < times[b]; });
   std::stable_sort(shownOrder.begin(), shownOrder.end(), [&](size_t a, size_t b) {
-    const int ca = course(kept[a]);
-    const int cb = course(kept[b]);
-    if (ca != cb) return ca < cb;
-    if (kept[a].dt == QStringLiteral("now()") || kept[b].dt == QStringLiteral("now()")) {
-      return kept[a].id < kept[b].id;
-    }
+    if (courses[a] != courses[b]) return courses[a] < courses[b];
+    if (unstored[a] || unstored[b]) return kept[a].id < kept[b].id;
     return false;
   });
 

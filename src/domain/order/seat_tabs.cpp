@@ -54,7 +54,10 @@ void SeatTabs::clear() {
 }
 
 std::vector<TOrder> SeatTabs::allOrders() const {
+  size_t count = 0;
+  for (const auto& [index, tab] : seatOrders) count += tab.size();
   std::vector<TOrder> lines;
+  lines.reserve(count);
   for (const auto& [index, tab] : seatOrders) lines.insert(lines.end(), tab.begin(), tab.end());
   return lines;
 }
