@@ -7,6 +7,9 @@
 #include "app/gui/cfd_root.h"
 #include "app/gui/shell_dialogs.h"
 #include "app/gui/shell_root.h"
+#include "app/registry/service_registry.h"
+#include "display/terminal/terminal_screen_route.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/rights/application_rights.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
@@ -88,6 +91,24 @@ TEST_F(ShellRootTest, WindowWidthCrossing840RearrangesTheOpenSection) {
   EXPECT_EQ(textOf(window, "routePath"), "/tax-and-fees/item");
   root.router().goBack();
   EXPECT_EQ(textOf(window, "routePath"), "/tax-and-fees");
+}
+
+// The terminal builds its root view before start-up registers the use
+// cases: the payment entry must still find the devices registered later,
+// and refuse once the root view is gone.
+TEST(ShellRootPaymentEntry, FindsThePaymentDevicesRegisteredAfterTheRootView) {
+  using Services = terminal_flow::TerminalScreenRoute::Services;
+  ServiceRegistry registry;
+  auto root = std::make_unique<ShellRoot>(registry);
+  auto devices = std::make_shared<GetPaymentDevices>(nullptr, nullptr);
+  registry.registerSingleton(devices);
+  {
+    const std::shared_ptr<Services> services = registry.get<Services>();
+    EXPECT_EQ(services->paymentDevices, devices);
+    EXPECT_NE(services->opener, nullptr);
+  }
+  root.reset();
+  EXPECT_THROW(registry.get<Services>(), std::logic_error);
 }
 
 TEST(CfdRoot, ShowsTheWaitingRouteOrNamesAnUnknownOne) {
