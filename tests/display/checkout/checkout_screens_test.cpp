@@ -138,6 +138,31 @@ TEST_F(CheckoutScreensTest, TheRefundKeypadTypesTheAmountAndShowsTheTooLargeMess
   EXPECT_FALSE(window.shows("refundKey7"));  // an empty cell
 }
 
+// A key's label must have room in its cell: ".00" is the widest.
+TEST_F(CheckoutScreensTest, EveryRefundKeyShowsItsLabelInFull) {
+  RecordingCheckoutTerminal terminal;
+  OrderRefundAmount::Args args;
+  args.sum = 25.00;
+  OrderRefundController controller(args, terminal);
+  for (const QSize size : {QSize(1024, 768), QSize(800, 900), QSize(480, 800)}) {
+    SCOPED_TRACE(size.width());
+    ScreenWindow window(kRefund, &controller, size);
+    ASSERT_TRUE(window.loaded());
+    for (int cell : {0, 13, 14}) {
+      QQuickItem* key = window.item(QStringLiteral("refundKey%1").arg(cell));
+      ASSERT_NE(key, nullptr);
+      QQuickItem* label = key->findChild<QQuickItem*>(QStringLiteral("squareLabel"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_EQ(label->property("text").toString(), OrderRefundAmount::keys().at(cell));
+      EXPECT_FALSE(label->property("truncated").toBool());
+      EXPECT_GT(label->property("contentWidth").toDouble(), 0);
+    }
+    if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save(
+        QStringLiteral("/tmp/refund-%1.png").arg(size.width()));
+  }
+}
+
 TEST_F(CheckoutScreensTest, OtherPaymentTypesPayTheRoundedAmountAndStayOpen) {
   struct Case {
     double amount, due;
