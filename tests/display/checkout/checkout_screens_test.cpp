@@ -10,6 +10,7 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/other_payment_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
 #include "display/screen_window.h"
 
 namespace {
@@ -196,6 +197,91 @@ TEST_F(CheckoutScreensTest, WithoutOtherPaymentTypesTheDialogListsNothing) {
   ASSERT_TRUE(window.loaded());
   EXPECT_EQ(window.item("otherPaymentsList")->property("count").toInt(), 0);
   EXPECT_EQ(window.item("otherPayment0"), nullptr);
+}
+
+// The kit's dialogs sit beside the page, on the window's content item.
+// Repeater delegates are found through the visual tree only.
+void collect(QQuickItem* parent, const QString& name, QList<QQuickItem*>& found) {
+  for (QQuickItem* child : parent->childItems()) {
+    if (child->objectName() == name && child->isVisible()) found << child;
+    collect(child, name, found);
+  }
+}
+QList<QQuickItem*> allOnWindow(ScreenWindow& window, const QString& name) {
+  QList<QQuickItem*> found;
+  collect(window.view().contentItem(), name, found);
+  return found;
+}
+QQuickItem* onWindow(ScreenWindow& window, const QString& name, const QString& text = QString()) {
+  for (QQuickItem* item : allOnWindow(window, name)) {
+    if (text.isEmpty() || item->property("text").toString() == text) return item;
+  }
+  return nullptr;
+}
+
+// However the change notice closes, the payment goes on: it has no way to
+// cancel.
+TEST_F(CheckoutScreensTest, TheChangeNoticeEndsByItsButtonOrATapOutside) {
+  for (const char* closer : {"alertAction", "alertBarrier"}) {
+    SCOPED_TRACE(closer);
+    RecordingCheckoutTerminal terminal;
+    OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
+    ScreenWindow window(kRefund, &controller);
+    ASSERT_TRUE(window.loaded());
+    QuickCheckoutDialogs dialogs([&window] { return window.view().rootObject(); });
+    bool ended = false;
+    auto notice = [&]() -> QCoro::Task<> {
+      co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $7.65"));
+      ended = true;
+    };
+    auto task = notice();
+    QQuickItem* title = onWindow(window, "alertTitle", "Change");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(onWindow(window, "alertMessage", "Your Change $7.65"), nullptr);
+    EXPECT_NE(onWindow(window, "alertActionText", "Accept"), nullptr);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(allOnWindow(window, "alertBox").size(), 1);
+    QQuickItem* target = onWindow(window, closer);
+    ASSERT_NE(target, nullptr);
+    // The barrier is tapped beside the box, the button at its centre.
+    if (QString::fromLatin1(closer) == "alertBarrier") {
+      QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    } else {
+      window.tapItem(target);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 2000));
+    EXPECT_TRUE(window.loaded());
+    EXPECT_EQ(onWindow(window, "alertTitle", "Change"), nullptr);
+  }
+}
+
+TEST_F(CheckoutScreensTest, TheUnpaidAlertShowsItsTitleWithOneOkButton) {
+  RecordingCheckoutTerminal terminal;
+  OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
+  ScreenWindow window(kRefund, &controller);
+  ASSERT_TRUE(window.loaded());
+  QuickCheckoutDialogs dialogs([&window] { return window.view().rootObject(); });
+  const QString title = QStringLiteral("Invoice not paid, last invoice $50.00, paid $30.00, remaining to pay $20.00");
+  dialogs.showAlert(title);
+  ASSERT_NE(onWindow(window, "alertTitle", title), nullptr);
+  const QList<QQuickItem*> actions = allOnWindow(window, "alertActionText");
+  ASSERT_EQ(actions.size(), 1);
+  EXPECT_EQ(actions[0]->property("text").toString(), "OK");
+  window.tapItem(actions[0]);
+  QTest::qWait(20);
+  EXPECT_EQ(onWindow(window, "alertTitle", title), nullptr);
+}
+
+TEST_F(CheckoutScreensTest, WithoutAWindowTheNoticeEndsAtOnce) {
+  QuickCheckoutDialogs dialogs([] { return nullptr; });
+  bool ended = false;
+  auto notice = [&]() -> QCoro::Task<> {
+    co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $1.00"));
+    ended = true;
+  };
+  auto task = notice();
+  EXPECT_TRUE(ended);
+  dialogs.showAlert(QStringLiteral("nothing to show it on"));
 }
 
 }  // namespace
