@@ -13,12 +13,15 @@
 #include "app/router/route_types.h"
 #include "app/state/bloc_utils.h"
 #include "core/formats/icu_date_format.h"
+#include "core/money/decimal_extension.h"
 #include "core/l10n/app_localizations.h"
 #include "core/navigation/navigator.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "display/checkout/checkout_order_json.h"
+#include "display/checkout/checkout_page_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
@@ -32,10 +35,12 @@
 #include "display/terminal/terminal_screen_controller.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_repository.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
+#include "domain/rights/access_pin_utils.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/device_utils.h"
@@ -49,8 +54,13 @@
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "hardware/terminal/poslink_test_operations.h"
 #include "ui_kit/status/custom_status_screen_controller.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -153,11 +163,22 @@ NavigateTo navigateToArgument(const QVariantMap& arguments) {
   return static_cast<NavigateTo>(arguments.value(QStringLiteral("navigateTo")).toInt());
 }
 
+// The root view's page frame, which the checkout's dialogs cover.
+QQuickItem* rootViewItem() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) continue;
+    if (auto* app = quick->contentItem()->findChild<QQuickItem*>(QStringLiteral("app"))) return app;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ScreenControllers::addCheckoutScreens(AppRouter& router) {
   checkoutNavigator_ = std::make_unique<RouterCheckoutNavigator>(router);
   terminal_ = std::make_shared<CheckoutTerminalEntry>(registry_);
+  checkoutDialogs_ = std::make_unique<QuickCheckoutDialogs>(rootViewItem);
   const char* tips = "Velmar/Display/Tips";
   factories_[screenOf(tips, "OrderTipsScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderTipsController::Screen screen;
@@ -187,7 +208,25 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     OrderCheckoutScreenController::Hooks hooks;
     hooks.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };
     hooks.pop = [this] { navigator_.pop(); };
-    return std::make_unique<OrderCheckoutScreenController>(BlocUtils::field<NewOrderCheckoutBloc>(), page, hooks);
+    hooks.edition = [] { return InterfaceState::instance().edition(); };
+    auto engine = BlocUtils::field<NewOrderCheckoutBloc>();
+    auto controller = std::make_unique<OrderCheckoutScreenController>(engine, page, hooks);
+    CheckoutPageController::Services services;
+    services.terminal = terminal_.get();
+    services.dialogs = checkoutDialogs_.get();
+    services.navigator = checkoutNavigator_.get();
+    services.allows = [](const ApplicationRightModel& right) {
+      return AccessPinUtils::instance().showAccessToFeatureDialog(RightRefs{&right});
+    };
+    if (registry_.isRegistered<GetLocalSettings>()) {
+      services.quickCash = [settings = registry_.get<GetLocalSettings>()](double amount) {
+        return CheckoutFunctions::getQuickCashListTest(*settings, amount);
+      };
+    }
+    services.edition = [] { return InterfaceState::instance().edition(); };
+    services.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, services));
+    return controller;
   };
   factories_[screenOf(checkout, "OrderRefundScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderRefundAmount::Args args;

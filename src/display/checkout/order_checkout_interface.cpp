@@ -125,8 +125,7 @@ void OrderCheckoutInterface::onCloseTap(const AOrder& order) {
 }
 
 void OrderCheckoutInterface::onOtherPaymentTap(const AOrder& order, const QString& paymentTypeId, double amount,
-                                               double dueAmount, const std::optional<SplitCheck>& splitCheck,
-                                               NavigateTo navigateTo) {
+                                               const std::optional<SplitCheck>& splitCheck, NavigateTo navigateTo) {
   TerminalPaymentInfo request;
   request.pricetypeid = paymentTypeId;
   request.amount = DecimalExtension::correct(amount);
@@ -134,7 +133,7 @@ void OrderCheckoutInterface::onOtherPaymentTap(const AOrder& order, const QStrin
   request.paymentId = QStringLiteral("0");
   request.navigateTo = navigateTo;
   request.splitCheck = splitCheck;
-  request.isFullyPaid = covers(dueAmount, request.amount);
+  request.isFullyPaid = true;
   hand(request, false);
 }
 

@@ -57,9 +57,9 @@ class OrderCheckoutInterface {
   void onRefundTap(const AOrder& order, NavigateTo navigateTo, const std::optional<SplitCheck>& splitCheck,
                    const TOrderPriceType& payment, double amount);
   void onCloseTap(const AOrder& order);
-  // A payment of a type other than cash and card; it settles the check
-  // only when `amount` covers `dueAmount`.
-  void onOtherPaymentTap(const AOrder& order, const QString& paymentTypeId, double amount, double dueAmount,
+  // A payment of a type other than cash and card; it carries the fully-paid
+  // marker whatever part of the due amount it covers.
+  void onOtherPaymentTap(const AOrder& order, const QString& paymentTypeId, double amount,
                          const std::optional<SplitCheck>& splitCheck, NavigateTo navigateTo);
 
   static CheckoutShown::Subtotal getSubtotal(const NewOrderCheckoutState& state);

@@ -16,6 +16,6 @@ void OtherPaymentController::pay(int index) {
   OrderCheckoutInterface::Context context;
   context.terminal = &terminal_;
   OrderCheckoutInterface(context).onOtherPaymentTap(payment_.order, payment_.types[static_cast<size_t>(index)].id,
-                                                    payment_.amount, payment_.dueAmount, payment_.splitCheck,
+                                                    payment_.amount, payment_.splitCheck,
                                                     payment_.navigateTo);
 }

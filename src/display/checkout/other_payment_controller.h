@@ -29,8 +29,6 @@ class OtherPaymentController : public QObject {
     std::vector<STypesPayment> types;
     std::optional<SplitCheck> splitCheck;
     double amount = 0;
-    // What is left to pay: the payment settles the check only when it covers it.
-    double dueAmount = 0;
   };
 
   OtherPaymentController(Payment payment, CheckoutTerminal& terminal, QObject* parent = nullptr);

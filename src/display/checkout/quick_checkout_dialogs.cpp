@@ -79,6 +79,8 @@ QCoro::Task<> QuickCheckoutDialogs::showNotice(QString title, QString content) {
   co_await qCoro(end.get(), &DialogEnd::ended);
 }
 
-void QuickCheckoutDialogs::showAlert(QString title) { show("alert", {title}); }
+void QuickCheckoutDialogs::showAlert(QString title) {
+  show("alert", {title});
+}
 
 #include "quick_checkout_dialogs.moc"

@@ -166,25 +166,23 @@ TEST_F(CheckoutScreensTest, EveryRefundKeyShowsItsLabelInFull) {
 
 TEST_F(CheckoutScreensTest, OtherPaymentTypesPayTheRoundedAmountAndStayOpen) {
   struct Case {
-    double amount, due;
-    bool fullyPaid;
+    double amount, requested;
   };
-  for (const Case c : {Case{12.3456, 12.35, true}, Case{5, 12.35, false}}) {
+  for (const Case c : {Case{12.3456, 12.35}, Case{5, 5}}) {
     SCOPED_TRACE(c.amount);
     RecordingCheckoutTerminal terminal;
     OtherPaymentController::Payment payment;
     payment.order.dOrder.id = QStringLiteral("900");
     payment.types = {STypesPayment{"7", "Voucher", "", "0"}, STypesPayment{"8", "Bank transfer", "", "0"}};
     payment.amount = c.amount;
-    payment.dueAmount = c.due;
     OtherPaymentController controller(payment, terminal);
     ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/OtherPaymentDialog.qml", &controller, QSize(400, 480));
     ASSERT_TRUE(window.loaded());
     ASSERT_TRUE(window.tap("otherPayment1"));
     ASSERT_EQ(terminal.requests.size(), 1u);
     EXPECT_EQ(terminal.requests[0].pricetypeid, "8");
-    EXPECT_DOUBLE_EQ(terminal.requests[0].amount, c.fullyPaid ? 12.35 : 5);
-    EXPECT_EQ(terminal.requests[0].isFullyPaid, c.fullyPaid);
+    EXPECT_DOUBLE_EQ(terminal.requests[0].amount, c.requested);
+    EXPECT_TRUE(terminal.requests[0].isFullyPaid);
     EXPECT_FALSE(terminal.payHere[0]);
     EXPECT_TRUE(window.shows("otherPayment0"));
   }

@@ -151,21 +151,19 @@ TEST_F(OrderCheckoutInterfaceTest, VoidOfACashRowRunsWithoutADevice) {
   EXPECT_FALSE(terminal.requests[1].isCash);
 }
 
-TEST_F(OrderCheckoutInterfaceTest, AnotherPaymentTypeSettlesTheCheckOnlyWhenItCoversIt) {
+// A part payment by another type still carries the fully-paid marker.
+TEST_F(OrderCheckoutInterfaceTest, AnotherPaymentTypeAlwaysCarriesTheFullyPaidMarker) {
   struct Case {
-    double amount, due;
-    double requested;
-    bool fullyPaid;
+    double amount, requested;
   };
-  const Case cases[] = {{12.3456, 12.35, 12.35, true}, {5, 12.35, 5, false}, {20, 12.35, 20, true}};
+  const Case cases[] = {{12.3456, 12.35}, {5, 5}, {20, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     terminal.requests.clear();
-    actions().onOtherPaymentTap(order(12.35), QStringLiteral("7"), c.amount, c.due, std::nullopt,
-                                NavigateTo::tables);
+    actions().onOtherPaymentTap(order(12.35), QStringLiteral("7"), c.amount, std::nullopt, NavigateTo::tables);
     ASSERT_EQ(terminal.requests.size(), 1u);
     EXPECT_DOUBLE_EQ(terminal.requests[0].amount, c.requested);
-    EXPECT_EQ(terminal.requests[0].isFullyPaid, c.fullyPaid);
+    EXPECT_TRUE(terminal.requests[0].isFullyPaid);
     EXPECT_EQ(terminal.requests[0].pricetypeid, "7");
     EXPECT_EQ(terminal.requests[0].kind(), TerminalPaymentInfo::Kind::card);
   }
