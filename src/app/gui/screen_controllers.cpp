@@ -163,6 +163,16 @@ NavigateTo navigateToArgument(const QVariantMap& arguments) {
   return static_cast<NavigateTo>(arguments.value(QStringLiteral("navigateTo")).toInt());
 }
 
+// Whether the checkout's current order already holds the guest's signature.
+bool checkoutOrderHasSignature() {
+  const auto engine = BlocUtils::field<NewOrderCheckoutBloc>();
+  if (!engine) return false;
+  for (const RTableDetail& row : engine->state().rTableDetails) {
+    if (row.key_name == QLatin1String("payment.signature")) return true;
+  }
+  return false;
+}
+
 // The root view's page frame, which the checkout's dialogs cover.
 QQuickItem* rootViewItem() {
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
@@ -190,6 +200,14 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     screen.isAdjust = arguments.value(QStringLiteral("isAdjust")).toBool();
     screen.isFromTransactions = arguments.value(QStringLiteral("isFromTransactions")).toBool();
     screen.autoPrint = OrderInfo::instance().autoPrintCheck;
+    screen.edition = InterfaceState::instance().edition();
+    screen.orderHasSignature = checkoutOrderHasSignature();
+    if (registry_.isRegistered<GetLocalSettings>()) {
+      screen.readAskSignature = [settings = registry_.get<GetLocalSettings>()]() -> QCoro::Task<bool> {
+        const QString value = co_await settings->getSettingByName(QStringLiteral("tip_ask_signature"));
+        co_return value == QLatin1String("1") || value == QLatin1String("true");
+      };
+    }
     OrderTipsBloc::Services services;
     services.repository = std::make_shared<OrderTipsRepositoryImpl>(
         registry_.get<GetLocalTips>(), registry_.get<UpdateRemoteOrder>(), registry_.get<DBRepository>());
