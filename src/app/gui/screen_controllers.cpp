@@ -178,7 +178,10 @@ QQuickItem* rootViewItem() {
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
     auto* quick = qobject_cast<QQuickWindow*>(window);
     if (!quick) continue;
-    if (auto* app = quick->contentItem()->findChild<QQuickItem*>(QStringLiteral("app"))) return app;
+    // The root's items: QML made them, so dialogs can be made beside them.
+    for (QQuickItem* item : quick->contentItem()->childItems()) {
+      if (item->objectName() == QLatin1String("app")) return item;
+    }
   }
   return nullptr;
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
+// The inline dialog reads the page by its id, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The checkout page every edition shows until its own layout exists: the
 // amount due, card, cash by the quick-cash amounts, the other payment

@@ -1,6 +1,8 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
+// The inline page reads the screen by its id, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The checkout shell: the edition's checkout page beside the split-by-seat
 // panel. The back gesture goes through the controller, which reloads the

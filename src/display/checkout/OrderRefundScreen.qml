@@ -67,8 +67,8 @@ Rectangle {
                 required property string modelData
                 required property int index
                 readonly property bool action: modelData === "X" || modelData === "E"
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: GridView.view.width / 4
+                height: Math.min(GridView.view.width / 4, 96)
                 VelmarSquareButton {
                     objectName: "refundKey" + parent.index
                     anchors.centerIn: parent

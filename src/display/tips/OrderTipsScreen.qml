@@ -1,6 +1,8 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Tips
+// Delegates read the page by its id, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The tips page: the total with the tip, the percentage presets, the custom
 // and no-tips presets and Continue; a pad for a custom amount.
