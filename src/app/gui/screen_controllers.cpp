@@ -257,6 +257,12 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     args.isCard = arguments.value(QStringLiteral("isCard")).toBool();
     args.order = orderArgument(arguments, "order");
     args.navigateTo = navigateToArgument(arguments);
+    const QVariantMap check = arguments.value(QStringLiteral("splitGuestModel")).toMap();
+    if (!check.isEmpty()) {
+      args.splitCheck = SplitCheck{};
+      args.splitCheck->name = check.value(QStringLiteral("name")).toString();
+      args.splitCheck->splitType = check.value(QStringLiteral("splitType")).toString();
+    }
     return std::make_unique<OrderRefundController>(args, *terminal_);
   };
   factories_[screenOf(checkout, "PartRefundScreen.qml")] = [this](const QVariantMap& arguments) {

@@ -132,6 +132,7 @@ TEST_F(OrderTipsScreenTest, AskedForASignatureContinueWaitsForItAndSendsItsPictu
   sign(window);
   EXPECT_FALSE(window.item("signaturePad")->property("isEmpty").toBool());
   EXPECT_TRUE(controller->continueEnabled());
+  if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save("/tmp/tips-signed.png");
   ASSERT_TRUE(window.tap("tipsContinue"));
   spinUntil([&] { return !terminal.requests.empty(); });
   ASSERT_EQ(terminal.requests.size(), 1u);
