@@ -14,12 +14,15 @@
 #include "app/router/route_types.h"
 #include "app/state/bloc_utils.h"
 #include "core/formats/icu_date_format.h"
+#include "core/money/decimal_extension.h"
 #include "core/l10n/app_localizations.h"
 #include "core/navigation/navigator.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "display/checkout/checkout_order_json.h"
+#include "display/checkout/checkout_page_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
@@ -33,10 +36,13 @@
 #include "display/terminal/terminal_screen_controller.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_repository.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
+#include "domain/rights/access_pin_utils.h"
+#include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
@@ -48,8 +54,13 @@
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "hardware/terminal/poslink_test_operations.h"
 #include "ui_kit/status/custom_status_screen_controller.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -127,11 +138,35 @@ NavigateTo navigateToArgument(const QVariantMap& arguments) {
   return static_cast<NavigateTo>(arguments.value(QStringLiteral("navigateTo")).toInt());
 }
 
+// Whether the checkout's current order already holds the guest's signature.
+bool checkoutOrderHasSignature() {
+  const auto engine = BlocUtils::field<NewOrderCheckoutBloc>();
+  if (!engine) return false;
+  for (const RTableDetail& row : engine->state().rTableDetails) {
+    if (row.key_name == QLatin1String("payment.signature")) return true;
+  }
+  return false;
+}
+
+// The root view's page frame, which the checkout's dialogs cover.
+QQuickItem* rootViewItem() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) continue;
+    // The root's items: QML made them, so dialogs can be made beside them.
+    for (QQuickItem* item : quick->contentItem()->childItems()) {
+      if (item->objectName() == QLatin1String("app")) return item;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ScreenControllers::addCheckoutScreens(AppRouter& router) {
   checkoutNavigator_ = std::make_unique<RouterCheckoutNavigator>(router);
   terminal_ = std::make_shared<CheckoutTerminalEntry>(registry_);
+  checkoutDialogs_ = std::make_unique<QuickCheckoutDialogs>(rootViewItem);
   const char* tips = "Velmar/Display/Tips";
   factories_[screenOf(tips, "OrderTipsScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderTipsController::Screen screen;
@@ -143,6 +178,14 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     screen.isAdjust = arguments.value(QStringLiteral("isAdjust")).toBool();
     screen.isFromTransactions = arguments.value(QStringLiteral("isFromTransactions")).toBool();
     screen.autoPrint = OrderInfo::instance().autoPrintCheck;
+    screen.edition = InterfaceState::instance().edition();
+    screen.orderHasSignature = checkoutOrderHasSignature();
+    if (registry_.isRegistered<GetLocalSettings>()) {
+      screen.readAskSignature = [settings = registry_.get<GetLocalSettings>()]() -> QCoro::Task<bool> {
+        const QString value = co_await settings->getSettingByName(QStringLiteral("tip_ask_signature"));
+        co_return value == QLatin1String("1") || value == QLatin1String("true");
+      };
+    }
     OrderTipsBloc::Services services;
     services.repository = std::make_shared<OrderTipsRepositoryImpl>(
         registry_.get<GetLocalTips>(), registry_.get<UpdateRemoteOrder>(), registry_.get<DBRepository>());
@@ -163,7 +206,25 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     OrderCheckoutScreenController::Hooks hooks;
     hooks.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };
     hooks.pop = [this] { navigator_.pop(); };
-    return std::make_unique<OrderCheckoutScreenController>(BlocUtils::field<NewOrderCheckoutBloc>(), page, hooks);
+    hooks.edition = [] { return InterfaceState::instance().edition(); };
+    auto engine = BlocUtils::field<NewOrderCheckoutBloc>();
+    auto controller = std::make_unique<OrderCheckoutScreenController>(engine, page, hooks);
+    CheckoutPageController::Services services;
+    services.terminal = terminal_.get();
+    services.dialogs = checkoutDialogs_.get();
+    services.navigator = checkoutNavigator_.get();
+    services.allows = [](const ApplicationRightModel& right) {
+      return AccessPinUtils::instance().showAccessToFeatureDialog(RightRefs{&right});
+    };
+    if (registry_.isRegistered<GetLocalSettings>()) {
+      services.quickCash = [settings = registry_.get<GetLocalSettings>()](double amount) {
+        return CheckoutFunctions::getQuickCashListTest(*settings, amount);
+      };
+    }
+    services.edition = [] { return InterfaceState::instance().edition(); };
+    services.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, services));
+    return controller;
   };
   factories_[screenOf(checkout, "OrderRefundScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderRefundAmount::Args args;
@@ -173,6 +234,12 @@ void ScreenControllers::addCheckoutScreens(AppRouter& router) {
     args.isCard = arguments.value(QStringLiteral("isCard")).toBool();
     args.order = orderArgument(arguments, "order");
     args.navigateTo = navigateToArgument(arguments);
+    const QVariantMap check = arguments.value(QStringLiteral("splitGuestModel")).toMap();
+    if (!check.isEmpty()) {
+      args.splitCheck = SplitCheck{};
+      args.splitCheck->name = check.value(QStringLiteral("name")).toString();
+      args.splitCheck->splitType = check.value(QStringLiteral("splitType")).toString();
+    }
     return std::make_unique<OrderRefundController>(args, *terminal_);
   };
   factories_[screenOf(checkout, "PartRefundScreen.qml")] = [this](const QVariantMap& arguments) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppRouter;
+class CheckoutDialogs;
 class CheckoutTerminal;
 class LogsBloc;
 class PartRefundBloc;
@@ -51,5 +52,6 @@ class ScreenControllers {
   std::shared_ptr<LogsBloc> logsBloc_;
   std::unique_ptr<RouterCheckoutNavigator> checkoutNavigator_;
   std::shared_ptr<CheckoutTerminal> terminal_;
+  std::unique_ptr<CheckoutDialogs> checkoutDialogs_;
   std::shared_ptr<PartRefundBloc> partRefundBloc_;
 };

@@ -1,6 +1,8 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
+// The inline page reads the screen by its id, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The checkout shell: the edition's checkout page beside the split-by-seat
 // panel. The back gesture goes through the controller, which reloads the
@@ -28,7 +30,7 @@ FocusScope {
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }
 
-    // Until each edition's checkout page is built, a plain page names it.
+    // Until each edition's checkout page is built, a plain page serves them all.
     Item {
         objectName: "checkoutEditionPage"
         property string edition: screen.controller.edition
@@ -40,8 +42,17 @@ FocusScope {
             title: screen.controller.tableName
             automaticLeading: false
         }
+        Loader {
+            objectName: "checkoutPlainPage"
+            anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+            active: screen.controller.page !== null
+            sourceComponent: CheckoutPlainPage {
+                controller: screen.controller.page
+            }
+        }
         Text {
             objectName: "checkoutEditionText"
+            visible: screen.controller.page === null
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: screen.controller.edition + " " + screen.controller.orderId

@@ -61,21 +61,24 @@ Rectangle {
             height: cellHeight * 4
             interactive: false
             model: screen.controller.keys
+            // Pad keys, not filled buttons: a filled button keeps 32 px of
+            // padding each side, which leaves a square cell no room for ".00".
             delegate: Item {
-                    required property string modelData
-                    required property int index
-                    width: GridView.view.width / 4 - 8
-                    height: Math.min(GridView.view.width / 4, 96) - 8
-                    VelmarFilledButton {
-                        objectName: "refundKey" + parent.index
-                        anchors.fill: parent
-                        visible: parent.modelData.length > 0
-                        buttonHeight: parent.height
-                        variant: parent.modelData === "X" || parent.modelData === "E" ? 1 : 0
-                        text: parent.modelData === "X" || parent.modelData === "E" ? "" : parent.modelData
-                        iconCodePoint: parent.modelData === "X" ? 0xE90F : (parent.modelData === "E" ? 0xE911 : 0)
-                        tapAction: function() { screen.controller.press(parent.modelData) }
-                    }
+                required property string modelData
+                required property int index
+                readonly property bool action: modelData === "X" || modelData === "E"
+                width: GridView.view.width / 4
+                height: Math.min(GridView.view.width / 4, 96)
+                VelmarSquareButton {
+                    objectName: "refundKey" + parent.index
+                    anchors.centerIn: parent
+                    visible: parent.modelData.length > 0
+                    side: Math.min(parent.width, parent.height) - 8
+                    type: parent.action ? 1 : 0
+                    label: parent.action ? "" : parent.modelData
+                    iconCodePoint: parent.modelData === "X" ? 0xE90F : (parent.modelData === "E" ? 0xE910 : 0)
+                    tapAction: function() { screen.controller.press(parent.modelData) }
+                }
             }
         }
     }

@@ -1,13 +1,19 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 
 #include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_page_controller.h"
 #include "domain/order/split_check.h"
 
 OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
                                                              Hooks hooks, QObject* parent)
     : BlocController(*engine, parent), engine_(std::move(engine)), page_(std::move(page)), hooks_(std::move(hooks)) {}
 
-OrderCheckoutScreenController::~OrderCheckoutScreenController() { engine_->add(DisposeEvent{}); }
+OrderCheckoutScreenController::~OrderCheckoutScreenController() {
+  actions_.reset();
+  engine_->add(DisposeEvent{});
+}
+
+void OrderCheckoutScreenController::setPage(std::unique_ptr<CheckoutPageController> page) { actions_ = std::move(page); }
 
 QString OrderCheckoutScreenController::edition() const {
   switch (hooks_.edition ? hooks_.edition() : AppInterface::velmarpos) {

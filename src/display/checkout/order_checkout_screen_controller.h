@@ -16,6 +16,8 @@
 
 using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
 
+class CheckoutPageController;
+
 // The checkout shell ("/order-checkout"): the edition's checkout page, a
 // back that first reloads the order on the order screen, the checkout
 // engine's dispose once the page goes, and the split-by-seat panel.
@@ -30,6 +32,9 @@ class OrderCheckoutScreenController : public BlocController {
   // Per split check: {"label", "total", "paid", "due", "active", "done"};
   // empty without split checks.
   Q_PROPERTY(QVariantList seatChecks READ seatChecks NOTIFY stateChanged)
+  // The plain page's actions; null when the shell gave none.
+  Q_PROPERTY(CheckoutPageController* page READ page CONSTANT)
+  Q_MOC_INCLUDE("display/checkout/checkout_page_controller.h")
 
  public:
   struct Page {
@@ -54,6 +59,9 @@ class OrderCheckoutScreenController : public BlocController {
   QString orderId() const { return page_.orderId; }
   QString tableName() const { return page_.tableName; }
   QVariantList seatChecks() const;
+  CheckoutPageController* page() const { return actions_.get(); }
+  // Before the page is shown.
+  void setPage(std::unique_ptr<CheckoutPageController> page);
 
   // The system back gesture or button.
   Q_INVOKABLE void back();
@@ -65,5 +73,6 @@ class OrderCheckoutScreenController : public BlocController {
   std::shared_ptr<CheckoutEngine> engine_;
   Page page_;
   Hooks hooks_;
+  std::unique_ptr<CheckoutPageController> actions_;
   bool leaving_ = false;
 };

@@ -1,6 +1,8 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Tips
+// Delegates read the page by its id, which the linter cannot follow.
+// qmllint disable unqualified
 
 // The tips page: the total with the tip, the percentage presets, the custom
 // and no-tips presets and Continue; a pad for a custom amount.
@@ -11,6 +13,11 @@ Rectangle {
 
     color: "#ffffff"
     Component.onCompleted: controller.load()
+
+    // The direction, gap and button sizes of the window's layout class.
+    readonly property var layout: controller.layoutFor(width, height)
+    readonly property real gap: layout.gap
+    readonly property real presetHeight: layout.largeButtons ? 124 : 72
 
     VelmarAppBar {
         id: bar
@@ -40,6 +47,7 @@ Rectangle {
 
     Flickable {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: continueButton.top; margins: 16 }
+        anchors.bottomMargin: 8
         visible: screen.controller.status === "loaded"
         contentHeight: content.height
         clip: true
@@ -47,7 +55,7 @@ Rectangle {
         Column {
             id: content
             width: parent.width
-            spacing: 16
+            spacing: screen.gap
 
             Text {
                 objectName: "tipsTotal"
@@ -62,31 +70,38 @@ Rectangle {
                 text: screen.controller.breakdownText
                 font.pixelSize: 16
             }
-            ListView {
+            Grid {
+                id: presets
+                objectName: "tipsPresets"
                 width: parent.width
-                height: 124
-                orientation: ListView.Horizontal
-                interactive: false
-                spacing: 16
-                model: screen.controller.presets
-                delegate: VelmarTipsButton {
+                spacing: screen.gap
+                columns: screen.layout.twoColumnGrid ? 2 : (screen.layout.vertical ? 1 : Math.max(1, presetRepeater.count))
+                Repeater {
+                    id: presetRepeater
+                    model: screen.controller.presets
+                    delegate: VelmarTipsButton {
                         required property var modelData
                         objectName: "tipsPreset" + modelData.id
-                        width: (ListView.view.width - 16 * (ListView.view.count - 1)) / Math.max(1, ListView.view.count)
-                        buttonHeight: 124
+                        width: (presets.width - presets.spacing * (presets.columns - 1)) / presets.columns
+                        buttonHeight: screen.presetHeight
+                        tipsSize: screen.layout.largeButtons ? 0 : 1
                         title: modelData.name
                         subtitle: modelData.amountText
                         selected: modelData.selected
                         tapAction: function() { screen.controller.selectPreset(modelData.id) }
+                    }
                 }
             }
-            Row {
+            Grid {
+                id: helpers
                 width: parent.width
-                spacing: 16
+                spacing: screen.gap
+                columns: screen.layout.vertical ? 1 : 2
+                readonly property real cell: (width - spacing * (columns - 1)) / columns
                 VelmarOutlinedButton {
                     objectName: "tipsCustom"
                     visible: screen.controller.hasCustom
-                    width: (parent.width - 16) / 2
+                    width: helpers.cell
                     buttonHeight: 64
                     text: L10n.format("kioskButtonsCustomTips", {}, L10n.revision)
                           + (screen.controller.customText.length > 0 ? "  " + screen.controller.customText : "")
@@ -99,11 +114,24 @@ Rectangle {
                 VelmarOutlinedButton {
                     objectName: "tipsNoTips"
                     visible: screen.controller.hasNoTips
-                    width: (parent.width - 16) / 2
+                    width: helpers.cell
                     buttonHeight: 64
                     text: L10n.format("kioskButtonsNoTips", {}, L10n.revision)
                     selected: screen.controller.noTipsSelected
                     tapAction: function() { screen.controller.chooseNoTips() }
+                }
+            }
+            VelmarSignatureField {
+                id: signature
+                objectName: "tipsSignature"
+                visible: screen.controller.signatureShown
+                width: parent.width
+                height: Math.max(80, implicitHeight)
+                disabled: !screen.controller.signatureEnabled
+                placeholder: L10n.format("signaturePleaseSignHere", {}, L10n.revision)
+                Connections {
+                    target: signature.pad
+                    function onStrokesChanged() { screen.controller.setSignatureEmpty(signature.pad.isEmpty) }
                 }
             }
         }
@@ -118,7 +146,7 @@ Rectangle {
         buttonHeight: 56
         text: L10n.format("checkoutScreensContinue", {}, L10n.revision)
         disabled: !screen.controller.continueEnabled
-        tapAction: function() { screen.controller.continueTapped() }
+        tapAction: function() { screen.controller.continueTapped(signature.pad.toPng()) }
     }
 
     // The custom-tip pad, over the page.
@@ -134,7 +162,7 @@ Rectangle {
         Rectangle {
             id: padBox
             objectName: "tipsPadBox"
-            width: 320
+            width: screen.layout.largePad ? 320 : 240
             height: padColumn.height + 32
             anchors.centerIn: parent
             radius: 12
@@ -179,8 +207,8 @@ Rectangle {
                         delegate: VelmarOutlinedButton {
                             required property string modelData
                             objectName: "tipsPadKey" + modelData
-                            width: 90
-                            buttonHeight: 56
+                            width: screen.layout.largePad ? 90 : 64
+                            buttonHeight: screen.layout.largePad ? 56 : 44
                             text: modelData
                             tapAction: function() { screen.controller.pressPadKey(modelData) }
                         }

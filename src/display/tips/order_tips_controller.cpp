@@ -9,9 +9,11 @@
 #include "display/checkout/checkout_navigation.h"
 #include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_screen_ports.h"
+#include "display/tips/order_tips_layout.h"
 
 OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen,
-                                         CheckoutTerminal& terminal, CheckoutNavigator& navigator, QObject* parent)
+                                         CheckoutTerminal& terminal, CheckoutNavigator& navigator,
+                                         QObject* parent)
     : BlocController(*bloc, parent),
       bloc_(std::move(bloc)),
       screen_(std::move(screen)),
@@ -31,7 +33,9 @@ QString OrderTipsController::status() const {
   }
 }
 
-QString OrderTipsController::mark(double amount) const { return DecimalExtension::correctWithMark(amount); }
+QString OrderTipsController::mark(double amount) const {
+  return DecimalExtension::correctWithMark(amount);
+}
 
 QString OrderTipsController::totalText() const {
   return mark(bloc_->state().amount + DecimalExtension::correct(tipAmount_));
@@ -71,7 +75,9 @@ QVariantList OrderTipsController::presets() const {
   return list;
 }
 
-QString OrderTipsController::customText() const { return customSelected() ? mark(tipAmount_) : QString(); }
+QString OrderTipsController::customText() const {
+  return customSelected() ? mark(tipAmount_) : QString();
+}
 
 bool OrderTipsController::customSelected() const {
   const std::optional<STip> custom = preset(-1);
@@ -83,9 +89,51 @@ bool OrderTipsController::noTipsSelected() const {
   return none && selectedId_ == none->id;
 }
 
-bool OrderTipsController::continueEnabled() const { return screen_.isFromTransactions || selected().has_value(); }
+bool OrderTipsController::continueEnabled() const {
+  if (screen_.isFromTransactions) return true;
+  if (!selected()) return false;
+  return !screen_.askSignature || !signatureEmpty_;
+}
 
-void OrderTipsController::load() { bloc_->add(OrderTipsLoad{screen_.payment.tOrderPriceTypeId}); }
+bool OrderTipsController::signatureShown() const {
+  return screen_.askSignature && (!screen_.isFromTransactions || !screen_.orderHasSignature);
+}
+
+void OrderTipsController::setSignatureEmpty(bool empty) {
+  if (signatureEmpty_ == empty) return;
+  signatureEmpty_ = empty;
+  emit stateChanged();
+}
+
+QVariantMap OrderTipsController::layoutFor(double width, double height) const {
+  const OrderTipsLayout layout = OrderTipsLayout::of(width, height);
+  return {{QStringLiteral("vertical"), layout.vertical},
+          {QStringLiteral("gap"), layout.gap},
+          {QStringLiteral("largeButtons"), layout.largeButtons},
+          {QStringLiteral("twoColumnGrid"), layout.twoColumnGrid},
+          {QStringLiteral("largePad"), layout.largePad}};
+}
+
+void OrderTipsController::load() {
+  if (screen_.readAskSignature) {
+    QPointer<OrderTipsController> self(this);
+    spawnGuarded(
+        [self]() -> QCoro::Task<> {
+          if (self) co_await self->readAskSignature();
+        },
+        QStringLiteral("OrderTipsScreen"), QStringLiteral("askSignature"));
+  }
+  bloc_->add(OrderTipsLoad{screen_.payment.tOrderPriceTypeId});
+}
+
+QCoro::Task<> OrderTipsController::readAskSignature() {
+  QPointer<OrderTipsController> self(this);
+  const std::function<QCoro::Task<bool>()> read = screen_.readAskSignature;
+  const bool ask = co_await read();
+  if (!self) co_return;
+  self->screen_.askSignature = ask;
+  emit self->stateChanged();
+}
 
 void OrderTipsController::selectPreset(const QString& id) {
   for (const STip& tip : bloc_->state().tips) {
@@ -120,7 +168,8 @@ void OrderTipsController::pressPadKey(const QString& key) {
     options.value = key.toInt();
   }
   if (!action) return;
-  onCalculatorButtonTappedDecimalFormatting(*action, padText_, [this] { padFresh_ = false; }, padFresh_, options);
+  onCalculatorButtonTappedDecimalFormatting(
+      *action, padText_, [this] { padFresh_ = false; }, padFresh_, options);
   emit stateChanged();
 }
 
@@ -138,10 +187,11 @@ bool OrderTipsController::confirmCustom() {
   return true;
 }
 
-void OrderTipsController::continueTapped() {
+void OrderTipsController::continueTapped(const QByteArray& png) {
   const std::optional<TOrderPriceType> payment = bloc_->state().payment;
   if (!payment) return;
   OrderTipsContinueTapped event;
+  if (signatureShown() && !png.isEmpty()) event.signature = png;
   event.tipId = selectedId_;
   event.tipAmount = tipAmount_;
   event.payment = *payment;
@@ -181,13 +231,17 @@ void OrderTipsController::onStatus(OrderTipsStatus status) {
   QPointer<OrderTipsController> self(this);
   if (status == OrderTipsStatus::pay) {
     const OrderTipsState pay = bloc_->state();
-    spawnGuarded([self, pay]() -> QCoro::Task<> {
-      if (self) co_await self->runPayStep(pay);
-    }, QStringLiteral("OrderTipsScreen"), QStringLiteral("pay"));
+    spawnGuarded(
+        [self, pay]() -> QCoro::Task<> {
+          if (self) co_await self->runPayStep(pay);
+        },
+        QStringLiteral("OrderTipsScreen"), QStringLiteral("pay"));
   } else if (status == OrderTipsStatus::success) {
-    spawnGuarded([self]() -> QCoro::Task<> {
-      if (self) co_await self->leave();
-    }, QStringLiteral("OrderTipsScreen"), QStringLiteral("success"));
+    spawnGuarded(
+        [self]() -> QCoro::Task<> {
+          if (self) co_await self->leave();
+        },
+        QStringLiteral("OrderTipsScreen"), QStringLiteral("success"));
   }
 }
 
@@ -215,15 +269,25 @@ QCoro::Task<> OrderTipsController::leave() {
     }
     co_return;
   }
+  const AOrder saved = bloc_->state().order.value_or(screen_.payment.order);
+  if (screen_.edition == AppInterface::yorv && to != NavigateTo::customerScreen) {
+    navigator.push(QStringLiteral("/yorv-receipt-route"),
+                   {{QStringLiteral("navigateTo"), static_cast<int>(to)},
+                    {QStringLiteral("order"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(saved))},
+                    {QStringLiteral("splitLabel"), QString()},
+                    {QStringLiteral("isVoided"), false},
+                    {QStringLiteral("isRefunded"), false}});
+    co_return;
+  }
   if (screen_.payment.needToShelterPrinting) {
-    const AOrder saved = bloc_->state().order.value_or(screen_.payment.order);
-    navigator.push(QStringLiteral("/checkout-shelter-receipt"),
-                   {{QStringLiteral("orderNew"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(saved))},
-                    {QStringLiteral("last"), screen_.payment.last},
-                    {QStringLiteral("navigateTo"), static_cast<int>(to)},
-                    {QStringLiteral("autoPrint"), screen_.autoPrint},
-                    {QStringLiteral("isFiscalization"), false},
-                    {QStringLiteral("paymentId"), screen_.payment.tOrderPriceTypeId}});
+    navigator.push(
+        QStringLiteral("/checkout-shelter-receipt"),
+        {{QStringLiteral("orderNew"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(saved))},
+         {QStringLiteral("last"), screen_.payment.last},
+         {QStringLiteral("navigateTo"), static_cast<int>(to)},
+         {QStringLiteral("autoPrint"), screen_.autoPrint},
+         {QStringLiteral("isFiscalization"), false},
+         {QStringLiteral("paymentId"), screen_.payment.tOrderPriceTypeId}});
     co_return;
   }
   navigator.popUntilRouteWithName(QStringLiteral("OrderCheckoutRoute"));

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QByteArray>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "display/tips/order_tips_bloc.h"
+#include "domain/order/order_bloc_ports.h"
 #include "ui_kit/bloc_controller.h"
 
 class CheckoutNavigator;
@@ -33,6 +36,9 @@ class OrderTipsController : public BlocController {
   Q_PROPERTY(bool hasNoTips READ hasNoTips NOTIFY stateChanged)
   Q_PROPERTY(bool noTipsSelected READ noTipsSelected NOTIFY stateChanged)
   Q_PROPERTY(bool continueEnabled READ continueEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool signatureShown READ signatureShown NOTIFY stateChanged)
+  // The pad takes no drawing while no preset is chosen.
+  Q_PROPERTY(bool signatureEnabled READ signatureEnabled NOTIFY stateChanged)
   // The amount typed on the custom-tip pad.
   Q_PROPERTY(QString padText READ padText NOTIFY stateChanged)
 
@@ -43,6 +49,12 @@ class OrderTipsController : public BlocController {
     bool isFromTransactions = false;
     bool autoPrint = false;  // "auto_print_check"
     QString currency = QStringLiteral("$");
+    bool askSignature = false;  // "tip_ask_signature"
+    // When given, reads "tip_ask_signature" as the page loads.
+    std::function<QCoro::Task<bool>()> readAskSignature;
+    // The checkout's current order already holds a "payment.signature" audit row.
+    bool orderHasSignature = false;
+    AppInterface edition = AppInterface::velmarpos;
   };
 
   OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen, CheckoutTerminal& terminal,
@@ -60,6 +72,8 @@ class OrderTipsController : public BlocController {
   bool hasNoTips() const { return preset(0).has_value(); }
   bool noTipsSelected() const;
   bool continueEnabled() const;
+  bool signatureShown() const;
+  bool signatureEnabled() const { return selected().has_value(); }
   QString padText() const { return padText_; }
   double tipAmount() const { return tipAmount_; }
 
@@ -71,7 +85,12 @@ class OrderTipsController : public BlocController {
   // True when the typed tip was taken and the pad may close; 0 is refused
   // (the pad shakes).
   Q_INVOKABLE bool confirmCustom();
-  Q_INVOKABLE void continueTapped();
+  // `png`: the signature drawn, empty when there is none.
+  Q_INVOKABLE void continueTapped(const QByteArray& png = QByteArray());
+  Q_INVOKABLE void setSignatureEmpty(bool empty);
+  // {"vertical", "gap", "largeButtons", "twoColumnGrid", "largePad"} for a
+  // window of that size.
+  Q_INVOKABLE QVariantMap layoutFor(double width, double height) const;
   Q_INVOKABLE void close();
 
  signals:
@@ -88,6 +107,7 @@ class OrderTipsController : public BlocController {
   void onStatus(OrderTipsStatus status);
   QCoro::Task<> runPayStep(OrderTipsState pay);
   QCoro::Task<> leave();
+  QCoro::Task<> readAskSignature();
 
   std::shared_ptr<OrderTipsBloc> bloc_;
   Screen screen_;
@@ -98,5 +118,6 @@ class OrderTipsController : public BlocController {
   bool started_ = false;
   QString padText_;
   bool padFresh_ = true;
+  bool signatureEmpty_ = true;
   OrderTipsStatus seen_ = OrderTipsStatus::initial;
 };

@@ -10,6 +10,7 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/other_payment_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
 #include "display/screen_window.h"
 
 namespace {
@@ -138,6 +139,31 @@ TEST_F(CheckoutScreensTest, TheRefundKeypadTypesTheAmountAndShowsTheTooLargeMess
   EXPECT_FALSE(window.shows("refundKey7"));  // an empty cell
 }
 
+// A key's label must have room in its cell: ".00" is the widest.
+TEST_F(CheckoutScreensTest, EveryRefundKeyShowsItsLabelInFull) {
+  RecordingCheckoutTerminal terminal;
+  OrderRefundAmount::Args args;
+  args.sum = 25.00;
+  OrderRefundController controller(args, terminal);
+  for (const QSize size : {QSize(1024, 768), QSize(800, 900), QSize(480, 800)}) {
+    SCOPED_TRACE(size.width());
+    ScreenWindow window(kRefund, &controller, size);
+    ASSERT_TRUE(window.loaded());
+    for (int cell : {0, 13, 14}) {
+      QQuickItem* key = window.item(QStringLiteral("refundKey%1").arg(cell));
+      ASSERT_NE(key, nullptr);
+      QQuickItem* label = key->findChild<QQuickItem*>(QStringLiteral("squareLabel"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_EQ(label->property("text").toString(), OrderRefundAmount::keys().at(cell));
+      EXPECT_FALSE(label->property("truncated").toBool());
+      EXPECT_GT(label->property("contentWidth").toDouble(), 0);
+    }
+    if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save(
+        QStringLiteral("/tmp/refund-%1.png").arg(size.width()));
+  }
+}
+
 TEST_F(CheckoutScreensTest, OtherPaymentTypesPayTheRoundedAmountAndStayOpen) {
   struct Case {
     double amount, due;
@@ -171,6 +197,91 @@ TEST_F(CheckoutScreensTest, WithoutOtherPaymentTypesTheDialogListsNothing) {
   ASSERT_TRUE(window.loaded());
   EXPECT_EQ(window.item("otherPaymentsList")->property("count").toInt(), 0);
   EXPECT_EQ(window.item("otherPayment0"), nullptr);
+}
+
+// The kit's dialogs sit beside the page, on the window's content item.
+// Repeater delegates are found through the visual tree only.
+void collect(QQuickItem* parent, const QString& name, QList<QQuickItem*>& found) {
+  for (QQuickItem* child : parent->childItems()) {
+    if (child->objectName() == name && child->isVisible()) found << child;
+    collect(child, name, found);
+  }
+}
+QList<QQuickItem*> allOnWindow(ScreenWindow& window, const QString& name) {
+  QList<QQuickItem*> found;
+  collect(window.view().contentItem(), name, found);
+  return found;
+}
+QQuickItem* onWindow(ScreenWindow& window, const QString& name, const QString& text = QString()) {
+  for (QQuickItem* item : allOnWindow(window, name)) {
+    if (text.isEmpty() || item->property("text").toString() == text) return item;
+  }
+  return nullptr;
+}
+
+// However the change notice closes, the payment goes on: it has no way to
+// cancel.
+TEST_F(CheckoutScreensTest, TheChangeNoticeEndsByItsButtonOrATapOutside) {
+  for (const char* closer : {"alertAction", "alertBarrier"}) {
+    SCOPED_TRACE(closer);
+    RecordingCheckoutTerminal terminal;
+    OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
+    ScreenWindow window(kRefund, &controller);
+    ASSERT_TRUE(window.loaded());
+    QuickCheckoutDialogs dialogs([&window] { return window.view().rootObject(); });
+    bool ended = false;
+    auto notice = [&]() -> QCoro::Task<> {
+      co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $7.65"));
+      ended = true;
+    };
+    auto task = notice();
+    QQuickItem* title = onWindow(window, "alertTitle", "Change");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(onWindow(window, "alertMessage", "Your Change $7.65"), nullptr);
+    EXPECT_NE(onWindow(window, "alertActionText", "Accept"), nullptr);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(allOnWindow(window, "alertBox").size(), 1);
+    QQuickItem* target = onWindow(window, closer);
+    ASSERT_NE(target, nullptr);
+    // The barrier is tapped beside the box, the button at its centre.
+    if (QString::fromLatin1(closer) == "alertBarrier") {
+      QTest::mouseClick(&window.view(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    } else {
+      window.tapItem(target);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 2000));
+    EXPECT_TRUE(window.loaded());
+    EXPECT_EQ(onWindow(window, "alertTitle", "Change"), nullptr);
+  }
+}
+
+TEST_F(CheckoutScreensTest, TheUnpaidAlertShowsItsTitleWithOneOkButton) {
+  RecordingCheckoutTerminal terminal;
+  OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
+  ScreenWindow window(kRefund, &controller);
+  ASSERT_TRUE(window.loaded());
+  QuickCheckoutDialogs dialogs([&window] { return window.view().rootObject(); });
+  const QString title = QStringLiteral("Invoice not paid, last invoice $50.00, paid $30.00, remaining to pay $20.00");
+  dialogs.showAlert(title);
+  ASSERT_NE(onWindow(window, "alertTitle", title), nullptr);
+  const QList<QQuickItem*> actions = allOnWindow(window, "alertActionText");
+  ASSERT_EQ(actions.size(), 1);
+  EXPECT_EQ(actions[0]->property("text").toString(), "OK");
+  window.tapItem(actions[0]);
+  QTest::qWait(20);
+  EXPECT_EQ(onWindow(window, "alertTitle", title), nullptr);
+}
+
+TEST_F(CheckoutScreensTest, WithoutAWindowTheNoticeEndsAtOnce) {
+  QuickCheckoutDialogs dialogs([] { return nullptr; });
+  bool ended = false;
+  auto notice = [&]() -> QCoro::Task<> {
+    co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $1.00"));
+    ended = true;
+  };
+  auto task = notice();
+  EXPECT_TRUE(ended);
+  dialogs.showAlert(QStringLiteral("nothing to show it on"));
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/router/route_args.h"
+#include "app/router/route_record.h"
 #include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_fixture.h"
+#include "display/tips/order_tips_layout.h"
 
 namespace {
 
@@ -14,16 +18,15 @@ const char* kTipsScreen = "qrc:/qt/qml/Velmar/Display/Tips/OrderTipsScreen.qml";
 
 class OrderTipsScreenTest : public OrderTipsBlocTest {
  protected:
-  std::unique_ptr<OrderTipsController> open(double storedTip, const QString& storedTipId) {
-    TOrderPriceType row = payment(QStringLiteral("6019"), 50, QStringLiteral("2"), dataOf("netevia", "6"));
+  std::unique_ptr<OrderTipsController> open(double storedTip, const QString& storedTipId,
+                                            const QString& data = dataOf("netevia", "6")) {
+    TOrderPriceType row = payment(QStringLiteral("6019"), 50, QStringLiteral("2"), data);
     row.tip_amount = storedTip;
     row.tip_id = storedTipId;
     order = storeOrder(QStringLiteral("601"), 50, {row}, QStringLiteral("1"));
-    OrderTipsController::Screen screen;
     screen.payment.order = order;
     screen.payment.tOrderPriceTypeId = QStringLiteral("6019");
     screen.payment.navigateTo = NavigateTo::tables;
-    screen.isAdjust = true;
     auto shared = std::shared_ptr<OrderTipsBloc>(tips.release());
     bloc = shared;
     return std::make_unique<OrderTipsController>(shared, screen, terminal, navigator);
@@ -33,6 +36,23 @@ class OrderTipsScreenTest : public OrderTipsBlocTest {
     spinUntil([&] { return controller.status() != QStringLiteral("loading"); });
   }
 
+  // A press, a stroke across and a release on the pad.
+  void sign(ScreenWindow& window) {
+    QQuickItem* pad = window.item("signaturePad");
+    ASSERT_NE(pad, nullptr);
+    const QPoint from = pad->mapToScene(QPointF(20, pad->height() / 2)).toPoint();
+    const QPoint to = pad->mapToScene(QPointF(pad->width() - 20, pad->height() / 3)).toPoint();
+    QTest::mousePress(&window.view(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&window.view(), (from + to) / 2);
+    QTest::mouseMove(&window.view(), to);
+    QTest::mouseRelease(&window.view(), Qt::LeftButton, Qt::NoModifier, to);
+  }
+
+  OrderTipsController::Screen screen = [] {
+    OrderTipsController::Screen s;
+    s.isAdjust = true;
+    return s;
+  }();
   AOrder order;
   std::shared_ptr<OrderTipsBloc> bloc;
   RecordingCheckoutTerminal terminal;
@@ -84,12 +104,116 @@ TEST_F(OrderTipsScreenTest, AStoredPresetTipOpensHighlightedAndAPresetTapSetsIts
   ASSERT_NE(window.item("tipsPreset3"), nullptr);
   EXPECT_TRUE(window.item("tipsPreset3")->property("selected").toBool());
   EXPECT_EQ(window.item("tipsPreset3")->property("title").toString(), "10 %");
-  EXPECT_EQ(window.item("tipsPreset3")->property("subtitle").toString(), DecimalExtension::correctWithMark(5));
+  EXPECT_EQ(window.item("tipsPreset3")->property("subtitle").toString(),
+            DecimalExtension::correctWithMark(5));
   EXPECT_EQ(window.text("tipsTotal"), DecimalExtension::correctWithMark(55));
   ASSERT_TRUE(window.tap("tipsNoTips"));
   EXPECT_DOUBLE_EQ(controller->tipAmount(), 0);
   EXPECT_TRUE(window.item("tipsNoTips")->property("selected").toBool());
   EXPECT_FALSE(window.item("tipsPreset3")->property("selected").toBool());
+}
+
+// The signature pad takes no stroke before a preset is chosen, Continue
+// waits for a signature, and the drawing goes with the terminal's request.
+TEST_F(OrderTipsScreenTest, AskedForASignatureContinueWaitsForItAndSendsItsPicture) {
+  screen.askSignature = true;
+  auto controller = open(0, QStringLiteral("0"));
+  ScreenWindow window(kTipsScreen, controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitLoaded(*controller);
+  ASSERT_TRUE(window.shows("tipsSignature"));
+  EXPECT_EQ(window.text("signaturePlaceholder"), "Please sign here");
+  sign(window);
+  EXPECT_TRUE(window.item("signaturePad")->property("isEmpty").toBool()) << "no preset chosen yet";
+
+  ASSERT_TRUE(window.tap("tipsPreset3"));
+  EXPECT_FALSE(controller->continueEnabled());
+  EXPECT_TRUE(window.item("tipsContinue")->property("disabled").toBool());
+  sign(window);
+  EXPECT_FALSE(window.item("signaturePad")->property("isEmpty").toBool());
+  EXPECT_TRUE(controller->continueEnabled());
+  if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save("/tmp/tips-signed.png");
+  ASSERT_TRUE(window.tap("tipsContinue"));
+  spinUntil([&] { return !terminal.requests.empty(); });
+  ASSERT_EQ(terminal.requests.size(), 1u);
+  const QByteArray png = terminal.requests[0].signature.value_or(QByteArray());
+  EXPECT_TRUE(png.startsWith("\x89PNG")) << png.left(8).toHex().toStdString();
+  EXPECT_DOUBLE_EQ(terminal.requests[0].tipAmount.value_or(0), 5);
+}
+
+TEST_F(OrderTipsScreenTest, TheSignatureFieldIsShownAsTheSettingAndTheOrderSay) {
+  struct Case {
+    bool ask, fromTransactions, orderSigned, shown;
+  };
+  const Case cases[] = {{false, false, false, false},
+                        {true, false, true, true},
+                        {true, true, false, true},
+                        {true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ask << c.fromTransactions << c.orderSigned);
+    screen.askSignature = c.ask;
+    screen.isFromTransactions = c.fromTransactions;
+    screen.orderHasSignature = c.orderSigned;
+    OrderTipsController::Screen given = screen;
+    OrderTipsController controller(std::make_shared<OrderTipsBloc>(OrderTipsBloc::Services{}), given,
+                                   terminal, navigator);
+    EXPECT_EQ(controller.signatureShown(), c.shown);
+  }
+}
+
+TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
+  struct Case {
+    double width, height;
+    OrderTipsLayout layout;
+  };
+  const Case cases[] = {
+      {400, 650, {true, 8, false, true, false}},    // compact and low: a two-column grid
+      {400, 800, {true, 8, false, false, false}},   // compact
+      {800, 600, {false, 16, true, false, true}},   // medium landscape
+      {700, 900, {true, 16, true, false, true}},    // medium portrait
+      {800, 380, {false, 8, false, false, false}},  // medium and low
+      {1280, 800, {false, 16, true, false, true}},  // expanded and wider
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    EXPECT_EQ(OrderTipsLayout::of(c.width, c.height), c.layout);
+  }
+  // What the page makes of it: two presets a row on a compact, low window.
+  auto controller = open(0, QStringLiteral("0"));
+  for (const QSize size : {QSize(400, 650), QSize(800, 600), QSize(1280, 800)}) {
+    ScreenWindow window(kTipsScreen, controller.get(), size);
+    ASSERT_TRUE(window.loaded());
+    waitLoaded(*controller);
+    QQuickItem* presets = window.item("tipsPresets");
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(presets->property("columns").toInt(), size.width() == 400 ? 2 : 1);
+    if (qEnvironmentVariableIsSet("VELMAR_GRAB"))
+      window.view().grabWindow().save(QStringLiteral("/tmp/tips-%1.png").arg(size.width()));
+  }
+}
+
+// Right after a payment, a saved tip in the Yorv edition leads to its receipt
+// page with the saved order.
+TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
+  screen.isAdjust = false;
+  screen.edition = AppInterface::yorv;
+  screen.payment.needToShelterPrinting = true;
+  auto controller = open(0, QStringLiteral("0"), QString());
+  ScreenWindow window(kTipsScreen, controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitLoaded(*controller);
+  ASSERT_TRUE(window.tap("tipsNoTips"));
+  ASSERT_TRUE(window.tap("tipsContinue"));
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  EXPECT_EQ(navigator.calls, QStringList{"push /yorv-receipt-route"});
+  EXPECT_TRUE(terminal.requests.empty());
+  const YirvReceiptRouteArgs args = RouteRecord::fromMap<YirvReceiptRouteArgs>(navigator.lastArguments, {});
+  EXPECT_EQ(args.navigateTo, NavigateTo::tables);
+  EXPECT_FALSE(args.isVoided);
+  EXPECT_FALSE(args.isRefunded);
+  const std::optional<AOrder> saved = CheckoutOrderJson::read(args.order);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->dOrder.id, "601");
 }
 
 }  // namespace
