@@ -21,7 +21,7 @@
 
 namespace {
 
-QString text(const char16_t* key) {
+QString refundText(const char16_t* key) {
   return AppLocalizations::instance().text(QStringView(key));
 }
 
@@ -200,7 +200,7 @@ QCoro::Task<> PartRefundBloc::onRefund(PartRefundInitRefund event, Emit& out) {
   const bool allowed = co_await services_.rights->allows(ApplicationRights::posOrderRefundPayment);
   if (!out.isActive()) co_return;
   if (!allowed) {
-    out(failed(out.state(), text(u"checkoutScreensRefundNotAllowed")));
+    out(failed(out.state(), refundText(u"checkoutScreensRefundNotAllowed")));
     co_return;
   }
   out(loading(out.state(), QStringLiteral("Creating refund order...")));
@@ -212,7 +212,7 @@ QCoro::Task<> PartRefundBloc::onRefund(PartRefundInitRefund event, Emit& out) {
   try {
     AOrder refund = refundOrder(event.selection, sold, services_.newId(), services_.newId);
     if (refund.tOrders.empty()) {
-      refusal = text(u"checkoutScreensNothingSelected");
+      refusal = refundText(u"checkoutScreensNothingSelected");
     } else {
       std::vector<TOrder> lines = refund.tOrders;
       OrderMath::CalcArgs calc;
@@ -220,7 +220,7 @@ QCoro::Task<> PartRefundBloc::onRefund(PartRefundInitRefund event, Emit& out) {
       co_await services_.orderMath->calc(refund.dOrder, calc);
       payment = coveringPayment(event.order.tOrderPriceTypes, event.paymentType.id, -refund.dOrder.totalsum);
       if (!payment) {
-        refusal = text(u"checkoutScreensNoCoveringPayment");
+        refusal = refundText(u"checkoutScreensNoCoveringPayment");
       } else {
         AddOrderArgs args;
         args.dOrder = refund.dOrder;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString text(std::u16string_view key) { return AppLocalizations::instance().text(key); }
+QString endOfDayText(std::u16string_view key) { return AppLocalizations::instance().text(key); }
 
 bool tipGuardedProvider(const std::optional<SPaymentDevice>& device) {
   if (!device) return false;
@@ -75,7 +75,7 @@ QCoro::Task<> TerminalBloc::adjustTips(TerminalTips event, Emit& out) {
   }
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.loadingText = endOfDayText(u"terminalScreenContentWaitCard");
     s.terminalType = providerText;
     s.terminalName = deviceName;
     out(std::move(s));
@@ -152,13 +152,13 @@ QCoro::Task<> TerminalBloc::onCloseBatch(const TerminalCloseBatch& event, Emit& 
 
 QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
   if (!event.paymentDevice) {
-    fail(out, text(u"terminalScreenHintsNoDevice"));
+    fail(out, endOfDayText(u"terminalScreenHintsNoDevice"));
     co_return;
   }
   const SPaymentDevice device = *event.paymentDevice;
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = endOfDayText(u"terminalScreenContentWait");
     s.terminalType = device.typeProvider;
     s.terminalName = device.name;
     out(std::move(s));
@@ -219,7 +219,7 @@ QCoro::Task<> TerminalBloc::batchInfo(TerminalBatchInfo event, Emit& out) {
   const SPaymentDevice device = *event.paymentDevice;
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = endOfDayText(u"terminalScreenContentWait");
     s.terminalType = device.typeProvider;
     s.terminalName = device.name;
     out(std::move(s));
@@ -271,7 +271,7 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
     if (!out.isActive()) co_return;
     {
       TerminalState s = out.state().next(TerminalBlocStatus::loading);
-      s.loadingText = text(u"terminalScreenContentWait");
+      s.loadingText = endOfDayText(u"terminalScreenContentWait");
       s.terminalType = device.typeProvider;
       s.terminalName = device.name;
       out(std::move(s));
@@ -312,7 +312,7 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
       const QString name = fiscalNameText(*fiscalName);
       {
         TerminalState s = out.state().next(TerminalBlocStatus::loading);
-        s.loadingText = text(u"terminalScreenContentWait");
+        s.loadingText = endOfDayText(u"terminalScreenContentWait");
         s.terminalType = s.terminalName = name;
         out(std::move(s));
       }
@@ -374,7 +374,7 @@ QCoro::Task<> TerminalBloc::fiscalReport(TFiscalOperation operation, Emit& out) 
   const QString name = fiscalNameText(*fiscalName);
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = endOfDayText(u"terminalScreenContentWait");
     s.terminalType = s.terminalName = name;
     out(std::move(s));
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString text(std::u16string_view key) { return AppLocalizations::instance().text(key); }
+QString paymentText(std::u16string_view key) { return AppLocalizations::instance().text(key); }
 
 bool liveDetail(const AOrder& order, const char* key) {
   return std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [&](const RTableDetail& d) {
@@ -96,7 +96,7 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
   if (!out.isActive()) co_return;
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.loadingText = paymentText(u"terminalScreenContentWaitCard");
     s.terminalType = providerText;
     s.terminalName = deviceName;
     out(std::move(s));
@@ -275,7 +275,7 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   TerminalSession& session = *services_.session;
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = paymentText(u"terminalScreenContentWait");
     s.terminalType = QString();
     s.terminalName = QString();
     out(std::move(s));

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString text(std::u16string_view key) { return AppLocalizations::instance().text(key); }
+QString reversalText(std::u16string_view key) { return AppLocalizations::instance().text(key); }
 
 std::optional<TOrderPriceType> rowById(const AOrder& order, const QString& id) {
   for (const auto& p : order.tOrderPriceTypes) {
@@ -94,7 +94,7 @@ QCoro::Task<> TerminalBloc::guarded(Emit& out, const char* method, std::function
 QCoro::Task<> TerminalBloc::onVoid(const TerminalVoid& event, Emit& out) {
   if (!event.isDialogSuccess) {
     TerminalState s = out.state().next(TerminalBlocStatus::dialog);
-    s.loadingText = text(u"terminalScreenHintsCancelVoid");
+    s.loadingText = reversalText(u"terminalScreenHintsCancelVoid");
     out(std::move(s));
     co_return;
   }
@@ -134,7 +134,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
     }
     if (!out.isActive()) co_return false;
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.loadingText = reversalText(u"terminalScreenContentWaitCard");
     s.terminalType = device ? device->typeProvider : QString();
     s.terminalName = device ? device->name : QString();
     out(std::move(s));
@@ -270,7 +270,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
 QCoro::Task<> TerminalBloc::onRefund(const TerminalRefund& event, Emit& out) {
   if (!event.isDialogSuccess) {
     TerminalState s = out.state().next(TerminalBlocStatus::dialog);
-    s.loadingText = text(u"terminalScreenHintsCancelRefund");
+    s.loadingText = reversalText(u"terminalScreenHintsCancelRefund");
     out(std::move(s));
     co_return;
   }
@@ -287,7 +287,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   TerminalSession& session = *services_.session;
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = reversalText(u"terminalScreenContentWait");
     s.terminalType = QString();
     s.terminalName = QString();
     out(std::move(s));
@@ -312,7 +312,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   if (!out.isActive()) co_return false;
   if (fiscalName && event.order.tOrderPriceTypes.size() != 1) {
     TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = text(u"terminalScreenHintsReturnNotAvailable");
+    s.error = reversalText(u"terminalScreenHintsReturnNotAvailable");
     s.terminalType = s.terminalName = fiscalNameText(*fiscalName);
     out(std::move(s));
     co_return false;
@@ -329,7 +329,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
     result = noDeviceSuccess();
   } else {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = reversalText(u"terminalScreenContentWait");
     s.terminalType = device ? device->typeProvider : QString();
     s.terminalName = device ? device->name : QString();
     out(std::move(s));
@@ -448,7 +448,7 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
   TerminalResult result;
   if (event.pricetypeid == session.slipId()) {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWaitCard");
+    s.loadingText = reversalText(u"terminalScreenContentWaitCard");
     s.terminalType = device ? device->typeProvider : QString();
     s.terminalName = device ? device->name : QStringLiteral("no payment device");
     out(std::move(s));
@@ -464,7 +464,7 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
     result = co_await sendTerminal(std::move(request));
   } else {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = text(u"terminalScreenContentWait");
+    s.loadingText = reversalText(u"terminalScreenContentWait");
     out(std::move(s));
     result = noDeviceSuccess();
   }
