@@ -17,13 +17,24 @@ Json CheckoutOrderJson::write(const AOrder& order) {
   Json payments = Json::array();
   for (const TOrderPriceType& row : order.tOrderPriceTypes) payments.push_back(row.toJson());
   object["t_order_price_type"] = payments;
+  // The screens after a payment show and print the order as handed over:
+  // its taxes, discounts, detail rows and delivery travel with it.
+  Json taxes = Json::array();
+  for (const TOrderTax& tax : order.tOrderTaxes) taxes.push_back(tax.toJsonWithID());
+  object["t_order_tax"] = taxes;
+  Json discounts = Json::array();
+  for (const TOrderDiscounts& discount : order.tOrderDiscounts) discounts.push_back(discount.toJson());
+  object["t_order_discount"] = discounts;
+  Json details = Json::array();
+  for (const RTableDetail& detail : order.rTableDetails) details.push_back(detail.toJson());
+  object["r_table_details"] = details;
+  if (order.dOrderDelivery) object["d_order_delivery"] = order.dOrderDelivery->toJson();
   return object;
 }
 
 std::optional<AOrder> CheckoutOrderJson::read(const Json& object) {
   OrderReader::Options options;
   options.registerLines = false;
-  options.readDelivery = false;
   return OrderReader::read(object, options);
 }
 
