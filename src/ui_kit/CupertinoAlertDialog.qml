@@ -19,6 +19,10 @@ Item {
     property bool barrierDismissible: true
     property bool destroyOnClose: false
     property bool isOpen: true
+    // The names its title and message go by, for hosts whose callers look
+    // them up by names of their own.
+    property string titleName: "alertTitle"
+    property string messageName: "alertMessage"
     property var result
     readonly property QtObject contentItem: contentLoader.item
     signal closed(var result)
@@ -68,7 +72,7 @@ Item {
 
             Item { width: 1; height: 19 }
             VelmarText {
-                objectName: "alertTitle"
+                objectName: dialog.titleName
                 x: 16
                 width: parent.width - 32
                 visible: dialog.title !== ""
@@ -79,7 +83,7 @@ Item {
             }
             Item { width: 1; height: dialog.title !== "" ? 8 : 0 }
             VelmarText {
-                objectName: "alertMessage"
+                objectName: dialog.messageName
                 x: 16
                 width: parent.width - 32
                 visible: dialog.message !== "" && !dialog.contentView
