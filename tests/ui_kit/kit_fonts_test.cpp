@@ -58,6 +58,10 @@ TEST_F(KitIconHost, IconsDrawTheKitGlyphsWhereNoOneLoadedTheFonts) {
   const QImage loaded = window->grabWindow();
 
   root.reset();
+  // Whatever the outcome, the later tests find the fonts registered again.
+  struct Reload {
+    ~Reload() { VelmarFontLoader::loadNow(); }
+  } reload;
   QFontDatabase::removeAllApplicationFonts();
   ASSERT_FALSE(QFontDatabase::families().contains(VelmarFontLoader::kIconFamily));
   ASSERT_TRUE(load(icons));
@@ -72,5 +76,4 @@ TEST_F(KitIconHost, IconsDrawTheKitGlyphsWhereNoOneLoadedTheFonts) {
     EXPECT_NE(raw.glyphIndexesForString(glyph).value(0), 0u) << glyph.toStdString();
   }
   EXPECT_EQ(unloaded, loaded);
-  VelmarFontLoader::loadNow();
 }
