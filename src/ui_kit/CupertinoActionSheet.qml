@@ -50,7 +50,10 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
             height: list.implicitHeight
             radius: 14
-            color: "#F2F7F7F7"
+            // Opaque: without the platform's blur a translucent box lets the lines
+            // of the page behind show through faintly. The shade is what the
+            // translucent one gave over the dimmed page.
+            color: "#FFF2F2F2"
             clip: true
             MouseArea { anchors.fill: parent }
             Column {

@@ -19,6 +19,10 @@ Item {
     property bool barrierDismissible: true
     property bool destroyOnClose: false
     property bool isOpen: true
+    // The names its title and message go by, for hosts whose callers look
+    // them up by names of their own.
+    property string titleName: "alertTitle"
+    property string messageName: "alertMessage"
     property var result
     readonly property QtObject contentItem: contentLoader.item
     signal closed(var result)
@@ -55,7 +59,10 @@ Item {
         width: Math.max(270, contentLoader.implicitWidth + 32)
         height: column.implicitHeight
         radius: 14
-        color: "#F2F7F7F7"
+        // Opaque: without the platform's blur a translucent box lets the lines
+        // of the page behind show through faintly. The shade is what the
+        // translucent one gave over the dimmed page.
+        color: "#FFF2F2F2"
         clip: true
 
         MouseArea { anchors.fill: parent }
@@ -65,7 +72,7 @@ Item {
 
             Item { width: 1; height: 19 }
             VelmarText {
-                objectName: "alertTitle"
+                objectName: dialog.titleName
                 x: 16
                 width: parent.width - 32
                 visible: dialog.title !== ""
@@ -76,7 +83,7 @@ Item {
             }
             Item { width: 1; height: dialog.title !== "" ? 8 : 0 }
             VelmarText {
-                objectName: "alertMessage"
+                objectName: dialog.messageName
                 x: 16
                 width: parent.width - 32
                 visible: dialog.message !== "" && !dialog.contentView

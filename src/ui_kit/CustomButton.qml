@@ -76,9 +76,13 @@ Item {
         tapAction: () => button.run(button.tapAction)
         longPressAction: () => button.run(button.longPressAction)
 
+        // As large as the label's box, so that the face (sized to its
+        // largest child) centres the glyph rather than the hidden label.
         VelmarIcon {
             objectName: "keyIcon"
             visible: button.iconCodePoint > 0
+            width: button.look.width - 8
+            height: button.look.height - 8
             codePoint: button.iconCodePoint
             size: button.look.iconSize
             color: button.look.foreground

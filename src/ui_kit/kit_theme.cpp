@@ -61,6 +61,9 @@ void KitTheme::rebuild() {
 }
 
 QString KitTheme::iconFamily() const {
+  // Every kit icon asks for its family here, so none is laid out before the
+  // face is registered, whoever hosts the kit.
+  VelmarFontLoader::ensureIconFont();
   return VelmarFontLoader::kIconFamily;
 }
 

@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QImage>
 #include <QTest>
 
 #include "core/fake_clock.h"
@@ -98,6 +99,32 @@ TEST_F(KitAlerts, BarrierClosesTheAlertOnlyWhenDismissible) {
     tap(inWindow("alertBarrier"), QPointF(5, 5));
     EXPECT_EQ(closedCount(), dismissible ? 1 : 0) << dismissible;
   }
+}
+
+// The box is opaque: a line of the page behind (a divider, a bar's edge)
+// must not show through between the message and the actions.
+TEST_F(KitAlerts, NothingOfThePageBehindShowsThroughTheAlert) {
+  QRgb gap[2] = {0, 0};
+  for (const char* page : {"white", "black"}) {
+    ASSERT_TRUE(loadHost(QByteArray(R"(
+      Item {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: ")") + page + R"(" }
+        CupertinoAlertDialog {
+          title: "instant funding service"; message: "$250.0 available for instant deposit."
+          actions: [{text: "Deny", isDefault: true}, {text: "Accept"}]
+        }
+      })"));
+    settle();
+    QQuickItem* box = inWindow("alertBox");
+    QQuickItem* message = inWindow("alertMessage");
+    ASSERT_TRUE(box && message);
+    // Halfway between the message's last line and the first action's top.
+    const QPointF at = message->mapToScene(QPointF(-8, message->height() + 9));
+    ASSERT_GT(at.x(), box->mapToScene(QPointF(0, 0)).x());
+    gap[QByteArray(page) == "black"] = window->grabWindow().pixel(at.toPoint());
+  }
+  EXPECT_EQ(QColor(gap[1]).name().toStdString(), QColor(gap[0]).name().toStdString());
 }
 
 TEST_F(KitAlerts, CustomDialogSheetWidthFollowsTheOrientation) {

@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
@@ -17,6 +18,11 @@ QColor borderOf(QQuickItem* rectangle) {
 
 double borderWidthOf(QQuickItem* rectangle) {
   return rectangle->property("border").value<QObject*>()->property("width").toDouble();
+}
+
+QColor halfOpaque(QColor color) {
+  color.setAlphaF(color.alphaF() * 0.5f);
+  return color;
 }
 
 }  // namespace
@@ -38,7 +44,8 @@ TEST(CustomButtonLookTest, ColoursAndBoxesByKindAndEnabledFlag) {
       {CustomButtonType::elevatedSecondary, false, 0xFFF8FAFD, 0xFFBABBBE, -1, 40},
       {CustomButtonType::blueRegisterButton, true, 0xFF2B63F3, 0xFFFFFFFF, -1, 48},
       {CustomButtonType::blueRegisterButton, false, 0xFF8FAFF9, 0xFFFFFFFF, -1, 48},
-      {CustomButtonType::fabPrimaryBig, true, 0x00000000, scheme.onPrimary.rgba(), 65, 65},
+      {CustomButtonType::fabPrimaryBig, true, scheme.primary.rgba(), scheme.onPrimary.rgba(), 65, 65},
+      {CustomButtonType::fabPrimaryBig, false, halfOpaque(scheme.primary).rgba(), scheme.onPrimary.rgba(), 65, 65},
       {CustomButtonType::fabPrimarySmall, true, 0xFFFFFFFF, 0xFF000000, 36, 36},
       {CustomButtonType::fabSecondaryBig, true, scheme.secondary.rgba(), scheme.onSecondary.rgba(), 65, 65},
   };
@@ -76,7 +83,7 @@ TEST(CustomButtonLookTest, CallerColoursWinAndKeysWrapClockTimeToFourLines) {
   key.enabled = false;
   key.label = QStringLiteral("Clock In");
   look = CustomButtonLook::of(key, scheme);
-  EXPECT_EQ(look.background, QColor(Qt::transparent));
+  EXPECT_EQ(look.background, halfOpaque(QColor(Qt::red)));
   EXPECT_EQ(look.maxLines, 2);
 
   CustomButtonLook::Params small;
@@ -220,6 +227,41 @@ TEST_F(KitAppButtons, KeySizesAndLabelLines) {
     EXPECT_EQ(button->height(), c.height) << c.name;
     EXPECT_EQ(findIn(button, "keyLabel")->property("maximumLineCount").toInt(), c.lines) << c.name;
   }
+}
+
+TEST_F(KitAppButtons, KeysCentreTheirIconOnTheirKindsFill) {
+  ASSERT_TRUE(load(R"(
+    Row {
+      CustomButton { objectName: "big"; type: CustomButton.FabPrimaryBig; iconCodePoint: 0xE90F; tapAction: () => {} }
+      CustomButton { objectName: "sized"; type: CustomButton.FabPrimaryBig; buttonWidth: 120; buttonHeight: 60
+                     iconCodePoint: 0xE910; tapAction: () => {} }
+      CustomButton { objectName: "small"; type: CustomButton.FabPrimarySmall; iconCodePoint: 0xE90D; tapAction: () => {} }
+    })"));
+  settle();
+  const QImage frame = window->grabWindow();
+  const QColor primary = KitTheme::instance().appTheme().colorScheme.primary;
+  for (const char* name : {"big", "sized", "small"}) {
+    QQuickItem* button = find(name);
+    QQuickItem* icon = findIn(button, "keyIcon");
+    ASSERT_TRUE(shown(icon)) << name;
+    const QPointF buttonCentre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    const QPointF iconCentre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
+    EXPECT_NEAR(iconCentre.x(), buttonCentre.x(), 0.5) << name;
+    EXPECT_NEAR(iconCentre.y(), buttonCentre.y(), 0.5) << name;
+    // The glyph's ink lies in the middle of the key.
+    const QRect box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toRect();
+    const QColor fill = frame.pixelColor(box.left() + 3, box.center().y());
+    QRect ink;
+    for (int y = box.top() + 3; y < box.bottom() - 3; ++y)
+      for (int x = box.left() + 3; x < box.right() - 3; ++x)
+        if (frame.pixelColor(x, y) != fill) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty()) << name;
+    EXPECT_NEAR(ink.center().x(), box.center().x(), 2) << name;
+    EXPECT_NEAR(ink.center().y(), box.center().y(), 2) << name;
+  }
+  // Without a fill of the caller's the big key stands on the primary colour.
+  const QRect big = find("big")->mapRectToScene(QRectF(0, 0, 65, 65)).toRect();
+  EXPECT_EQ(frame.pixelColor(big.left() + 3, big.center().y()).rgb(), primary.rgb());
 }
 
 TEST_F(KitAppButtons, InkWellFormsAndADisabledBoxStillAnswersALongPress) {

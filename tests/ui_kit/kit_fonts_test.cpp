@@ -4,9 +4,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QRawFont>
 
 #include <qcoro/qcorotask.h>
 
+#include "kit_qml_fixture.h"
 #include "ui_kit/theme/velmar_font_loader.h"
 #include "ui_kit/theme/velmar_text_theme.h"
 
@@ -34,4 +37,43 @@ TEST(VelmarFontLoader, EveryIconCodePointHasAGlyph) {
   for (char32_t p = 0xE900; p <= 0xE934; ++p) points.push_back(p);
   for (char32_t p : points) EXPECT_TRUE(metrics.inFontUcs4(p)) << std::hex << unsigned(p);
   EXPECT_GT(metrics.horizontalAdvance(QString::fromUcs4(U"\uE914", 1)), 0);
+}
+
+using KitIconHost = KitQmlFixture;
+
+// A host that never ran the start-up's font loading (the customer display,
+// a screen in a window of its own) still draws the kit's glyphs, not the
+// pictures another installed icon font holds at the same code points.
+TEST_F(KitIconHost, IconsDrawTheKitGlyphsWhereNoOneLoadedTheFonts) {
+  const QByteArray icons = R"(
+    Row {
+      Repeater {
+        model: [0xE90F, 0xE910, 0xE912]
+        VelmarIcon { required property int modelData; objectName: "icon"; codePoint: modelData; size: 48
+                     color: "black" }
+      }
+    })";
+  ASSERT_TRUE(load(icons));
+  settle();
+  const QImage loaded = window->grabWindow();
+
+  root.reset();
+  // Whatever the outcome, the later tests find the fonts registered again.
+  struct Reload {
+    ~Reload() { VelmarFontLoader::loadNow(); }
+  } reload;
+  QFontDatabase::removeAllApplicationFonts();
+  ASSERT_FALSE(QFontDatabase::families().contains(VelmarFontLoader::kIconFamily));
+  ASSERT_TRUE(load(icons));
+  settle();
+  const QImage unloaded = window->grabWindow();
+  const QList<QQuickItem*> shown = findAll("icon");
+  ASSERT_EQ(shown.size(), 3);
+  for (QQuickItem* icon : shown) {
+    const QRawFont raw = QRawFont::fromFont(icon->property("font").value<QFont>());
+    EXPECT_EQ(raw.familyName(), VelmarFontLoader::kIconFamily);
+    const QString glyph = icon->property("text").toString();
+    EXPECT_NE(raw.glyphIndexesForString(glyph).value(0), 0u) << glyph.toStdString();
+  }
+  EXPECT_EQ(unloaded, loaded);
 }

@@ -2,32 +2,48 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QTimer>
 
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
 
+#include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "ui_kit/theme/velmar_text_theme.h"
 
 namespace {
 
 void addFace(const QString& resource) {
-  // Loading twice would register the face twice; once per process is enough.
-  static QStringList loaded;
-  if (loaded.contains(resource)) return;
-  if (QFontDatabase::addApplicationFont(resource) < 0)
+  // Loading twice would register the face twice; a face stays registered
+  // until someone removes the application fonts, and then it is added again.
+  static QHash<QString, int> loaded;
+  const auto known = loaded.constFind(resource);
+  if (known != loaded.cend() && !QFontDatabase::applicationFontFamilies(*known).isEmpty()) return;
+  const int id = QFontDatabase::addApplicationFont(resource);
+  if (id < 0)
     throw RuntimeException(
         QStringLiteral("Failed to load fonts, error: cannot load %1. Stack trace: ").arg(resource),
         QStringLiteral("VelmarFontLoader"), QStringLiteral("loadFontFamilies"));
-  loaded.append(resource);
+  loaded.insert(resource, id);
 }
 
 }  // namespace
 
 void VelmarFontLoader::loadIconFont() {
   addFace(QStringLiteral(":/velmar/fonts/VelmarPOSicon.ttf"));
+}
+
+bool VelmarFontLoader::ensureIconFont() noexcept {
+  try {
+    loadIconFont();
+    return true;
+  } catch (...) {
+    ExceptionUtils::logRuntime(std::current_exception(), QString(), QStringLiteral("VelmarFontLoader"),
+                               QStringLiteral("ensureIconFont"));
+    return false;
+  }
 }
 
 void VelmarFontLoader::loadTextFaces() {

@@ -19,6 +19,11 @@ class VelmarFontLoader {
   static QCoro::Task<bool> loadFontFamilies();
   // The same, at once; for tests and tools that run no event loop.
   static bool loadNow();
+  // Registers the icon font unless it is registered already; false (logged)
+  // when it cannot be. Icons drawn before the start-up's loading (or in a
+  // host that never runs it) would otherwise be drawn by whatever installed
+  // font answers the private-use code points, with other pictures there.
+  static bool ensureIconFont() noexcept;
 
  private:
   static void loadIconFont();

@@ -1,8 +1,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "app/gui/cfd_root.h"
 #include "app/gui/shell_dialogs.h"
@@ -76,6 +79,41 @@ TEST_F(ShellRootTest, SharedDialogShowsOverThePageUntilTapped) {
   EXPECT_FALSE(window->findChild<QObject*>(QStringLiteral("dialogTitle"))->property("visible").toBool());
   root.dialogs().dismiss();
   EXPECT_FALSE(dialog->property("visible").toBool());
+}
+
+// The shared dialog is the kit's alert: the title over the text and one OK;
+// OK and a tap beside the alert each close it.
+TEST_F(ShellRootTest, SharedDialogIsTheKitsAlertThatOkOrATapBesideCloses) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  QObject* dialog = window->findChild<QObject*>(QStringLiteral("dialog"));
+  ASSERT_NE(dialog, nullptr);
+  for (const bool byOk : {true, false}) {
+    AppDialogs::current()->showMessage(QStringLiteral("Error"), QStringLiteral("Printer is offline"));
+    ASSERT_TRUE(dialog->property("visible").toBool());
+    auto* title = window->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->property("text").toString(), "Error");
+    EXPECT_EQ(textOf(window, "dialogText"), "Printer is offline");
+    auto* box = window->findChild<QQuickItem*>(QStringLiteral("alertBox"));
+    ASSERT_NE(box, nullptr);
+    // Repeater delegates are in the visual tree only.
+    QList<QQuickItem*> labels;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+      for (QQuickItem* child : at->childItems()) {
+        if (child->objectName() == QLatin1String("alertActionText")) labels << child;
+        collect(child);
+      }
+    };
+    collect(window->contentItem());
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->property("text").toString(), "OK");
+    const QPointF at = byOk ? labels[0]->mapToScene(QPointF(labels[0]->width() / 2, labels[0]->height() / 2))
+                            : QPointF(4, window->height() - 4);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000)) << byOk;
+    EXPECT_FALSE(root.dialogs().isVisible()) << byOk;
+  }
 }
 
 TEST_F(ShellRootTest, WindowWidthCrossing840RearrangesTheOpenSection) {

@@ -199,47 +199,28 @@ Window {
         }
     }
 
-    // The shared message dialog; a tap anywhere closes it.
-    Rectangle {
+    // The shared message dialog in the kit's alert look: its title (when it
+    // has one), its text and one OK; OK or a tap beside it closes it. Each
+    // message gets an alert of its own, gone with the message.
+    Item {
         objectName: "dialog"
         anchors.fill: parent
         visible: ShellRoot.dialogs.visible
-        color: "#80000000"
 
-        MouseArea {
+        Loader {
             anchors.fill: parent
-            onClicked: ShellRoot.dialogs.dismiss()
-        }
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 480)
-            height: content.implicitHeight + 48
-            radius: 8
-            color: "#ffffff"
-
-            Column {
-                id: content
-                anchors.centerIn: parent
-                width: parent.width - 48
-                spacing: 12
-
-                Text {
-                    objectName: "dialogTitle"
-                    width: parent.width
-                    visible: text !== ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.bold: true
-                    text: ShellRoot.dialogs.title
-                }
-                Text {
-                    objectName: "dialogText"
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    text: ShellRoot.dialogs.text
-                }
+            active: parent.visible
+            sourceComponent: CupertinoAlertDialog {
+                titleName: "dialogTitle"
+                messageName: "dialogText"
+                title: ShellRoot.dialogs.title
+                message: ShellRoot.dialogs.text
+                actions: [{
+                    text: L10n.format("orderListButtonsOk", {}, L10n.revision),
+                    isDefault: true,
+                    onPressed: shown => shown.close(undefined)
+                }]
+                onClosed: ShellRoot.dialogs.dismiss()
             }
         }
     }
