@@ -52,18 +52,13 @@ CustomButtonLook CustomButtonLook::of(const Params& p, const VelmarAmbientColorS
       look.radius = 8;
       look.label = p.label.toUpper();
       return look;
-    case CustomButtonType::fabPrimaryBig: {
+    case CustomButtonType::fabPrimaryBig:
       look.key = true;
-      // Its label is in on-primary, so without a fill of the caller's it
-      // stands on the primary colour; switched off, at half opacity.
-      QColor background = p.background.value_or(scheme.primary);
-      if (!p.enabled) background.setAlphaF(background.alphaF() * 0.5f);
-      look.background = background;
+      look.background = p.enabled ? p.background.value_or(QColor(Qt::transparent)) : QColor(Qt::transparent);
       look.foreground = p.textColor.value_or(scheme.onPrimary);
       look.width = p.width.value_or(kBigKey);
       look.height = p.height.value_or(kBigKey);
       break;
-    }
     case CustomButtonType::fabSecondaryBig: {
       look.key = true;
       QColor background = scheme.secondary;
