@@ -28,7 +28,7 @@ Rectangle {
             objectName: "appBarBackLabel"
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            text: L10n.format("dialogButtonBack", {}, L10n.revision)
+            text: L10n.tr.format("dialogButtonBack")
             font.pixelSize: 18
         }
         MouseArea {

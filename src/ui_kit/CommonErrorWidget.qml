@@ -31,7 +31,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: typeof error.reloadAction === "function"
             preset: 2
-            text: L10n.format("reloadButton", {}, L10n.revision)
+            text: L10n.tr.format("reloadButton")
             tapAction: () => KitFields.call(error.reloadAction)
         }
     }

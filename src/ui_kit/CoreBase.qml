@@ -41,7 +41,7 @@ QtObject {
         const type = o.alertType === undefined ? 0 : o.alertType;
         const pressed = o.onPressed;
         const ok = {
-            text: L10n.format("kitDialogsOk", {}, L10n.revision),
+            text: L10n.tr.format("kitDialogsOk"),
             onPressed: dialog => {
                 if (typeof pressed === "function")
                     pressed(dialog);
@@ -122,12 +122,12 @@ QtObject {
     function showUpdateAlert(host) {
         return _make("CupertinoAlertDialog.qml", layerHost(host), {
             destroyOnClose: true,
-            title: L10n.format("settingsGeneralSettingsAutoUpdate", {}, L10n.revision),
-            message: L10n.format("settingsGeneralSettingsAutoUpdateAvailable", {}, L10n.revision),
+            title: L10n.tr.format("settingsGeneralSettingsAutoUpdate"),
+            message: L10n.tr.format("settingsGeneralSettingsAutoUpdateAvailable"),
             barrierDismissible: false,
             actions: [
-                { text: L10n.format("orderListButtonsOk", {}, L10n.revision), onPressed: dialog => dialog.close(undefined) },
-                { text: L10n.format("kitDialogsRestart", {}, L10n.revision), onPressed: dialog => KitComponents.exitProcess(0) }
+                { text: L10n.tr.format("orderListButtonsOk"), onPressed: dialog => dialog.close(undefined) },
+                { text: L10n.tr.format("kitDialogsRestart"), onPressed: dialog => KitComponents.exitProcess(0) }
             ]
         });
     }

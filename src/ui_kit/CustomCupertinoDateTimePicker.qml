@@ -134,7 +134,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: "#FFE2100C"
-                text: L10n.format("kitDialogsRangeReversed", {}, L10n.revision)
+                text: L10n.tr.format("kitDialogsRangeReversed")
             }
             Row {
                 anchors.right: parent.right
@@ -144,7 +144,7 @@ Item {
                     width: 100
                     buttonHeight: 48
                     paddingHorizontal: 8
-                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsCancel")
                     tapAction: () => picker.close()
                 }
                 VelmarFilledButton {
@@ -153,7 +153,7 @@ Item {
                     buttonHeight: 48
                     paddingHorizontal: 8
                     disabled: !state.canApply
-                    text: L10n.format("orderListHintsApply", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsApply")
                     tapAction: () => picker.apply()
                 }
             }

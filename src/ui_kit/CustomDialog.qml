@@ -64,7 +64,7 @@ T.Popup {
                 color: KitTheme.appTheme.colorScheme.onSurface
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                Accessible.name: L10n.format("kitCancel", {}, L10n.revision)
+                Accessible.name: L10n.tr.format("kitCancel")
 
                 MouseArea {
                     anchors.fill: parent

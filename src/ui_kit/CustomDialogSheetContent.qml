@@ -91,7 +91,7 @@ Item {
         VelmarFilledButton {
             objectName: "dialogApply"
             buttonHeight: 48
-            text: L10n.format("orderListHintsApply", {}, L10n.revision)
+            text: L10n.tr.format("orderListHintsApply")
             tapAction: () => {
                 if (typeof content.onAccept === "function")
                     content.onAccept(content.sheet);
@@ -107,14 +107,14 @@ Item {
                 objectName: "dialogCancel"
                 width: (parent.width - 8) / 2
                 buttonHeight: 48
-                text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                text: L10n.tr.format("orderListHintsCancel")
                 tapAction: () => content.closeSheet()
             }
             VelmarFilledButton {
                 objectName: "dialogApply"
                 width: (parent.width - 8) / 2
                 buttonHeight: 48
-                text: L10n.format("orderListHintsApply", {}, L10n.revision)
+                text: L10n.tr.format("orderListHintsApply")
                 tapAction: () => {
                     if (typeof content.onAccept === "function")
                         content.onAccept(content.sheet);

@@ -53,7 +53,7 @@ Item {
         objectName: "inkWellLabel"
         anchors.centerIn: parent
         visible: button.form !== CustomInkWellButton.Plain
-        text: button.look.textKey.length > 0 ? L10n.format(button.look.textKey, {}, L10n.revision) : ""
+        text: button.look.textKey.length > 0 ? L10n.tr.format(button.look.textKey) : ""
         textStyle: KitTheme.appTheme.textTheme.bodyMedium
         color: button.look.textColor
         font.pixelSize: 14

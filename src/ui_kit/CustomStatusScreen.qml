@@ -32,7 +32,7 @@ Rectangle {
                 objectName: "statusScreenTitle"
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                text: L10n.format("statusTitle", {}, L10n.revision)
+                text: L10n.tr.format("statusTitle")
                 color: KitTheme.colors.onSurface
                 font.pixelSize: 20
                 font.bold: true
@@ -58,7 +58,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
-                text: L10n.format(screen.controller.titleKey, {}, L10n.revision)
+                text: L10n.tr.format(screen.controller.titleKey)
                 color: KitTheme.colors.onSurface
                 font.pixelSize: 18
                 font.bold: true
@@ -79,7 +79,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                text: L10n.format("statusMessage", {message: screen.controller.message}, L10n.revision)
+                text: L10n.tr.format("statusMessage", {message: screen.controller.message})
                 color: KitTheme.colors.onSurface
                 font.pixelSize: 15
                 lineHeight: 1.6
@@ -89,7 +89,7 @@ Rectangle {
                 objectName: "statusBackButton"
                 width: parent.width
                 visible: screen.controller.backVisible
-                text: L10n.format("dialogButtonBack", {}, L10n.revision)
+                text: L10n.tr.format("dialogButtonBack")
                 tapAction: function() { screen.controller.back() }
             }
         }

@@ -37,7 +37,7 @@ T.Popup {
                 anchors.left: parent.left
                 anchors.right: yorvClose.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: L10n.format("deliveryLabelsAddNote", {}, L10n.revision)
+                text: L10n.tr.format("deliveryLabelsAddNote")
                 textStyle: KitTheme.appTheme.textTheme.headlineSmall
                 color: "black"
                 wrapMode: Text.Wrap

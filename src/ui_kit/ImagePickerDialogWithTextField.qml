@@ -79,7 +79,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 16
                     color: "#FF9DABB5"
-                    text: L10n.format("kitDialogsPictureAddress", {}, L10n.revision)
+                    text: L10n.tr.format("kitDialogsPictureAddress")
                 }
             }
             Row {
@@ -88,13 +88,13 @@ Item {
                 VelmarOutlinedButton {
                     objectName: "pictureCancel"
                     buttonHeight: 48
-                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsCancel")
                     tapAction: () => dialog.cancel()
                 }
                 VelmarFilledButton {
                     objectName: "pictureApply"
                     buttonHeight: 48
-                    text: L10n.format("orderListHintsApply", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsApply")
                     tapAction: () => dialog.report(address.text)
                 }
             }

@@ -8,8 +8,8 @@ CupertinoAlertDialog {
 
     property alias timer: timer
 
-    title: L10n.format("kitDialogsUpdateRequired", {}, L10n.revision)
-    message: L10n.format("kitDialogsUpdateRequiredText", {}, L10n.revision)
+    title: L10n.tr.format("kitDialogsUpdateRequired")
+    message: L10n.tr.format("kitDialogsUpdateRequiredText")
     barrierDismissible: false
     actions: []
     onClosed: timer.stop()

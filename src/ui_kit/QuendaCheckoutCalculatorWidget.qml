@@ -87,7 +87,7 @@ Column {
                         readonly property string value: rules.controller.text
                         text: value === ""
                             ? (panel.hint !== "" ? panel.hint
-                               : panel.refundLook ? panel.zeroPrice : L10n.format("reportsContentAmount", {}, L10n.revision))
+                               : panel.refundLook ? panel.zeroPrice : L10n.tr.format("reportsContentAmount"))
                             : (panel.currencyPrefix ? VelmarCalculators.currencySymbol() + " " : "") + value
                         font.pixelSize: 28
                         color: value === "" ? "#999999" : "#26292C"

@@ -26,7 +26,7 @@ QtObject {
     }
 
     function show(host) {
-        const accept = [{ text: L10n.format("dialogButtonAccept", {}, L10n.revision), onPressed: dialog => dialog.close(undefined) }];
+        const accept = [{ text: L10n.tr.format("dialogButtonAccept"), onPressed: dialog => dialog.close(undefined) }];
         return _dialog.createObject(CoreBase.layerHost(host), {
             title: title,
             message: content,

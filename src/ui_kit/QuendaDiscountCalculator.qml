@@ -27,7 +27,7 @@ Column {
         objectName: "discountTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         textFormat: Text.PlainText
-        text: L10n.format("calculatorsDiscountTitle", {}, L10n.revision)
+        text: L10n.tr.format("calculatorsDiscountTitle")
         font.pixelSize: 36
         font.weight: Font.Light
         color: "white"

@@ -56,8 +56,8 @@ Item {
         barrierDismissible: false
         actions: {
             const list = state.reasons.map(name => ({ text: name, onPressed: () => picker.select(name) }));
-            list.push({ text: L10n.format("kitDialogsYourReason", {}, L10n.revision), onPressed: () => state.chooseOwnReason() });
-            list.push({ text: L10n.format("orderListHintsCancel", {}, L10n.revision), isDestructive: true, onPressed: () => picker.close() });
+            list.push({ text: L10n.tr.format("kitDialogsYourReason"), onPressed: () => state.chooseOwnReason() });
+            list.push({ text: L10n.tr.format("orderListHintsCancel"), isDestructive: true, onPressed: () => picker.close() });
             return list;
         }
     }
@@ -91,7 +91,7 @@ Item {
                     font.pixelSize: 20
                     font.bold: true
                     color: "black"
-                    text: L10n.format("kitDialogsYourReason", {}, L10n.revision)
+                    text: L10n.tr.format("kitDialogsYourReason")
                 }
                 CustomTextField {
                     id: field
@@ -107,13 +107,13 @@ Item {
                     VelmarOutlinedButton {
                         objectName: "ownReasonCancel"
                         buttonHeight: 48
-                        text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                        text: L10n.tr.format("orderListHintsCancel")
                         tapAction: () => picker.close()
                     }
                     VelmarFilledButton {
                         objectName: "ownReasonAdd"
                         buttonHeight: 48
-                        text: L10n.format("buttonAdd", {}, L10n.revision)
+                        text: L10n.tr.format("buttonAdd")
                         tapAction: () => picker.add()
                     }
                 }

@@ -22,7 +22,7 @@ Column {
         objectName: "weightTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         textFormat: Text.PlainText
-        text: L10n.format("calculatorsWeightTitle", {}, L10n.revision)
+        text: L10n.tr.format("calculatorsWeightTitle")
         font.pixelSize: 36
         font.weight: Font.Light
         color: "white"

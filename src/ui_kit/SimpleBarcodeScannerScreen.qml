@@ -15,7 +15,7 @@ Item {
 
     CustomScaffold {
         anchors.fill: parent
-        title: L10n.format("kitbasicScanBarcodes", {}, L10n.revision)
+        title: L10n.tr.format("kitbasicScanBarcodes")
         noPadding: true
 
         Rectangle {
@@ -32,7 +32,7 @@ Item {
                 visible: !controller.available
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: L10n.format("kitbasicNoCamera", {}, L10n.revision)
+                text: L10n.tr.format("kitbasicNoCamera")
                 textStyle: KitTheme.appTheme.textTheme.bodyLarge
                 color: "white"
             }

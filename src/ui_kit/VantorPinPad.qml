@@ -10,8 +10,8 @@ Column {
     id: pad
 
     property alias mobile: rules.mobile
-    property string caption: L10n.format("authPinEnterPass", {}, L10n.revision)
-    property string hint: L10n.format("authPinPin", {}, L10n.revision)
+    property string caption: L10n.tr.format("authPinEnterPass")
+    property string hint: L10n.tr.format("authPinPin")
     readonly property alias logic: rules
     property string message
 
@@ -62,8 +62,8 @@ Column {
                     iconSize: pad.mobile ? 20 : 30
                     captionPixelSize: pad.mobile ? 12 : 22
                     iconCodePoint: ({clear: 0xE903, backspace: 0xE90F, go: 0xE910})[cell.modelData.kind] || 0
-                    caption: cell.modelData.kind === "timeclock" ? L10n.format("authPinTimeClock", {}, L10n.revision)
-                           : cell.modelData.kind === "go" ? L10n.format("authPinGo", {}, L10n.revision) : ""
+                    caption: cell.modelData.kind === "timeclock" ? L10n.tr.format("authPinTimeClock")
+                           : cell.modelData.kind === "go" ? L10n.tr.format("authPinGo") : ""
                     tapAction: () => {
                         switch (cell.modelData.kind) {
                         case "digit":

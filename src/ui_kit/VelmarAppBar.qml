@@ -43,7 +43,7 @@ Rectangle {
             anchors.centerIn: parent
             visible: bar.leadingKind === 1
             iconCodePoint: 0xE900
-            Accessible.name: L10n.format("kitAppBarMenu", {}, L10n.revision)
+            Accessible.name: L10n.tr.format("kitAppBarMenu")
             tapAction: () => bar.drawerRequested()
         }
         VelmarIconButton {
@@ -51,7 +51,7 @@ Rectangle {
             anchors.centerIn: parent
             visible: bar.leadingKind === 2
             iconCodePoint: 0xE901
-            Accessible.name: L10n.format("dialogButtonBack", {}, L10n.revision)
+            Accessible.name: L10n.tr.format("dialogButtonBack")
             tapAction: () => bar.backRequested()
         }
     }

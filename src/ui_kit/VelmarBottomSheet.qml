@@ -43,7 +43,7 @@ Item {
             font.bold: true
             lineHeight: 1
             color: KitTheme.appTheme.colorScheme.onSurface
-            text: L10n.format("buttonSelect", {}, L10n.revision)
+            text: L10n.tr.format("buttonSelect")
         }
         Flickable {
             width: parent.width
@@ -153,7 +153,7 @@ Item {
                 objectName: "moveCancel"
                 width: (parent.width - 12) / 2
                 buttonHeight: 48
-                text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                text: L10n.tr.format("orderListHintsCancel")
                 tapAction: () => moveSheet._close()
             }
             VelmarFilledButton {
@@ -161,7 +161,7 @@ Item {
                 width: (parent.width - 12) / 2
                 buttonHeight: 48
                 disabled: !moveSheet.anySelected
-                text: L10n.format("orderListHintsApply", {}, L10n.revision)
+                text: L10n.tr.format("orderListHintsApply")
                 tapAction: () => {
                     moveSheet._close();
                     if (typeof moveSheet.applyAction === "function")

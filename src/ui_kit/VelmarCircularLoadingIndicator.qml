@@ -14,7 +14,7 @@ Column {
     Item {
         objectName: "loadingRing"
         Accessible.role: Accessible.ProgressBar
-        Accessible.name: L10n.format("kitLoading", {}, L10n.revision)
+        Accessible.name: L10n.tr.format("kitLoading")
         anchors.horizontalCenter: parent.horizontalCenter
         width: indicator.size
         height: indicator.size

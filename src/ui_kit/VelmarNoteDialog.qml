@@ -78,7 +78,7 @@ Item {
                     font.pixelSize: 20
                     font.bold: true
                     color: "black"
-                    text: dialog.yorv ? L10n.format("deliveryLabelsAddNote", {}, L10n.revision) : L10n.format("orderOrderScreenActionsNoteAdd", {}, L10n.revision)
+                    text: dialog.yorv ? L10n.tr.format("deliveryLabelsAddNote") : L10n.tr.format("orderOrderScreenActionsNoteAdd")
                 }
                 VelmarIconButton {
                     objectName: "noteClose"
@@ -92,7 +92,7 @@ Item {
                 objectName: KitComponents.testKey("keys.order.options_alert.note_alert.text_field")
                 width: parent.width
                 controller: controller
-                label: L10n.format("orderOrderScreenActionsNoteTitle", {}, L10n.revision)
+                label: L10n.tr.format("orderOrderScreenActionsNoteTitle")
                 isUnderline: dialog.yorv
                 submitAction: text => dialog.apply()
             }
@@ -104,7 +104,7 @@ Item {
                     objectName: "noteCancel"
                     width: (parent.width - 8) / 2
                     buttonHeight: 48
-                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsCancel")
                     tapAction: () => dialog.close()
                 }
                 VelmarFilledButton {
@@ -112,7 +112,7 @@ Item {
                     width: (parent.width - 8) / 2
                     buttonHeight: 48
                     disabled: dialog.note === ""
-                    text: L10n.format("orderListHintsApply", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsApply")
                     tapAction: () => dialog.apply()
                 }
             }
@@ -123,14 +123,14 @@ Item {
                 VelmarTextButton {
                     objectName: "noteYorvCancel"
                     buttonHeight: 40
-                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsCancel")
                     tapAction: () => dialog.close()
                 }
                 VelmarTextButton {
                     objectName: "noteSave"
                     buttonHeight: 40
                     disabled: dialog.note === ""
-                    text: L10n.format("orderListHintsSave", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsSave")
                     tapAction: () => dialog.apply()
                 }
             }

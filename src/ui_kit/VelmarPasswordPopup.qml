@@ -11,7 +11,7 @@ import Velmar.UiKit
 T.Popup {
     id: popup
 
-    property string title: L10n.format("kitPasswordPopupTitle", {}, L10n.revision)
+    property string title: L10n.tr.format("kitPasswordPopupTitle")
     // Called once with {confirmed}, or with null when dismissed without a button.
     property var resultAction: null
     property bool _answered: false
@@ -63,7 +63,7 @@ T.Popup {
             objectName: "passwordPopupField"
             width: parent.width
             isPassword: true
-            hintText: L10n.format("authAuthInitialHintsPassword", {}, L10n.revision)
+            hintText: L10n.tr.format("authAuthInitialHintsPassword")
             changeAction: text => popup._entered = text
         }
         Row {
@@ -71,12 +71,12 @@ T.Popup {
             spacing: 8
             VelmarTextButton {
                 objectName: "passwordPopupCancel"
-                text: L10n.format("kitCancel", {}, L10n.revision)
+                text: L10n.tr.format("kitCancel")
                 tapAction: () => popup._answer({confirmed: false})
             }
             VelmarTextButton {
                 objectName: "passwordPopupDone"
-                text: L10n.format("kitDone", {}, L10n.revision)
+                text: L10n.tr.format("kitDone")
                 tapAction: () => {
                     if (KitFields.passwordPopupAccepts(popup._entered))
                         popup._answer({confirmed: true});

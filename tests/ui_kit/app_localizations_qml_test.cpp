@@ -32,7 +32,7 @@ TEST(AppLocalizationsQml, BoundTextsFollowTheLanguageWithoutRestart) {
       property alias title: title.text
       property alias guests: guests.text
       Text { id: title; textFormat: Text.PlainText; text: L10n.m.screenTitle }
-      Text { id: guests; textFormat: Text.PlainText; text: L10n.format("guestsLabel", {count: count}, L10n.revision) }
+      Text { id: guests; textFormat: Text.PlainText; text: L10n.tr.format("guestsLabel", {count: count}) }
     }
   )",
                     QUrl(QStringLiteral("qrc:/l10n_test.qml")));

@@ -62,7 +62,7 @@ QString AppLocalizations::format(QStringView key, const QVariantMap& args) const
   }
 }
 
-QString AppLocalizations::format(const QString& key, const QVariantMap& args, int) const {
+QString AppLocalizations::format(const QString& key, const QVariantMap& args) const {
   return format(QStringView(key), args);
 }
 

@@ -18,10 +18,11 @@ struct MessageTable;
 // QML (the object is published as a context property or singleton, here
 // named L10n). Bindings must read a property of the object so that they
 // re-evaluate when the language changes:
-//   Text { textFormat: Text.PlainText; text: L10n.m.orderListTitle }
-//   Text { textFormat: Text.PlainText; text: L10n.format("guests", {count: n}, L10n.revision) }
-// `m` holds the texts of the messages without arguments; `format` takes the
-// revision only to make the binding depend on it.
+//   Text { textFormat: Text.PlainText; text: L10n.tr.format("orderListTitle") }
+//   Text { textFormat: Text.PlainText; text: L10n.tr.format("guests", {count: n}) }
+// `tr` is this object again, as a property that changes with the language:
+// a binding that reads it is evaluated again when the table changes, so no
+// screen needs to read a revision of its own.
 //
 // A key missing from the table answers the key itself (and logs a warning
 // once per key and language); the table holds nothing until the first load.
@@ -30,6 +31,7 @@ class AppLocalizations : public QObject {
   Q_PROPERTY(QString language READ language NOTIFY tableChanged)
   Q_PROPERTY(int revision READ revision NOTIFY tableChanged)
   Q_PROPERTY(QVariantMap m READ plainTexts NOTIFY tableChanged)
+  Q_PROPERTY(AppLocalizations* tr READ tr NOTIFY tableChanged)
 
  public:
   // The last table loaded; code without a view context reads this one.
@@ -46,7 +48,9 @@ class AppLocalizations : public QObject {
   bool contains(QStringView key) const;
   QString text(QStringView key) const;
   QString format(QStringView key, const QVariantMap& args) const;
-  Q_INVOKABLE QString format(const QString& key, const QVariantMap& args, int revision) const;
+  // For QML, through `tr`: the text of `key` with `args`.
+  Q_INVOKABLE QString format(const QString& key, const QVariantMap& args = {}) const;
+  AppLocalizations* tr() const { return const_cast<AppLocalizations*>(this); }
   const QVariantMap& plainTexts() const { return plainTexts_; }
 
   // A pattern formatted with the rules of the tables (see MessageFormatter);

@@ -25,7 +25,7 @@ QtObject {
         return _show(host, {
             title: title,
             actions: [{
-                text: L10n.format("checkoutScreensOk", {}, L10n.revision),
+                text: L10n.tr.format("checkoutScreensOk"),
                 isDefault: true,
                 onPressed: dialog => dialog.close(undefined)
             }]

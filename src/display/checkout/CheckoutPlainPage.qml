@@ -26,7 +26,7 @@ Item {
             Text {
                 objectName: "checkoutDueLabel"
                 textFormat: Text.PlainText
-                text: L10n.format("checkoutScreensAmountDue", {}, L10n.revision)
+                text: L10n.tr.format("checkoutScreensAmountDue")
                 font.pixelSize: 16
                 color: "#5f6b7a"
             }
@@ -40,19 +40,19 @@ Item {
                 spacing: 16
                 VelmarFilledButton {
                     objectName: "checkoutCard"
-                    text: L10n.format("checkoutScreensCard", {}, L10n.revision) + " " + page.controller.cardDueText
+                    text: L10n.tr.format("checkoutScreensCard") + " " + page.controller.cardDueText
                     tapAction: function() { page.controller.payCard() }
                 }
                 VelmarOutlinedButton {
                     objectName: "checkoutOtherPayments"
                     visible: page.controller.hasOtherPayments
-                    text: L10n.format("checkoutScreensOtherPayments", {}, L10n.revision)
+                    text: L10n.tr.format("checkoutScreensOtherPayments")
                     tapAction: function() { page.controller.openOtherPayments() }
                 }
             }
             Text {
                 textFormat: Text.PlainText
-                text: L10n.format("checkoutScreensCash", {}, L10n.revision)
+                text: L10n.tr.format("checkoutScreensCash")
                 font.pixelSize: 16
                 color: "#5f6b7a"
                 visible: page.controller.quickCash.length > 0
@@ -98,17 +98,17 @@ Item {
                             visible: !row.modelData.cancelled
                             VelmarTextButton {
                                 objectName: "checkoutVoid" + row.index
-                                text: L10n.format("checkoutScreensVoid", {}, L10n.revision)
+                                text: L10n.tr.format("checkoutScreensVoid")
                                 tapAction: function() { page.controller.voidPayment(row.index) }
                             }
                             VelmarTextButton {
                                 objectName: "checkoutAdjustTip" + row.index
-                                text: L10n.format("checkoutScreensAdjustTip", {}, L10n.revision)
+                                text: L10n.tr.format("checkoutScreensAdjustTip")
                                 tapAction: function() { page.controller.adjustTip(row.index) }
                             }
                             VelmarTextButton {
                                 objectName: "checkoutRefund" + row.index
-                                text: L10n.format("checkoutScreensRefund", {}, L10n.revision)
+                                text: L10n.tr.format("checkoutScreensRefund")
                                 tapAction: function() { page.controller.refundPayment(row.index) }
                             }
                         }
@@ -117,7 +117,7 @@ Item {
             }
             VelmarOutlinedButton {
                 objectName: "checkoutClose"
-                text: L10n.format("checkoutScreensClose", {}, L10n.revision)
+                text: L10n.tr.format("checkoutScreensClose")
                 tapAction: function() { page.controller.closeOrder() }
             }
         }

@@ -13,7 +13,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.format("checkoutScreensOrderRefund", {}, L10n.revision)
+        title: L10n.tr.format("checkoutScreensOrderRefund")
     }
 
     Column {
@@ -26,17 +26,17 @@ Rectangle {
             objectName: "refundSumLine"
             visible: screen.controller.hasTip
             textFormat: Text.PlainText
-            text: L10n.format("checkoutScreensSumAmount", {}, L10n.revision) + " " + screen.controller.sumText
+            text: L10n.tr.format("checkoutScreensSumAmount") + " " + screen.controller.sumText
         }
         Text {
             objectName: "refundTipLine"
             visible: screen.controller.hasTip
             textFormat: Text.PlainText
-            text: L10n.format("checkoutScreensTipsAmount", {}, L10n.revision) + " " + screen.controller.tipText
+            text: L10n.tr.format("checkoutScreensTipsAmount") + " " + screen.controller.tipText
         }
         Text {
             textFormat: Text.PlainText
-            text: L10n.format("checkoutScreensRefundAmount", {}, L10n.revision)
+            text: L10n.tr.format("checkoutScreensRefundAmount")
             font.pixelSize: 13
             color: "#5f6b7a"
         }

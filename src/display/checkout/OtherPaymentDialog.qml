@@ -17,7 +17,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.format("checkoutScreensOtherPayments", {}, L10n.revision)
+        title: L10n.tr.format("checkoutScreensOtherPayments")
         automaticLeading: false
         VelmarIconButton {
             objectName: "otherPaymentsClose"

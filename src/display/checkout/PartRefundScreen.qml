@@ -14,7 +14,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.format("orderListButtonsPartRefund", {}, L10n.revision)
+        title: L10n.tr.format("orderListButtonsPartRefund")
         VelmarIconButton {
             objectName: "partRefundAction"
             iconCodePoint: 0xE911
@@ -39,14 +39,14 @@ Rectangle {
         anchors.centerIn: parent
         visible: screen.controller.nothingToRefund
         textFormat: Text.PlainText
-        text: L10n.format("checkoutScreensNothingToRefund", {}, L10n.revision)
+        text: L10n.tr.format("checkoutScreensNothingToRefund")
     }
 
     VelmarListTile {
         id: selectAllTile
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16 }
         visible: rowsList.visible
-        title: L10n.format("checkoutScreensSelectAll", {}, L10n.revision)
+        title: L10n.tr.format("checkoutScreensSelectAll")
         trailing: VelmarSwitch {
             objectName: "partRefundSelectAll"
             value: screen.controller.selectAll
@@ -157,14 +157,14 @@ Rectangle {
                         objectName: "partRefundDismiss"
                         width: (dialogColumn.width - 12) / 2
                         buttonHeight: 48
-                        text: L10n.format("checkoutScreensCancel", {}, L10n.revision)
+                        text: L10n.tr.format("checkoutScreensCancel")
                         tapAction: function() { screen.controller.dismiss() }
                     }
                     VelmarFilledButton {
                         objectName: "partRefundConfirm"
                         width: (dialogColumn.width - 12) / 2
                         buttonHeight: 48
-                        text: L10n.format("checkoutScreensRefund", {}, L10n.revision)
+                        text: L10n.tr.format("checkoutScreensRefund")
                         tapAction: function() { screen.controller.confirm() }
                     }
                 }

@@ -39,8 +39,8 @@ Rectangle {
                 opacity: card.done ? 0.4 : 1
                 Repeater {
                     model: [[card.modelData.label, card.modelData.total],
-                            [L10n.format("checkoutScreensPaid", {}, L10n.revision), card.modelData.paid],
-                            [L10n.format("checkoutScreensAmountDue", {}, L10n.revision), card.modelData.due]]
+                            [L10n.tr.format("checkoutScreensPaid"), card.modelData.paid],
+                            [L10n.tr.format("checkoutScreensAmountDue"), card.modelData.due]]
                     delegate: Item {
                         required property var modelData
                         width: parent.width

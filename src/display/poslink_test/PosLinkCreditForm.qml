@@ -32,7 +32,7 @@ Item {
         VelmarOutlinedTextField {
             objectName: "posLinkAmount"
             width: parent.width
-            label: L10n.format("poslinkTestAmount", {}, L10n.revision)
+            label: L10n.tr.format("poslinkTestAmount")
             controller: VelmarTextController {}
             changeAction: text => form.amountEdited(text)
             Component.onCompleted: input.inputMethodHints = Qt.ImhFormattedNumbersOnly
@@ -47,7 +47,7 @@ Item {
         }
         VelmarFilledButton {
             objectName: "posLinkNext"
-            text: L10n.format("poslinkTestNext", {}, L10n.revision)
+            text: L10n.tr.format("poslinkTestNext")
             tapAction: () => form.nextTapped()
         }
     }

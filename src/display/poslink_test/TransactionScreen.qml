@@ -26,7 +26,7 @@ Rectangle {
             AppBar {
                 id: bar
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                title: L10n.format("poslinkTestTransaction", {}, L10n.revision)
+                title: L10n.tr.format("poslinkTestTransaction")
                 backVisible: false
             }
             ListView {
@@ -55,7 +55,7 @@ Rectangle {
                     VelmarListTile {
                         objectName: entry.modelData.name
                         width: entry.width
-                        title: L10n.format(entry.modelData.key, {}, L10n.revision)
+                        title: L10n.tr.format(entry.modelData.key)
                         titleStyle: KitTheme.text.bodyLarge
                         leading: Item {
                             width: 24
@@ -87,8 +87,8 @@ Rectangle {
 
         PosLinkCreditForm {
             objectName: "posLinkSaleForm"
-            title: L10n.format("poslinkTestSale", {}, L10n.revision)
-            secondLabel: L10n.format("poslinkTestTips", {}, L10n.revision)
+            title: L10n.tr.format("poslinkTestSale")
+            secondLabel: L10n.tr.format("poslinkTestTips")
             onAmountEdited: text => screen.controller.setSaleAmount(text)
             onSecondEdited: text => screen.controller.setSaleTips(text)
             onNextTapped: () => screen.controller.saleNext()
@@ -101,8 +101,8 @@ Rectangle {
 
         PosLinkCreditForm {
             objectName: "posLinkRefundForm"
-            title: L10n.format("poslinkTestRefund", {}, L10n.revision)
-            secondLabel: L10n.format("poslinkTestReference", {}, L10n.revision)
+            title: L10n.tr.format("poslinkTestRefund")
+            secondLabel: L10n.tr.format("poslinkTestReference")
             onAmountEdited: text => screen.controller.setRefundAmount(text)
             onSecondEdited: text => screen.controller.setRefundReference(text)
             onNextTapped: () => screen.controller.refundNext()
@@ -147,7 +147,7 @@ Rectangle {
                 VelmarText {
                     objectName: "posLinkDialogTitle"
                     width: parent.width
-                    text: L10n.format("poslinkTestResponseTitle", {}, L10n.revision)
+                    text: L10n.tr.format("poslinkTestResponseTitle")
                     textStyle: KitTheme.text.titleLarge
                     wrapMode: Text.Wrap
                 }
@@ -161,7 +161,7 @@ Rectangle {
                 VelmarTextButton {
                     objectName: "posLinkDialogOk"
                     anchors.right: parent.right
-                    text: L10n.format("poslinkTestOk", {}, L10n.revision)
+                    text: L10n.tr.format("poslinkTestOk")
                     tapAction: () => screen.controller.closeDialog()
                 }
             }

@@ -24,7 +24,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: L10n.format("orderOrderCheckoutScreenOrderRecieptReciept", {}, L10n.revision)
+            text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptReciept")
             font.pixelSize: 20
         }
     }
@@ -66,7 +66,7 @@ Rectangle {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
-                    text: L10n.format("orderOrderCheckoutScreenContentReceiptOptions", {}, L10n.revision)
+                    text: L10n.tr.format("orderOrderCheckoutScreenContentReceiptOptions")
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -83,7 +83,7 @@ Rectangle {
                             objectName: "quendaPrintReceipt"
                             width: parent.width - 72
                             textFormat: Text.PlainText
-                            text: L10n.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt", {}, L10n.revision)
+                            text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt")
                             font.pixelSize: 16
                         }
                         Text { textFormat: Text.PlainText; text: "\u2713"; color: "#FF1976D2"; font.pixelSize: 20 }
@@ -97,7 +97,7 @@ Rectangle {
                     property bool firstFill: true
                     width: parent.width
                     controller: emailText
-                    hintText: L10n.format("orderOrderCheckoutScreenContentYourEmail", {}, L10n.revision)
+                    hintText: L10n.tr.format("orderOrderCheckoutScreenContentYourEmail")
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u2709"; font.pixelSize: 18 } }
                     validator: function(text) { return body.controller.emailError(text) }
@@ -115,7 +115,7 @@ Rectangle {
                     property bool firstFill: true
                     width: parent.width
                     controller: phoneText
-                    hintText: L10n.format("orderOrderCheckoutScreenContentYourPhone", {}, L10n.revision)
+                    hintText: L10n.tr.format("orderOrderCheckoutScreenContentYourPhone")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u260E"; font.pixelSize: 18 } }
                     formatter: function(oldText, start, end, text) { return body.controller.formatPhone(text) }
@@ -143,7 +143,7 @@ Rectangle {
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: L10n.format("orderOrderCheckoutScreenOrderRecieptNoReceipt", {}, L10n.revision)
+                            text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptNoReceipt")
                             color: "#ffffff"
                             font.pixelSize: 16
                         }
@@ -162,7 +162,7 @@ Rectangle {
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
-                            text: L10n.format("orderOrderCheckoutScreenButtonsSubmit", {}, L10n.revision)
+                            text: L10n.tr.format("orderOrderCheckoutScreenButtonsSubmit")
                             color: parent.enabledToSubmit ? "#ffffff" : "#000000"
                             font.pixelSize: 16
                         }

@@ -69,7 +69,7 @@ Popup {
         VelmarFilledButton {
             objectName: "dialogAccept"
             width: parent.width
-            text: L10n.format("dialogButtonAccept", {}, L10n.revision)
+            text: L10n.tr.format("dialogButtonAccept")
             tapAction: function() {
                 const typed = entry.text;
                 dialog.close();

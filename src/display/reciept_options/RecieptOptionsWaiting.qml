@@ -26,7 +26,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: L10n.format("receiptOptionsWaitForCustomer", {}, L10n.revision)
+            text: L10n.tr.format("receiptOptionsWaitForCustomer")
             font.pixelSize: 32
         }
         Row {
@@ -37,13 +37,13 @@ Item {
             VelmarFilledButton {
                 objectName: "chooseYourselfButton"
                 width: (actions.width - actions.spacing) / 2
-                text: L10n.format("receiptOptionsChooseYourself", {}, L10n.revision)
+                text: L10n.tr.format("receiptOptionsChooseYourself")
                 tapAction: function() { panel.controller.chooseYourself() }
             }
             VelmarFilledButton {
                 objectName: "waitingBackButton"
                 width: (actions.width - actions.spacing) / 2
-                text: L10n.format("dialogButtonBack", {}, L10n.revision)
+                text: L10n.tr.format("dialogButtonBack")
                 tapAction: function() { panel.controller.noReceipt() }
             }
         }

@@ -18,7 +18,7 @@ Rectangle {
         size: 0
         centerTitle: true
         automaticLeading: false
-        title: L10n.format("orderOrderCheckoutScreenOrderRecieptReciept", {}, L10n.revision)
+        title: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptReciept")
     }
 
     Item {
@@ -54,7 +54,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE912
-                text: L10n.format("orderOrderCheckoutScreenOrderRecieptNoReceipt", {}, L10n.revision)
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptNoReceipt")
                 tapAction: function() { body.controller.noReceipt() }
             }
             VelmarOutlinedButton {
@@ -63,7 +63,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE914
-                text: L10n.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt", {}, L10n.revision)
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt")
                 tapAction: function() { body.controller.print() }
             }
             VelmarOutlinedButton {
@@ -72,7 +72,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE913
-                text: L10n.format("orderOrderCheckoutScreenOrderRecieptSms", {}, L10n.revision)
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptSms")
                 tapAction: function() { phoneDialog.open() }
             }
             VelmarOutlinedButton {
@@ -81,7 +81,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE916
-                text: L10n.format("orderOrderCheckoutScreenOrderRecieptEmail", {}, L10n.revision)
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptEmail")
                 tapAction: function() { emailDialog.open() }
             }
             VelmarOutlinedButton {
@@ -91,7 +91,7 @@ Rectangle {
                 width: options.width
                 buttonHeight: body.place.buttonHeight
                 iconCodePoint: 0xE909
-                text: L10n.format("orderOrderCheckoutScreenOrderRecieptFiscalize", {}, L10n.revision)
+                text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptFiscalize")
                 tapAction: function() { body.controller.fiscal() }
             }
         }
@@ -101,7 +101,7 @@ Rectangle {
         id: phoneDialog
         objectName: "phoneDialog"
         parent: body
-        title: L10n.format("orderOrderCheckoutScreenOrderRecieptTypePhone", {}, L10n.revision)
+        title: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptTypePhone")
         hint: body.controller.phoneMask
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         formatter: function(oldText, start, end, text) { return body.controller.formatPhone(text) }
@@ -112,8 +112,8 @@ Rectangle {
         id: emailDialog
         objectName: "emailDialog"
         parent: body
-        title: L10n.format("orderOrderCheckoutScreenOrderRecieptTypeEmail", {}, L10n.revision)
-        label: L10n.format("orderOrderCheckoutScreenOrderRecieptTypeEmail", {}, L10n.revision)
+        title: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptTypeEmail")
+        label: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptTypeEmail")
         inputMethodHints: Qt.ImhEmailCharactersOnly
         changeAction: function(text) { body.controller.changeEmail(text.trim()) }
         acceptAction: function(typed) { body.controller.acceptEmail(typed) }

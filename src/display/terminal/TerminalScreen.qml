@@ -18,7 +18,7 @@ Rectangle {
     AppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.format("terminalScreenContentTitle", {}, L10n.revision)
+        title: L10n.tr.format("terminalScreenContentTitle")
         backVisible: false
     }
 
@@ -104,14 +104,14 @@ Rectangle {
                 VelmarOutlinedButton {
                     objectName: "cancelButton"
                     width: screen.controller.canSkip ? (parent.width - 12) / 2 : parent.width
-                    text: L10n.format("orderListHintsCancel", {}, L10n.revision)
+                    text: L10n.tr.format("orderListHintsCancel")
                     tapAction: () => screen.controller.cancel()
                 }
                 VelmarFilledButton {
                     objectName: "skipButton"
                     width: (parent.width - 12) / 2
                     visible: screen.controller.canSkip
-                    text: L10n.format("terminalScreenButtonsSkip", {}, L10n.revision)
+                    text: L10n.tr.format("terminalScreenButtonsSkip")
                     tapAction: () => screen.controller.skip()
                 }
             }
@@ -125,13 +125,13 @@ Rectangle {
                 VelmarFilledButton {
                     objectName: "payHereButton"
                     width: parent.width
-                    text: L10n.format("terminalScreenButtonsPayHere", {}, L10n.revision)
+                    text: L10n.tr.format("terminalScreenButtonsPayHere")
                     tapAction: () => screen.controller.payHere()
                 }
                 VelmarOutlinedButton {
                     objectName: "waitDismissButton"
                     width: parent.width
-                    text: L10n.format("buttonCancel", {}, L10n.revision)
+                    text: L10n.tr.format("buttonCancel")
                     tapAction: () => screen.controller.dismiss()
                 }
             }
@@ -145,21 +145,21 @@ Rectangle {
                 VelmarFilledButton {
                     objectName: "dismissButton"
                     width: (parent.width - 12) / 2
-                    text: L10n.format("buttonCancel", {}, L10n.revision)
+                    text: L10n.tr.format("buttonCancel")
                     tapAction: () => screen.controller.dismiss()
                 }
                 VelmarOutlinedButton {
                     objectName: "confirmButton"
                     width: (parent.width - 12) / 2
                     visible: body.page === "question"
-                    text: L10n.format("buttonConfirm", {}, L10n.revision)
+                    text: L10n.tr.format("buttonConfirm")
                     tapAction: () => screen.controller.confirm()
                 }
                 VelmarOutlinedButton {
                     objectName: "warningSkipButton"
                     width: (parent.width - 12) / 2
                     visible: body.page === "warning"
-                    text: L10n.format("terminalScreenButtonsSkip", {}, L10n.revision)
+                    text: L10n.tr.format("terminalScreenButtonsSkip")
                     tapAction: () => screen.controller.skipWarning()
                 }
             }

@@ -50,11 +50,11 @@ Rectangle {
                 font.pixelSize: 20
                 font.bold: true
                 text: frame.dialog.page === TerminalScreenDialog.DevicesPage
-                      ? L10n.format("terminalScreenContentSelectDevice", {}, L10n.revision)
+                      ? L10n.tr.format("terminalScreenContentSelectDevice")
                       : frame.dialog.page === TerminalScreenDialog.CardTypePage
-                        ? L10n.format("terminalScreenContentSelectCardType", {}, L10n.revision)
+                        ? L10n.tr.format("terminalScreenContentSelectCardType")
                         : frame.dialog.page === TerminalScreenDialog.DigitsPage
-                          ? L10n.format("terminalScreenContentLastDigits", {}, L10n.revision) : ""
+                          ? L10n.tr.format("terminalScreenContentLastDigits") : ""
             }
         }
 
@@ -117,7 +117,7 @@ Rectangle {
             VelmarFilledButton {
                 objectName: "digitsDone"
                 width: parent.width
-                text: L10n.format("buttonConfirm", {}, L10n.revision)
+                text: L10n.tr.format("buttonConfirm")
                 tapAction: () => frame.dialog.enterDigits(digits.text)
             }
         }
@@ -139,7 +139,7 @@ Rectangle {
             VelmarFilledButton {
                 objectName: "payButton"
                 width: parent.width
-                text: L10n.format("orderListButtonsPay", {}, L10n.revision)
+                text: L10n.tr.format("orderListButtonsPay")
                 tapAction: () => frame.dialog.pay()
             }
         }

@@ -49,7 +49,7 @@ Rectangle {
                     font.pixelSize: 22
                     font.bold: true
                     color: "#ffffff"
-                    text: L10n.format("terminalScreenQrBankName", {}, L10n.revision)
+                    text: L10n.tr.format("terminalScreenQrBankName")
                 }
             }
             VelmarText {
@@ -57,7 +57,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: KitTheme.appTheme.textTheme.titleMedium
-                text: L10n.format("terminalScreenQrToPay", {}, L10n.revision)
+                text: L10n.tr.format("terminalScreenQrToPay")
             }
             Text {
                 objectName: "qrAmount"
@@ -85,7 +85,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: KitTheme.appTheme.textTheme.bodyLarge
-                text: L10n.format("terminalScreenQrScanHint", {}, L10n.revision)
+                text: L10n.tr.format("terminalScreenQrScanHint")
             }
             CustomInkWellButton {
                 objectName: "qrCancel"

@@ -45,7 +45,7 @@ Rectangle {
                 VelmarText {
                     objectName: "printCopyHeading"
                     anchors { left: parent.left; right: closeButton.left; verticalCenter: parent.verticalCenter }
-                    text: L10n.format("terminalScreenContentPrintCopy", {}, L10n.revision)
+                    text: L10n.tr.format("terminalScreenContentPrintCopy")
                     textStyle: KitTheme.text.titleLarge
                     color: frame.scheme.onSurface
                     elide: Text.ElideRight
@@ -72,7 +72,7 @@ Rectangle {
                     required property string modelData
                     objectName: "printCopy_" + choice.modelData
                     width: parent.width
-                    text: L10n.format(frame.keys[choice.modelData], {}, L10n.revision)
+                    text: L10n.tr.format(frame.keys[choice.modelData])
                     tapAction: () => frame.dialog.choose(choice.modelData)
                 }
             }

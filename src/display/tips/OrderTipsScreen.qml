@@ -22,7 +22,7 @@ Rectangle {
     VelmarAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.format("kioskAddTips", {}, L10n.revision)
+        title: L10n.tr.format("kioskAddTips")
         automaticLeading: false
         VelmarIconButton {
             objectName: "tipsClose"
@@ -103,7 +103,7 @@ Rectangle {
                     visible: screen.controller.hasCustom
                     width: helpers.cell
                     buttonHeight: 64
-                    text: L10n.format("kioskButtonsCustomTips", {}, L10n.revision)
+                    text: L10n.tr.format("kioskButtonsCustomTips")
                           + (screen.controller.customText.length > 0 ? "  " + screen.controller.customText : "")
                     selected: screen.controller.customSelected
                     tapAction: function() {
@@ -116,7 +116,7 @@ Rectangle {
                     visible: screen.controller.hasNoTips
                     width: helpers.cell
                     buttonHeight: 64
-                    text: L10n.format("kioskButtonsNoTips", {}, L10n.revision)
+                    text: L10n.tr.format("kioskButtonsNoTips")
                     selected: screen.controller.noTipsSelected
                     tapAction: function() { screen.controller.chooseNoTips() }
                 }
@@ -128,7 +128,7 @@ Rectangle {
                 width: parent.width
                 height: Math.max(80, implicitHeight)
                 disabled: !screen.controller.signatureEnabled
-                placeholder: L10n.format("signaturePleaseSignHere", {}, L10n.revision)
+                placeholder: L10n.tr.format("signaturePleaseSignHere")
                 Connections {
                     target: signature.pad
                     function onStrokesChanged() { screen.controller.setSignatureEmpty(signature.pad.isEmpty) }
@@ -144,7 +144,7 @@ Rectangle {
         visible: screen.controller.status === "loaded"
         width: 240
         buttonHeight: 56
-        text: L10n.format("checkoutScreensContinue", {}, L10n.revision)
+        text: L10n.tr.format("checkoutScreensContinue")
         disabled: !screen.controller.continueEnabled
         tapAction: function() { screen.controller.continueTapped(signature.pad.toPng()) }
     }

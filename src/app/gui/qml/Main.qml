@@ -123,7 +123,7 @@ Window {
                                 id: backLabel
                                 anchors.centerIn: parent
                                 textFormat: Text.PlainText
-                                text: L10n.format("dialogButtonBack", {}, L10n.revision)
+                                text: L10n.tr.format("dialogButtonBack")
                                 font.pixelSize: 18
                             }
                             MouseArea {
@@ -216,7 +216,7 @@ Window {
                 title: ShellRoot.dialogs.title
                 message: ShellRoot.dialogs.text
                 actions: [{
-                    text: L10n.format("orderListButtonsOk", {}, L10n.revision),
+                    text: L10n.tr.format("orderListButtonsOk"),
                     isDefault: true,
                     onPressed: shown => shown.close(undefined)
                 }]

@@ -106,9 +106,9 @@ Rectangle {
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 text: badge.modelData === "connection" ? bar.model.pingText
-                                    : badge.modelData === "socket" ? L10n.format("rootviewBadgeSocket", {}, L10n.revision)
-                                    : badge.modelData === "restart" ? L10n.format("rootviewBadgeRestart", {}, L10n.revision)
-                                    : L10n.format("rootviewBadgeSync", {}, L10n.revision)
+                                    : badge.modelData === "socket" ? L10n.tr.format("rootviewBadgeSocket")
+                                    : badge.modelData === "restart" ? L10n.tr.format("rootviewBadgeRestart")
+                                    : L10n.tr.format("rootviewBadgeSync")
                                 color: KitTheme.colors.secondary
                                 font.pixelSize: 14
                                 font.weight: Font.Medium
