@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <exception>
@@ -23,4 +24,22 @@ void spawnGuarded(Work work, QString className, QString methodName) {
     }
     if (error) co_await ExceptionUtils::logRuntime(error, QString(), className, methodName);
   }(std::move(work), std::move(className), std::move(methodName));
+}
+
+// The same for a feature with a logging category of its own: the failure is
+// also written to `category`, so that the feature's log shows it beside its
+// other messages.
+template <typename Work>
+void spawnGuarded(Work work, const QLoggingCategory& category, QString className, QString methodName) {
+  [](Work work, const QLoggingCategory& category, QString className, QString methodName) -> QCoro::Task<> {
+    std::exception_ptr error;
+    try {
+      co_await work();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (!error) co_return;
+    qCWarning(category).noquote() << className << methodName << ExceptionUtils::describe(error);
+    co_await ExceptionUtils::logRuntime(error, QString(), className, methodName);
+  }(std::move(work), category, std::move(className), std::move(methodName));
 }
