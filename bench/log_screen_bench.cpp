@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
 #include "display/logs/z_logs_fixture.h"

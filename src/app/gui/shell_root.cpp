@@ -11,13 +11,13 @@
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/root_scaling.h"
-#include "app/gui/screen_controllers.h"
+#include "app/screens/screen_registration.h"
 #include "app/gui/shell_dialogs.h"
 #include "app/gui/shell_payment_dialogs.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/navigation/navigation_utils.h"
-#include "app/gui/shell_terminal_flow.h"
+#include "app/screens/shell_terminal_flow.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
@@ -57,14 +57,13 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       dialogs_(std::make_shared<ShellDialogs>()),
       terminalFlow_(std::make_shared<ShellTerminalFlow>(*router_)),
       paymentDialogs_(std::make_shared<ShellPaymentDialogs>([this] { return engine_ && window(); })),
-      controllers_(std::make_unique<ScreenControllers>(registry, router_->navigator(), terminalFlow_.get(),
-                                                     router_.get())),
       opener_(std::move(opener)),
       statusBar_(std::make_unique<VelmarStatusBar>(opener_)),
       observer_(std::make_unique<StatusBarObserver>(*router_)),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
+  registerScreens(*router_, registry, terminalFlow_.get());
   // What every screen that takes money opens the terminal payment screen
   // with. The root view exists before start-up has registered the use cases,
   // so the payment devices are looked up when a payment asks for them.
@@ -135,7 +134,7 @@ void ShellRoot::followRouter() {
   screen_ = screen;
   arguments_ = arguments;
   try {
-    controller_ = controllers_->create(screen, arguments);
+    controller_ = router_->currentController();
   } catch (...) {
     // The page shows its path instead; the failure goes to the error log.
     spawnGuarded([error = std::current_exception()]() -> QCoro::Task<> { std::rethrow_exception(error); co_return; },

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/gui/shell_terminal_flow.h"
+#include "app/screens/shell_terminal_flow.h"
 
 class AddressOpener;
 class AppRouter;
@@ -16,7 +16,6 @@ class InterfaceState;
 class Localization;
 class QQmlApplicationEngine;
 class QQmlEngine;
-class ScreenControllers;
 class ServiceRegistry;
 class ShellDialogs;
 class ShellPaymentDialogs;
@@ -124,7 +123,6 @@ class ShellRoot : public QObject {
   std::shared_ptr<ShellDialogs> dialogs_;
   std::shared_ptr<ShellTerminalFlow> terminalFlow_;
   std::shared_ptr<ShellPaymentDialogs> paymentDialogs_;
-  std::unique_ptr<ScreenControllers> controllers_;
   std::unique_ptr<Localization> localization_;
   std::shared_ptr<AddressOpener> opener_;
   std::unique_ptr<VelmarStatusBar> statusBar_;

@@ -123,30 +123,20 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<AuthPinRoute>("/pin"),
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
-      page<CustomStatusRoute>("/status", RecordRule::required)
-          .showing("qrc:/qt/qml/Velmar/UiKit/CustomStatusScreen.qml"),
-      page<OrderCheckoutRoute>("/order-checkout", RecordRule::required)
-          .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml"),
-      page<OrderTipsRoute>("/order-tips", RecordRule::required)
-          .showing("qrc:/qt/qml/Velmar/Display/Tips/OrderTipsScreen.qml"),
-      page<RecieptOptionsRoute>("/checkout-shelter-receipt", RecordRule::required)
-          .showing("qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
       page<SelectWorkplaceRoute>("/select-workplace"),
-      page<TerminalRoute>("/terminal", RecordRule::fromPath)
-          .showing("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreen.qml"),
-      page<DeliveryRoute>("/delivery").guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
+      page<DeliveryRoute>(DeliveryPage::kPath).guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
       page<OrderReadyRoute>("/order-ready")
           .guardedBy({rights(ApplicationRights::posInterfaceOrderReadyScreen)}),
       page<MiniAppRoute>("/mini-apps", RecordRule::required),
       page<ReportsRoute>("/reports", RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceReports)}),
-      page<QuendaEODRoute>("/eod"),
+      page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
       page<TablesRoute>("/table-service", RecordRule::fromPath),
-      page<OrderRoute>("/order", RecordRule::required).guardedBy({orderGuard()}),
+      page<OrderRoute>(OrderRouteArgs::kPath, RecordRule::required).guardedBy({orderGuard()}),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
       page<ClockTimeRoute>("/clock-time", RecordRule::required),
       page<OrderListRoute>("/order-list", RecordRule::required)
@@ -157,29 +147,14 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<TransactionsRoute>("/transactions-history", RecordRule::fromPath),
       page<IAreaConstructorRoute>("/kAreaConstructor")
           .guardedBy({rights(ApplicationRights::posInterfaceAreaConstruction)}),
-      page<OrderRefundRoute>("/order-checkout-calculator", RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
-          .showing("qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml"),
-      page<OrderParticuallyRefundRoute>("/order-part-refund", RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posOrderRefundPayment)})
-          .showing("qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml"),
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<KioskNewStartRoute>("/kioskNewStart", RecordRule::fromPath),
       page<CustomerRoute>("/customer_screen"),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<TransactionRoute>("/transaction")
-          .guardedBy({rights(ApplicationRights::posInterfaceSettings)})
-          .showing("qrc:/qt/qml/Velmar/Display/PosLinkTest/TransactionScreen.qml"),
-      page<PrintoutRoute>("/printout")
-          .guardedBy({rights(ApplicationRights::posInterfaceSettings)})
-          .showing("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml"),
       page<TimeCardsRoute>("/clock-time/time-cards"),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
-      page<LogsRoute>("/logs").showing("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml"),
-      page<DetailsRoute>("/details", RecordRule::required)
-          .showing("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml"),
       page<DiagnosticsRoute>("/diagnostics-screen"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
@@ -214,7 +189,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<AddNewModifiersGroupIntoRoute>("/add-new-modifiers-group-into", RecordRule::fromPath),
       page<AddNewModifiersIntoRoute>("/add-new-modifier-into", RecordRule::required),
       page<YirvMainMenuRoute>("/yorv-main-menu"),
-      page<YirvReceiptRoute>("/yorv-receipt-route", RecordRule::required),
+      page<YirvReceiptRoute>(YirvReceiptRouteArgs::kPath, RecordRule::required),
       page<TovelDisplayOptionsRoute>("/tovel-display-options"),
       page<SalesPointsDashboardRoute>("/sales-points", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sAutomatedPoint)}),

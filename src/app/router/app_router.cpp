@@ -6,8 +6,9 @@
 #include <functional>
 
 #include "app/router/app_routes.h"
-#include "app/router/route_exception.h"
+#include "domain/navigation/route_exception.h"
 #include "app/router/route_guard.h"
+#include "app/router/app_router_rights_guard.h"
 #include "app/router/router_navigator.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
@@ -298,32 +299,6 @@ QCoro::Task<bool> AppRouter::pushPath(QString path) {
   co_return co_await push(std::move(*route));
 }
 
-PageRouteInfo AppRouter::routeForPath(const QString& path, const QVariantMap& arguments) const {
-  std::optional<PageRouteInfo> route = parsePath(path);
-  if (!route) noRoute(QStringLiteral("the path ") + path);
-  if (arguments.isEmpty()) return std::move(*route);
-  PageRouteInfo* innermost = &*route;
-  while (!innermost->children.empty()) innermost = &innermost->children.back();
-  const std::vector<const RouteEntry*> chain = chainTo(innermost->name);
-  const RouteEntry* entry = chain.empty() ? nullptr : chain.back();
-  if (!entry || !entry->plan.fromMap) {
-    throw RouteException(RouteException::Kind::wrongArgument,
-                         QStringLiteral("%1 takes no arguments").arg(innermost->name));
-  }
-  innermost->args = entry->plan.fromMap(arguments, innermost->pathParams);
-  return std::move(*route);
-}
-
-QCoro::Task<bool> AppRouter::pushPath(QString path, QVariantMap arguments) {
-  co_return co_await push(routeForPath(path, arguments));
-}
-
-QCoro::Task<bool> AppRouter::replaceAllWithPath(QString path, QVariantMap arguments) {
-  std::vector<PageRouteInfo> routes;
-  routes.push_back(routeForPath(path, arguments));
-  co_return co_await replaceAll(std::move(routes));
-}
-
 QCoro::Task<> AppRouter::reevaluateGuards() {
   auto lock = co_await navigation_.lock();
   std::vector<const RouteEntry*> chain;
@@ -442,6 +417,35 @@ QVariantMap AppRouter::currentArguments() const {
   if (stack_.empty()) return {};
   const RouteMatch& top = stack_.back();
   return top.entry->plan.toMap ? top.entry->plan.toMap(top.args) : QVariantMap();
+}
+
+void AppRouter::add(ScreenRoute route) {
+  for (const RouteEntry& entry : routes_) {
+    if (entry.name == route.name || entry.path == route.path) {
+      throw std::logic_error("the route " + route.name.toStdString() + " is in the route table twice");
+    }
+  }
+  RouteEntry entry = RoutePages::entry("", "", std::move(route.plan));
+  entry.path = std::move(route.path);
+  entry.name = std::move(route.name);
+  entry.screen = std::move(route.screen);
+  entry.controller = std::move(route.controller);
+  if (!route.rights.empty()) entry.guards.push_back(std::make_shared<AppRouterRightsGuard>(std::move(route.rights)));
+  routes_.push_back(std::move(entry));
+  // The table may have moved: the open pages find their rows again.
+  std::function<void(Stack&)> rebind = [&](Stack& stack) {
+    for (RouteMatch& match : stack) {
+      const std::vector<const RouteEntry*> chain = chainTo(match.name);
+      if (!chain.empty()) match.entry = chain.back();
+      rebind(match.children);
+    }
+  };
+  rebind(stack_);
+}
+
+std::unique_ptr<QObject> AppRouter::currentController() const {
+  if (stack_.empty() || !stack_.back().entry->controller) return nullptr;
+  return stack_.back().entry->controller(stack_.back().args);
 }
 
 Navigator& AppRouter::navigator() {

@@ -12,12 +12,13 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "app/router/page_route_info.h"
+#include "domain/navigation/page_route_info.h"
 #include "app/router/route_entry.h"
 #include "app/router/route_match.h"
 #include "app/router/velmar_layout.h"
 #include "core/async/async_mutex.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/screen_routes.h"
+#include "domain/navigation/navigator.h"
 
 // The application's one root router: the route table, the stack of pages
 // (each page with the stack of its nested outlet) and the navigations, each
@@ -27,7 +28,7 @@
 // A navigation that a guard refuses answers false and leaves the stack as it
 // was; one whose page cannot be built (missing or wrong arguments, unknown
 // page) throws RouteException and leaves the stack as it was too.
-class AppRouter : public QObject {
+class AppRouter : public QObject, public ScreenRoutes {
   Q_OBJECT
   Q_PROPERTY(QString currentPath READ currentPath NOTIFY changed)
   Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
@@ -52,10 +53,6 @@ class AppRouter : public QObject {
   // Opens the page of a path such as "/tax-and-fees/change/5" (no records:
   // the pages build their fallbacks from the path).
   QCoro::Task<bool> pushPath(QString path);
-  // The same with the innermost page's record given as a map of field names
-  // to values (no map: the page builds its fallback as above).
-  QCoro::Task<bool> pushPath(QString path, QVariantMap arguments);
-  QCoro::Task<bool> replaceAllWithPath(QString path, QVariantMap arguments);
   // Replaces the top page of the stack the route goes onto.
   QCoro::Task<bool> replace(PageRouteInfo route);
   // Replaces the whole stack.
@@ -85,6 +82,12 @@ class AppRouter : public QObject {
   QString currentName() const;
   QString currentScreen() const;
   QVariantMap currentArguments() const;
+  // A feature's screen row, after the table's own rows; a second row of the
+  // same route or path is a programming error (std::logic_error).
+  void add(ScreenRoute route) override;
+  // The controller of the top page of the root stack, made by its row's
+  // factory from the page's record; null for a page without one.
+  std::unique_ptr<QObject> currentController() const;
   // How screens ask this router to navigate without including it.
   Navigator& navigator();
   // The innermost open page.
@@ -126,7 +129,6 @@ class AppRouter : public QObject {
   QCoro::Task<bool> pushLocked(PageRouteInfo route, bool replaceTop);
   QCoro::Task<> reevaluate(std::vector<const RouteEntry*> chain);
   std::optional<PageRouteInfo> parsePath(const QString& path) const;
-  PageRouteInfo routeForPath(const QString& path, const QVariantMap& arguments) const;
 
   LayoutGetter layout_;
   std::vector<RouteEntry> routes_;

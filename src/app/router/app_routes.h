@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/router/route.h"
+#include "domain/navigation/route.h"
 #include "app/router/route_args.h"
+#include "domain/navigation/payment_routes.h"
 
 // The route classes of the rows of the route table (app_route_table.cpp),
 // named after their pages, for code that opens a page with a typed record.
@@ -45,23 +46,22 @@ using MasterWizardCreateEmployeeRoute = Route<"MasterWizardCreateEmployeeRoute">
 using AuthPinRoute = Route<"AuthPinRoute">;
 using ServerSettingsRoute = Route<"ServerSettingsRoute">;
 using ServerClientSettingsRoute = Route<"ServerClientSettingsRoute">;
-using CustomStatusRoute = Route<"CustomStatusRoute", CustomStatusRouteArgs>;
-using OrderCheckoutRoute = Route<"OrderCheckoutRoute", OrderCheckoutRouteArgs>;
-using OrderTipsRoute = Route<"OrderTipsRoute", OrderTipsRouteArgs>;
-using RecieptOptionsRoute = Route<"RecieptOptionsRoute", RecieptOptionsRouteArgs>;
+using OrderCheckoutRoute = RouteTo<OrderCheckoutRouteArgs>;
+using OrderTipsRoute = RouteTo<OrderTipsRouteArgs>;
+using RecieptOptionsRoute = RouteTo<RecieptOptionsRouteArgs>;
 using TableGuestsRoute = Route<"TableGuestsRoute", TableGuestsRouteArgs>;
 using SelectWorkplaceRoute = Route<"SelectWorkplaceRoute">;
-using TerminalRoute = Route<"TerminalRoute", TerminalRouteArgs, Given::optional>;
-using DeliveryRoute = Route<"DeliveryRoute">;
+using TerminalRoute = RouteTo<TerminalRouteArgs>;
+using DeliveryRoute = RouteTo<DeliveryPage>;
 using KitchenRoute = Route<"KitchenRoute">;
 using OrderReadyRoute = Route<"OrderReadyRoute">;
 using MiniAppRoute = Route<"MiniAppRoute", MiniAppRouteArgs>;
 using ReportsRoute = Route<"ReportsRoute", ReportsRouteArgs>;
-using QuendaEODRoute = Route<"QuendaEODRoute">;
+using QuendaEODRoute = RouteTo<QuendaEodPage>;
 using PriceCheckerRoute = Route<"PriceCheckerRoute">;
 using DashboardRoute = Route<"DashboardRoute", DashboardRouteArgs>;
 using TablesRoute = Route<"TablesRoute", TablesRouteArgs, Given::optional>;
-using OrderRoute = Route<"OrderRoute", OrderRouteArgs>;
+using OrderRoute = RouteTo<OrderRouteArgs>;
 using OrderSplitRoute = Route<"OrderSplitRoute", OrderSplitRouteArgs>;
 using ClockTimeRoute = Route<"ClockTimeRoute", ClockTimeRouteArgs>;
 using OrderListRoute = Route<"OrderListRoute", OrderListRouteArgs>;
@@ -69,8 +69,6 @@ using SettingsRoute = Route<"SettingsRoute", SettingsRouteArgs, Given::optional>
 using CustomItemRoute = Route<"CustomItemRoute">;
 using TransactionsRoute = Route<"TransactionsRoute", TransactionsRouteArgs, Given::optional>;
 using IAreaConstructorRoute = Route<"IAreaConstructorRoute">;
-using OrderRefundRoute = Route<"OrderRefundRoute", OrderRefundRouteArgs>;
-using OrderParticuallyRefundRoute = Route<"OrderParticuallyRefundRoute", OrderParticuallyRefundRouteArgs>;
 using YirvDetailOrderRoute = Route<"YirvDetailOrderRoute", YirvDetailOrderRouteArgs>;
 using YirvHelpRoute = Route<"YirvHelpRoute">;
 using YirvPortraitPreviewRoute =
@@ -79,12 +77,8 @@ using KioskNewStartRoute = Route<"KioskNewStartRoute", KioskNewStartRouteArgs, G
 using CustomerRoute = Route<"CustomerRoute">;
 using KioskNewMenuSelectedRoute =
     Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
-using TransactionRoute = Route<"TransactionRoute">;
-using PrintoutRoute = Route<"PrintoutRoute">;
 using TimeCardsRoute = Route<"TimeCardsRoute">;
 using HardwareSettingsLogsRoute = Route<"HardwareSettingsLogsRoute">;
-using LogsRoute = Route<"LogsRoute">;
-using DetailsRoute = Route<"DetailsRoute", DetailsRouteArgs>;
 using DiagnosticsRoute = Route<"DiagnosticsRoute">;
 using VantorOrderCheckoutPartialRoute =
     Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;
@@ -116,7 +110,7 @@ using AddNewModifiersGroupIntoRoute =
     Route<"AddNewModifiersGroupIntoRoute", AddNewModifiersGroupIntoRouteArgs, Given::optional>;
 using AddNewModifiersIntoRoute = Route<"AddNewModifiersIntoRoute", AddNewModifiersIntoRouteArgs>;
 using YirvMainMenuRoute = Route<"YirvMainMenuRoute">;
-using YirvReceiptRoute = Route<"YirvReceiptRoute", YirvReceiptRouteArgs>;
+using YirvReceiptRoute = RouteTo<YirvReceiptRouteArgs>;
 using TovelDisplayOptionsRoute = Route<"TovelDisplayOptionsRoute">;
 using SalesPointsDashboardRoute =
     Route<"SalesPointsDashboardRoute", SalesPointsDashboardRouteArgs, Given::optional>;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <tuple>
 
-#include "app/router/route_record.h"
-#include "app/router/route_types.h"
+#include "domain/navigation/route_record.h"
+#include "domain/navigation/route_types.h"
 #include "core/json/json.h"
 
 // The argument records of the routes, one per route class that takes
@@ -48,21 +48,6 @@ struct SettingsRouteArgs {
   static constexpr auto fields() {
     return std::tuple{field("fromLogin", &SettingsRouteArgs::fromLogin),
                       field("key", &SettingsRouteArgs::key)};
-  }
-};
-
-struct TerminalRouteArgs {
-  std::optional<Json> paymentData;
-  std::optional<Json> reportData;
-  bool isPayHere = false;
-  std::optional<Json> paymentDevice;
-
-  static constexpr const char* kRecord = "TerminalRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("paymentData", &TerminalRouteArgs::paymentData),
-                      field("reportData", &TerminalRouteArgs::reportData),
-                      field("isPayHere", &TerminalRouteArgs::isPayHere),
-                      field("paymentDevice", &TerminalRouteArgs::paymentDevice)};
   }
 };
 
@@ -425,140 +410,6 @@ struct DashboardDataRouteArgs {
   }
 };
 
-struct OrderRouteArgs {
-  NavigateTo navigateTo{};  // required
-  std::optional<bool> isClosed;
-  std::optional<QString> key;
-  int numberOfGuests = 0;
-  QString locationID;
-  std::optional<Json> dOrder;
-  std::optional<QString> objectId;
-  std::optional<QString> deliveryID;
-  DOrderType dOrderType = DOrderType::tableService;
-  std::optional<DOrderType> initialOrderType;
-  std::optional<QString> note;
-  std::optional<Json> localTOrders;
-  std::optional<bool> createNewQuickOrder;
-
-  static constexpr const char* kRecord = "OrderRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("navigateTo", &OrderRouteArgs::navigateTo),
-                      field("isClosed", &OrderRouteArgs::isClosed),
-                      field("key", &OrderRouteArgs::key),
-                      field("numberOfGuests", &OrderRouteArgs::numberOfGuests),
-                      field("locationID", &OrderRouteArgs::locationID),
-                      field("dOrder", &OrderRouteArgs::dOrder),
-                      field("objectId", &OrderRouteArgs::objectId),
-                      field("deliveryID", &OrderRouteArgs::deliveryID),
-                      field("dOrderType", &OrderRouteArgs::dOrderType),
-                      field("initialOrderType", &OrderRouteArgs::initialOrderType),
-                      field("note", &OrderRouteArgs::note),
-                      field("localTOrders", &OrderRouteArgs::localTOrders),
-                      field("createNewQuickOrder", &OrderRouteArgs::createNewQuickOrder)};
-  }
-};
-
-struct OrderCheckoutRouteArgs {
-  QString idout;            // required
-  QString orderId;          // required
-  NavigateTo navigateTo{};  // required
-  DOrderType dOrderType{};  // required
-  std::optional<QString> tableName;
-  double showChange = 0;
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "OrderCheckoutRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("idout", &OrderCheckoutRouteArgs::idout),
-                      field("orderId", &OrderCheckoutRouteArgs::orderId),
-                      field("navigateTo", &OrderCheckoutRouteArgs::navigateTo),
-                      field("dOrderType", &OrderCheckoutRouteArgs::dOrderType),
-                      field("tableName", &OrderCheckoutRouteArgs::tableName),
-                      field("showChange", &OrderCheckoutRouteArgs::showChange),
-                      field("key", &OrderCheckoutRouteArgs::key)};
-  }
-};
-
-struct OrderTipsRouteArgs {
-  Json order;                          // required
-  bool last = false;                   // required
-  QString tOrderPriceTypeId;           // required
-  bool isAdjust = false;               // required
-  NavigateTo navigateTo{};             // required
-  bool needToShelterPrinting = false;  // required
-  std::optional<QString> key;
-  bool isFromTransactions = false;
-
-  static constexpr const char* kRecord = "OrderTipsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("order", &OrderTipsRouteArgs::order),
-                      field("last", &OrderTipsRouteArgs::last),
-                      field("tOrderPriceTypeId", &OrderTipsRouteArgs::tOrderPriceTypeId),
-                      field("isAdjust", &OrderTipsRouteArgs::isAdjust),
-                      field("navigateTo", &OrderTipsRouteArgs::navigateTo),
-                      field("needToShelterPrinting", &OrderTipsRouteArgs::needToShelterPrinting),
-                      field("key", &OrderTipsRouteArgs::key),
-                      field("isFromTransactions", &OrderTipsRouteArgs::isFromTransactions)};
-  }
-};
-
-struct RecieptOptionsRouteArgs {
-  Json orderNew;                 // required
-  bool last = false;             // required
-  NavigateTo navigateTo{};       // required
-  bool autoPrint = false;        // required
-  bool isFiscalization = false;  // required
-  QString paymentId;             // required
-  std::optional<QString> key;
-  bool isCash = false;
-  std::optional<QString> label;
-
-  static constexpr const char* kRecord = "RecieptOptionsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("orderNew", &RecieptOptionsRouteArgs::orderNew),
-                      field("last", &RecieptOptionsRouteArgs::last),
-                      field("navigateTo", &RecieptOptionsRouteArgs::navigateTo),
-                      field("autoPrint", &RecieptOptionsRouteArgs::autoPrint),
-                      field("isFiscalization", &RecieptOptionsRouteArgs::isFiscalization),
-                      field("paymentId", &RecieptOptionsRouteArgs::paymentId),
-                      field("key", &RecieptOptionsRouteArgs::key),
-                      field("isCash", &RecieptOptionsRouteArgs::isCash),
-                      field("label", &RecieptOptionsRouteArgs::label)};
-  }
-};
-
-struct OrderRefundRouteArgs {
-  double sum = 0;           // required
-  Json tOrderPriceType;     // required
-  bool isCard = false;      // required
-  Json order;               // required
-  NavigateTo navigateTo{};  // required
-  std::optional<Json> splitGuestModel;
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "OrderRefundRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("sum", &OrderRefundRouteArgs::sum),
-                      field("tOrderPriceType", &OrderRefundRouteArgs::tOrderPriceType),
-                      field("isCard", &OrderRefundRouteArgs::isCard),
-                      field("order", &OrderRefundRouteArgs::order),
-                      field("navigateTo", &OrderRefundRouteArgs::navigateTo),
-                      field("splitGuestModel", &OrderRefundRouteArgs::splitGuestModel),
-                      field("key", &OrderRefundRouteArgs::key)};
-  }
-};
-
-struct OrderParticuallyRefundRouteArgs {
-  Json order;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "OrderParticuallyRefundRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("order", &OrderParticuallyRefundRouteArgs::order),
-                      field("key", &OrderParticuallyRefundRouteArgs::key)};
-  }
-};
-
 struct OrderSplitRouteArgs {
   Json orderItems;                // required
   Json tabTexts = Json::array();  // required
@@ -639,32 +490,6 @@ struct ClockTimeRouteArgs {
   }
 };
 
-struct CustomStatusRouteArgs {
-  CustomStatusType status{};  // required
-  std::optional<QString> key;
-  std::optional<QString> data;
-
-  static constexpr const char* kRecord = "CustomStatusRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("status", &CustomStatusRouteArgs::status),
-                      field("key", &CustomStatusRouteArgs::key), field("data", &CustomStatusRouteArgs::data)};
-  }
-};
-
-struct DetailsRouteArgs {
-  QString text;     // required
-  QString details;  // required
-  QString stackTrace;
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "DetailsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("text", &DetailsRouteArgs::text), field("details", &DetailsRouteArgs::details),
-                      field("stackTrace", &DetailsRouteArgs::stackTrace),
-                      field("key", &DetailsRouteArgs::key)};
-  }
-};
-
 struct MiniAppRouteArgs {
   QString title;  // required
   std::optional<QString> url;
@@ -736,25 +561,6 @@ struct VantorOrderCheckoutPartialDoneRouteArgs {
                       field("dOrder", &VantorOrderCheckoutPartialDoneRouteArgs::dOrder),
                       field("aOrder", &VantorOrderCheckoutPartialDoneRouteArgs::aOrder),
                       field("key", &VantorOrderCheckoutPartialDoneRouteArgs::key)};
-  }
-};
-
-struct YirvReceiptRouteArgs {
-  NavigateTo navigateTo{};  // required
-  Json order;               // required
-  std::optional<QString> key;
-  QString splitLabel;  // required
-  bool isVoided = false;
-  bool isRefunded = false;
-
-  static constexpr const char* kRecord = "YirvReceiptRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("navigateTo", &YirvReceiptRouteArgs::navigateTo),
-                      field("order", &YirvReceiptRouteArgs::order),
-                      field("key", &YirvReceiptRouteArgs::key),
-                      field("splitLabel", &YirvReceiptRouteArgs::splitLabel),
-                      field("isVoided", &YirvReceiptRouteArgs::isVoided),
-                      field("isRefunded", &YirvReceiptRouteArgs::isRefunded)};
   }
 };
 

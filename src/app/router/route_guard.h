@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "app/router/page_route_info.h"
+#include "domain/navigation/page_route_info.h"
 
 // What a guard is asked about: the route being opened (its children are the
 // routes the navigation still carries below it), the page names of the

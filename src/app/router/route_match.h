@@ -5,7 +5,7 @@
 #include <any>
 #include <vector>
 
-#include "app/router/page_route_info.h"
+#include "domain/navigation/page_route_info.h"
 
 struct RouteEntry;
 

@@ -1,19 +1,20 @@
 #include "app/router/router_navigator.h"
 
+#include "app/navigation/navigation_utils.h"
 #include "app/router/app_router.h"
-#include "core/async/guarded.h"
 
-void RouterNavigator::push(const QString& path, const QVariantMap& arguments) {
-  spawnGuarded([this, path, arguments]() -> QCoro::Task<> { co_await router_.pushPath(path, arguments); },
-               QStringLiteral("RouterNavigator"), QStringLiteral("push"));
+QCoro::Task<bool> RouterNavigator::open(PageRouteInfo route) {
+  co_return co_await router_.push(std::move(route));
 }
 
-void RouterNavigator::replaceAll(const QString& path, const QVariantMap& arguments) {
-  spawnGuarded(
-      [this, path, arguments]() -> QCoro::Task<> { co_await router_.replaceAllWithPath(path, arguments); },
-      QStringLiteral("RouterNavigator"), QStringLiteral("replaceAll"));
+QCoro::Task<bool> RouterNavigator::openStack(std::vector<PageRouteInfo> routes) {
+  co_return co_await router_.replaceAll(std::move(routes));
 }
 
-void RouterNavigator::pop() {
-  router_.back();
-}
+void RouterNavigator::pop() { router_.back(); }
+
+void RouterNavigator::popUntilRouteWithName(const QString& name) { router_.popUntilRouteWithName(name); }
+
+void RouterNavigator::popUntilRoot() { router_.popUntilRoot(); }
+
+QCoro::Task<> RouterNavigator::popToTableService() { co_await NavigationUtils::popToTableService(router_); }

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 
 class AppRouter;
 
-// The router behind the screens' navigator: paths with their arguments as
-// maps become the pages' typed records; a navigation that fails is logged
-// like any other navigation from QML.
+// The router behind the screens' navigator.
 class RouterNavigator final : public Navigator {
  public:
   explicit RouterNavigator(AppRouter& router) : router_(router) {}
 
-  void push(const QString& path, const QVariantMap& arguments = {}) override;
-  void replaceAll(const QString& path, const QVariantMap& arguments = {}) override;
+  QCoro::Task<bool> open(PageRouteInfo route) override;
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) override;
   void pop() override;
+  void popUntilRouteWithName(const QString& name) override;
+  void popUntilRoot() override;
+  QCoro::Task<> popToTableService() override;
 
  private:
   AppRouter& router_;

@@ -20,7 +20,7 @@
 
 class ApplicationRightModel;
 class CheckoutDialogs;
-class CheckoutNavigator;
+class Navigator;
 class CheckoutTerminal;
 class OrderCheckoutInterface;
 class OtherPaymentController;
@@ -48,7 +48,7 @@ class CheckoutPageController : public BlocController {
   struct Services {
     CheckoutTerminal* terminal = nullptr;
     CheckoutDialogs* dialogs = nullptr;
-    CheckoutNavigator* navigator = nullptr;
+    Navigator* navigator = nullptr;
     // True when the right is held or an access PIN granted it just now.
     std::function<QCoro::Task<bool>(const ApplicationRightModel&)> allows;
     // The quick-cash amounts for a cash amount due; throws when the

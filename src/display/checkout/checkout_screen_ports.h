@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 
 #include <qcoro/qcorotask.h>
 
@@ -26,17 +25,4 @@ class CheckoutDialogs {
   virtual QCoro::Task<> showNotice(QString title, QString content) = 0;
   // A plain alert with one "OK" button.
   virtual void showAlert(QString title) = 0;
-};
-
-// The route stack as leaving the checkout needs it.
-class CheckoutNavigator {
- public:
-  virtual ~CheckoutNavigator() = default;
-  virtual void push(const QString& path, const QVariantMap& arguments = {}) = 0;
-  // Replaces the whole stack with the screen of `path`.
-  virtual void replaceAll(const QString& path, const QVariantMap& arguments = {}) = 0;
-  // Pops until the route of class `name` is on top.
-  virtual void popUntilRouteWithName(const QString& name) = 0;
-  virtual void popUntilRoot() = 0;
-  virtual QCoro::Task<> popToTableService() = 0;
 };

@@ -1,5 +1,9 @@
 #include "display/checkout/order_checkout_interface.h"
 
+#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
+
 #include <cmath>
 
 #include "core/money/decimal_extension.h"
@@ -82,30 +86,28 @@ void OrderCheckoutInterface::onVoidTap(const AOrder& order, NavigateTo navigateT
 }
 
 void OrderCheckoutInterface::onAdjustTap(const AOrder& order, NavigateTo navigateTo, const TOrderPriceType& payment) {
-  context_.navigator->push(QStringLiteral("/order-tips"),
-                           {{QStringLiteral("order"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(order))},
-                            {QStringLiteral("last"), false},
-                            {QStringLiteral("tOrderPriceTypeId"), payment.id.value_or(QString())},
-                            {QStringLiteral("isAdjust"), true},
-                            {QStringLiteral("navigateTo"), static_cast<int>(navigateTo)},
-                            {QStringLiteral("needToShelterPrinting"), false}});
+  OrderTipsRouteArgs args;
+  args.order = CheckoutOrderJson::write(order);
+  args.tOrderPriceTypeId = payment.id.value_or(QString());
+  args.isAdjust = true;
+  args.navigateTo = navigateTo;
+  context_.navigator->push(std::move(args));
 }
 
 void OrderCheckoutInterface::onRefundTap(const AOrder& order, NavigateTo navigateTo,
                                          const std::optional<SplitCheck>& splitCheck, const TOrderPriceType& payment,
                                          double amount) {
-  QVariantMap arguments{
-      {QStringLiteral("sum"), amount},
-      {QStringLiteral("tOrderPriceType"), CheckoutOrderJson::toVariant(payment.toJson())},
-      {QStringLiteral("isCard"), !context_.slipId.isEmpty() && payment.pricetypeid == context_.slipId},
-      {QStringLiteral("order"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(order))},
-      {QStringLiteral("navigateTo"), static_cast<int>(navigateTo)}};
+  OrderRefundRouteArgs args;
+  args.sum = amount;
+  args.tOrderPriceType = payment.toJson();
+  args.isCard = !context_.slipId.isEmpty() && payment.pricetypeid == context_.slipId;
+  args.order = CheckoutOrderJson::write(order);
+  args.navigateTo = navigateTo;
   if (splitCheck) {
-    arguments.insert(QStringLiteral("splitGuestModel"),
-                     QVariantMap{{QStringLiteral("name"), splitCheck->name},
-                                 {QStringLiteral("splitType"), splitCheck->splitType}});
+    args.splitGuestModel =
+        Json{{"name", splitCheck->name.toStdString()}, {"splitType", splitCheck->splitType.toStdString()}};
   }
-  context_.navigator->push(QStringLiteral("/order-checkout-calculator"), arguments);
+  context_.navigator->push(std::move(args));
 }
 
 void OrderCheckoutInterface::onCloseTap(const AOrder& order) {

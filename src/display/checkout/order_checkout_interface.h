@@ -15,7 +15,7 @@
 #include "domain/order/split_check.h"
 
 class CheckoutDialogs;
-class CheckoutNavigator;
+class Navigator;
 class CheckoutTerminal;
 struct NewOrderCheckoutState;
 struct TerminalPaymentInfo;
@@ -28,7 +28,7 @@ class OrderCheckoutInterface {
   struct Context {
     CheckoutTerminal* terminal = nullptr;
     CheckoutDialogs* dialogs = nullptr;
-    CheckoutNavigator* navigator = nullptr;
+    Navigator* navigator = nullptr;
     // The sales point's cash ("cashid") and card ("slipid") payment types;
     // empty when it has none.
     QString cashId;

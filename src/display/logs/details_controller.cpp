@@ -7,7 +7,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/secret_masker.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 
 DetailsController::DetailsController(const QString& text, const QString& details, const QString& stackTrace,
                                      Navigator& navigator, QObject* parent)

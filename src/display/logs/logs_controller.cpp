@@ -1,7 +1,7 @@
 #include "display/logs/logs_controller.h"
 
 #include "core/errors/secret_masker.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 #include "display/logs/logs_bloc.h"
 
 LogsController::LogsController(std::shared_ptr<LogsBloc> bloc, Navigator& navigator, QObject* parent)

@@ -1,7 +1,7 @@
 #include "display/logs/socket_logs_controller.h"
 
 #include "core/errors/secret_masker.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "display/reciept_options/reciept_options_exit.h"
 
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route.h"
+
 #include <exception>
 
 #include "core/errors/exception_utils.h"
@@ -27,7 +30,7 @@ void leaveQuenda(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, co
 void leaveClosed(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order) {
   const DOrderType type = order.dOrder.order_type;
   if (type == DOrderType::delivery || type == DOrderType::pickUp) {
-    navigation.replaceRootWith(QStringLiteral("/delivery"));
+    navigation.replaceRootWith(routeTo(DeliveryPage{}));
     return;
   }
   switch (navigateTo) {
@@ -46,7 +49,7 @@ void leaveClosed(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, co
       navigation.popTo(QStringLiteral("OrderRoute"));
       return;
     case NavigateTo::delivery:
-      navigation.replaceRootWith(QStringLiteral("/delivery"));
+      navigation.replaceRootWith(routeTo(DeliveryPage{}));
       return;
     case NavigateTo::closedOrder:
       navigation.popTo(QStringLiteral("OrderCheckoutRoute"));

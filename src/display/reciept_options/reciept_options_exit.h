@@ -6,6 +6,7 @@
 
 #include "data/models/order_aggregate.h"
 #include "domain/order/order_bloc_ports.h"
+#include "domain/navigation/page_route_info.h"
 #include "domain/order/order_navigation.h"
 
 // The navigations and reloads that leaving the receipt step is made of; the
@@ -19,8 +20,8 @@ class RecieptOptionsNavigation {
   virtual void sendReceiptSelected(const QString& orderId) = 0;
   // Pops routes until the route of `name` is on top.
   virtual void popTo(const QString& name) = 0;
-  // Pops to the root and replaces it with the page of `path`.
-  virtual void replaceRootWith(const QString& path) = 0;
+  // Pops to the root and replaces it with `route`.
+  virtual void replaceRootWith(PageRouteInfo route) = 0;
   virtual void popToTableService() = 0;
   // Leaves the checkout for `target`.
   virtual void checkoutNavigate(NavigateTo target) = 0;

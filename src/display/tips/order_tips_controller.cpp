@@ -1,18 +1,21 @@
 #include "display/tips/order_tips_controller.h"
 
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
+
 #include <QPointer>
 
 #include "core/async/guarded.h"
 #include "core/formats/calculator_action_functions.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
-#include "display/checkout/checkout_navigation.h"
+#include "domain/navigation/checkout_navigation.h"
 #include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "display/tips/order_tips_layout.h"
 
 OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen,
-                                         CheckoutTerminal& terminal, CheckoutNavigator& navigator,
+                                         CheckoutTerminal& terminal, Navigator& navigator,
                                          QObject* parent)
     : BlocController(*bloc, parent),
       bloc_(std::move(bloc)),
@@ -259,7 +262,7 @@ QCoro::Task<> OrderTipsController::runPayStep(OrderTipsState pay) {
 
 QCoro::Task<> OrderTipsController::leave() {
   const NavigateTo to = screen_.payment.navigateTo;
-  CheckoutNavigator& navigator = navigator_;
+  Navigator& navigator = navigator_;
   if (screen_.isAdjust) {
     if (to == NavigateTo::orderList || to == NavigateTo::reports || to == NavigateTo::transactions ||
         to == NavigateTo::endOfDay) {
@@ -271,23 +274,20 @@ QCoro::Task<> OrderTipsController::leave() {
   }
   const AOrder saved = bloc_->state().order.value_or(screen_.payment.order);
   if (screen_.edition == AppInterface::yorv && to != NavigateTo::customerScreen) {
-    navigator.push(QStringLiteral("/yorv-receipt-route"),
-                   {{QStringLiteral("navigateTo"), static_cast<int>(to)},
-                    {QStringLiteral("order"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(saved))},
-                    {QStringLiteral("splitLabel"), QString()},
-                    {QStringLiteral("isVoided"), false},
-                    {QStringLiteral("isRefunded"), false}});
+    YirvReceiptRouteArgs args;
+    args.navigateTo = to;
+    args.order = CheckoutOrderJson::write(saved);
+    navigator.push(std::move(args));
     co_return;
   }
   if (screen_.payment.needToShelterPrinting) {
-    navigator.push(
-        QStringLiteral("/checkout-shelter-receipt"),
-        {{QStringLiteral("orderNew"), CheckoutOrderJson::toVariant(CheckoutOrderJson::write(saved))},
-         {QStringLiteral("last"), screen_.payment.last},
-         {QStringLiteral("navigateTo"), static_cast<int>(to)},
-         {QStringLiteral("autoPrint"), screen_.autoPrint},
-         {QStringLiteral("isFiscalization"), false},
-         {QStringLiteral("paymentId"), screen_.payment.tOrderPriceTypeId}});
+    RecieptOptionsRouteArgs args;
+    args.orderNew = CheckoutOrderJson::write(saved);
+    args.last = screen_.payment.last;
+    args.navigateTo = to;
+    args.autoPrint = screen_.autoPrint;
+    args.paymentId = screen_.payment.tOrderPriceTypeId;
+    navigator.push(std::move(args));
     co_return;
   }
   navigator.popUntilRouteWithName(QStringLiteral("OrderCheckoutRoute"));

@@ -14,7 +14,7 @@
 #include "domain/order/order_bloc_ports.h"
 #include "ui_kit/bloc_controller.h"
 
-class CheckoutNavigator;
+class Navigator;
 class CheckoutTerminal;
 
 // The tips page ("/order-tips"): a percentage preset, no tip or a typed
@@ -58,7 +58,7 @@ class OrderTipsController : public BlocController {
   };
 
   OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen, CheckoutTerminal& terminal,
-                      CheckoutNavigator& navigator, QObject* parent = nullptr);
+                      Navigator& navigator, QObject* parent = nullptr);
   ~OrderTipsController() override;
 
   QString status() const;
@@ -112,7 +112,7 @@ class OrderTipsController : public BlocController {
   std::shared_ptr<OrderTipsBloc> bloc_;
   Screen screen_;
   CheckoutTerminal& terminal_;
-  CheckoutNavigator& navigator_;
+  Navigator& navigator_;
   std::optional<QString> selectedId_;
   double tipAmount_ = 0;
   bool started_ = false;

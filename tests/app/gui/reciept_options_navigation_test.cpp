@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "app/gui/app_reciept_options_navigation.h"
+#include "app/screens/app_reciept_options_navigation.h"
 #include "app/router/router_fixture.h"
+#include "domain/navigation/payment_routes.h"
 
 namespace {
 
@@ -24,20 +25,18 @@ class RecieptOptionsNavigationTest : public RouterFixture {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
   void openReceiptStep() {
-    const QVariantMap order{{QStringLiteral("d_order"), QVariantMap{{QStringLiteral("id"), QStringLiteral("8501")}}}};
-    const QVariantMap arguments{{QStringLiteral("orderNew"), order},
-                                {QStringLiteral("last"), true},
-                                {QStringLiteral("navigateTo"), static_cast<int>(NavigateTo::tables)},
-                                {QStringLiteral("autoPrint"), false},
-                                {QStringLiteral("isFiscalization"), false},
-                                {QStringLiteral("paymentId"), QStringLiteral("1")}};
-    router->navigator().push(QStringLiteral("/checkout-shelter-receipt"), arguments);
+    RecieptOptionsRouteArgs args;
+    args.orderNew = Json{{"d_order", {{"id", "8501"}}}};
+    args.last = true;
+    args.navigateTo = NavigateTo::tables;
+    args.paymentId = QStringLiteral("1");
+    router->navigator().push(std::move(args));
     settle();
   }
 };
 
 TEST_F(RecieptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnTheRootRouter) {
-  router->navigator().push(QStringLiteral("/logs"));
+  router->navigator().push(LogsPage{});
   settle();
   openReceiptStep();
   ASSERT_EQ(router->currentName(), "RecieptOptionsRoute");
@@ -48,7 +47,7 @@ TEST_F(RecieptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnTheRootRouter
   EXPECT_EQ(router->currentName(), "LogsRoute");
 
   openReceiptStep();
-  navigation.replaceRootWith(QStringLiteral("/delivery"));
+  navigation.replaceRootWith(routeTo(DeliveryPage{}));
   settle();
   EXPECT_EQ(router->stackNames(), QStringList{QStringLiteral("DeliveryRoute")});
   EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join("\n").toStdString();

@@ -9,6 +9,7 @@
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_root.h"
+#include "ui_kit/status/custom_status_route.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/router/app_router.h"
@@ -135,7 +136,7 @@ TEST_F(RootViewTest, TheStatusRouteShowsTheStatusScreen) {
   CustomStatusRouteArgs args;
   args.status = CustomStatusType::failure;
   args.data = QStringLiteral("Order is locked");
-  ASSERT_TRUE(run(root->router().push(CustomStatusRoute(args))));
+  ASSERT_TRUE(run(root->router().push(routeTo(args))));
   settle();
   ASSERT_NE(item("customStatusScreen"), nullptr);
   EXPECT_EQ(item("statusMessage")->property("text").toString(), "Message: Order is locked");

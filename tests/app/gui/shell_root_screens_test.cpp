@@ -11,8 +11,9 @@
 #include "app/gui/shell_root.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
+#include "display/logs/logs_routes.h"
 #include "app/router/app_routes.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 #include "display/logs/z_logs_fixture.h"
 #include "domain/usecases/settings/dump_usecases.h"
 
@@ -69,16 +70,16 @@ TEST_F(ShellRootScreensTest, OpenPagesShowTheirScreensAndTheScreensNavigateBack)
   show();
   EXPECT_EQ(text("routePath"), "/");
 
-  ASSERT_TRUE(run(root->router().push(LogsRoute())));
+  ASSERT_TRUE(run(root->router().push(routeTo(LogsPage{}))));
   settle();
   ASSERT_NE(item("logsList"), nullptr);
   EXPECT_EQ(item("logsList")->property("count").toInt(), 2);
   EXPECT_EQ(item("routePath"), nullptr);
 
-  root->router().navigator().push(QStringLiteral("/details"),
-                                  {{QStringLiteral("text"), QStringLiteral("Sync failed")},
-                                   {QStringLiteral("details"), QStringLiteral("HTTP 500 at /pull")},
-                                   {QStringLiteral("stackTrace"), QString()}});
+  DetailsRouteArgs details;
+  details.text = QStringLiteral("Sync failed");
+  details.details = QStringLiteral("HTTP 500 at /pull");
+  root->router().navigator().push(details);
   settle();
   EXPECT_EQ(text("detailsText"), "Sync failed");
   EXPECT_EQ(text("detailsDetails"), "HTTP 500 at /pull");
@@ -93,7 +94,7 @@ TEST_F(ShellRootScreensTest, OpenPagesShowTheirScreensAndTheScreensNavigateBack)
 
 TEST_F(ShellRootScreensTest, AScreenWhoseStateCannotBeMadeShowsItsPathInstead) {
   show();
-  ASSERT_TRUE(run(root->router().push(LogsRoute())));
+  ASSERT_TRUE(run(root->router().push(routeTo(LogsPage{}))));
   settle();
   EXPECT_EQ(item("logsList"), nullptr);
   EXPECT_EQ(text("routePath"), "/logs");

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-#include "app/gui/router_terminal_screen_shell.h"
+#include "app/screens/router_terminal_screen_shell.h"
 #include "app/gui/shell_root.h"
-#include "app/gui/shell_terminal_flow.h"
+#include "app/screens/shell_terminal_flow.h"
 #include "app/router/router_fixture.h"
 #include "display/screen_window.h"
 #include "display/terminal/terminal_print_copy_choices.h"

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "app/gui/interface_state.h"
-#include "app/gui/router_terminal_screen_shell.h"
-#include "app/gui/shell_terminal_flow.h"
+#include "app/screens/router_terminal_screen_shell.h"
+#include "app/screens/shell_terminal_flow.h"
 #include "app/router/app_routes.h"
 #include "app/router/router_fixture.h"
 #include "display/checkout/checkout_order_json.h"
@@ -55,7 +55,7 @@ class TerminalScreenExitsTest : public RouterFixture {
 
   // The terminal screen over `below`.
   void openTerminalOver(std::vector<PageRouteInfo> below) {
-    below.push_back(TerminalRoute());
+    below.push_back(TerminalRoute(TerminalRouteArgs{}));
     ASSERT_TRUE(run(router->replaceAll(below)));
   }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/gui/router_terminal_screen_shell.h"
+#include "app/registry/service_registry.h"
+#include "app/screens/screen_registration.h"
+
+#include "app/screens/router_terminal_screen_shell.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/router/velmar_layout.h"
@@ -21,6 +24,7 @@ class TerminalScreenFlowTest : public TerminalBlocTest {
   void SetUp() override {
     TerminalBlocTest::SetUp();
     router = std::make_unique<AppRouter>([] { return layoutForWidth(1280); });
+    registerScreens(*router, ServiceRegistry::instance());
     RouterTerminalScreenShell::Hooks hooks;
     hooks.reloadCheckout = [this](QString id) { calls << QStringLiteral("reload:") + id; };
     hooks.noReceipt = [this](NavigateTo, AOrder order) { calls << QStringLiteral("noReceipt:") + order.dOrder.id; };
@@ -77,7 +81,7 @@ TEST_F(TerminalScreenFlowTest, EachFinishedOperationEndsOnTheScreenItsRequestNam
     const QString id = QStringLiteral("76") + QString::number(++n);
     std::vector<PageRouteInfo> stack{TablesRoute()};
     if (c.overTransactions) stack.push_back(TransactionsRoute());
-    stack.push_back(TerminalRoute());
+    stack.push_back(TerminalRoute(TerminalRouteArgs{}));
     ASSERT_TRUE(run(router->replaceAll(stack)));
 
     TerminalPaymentInfo info;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/router/route_args.h"
+#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/payment_routes.h"
 #include "shell_fakes.h"
 
 namespace {

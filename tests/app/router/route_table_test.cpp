@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/router/app_routes.h"
-#include "app/router/route_exception.h"
+#include "domain/navigation/route_exception.h"
 #include "router_fixture.h"
 
 namespace {
@@ -62,7 +62,7 @@ class RouteTableTest : public RouterFixture {
 
   void expectCase(const PathCase& c, const std::function<QCoro::Task<bool>()>& navigate) {
     SCOPED_TRACE(c.path);
-    router = std::make_unique<AppRouter>([this] { return layoutForWidth(width); });
+    router = makeRouter();
     const QStringList before = router->stackNames();
     if (c.outcome == RouteOutcome::opens || c.outcome == RouteOutcome::refused) {
       const bool opened = run(navigate());
@@ -245,12 +245,18 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  ASSERT_EQ(routes.size(), 93u);  // the 92 of the table and the dashboard's data page
+  // The shell's 82 rows (the dashboard's data page last), then the 11 that
+  // the features register, in the order the shell registers them.
+  ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/");
-  EXPECT_EQ(routes[27].path, "/order");
-  EXPECT_EQ(routes[34].path, "/kAreaConstructor");
-  EXPECT_EQ(routes[41].path, "/customer_screen");
-  EXPECT_EQ(routes[91].path, "/partner-portal");
+  EXPECT_EQ(routes[22].path, "/order");
+  EXPECT_EQ(routes[29].path, "/kAreaConstructor");
+  EXPECT_EQ(routes[34].path, "/customer_screen");
+  EXPECT_EQ(routes[80].path, "/partner-portal");
+  EXPECT_EQ(routes[81].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[82].path, "/status");
+  EXPECT_EQ(routes[83].path, "/order-checkout");
+  EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
   EXPECT_EQ(paths.size(), 93);

@@ -8,10 +8,26 @@
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
+#include "app/registry/service_registry.h"
+#include "app/screens/screen_registration.h"
+#include "display/checkout/checkout_routes.h"
+#include "display/logs/logs_routes.h"
+#include "display/poslink_test/poslink_test_routes.h"
+#include "display/printouts/printouts_routes.h"
+#include "ui_kit/status/custom_status_route.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "shell_fakes.h"
+
+// The features' pages that the router tests open by their route classes.
+using OrderRefundRoute = RouteTo<OrderRefundRouteArgs>;
+using OrderParticuallyRefundRoute = RouteTo<OrderParticuallyRefundRouteArgs>;
+using TransactionRoute = RouteTo<TransactionPage>;
+using PrintoutRoute = RouteTo<PrintoutPage>;
+using DetailsRoute = RouteTo<DetailsRouteArgs>;
+using LogsRoute = RouteTo<LogsPage>;
+using CustomStatusRoute = RouteTo<CustomStatusRouteArgs>;
 
 // A router over a window of a given width, with the access-PIN dialog, the
 // message dialog and the error log answered by fakes, and the staff tables
@@ -28,7 +44,14 @@ class RouterFixture : public RightsFixture {
     });
     AppDialogs::install(dialogs);
     ExceptionUtils::setSink(log);
-    router = std::make_unique<AppRouter>([this] { return layoutForWidth(width); });
+    router = makeRouter();
+  }
+
+  // The shell's router with every feature's screens, as the root view has it.
+  std::unique_ptr<AppRouter> makeRouter() {
+    auto made = std::make_unique<AppRouter>([this] { return layoutForWidth(width); });
+    registerScreens(*made, ServiceRegistry::instance());
+    return made;
   }
   void TearDown() override {
     router.reset();

@@ -10,7 +10,15 @@ namespace {
 const QString kLogsScreen = QStringLiteral("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml");
 const QString kDetailsScreen = QStringLiteral("qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml");
 
-QVariantMap logEntry() {
+DetailsRouteArgs logEntry() {
+  DetailsRouteArgs args;
+  args.text = QStringLiteral("Sync failed");
+  args.details = QStringLiteral("HTTP 500 at /pull");
+  args.stackTrace = QStringLiteral("#0 SyncTables::pullOne");
+  return args;
+}
+
+QVariantMap logEntryMap() {
   return {{QStringLiteral("text"), QStringLiteral("Sync failed")},
           {QStringLiteral("details"), QStringLiteral("HTTP 500 at /pull")},
           {QStringLiteral("stackTrace"), QStringLiteral("#0 SyncTables::pullOne")}};
@@ -30,14 +38,14 @@ class RouterNavigatorTest : public RouterFixture {
   Navigator& navigator() { return router->navigator(); }
 };
 
-TEST_F(RouterNavigatorTest, ScreensOpenTheLogPagesByPathAndTheRouterShowsTheirScreenAndRecord) {
-  navigator().push(QStringLiteral("/logs"));
+TEST_F(RouterNavigatorTest, ScreensOpenTheLogPagesByTheirRecordsAndTheRouterShowsTheirScreenAndRecord) {
+  navigator().push(LogsPage{});
   settle();
   EXPECT_EQ(router->currentName(), "LogsRoute");
   EXPECT_EQ(router->currentScreen(), kLogsScreen);
   EXPECT_TRUE(router->currentArguments().isEmpty());
 
-  navigator().push(QStringLiteral("/details"), logEntry());
+  navigator().push(logEntry());
   settle();
   EXPECT_EQ(router->stackNames(), QStringList({"AuthRoute", "LogsRoute", "DetailsRoute"}));
   EXPECT_EQ(router->currentScreen(), kDetailsScreen);
@@ -47,12 +55,12 @@ TEST_F(RouterNavigatorTest, ScreensOpenTheLogPagesByPathAndTheRouterShowsTheirSc
   EXPECT_EQ(record->details, "HTTP 500 at /pull");
   EXPECT_EQ(record->stackTrace, "#0 SyncTables::pullOne");
   EXPECT_FALSE(record->key.has_value());
-  EXPECT_EQ(router->currentArguments(), logEntry());  // the absent key stays out of the map
+  EXPECT_EQ(router->currentArguments(), logEntryMap());  // the absent key stays out of the map
 
   navigator().pop();
   EXPECT_EQ(router->currentScreen(), kLogsScreen);
 
-  navigator().replaceAll(QStringLiteral("/details"), logEntry());
+  navigator().replaceAll(logEntry());
   settle();
   EXPECT_EQ(router->stackNames(), QStringList({"DetailsRoute"}));
   EXPECT_EQ(router->currentArguments().value("details"), "HTTP 500 at /pull");
@@ -69,24 +77,25 @@ TEST_F(RouterNavigatorTest, PagesWithoutABuiltScreenShowNone) {
 }
 
 TEST_F(RouterNavigatorTest, NavigationsThatCannotOpenAreLoggedAndLeaveTheStack) {
+  // Routes built by hand, past the typed records: what a record mix-up or a
+  // stale route name would do.
   struct Case {
-    const char* path;
-    QVariantMap arguments;
-    const char* logged;
+    const char* what;
+    PageRouteInfo route;
   };
   const Case cases[] = {
-      {"/details", {}, "RouterNavigator/push: "},  // its record is required
-      {"/logs", {{QStringLiteral("text"), QStringLiteral("x")}}, "RouterNavigator/push: "},  // takes none
-      {"/nowhere", {}, "RouterNavigator/push: "},
+      {"details without its record", PageRouteInfo(QStringLiteral("DetailsRoute"))},
+      {"logs with a record of another page", PageRouteInfo(QStringLiteral("LogsRoute"), logEntry(), {})},
+      {"a route that does not exist", PageRouteInfo(QStringLiteral("NowhereRoute"))},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
+    SCOPED_TRACE(c.what);
     log->entries.clear();
-    navigator().push(QString::fromLatin1(c.path), c.arguments);
+    navigator().push(c.route);
     settle();
     EXPECT_EQ(router->stackNames(), QStringList({"AuthRoute"}));
     ASSERT_EQ(log->entries.size(), 1);
-    EXPECT_TRUE(log->entries.front().startsWith(c.logged)) << log->entries.front().toStdString();
+    EXPECT_TRUE(log->entries.front().startsWith("Navigator/push: ")) << log->entries.front().toStdString();
   }
 }
 

@@ -8,6 +8,8 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
@@ -148,15 +150,15 @@ TEST_F(CheckoutPlainPageTest, PaymentRowsOfferTheirActionsUnderTheirRights) {
   EXPECT_FALSE(terminal.requests[0].isCash);
 
   ASSERT_TRUE(window.tap("checkoutAdjustTip0"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.stack.last() == "/order-tips"; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.stack.last() == "OrderTipsRoute"; }, 2000));
   EXPECT_EQ(asked.last(), "pos.order.adjust_tips");
-  EXPECT_EQ(navigator.lastArguments.value("tOrderPriceTypeId").toString(), "1");
+  EXPECT_EQ(navigator.lastArgs<OrderTipsRouteArgs>().tOrderPriceTypeId, "1");
 
   // The refund route asks for the refund right itself.
   const qsizetype before = asked.size();
   ASSERT_TRUE(window.tap("checkoutRefund0"));
-  EXPECT_EQ(navigator.stack.last(), "/order-checkout-calculator");
-  EXPECT_DOUBLE_EQ(navigator.lastArguments.value("sum").toDouble(), 10);
+  EXPECT_EQ(navigator.stack.last(), "OrderRefundRoute");
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<OrderRefundRouteArgs>().sum, 10);
   EXPECT_EQ(asked.size(), before);
 }
 

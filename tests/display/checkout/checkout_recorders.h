@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "display/checkout/checkout_screen_ports.h"
+#include "domain/navigation/navigator.h"
+#include <stdexcept>
 
 // What the checkout actions hand to the terminal flow, the dialogs and the
 // route stack, kept for the tests to read.
@@ -30,16 +32,26 @@ class RecordingCheckoutDialogs : public CheckoutDialogs {
   QStringList alerts;
 };
 
-class RecordingCheckoutNavigator : public CheckoutNavigator {
+// Records the navigations by route class name; the last route keeps its
+// typed record for the test to read.
+class RecordingCheckoutNavigator : public Navigator {
  public:
-  void push(const QString& path, const QVariantMap& arguments) override {
-    stack << path;
-    calls << QStringLiteral("push ") + path;
-    lastArguments = arguments;
+  QCoro::Task<bool> open(PageRouteInfo route) override {
+    stack << route.name;
+    calls << QStringLiteral("push ") + route.name;
+    last = std::move(route);
+    co_return true;
   }
-  void replaceAll(const QString& path, const QVariantMap&) override {
-    stack = QStringList{path};
-    calls << QStringLiteral("replaceAll ") + path;
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) override {
+    stack.clear();
+    for (const PageRouteInfo& route : routes) stack << route.name;
+    calls << QStringLiteral("replaceAll ") + stack.join(u',');
+    if (!routes.empty()) last = routes.back();
+    co_return true;
+  }
+  void pop() override {
+    if (stack.size() > 1) stack.removeLast();
+    calls << QStringLiteral("pop");
   }
   void popUntilRouteWithName(const QString& name) override { calls << QStringLiteral("popUntil ") + name; }
   void popUntilRoot() override {
@@ -47,11 +59,18 @@ class RecordingCheckoutNavigator : public CheckoutNavigator {
     calls << QStringLiteral("popUntilRoot");
   }
   QCoro::Task<> popToTableService() override {
-    stack = QStringList{QStringLiteral("/tables")};
+    stack = QStringList{QStringLiteral("TablesRoute")};
     calls << QStringLiteral("popToTableService");
     co_return;
   }
-  QStringList stack{QStringLiteral("/tables"), QStringLiteral("/order"), QStringLiteral("/order-checkout")};
+  // The record of the last route opened; fails the test when it has another.
+  template <typename Args>
+  const Args& lastArgs() const {
+    const Args* args = last.argsAs<Args>();
+    if (!args) throw std::runtime_error("the last route carries another record");
+    return *args;
+  }
+  QStringList stack{QStringLiteral("TablesRoute"), QStringLiteral("OrderRoute"), QStringLiteral("OrderCheckoutRoute")};
   QStringList calls;
-  QVariantMap lastArguments;
+  PageRouteInfo last;
 };

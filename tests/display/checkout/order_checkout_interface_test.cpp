@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_navigation.h"
+#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_navigation.h"
+#include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/checkout_recorders.h"
 #include "support/temp_profile.h"
@@ -175,13 +177,13 @@ TEST_F(OrderCheckoutInterfaceTest, AdjustAndRefundOpenTheirRoutesWithThePayment)
   TOrderPriceType card = paid(25, 25);
   card.pricetypeid = QStringLiteral("2");
   actions().onAdjustTap(order(25, {card}), NavigateTo::transactions, card);
-  EXPECT_EQ(navigator.stack.last(), "/order-tips");
-  EXPECT_EQ(navigator.lastArguments.value("tOrderPriceTypeId").toString(), "9");
-  EXPECT_TRUE(navigator.lastArguments.value("isAdjust").toBool());
+  EXPECT_EQ(navigator.stack.last(), "OrderTipsRoute");
+  EXPECT_EQ(navigator.lastArgs<OrderTipsRouteArgs>().tOrderPriceTypeId, "9");
+  EXPECT_TRUE(navigator.lastArgs<OrderTipsRouteArgs>().isAdjust);
   actions().onRefundTap(order(25, {card}), NavigateTo::orderList, std::nullopt, card, 25);
-  EXPECT_EQ(navigator.stack.last(), "/order-checkout-calculator");
-  EXPECT_TRUE(navigator.lastArguments.value("isCard").toBool());
-  EXPECT_DOUBLE_EQ(navigator.lastArguments.value("sum").toDouble(), 25);
+  EXPECT_EQ(navigator.stack.last(), "OrderRefundRoute");
+  EXPECT_TRUE(navigator.lastArgs<OrderRefundRouteArgs>().isCard);
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<OrderRefundRouteArgs>().sum, 25);
 }
 
 TEST_F(OrderCheckoutInterfaceTest, LeavingTheCheckoutByEachTarget) {
@@ -195,9 +197,9 @@ TEST_F(OrderCheckoutInterfaceTest, LeavingTheCheckoutByEachTarget) {
       {NavigateTo::transactions, {"popUntil TransactionsRoute"}},
       {NavigateTo::tables, {"popToTableService"}},
       {NavigateTo::closedOrder, {"popToTableService"}},
-      {NavigateTo::order, {"popToTableService", "push /order"}},
+      {NavigateTo::order, {"popToTableService", "push OrderRoute"}},
       {NavigateTo::customerScreen, {"popUntilRoot"}},
-      {NavigateTo::endOfDay, {"replaceAll /eod"}},
+      {NavigateTo::endOfDay, {"replaceAll QuendaEODRoute"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calls.join(", ").toStdString());
@@ -206,7 +208,7 @@ TEST_F(OrderCheckoutInterfaceTest, LeavingTheCheckoutByEachTarget) {
     EXPECT_EQ(routes.calls, c.calls);
     if (c.to == NavigateTo::endOfDay) EXPECT_EQ(routes.stack.size(), 1);
     if (c.to == NavigateTo::order) {
-      EXPECT_EQ(routes.lastArguments.value("dOrderType").toInt(), static_cast<int>(DOrderType::quickOrder));
+      EXPECT_EQ(routes.lastArgs<OrderRouteArgs>().dOrderType, DOrderType::quickOrder);
     }
   }
 }

@@ -11,7 +11,7 @@
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
-#include "core/navigation/navigator.h"
+#include "domain/navigation/navigator.h"
 #include "display/logs/details_controller.h"
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
@@ -27,9 +27,18 @@ const char* kSocketLogsScreen = "qrc:/qt/qml/Velmar/Display/Logs/SocketLogsScree
 
 class RecordingNavigator : public Navigator {
  public:
-  void push(const QString& path, const QVariantMap&) override { pushed << path; }
-  void replaceAll(const QString& path, const QVariantMap&) override { pushed << path; }
+  QCoro::Task<bool> open(PageRouteInfo route) override {
+    pushed << route.name;
+    co_return true;
+  }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) override {
+    for (const PageRouteInfo& route : routes) pushed << route.name;
+    co_return true;
+  }
   void pop() override { ++pops; }
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
 
   QStringList pushed;
   int pops = 0;

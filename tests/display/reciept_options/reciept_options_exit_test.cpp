@@ -12,7 +12,7 @@ class RecordingNavigation : public RecieptOptionsNavigation {
     steps << QStringLiteral("selected:") + orderId;
   }
   void popTo(const QString& name) override { steps << QStringLiteral("popTo:") + name; }
-  void replaceRootWith(const QString& path) override { steps << QStringLiteral("root:") + path; }
+  void replaceRootWith(PageRouteInfo route) override { steps << QStringLiteral("root:") + route.name; }
   void popToTableService() override { steps << QStringLiteral("tables"); }
   void checkoutNavigate(NavigateTo target) override {
     steps << QStringLiteral("navigate:%1").arg(int(target));
@@ -79,13 +79,13 @@ TEST(RecieptOptionsExitTest, LeavesByEditionTargetPaidStateAndOrderKind) {
        N::tables,
        true,
        T::delivery,
-       {QStringLiteral("root:/delivery")}},
+       {QStringLiteral("root:DeliveryRoute")}},
       {"a closed pick-up order too, whatever the target",
        E::tovel,
        N::orderList,
        true,
        T::pickUp,
-       {QStringLiteral("root:/delivery")}},
+       {QStringLiteral("root:DeliveryRoute")}},
       {"tables", E::velmarpos, N::tables, true, T::tableService, {QStringLiteral("tables")}},
       {"order starts a new quick order",
        E::velmarpos,
@@ -117,7 +117,7 @@ TEST(RecieptOptionsExitTest, LeavesByEditionTargetPaidStateAndOrderKind) {
        N::delivery,
        true,
        T::tableService,
-       {QStringLiteral("root:/delivery")}},
+       {QStringLiteral("root:DeliveryRoute")}},
       {"a closed order's checkout", E::velmarpos, N::closedOrder, true, T::tableService, {checkoutRoute}},
       {"end of day",
        E::velmarpos,

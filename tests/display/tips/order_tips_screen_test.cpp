@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/router/route_args.h"
-#include "app/router/route_record.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_recorders.h"
@@ -205,9 +205,9 @@ TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   ASSERT_TRUE(window.tap("tipsNoTips"));
   ASSERT_TRUE(window.tap("tipsContinue"));
   spinUntil([&] { return !navigator.calls.isEmpty(); });
-  EXPECT_EQ(navigator.calls, QStringList{"push /yorv-receipt-route"});
+  EXPECT_EQ(navigator.calls, QStringList{"push YirvReceiptRoute"});
   EXPECT_TRUE(terminal.requests.empty());
-  const YirvReceiptRouteArgs args = RouteRecord::fromMap<YirvReceiptRouteArgs>(navigator.lastArguments, {});
+  const YirvReceiptRouteArgs args = navigator.lastArgs<YirvReceiptRouteArgs>();
   EXPECT_EQ(args.navigateTo, NavigateTo::tables);
   EXPECT_FALSE(args.isVoided);
   EXPECT_FALSE(args.isRefunded);

@@ -1,0 +1,82 @@
+#include "display/checkout/checkout_screens.h"
+
+#include "display/checkout/checkout_order_json.h"
+#include "display/checkout/checkout_page_controller.h"
+#include "display/checkout/checkout_routes.h"
+#include "display/checkout/order_checkout_screen_controller.h"
+#include "display/checkout/order_refund_controller.h"
+#include "display/checkout/part_refund_controller.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+AOrder orderOf(const Json& json) { return CheckoutOrderJson::read(json).value_or(AOrder{}); }
+
+// The screens hold the services; the refund by lines shares one state machine
+// between its openings, made when it first opens.
+struct CheckoutScreens {
+  CheckoutScreenServices services;
+  std::shared_ptr<PartRefundBloc> partRefund;
+
+  std::shared_ptr<PartRefundBloc> partRefundBloc() {
+    if (!partRefund) partRefund = std::make_shared<PartRefundBloc>(services.partRefund());
+    return partRefund;
+  }
+};
+
+}  // namespace
+
+void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices services) {
+  auto screens = std::make_shared<CheckoutScreens>();
+  screens->services = std::move(services);
+  routes.add(screenRoute<OrderCheckoutRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml", RecordRule::required, {},
+      [screens](const OrderCheckoutRouteArgs& args) {
+        const CheckoutScreenServices& s = screens->services;
+        OrderCheckoutScreenController::Page page;
+        page.orderId = args.orderId;
+        page.tableName = args.tableName.value_or(QString());
+        page.navigateTo = args.navigateTo;
+        OrderCheckoutScreenController::Hooks hooks;
+        hooks.reloadOrder = s.reloadOrder;
+        Navigator* navigator = s.navigator;
+        hooks.pop = [navigator] { navigator->pop(); };
+        hooks.edition = s.edition;
+        auto engine = s.engine();
+        auto controller = std::make_unique<OrderCheckoutScreenController>(engine, page, hooks);
+        CheckoutPageController::Services page_services;
+        page_services.terminal = s.terminal.get();
+        page_services.dialogs = s.dialogs.get();
+        page_services.navigator = s.navigator;
+        page_services.allows = s.allows;
+        page_services.quickCash = s.quickCash;
+        page_services.edition = s.edition;
+        page_services.formatPrice = s.formatPrice;
+        controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+        return controller;
+      }));
+  routes.add(screenRoute<OrderRefundRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml", RecordRule::required,
+      {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderRefundRouteArgs& route) {
+        OrderRefundAmount::Args args;
+        args.sum = route.sum;
+        args.payment = TOrderPriceType::fromJson(route.tOrderPriceType);
+        args.isCard = route.isCard;
+        args.order = orderOf(route.order);
+        args.navigateTo = route.navigateTo;
+        if (route.splitGuestModel && route.splitGuestModel->is_object()) {
+          args.splitCheck = SplitCheck{};
+          args.splitCheck->name = QString::fromStdString(route.splitGuestModel->value("name", std::string()));
+          args.splitCheck->splitType =
+              QString::fromStdString(route.splitGuestModel->value("splitType", std::string()));
+        }
+        return std::make_unique<OrderRefundController>(args, *screens->services.terminal);
+      }));
+  routes.add(screenRoute<OrderParticuallyRefundRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,
+      {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderParticuallyRefundRouteArgs& route) {
+        return std::make_unique<PartRefundController>(screens->partRefundBloc(), orderOf(route.order));
+      }));
+}

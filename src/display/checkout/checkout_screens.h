@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "display/checkout/part_refund_bloc.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/navigation/screen_routes.h"
+#include "domain/order/order_bloc_ports.h"
+
+class CheckoutDialogs;
+class CheckoutTerminal;
+class Navigator;
+
+// What the checkout's screens are built from; the shell fills it once.
+struct CheckoutScreenServices {
+  Navigator* navigator = nullptr;
+  // The checkout engine of the signed-in employee (it lives as long as the
+  // employee's session).
+  std::function<std::shared_ptr<NewOrderCheckoutBloc>()> engine;
+  std::shared_ptr<CheckoutTerminal> terminal;
+  std::shared_ptr<CheckoutDialogs> dialogs;
+  // True when the right is held or an access PIN granted it just now.
+  std::function<QCoro::Task<bool>(const ApplicationRightModel&)> allows;
+  // The quick-cash amounts for a cash amount due; unset: none.
+  std::function<QCoro::Task<std::vector<double>>(double)> quickCash;
+  std::function<AppInterface()> edition;
+  std::function<QString(double)> formatPrice;
+  // The order engine's first load of the order (the order screen below).
+  std::function<void(QString)> reloadOrder;
+  // What the refund by lines is built from, asked for when it first opens.
+  std::function<PartRefundBloc::Services()> partRefund;
+};
+
+// The checkout page, the refund by amount and the refund by lines.
+void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices services);

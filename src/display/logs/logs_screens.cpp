@@ -1,0 +1,33 @@
+#include "display/logs/logs_screens.h"
+
+#include "display/logs/details_controller.h"
+#include "display/logs/logs_bloc.h"
+#include "display/logs/logs_controller.h"
+#include "display/logs/logs_routes.h"
+
+namespace {
+
+// The list's state machine is made when the list first opens and then kept,
+// so that reopening the list shows what it showed.
+struct LogsScreens {
+  LogsScreenServices services;
+  std::shared_ptr<LogsBloc> bloc;
+};
+
+}  // namespace
+
+void registerLogsScreens(ScreenRoutes& routes, LogsScreenServices services) {
+  auto screens = std::make_shared<LogsScreens>();
+  screens->services = std::move(services);
+  routes.add(screenRoute<LogsPage>("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml", RecordRule::required, {},
+                                   [screens] {
+                                     if (!screens->bloc) screens->bloc = std::make_shared<LogsBloc>(screens->services.zLogs());
+                                     return std::make_unique<LogsController>(screens->bloc, *screens->services.navigator);
+                                   }));
+  routes.add(screenRoute<DetailsRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/Logs/DetailsScreen.qml", RecordRule::required, {},
+      [screens](const DetailsRouteArgs& args) {
+        return std::make_unique<DetailsController>(args.text, args.details, args.stackTrace,
+                                                   *screens->services.navigator);
+      }));
+}

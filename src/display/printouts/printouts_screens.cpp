@@ -1,0 +1,25 @@
+#include "display/printouts/printouts_screens.h"
+
+#include "core/formats/icu_date_format.h"
+#include "core/l10n/app_localizations.h"
+#include "display/printouts/printouts_bloc.h"
+#include "display/printouts/printouts_controller.h"
+#include "display/printouts/printouts_routes.h"
+#include "domain/navigation/navigator.h"
+#include "domain/rights/application_rights.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/time_format_utils.h"
+
+void registerPrintoutsScreens(ScreenRoutes& routes, PrintoutsScreenServices services) {
+  routes.add(screenRoute<PrintoutPage>(
+      "qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml", RecordRule::required,
+      {&ApplicationRights::posInterfaceSettings}, [services = std::move(services)] {
+        const auto dateTime = [](const QDateTime& time) {
+          const QString language = AppLocalizations::instance().language();
+          return IcuDateFormat(DateFormatUtils::instance().dateFormat(), language).format(time) + u' ' +
+                 TimeFormatUtils::instance().timeFormatter().format(time);
+        };
+        Navigator* navigator = services.navigator;
+        return std::make_unique<PrintoutsController>(services.bloc(), dateTime, [navigator] { navigator->pop(); });
+      }));
+}

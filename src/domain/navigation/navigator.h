@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "domain/navigation/page_route_info.h"
+#include "domain/navigation/route.h"
+
+// How a screen or a state machine asks to go somewhere without knowing the
+// router: the application shell implements it and hands it in. A page is
+// named by its argument record (see route.h), so a wrong route or field is
+// a compile error:
+//   navigator.push(OrderTipsRouteArgs{.order = ..., .navigateTo = NavigateTo::tables});
+//   navigator.push(LogsScreen{});
+class Navigator {
+ public:
+  virtual ~Navigator() = default;
+
+  // Opens `route` on top of the stack it goes onto; false when a guard
+  // refused it. Throws RouteException when its page cannot be built.
+  virtual QCoro::Task<bool> open(PageRouteInfo route) = 0;
+  // Replaces the whole stack with `routes`, bottom first.
+  virtual QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) = 0;
+  // Closes the current screen; the one below it shows again.
+  virtual void pop() = 0;
+  // Pops until the route of class `name` is on top.
+  virtual void popUntilRouteWithName(const QString& name) = 0;
+  virtual void popUntilRoot() = 0;
+  // Back to the tables (the first screen of a waiter's road).
+  virtual QCoro::Task<> popToTableService() = 0;
+
+  // The same without waiting: a navigation that fails goes to the error log.
+  void push(PageRouteInfo route);
+  void replaceAll(std::vector<PageRouteInfo> routes);
+  template <RouteSpec Spec>
+  void push(Spec spec) {
+    push(PageRouteInfo(routeTo(std::move(spec))));
+  }
+  template <RouteSpec Spec>
+  void replaceAll(Spec spec) {
+    replaceAll(std::vector<PageRouteInfo>{routeTo(std::move(spec))});
+  }
+};
