@@ -53,6 +53,7 @@ void KitTheme::follow(UiAppearance* appearance) {
 void KitTheme::rebuild() {
   if (appearance_) light_ = appearance_->lightBrightness();
   theme_ = VelmarTheme::fromBrightness(light_);
+  screenColors_ = light_ ? VelmarScreenColors::light() : VelmarScreenColors::dark();
   const AppInterface edition = appearance_ ? appearance_->edition() : AppInterface::velmarpos;
   appTheme_ = AppTheme::forRoot(edition, light_, appearance_ && appearance_->loaded(), false);
   quendaEdition_ = edition == AppInterface::quenda;

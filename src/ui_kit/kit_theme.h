@@ -8,6 +8,7 @@
 
 #include "ui_kit/styles/velmar_button_style.h"
 #include "ui_kit/styles/velmar_selection_style.h"
+#include "ui_kit/theme/velmar_screen_colors.h"
 #include "ui_kit/theme/velmar_theme_data.h"
 
 class QJSEngine;
@@ -33,6 +34,10 @@ class KitTheme : public QObject {
   // Bindings that ask a decision pass it, so that they re-run on a theme change:
   //   color: KitTheme.listTileBackground(selected, KitTheme.revision)
   Q_PROPERTY(int revision READ revision NOTIFY themeChanged)
+  // --- Colour roles of screens beyond the kit's scheme, for the brightness ---
+  Q_PROPERTY(VelmarScreenColors screenColors READ screenColors NOTIFY themeChanged)
+  // The same in the light brightness, for pages drawn light whatever it is.
+  Q_PROPERTY(VelmarScreenColors lightScreenColors READ lightScreenColors CONSTANT)
 
  public:
   static KitTheme& instance();
@@ -51,6 +56,8 @@ class KitTheme : public QObject {
   QString iconFamily() const;
   bool quendaEdition() const { return quendaEdition_; }
   int revision() const { return revision_; }
+  const VelmarScreenColors& screenColors() const { return screenColors_; }
+  VelmarScreenColors lightScreenColors() const { return VelmarScreenColors::light(); }
 
   // Variants, types and sizes as the kit declares them, passed as numbers.
   Q_INVOKABLE VelmarButtonStyle buttonStyle(int variant, double height, double paddingHorizontal,
@@ -107,4 +114,5 @@ class KitTheme : public QObject {
   VelmarThemeData theme_;
   VelmarThemeData appTheme_;
   VelmarThemeData lightTheme_;
+  VelmarScreenColors screenColors_;
 };

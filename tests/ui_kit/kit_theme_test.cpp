@@ -2,6 +2,7 @@
 
 #include <QMetaProperty>
 
+#include "ui_kit/kit_theme.h"
 #include "ui_kit/theme/velmar_color.h"
 #include "ui_kit/theme/velmar_color_scheme.h"
 #include "ui_kit/theme/velmar_swatch_color.h"
@@ -210,4 +211,18 @@ TEST(VelmarSwatchColorValues, PalettesRunFromBlackToWhite) {
     EXPECT_EQ(p->tone(100), QColor(Qt::white));
     EXPECT_GE(p->tones.size(), 18u);
   }
+}
+
+// The screens' own roles switch with the kit's brightness; the light set
+// stays at hand for pages drawn light whatever the brightness.
+TEST(VelmarScreenColorsValues, FollowTheKitBrightness) {
+  KitTheme& kit = KitTheme::instance();
+  const bool wasLight = kit.light();
+  kit.setLight(false);
+  EXPECT_EQ(kit.screenColors(), VelmarScreenColors::dark());
+  EXPECT_EQ(kit.lightScreenColors(), VelmarScreenColors::light());
+  EXPECT_NE(VelmarScreenColors::dark(), VelmarScreenColors::light());
+  kit.setLight(true);
+  EXPECT_EQ(kit.screenColors(), VelmarScreenColors::light());
+  kit.setLight(wasLight);
 }

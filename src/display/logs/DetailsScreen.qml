@@ -4,12 +4,14 @@ import Velmar.Display.Logs
 
 // One error's text, details and stack trace; a tap on the stack trace
 // copies it.
+// Drawn in the light theme whatever the brightness: the kit's AppBar and
+// BorderedBox it is made of carry light colours of their own.
 Rectangle {
     id: screen
 
     required property DetailsController controller
 
-    color: "#ffffff"
+    color: KitTheme.lightTheme.kitColors.surface
 
     AppBar {
         id: bar

@@ -3,12 +3,14 @@ import Velmar.UiKit
 import Velmar.Display.Logs
 
 // The error log's rows, newest first; read only.
+// Drawn in the light theme whatever the brightness: the kit's AppBar and
+// BorderedBox it is made of carry light colours of their own.
 Rectangle {
     id: screen
 
     required property LogsController controller
 
-    color: "#ffffff"
+    color: KitTheme.lightTheme.kitColors.surface
     Component.onCompleted: controller.load()
 
     AppBar {
@@ -21,9 +23,10 @@ Rectangle {
     Text {
         objectName: "logsNothing"
         anchors.centerIn: parent
-        visible: !screen.controller.loaded
+        visible: screen.controller.status === LogsController.Loading
         textFormat: Text.PlainText
         text: "Nothing..."
+        color: KitTheme.lightTheme.kitColors.onSurface
         font.pixelSize: 18
     }
 
@@ -31,7 +34,7 @@ Rectangle {
         id: list
         objectName: "logsList"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-        visible: screen.controller.loaded
+        visible: screen.controller.status === LogsController.Loaded
         clip: true
         model: screen.controller.logs
         delegate: Column {
@@ -54,6 +57,7 @@ Rectangle {
                     objectName: "logHeading"
                     textFormat: Text.PlainText
                     text: "Date: " + row.date + "\n" + "ID " + row.logId
+                    color: KitTheme.lightTheme.kitColors.onSurface
                     font.pixelSize: 16
                 }
                 StatusMark {
@@ -70,13 +74,13 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: row.desc
-                color: "#ad1457"
+                color: KitTheme.lightScreenColors.errorDetail
                 font.pixelSize: 13
             }
             Rectangle {
                 width: row.width
                 height: 1
-                color: "#e0e0e0"
+                color: KitTheme.lightTheme.kitColors.outlineVariant
             }
         }
     }

@@ -3,12 +3,14 @@ import Velmar.UiKit
 import Velmar.Display.Logs
 
 // The socket log, between a line "{" and a line "}".
+// Drawn in the light theme whatever the brightness: the kit's AppBar it is
+// made of carries light colours of its own.
 Rectangle {
     id: screen
 
     required property SocketLogsController controller
 
-    color: "#ffffff"
+    color: KitTheme.lightTheme.kitColors.surface
 
     AppBar {
         id: bar
@@ -29,6 +31,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             text: screen.controller.text
+            color: KitTheme.lightTheme.kitColors.onSurface
             font.pixelSize: 14
         }
     }

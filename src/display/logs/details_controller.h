@@ -4,11 +4,18 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+class Clock;
 class Navigator;
 
 // The details of one error ("/details"), opened from the error message's
 // "Details" action. A tap on the stack trace copies it and confirms that
 // for four seconds.
+//
+// Lives per screen: the application shell makes one with the route's
+// arguments each time the page opens; the shell's root view owns it while
+// the page is shown.
 class DetailsController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -22,8 +29,9 @@ class DetailsController : public QObject {
  public:
   static constexpr qint64 kSnackMs = 4000;
 
+  // `clock` times the confirmation; the process clock without one.
   DetailsController(const QString& text, const QString& details, const QString& stackTrace, Navigator& navigator,
-                    QObject* parent = nullptr);
+                    std::shared_ptr<Clock> clock = nullptr, QObject* parent = nullptr);
 
   QString text() const { return text_; }
   QString details() const { return details_; }
@@ -43,6 +51,7 @@ class DetailsController : public QObject {
   QString details_;
   QString stackTrace_;
   Navigator& navigator_;
+  std::shared_ptr<Clock> clock_;
   QString snackText_;
   // Each copy shows the message afresh; only the newest one hides it.
   int snackShown_ = 0;

@@ -51,5 +51,5 @@ std::vector<ZLog> LogsBloc::newestFirst(std::vector<ZLog> logs) {
 QCoro::Task<> LogsBloc::onLoad(const EventLoad&, Emit& emitter) {
   std::shared_ptr<GetLocalZLogs> getLocalZLogs = getLocalZLogs_;
   std::vector<ZLog> logs = co_await getLocalZLogs->handle(kAllRows);
-  emitter(LogsState{LogsStatus::initial, newestFirst(std::move(logs))});
+  emitter(LogsState{LogsStatus::loaded, newestFirst(std::move(logs))});
 }

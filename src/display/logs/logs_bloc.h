@@ -15,7 +15,7 @@ struct EventLoad {};
 
 using LogsEvent = std::variant<EventLoad>;
 
-enum class LogsStatus { initial };
+enum class LogsStatus { initial, loaded };
 
 struct LogsState {
   LogsStatus status = LogsStatus::initial;
@@ -26,7 +26,11 @@ struct LogsState {
 };
 
 // The error log as the log screen lists it. Read only: nothing is uploaded
-// or deleted from here.
+// or deleted from here. A read that fails leaves the state as it was.
+//
+// Lives per device: the application shell's screen factory makes it on the
+// first opening of the log list and keeps it; each list's controller shares
+// it.
 class LogsBloc : public Bloc<LogsEvent, LogsState> {
  public:
   explicit LogsBloc(std::shared_ptr<GetLocalZLogs> getLocalZLogs, QObject* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "display/logs/logs_controller.h"
 
+#include <utility>
+
 #include "core/errors/secret_masker.h"
 #include "domain/navigation/navigator.h"
 #include "display/logs/logs_bloc.h"
@@ -11,7 +13,9 @@ LogsController::LogsController(std::shared_ptr<LogsBloc> bloc, Navigator& naviga
 
 LogsController::~LogsController() = default;
 
-bool LogsController::loaded() const { return bloc_->state().logs.has_value(); }
+LogsController::Status LogsController::status() const {
+  return bloc_->state().status == LogsStatus::loaded ? Status::Loaded : Status::Loading;
+}
 
 void LogsController::load() { bloc_->add(EventLoad{}); }
 
@@ -27,4 +31,6 @@ void LogsController::refresh() {
     }
   }
   rows_.setRecords(std::move(rows));
+  const Status now = status();
+  if (std::exchange(shown_, now) != now) emit statusChanged();
 }

@@ -9,6 +9,9 @@ class Navigator;
 
 // The socket log: the logged socket messages between a line "{" and a
 // line "}".
+//
+// Lives per screen: made with the socket logger's messages each time the
+// page opens, and owned by the view that shows it.
 class SocketLogsController : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -10,13 +10,17 @@ Rectangle {
 
     required property RecieptOptionsController controller
 
-    color: "#FFF3F5F8"
+    // The shown parts of the page.
+    readonly property bool waiting: body.controller.status === RecieptOptionsController.Waiting
+    readonly property bool completed: body.controller.status === RecieptOptionsController.Completed
+
+    color: KitTheme.colors.surfaceContainerLow
 
     Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
-        color: "#ffffff"
+        color: KitTheme.colors.surfaceContainerLowest
 
         Text {
             anchors.centerIn: parent
@@ -25,6 +29,7 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptReciept")
+            color: KitTheme.colors.onSurface
             font.pixelSize: 20
         }
     }
@@ -36,25 +41,25 @@ Rectangle {
         RecieptOptionsWaiting {
             objectName: "waitingPanel"
             anchors.fill: parent
-            visible: body.controller.waiting
+            visible: body.waiting
             controller: body.controller
         }
 
         VelmarCircularLoadingIndicator {
             objectName: "quendaIndicator"
             anchors.centerIn: parent
-            visible: !body.controller.waiting && body.controller.completed
+            visible: body.completed
         }
 
         Rectangle {
             id: card
             objectName: "quendaCard"
-            visible: !body.controller.waiting && !body.controller.completed
+            visible: !body.waiting && !body.completed
             anchors.centerIn: parent
             width: 450
             height: content.implicitHeight + 48
             radius: 12
-            color: "#ffffff"
+            color: KitTheme.colors.surfaceContainerLowest
 
             Column {
                 id: content
@@ -67,6 +72,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     text: L10n.tr.format("orderOrderCheckoutScreenContentReceiptOptions")
+                    color: KitTheme.colors.onSurface
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -78,17 +84,18 @@ Rectangle {
                         width: parent.width
                         spacing: 12
 
-                        VelmarIcon { codePoint: 0xE914; size: 24; color: "#FF2D3A45" }
+                        VelmarIcon { codePoint: 0xE914; size: 24; color: KitTheme.colors.onSurface }
                         Text {
                             objectName: "quendaPrintReceipt"
                             width: parent.width - 72
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptPrintReceipt")
+                            color: KitTheme.colors.onSurface
                             font.pixelSize: 16
                         }
-                        Text { textFormat: Text.PlainText; text: "\u2713"; color: "#FF1976D2"; font.pixelSize: 20 }
+                        Text { textFormat: Text.PlainText; text: "\u2713"; color: KitTheme.screenColors.checkMark; font.pixelSize: 20 }
                     }
-                    Rectangle { width: parent.width; height: 1; color: "#FFEFF1F5" }
+                    Rectangle { width: parent.width; height: 1; color: KitTheme.screenColors.hairline }
                 }
 
                 CustomQuendaTextField {
@@ -96,10 +103,13 @@ Rectangle {
                     objectName: "quendaEmail"
                     property bool firstFill: true
                     width: parent.width
+                    fillColor: KitTheme.colors.surfaceContainerLowest
+                    textColor: KitTheme.colors.onSurface
+                    borderColor: KitTheme.screenColors.hairline
                     controller: emailText
                     hintText: L10n.tr.format("orderOrderCheckoutScreenContentYourEmail")
                     inputMethodHints: Qt.ImhEmailCharactersOnly
-                    prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u2709"; font.pixelSize: 18 } }
+                    prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u2709"; color: KitTheme.colors.onSurface; font.pixelSize: 18 } }
                     validator: function(text) { return body.controller.emailError(text) }
                     changeAction: function(text) { body.controller.changeEmail(text) }
                     function fill() {
@@ -114,10 +124,13 @@ Rectangle {
                     objectName: "quendaPhone"
                     property bool firstFill: true
                     width: parent.width
+                    fillColor: KitTheme.colors.surfaceContainerLowest
+                    textColor: KitTheme.colors.onSurface
+                    borderColor: KitTheme.screenColors.hairline
                     controller: phoneText
                     hintText: L10n.tr.format("orderOrderCheckoutScreenContentYourPhone")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u260E"; font.pixelSize: 18 } }
+                    prefixIcon: Component { Text { textFormat: Text.PlainText; text: "\u260E"; color: KitTheme.colors.onSurface; font.pixelSize: 18 } }
                     formatter: function(oldText, start, end, text) { return body.controller.formatPhone(text) }
                     validator: function(text) { return body.controller.phoneError(text) }
                     changeAction: function(text) { body.controller.changePhone(text) }
@@ -139,12 +152,12 @@ Rectangle {
                         width: (buttons.width - buttons.spacing) / 2
                         height: 48
                         radius: 8
-                        color: "#FFF99227"
+                        color: KitTheme.screenColors.attention
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptNoReceipt")
-                            color: "#ffffff"
+                            color: KitTheme.screenColors.onAttention
                             font.pixelSize: 16
                         }
                         MouseArea {
@@ -158,12 +171,13 @@ Rectangle {
                         width: (buttons.width - buttons.spacing) / 2
                         height: 48
                         radius: 8
-                        color: enabledToSubmit ? "#FFAED13A" : "#FF98ADBF"
+                        color: enabledToSubmit ? KitTheme.screenColors.accept : KitTheme.screenColors.acceptDisabled
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderOrderCheckoutScreenButtonsSubmit")
-                            color: parent.enabledToSubmit ? "#ffffff" : "#000000"
+                            color: parent.enabledToSubmit ? KitTheme.screenColors.onAccept
+                                                          : KitTheme.screenColors.onAcceptDisabled
                             font.pixelSize: 16
                         }
                         MouseArea {
@@ -182,7 +196,7 @@ Rectangle {
 
     Connections {
         target: body.controller
-        function onStateChanged() {
+        function onEntriesChanged() {
             emailField.fill();
             phoneField.fill();
         }

@@ -6,13 +6,13 @@ import Velmar.Display.RecieptOptions
 // qmllint disable unqualified
 
 // The receipt-options page: the body of the current edition and the snack
-// bar of the step's failures.
+// bar of the step's failures, which the controller hides on its clock.
 Rectangle {
     id: screen
 
     required property RecieptOptionsController controller
 
-    color: "#ffffff"
+    color: KitTheme.colors.surface
 
     Loader {
         objectName: "body"
@@ -36,10 +36,5 @@ Rectangle {
             anchors.fill: parent
             onClicked: screen.controller.dismissMessage()
         }
-    }
-    Timer {
-        interval: 5000
-        running: screen.controller.message !== ""
-        onTriggered: screen.controller.dismissMessage()
     }
 }

@@ -17,7 +17,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
             text: "\u27F3"
-            color: "#FFF99227"
+            color: KitTheme.screenColors.attention
             font.pixelSize: 96
         }
         Text {
@@ -27,6 +27,7 @@ Item {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: L10n.tr.format("receiptOptionsWaitForCustomer")
+            color: KitTheme.colors.onSurface
             font.pixelSize: 32
         }
         Row {

@@ -28,14 +28,14 @@ Rectangle {
         RecieptOptionsWaiting {
             objectName: "waitingPanel"
             anchors.fill: parent
-            visible: body.controller.waiting
+            visible: body.controller.status === RecieptOptionsController.Waiting
             controller: body.controller
         }
 
         Column {
             id: options
             objectName: "optionsColumn"
-            visible: !body.controller.waiting
+            visible: body.controller.status !== RecieptOptionsController.Waiting
             readonly property int count: body.controller.fiscalizationOffered ? 5 : 4
             readonly property real widest: Math.max(noReceipt.implicitWidth, printReceipt.implicitWidth,
                                                     sms.implicitWidth, email.implicitWidth,

@@ -61,6 +61,10 @@ using RecieptOptionsEvent =
 // How the receipt of a paid order reaches the customer. One instance serves
 // every receipt, so e-mail and phone may carry over between receipts of the
 // same customer, never to another customer.
+//
+// Lives per employee: the application shell holds it among the signed-in
+// employee's state machines and closes it at sign-out; each receipt page's
+// controller shares it.
 class RecieptOptionsBloc : public Bloc<RecieptOptionsEvent, RecieptOptionsState> {
  public:
   struct Services {

@@ -1,10 +1,17 @@
 #include "display/reciept_options/reciept_options_controller.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
+#include <tuple>
+#include <utility>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
+#include "display/reciept_options/reciept_options_logging.h"
 
 namespace {
 
@@ -46,21 +53,29 @@ RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOption
       args_(std::move(args)),
       options_(std::move(options)) {
   if (options_.phoneMask.isEmpty()) options_.phoneMask = QStringLiteral("+1 ### ### ####");
+  quenda_ = shell_->edition() == AppInterface::quenda;
+  shown_ = shownNow();
   logic_ = std::make_unique<RecieptOptionsScreenLogic>(*bloc_, std::make_shared<Ports>(*this, shell_), args_);
 }
 
 RecieptOptionsController::~RecieptOptionsController() = default;
 
-bool RecieptOptionsController::quenda() const {
-  return shell_->edition() == AppInterface::quenda;
-}
-
-bool RecieptOptionsController::waiting() const {
-  return bloc_->state().status == RecieptOptionsBlocStatus::waitCustomerScreen && !options_.isCustomerDisplay;
-}
-
-bool RecieptOptionsController::completed() const {
-  return bloc_->state().status == RecieptOptionsBlocStatus::completed;
+RecieptOptionsController::Status RecieptOptionsController::status() const {
+  switch (bloc_->state().status) {
+    case RecieptOptionsBlocStatus::loading:
+      return Status::Loading;
+    case RecieptOptionsBlocStatus::failed:
+      return Status::Failed;
+    case RecieptOptionsBlocStatus::waitCustomerScreen:
+      // The display asks its own customer; it never waits for itself.
+      return options_.isCustomerDisplay ? Status::Ready : Status::Waiting;
+    case RecieptOptionsBlocStatus::completed:
+      return Status::Completed;
+    case RecieptOptionsBlocStatus::initial:
+    case RecieptOptionsBlocStatus::customerScreenReceiptSelected:
+      break;
+  }
+  return Status::Ready;
 }
 
 QString RecieptOptionsController::email() const {
@@ -159,10 +174,33 @@ QVariantMap RecieptOptionsController::buttonLayout(double width, double height) 
           {QStringLiteral("spacing"), lowMedium ? -1 : 48}};
 }
 
+RecieptOptionsController::Shown RecieptOptionsController::shownNow() const {
+  return {.status = status(), .email = email(), .phone = phone(), .submitEnabled = submitEnabled()};
+}
+
+void RecieptOptionsController::refresh() {
+  const Shown now = shownNow();
+  const Shown was = std::exchange(shown_, now);
+  if (now.status != was.status) emit statusChanged();
+  if (std::tie(now.email, now.phone, now.submitEnabled) != std::tie(was.email, was.phone, was.submitEnabled))
+    emit entriesChanged();
+}
+
 void RecieptOptionsController::showMessage(const QString& text) {
-  if (text == message_) return;
-  message_ = text;
-  emit messageChanged();
+  const int shown = ++messageShown_;
+  if (text != message_) {
+    message_ = text;
+    emit messageChanged();
+  }
+  if (text.isEmpty()) return;
+  QPointer<RecieptOptionsController> self(this);
+  std::shared_ptr<Clock> clock = options_.clock;
+  spawnGuarded(
+      [self, clock, shown]() -> QCoro::Task<> {
+        co_await (clock ? *clock : Clock::instance()).sleep(kMessageMs);
+        if (self && self->messageShown_ == shown) self->showMessage(QString());
+      },
+      lcDisplayRecieptOptions(), QStringLiteral("RecieptOptionsScreen"), QStringLiteral("showMessage"));
 }
 
 bool RecieptOptionsController::phoneInvalid(const QString& text) const {

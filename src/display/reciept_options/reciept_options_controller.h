@@ -9,30 +9,46 @@
 #include "display/reciept_options/reciept_options_screen_logic.h"
 #include "ui_kit/bloc_controller.h"
 
+class Clock;
+
 // The receipt-options page ("/checkout-shelter-receipt") in either edition:
 // the Velmar column of buttons with its dialogs, the Quenda card with its
 // fields, and the waiting panel while the customer chooses on the display.
+//
+// Lives per screen: the application shell makes one each time the page
+// opens, over the state machine it holds per employee; the shell's root view
+// owns it while the page is shown.
 class RecieptOptionsController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with its state machine")
-  Q_PROPERTY(bool quenda READ quenda NOTIFY stateChanged)
-  // The customer chooses on the paired display; never on the display itself.
-  Q_PROPERTY(bool waiting READ waiting NOTIFY stateChanged)
-  Q_PROPERTY(bool completed READ completed NOTIFY stateChanged)
+  Q_PROPERTY(bool quenda READ quenda CONSTANT)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(bool fiscalizationOffered READ fiscalizationOffered CONSTANT)
-  Q_PROPERTY(QString email READ email NOTIFY stateChanged)
-  Q_PROPERTY(QString phone READ phone NOTIFY stateChanged)
-  Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY stateChanged)
+  Q_PROPERTY(QString email READ email NOTIFY entriesChanged)
+  Q_PROPERTY(QString phone READ phone NOTIFY entriesChanged)
+  Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY entriesChanged)
   Q_PROPERTY(QString phoneMask READ phoneMask CONSTANT)
   // The snack bar's text; empty while none is shown.
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
  public:
+  // What the page shows. The options stand while the step loads, after a
+  // failure (whose text the snack bar carries) and on the customer display
+  // while it is the one choosing; the waiting panel shows on the till while
+  // the customer chooses; Completed hides the options behind the indicator.
+  enum class Status { Loading, Ready, Failed, Waiting, Completed };
+  Q_ENUM(Status)
+
+  // How long a message stays in the snack bar.
+  static constexpr qint64 kMessageMs = 5000;
+
   struct Options {
     bool isCustomerDisplay = false;
     // "+1 ### ### ####" when empty.
     QString phoneMask;
+    // Times the snack bar's messages; the process clock without one.
+    std::shared_ptr<Clock> clock;
   };
 
   // `shell` prints, talks to the display and leaves; the controller shows
@@ -41,9 +57,8 @@ class RecieptOptionsController : public BlocController {
                            RecieptOptionsScreenArgs args, Options options, QObject* parent = nullptr);
   ~RecieptOptionsController() override;
 
-  bool quenda() const;
-  bool waiting() const;
-  bool completed() const;
+  bool quenda() const { return quenda_; }
+  Status status() const;
   bool fiscalizationOffered() const { return args_.isFiscalization; }
   QString email() const;
   QString phone() const;
@@ -73,11 +88,27 @@ class RecieptOptionsController : public BlocController {
   Q_INVOKABLE static QVariantMap buttonLayout(double width, double height);
 
  signals:
+  void statusChanged();
+  void entriesChanged();
   void messageChanged();
+
+ protected:
+  void refresh() override;
 
  private:
   class Ports;
 
+  // What the properties last announced, so that each group notifies only
+  // when one of its values moved.
+  struct Shown {
+    Status status = Status::Loading;
+    QString email;
+    QString phone;
+    bool submitEnabled = false;
+  };
+
+  Shown shownNow() const;
+  // Shows `text` for kMessageMs from now; an empty text hides the bar.
   void showMessage(const QString& text);
   bool phoneInvalid(const QString& text) const;
   static bool emailInvalid(const QString& text);
@@ -86,6 +117,10 @@ class RecieptOptionsController : public BlocController {
   std::shared_ptr<RecieptOptionsScreenPorts> shell_;
   RecieptOptionsScreenArgs args_;
   Options options_;
+  bool quenda_ = false;
+  Shown shown_;
   QString message_;
+  // Each message shows afresh; only the newest one's time hides the bar.
+  int messageShown_ = 0;
   std::unique_ptr<RecieptOptionsScreenLogic> logic_;
 };

@@ -40,6 +40,8 @@ class RecieptOptionsScreenPorts {
 
 // The edition-independent half of the receipt-options screen: what it sends
 // when it opens, when it prints, when it leaves.
+//
+// Lives per screen: owned by the page's controller.
 class RecieptOptionsScreenLogic {
  public:
   RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc, std::shared_ptr<RecieptOptionsScreenPorts> ports,

@@ -11,7 +11,7 @@ Rectangle {
 
     required property OrderTipsController controller
 
-    color: "#ffffff"
+    color: KitTheme.colors.surface
     Component.onCompleted: controller.load()
 
     // The direction, gap and button sizes of the window's layout class.
@@ -32,23 +32,25 @@ Rectangle {
     }
 
     VelmarCircularLoadingIndicator {
+        objectName: "tipsLoading"
         anchors.centerIn: parent
-        visible: screen.controller.status === "loading"
+        visible: screen.controller.status === OrderTipsController.Loading
     }
 
     Text {
         objectName: "tipsFailure"
         anchors.centerIn: parent
-        visible: screen.controller.status === "failure"
+        visible: screen.controller.status === OrderTipsController.Failure
         textFormat: Text.PlainText
         text: screen.controller.message
+        color: KitTheme.colors.onSurface
         font.pixelSize: 18
     }
 
     Flickable {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: continueButton.top; margins: 16 }
         anchors.bottomMargin: 8
-        visible: screen.controller.status === "loaded"
+        visible: screen.controller.status === OrderTipsController.Loaded
         contentHeight: content.height
         clip: true
 
@@ -62,12 +64,13 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: screen.controller.totalText
                 font.pixelSize: 40
-                color: "#1e63e9"
+                color: KitTheme.screenColors.emphasis
             }
             Text {
                 objectName: "tipsBreakdown"
                 textFormat: Text.PlainText
                 text: screen.controller.breakdownText
+                color: KitTheme.colors.onSurface
                 font.pixelSize: 16
             }
             Grid {
@@ -80,15 +83,18 @@ Rectangle {
                     id: presetRepeater
                     model: screen.controller.presets
                     delegate: VelmarTipsButton {
-                        required property var modelData
-                        objectName: "tipsPreset" + modelData.id
+                        required property string tipId
+                        required property string tipName
+                        required property string amountText
+                        required property bool chosen
+                        objectName: "tipsPreset" + tipId
                         width: (presets.width - presets.spacing * (presets.columns - 1)) / presets.columns
                         buttonHeight: screen.presetHeight
                         tipsSize: screen.layout.largeButtons ? 0 : 1
-                        title: modelData.name
-                        subtitle: modelData.amountText
-                        selected: modelData.selected
-                        tapAction: function() { screen.controller.selectPreset(modelData.id) }
+                        title: tipName
+                        subtitle: amountText
+                        selected: chosen
+                        tapAction: function() { screen.controller.selectPreset(tipId) }
                     }
                 }
             }
@@ -141,7 +147,7 @@ Rectangle {
         id: continueButton
         objectName: "tipsContinue"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-        visible: screen.controller.status === "loaded"
+        visible: screen.controller.status === OrderTipsController.Loaded
         width: 240
         buttonHeight: 56
         text: L10n.tr.format("checkoutScreensContinue")
@@ -155,7 +161,7 @@ Rectangle {
         objectName: "tipsPad"
         anchors.fill: parent
         visible: false
-        color: "#80000000"
+        color: KitTheme.screenColors.scrim
 
         MouseArea { anchors.fill: parent }
 
@@ -166,7 +172,7 @@ Rectangle {
             height: padColumn.height + 32
             anchors.centerIn: parent
             radius: 12
-            color: "#ffffff"
+            color: KitTheme.colors.surfaceBright
 
             property real shift: 0
             transform: Translate { x: padBox.shift }
@@ -197,6 +203,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignRight
                     textFormat: Text.PlainText
                     text: "$" + screen.controller.padText
+                    color: KitTheme.colors.onSurface
                     font.pixelSize: 28
                 }
                 Grid {

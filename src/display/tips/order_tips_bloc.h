@@ -72,6 +72,9 @@ using OrderTipsPayStep = std::variant<OrderTipsSave, TerminalPaymentInfo>;
 // The tip of one payment row: presets loaded, a choice turned into a pay
 // step, a tip that needs no card terminal saved on the row.
 //
+// Lives per screen: made by the application shell with each tips page and
+// held by that page's controller.
+//
 //   initial -> loading? -> loaded -> pay -> (save) loading -> success | failure
 //                                        -> (terminal flow; stays at pay)
 class OrderTipsBloc : public Bloc<OrderTipsEvent, OrderTipsState> {

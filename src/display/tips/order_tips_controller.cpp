@@ -5,6 +5,9 @@
 
 #include <QPointer>
 
+#include <tuple>
+#include <utility>
+
 #include "core/async/guarded.h"
 #include "core/formats/calculator_action_functions.h"
 #include "core/money/decimal_extension.h"
@@ -13,6 +16,7 @@
 #include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "display/tips/order_tips_layout.h"
+#include "display/tips/tips_logging.h"
 
 OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen,
                                          CheckoutTerminal& terminal, Navigator& navigator,
@@ -21,18 +25,20 @@ OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Sc
       bloc_(std::move(bloc)),
       screen_(std::move(screen)),
       terminal_(terminal),
-      navigator_(navigator) {}
+      navigator_(navigator) {
+  shown_ = shownNow();
+}
 
 OrderTipsController::~OrderTipsController() = default;
 
-QString OrderTipsController::status() const {
+OrderTipsController::Status OrderTipsController::status() const {
   switch (bloc_->state().status) {
     case OrderTipsStatus::loaded:
-      return QStringLiteral("loaded");
+      return Status::Loaded;
     case OrderTipsStatus::failure:
-      return QStringLiteral("failure");
+      return Status::Failure;
     default:
-      return QStringLiteral("loading");
+      return Status::Loading;
   }
 }
 
@@ -63,19 +69,50 @@ std::optional<STip> OrderTipsController::selected() const {
   return std::nullopt;
 }
 
-QVariantList OrderTipsController::presets() const {
-  QVariantList list;
+std::vector<TipPresetRow> OrderTipsController::presetRowsNow() const {
+  std::vector<TipPresetRow> rows;
   const double amount = bloc_->state().amount;
   for (const STip& tip : bloc_->state().tips) {
     if (tip.percent <= 0) continue;
     const double tipOf = OldUtils::decimalMultiplyDivisionFunction(
         OldUtils::decimalMultiplyDivisionFunction(amount, tip.percent), 100, false);
-    list.append(QVariantMap{{QStringLiteral("id"), tip.id},
-                            {QStringLiteral("name"), tip.name},
-                            {QStringLiteral("amountText"), mark(tipOf)},
-                            {QStringLiteral("selected"), selectedId_ == tip.id}});
+    rows.push_back({tip.id, tip.name, mark(tipOf), selectedId_ == tip.id});
   }
-  return list;
+  return rows;
+}
+
+OrderTipsController::Shown OrderTipsController::shownNow() const {
+  return {.status = status(),
+          .message = message(),
+          .totalText = totalText(),
+          .breakdownText = breakdownText(),
+          .hasCustom = hasCustom(),
+          .hasNoTips = hasNoTips(),
+          .customText = customText(),
+          .customSelected = customSelected(),
+          .noTipsSelected = noTipsSelected(),
+          .continueEnabled = continueEnabled(),
+          .signatureEnabled = signatureEnabled(),
+          .signatureShown = signatureShown(),
+          .padText = padText_};
+}
+
+void OrderTipsController::publish() {
+  std::vector<TipPresetRow> rows = presetRowsNow();
+  // A reset rebuilds every delegate: only a real change is worth one.
+  if (rows != presets_.records()) presets_.setRecords(std::move(rows));
+  const Shown now = shownNow();
+  const Shown was = std::exchange(shown_, now);
+  if (std::tie(now.status, now.message) != std::tie(was.status, was.message)) emit statusChanged();
+  if (std::tie(now.totalText, now.breakdownText) != std::tie(was.totalText, was.breakdownText))
+    emit totalsChanged();
+  if (std::tie(now.hasCustom, now.hasNoTips) != std::tie(was.hasCustom, was.hasNoTips)) emit offerChanged();
+  if (std::tie(now.customText, now.customSelected, now.noTipsSelected, now.continueEnabled,
+               now.signatureEnabled) != std::tie(was.customText, was.customSelected, was.noTipsSelected,
+                                                 was.continueEnabled, was.signatureEnabled))
+    emit choiceChanged();
+  if (now.signatureShown != was.signatureShown) emit signatureShownChanged();
+  if (now.padText != was.padText) emit padTextChanged();
 }
 
 QString OrderTipsController::customText() const {
@@ -105,7 +142,7 @@ bool OrderTipsController::signatureShown() const {
 void OrderTipsController::setSignatureEmpty(bool empty) {
   if (signatureEmpty_ == empty) return;
   signatureEmpty_ = empty;
-  emit stateChanged();
+  publish();
 }
 
 QVariantMap OrderTipsController::layoutFor(double width, double height) const {
@@ -124,7 +161,7 @@ void OrderTipsController::load() {
         [self]() -> QCoro::Task<> {
           if (self) co_await self->readAskSignature();
         },
-        QStringLiteral("OrderTipsScreen"), QStringLiteral("askSignature"));
+        lcDisplayTips(), QStringLiteral("OrderTipsScreen"), QStringLiteral("askSignature"));
   }
   bloc_->add(OrderTipsLoad{screen_.payment.tOrderPriceTypeId});
 }
@@ -135,7 +172,7 @@ QCoro::Task<> OrderTipsController::readAskSignature() {
   const bool ask = co_await read();
   if (!self) co_return;
   self->screen_.askSignature = ask;
-  emit self->stateChanged();
+  self->publish();
 }
 
 void OrderTipsController::selectPreset(const QString& id) {
@@ -144,7 +181,7 @@ void OrderTipsController::selectPreset(const QString& id) {
     selectedId_ = tip.id;
     const double sum = bloc_->state().payment ? bloc_->state().payment->sum.value_or(0) : 0;
     tipAmount_ = sum * tip.percent / 100;
-    emit stateChanged();
+    publish();
     return;
   }
 }
@@ -156,7 +193,7 @@ void OrderTipsController::chooseNoTips() {
 void OrderTipsController::openCustom() {
   padText_ = QStringLiteral("0.00");
   padFresh_ = true;
-  emit stateChanged();
+  publish();
 }
 
 void OrderTipsController::pressPadKey(const QString& key) {
@@ -173,7 +210,7 @@ void OrderTipsController::pressPadKey(const QString& key) {
   if (!action) return;
   onCalculatorButtonTappedDecimalFormatting(
       *action, padText_, [this] { padFresh_ = false; }, padFresh_, options);
-  emit stateChanged();
+  publish();
 }
 
 bool OrderTipsController::confirmCustom() {
@@ -186,7 +223,7 @@ bool OrderTipsController::confirmCustom() {
   }
   selectedId_ = custom->id;
   tipAmount_ = amount;
-  emit stateChanged();
+  publish();
   return true;
 }
 
@@ -224,6 +261,7 @@ void OrderTipsController::refresh() {
     selectedId_ = state.selectedTipId;
     tipAmount_ = state.payment ? state.payment->tip_amount.value_or(0) : 0;
   }
+  publish();
   if (state.status != seen_) {
     seen_ = state.status;
     onStatus(state.status);
@@ -238,13 +276,13 @@ void OrderTipsController::onStatus(OrderTipsStatus status) {
         [self, pay]() -> QCoro::Task<> {
           if (self) co_await self->runPayStep(pay);
         },
-        QStringLiteral("OrderTipsScreen"), QStringLiteral("pay"));
+        lcDisplayTips(), QStringLiteral("OrderTipsScreen"), QStringLiteral("pay"));
   } else if (status == OrderTipsStatus::success) {
     spawnGuarded(
         [self]() -> QCoro::Task<> {
           if (self) co_await self->leave();
         },
-        QStringLiteral("OrderTipsScreen"), QStringLiteral("success"));
+        lcDisplayTips(), QStringLiteral("OrderTipsScreen"), QStringLiteral("success"));
   }
 }
 

@@ -1,48 +1,60 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "display/tips/order_tips_bloc.h"
+#include "display/tips/tip_preset_row.h"
 #include "domain/order/order_bloc_ports.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/record_list_model.h"
 
 class Navigator;
 class CheckoutTerminal;
 
 // The tips page ("/order-tips"): a percentage preset, no tip or a typed
 // amount for one payment row, turned into a save or a terminal tip request.
+//
+// Lives per screen: the application shell makes one, with a state machine of
+// its own, each time the tips page opens; the shell's root view owns it while
+// the page is shown.
 class OrderTipsController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with its state machine")
-  // "loading", "loaded" or "failure".
-  Q_PROPERTY(QString status READ status NOTIFY stateChanged)
-  Q_PROPERTY(QString message READ message NOTIFY stateChanged)
-  Q_PROPERTY(QString totalText READ totalText NOTIFY stateChanged)
-  Q_PROPERTY(QString breakdownText READ breakdownText NOTIFY stateChanged)
-  // Per percentage preset: {"id", "name", "amountText", "selected"}.
-  Q_PROPERTY(QVariantList presets READ presets NOTIFY stateChanged)
-  Q_PROPERTY(bool hasCustom READ hasCustom NOTIFY stateChanged)
-  Q_PROPERTY(QString customText READ customText NOTIFY stateChanged)
-  Q_PROPERTY(bool customSelected READ customSelected NOTIFY stateChanged)
-  Q_PROPERTY(bool hasNoTips READ hasNoTips NOTIFY stateChanged)
-  Q_PROPERTY(bool noTipsSelected READ noTipsSelected NOTIFY stateChanged)
-  Q_PROPERTY(bool continueEnabled READ continueEnabled NOTIFY stateChanged)
-  Q_PROPERTY(bool signatureShown READ signatureShown NOTIFY stateChanged)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  // The failure's text.
+  Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+  Q_PROPERTY(QString totalText READ totalText NOTIFY totalsChanged)
+  Q_PROPERTY(QString breakdownText READ breakdownText NOTIFY totalsChanged)
+  // The percentage presets, rows of TipPresetRow.
+  Q_PROPERTY(QAbstractItemModel* presets READ presets CONSTANT)
+  Q_PROPERTY(bool hasCustom READ hasCustom NOTIFY offerChanged)
+  Q_PROPERTY(bool hasNoTips READ hasNoTips NOTIFY offerChanged)
+  Q_PROPERTY(QString customText READ customText NOTIFY choiceChanged)
+  Q_PROPERTY(bool customSelected READ customSelected NOTIFY choiceChanged)
+  Q_PROPERTY(bool noTipsSelected READ noTipsSelected NOTIFY choiceChanged)
+  Q_PROPERTY(bool continueEnabled READ continueEnabled NOTIFY choiceChanged)
   // The pad takes no drawing while no preset is chosen.
-  Q_PROPERTY(bool signatureEnabled READ signatureEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool signatureEnabled READ signatureEnabled NOTIFY choiceChanged)
+  Q_PROPERTY(bool signatureShown READ signatureShown NOTIFY signatureShownChanged)
   // The amount typed on the custom-tip pad.
-  Q_PROPERTY(QString padText READ padText NOTIFY stateChanged)
+  Q_PROPERTY(QString padText READ padText NOTIFY padTextChanged)
 
  public:
+  // What the page shows: the indicator, the presets, or the failure's text.
+  // The pay step and the way out keep the indicator.
+  enum class Status { Loading, Loaded, Failure };
+  Q_ENUM(Status)
+
   struct Screen {
     OrderTipsScreen payment;
     bool isAdjust = false;
@@ -61,11 +73,12 @@ class OrderTipsController : public BlocController {
                       Navigator& navigator, QObject* parent = nullptr);
   ~OrderTipsController() override;
 
-  QString status() const;
+  Status status() const;
   QString message() const { return bloc_->state().message; }
   QString totalText() const;
   QString breakdownText() const;
-  QVariantList presets() const;
+  QAbstractItemModel* presets() { return &presets_; }
+  const std::vector<TipPresetRow>& presetRows() const { return presets_.records(); }
   bool hasCustom() const { return preset(-1).has_value(); }
   QString customText() const;
   bool customSelected() const;
@@ -95,11 +108,39 @@ class OrderTipsController : public BlocController {
 
  signals:
   void shake();
+  void statusChanged();
+  void totalsChanged();
+  void offerChanged();
+  void choiceChanged();
+  void signatureShownChanged();
+  void padTextChanged();
 
  protected:
   void refresh() override;
 
  private:
+  // What the properties last announced, so that each group notifies only
+  // when one of its values moved.
+  struct Shown {
+    Status status = Status::Loading;
+    QString message;
+    QString totalText;
+    QString breakdownText;
+    bool hasCustom = false;
+    bool hasNoTips = false;
+    QString customText;
+    bool customSelected = false;
+    bool noTipsSelected = false;
+    bool continueEnabled = false;
+    bool signatureEnabled = false;
+    bool signatureShown = false;
+    QString padText;
+  };
+
+  Shown shownNow() const;
+  std::vector<TipPresetRow> presetRowsNow() const;
+  // Brings the rows up to date and notifies the groups that changed.
+  void publish();
   // The first preset of the kind: -1 custom, 0 no tips.
   std::optional<STip> preset(int kind) const;
   std::optional<STip> selected() const;
@@ -120,4 +161,6 @@ class OrderTipsController : public BlocController {
   bool padFresh_ = true;
   bool signatureEmpty_ = true;
   OrderTipsStatus seen_ = OrderTipsStatus::initial;
+  RecordListModel<TipPresetRow> presets_;
+  Shown shown_;
 };

@@ -141,6 +141,7 @@ TEST_F(LogScreensTest, ListShowsNothingUntilTheRowsAreReadAndAnEmptyListForAnEmp
   auto controller = logsController();
   LogsWindow screen(kLogsScreen, controller.get());
   ASSERT_TRUE(screen.loaded());
+  EXPECT_EQ(controller->status(), LogsController::Status::Loading);
   EXPECT_TRUE(screen.item("logsNothing")->isVisible());
   EXPECT_EQ(screen.text("logsNothing"), "Nothing...");
   EXPECT_FALSE(screen.item("logsList")->isVisible());
@@ -188,6 +189,18 @@ TEST_F(LogScreensTest, ASecondTapShowsTheMessageFourSecondsFromItself) {
   clock->advance(3000);
   EXPECT_FALSE(controller.snackText().isEmpty());
   clock->advance(1000);
+  EXPECT_TRUE(controller.snackText().isEmpty());
+}
+
+TEST_F(LogScreensTest, TheConfirmationKeepsTheTimeOfTheClockItWasGiven) {
+  auto process = std::make_shared<FakeClock>();
+  Clock::install(process);
+  auto given = std::make_shared<FakeClock>();
+  DetailsController controller(QStringLiteral("t"), QStringLiteral("d"), QString(), navigator, given);
+  controller.copyStackTrace();
+  process->advance(DetailsController::kSnackMs);
+  EXPECT_FALSE(controller.snackText().isEmpty());
+  given->advance(DetailsController::kSnackMs);
   EXPECT_TRUE(controller.snackText().isEmpty());
 }
 

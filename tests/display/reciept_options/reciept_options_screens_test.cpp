@@ -1,10 +1,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "core/fake_clock.h"
 #include "display/reciept_options/reciept_options_controller.h"
 #include "display/reciept_options/reciept_options_fixture.h"
 #include "ui_kit/qml_import_path.h"
@@ -50,6 +52,7 @@ class RecieptOptionsScreensTest : public RecieptOptionsFixture {
     args.isFiscalization = fiscalization;
     RecieptOptionsController::Options options;
     options.isCustomerDisplay = customerDisplay;
+    options.clock = clock;
     controller = std::make_unique<RecieptOptionsController>(receipts, shell, args, options);
     spinUntil([&] {
       return receipts->state().order.has_value() &&
@@ -108,6 +111,7 @@ class RecieptOptionsScreensTest : public RecieptOptionsFixture {
   }
 
   int opened = 0;
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::shared_ptr<RecieptOptionsBloc> receipts;
   std::shared_ptr<RecordingShell> shell;
   std::unique_ptr<RecieptOptionsController> controller;
@@ -235,6 +239,8 @@ TEST_F(RecieptOptionsScreensTest, TheWaitingPanelShowsOnTheTillNeverOnTheDisplay
     SCOPED_TRACE(onDisplay ? "on the customer display" : "on the till");
     open({800, 600}, false, onDisplay);
     ASSERT_EQ(receipts->state().status, RecieptOptionsBlocStatus::waitCustomerScreen);
+    EXPECT_EQ(controller->status(), onDisplay ? RecieptOptionsController::Status::Ready
+                                              : RecieptOptionsController::Status::Waiting);
     EXPECT_EQ(shown("waitingPanel"), !onDisplay);
     EXPECT_EQ(shown("optionsColumn"), onDisplay);
   }
@@ -308,6 +314,67 @@ TEST_F(RecieptOptionsScreensTest, QuendaSubmitFollowsTheEntriesThenShowsTheIndic
 
   tap("quendaNoReceipt");  // hidden with the card: nothing more happens
   EXPECT_EQ(shell->calls.count(QStringLiteral("leave")), 1);
+}
+
+// The page's status follows the step: waiting, then the options, a failed
+// send, then done; typing moves the entries alone.
+TEST_F(RecieptOptionsScreensTest, TheStatusFollowsTheStepAndTypingNotifiesOnlyTheEntries) {
+  using Status = RecieptOptionsController::Status;
+  paired = true;
+  open();
+  ASSERT_EQ(controller->status(), Status::Waiting);
+  QSignalSpy statuses(controller.get(), &RecieptOptionsController::statusChanged);
+  QSignalSpy entries(controller.get(), &RecieptOptionsController::entriesChanged);
+
+  controller->chooseYourself();
+  spinUntil([&] { return controller->status() == Status::Ready; });
+  EXPECT_EQ(statuses.count(), 1);
+  EXPECT_TRUE(shown("optionsColumn"));
+  EXPECT_FALSE(shown("waitingPanel"));
+
+  controller->changePhone(QStringLiteral("+1"));
+  spinUntil([&] { return receipts->state().phone == QStringLiteral("+1"); });
+  EXPECT_EQ(entries.count(), 1);
+  EXPECT_EQ(statuses.count(), 1);
+
+  controller->acceptPhone(QStringLiteral("+1"));
+  spinUntil([&] { return controller->status() == Status::Failed; });
+  EXPECT_EQ(statuses.count(), 2);
+  EXPECT_EQ(controller->message(), QStringLiteral("Wrong phone format"));
+  EXPECT_TRUE(shown("optionsColumn"));
+  EXPECT_TRUE(shown("snackBar"));
+
+  controller->changePhone(QString());
+  spinUntil([&] { return controller->submitEnabled(); });
+  controller->submit();
+  spinUntil([&] { return controller->status() == Status::Completed; });
+  EXPECT_FALSE(controller->submitEnabled());
+  EXPECT_TRUE(shell->calls.contains(QStringLiteral("leave")));
+}
+
+// The snack bar's message goes after five seconds of the injected clock,
+// counted from the newest message, even one with the same text.
+TEST_F(RecieptOptionsScreensTest, AMessageStaysFiveSecondsFromItsOwnShowing) {
+  open();
+  controller->acceptPhone(QStringLiteral("  "));
+  EXPECT_EQ(text("snackBar"), QStringLiteral("Phone number is missing"));
+  clock->advance(3000);
+  controller->acceptEmail(QStringLiteral(" "));
+  clock->advance(2000);
+  EXPECT_EQ(text("snackBar"), QStringLiteral("Email is missing"));
+  clock->advance(2999);
+  EXPECT_TRUE(shown("snackBar"));
+  clock->advance(1);
+  EXPECT_FALSE(shown("snackBar"));
+  EXPECT_TRUE(controller->message().isEmpty());
+
+  controller->acceptEmail(QStringLiteral(" "));
+  clock->advance(4000);
+  controller->acceptEmail(QStringLiteral(" "));
+  clock->advance(4000);
+  EXPECT_TRUE(shown("snackBar"));
+  clock->advance(1000);
+  EXPECT_FALSE(shown("snackBar"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/l10n/app_localizations.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
@@ -33,7 +34,7 @@ class OrderTipsScreenTest : public OrderTipsBlocTest {
   }
 
   void waitLoaded(OrderTipsController& controller) {
-    spinUntil([&] { return controller.status() != QStringLiteral("loading"); });
+    spinUntil([&] { return controller.status() != OrderTipsController::Status::Loading; });
   }
 
   // A press, a stroke across and a release on the pad.
@@ -64,7 +65,7 @@ TEST_F(OrderTipsScreenTest, ACustomTipOfZeroShakesThePadAndATypedOneHighlightsTh
   ScreenWindow window(kTipsScreen, controller.get());
   ASSERT_TRUE(window.loaded());
   waitLoaded(*controller);
-  ASSERT_EQ(controller->status(), "loaded") << controller->message().toStdString();
+  ASSERT_EQ(controller->status(), OrderTipsController::Status::Loaded) << controller->message().toStdString();
   EXPECT_FALSE(controller->continueEnabled());
   EXPECT_EQ(window.text("tipsTotal"), DecimalExtension::correctWithMark(50));
 
@@ -100,7 +101,7 @@ TEST_F(OrderTipsScreenTest, AStoredPresetTipOpensHighlightedAndAPresetTapSetsIts
   ScreenWindow window(kTipsScreen, controller.get());
   ASSERT_TRUE(window.loaded());
   waitLoaded(*controller);
-  ASSERT_EQ(controller->status(), "loaded") << controller->message().toStdString();
+  ASSERT_EQ(controller->status(), OrderTipsController::Status::Loaded) << controller->message().toStdString();
   ASSERT_NE(window.item("tipsPreset3"), nullptr);
   EXPECT_TRUE(window.item("tipsPreset3")->property("selected").toBool());
   EXPECT_EQ(window.item("tipsPreset3")->property("title").toString(), "10 %");
@@ -214,6 +215,84 @@ TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   const std::optional<AOrder> saved = CheckoutOrderJson::read(args.order);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->dOrder.id, "601");
+}
+
+// The rows hold the percentage presets alone, each with its share of the
+// amount; a choice moves its row and the totals, a key on the pad its text
+// alone, and neither rebuilds the rows unless a row changed.
+TEST_F(OrderTipsScreenTest, PresetRowsFollowTheChoiceAndEachGroupNotifiesAlone) {
+  auto controller = open(0, QStringLiteral("0"));
+  controller->load();
+  waitLoaded(*controller);
+  ASSERT_EQ(controller->status(), OrderTipsController::Status::Loaded) << controller->message().toStdString();
+  const std::vector<TipPresetRow> unchosen = {
+      {QStringLiteral("3"), QStringLiteral("10 %"), DecimalExtension::correctWithMark(5), false}};
+  EXPECT_EQ(controller->presetRows(), unchosen);
+  EXPECT_EQ(controller->presets()->rowCount(), 1);
+
+  QSignalSpy resets(controller->presets(), &QAbstractItemModel::modelReset);
+  QSignalSpy statuses(controller.get(), &OrderTipsController::statusChanged);
+  QSignalSpy totals(controller.get(), &OrderTipsController::totalsChanged);
+  QSignalSpy choices(controller.get(), &OrderTipsController::choiceChanged);
+  QSignalSpy pad(controller.get(), &OrderTipsController::padTextChanged);
+
+  controller->openCustom();
+  controller->pressPadKey(QStringLiteral("1"));
+  controller->pressPadKey(QStringLiteral("2"));
+  EXPECT_EQ(pad.count(), 3);
+  EXPECT_EQ(resets.count(), 0);
+  EXPECT_EQ(choices.count(), 0);
+  EXPECT_EQ(totals.count(), 0);
+
+  controller->selectPreset(QStringLiteral("3"));
+  EXPECT_EQ(resets.count(), 1);
+  ASSERT_EQ(controller->presetRows().size(), 1u);
+  EXPECT_TRUE(controller->presetRows()[0].chosen);
+  EXPECT_EQ(choices.count(), 1);
+  EXPECT_EQ(totals.count(), 1);
+  EXPECT_EQ(pad.count(), 3);
+
+  controller->selectPreset(QStringLiteral("3"));
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(choices.count(), 1);
+  EXPECT_EQ(totals.count(), 1);
+  EXPECT_EQ(statuses.count(), 0);
+}
+
+// The loaded page shows its presets and Continue; a card tip handed to the
+// terminal brings the indicator back while the terminal adjusts it.
+TEST_F(OrderTipsScreenTest, TheStatusDecidesBetweenThePresetsAndTheIndicator) {
+  auto controller = open(0, QStringLiteral("0"));
+  ScreenWindow window(kTipsScreen, controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitLoaded(*controller);
+  ASSERT_EQ(controller->status(), OrderTipsController::Status::Loaded);
+  EXPECT_TRUE(window.shows("tipsPresets"));
+  EXPECT_TRUE(window.shows("tipsContinue"));
+  EXPECT_FALSE(window.shows("tipsLoading"));
+  EXPECT_FALSE(window.shows("tipsFailure"));
+
+  ASSERT_TRUE(window.tap("tipsPreset3"));
+  ASSERT_TRUE(window.tap("tipsContinue"));
+  spinUntil([&] { return !terminal.requests.empty(); });
+  EXPECT_EQ(controller->status(), OrderTipsController::Status::Loading);
+  EXPECT_TRUE(window.shows("tipsLoading"));
+  EXPECT_FALSE(window.shows("tipsPresets"));
+  EXPECT_FALSE(window.shows("tipsContinue"));
+}
+
+TEST_F(OrderTipsScreenTest, WithoutPresetsTheFailureTextStandsAlone) {
+  run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM s_tips")));
+  auto controller = open(0, QStringLiteral("0"));
+  ScreenWindow window(kTipsScreen, controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitLoaded(*controller);
+  ASSERT_EQ(controller->status(), OrderTipsController::Status::Failure);
+  EXPECT_TRUE(window.shows("tipsFailure"));
+  EXPECT_EQ(window.text("tipsFailure"), AppLocalizations::instance().text(u"noTipsCreated"));
+  EXPECT_FALSE(window.shows("tipsLoading"));
+  EXPECT_FALSE(window.shows("tipsPresets"));
+  EXPECT_FALSE(window.shows("tipsContinue"));
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "display/tips/tips_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayTips, "velmar.display.tips")

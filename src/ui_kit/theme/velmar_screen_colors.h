@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtQml/qqml.h>
+#include <QColor>
+#include <QObject>
+
+// Colour roles that screens need beyond the kit's scheme, each named for
+// what it means on a page, in both brightnesses. QML reads them as
+// KitTheme.screenColors.<role>. Action colours keep their hue in both
+// brightnesses, as the kit's accents do; lines follow the surface.
+class VelmarScreenColors {
+  Q_GADGET
+  QML_VALUE_TYPE(velmarScreenColors)
+  // --- Roles of the tips, receipt-options and log pages ---
+  // Laid over a page behind a modal panel.
+  Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
+  // A figure that must stand out, such as a total to pay.
+  Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
+  // The confirming action of the second edition, and its label.
+  Q_PROPERTY(QColor accept MEMBER accept CONSTANT)
+  Q_PROPERTY(QColor onAccept MEMBER onAccept CONSTANT)
+  // The same action while it cannot be taken, and its label.
+  Q_PROPERTY(QColor acceptDisabled MEMBER acceptDisabled CONSTANT)
+  Q_PROPERTY(QColor onAcceptDisabled MEMBER onAcceptDisabled CONSTANT)
+  // A way out, or something pending, that draws the eye; and its label.
+  Q_PROPERTY(QColor attention MEMBER attention CONSTANT)
+  Q_PROPERTY(QColor onAttention MEMBER onAttention CONSTANT)
+  // The tick of an option that is included.
+  Q_PROPERTY(QColor checkMark MEMBER checkMark CONSTANT)
+  // A faint line between rows or under a field.
+  Q_PROPERTY(QColor hairline MEMBER hairline CONSTANT)
+  // The text of a recorded error.
+  Q_PROPERTY(QColor errorDetail MEMBER errorDetail CONSTANT)
+  // --- end ---
+
+ public:
+  QColor scrim;
+  QColor emphasis;
+  QColor accept;
+  QColor onAccept;
+  QColor acceptDisabled;
+  QColor onAcceptDisabled;
+  QColor attention;
+  QColor onAttention;
+  QColor checkMark;
+  QColor hairline;
+  QColor errorDetail;
+
+  static VelmarScreenColors light();
+  static VelmarScreenColors dark();
+
+  bool operator==(const VelmarScreenColors&) const = default;
+};
