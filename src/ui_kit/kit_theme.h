@@ -8,6 +8,7 @@
 
 #include "ui_kit/styles/velmar_button_style.h"
 #include "ui_kit/styles/velmar_selection_style.h"
+#include "ui_kit/theme/velmar_screen_colors.h"
 #include "ui_kit/theme/velmar_theme_data.h"
 
 class QJSEngine;
@@ -27,6 +28,7 @@ class KitTheme : public QObject {
   Q_PROPERTY(VelmarThemeData lightTheme READ lightTheme CONSTANT)
   Q_PROPERTY(VelmarColorScheme colors READ colors NOTIFY themeChanged)
   Q_PROPERTY(VelmarTextTheme text READ text NOTIFY themeChanged)
+  Q_PROPERTY(VelmarScreenColors screenColors READ screenColors NOTIFY themeChanged)
   Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
   // The second edition draws captions and small inputs in black.
   Q_PROPERTY(bool quendaEdition READ quendaEdition NOTIFY themeChanged)
@@ -48,6 +50,7 @@ class KitTheme : public QObject {
   const VelmarThemeData& lightTheme() const { return lightTheme_; }
   VelmarColorScheme colors() const { return theme_.kitColors; }
   VelmarTextTheme text() const { return theme_.kitText; }
+  VelmarScreenColors screenColors() const { return VelmarScreenColors::of(light_); }
   QString iconFamily() const;
   bool quendaEdition() const { return quendaEdition_; }
   int revision() const { return revision_; }

@@ -5,6 +5,7 @@
 #include "app/gui/order_screen_reload.h"
 #include "app/gui/reciept_options_shell.h"
 #include "app/gui/router_checkout_navigator.h"
+#include "app/gui/shell_payment_dialogs.h"
 #include "app/gui/shell_terminal_flow.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
@@ -148,25 +149,12 @@ bool checkoutOrderHasSignature() {
   return false;
 }
 
-// The root view's page frame, which the checkout's dialogs cover.
-QQuickItem* rootViewItem() {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) continue;
-    // The root's items: QML made them, so dialogs can be made beside them.
-    for (QQuickItem* item : quick->contentItem()->childItems()) {
-      if (item->objectName() == QLatin1String("app")) return item;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void ScreenControllers::addCheckoutScreens(AppRouter& router) {
   checkoutNavigator_ = std::make_unique<RouterCheckoutNavigator>(router);
   terminal_ = std::make_shared<CheckoutTerminalEntry>(registry_);
-  checkoutDialogs_ = std::make_unique<QuickCheckoutDialogs>(rootViewItem);
+  checkoutDialogs_ = std::make_unique<QuickCheckoutDialogs>(&ShellPaymentDialogs::current);
   const char* tips = "Velmar/Display/Tips";
   factories_[screenOf(tips, "OrderTipsScreen.qml")] = [this](const QVariantMap& arguments) {
     OrderTipsController::Screen screen;

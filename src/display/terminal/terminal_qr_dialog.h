@@ -6,12 +6,12 @@
 
 #include <functional>
 
-#include "display/terminal/terminal_overlay_dialog.h"
 #include "hardware/terminal/halyk_qr_request.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The QR code that the customer scans with the bank's app, with the amount
 // to pay. Cancel stops the payment's polling and closes the dialog at once.
-class TerminalQrDialog : public TerminalOverlayDialog {
+class TerminalQrDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by a QR payment of a card terminal")
@@ -43,7 +43,7 @@ class TerminalQrDialog : public TerminalOverlayDialog {
 // ends, unless Cancel closed it before.
 class OverlayQrPaymentDialog : public QrPaymentDialog {
  public:
-  explicit OverlayQrPaymentDialog(TerminalDialogHostLookup host) : host_(std::move(host)) {}
+  explicit OverlayQrPaymentDialog(KitDialogHostLookup host) : host_(std::move(host)) {}
 
   // Throws when there is no window to show the code in. Completes when the
   // status check has ended: after a Cancel that is at the end of the poll
@@ -52,5 +52,5 @@ class OverlayQrPaymentDialog : public QrPaymentDialog {
                      const TerminalData& data) override;
 
  private:
-  TerminalDialogHostLookup host_;
+  KitDialogHostLookup host_;
 };

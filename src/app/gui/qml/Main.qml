@@ -153,49 +153,20 @@ Window {
         }
     }
 
-    // The terminal payment entry's device selection dialog.
-    Loader {
-        id: deviceDialog
-        objectName: "terminalDeviceDialog"
-        anchors.fill: parent
-        z: 1
-        property QtObject shown: ShellRoot.terminalFlow.deviceDialog
-        onShownChanged: {
-            if (shown)
-                setSource("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenDeviceDialog.qml", { dialog: shown })
-            else
-                source = ""
-        }
-    }
-
-    // The card terminals' own dialogs, over everything: the QR code of a QR
-    // payment, the instant deposit offer of a batch close.
+    // The dialog host's overlay dialogs, over everything: the QR code of a QR
+    // payment, the instant deposit offer of a batch close, the device and
+    // print-copy choices of the terminal flow, the checkout's notices.
     Loader {
         objectName: "paymentDialog"
         anchors.fill: parent
         z: 2
         property QtObject shown: ShellRoot.paymentDialogs.shown
+        // Cleared first: two dialogs of one file in a row each get a view of
+        // their own.
         onShownChanged: {
+            source = ""
             if (shown)
                 setSource(ShellRoot.paymentDialogs.source, { dialog: shown })
-            else
-                source = ""
-        }
-    }
-
-    // The print-copy dialog after a card payment, over whatever page is
-    // shown by then.
-    Loader {
-        id: printCopyDialog
-        objectName: "terminalPrintCopyDialog"
-        anchors.fill: parent
-        z: 1
-        property QtObject shown: ShellRoot.terminalFlow.printCopyDialog
-        onShownChanged: {
-            if (shown)
-                setSource("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenPrintCopyDialog.qml", { dialog: shown })
-            else
-                source = ""
         }
     }
 
