@@ -14,9 +14,9 @@ class ServiceRegistry;
 
 // The root view's one dialog host: every overlay dialog over its window (the
 // card terminals' QR code and instant deposit offer, the terminal entry's
-// device choice, the print-copy choice, the checkout's notices). The last
-// one raised is shown; the one below it comes back when it closes. The root
-// view that was made last is the host of the moment.
+// device choice, the print-copy choice, the checkout's notices, the shared
+// message). The last one raised is shown; the one below it comes back when
+// it closes. The root view that was made last is the host of the moment.
 class ShellPaymentDialogs : public QObject, public KitDialogHost {
   Q_OBJECT
   QML_ELEMENT

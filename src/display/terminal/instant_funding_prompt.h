@@ -8,6 +8,8 @@
 
 // The offer of an instant deposit after a batch close: the operator
 // accepts or denies it; a tap beside the alert denies it.
+// Lives while it is raised: one per offer, held by the dialog host until it
+// closes.
 class InstantFundingPrompt : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
@@ -43,6 +45,8 @@ class InstantFundingPrompt : public KitOverlayDialog {
 
 // Asks the operator over the application window; without a window the
 // offer counts as denied.
+// Lives as long as the application: the shell registers one for the card
+// terminals' providers.
 class OverlayInstantFundingDialog : public InstantFundingDialog {
  public:
   explicit OverlayInstantFundingDialog(KitDialogHostLookup host) : host_(std::move(host)) {}

@@ -11,6 +11,8 @@
 
 // The QR code that the customer scans with the bank's app, with the amount
 // to pay. Cancel stops the payment's polling and closes the dialog at once.
+// Lives while it is raised: one per QR payment, held by the dialog host
+// until it closes.
 class TerminalQrDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
@@ -41,6 +43,8 @@ class TerminalQrDialog : public KitOverlayDialog {
 // Shows a QR payment over the application window and runs its status
 // check to the end: the dialog closes when the check ends, however it
 // ends, unless Cancel closed it before.
+// Lives as long as the application: the shell registers one for the card
+// terminals' providers.
 class OverlayQrPaymentDialog : public QrPaymentDialog {
  public:
   explicit OverlayQrPaymentDialog(KitDialogHostLookup host) : host_(std::move(host)) {}
