@@ -22,8 +22,8 @@ class WindowDialogHost : public KitDialogHost {
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
     if (!up) return false;
     QQmlComponent component(window_.view().engine(), dialog->source());
-    QObject* made =
-        component.createWithInitialProperties({{QStringLiteral("dialog"), QVariant::fromValue<QObject*>(dialog.get())}});
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("dialog"), QVariant::fromValue<QObject*>(dialog.get())}});
     auto* view = qobject_cast<QQuickItem*>(made);
     if (!view) {
       ADD_FAILURE() << component.errorString().toStdString();

@@ -4,7 +4,8 @@
 #include "core/l10n/app_localizations.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
-ShellDialogs::ShellDialogs(KitDialogHostLookup host, QObject* parent) : QObject(parent), host_(std::move(host)) {
+ShellDialogs::ShellDialogs(KitDialogHostLookup host, QObject* parent)
+    : QObject(parent), host_(std::move(host)) {
   if (!host_) host_ = [] { return ShellPaymentDialogs::current(); };
 }
 
@@ -16,8 +17,8 @@ void ShellDialogs::showMessage(const QString& title, const QString& text) {
   if (previous) previous->close();
   title_ = title;
   text_ = text;
-  auto message = std::make_shared<KitAlertDialog>(title, text,
-                                                  AppLocalizations::instance().text(u"orderListButtonsOk"), true);
+  auto message = std::make_shared<KitAlertDialog>(
+      title, text, AppLocalizations::instance().text(u"orderListButtonsOk"), true);
   KitAlertDialog* raised = message.get();
   connect(raised, &KitOverlayDialog::closed, this, [this, raised] {
     if (shown_.lock().get() != raised) return;

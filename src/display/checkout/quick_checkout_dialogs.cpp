@@ -12,8 +12,8 @@ QuickCheckoutDialogs::QuickCheckoutDialogs(KitDialogHostLookup host) : host_(std
 QCoro::Task<> QuickCheckoutDialogs::showNotice(QString title, QString content) {
   KitDialogHost* host = host_ ? host_() : nullptr;
   if (!host) co_return;
-  auto notice = std::make_shared<KitAlertDialog>(std::move(title), std::move(content),
-                                                 AppLocalizations::instance().text(u"dialogButtonAccept"), false);
+  auto notice = std::make_shared<KitAlertDialog>(
+      std::move(title), std::move(content), AppLocalizations::instance().text(u"dialogButtonAccept"), false);
   if (!host->raise(notice) || !notice->isOpen()) co_return;
   auto closed = qCoro(notice.get(), &KitOverlayDialog::closed);
   co_await closed;
@@ -22,6 +22,6 @@ QCoro::Task<> QuickCheckoutDialogs::showNotice(QString title, QString content) {
 void QuickCheckoutDialogs::showAlert(QString title) {
   KitDialogHost* host = host_ ? host_() : nullptr;
   if (!host) return;
-  host->raise(std::make_shared<KitAlertDialog>(std::move(title), QString(),
-                                               AppLocalizations::instance().text(u"checkoutScreensOk"), true));
+  host->raise(std::make_shared<KitAlertDialog>(
+      std::move(title), QString(), AppLocalizations::instance().text(u"checkoutScreensOk"), true));
 }

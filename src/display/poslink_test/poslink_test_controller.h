@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -52,7 +52,8 @@ class PosLinkTestController : public QObject {
   enum Form { SaleForm, RefundForm };
   Q_ENUM(Form)
 
-  explicit PosLinkTestController(std::shared_ptr<PosLinkTestOperations> operations, QObject* parent = nullptr);
+  explicit PosLinkTestController(std::shared_ptr<PosLinkTestOperations> operations,
+                                 QObject* parent = nullptr);
   ~PosLinkTestController() override;
 
   QAbstractItemModel* menuModel() { return &menu_; }

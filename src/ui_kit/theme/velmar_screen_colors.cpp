@@ -13,5 +13,9 @@ VelmarScreenColors build(bool light) {
 
 }  // namespace
 
-VelmarScreenColors VelmarScreenColors::light() { return build(true); }
-VelmarScreenColors VelmarScreenColors::dark() { return build(false); }
+VelmarScreenColors VelmarScreenColors::light() {
+  return build(true);
+}
+VelmarScreenColors VelmarScreenColors::dark() {
+  return build(false);
+}
