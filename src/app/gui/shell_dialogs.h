@@ -1,23 +1,33 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 #include "app/router/app_dialogs.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
-// The shared message dialog of the shell's QML root: shows one title and
-// text over the current page until it is dismissed.
+class KitAlertDialog;
+
+// The shell's shared message: one title and text in the kit's alert look
+// over the current page, raised through the root view's dialog host, until
+// its OK or a tap beside it dismisses it. A new message takes the place of
+// one still shown.
 class ShellDialogs : public QObject, public AppDialogs {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("The root view's one dialog: ShellRoot.dialogs")
+  QML_UNCREATABLE("The root view's shared message: ShellRoot.dialogs")
   Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QString text READ text NOTIFY changed)
 
  public:
-  explicit ShellDialogs(QObject* parent = nullptr) : QObject(parent) {}
+  // `host` finds the dialog host of the moment; without one, the root
+  // view's.
+  explicit ShellDialogs(KitDialogHostLookup host = {}, QObject* parent = nullptr);
+  ~ShellDialogs() override;
 
   void showMessage(const QString& title, const QString& text) override;
   Q_INVOKABLE void dismiss();
@@ -30,6 +40,8 @@ class ShellDialogs : public QObject, public AppDialogs {
   void changed();
 
  private:
+  KitDialogHostLookup host_;
+  std::weak_ptr<KitAlertDialog> shown_;
   bool visible_ = false;
   QString title_;
   QString text_;

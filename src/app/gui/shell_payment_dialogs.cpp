@@ -10,7 +10,7 @@ namespace {
 
 ShellPaymentDialogs* currentHost = nullptr;
 
-TerminalDialogHost* currentDialogHost() {
+KitDialogHost* currentDialogHost() {
   return ShellPaymentDialogs::current();
 }
 
@@ -25,18 +25,18 @@ ShellPaymentDialogs::~ShellPaymentDialogs() {
   if (currentHost == this) currentHost = nullptr;
   // Whoever waits for them hears from the event loop, not from inside
   // this destructor.
-  for (const std::shared_ptr<TerminalOverlayDialog>& dialog : dialogs_) {
+  for (const std::shared_ptr<KitOverlayDialog>& dialog : dialogs_) {
     QMetaObject::invokeMethod(
         dialog.get(), [dialog] { dialog->dismiss(); }, Qt::QueuedConnection);
   }
 }
 
-bool ShellPaymentDialogs::raise(std::shared_ptr<TerminalOverlayDialog> dialog) {
+bool ShellPaymentDialogs::raise(std::shared_ptr<KitOverlayDialog> dialog) {
   if (!dialog || (hasWindow_ && !hasWindow_())) return false;
   if (!dialog->isOpen()) return true;
   retired_.clear();
-  TerminalOverlayDialog* raised = dialog.get();
-  connect(raised, &TerminalOverlayDialog::closed, this, [this, raised] {
+  KitOverlayDialog* raised = dialog.get();
+  connect(raised, &KitOverlayDialog::closed, this, [this, raised] {
     const auto it =
         std::find_if(dialogs_.begin(), dialogs_.end(), [raised](const auto& d) { return d.get() == raised; });
     if (it == dialogs_.end()) return;

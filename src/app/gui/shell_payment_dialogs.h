@@ -8,18 +8,19 @@
 #include <memory>
 #include <vector>
 
-#include "display/terminal/terminal_overlay_dialog.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class ServiceRegistry;
 
-// The card terminals' dialogs over the root view's window: the QR code of a
-// QR payment and the instant deposit offer of a batch close. The last one
-// raised is shown; the one below it comes back when it closes. The root
-// view that was made last is the host the registered dialogs use.
-class ShellPaymentDialogs : public QObject, public TerminalDialogHost {
+// The root view's one dialog host: every overlay dialog over its window (the
+// card terminals' QR code and instant deposit offer, the terminal entry's
+// device choice, the print-copy choice, the checkout's notices, the shared
+// message). The last one raised is shown; the one below it comes back when
+// it closes. The root view that was made last is the host of the moment.
+class ShellPaymentDialogs : public QObject, public KitDialogHost {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("The root view's terminal dialogs: ShellRoot.paymentDialogs")
+  QML_UNCREATABLE("The root view's dialog host: ShellRoot.paymentDialogs")
   // The dialog shown, or null, and the QML file that draws it.
   Q_PROPERTY(QObject* shown READ shown NOTIFY shownChanged)
   Q_PROPERTY(QUrl source READ source NOTIFY shownChanged)
@@ -29,7 +30,7 @@ class ShellPaymentDialogs : public QObject, public TerminalDialogHost {
   explicit ShellPaymentDialogs(std::function<bool()> hasWindow, QObject* parent = nullptr);
   ~ShellPaymentDialogs() override;
 
-  bool raise(std::shared_ptr<TerminalOverlayDialog> dialog) override;
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override;
 
   QObject* shown() const;
   QUrl source() const;
@@ -46,6 +47,6 @@ class ShellPaymentDialogs : public QObject, public TerminalDialogHost {
 
  private:
   std::function<bool()> hasWindow_;
-  std::vector<std::shared_ptr<TerminalOverlayDialog>> dialogs_;
-  std::vector<std::shared_ptr<TerminalOverlayDialog>> retired_;
+  std::vector<std::shared_ptr<KitOverlayDialog>> dialogs_;
+  std::vector<std::shared_ptr<KitOverlayDialog>> retired_;
 };

@@ -1,6 +1,7 @@
 #include "app/screens/screen_registration.h"
 
 #include "app/gui/interface_state.h"
+#include "app/gui/shell_payment_dialogs.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_terminal_services.h"
@@ -44,9 +45,6 @@
 #include "ui_kit/status/custom_status_route.h"
 #include "ui_kit/status/custom_status_screen_controller.h"
 
-#include <QGuiApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 namespace {
 
@@ -60,19 +58,6 @@ bool checkoutOrderHasSignature() {
     if (row.key_name == QLatin1String("payment.signature")) return true;
   }
   return false;
-}
-
-// The root view's page frame, which the checkout's dialogs cover.
-QQuickItem* rootViewItem() {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    if (!quick) continue;
-    // The root's items: QML made them, so dialogs can be made beside them.
-    for (QQuickItem* item : quick->contentItem()->childItems()) {
-      if (item->objectName() == QLatin1String("app")) return item;
-    }
-  }
-  return nullptr;
 }
 
 void registerStatusScreen(AppRouter& router) {
@@ -95,7 +80,7 @@ CheckoutScreenServices checkoutServices(ServiceRegistry& registry, Navigator& na
   s.navigator = &navigator;
   s.engine = [] { return BlocUtils::field<NewOrderCheckoutBloc>(); };
   s.terminal = terminal;
-  s.dialogs = std::make_shared<QuickCheckoutDialogs>(rootViewItem);
+  s.dialogs = std::make_shared<QuickCheckoutDialogs>(&ShellPaymentDialogs::current);
   s.allows = [](const ApplicationRightModel& right) {
     return AccessPinUtils::instance().showAccessToFeatureDialog(RightRefs{&right});
   };

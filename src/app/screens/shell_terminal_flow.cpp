@@ -7,6 +7,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app/gui/interface_state.h"
+#include "app/gui/shell_payment_dialogs.h"
 #include "app/screens/router_terminal_screen_shell.h"
 #include "app/router/app_router.h"
 #include "core/json/json.h"
@@ -23,7 +24,10 @@ const QString kTerminalRoute = QStringLiteral("TerminalRoute");
 
 }  // namespace
 
-ShellTerminalFlow::ShellTerminalFlow(AppRouter& router, QObject* parent) : QObject(parent), router_(router) {}
+ShellTerminalFlow::ShellTerminalFlow(AppRouter& router, KitDialogHostLookup host, QObject* parent)
+    : QObject(parent), router_(router), host_(std::move(host)) {
+  if (!host_) host_ = [] { return ShellPaymentDialogs::current(); };
+}
 
 QCoro::Task<> ShellTerminalFlow::open(TerminalScreenRequest request) {
   TerminalRouteArgs args;
@@ -42,17 +46,16 @@ QCoro::Task<> ShellTerminalFlow::open(TerminalScreenRequest request) {
 
 QCoro::Task<> ShellTerminalFlow::showDeviceDialog(std::shared_ptr<TerminalScreenDialog> dialog) {
   if (!dialog->isOpen()) co_return;
-  dialog_ = dialog;
-  emit deviceDialogChanged();
-  auto closed = qCoro(dialog.get(), &TerminalScreenDialog::closed);
-  co_await closed;
-  if (dialog_ == dialog) {
-    dialog_.reset();
-    emit deviceDialogChanged();
+  KitDialogHost* host = host_();
+  // Without a window nobody can choose: the request ends unstarted.
+  if (!host || !host->raise(dialog)) {
+    dialog->close();
+    co_return;
   }
+  if (!dialog->isOpen()) co_return;
+  auto closed = qCoro(dialog.get(), &KitOverlayDialog::closed);
+  co_await closed;
 }
-
-QObject* ShellTerminalFlow::deviceDialog() const { return dialog_.get(); }
 
 std::optional<TerminalScreenRequest> ShellTerminalFlow::takePending() {
   std::optional<TerminalScreenRequest> taken = std::move(pending_);
@@ -60,21 +63,17 @@ std::optional<TerminalScreenRequest> ShellTerminalFlow::takePending() {
   return taken;
 }
 
-QObject* ShellTerminalFlow::printCopyDialog() const { return printCopyDialog_.get(); }
+QObject* ShellTerminalFlow::printCopyDialog() const {
+  const std::shared_ptr<TerminalPrintCopyChoices> shown = printCopyDialog_.lock();
+  return shown && shown->isOpen() ? shown.get() : nullptr;
+}
 
 void ShellTerminalFlow::showPrintCopyDialog(std::shared_ptr<TerminalPrintCopyChoices> dialog) {
   if (!dialog || !dialog->isOpen()) return;
-  if (printCopyDialog_) printCopyDialog_->close();
+  if (const std::shared_ptr<TerminalPrintCopyChoices> shown = printCopyDialog_.lock()) shown->close();
+  KitDialogHost* host = host_();
+  if (!host || !host->raise(dialog)) return;
   printCopyDialog_ = dialog;
-  TerminalPrintCopyChoices* shown = dialog.get();
-  connect(shown, &TerminalPrintCopyChoices::closed, this, [this, shown] {
-    if (printCopyDialog_.get() != shown) return;
-    // Freed after the tap that closed it has been handled.
-    std::shared_ptr<TerminalPrintCopyChoices> closing = std::move(printCopyDialog_);
-    emit printCopyDialogChanged();
-    QMetaObject::invokeMethod(this, [closing] {}, Qt::QueuedConnection);
-  });
-  emit printCopyDialogChanged();
 }
 
 std::shared_ptr<TerminalScreenShell> ShellTerminalFlow::screenShell() {

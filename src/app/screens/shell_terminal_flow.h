@@ -8,31 +8,32 @@
 
 #include "display/terminal/terminal_screen_request.h"
 #include "display/terminal/terminal_screen_shell.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class AppRouter;
 class TerminalPrintCopyChoices;
 
 // The shell's side of the terminal payment flow: opens the terminal route
-// with its request, hosts the device selection dialog over the current
-// page, and carries out where the terminal screen goes next.
+// with its request, raises the device selection and print-copy dialogs
+// through the dialog host, and carries out where the terminal screen goes
+// next.
 class ShellTerminalFlow : public QObject, public TerminalScreenOpener {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The root view's terminal flow: ShellRoot.terminalFlow")
-  // The device dialog being shown, or null.
-  Q_PROPERTY(QObject* deviceDialog READ deviceDialog NOTIFY deviceDialogChanged)
-  // The print-copy dialog being shown over the current page, or null.
-  Q_PROPERTY(QObject* printCopyDialog READ printCopyDialog NOTIFY printCopyDialogChanged)
 
  public:
-  explicit ShellTerminalFlow(AppRouter& router, QObject* parent = nullptr);
+  // `host` finds the dialog host of the moment; without one, the root
+  // view's.
+  explicit ShellTerminalFlow(AppRouter& router, KitDialogHostLookup host = {}, QObject* parent = nullptr);
 
   QCoro::Task<> open(TerminalScreenRequest request) override;
   QCoro::Task<> showDeviceDialog(std::shared_ptr<TerminalScreenDialog> dialog) override;
 
-  QObject* deviceDialog() const;
+  // The print-copy dialog open now, or null.
   QObject* printCopyDialog() const;
-  // Shows `dialog` in place of any other until it closes.
+  // Shows `dialog` in place of any other print-copy dialog until it closes;
+  // without a window it is not shown.
   void showPrintCopyDialog(std::shared_ptr<TerminalPrintCopyChoices> dialog);
   // The request of the terminal route being opened; it is handed to the
   // screen once.
@@ -43,13 +44,9 @@ class ShellTerminalFlow : public QObject, public TerminalScreenOpener {
   // when it opens.
   static TerminalScreenSettings screenSettings();
 
- signals:
-  void deviceDialogChanged();
-  void printCopyDialogChanged();
-
  private:
   AppRouter& router_;
+  KitDialogHostLookup host_;
   std::optional<TerminalScreenRequest> pending_;
-  std::shared_ptr<TerminalScreenDialog> dialog_;
-  std::shared_ptr<TerminalPrintCopyChoices> printCopyDialog_;
+  std::weak_ptr<TerminalPrintCopyChoices> printCopyDialog_;
 };

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QPointer>
-
-#include <functional>
-
 #include "display/checkout/checkout_screen_ports.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
-class QQuickItem;
-
-// The checkout actions' dialogs as the kit draws them, over the window of
-// the item `host` gives (null while there is no window: a notice then ends
-// at once, an alert is not shown).
+// The checkout actions' dialogs as the kit draws them, raised through the
+// dialog host that `host` finds (null while there is no window: a notice
+// then ends at once, an alert is not shown). Lives as long as the shell's
+// screen controllers, which make it once.
 class QuickCheckoutDialogs : public CheckoutDialogs {
  public:
-  explicit QuickCheckoutDialogs(std::function<QQuickItem*()> host);
+  explicit QuickCheckoutDialogs(KitDialogHostLookup host);
 
   QCoro::Task<> showNotice(QString title, QString content) override;
   void showAlert(QString title) override;
 
  private:
-  QObject* show(const char* kind, const QVariantList& arguments);
-
-  std::function<QQuickItem*()> host_;
-  QPointer<QObject> dialogs_;
+  KitDialogHostLookup host_;
 };

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
@@ -33,29 +35,29 @@ Rectangle {
                 objectName: "posLinkMenu"
                 anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
                 clip: true
-                model: [
-                    { name: "posLinkSale", key: "poslinkTestSale", glyph: "$", crossed: false },
-                    { name: "posLinkRefund", key: "poslinkTestRefund", glyph: "$", crossed: true },
-                    { name: "posLinkSettlement", key: "poslinkTestSettlement", glyph: "\u21E5", crossed: false }
-                ]
+                model: screen.controller.menu
                 delegate: Column {
-                    id: entry
+                    id: menuEntry
 
-                    required property var modelData
+                    required property int entry
+                    required property string name
+                    required property string textKey
+                    required property string glyph
+                    required property bool crossed
                     required property int index
 
                     width: ListView.view.width
 
                     Rectangle {
-                        width: entry.width
+                        width: menuEntry.width
                         height: 1
-                        visible: entry.index > 0
+                        visible: menuEntry.index > 0
                         color: KitTheme.colors.outlineVariant
                     }
                     VelmarListTile {
-                        objectName: entry.modelData.name
-                        width: entry.width
-                        title: L10n.tr.format(entry.modelData.key)
+                        objectName: menuEntry.name
+                        width: menuEntry.width
+                        title: L10n.tr.format(menuEntry.textKey)
                         titleStyle: KitTheme.text.bodyLarge
                         leading: Item {
                             width: 24
@@ -63,7 +65,7 @@ Rectangle {
 
                             VelmarText {
                                 anchors.centerIn: parent
-                                text: entry.modelData.glyph
+                                text: menuEntry.glyph
                                 textStyle: KitTheme.text.titleLarge
                             }
                             Rectangle {
@@ -71,11 +73,11 @@ Rectangle {
                                 width: 30
                                 height: 2
                                 rotation: -45
-                                visible: entry.modelData.crossed
+                                visible: menuEntry.crossed
                                 color: KitTheme.colors.onSurface
                             }
                         }
-                        tapAction: () => screen.open(entry.modelData.name)
+                        tapAction: () => screen.controller.choose(menuEntry.entry)
                     }
                 }
             }
@@ -110,15 +112,10 @@ Rectangle {
         }
     }
 
-    function open(entry) {
-        if (entry === "posLinkSale") {
-            controller.openSale();
-            stack.push(saleForm);
-        } else if (entry === "posLinkRefund") {
-            controller.openRefund();
-            stack.push(refundForm);
-        } else {
-            controller.settlement();
+    Connections {
+        target: screen.controller
+        function onFormOpened(form) {
+            stack.push(form === PosLinkTestController.SaleForm ? saleForm : refundForm)
         }
     }
 
@@ -127,7 +124,7 @@ Rectangle {
         objectName: "posLinkDialog"
         anchors.fill: parent
         visible: screen.controller.dialogOpen
-        color: "#66000000"
+        color: KitTheme.screenColors.scrim
 
         MouseArea {
             anchors.fill: parent

@@ -3,9 +3,17 @@
 #include <QPointer>
 
 #include "core/async/guarded.h"
+#include "display/poslink_test/poslink_test_logging.h"
 
 PosLinkTestController::PosLinkTestController(std::shared_ptr<PosLinkTestOperations> operations, QObject* parent)
-    : QObject(parent), operations_(std::move(operations)) {}
+    : QObject(parent), operations_(std::move(operations)) {
+  menu_.setRecords({{SaleEntry, QStringLiteral("posLinkSale"), QStringLiteral("poslinkTestSale"), QStringLiteral("$"),
+                     false},
+                    {RefundEntry, QStringLiteral("posLinkRefund"), QStringLiteral("poslinkTestRefund"),
+                     QStringLiteral("$"), true},
+                    {SettlementEntry, QStringLiteral("posLinkSettlement"), QStringLiteral("poslinkTestSettlement"),
+                     QStringLiteral("\u21E5"), false}});
+}
 
 PosLinkTestController::~PosLinkTestController() = default;
 
@@ -22,7 +30,24 @@ void PosLinkTestController::start(Command command, const char* method) {
     co_await command(*operations);
     if (self) emit self->dialogsChanged();
   };
-  spawnGuarded(std::move(work), QStringLiteral("PosLinkTestController"), QString::fromLatin1(method));
+  spawnGuarded(std::move(work), lcDisplayPosLinkTest(), QStringLiteral("PosLinkTestController"),
+               QString::fromLatin1(method));
+}
+
+void PosLinkTestController::choose(int entry) {
+  switch (entry) {
+    case SaleEntry:
+      openSale();
+      emit formOpened(SaleForm);
+      return;
+    case RefundEntry:
+      openRefund();
+      emit formOpened(RefundForm);
+      return;
+    case SettlementEntry:
+      settlement();
+      return;
+  }
 }
 
 void PosLinkTestController::saleNext() {

@@ -11,10 +11,10 @@ Rectangle {
     id: screen
 
     required property PrintoutsController controller
-    readonly property bool completed: screen.controller.status === "completed"
+    readonly property bool completed: screen.controller.status === PrintoutsController.Completed
     readonly property bool portrait: screen.height > screen.width
 
-    color: "#ffffff"
+    color: KitTheme.colors.surface
     Component.onCompleted: screen.controller.load()
 
     AppBar {
@@ -36,22 +36,34 @@ Rectangle {
             spacing: 12
 
             Column {
-                Text { textFormat: Text.PlainText; font.pixelSize: 12; text: "Printer" }
+                Text {
+                    textFormat: Text.PlainText
+                    color: KitTheme.colors.onSurface
+                    font.pixelSize: 12
+                    text: "Printer"
+                }
                 ComboBox {
                     objectName: "printerPicker"
                     width: 150
                     model: screen.controller.printerChoices
+                    textRole: "text"
                     currentIndex: screen.controller.printerIndex
                     displayText: currentIndex < 0 ? "All printers" : currentText
                     onActivated: (index) => screen.controller.choosePrinter(index)
                 }
             }
             Column {
-                Text { textFormat: Text.PlainText; font.pixelSize: 12; text: "Task" }
+                Text {
+                    textFormat: Text.PlainText
+                    color: KitTheme.colors.onSurface
+                    font.pixelSize: 12
+                    text: "Task"
+                }
                 ComboBox {
                     objectName: "taskPicker"
                     width: 150
                     model: screen.controller.taskChoices
+                    textRole: "text"
                     currentIndex: screen.controller.taskIndex
                     displayText: currentIndex < 0 ? "All Tasks" : currentText
                     onActivated: (index) => screen.controller.chooseTask(index)
@@ -63,34 +75,31 @@ Rectangle {
             spacing: 8
 
             Repeater {
-                model: [{ name: "removeAllButton", text: "Remove All", warn: true },
-                        { name: "stopAllButton", text: "Stop All", warn: true },
-                        { name: "reprintAllButton", text: "Reprint All", warn: false }]
+                model: screen.controller.bulkActions
                 delegate: Rectangle {
                     id: allButton
-                    required property var modelData
-                    required property int index
-                    objectName: allButton.modelData.name
+                    required property int action
+                    required property string name
+                    required property string text
+                    required property bool warns
+                    objectName: allButton.name
                     width: caption.implicitWidth + 24
                     height: 40
                     radius: 6
-                    border.color: "#bbbbbb"
-                    color: allArea.pressed ? "#eeeeee" : "#ffffff"
+                    border.color: KitTheme.colors.outlineVariant
+                    color: allArea.pressed ? KitTheme.colors.surfaceContainerHigh : KitTheme.colors.surface
 
                     Text {
                         id: caption
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        text: allButton.modelData.text + (allButton.modelData.warn ? "  \u26A0" : "")
+                        color: KitTheme.colors.onSurface
+                        text: allButton.text + (allButton.warns ? "  \u26A0" : "")
                     }
                     MouseArea {
                         id: allArea
                         anchors.fill: parent
-                        onClicked: {
-                            if (allButton.index === 0) screen.controller.removeAll()
-                            else if (allButton.index === 1) screen.controller.stopAll()
-                            else screen.controller.reprintAll()
-                        }
+                        onClicked: screen.controller.runBulkAction(allButton.action)
                     }
                 }
             }
@@ -104,15 +113,16 @@ Rectangle {
             objectName: "printoutsLoading"
             anchors.centerIn: parent
             running: visible
-            visible: screen.controller.status === "loading"
+            visible: screen.controller.status === PrintoutsController.Loading
         }
 
         Text {
             objectName: "printoutsEmpty"
             anchors.centerIn: parent
             textFormat: Text.PlainText
+            color: KitTheme.colors.onSurface
             font.pixelSize: 18
-            visible: screen.completed && screen.controller.rows.length === 0
+            visible: screen.completed && screen.controller.empty
             text: "No printouts yet."
         }
 
@@ -126,34 +136,39 @@ Rectangle {
             model: screen.controller.rows
             delegate: Rectangle {
                 id: rowBox
-                required property var modelData
+                required property string printoutId
+                required property var lines
+                required property var tabletLines
+                required property string result
                 width: ListView.view.width
-                height: lines.implicitHeight + 16
+                height: lineColumn.implicitHeight + 16
                 radius: 6
-                color: "#f3f6f9"
+                color: KitTheme.colors.surfaceContainerLow
 
                 Column {
-                    id: lines
+                    id: lineColumn
                     objectName: "printoutLines"
-                    property var texts: screen.portrait ? rowBox.modelData.lines : rowBox.modelData.tabletLines
+                    property var texts: screen.portrait ? rowBox.lines : rowBox.tabletLines
                     x: 8
                     y: 8
                     width: parent.width - 72
                     Repeater {
-                        model: lines.texts
+                        model: lineColumn.texts
                         delegate: Text {
                             required property string modelData
-                            width: lines.width
+                            width: lineColumn.width
                             wrapMode: Text.Wrap
                             textFormat: Text.PlainText
+                            color: KitTheme.colors.onSurface
                             text: modelData
                         }
                     }
                     Text {
                         visible: !screen.portrait
                         textFormat: Text.PlainText
+                        color: KitTheme.colors.onSurface
                         font.bold: true
-                        text: rowBox.modelData.result
+                        text: rowBox.result
                     }
                 }
 
@@ -161,6 +176,7 @@ Rectangle {
                     objectName: "rowOptions"
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
+                    color: KitTheme.colors.onSurface
                     font.pixelSize: 24
                     text: "\u2699"
                     MouseArea {
@@ -170,13 +186,13 @@ Rectangle {
                     }
                     Menu {
                         id: menu
-                        MenuItem { text: "Remove"; onTriggered: screen.controller.remove(rowBox.modelData.id) }
-                        MenuItem { text: "Reprint"; onTriggered: screen.controller.reprint(rowBox.modelData.id) }
-                        MenuItem { text: "Stop"; onTriggered: screen.controller.stop(rowBox.modelData.id) }
+                        MenuItem { text: "Remove"; onTriggered: screen.controller.remove(rowBox.printoutId) }
+                        MenuItem { text: "Reprint"; onTriggered: screen.controller.reprint(rowBox.printoutId) }
+                        MenuItem { text: "Stop"; onTriggered: screen.controller.stop(rowBox.printoutId) }
                         MenuItem {
                             text: "View"
                             onTriggered: {
-                                screen.controller.view(rowBox.modelData.id)
+                                screen.controller.view(rowBox.printoutId)
                                 imageView.open()
                             }
                         }
@@ -207,15 +223,16 @@ Rectangle {
             anchors { right: parent.right; top: parent.top }
             z: 1
             textFormat: Text.PlainText
+            color: KitTheme.colors.onSurface
             font.pixelSize: 22
             text: "\u2715"
             MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: imageView.close() }
         }
         Text {
             anchors.centerIn: parent
-            visible: screen.completed && screen.controller.viewedImage === ""
-                     && screen.controller.viewedLines.length === 0
+            visible: screen.completed && screen.controller.viewedEmpty
             textFormat: Text.PlainText
+            color: KitTheme.colors.onSurface
             text: "Looks like the image is missing."
         }
         Flickable {
@@ -238,13 +255,14 @@ Rectangle {
                 Repeater {
                     model: screen.controller.viewedLines
                     delegate: Text {
-                        required property string modelData
+                        required property string line
                         width: textColumn.width
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
+                        color: KitTheme.colors.onSurface
                         font.family: "ConsolasRegular"
                         font.pixelSize: 16
-                        text: "\n" + modelData
+                        text: "\n" + line
                     }
                 }
             }

@@ -5,6 +5,7 @@
 
 #include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
+#include "display/printouts/printouts_logging.h"
 #include "hardware/printing/get_remote_print_queue.h"
 
 namespace {
@@ -84,6 +85,7 @@ QCoro::Task<> PrintoutsBloc::guarded(Emit& emitter, const char* method, std::fun
     failure = std::current_exception();
   }
   if (!failure) co_return;
+  qCWarning(lcDisplayPrintouts).noquote() << kClass << method << ExceptionUtils::describe(failure);
   co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QString::fromLatin1(method));
   PrintoutsState state = with(emitter.state(), PrintoutsBlocStatus::error);
   state.error = ExceptionUtils::describe(failure);

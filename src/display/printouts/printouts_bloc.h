@@ -74,6 +74,9 @@ struct PrintoutsState {
 //
 //   initial -> loading -> completed | error, after every event; a row
 //   action ends by adding a load (or by reloading the notifications).
+//
+// Lives per device: the shell's device scope holds the one machine, which
+// every printouts screen shares.
 class PrintoutsBloc : public Bloc<PrintoutsEvent, PrintoutsState> {
  public:
   struct Services {

@@ -2,8 +2,6 @@
 
 namespace {
 
-using Status = PrintoutsBlocStatus;
-
 QString orNull(const QString& value) { return value; }
 QString orNull(const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); }
 
@@ -20,6 +18,13 @@ QDateTime parsed(const QString& stored) {
   return time;
 }
 
+template <typename Row>
+std::vector<Row> printoutTextRows(const QStringList& texts) {
+  std::vector<Row> rows;
+  for (const QString& text : texts) rows.push_back({text});
+  return rows;
+}
+
 }  // namespace
 
 PrintoutsController::PrintoutsController(std::shared_ptr<PrintoutsBloc> bloc, DateTimeText dateTimeText,
@@ -31,16 +36,21 @@ PrintoutsController::PrintoutsController(std::shared_ptr<PrintoutsBloc> bloc, Da
   if (!dateTimeText_) {
     dateTimeText_ = [](const QDateTime& time) { return time.toString(QStringLiteral("dd.MM.yyyy hh:mm AP")); };
   }
+  taskChoices_.setRecords(printoutTextRows<PrintoutTextRow>(taskChoices()));
+  bulkActions_.setRecords({{RemoveAll, QStringLiteral("removeAllButton"), QStringLiteral("Remove All"), true},
+                           {StopAll, QStringLiteral("stopAllButton"), QStringLiteral("Stop All"), true},
+                           {ReprintAll, QStringLiteral("reprintAllButton"), QStringLiteral("Reprint All"), false}});
+  show(shownOf(), true);
 }
 
-QString PrintoutsController::status() const {
+PrintoutsController::Status PrintoutsController::status() const {
   switch (bloc_->state().status) {
-    case Status::initial: return QStringLiteral("initial");
-    case Status::loading: return QStringLiteral("loading");
-    case Status::completed: return QStringLiteral("completed");
-    case Status::error: return QStringLiteral("error");
+    case PrintoutsBlocStatus::initial: return Initial;
+    case PrintoutsBlocStatus::loading: return Loading;
+    case PrintoutsBlocStatus::completed: return Completed;
+    case PrintoutsBlocStatus::error: return Failed;
   }
-  return QString();
+  return Initial;
 }
 
 QString PrintoutsController::employeeName() const {
@@ -69,22 +79,9 @@ QStringList PrintoutsController::taskChoices() {
 
 int PrintoutsController::taskIndex() const { return static_cast<int>(bloc_->state().printerTask); }
 
-QVariantList PrintoutsController::rows() const {
-  QVariantList out;
-  for (const PrintQueue& row : bloc_->state().documentTypePrintouts) {
-    QStringList mobile = rowLines(row, false);
-    mobile << resultLine(row);
-    out << QVariantMap{{QStringLiteral("id"), row.id},
-                       {QStringLiteral("lines"), mobile},
-                       {QStringLiteral("tabletLines"), rowLines(row, true)},
-                       {QStringLiteral("result"), resultLine(row)}};
-  }
-  return out;
-}
-
 QString PrintoutsController::error() const {
   const PrintoutsState& state = bloc_->state();
-  return state.status == Status::error ? state.error.value_or(QString()) : QString();
+  return state.status == PrintoutsBlocStatus::error ? state.error.value_or(QString()) : QString();
 }
 
 QString PrintoutsController::viewedImage() const {
@@ -96,6 +93,61 @@ QStringList PrintoutsController::viewedLines() const {
   const auto& row = bloc_->state().printerWithImage;
   if (!row || present(row->printDataImg) || !present(row->printDataText)) return {};
   return textLines(*row->printDataText);
+}
+
+PrintoutsController::Shown PrintoutsController::shownOf() const {
+  Shown shown;
+  shown.status = status();
+  shown.error = error();
+  shown.employeeName = employeeName();
+  shown.printerChoices = printerChoices();
+  shown.printerIndex = printerIndex();
+  shown.taskIndex = taskIndex();
+  shown.viewedImage = viewedImage();
+  shown.viewedLines = viewedLines();
+  return shown;
+}
+
+std::vector<PrintoutRow> PrintoutsController::rowsOf() const {
+  std::vector<PrintoutRow> rows;
+  for (const PrintQueue& row : bloc_->state().documentTypePrintouts) {
+    QStringList mobile = rowLines(row, false);
+    mobile << resultLine(row);
+    rows.push_back({row.id, mobile, rowLines(row, true), resultLine(row)});
+  }
+  return rows;
+}
+
+void PrintoutsController::refresh() { show(shownOf(), false); }
+
+void PrintoutsController::show(Shown next, bool first) {
+  const bool statusMoved = first || next.status != shown_.status || next.error != shown_.error;
+  const bool employeeMoved = first || next.employeeName != shown_.employeeName;
+  const bool choicesMoved = first || next.printerChoices != shown_.printerChoices;
+  const bool filtersMoved =
+      choicesMoved || next.printerIndex != shown_.printerIndex || next.taskIndex != shown_.taskIndex;
+  const bool viewedMoved = first || next.viewedImage != shown_.viewedImage || next.viewedLines != shown_.viewedLines;
+  if (choicesMoved) printerChoices_.setRecords(printoutTextRows<PrintoutTextRow>(next.printerChoices));
+  if (viewedMoved) viewedLines_.setRecords(printoutTextRows<PrintoutLineRow>(next.viewedLines));
+  std::vector<PrintoutRow> rows = rowsOf();
+  const bool rowsMoved = first || rows != rows_.records();
+  if (rowsMoved) rows_.setRecords(std::move(rows));
+  shown_ = std::move(next);
+  if (first) return;
+  if (rowsMoved) emit rowsChanged();
+  if (statusMoved) emit statusChanged();
+  if (employeeMoved) emit employeeChanged();
+  if (filtersMoved) emit filtersChanged();
+  if (viewedMoved) emit viewedChanged();
+}
+
+PrintoutsEvent PrintoutsController::bulkEventOf(BulkAction action) {
+  switch (action) {
+    case RemoveAll: return PrintoutsRemoveAllPrintoutsEvent{false};
+    case StopAll: return PrintoutsStopAllPrintoutsEvent{false};
+    case ReprintAll: return PrintoutsReprintAllPrintoutsEvent{false};
+  }
+  return PrintoutsLoadPrintoutsEvent{};
 }
 
 void PrintoutsController::load() { bloc_->add(PrintoutsLoadPrintoutsEvent{}); }
@@ -118,9 +170,14 @@ void PrintoutsController::chooseTask(int index) {
   bloc_->add(PrintoutsFilterByTaskEvent{static_cast<PrinterTask>(index)});
 }
 
-void PrintoutsController::removeAll() { bloc_->add(PrintoutsRemoveAllPrintoutsEvent{false}); }
-void PrintoutsController::stopAll() { bloc_->add(PrintoutsStopAllPrintoutsEvent{false}); }
-void PrintoutsController::reprintAll() { bloc_->add(PrintoutsReprintAllPrintoutsEvent{false}); }
+void PrintoutsController::runBulkAction(int action) {
+  if (action != RemoveAll && action != StopAll && action != ReprintAll) return;
+  bloc_->add(bulkEventOf(static_cast<BulkAction>(action)));
+}
+
+void PrintoutsController::removeAll() { runBulkAction(RemoveAll); }
+void PrintoutsController::stopAll() { runBulkAction(StopAll); }
+void PrintoutsController::reprintAll() { runBulkAction(ReprintAll); }
 void PrintoutsController::remove(const QString& id) { bloc_->add(PrintoutsRemovePrintoutEvent{id, false}); }
 void PrintoutsController::reprint(const QString& id) { bloc_->add(PrintoutsReprintPrintoutEvent{id, false}); }
 void PrintoutsController::stop(const QString& id) { bloc_->add(PrintoutsStopPrintoutEvent{id, false}); }

@@ -9,7 +9,7 @@ Rectangle {
 
     required property TerminalScreenController controller
 
-    color: "#ffffff"
+    color: KitTheme.colors.surface
     focus: true
     Keys.onBackPressed: (event) => { event.accepted = true }
     Keys.onEscapePressed: (event) => { event.accepted = true }
@@ -25,15 +25,16 @@ Rectangle {
     Item {
         id: body
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-        readonly property string page: screen.controller.page
+        readonly property int page: screen.controller.page
+        readonly property int mark: screen.controller.mark
 
         Column {
             objectName: "terminalPage"
-            property string page: body.page
+            property int page: body.page
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 520)
             spacing: 20
-            visible: body.page !== ""
+            visible: body.page !== TerminalScreenController.NoPage
 
             Text {
                 objectName: "terminalTitle"
@@ -41,10 +42,11 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                color: KitTheme.colors.onSurface
                 font.pixelSize: 24
                 font.bold: true
-                visible: body.page === "loading" || body.page === "success" || body.page === "failed"
-                text: body.page === "success" ? screen.controller.title.toUpperCase() : screen.controller.title
+                visible: text !== ""
+                text: screen.controller.title
             }
 
             // The page's mark: progress, success, failure or warning.
@@ -54,21 +56,23 @@ Rectangle {
                 width: 72
                 height: 72
                 radius: 36
-                color: body.page === "success" ? "#2e9e4f"
-                     : (body.page === "failed" || body.page === "question") ? "#d83a3a" : "#f08c1a"
+                color: body.mark === TerminalScreenController.SuccessMark ? KitTheme.colors.success
+                     : body.mark === TerminalScreenController.FailureMark ? KitTheme.colors.error
+                     : KitTheme.colors.warning
 
                 Text {
                     anchors.centerIn: parent
-                    color: "#ffffff"
+                    color: body.mark === TerminalScreenController.SuccessMark ? KitTheme.colors.onSuccess
+                         : body.mark === TerminalScreenController.FailureMark ? KitTheme.colors.onError
+                         : KitTheme.colors.onWarning
                     font.pixelSize: 36
                     font.bold: true
                     textFormat: Text.PlainText
-                    text: body.page === "success" ? "\u2713"
-                        : (body.page === "failed" || body.page === "question" || body.page === "warning") ? "!"
-                        : "\u2026"
+                    text: body.mark === TerminalScreenController.SuccessMark ? "\u2713"
+                        : body.mark === TerminalScreenController.ProgressMark ? "\u2026" : "!"
                 }
                 RotationAnimation on rotation {
-                    running: body.page === "loading" || body.page === "waitCustomer"
+                    running: body.mark === TerminalScreenController.ProgressMark
                     from: 0; to: 360; duration: 1600; loops: Animation.Infinite
                 }
             }
@@ -79,9 +83,10 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                color: KitTheme.colors.onSurface
                 font.pixelSize: 18
                 font.bold: true
-                visible: body.page === "failed" && text !== ""
+                visible: text !== ""
                 text: screen.controller.errorMessage
             }
 
@@ -91,7 +96,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: body.page === "loading" ? 30 : 22
+                color: KitTheme.colors.onSurface
+                font.pixelSize: body.page === TerminalScreenController.LoadingPage ? 30 : 22
                 text: screen.controller.text
             }
 
@@ -99,7 +105,7 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 12
-                visible: body.page === "failed"
+                visible: body.page === TerminalScreenController.FailedPage
 
                 VelmarOutlinedButton {
                     objectName: "cancelButton"
@@ -120,7 +126,7 @@ Rectangle {
             Column {
                 width: parent.width
                 spacing: 12
-                visible: body.page === "waitCustomer"
+                visible: body.page === TerminalScreenController.WaitCustomerPage
 
                 VelmarFilledButton {
                     objectName: "payHereButton"
@@ -140,7 +146,8 @@ Rectangle {
             Row {
                 width: parent.width
                 spacing: 12
-                visible: body.page === "question" || body.page === "warning"
+                visible: body.page === TerminalScreenController.QuestionPage
+                         || body.page === TerminalScreenController.WarningPage
 
                 VelmarFilledButton {
                     objectName: "dismissButton"
@@ -151,14 +158,14 @@ Rectangle {
                 VelmarOutlinedButton {
                     objectName: "confirmButton"
                     width: (parent.width - 12) / 2
-                    visible: body.page === "question"
+                    visible: body.page === TerminalScreenController.QuestionPage
                     text: L10n.tr.format("buttonConfirm")
                     tapAction: () => screen.controller.confirm()
                 }
                 VelmarOutlinedButton {
                     objectName: "warningSkipButton"
                     width: (parent.width - 12) / 2
-                    visible: body.page === "warning"
+                    visible: body.page === TerminalScreenController.WarningPage
                     text: L10n.tr.format("terminalScreenButtonsSkip")
                     tapAction: () => screen.controller.skipWarning()
                 }
@@ -169,7 +176,7 @@ Rectangle {
             objectName: "terminalType"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
             textFormat: Text.PlainText
-            color: "#8a8a8a"
+            color: KitTheme.colors.secondary
             font.pixelSize: 12
             text: screen.controller.terminalType
         }

@@ -12,7 +12,7 @@ Rectangle {
 
     required property TerminalScreenDialog dialog
 
-    color: "#80000000"
+    color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
     MouseArea { anchors.fill: parent }
@@ -23,7 +23,7 @@ Rectangle {
         width: Math.min(parent.width - 32, 500)
         height: Math.min(parent.height - 32, 800)
         radius: 12
-        color: "#ffffff"
+        color: KitTheme.colors.surface
 
         Item {
             id: head
@@ -34,6 +34,7 @@ Rectangle {
                 objectName: "dialogBack"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
+                color: KitTheme.colors.onSurface
                 font.pixelSize: 28
                 text: "\u2190"
                 MouseArea {
@@ -47,14 +48,11 @@ Rectangle {
                 anchors { left: parent.left; leftMargin: 48; right: parent.right; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                color: KitTheme.colors.onSurface
                 font.pixelSize: 20
                 font.bold: true
-                text: frame.dialog.page === TerminalScreenDialog.DevicesPage
-                      ? L10n.tr.format("terminalScreenContentSelectDevice")
-                      : frame.dialog.page === TerminalScreenDialog.CardTypePage
-                        ? L10n.tr.format("terminalScreenContentSelectCardType")
-                        : frame.dialog.page === TerminalScreenDialog.DigitsPage
-                          ? L10n.tr.format("terminalScreenContentLastDigits") : ""
+                visible: frame.dialog.headingKey !== ""
+                text: visible ? L10n.tr.format(frame.dialog.headingKey) : ""
             }
         }
 
@@ -65,35 +63,29 @@ Rectangle {
                      || frame.dialog.page === TerminalScreenDialog.CardTypePage
             clip: true
             spacing: 8
-            model: frame.dialog.page === TerminalScreenDialog.DevicesPage ? frame.dialog.deviceLabels
-                                                                          : frame.dialog.cardTypes
+            model: frame.dialog.choices
             delegate: Rectangle {
                 id: choice
-                required property string modelData
+                required property string label
                 required property int index
                 objectName: "choice" + choice.index
                 width: ListView.view.width
                 height: 60
                 radius: 8
-                color: choiceArea.pressed ? "#eeeeee" : "#ffffff"
-                border.color: "#dddddd"
+                color: choiceArea.pressed ? KitTheme.colors.surfaceContainerHigh : KitTheme.colors.surface
+                border.color: KitTheme.colors.outlineVariant
 
                 Text {
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    color: "#000000"
+                    color: KitTheme.colors.onSurface
                     font.pixelSize: 18
-                    text: choice.modelData
+                    text: choice.label
                 }
                 MouseArea {
                     id: choiceArea
                     anchors.fill: parent
-                    onClicked: {
-                        if (frame.dialog.page === TerminalScreenDialog.DevicesPage)
-                            frame.dialog.chooseDevice(choice.index)
-                        else
-                            frame.dialog.chooseCardType(choice.modelData)
-                    }
+                    onClicked: frame.dialog.choose(choice.index)
                 }
             }
         }
@@ -132,6 +124,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
+                color: KitTheme.colors.onSurface
                 font.pixelSize: 40
                 font.bold: true
                 text: frame.dialog.amountText

@@ -13,7 +13,7 @@ Rectangle {
     // Half the window's height: large enough for a phone to read at arm's length.
     readonly property real qrSide: Math.round(frame.height / 2)
 
-    color: "#80000000"
+    color: KitTheme.screenColors.scrim
 
     // Only Cancel ends it: a tap beside it would leave the polling running.
     MouseArea { anchors.fill: parent }
@@ -25,7 +25,7 @@ Rectangle {
         width: Math.min(parent.width - 32, Math.max(400, frame.qrSide + 48))
         height: content.implicitHeight + 48
         radius: 12
-        color: "#ffffff"
+        color: KitTheme.colors.surface
 
         Column {
             id: content
@@ -39,7 +39,7 @@ Rectangle {
                 width: panel.width / 2
                 height: 48
                 radius: 8
-                color: "#00805f"
+                color: KitTheme.screenColors.bankMark
 
                 Text {
                     anchors.fill: parent
@@ -48,7 +48,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: 22
                     font.bold: true
-                    color: "#ffffff"
+                    color: KitTheme.screenColors.onBankMark
                     text: L10n.tr.format("terminalScreenQrBankName")
                 }
             }
@@ -66,7 +66,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: 32
                 font.bold: true
-                color: "#000000"
+                color: KitTheme.colors.onSurface
                 text: frame.dialog.amountText
             }
             Image {

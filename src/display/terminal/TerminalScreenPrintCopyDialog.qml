@@ -13,13 +13,8 @@ Rectangle {
     required property TerminalPrintCopyChoices dialog
 
     readonly property var scheme: KitTheme.colors
-    readonly property var keys: ({
-        both: "printCustomerAndMerchant",
-        merchant: "printMerchantCopy",
-        customer: "printCustomerCopy"
-    })
 
-    color: "#80000000"
+    color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
     // Modal: the page below takes no taps.
@@ -68,12 +63,13 @@ Rectangle {
                 model: frame.dialog.choices
 
                 VelmarTextButton {
-                    id: choice
-                    required property string modelData
-                    objectName: "printCopy_" + choice.modelData
+                    id: row
+                    required property string choice
+                    required property string textKey
+                    objectName: "printCopy_" + row.choice
                     width: parent.width
-                    text: L10n.tr.format(frame.keys[choice.modelData])
-                    tapAction: () => frame.dialog.choose(choice.modelData)
+                    text: L10n.tr.format(row.textKey)
+                    tapAction: () => frame.dialog.choose(row.choice)
                 }
             }
         }

@@ -4,7 +4,7 @@
 
 InstantFundingPrompt::InstantFundingPrompt(QString title, QString content, QString acceptText,
                                            QString denyText, QObject* parent)
-    : TerminalOverlayDialog(parent),
+    : KitOverlayDialog(parent),
       title_(std::move(title)),
       content_(std::move(content)),
       acceptText_(std::move(acceptText)),
@@ -22,13 +22,13 @@ void InstantFundingPrompt::answer(bool accepted) {
 
 QCoro::Task<bool> OverlayInstantFundingDialog::ask(QString title, QString content, QString accept,
                                                    QString deny) {
-  TerminalDialogHost* host = host_ ? host_() : nullptr;
+  KitDialogHost* host = host_ ? host_() : nullptr;
   if (!host) co_return false;
   auto alert = std::make_shared<InstantFundingPrompt>(std::move(title), std::move(content), std::move(accept),
                                                       std::move(deny));
   if (!host->raise(alert)) co_return false;
   if (alert->isOpen()) {
-    auto closed = qCoro(alert.get(), &TerminalOverlayDialog::closed);
+    auto closed = qCoro(alert.get(), &KitOverlayDialog::closed);
     co_await closed;
   }
   co_return alert->accepted();

@@ -3,12 +3,14 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
-#include "display/terminal/terminal_overlay_dialog.h"
 #include "hardware/terminal/netevia_instant_funding.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The offer of an instant deposit after a batch close: the operator
 // accepts or denies it; a tap beside the alert denies it.
-class InstantFundingPrompt : public TerminalOverlayDialog {
+// Lives while it is raised: one per offer, held by the dialog host until it
+// closes.
+class InstantFundingPrompt : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the instant deposit offer of a batch close")
@@ -43,12 +45,14 @@ class InstantFundingPrompt : public TerminalOverlayDialog {
 
 // Asks the operator over the application window; without a window the
 // offer counts as denied.
+// Lives as long as the application: the shell registers one for the card
+// terminals' providers.
 class OverlayInstantFundingDialog : public InstantFundingDialog {
  public:
-  explicit OverlayInstantFundingDialog(TerminalDialogHostLookup host) : host_(std::move(host)) {}
+  explicit OverlayInstantFundingDialog(KitDialogHostLookup host) : host_(std::move(host)) {}
 
   QCoro::Task<bool> ask(QString title, QString content, QString accept, QString deny) override;
 
  private:
-  TerminalDialogHostLookup host_;
+  KitDialogHostLookup host_;
 };

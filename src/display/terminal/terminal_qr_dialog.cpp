@@ -7,7 +7,7 @@
 
 TerminalQrDialog::TerminalQrDialog(const QByteArray& png, double amount, std::function<void()> cancel,
                                    QObject* parent)
-    : TerminalOverlayDialog(parent),
+    : KitOverlayDialog(parent),
       qrSource_(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())),
       amountText_(DecimalExtension::correctWithMark(amount)),
       cancel_(std::move(cancel)) {}
@@ -24,7 +24,7 @@ void TerminalQrDialog::cancel() {
 
 QCoro::Task<> OverlayQrPaymentDialog::show(PrintImage qr, std::function<QCoro::Task<>()> status,
                                            std::function<void()> cancel, const TerminalData& data) {
-  TerminalDialogHost* host = host_ ? host_() : nullptr;
+  KitDialogHost* host = host_ ? host_() : nullptr;
   auto dialog = std::make_shared<TerminalQrDialog>(qr.encodePng(), data.mainAmt, std::move(cancel));
   if (!host || !host->raise(dialog))
     throw std::runtime_error(AppLocalizations::instance().text(u"terminalScreenQrNoWindow").toStdString());

@@ -6,12 +6,14 @@
 
 #include <functional>
 
-#include "display/terminal/terminal_overlay_dialog.h"
 #include "hardware/terminal/halyk_qr_request.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The QR code that the customer scans with the bank's app, with the amount
 // to pay. Cancel stops the payment's polling and closes the dialog at once.
-class TerminalQrDialog : public TerminalOverlayDialog {
+// Lives while it is raised: one per QR payment, held by the dialog host
+// until it closes.
+class TerminalQrDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by a QR payment of a card terminal")
@@ -41,9 +43,11 @@ class TerminalQrDialog : public TerminalOverlayDialog {
 // Shows a QR payment over the application window and runs its status
 // check to the end: the dialog closes when the check ends, however it
 // ends, unless Cancel closed it before.
+// Lives as long as the application: the shell registers one for the card
+// terminals' providers.
 class OverlayQrPaymentDialog : public QrPaymentDialog {
  public:
-  explicit OverlayQrPaymentDialog(TerminalDialogHostLookup host) : host_(std::move(host)) {}
+  explicit OverlayQrPaymentDialog(KitDialogHostLookup host) : host_(std::move(host)) {}
 
   // Throws when there is no window to show the code in. Completes when the
   // status check has ended: after a Cancel that is at the end of the poll
@@ -52,5 +56,5 @@ class OverlayQrPaymentDialog : public QrPaymentDialog {
                      const TerminalData& data) override;
 
  private:
-  TerminalDialogHostLookup host_;
+  KitDialogHostLookup host_;
 };

@@ -6,6 +6,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/terminal/terminal_logging.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ TerminalScreenController::TerminalScreenController(std::shared_ptr<TerminalBloc>
                                                    Services services, QObject* parent)
     : BlocController(*bloc, parent), bloc_(std::move(bloc)), request_(std::move(request)), services_(std::move(services)) {
   if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
+  view_ = viewOf(bloc_->state());
   subscription_ = bloc_->onState([this](const TerminalState& state) { react(state); });
 }
 
@@ -109,56 +111,60 @@ TerminalScreenController::~TerminalScreenController() {
   subscription_.cancel();
 }
 
-QString TerminalScreenController::page() const {
-  switch (bloc_->state().status) {
-    case S::initial:
-    case S::loading:
-      return QStringLiteral("loading");
-    case S::success:
-      return QStringLiteral("success");
-    case S::failed:
-      return QStringLiteral("failed");
-    case S::waitCustomerScreen:
-      return QStringLiteral("waitCustomer");
-    case S::dialog:
-      return QStringLiteral("question");
-    case S::warningDialog:
-      return QStringLiteral("warning");
-    default:
-      return QString();
-  }
-}
-
-QString TerminalScreenController::title() const { return bloc_->state().terminalName.value_or(QString()); }
-
-QString TerminalScreenController::text() const {
-  const TerminalState& state = bloc_->state();
+TerminalScreenController::View TerminalScreenController::viewOf(const TerminalState& state) {
+  View view;
   switch (state.status) {
     case S::initial:
     case S::loading:
-      return state.loadingText.value_or(AppLocalizations::instance().text(u"terminalScreenContentLoading"));
+      view.page = LoadingPage;
+      view.mark = ProgressMark;
+      view.text = state.loadingText.value_or(AppLocalizations::instance().text(u"terminalScreenContentLoading"));
+      break;
     case S::success:
+      view.page = SuccessPage;
+      view.mark = SuccessMark;
+      view.text = state.error.value_or(QString());
+      break;
     case S::failed:
-      return state.error.value_or(QString());
+      view.page = FailedPage;
+      view.mark = FailureMark;
+      view.text = state.error.value_or(QString());
+      view.errorMessage = state.errorMessage.value_or(QString());
+      view.canSkip = state.skipTerminal || state.skipFiscal;
+      break;
+    case S::waitCustomerScreen:
+      view.page = WaitCustomerPage;
+      view.mark = ProgressMark;
+      break;
+    case S::dialog:
+      view.page = QuestionPage;
+      view.mark = FailureMark;
+      break;
+    case S::warningDialog:
+      view.page = WarningPage;
+      view.mark = WarningMark;
+      break;
     default:
-      return state.loadingText.value_or(QString());
+      view.page = NoPage;
   }
+  if (view.page != LoadingPage && view.page != SuccessPage && view.page != FailedPage) {
+    if (view.page != NoPage) view.text = state.loadingText.value_or(QString());
+    return view;
+  }
+  const QString name = state.terminalName.value_or(QString());
+  view.title = view.page == SuccessPage ? name.toUpper() : name;
+  view.terminalType = state.terminalType.value_or(QString());
+  return view;
 }
 
-QString TerminalScreenController::errorMessage() const {
-  const TerminalState& state = bloc_->state();
-  return state.status == S::failed ? state.errorMessage.value_or(QString()) : QString();
-}
-
-QString TerminalScreenController::terminalType() const {
-  const TerminalState& state = bloc_->state();
-  const bool shown = state.status == S::loading || state.status == S::success || state.status == S::failed;
-  return shown ? state.terminalType.value_or(QString()) : QString();
-}
-
-bool TerminalScreenController::canSkip() const {
-  const TerminalState& state = bloc_->state();
-  return state.status == S::failed && (state.skipTerminal || state.skipFiscal);
+void TerminalScreenController::refresh() {
+  const View next = viewOf(bloc_->state());
+  const bool pageMoved = next.page != view_.page || next.mark != view_.mark || next.canSkip != view_.canSkip;
+  const bool textsMoved = next.title != view_.title || next.text != view_.text ||
+                          next.errorMessage != view_.errorMessage || next.terminalType != view_.terminalType;
+  view_ = next;
+  if (pageMoved) emit pageChanged();
+  if (textsMoved) emit textsChanged();
 }
 
 TerminalEvent TerminalScreenController::eventOf(const TerminalScreenRequest& request,
@@ -332,7 +338,7 @@ void TerminalScreenController::skipWarning() {
     e.isDialogSkip = true;
     RightRefs rights{&ApplicationRights::posOrderVoidPayment};
     spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
-                 QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
+                 lcDisplayTerminal(), QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
   } else if (r.isRefund) {
     TerminalRefund e = refundOf(r, request_.paymentDevice);
     e.isDialogSuccess = true;
@@ -342,7 +348,7 @@ void TerminalScreenController::skipWarning() {
     e.isDialogSkip = true;
     RightRefs rights{&ApplicationRights::posOrderAdjustTips};
     spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
-                 QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
+                 lcDisplayTerminal(), QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
   }
 }
 
@@ -405,7 +411,7 @@ void TerminalScreenController::react(const TerminalState& state) {
           if (c == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, true);
           if (m == ReceiptPrintOption::alwaysAsk || c == ReceiptPrintOption::alwaysAsk) shell->askPrintCopy(order, m, c);
         },
-        QStringLiteral("TerminalScreen"), QStringLiteral("handleAutomaticPrinting"));
+        lcDisplayTerminal(), QStringLiteral("TerminalScreen"), QStringLiteral("handleAutomaticPrinting"));
   }
   TerminalScreenExit exit = exitOf(*request_.paymentInfo, state, services_.settings);
   QTimer::singleShot(0, this, [self, exit] {
@@ -438,5 +444,5 @@ void TerminalScreenController::startFailureTimer() {
         bloc_->add(TerminalCancel{});
         leaveAndReload();
       },
-      QStringLiteral("TerminalScreenFailed"), QStringLiteral("timer"));
+      lcDisplayTerminal(), QStringLiteral("TerminalScreenFailed"), QStringLiteral("timer"));
 }

@@ -18,21 +18,46 @@ class Clock;
 // terminal state machine's event, shows one page per state, prints the card
 // slip copies the settings ask for and decides where the operator goes when
 // the operation is over.
+//
+// Lives per screen: the shell makes one each time "/terminal" opens and the
+// root view holds it while the page is shown. The terminal state machine it
+// shows lives per device and is shared with it.
 class TerminalScreenController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with the terminal state machine")
-  // "loading", "success", "failed", "waitCustomer", "question", "warning"
-  // or "" (nothing shown).
-  Q_PROPERTY(QString page READ page NOTIFY stateChanged)
-  Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-  Q_PROPERTY(QString text READ text NOTIFY stateChanged)
-  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+  // What the state machine's status shows, and what the page offers.
+  Q_PROPERTY(Page page READ page NOTIFY pageChanged)
+  Q_PROPERTY(Mark mark READ mark NOTIFY pageChanged)
+  Q_PROPERTY(bool canSkip READ canSkip NOTIFY pageChanged)
+  // The page's texts: the terminal's name (in capitals on the success
+  // page), the progress or result text and the failure's detail.
+  Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+  Q_PROPERTY(QString text READ text NOTIFY textsChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY textsChanged)
   // Written along the bottom of the progress, success and failure pages.
-  Q_PROPERTY(QString terminalType READ terminalType NOTIFY stateChanged)
-  Q_PROPERTY(bool canSkip READ canSkip NOTIFY stateChanged)
+  Q_PROPERTY(QString terminalType READ terminalType NOTIFY textsChanged)
 
  public:
+  enum Page { NoPage, LoadingPage, SuccessPage, FailedPage, WaitCustomerPage, QuestionPage, WarningPage };
+  Q_ENUM(Page)
+  // The round mark above the text: a turning progress mark, a tick, or an
+  // exclamation mark for a failure or a warning.
+  enum Mark { ProgressMark, SuccessMark, FailureMark, WarningMark };
+  Q_ENUM(Mark)
+
+  // What one state of the machine shows.
+  struct View {
+    Page page = NoPage;
+    Mark mark = ProgressMark;
+    bool canSkip = false;
+    QString title;
+    QString text;
+    QString errorMessage;
+    QString terminalType;
+  };
+  static View viewOf(const TerminalState& state);
+
   struct Services {
     std::shared_ptr<TerminalScreenShell> shell;
     TerminalScreenSettings settings;
@@ -44,12 +69,13 @@ class TerminalScreenController : public BlocController {
                            QObject* parent = nullptr);
   ~TerminalScreenController() override;
 
-  QString page() const;
-  QString title() const;
-  QString text() const;
-  QString errorMessage() const;
-  QString terminalType() const;
-  bool canSkip() const;
+  Page page() const { return view_.page; }
+  Mark mark() const { return view_.mark; }
+  bool canSkip() const { return view_.canSkip; }
+  QString title() const { return view_.title; }
+  QString text() const { return view_.text; }
+  QString errorMessage() const { return view_.errorMessage; }
+  QString terminalType() const { return view_.terminalType; }
 
   // The request's event, once, after TerminalInit.
   Q_INVOKABLE void start();
@@ -73,6 +99,13 @@ class TerminalScreenController : public BlocController {
 
   const std::vector<SPaymentDevice>& skipList() const { return skipList_; }
 
+ signals:
+  void pageChanged();
+  void textsChanged();
+
+ protected:
+  void refresh() override;
+
  private:
   void react(const TerminalState& state);
   void leave();
@@ -85,6 +118,7 @@ class TerminalScreenController : public BlocController {
   Services services_;
   Subscription subscription_;
   std::vector<SPaymentDevice> skipList_;
+  View view_;
   bool started_ = false;
   bool left_ = false;
   // Counts the failure pages shown: a timer fires only for its own page.

@@ -1,6 +1,18 @@
 #include "display/terminal/terminal_screen_dialog.h"
 
+#include <vector>
+
 #include "core/money/decimal_extension.h"
+
+namespace {
+
+std::vector<TerminalChoiceRow> choiceRowsOf(const QStringList& labels) {
+  std::vector<TerminalChoiceRow> rows;
+  for (const QString& label : labels) rows.push_back({label});
+  return rows;
+}
+
+}  // namespace
 
 bool TerminalScreenDialog::isVirtual(const SPaymentDevice& device) {
   return device.provider.value_or(terminalProviderByName(device.typeProvider).value_or(AppTerminalTypeProvider::none)) ==
@@ -9,9 +21,23 @@ bool TerminalScreenDialog::isVirtual(const SPaymentDevice& device) {
 
 TerminalScreenDialog::TerminalScreenDialog(SPaymentDevices devices, TerminalScreenRequest request, int screenIndex,
                                            Start start, QObject* parent)
-    : QObject(parent), devices_(std::move(devices)), request_(std::move(request)), start_(std::move(start)) {
+    : KitOverlayDialog(parent), devices_(std::move(devices)), request_(std::move(request)), start_(std::move(start)) {
   if (devices_.list.size() == 1) selected_ = devices_.list.front();
-  page_ = screenIndex >= DevicesPage && screenIndex <= ReviewPage ? screenIndex : DevicesPage;
+  show(screenIndex >= DevicesPage && screenIndex <= ReviewPage ? static_cast<Page>(screenIndex) : DevicesPage);
+}
+
+QUrl TerminalScreenDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenDeviceDialog.qml"));
+}
+
+QString TerminalScreenDialog::headingKey() const {
+  switch (page_) {
+    case DevicesPage: return QStringLiteral("terminalScreenContentSelectDevice");
+    case CardTypePage: return QStringLiteral("terminalScreenContentSelectCardType");
+    case DigitsPage: return QStringLiteral("terminalScreenContentLastDigits");
+    case ReviewPage: return QString();
+  }
+  return QString();
 }
 
 QStringList TerminalScreenDialog::deviceLabels() const {
@@ -33,8 +59,16 @@ QString TerminalScreenDialog::amountText() const {
   return DecimalExtension::correctWithString(request_.paymentInfo ? request_.paymentInfo->amount : 0.0);
 }
 
+void TerminalScreenDialog::choose(int index) {
+  if (page_ == DevicesPage) {
+    chooseDevice(index);
+  } else if (page_ == CardTypePage && index >= 0 && index < cardTypes().size()) {
+    chooseCardType(cardTypes().at(index));
+  }
+}
+
 void TerminalScreenDialog::chooseDevice(int index) {
-  if (!open_ || page_ != DevicesPage || index < 0 || index >= static_cast<int>(devices_.list.size())) return;
+  if (!isOpen() || page_ != DevicesPage || index < 0 || index >= static_cast<int>(devices_.list.size())) return;
   const SPaymentDevice& device = devices_.list[static_cast<size_t>(index)];
   if (isVirtual(device) && !request_.reportInfo) {
     selected_ = device;
@@ -45,13 +79,13 @@ void TerminalScreenDialog::chooseDevice(int index) {
 }
 
 void TerminalScreenDialog::chooseCardType(const QString& cardType) {
-  if (!open_ || page_ != CardTypePage || !cardTypes().contains(cardType)) return;
+  if (!isOpen() || page_ != CardTypePage || !cardTypes().contains(cardType)) return;
   cardType_ = cardType;
   show(DigitsPage);
 }
 
 bool TerminalScreenDialog::enterDigits(const QString& digits) {
-  if (!open_ || page_ != DigitsPage || !selected_) return false;
+  if (!isOpen() || page_ != DigitsPage || !selected_) return false;
   if (digits.isEmpty() || digits.size() > 4) return false;
   for (const QChar c : digits) {
     if (c < u'0' || c > u'9') return false;
@@ -63,7 +97,7 @@ bool TerminalScreenDialog::enterDigits(const QString& digits) {
 }
 
 void TerminalScreenDialog::back() {
-  if (!open_) return;
+  if (!isOpen()) return;
   switch (page_) {
     case DevicesPage:
       close();
@@ -76,26 +110,24 @@ void TerminalScreenDialog::back() {
       }
       return;
     default:
-      show(page_ - 1);
+      show(static_cast<Page>(page_ - 1));
   }
 }
 
 void TerminalScreenDialog::pay() {
-  if (!open_ || page_ != ReviewPage || !selected_) return;
+  if (!isOpen() || page_ != ReviewPage || !selected_) return;
   const SPaymentDevice device = *selected_;
   startWith(device);
 }
 
-void TerminalScreenDialog::close() {
-  if (!open_) return;
-  open_ = false;
-  emit changed();
-  emit closed();
-}
-
-void TerminalScreenDialog::show(int page) {
+void TerminalScreenDialog::show(Page page) {
   page_ = page;
-  emit changed();
+  if (page == DevicesPage) {
+    choices_.setRecords(choiceRowsOf(deviceLabels()));
+  } else if (page == CardTypePage) {
+    choices_.setRecords(choiceRowsOf(cardTypes()));
+  }
+  emit pageChanged();
 }
 
 void TerminalScreenDialog::startWith(const SPaymentDevice& device) {

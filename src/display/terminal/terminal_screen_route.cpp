@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
+#include "display/terminal/terminal_logging.h"
 #include "display/terminal/terminal_screen_dialog.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "hardware/terminal/terminal.h"
@@ -167,8 +168,8 @@ QCoro::Task<> TerminalScreenRoute::run(Plan plan) {
       std::shared_ptr<TerminalScreenOpener> opener = services_.opener;
       // The dialog has closed by then; the screen it opens is not awaited.
       TerminalScreenDialog::Start start = [opener](TerminalScreenRequest chosen) {
-        spawnGuarded([opener, chosen]() { return opener->open(chosen); }, QStringLiteral("TerminalScreenDialog"),
-                     QStringLiteral("open"));
+        spawnGuarded([opener, chosen]() { return opener->open(chosen); }, lcDisplayTerminal(),
+                     QStringLiteral("TerminalScreenDialog"), QStringLiteral("open"));
       };
       auto dialog = std::make_shared<TerminalScreenDialog>(plan.devices, request(std::nullopt), plan.screenIndex,
                                                            std::move(start));

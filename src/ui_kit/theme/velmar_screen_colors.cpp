@@ -21,6 +21,10 @@ VelmarScreenColors build(bool light) {
   c.hairline = argb(light ? 0xFFEFF1F5 : 0xFF2A3137);
   c.errorDetail = argb(light ? 0xFFAD1457 : 0xFFF06292);
   // --- end ---
+  // --- Roles of the terminal payment pages ---
+  c.bankMark = argb(0xFF00805F);
+  c.onBankMark = argb(0xFFFFFFFF);
+  // --- end ---
   return c;
 }
 

@@ -32,6 +32,12 @@ class VelmarScreenColors {
   // The text of a recorded error.
   Q_PROPERTY(QColor errorDetail MEMBER errorDetail CONSTANT)
   // --- end ---
+  // --- Roles of the terminal payment pages ---
+  // The QR payment's stand-in for the bank's logo and its lettering: the
+  // bank's own green, whatever the brightness.
+  Q_PROPERTY(QColor bankMark MEMBER bankMark CONSTANT)
+  Q_PROPERTY(QColor onBankMark MEMBER onBankMark CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -45,9 +51,12 @@ class VelmarScreenColors {
   QColor checkMark;
   QColor hairline;
   QColor errorDetail;
+  QColor bankMark;
+  QColor onBankMark;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();
+  static VelmarScreenColors of(bool light) { return light ? VelmarScreenColors::light() : dark(); }
 
   bool operator==(const VelmarScreenColors&) const = default;
 };

@@ -9,6 +9,7 @@
 
 #include "app/gui/cfd_root.h"
 #include "app/gui/shell_dialogs.h"
+#include "app/gui/shell_payment_dialogs.h"
 #include "app/gui/shell_root.h"
 #include "app/registry/service_registry.h"
 #include "display/terminal/terminal_screen_route.h"
@@ -17,6 +18,8 @@
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "core/l10n/app_localizations.h"
+#include "display/checkout/quick_checkout_dialogs.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "support/temp_profile.h"
 
 namespace {
@@ -69,39 +72,51 @@ TEST_F(ShellRootTest, PagesShowTheirRoutesPathWithALocalizedBackButton) {
   EXPECT_FALSE(back->property("visible").toBool());
 }
 
+// The shown one among items of that name: a dialog's view that has gone is
+// deleted later.
+QQuickItem* shownItem(QQuickWindow* window, const char* name) {
+  for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name))) {
+    if (item->isVisible()) return item;
+  }
+  return nullptr;
+}
+
 TEST_F(ShellRootTest, SharedDialogShowsOverThePageUntilTapped) {
-  QObject* dialog = window->findChild<QObject*>(QStringLiteral("dialog"));
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(dialog->property("visible").toBool());
+  EXPECT_FALSE(root.dialogs().isVisible());
+  EXPECT_EQ(shownItem(window, "alertBox"), nullptr);
   AppDialogs::current()->showMessage(QString(), QStringLiteral("Table is busy"));
-  EXPECT_TRUE(dialog->property("visible").toBool());
-  EXPECT_EQ(textOf(window, "dialogText"), "Table is busy");
-  EXPECT_FALSE(window->findChild<QObject*>(QStringLiteral("dialogTitle"))->property("visible").toBool());
+  EXPECT_TRUE(root.dialogs().isVisible());
+  EXPECT_EQ(root.paymentDialogs()->shown()->property("message").toString(), "Table is busy")
+      << "raised through the dialog host";
+  QQuickItem* text = shownItem(window, "alertMessage");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->property("text").toString(), "Table is busy");
+  EXPECT_EQ(shownItem(window, "alertTitle"), nullptr);
   root.dialogs().dismiss();
-  EXPECT_FALSE(dialog->property("visible").toBool());
+  EXPECT_FALSE(root.dialogs().isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownItem(window, "alertBox") == nullptr; }, 2000));
 }
 
 // The shared dialog is the kit's alert: the title over the text and one OK;
-// OK and a tap beside the alert each close it.
+// OK and a tap beside the alert each close it. A new message takes the place
+// of one still shown.
 TEST_F(ShellRootTest, SharedDialogIsTheKitsAlertThatOkOrATapBesideCloses) {
   AppLocalizations::instance().load(QStringLiteral("en"));
-  QObject* dialog = window->findChild<QObject*>(QStringLiteral("dialog"));
-  ASSERT_NE(dialog, nullptr);
   for (const bool byOk : {true, false}) {
+    AppDialogs::current()->showMessage(QStringLiteral("Error"), QStringLiteral("Table is busy"));
     AppDialogs::current()->showMessage(QStringLiteral("Error"), QStringLiteral("Printer is offline"));
-    ASSERT_TRUE(dialog->property("visible").toBool());
-    auto* title = window->findChild<QQuickItem*>(QStringLiteral("dialogTitle"));
+    ASSERT_TRUE(root.dialogs().isVisible());
+    QQuickItem* title = shownItem(window, "alertTitle");
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->property("text").toString(), "Error");
-    EXPECT_EQ(textOf(window, "dialogText"), "Printer is offline");
-    auto* box = window->findChild<QQuickItem*>(QStringLiteral("alertBox"));
-    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChildren<QQuickItem*>(QStringLiteral("alertBox")).size() == 1; }, 2000))
+        << "the first message's alert has gone";
+    EXPECT_EQ(shownItem(window, "alertMessage")->property("text").toString(), "Printer is offline");
     // Repeater delegates are in the visual tree only.
     QList<QQuickItem*> labels;
     std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
       for (QQuickItem* child : at->childItems()) {
-        if (child->objectName() == QLatin1String("alertActionText")) labels << child;
+        if (child->objectName() == QLatin1String("alertActionText") && child->isVisible()) labels << child;
         collect(child);
       }
     };
@@ -111,9 +126,38 @@ TEST_F(ShellRootTest, SharedDialogIsTheKitsAlertThatOkOrATapBesideCloses) {
     const QPointF at = byOk ? labels[0]->mapToScene(QPointF(labels[0]->width() / 2, labels[0]->height() / 2))
                             : QPointF(4, window->height() - 4);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000)) << byOk;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownItem(window, "alertBox") == nullptr; }, 2000)) << byOk;
     EXPECT_FALSE(root.dialogs().isVisible()) << byOk;
+    EXPECT_EQ(root.paymentDialogs()->shown(), nullptr) << "nothing waits below it";
   }
+}
+
+// The one dialog host over the window: the checkout's alerts reach it as
+// the host of the moment; the last raised is shown, and the one below comes
+// back, drawn afresh, when it closes.
+TEST_F(ShellRootTest, TheDialogHostShowsTheLastRaisedAndTheOneBelowWhenItCloses) {
+  // A view that goes is deleted later: only the one shown counts.
+  const auto titleShown = [this]() -> QString {
+    QStringList shown;
+    for (QQuickItem* title : window->findChildren<QQuickItem*>(QStringLiteral("alertTitle"))) {
+      if (title->isVisible()) shown << title->property("text").toString();
+    }
+    return shown.join(u'|');
+  };
+  QuickCheckoutDialogs checkout(&ShellPaymentDialogs::current);
+  checkout.showAlert(QStringLiteral("Invoice not paid"));
+  EXPECT_EQ(titleShown(), "Invoice not paid");
+  auto below = qobject_cast<KitAlertDialog*>(root.paymentDialogs()->shown());
+  ASSERT_NE(below, nullptr);
+  auto top = std::make_shared<KitAlertDialog>(QStringLiteral("Printer is offline"), QString(), "OK", true);
+  ASSERT_TRUE(root.paymentDialogs()->raise(top));
+  EXPECT_EQ(titleShown(), "Printer is offline");
+  top->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return titleShown() == "Invoice not paid"; }, 2000)) << titleShown().toStdString();
+  EXPECT_EQ(root.paymentDialogs()->shown(), below);
+  below->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return titleShown().isEmpty(); }, 2000));
+  EXPECT_EQ(root.paymentDialogs()->shown(), nullptr);
 }
 
 TEST_F(ShellRootTest, WindowWidthCrossing840RearrangesTheOpenSection) {

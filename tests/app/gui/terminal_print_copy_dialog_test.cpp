@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "app/gui/shell_payment_dialogs.h"
 #include "app/screens/router_terminal_screen_shell.h"
 #include "app/gui/shell_root.h"
 #include "app/screens/shell_terminal_flow.h"
 #include "app/router/router_fixture.h"
 #include "display/screen_window.h"
 #include "display/terminal/terminal_print_copy_choices.h"
+#include "display/terminal/terminal_screen_dialog.h"
 #include "ui_kit/kit_theme.h"
 
 // The print-copy dialog that the terminal screen asks for after a card
@@ -22,7 +24,8 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
  protected:
   void SetUp() override {
     RouterFixture::SetUp();
-    flow = std::make_unique<ShellTerminalFlow>(*router);
+    host = std::make_unique<ShellPaymentDialogs>(std::function<bool()>());
+    flow = std::make_unique<ShellTerminalFlow>(*router, [this] { return host.get(); });
     RouterTerminalScreenShell::Hooks hooks;
     hooks.printCopy = [this](AOrder order, bool customerCopy) -> QCoro::Task<> {
       printed << (customerCopy ? QStringLiteral("customer:") : QStringLiteral("merchant:")) + order.dOrder.id;
@@ -39,12 +42,15 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
     KitTheme::instance().setLight(true);
     shell.reset();
     flow.reset();
+    host.reset();
     RouterFixture::TearDown();
   }
   void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
 
+  // The dialog host, with a window always up.
+  std::unique_ptr<ShellPaymentDialogs> host;
   std::unique_ptr<ShellTerminalFlow> flow;
   std::shared_ptr<RouterTerminalScreenShell> shell;
   // Kept past its close, as the window that shows it may still read it.
@@ -79,6 +85,8 @@ TEST_F(TerminalPrintCopyDialogTest, EveryCopyLeftToAskIsAChoiceInOrderAndEachPri
     printed.clear();
     shell->askPrintCopy(order, c.merchant, c.customer);
     ASSERT_NE(flow->printCopyDialog(), nullptr);
+    EXPECT_EQ(host->shown(), flow->printCopyDialog()) << "raised through the dialog host";
+    EXPECT_EQ(host->source(), QUrl(QString::fromLatin1(kDialog)));
     ScreenWindow window(kDialog, QStringLiteral("dialog"), flow->printCopyDialog());
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.text("printCopyHeading"), "Print Copy");
@@ -96,6 +104,7 @@ TEST_F(TerminalPrintCopyDialogTest, EveryCopyLeftToAskIsAChoiceInOrderAndEachPri
     settle();
     EXPECT_EQ(printed, c.printed);
     EXPECT_EQ(flow->printCopyDialog(), nullptr);
+    EXPECT_EQ(host->shown(), nullptr);
     EXPECT_FALSE(kept->isOpen());
   }
   EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join("\n").toStdString();
@@ -110,10 +119,36 @@ TEST_F(TerminalPrintCopyDialogTest, NothingLeftToAskShowsNoDialogAndANewOneTakes
   shell->askPrintCopy(order, ReceiptPrintOption::doNotPrint, ReceiptPrintOption::alwaysAsk);
   EXPECT_FALSE(first->isOpen());
   EXPECT_EQ(flow->printCopyDialog(), kept.get());
+  EXPECT_EQ(host->shown(), kept.get());
   first->choose(QStringLiteral("merchant"));
   settle();
   EXPECT_TRUE(printed.isEmpty());
   EXPECT_EQ(flow->printCopyDialog(), kept.get());
+}
+
+// Nobody could answer them: the print-copy choice is not shown, the device
+// choice ends at once without starting anything.
+TEST_F(TerminalPrintCopyDialogTest, WithoutAWindowNeitherTerminalDialogIsShown) {
+  ShellPaymentDialogs closed([] { return false; });
+  ShellTerminalFlow noWindow(*router, [&closed] { return &closed; });
+  RouterTerminalScreenShell::Hooks hooks;
+  hooks.showPrintCopy = [&noWindow](std::shared_ptr<TerminalPrintCopyChoices> dialog) {
+    noWindow.showPrintCopyDialog(std::move(dialog));
+  };
+  auto screenShell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+  screenShell->askPrintCopy(order, ReceiptPrintOption::alwaysAsk, ReceiptPrintOption::alwaysAsk);
+  EXPECT_EQ(noWindow.printCopyDialog(), nullptr);
+  EXPECT_EQ(closed.shown(), nullptr);
+
+  bool started = false;
+  SPaymentDevices devices;
+  devices.list = {SPaymentDevice(), SPaymentDevice()};
+  auto choice = std::make_shared<TerminalScreenDialog>(devices, TerminalScreenRequest(), 0,
+                                                       [&](TerminalScreenRequest) { started = true; });
+  run(noWindow.showDeviceDialog(choice));
+  EXPECT_FALSE(choice->isOpen());
+  EXPECT_FALSE(started);
+  EXPECT_EQ(closed.shown(), nullptr);
 }
 
 TEST_F(TerminalPrintCopyDialogTest, TheDialogTakesTheKitsLightOrDarkTheme) {

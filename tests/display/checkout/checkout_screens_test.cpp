@@ -12,6 +12,7 @@
 #include "display/checkout/other_payment_controller.h"
 #include "display/checkout/quick_checkout_dialogs.h"
 #include "display/screen_window.h"
+#include "display/window_dialog_host.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ TEST_F(CheckoutScreensTest, TheChangeNoticeEndsByItsButtonOrATapOutside) {
     OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
     ScreenWindow window(kRefund, &controller);
     ASSERT_TRUE(window.loaded());
-    QuickCheckoutDialogs dialogs([&window] { return window.view().rootObject(); });
+    WindowDialogHost host(window);
+    QuickCheckoutDialogs dialogs([&host] { return &host; });
     bool ended = false;
     auto notice = [&]() -> QCoro::Task<> {
       co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $7.65"));
@@ -241,6 +243,7 @@ TEST_F(CheckoutScreensTest, TheChangeNoticeEndsByItsButtonOrATapOutside) {
     EXPECT_NE(onWindow(window, "alertActionText", "Accept"), nullptr);
     EXPECT_FALSE(ended);
     EXPECT_EQ(allOnWindow(window, "alertBox").size(), 1);
+    ASSERT_EQ(host.raised.size(), 1u) << "raised through the dialog host";
     QQuickItem* target = onWindow(window, closer);
     ASSERT_NE(target, nullptr);
     // The barrier is tapped beside the box, the button at its centre.
@@ -260,7 +263,8 @@ TEST_F(CheckoutScreensTest, TheUnpaidAlertShowsItsTitleWithOneOkButton) {
   OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
   ScreenWindow window(kRefund, &controller);
   ASSERT_TRUE(window.loaded());
-  QuickCheckoutDialogs dialogs([&window] { return window.view().rootObject(); });
+  WindowDialogHost host(window);
+  QuickCheckoutDialogs dialogs([&host] { return &host; });
   const QString title = QStringLiteral("Invoice not paid, last invoice $50.00, paid $30.00, remaining to pay $20.00");
   dialogs.showAlert(title);
   ASSERT_NE(onWindow(window, "alertTitle", title), nullptr);
@@ -270,18 +274,30 @@ TEST_F(CheckoutScreensTest, TheUnpaidAlertShowsItsTitleWithOneOkButton) {
   window.tapItem(actions[0]);
   QTest::qWait(20);
   EXPECT_EQ(onWindow(window, "alertTitle", title), nullptr);
+  ASSERT_EQ(host.raised.size(), 1u);
+  EXPECT_FALSE(host.raised.front()->isOpen());
 }
 
 TEST_F(CheckoutScreensTest, WithoutAWindowTheNoticeEndsAtOnce) {
-  QuickCheckoutDialogs dialogs([] { return nullptr; });
-  bool ended = false;
-  auto notice = [&]() -> QCoro::Task<> {
-    co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $1.00"));
-    ended = true;
-  };
-  auto task = notice();
-  EXPECT_TRUE(ended);
-  dialogs.showAlert(QStringLiteral("nothing to show it on"));
+  RecordingCheckoutTerminal terminal;
+  OrderRefundController controller(OrderRefundAmount::Args{}, terminal);
+  ScreenWindow window(kRefund, &controller);
+  WindowDialogHost closed(window);
+  closed.up = false;
+  // No host at all, or one whose window is not up.
+  for (KitDialogHostLookup host : {KitDialogHostLookup([] { return nullptr; }),
+                                   KitDialogHostLookup([&closed] { return &closed; })}) {
+    QuickCheckoutDialogs dialogs(host);
+    bool ended = false;
+    auto notice = [&]() -> QCoro::Task<> {
+      co_await dialogs.showNotice(QStringLiteral("Change"), QStringLiteral("Your Change $1.00"));
+      ended = true;
+    };
+    auto task = notice();
+    EXPECT_TRUE(ended);
+    dialogs.showAlert(QStringLiteral("nothing to show it on"));
+  }
+  EXPECT_TRUE(allOnWindow(window, "alertBox").isEmpty());
 }
 
 }  // namespace

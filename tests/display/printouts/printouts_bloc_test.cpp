@@ -240,7 +240,7 @@ TEST_F(PrintoutsBlocTest, TheScreenListsTheQueueAndSaysWhenItIsEmpty) {
   ScreenWindow window("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml", QStringLiteral("controller"),
                       &controller);
   ASSERT_TRUE(window.loaded());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.status() == "completed"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller.status() == PrintoutsController::Completed; }, 5000));
   EXPECT_TRUE(window.shown("printoutsToolbar"));
   EXPECT_FALSE(window.shown("printoutsEmpty"));
   QQuickItem* newest = window.row("printoutsList", 0);
@@ -265,6 +265,99 @@ TEST_F(PrintoutsBlocTest, TheScreenListsTheQueueAndSaysWhenItIsEmpty) {
   EXPECT_TRUE(window.shown("printoutsToolbar"));
   EXPECT_TRUE(window.shown("printoutsEmpty"));
   EXPECT_EQ(window.text("printoutsEmpty"), "No printouts yet.");
+}
+
+// The toolbar's buttons, in their order, each run its own action on this
+// venue's listed rows: the decision is the controller's, whatever the
+// buttons' order on the screen.
+class PrintoutsToolbarTest : public PrintoutsBlocTest {
+ protected:
+  void SetUp() override {
+    PrintoutsBlocTest::SetUp();
+    shared = std::shared_ptr<PrintoutsBloc>(bloc.get(), [](PrintoutsBloc*) {});
+    controller = std::make_unique<PrintoutsController>(shared, PrintoutsController::DateTimeText(),
+                                                       std::function<void()>());
+    window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml",
+                                            QStringLiteral("controller"), controller.get());
+    ASSERT_TRUE(window->loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == PrintoutsController::Completed; }, 5000));
+  }
+  void TearDown() override {
+    window.reset();
+    controller.reset();
+    PrintoutsBlocTest::TearDown();
+  }
+
+  // Taps the button and waits until the machine has settled again.
+  void tapAndSettle(const char* button) {
+    const int before = static_cast<int>(bodiesTo("update").size());
+    ASSERT_TRUE(window->tap(QString::fromLatin1(button)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(bodiesTo("update").size()) > before; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == PrintoutsController::Completed; }, 5000));
+    sent = Json::array();
+    const Json all = bodiesTo("update");
+    for (size_t i = static_cast<size_t>(before); i < all.size(); ++i) sent.push_back(all[i]["data"]);
+  }
+
+  std::shared_ptr<PrintoutsBloc> shared;
+  std::unique_ptr<PrintoutsController> controller;
+  std::unique_ptr<ScreenWindow> window;
+  // The update bodies the last tap sent.
+  Json sent;
+};
+
+TEST_F(PrintoutsToolbarTest, TheButtonsReadRemoveStopReprintAndTheFirstTwoWarn) {
+  QStringList captions;
+  qreal left = -1;
+  for (const char* name : {"removeAllButton", "stopAllButton", "reprintAllButton"}) {
+    QQuickItem* button = window->item(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_GT(button->x(), left) << name;
+    left = button->x();
+    for (QQuickItem* child : button->childItems()) {
+      if (!child->property("text").toString().isEmpty()) captions << child->property("text").toString();
+    }
+  }
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf8("Remove All  \u26A0"), QString::fromUtf8("Stop All  \u26A0"),
+                                   "Reprint All"}));
+}
+
+TEST_F(PrintoutsToolbarTest, RemoveAllMarksThisVenuesListedRowsDeletedInOneBatch) {
+  tapAndSettle("removeAllButton");
+  ASSERT_EQ(sent.size(), 1u);
+  QStringList ids;
+  for (const Json& row : sent[0]) {
+    EXPECT_EQ(row["mark_deleted"], "1");
+    ids << json::qs(row["id"].get<std::string>());
+  }
+  EXPECT_EQ(ids, (QStringList{"12", "13", "14"}));
+  EXPECT_EQ(accessAsked, 1);
+}
+
+TEST_F(PrintoutsToolbarTest, StopAllStopsEachOfThisVenuesListedRows) {
+  tapAndSettle("stopAllButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesTo("update").size() >= 3; }, 5000));
+  QStringList ids;
+  for (const Json& body : bodiesTo("update")) {
+    EXPECT_EQ(body["data"]["attempt_count"], "5");
+    ids << json::qs(body["data"]["id"].get<std::string>());
+  }
+  EXPECT_EQ(ids, (QStringList{"12", "13", "14"}));
+  EXPECT_EQ(fake.connectionCount(), 0) << "stopping prints nothing";
+}
+
+TEST_F(PrintoutsToolbarTest, ReprintAllResetsAndPrintsEachOfThisVenuesListedRows) {
+  tapAndSettle("reprintAllButton");
+  ASSERT_TRUE(waitForPrints(3));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == PrintoutsController::Completed; }, 5000));
+  // The dispatch writes its own results beside the resets.
+  QStringList reset;
+  for (const Json& body : bodiesTo("update")) {
+    const Json& data = body["data"];
+    if (data.value("attempt_count", Json()) == "0" && data.contains("printed_dt") && data["printed_dt"].is_null())
+      reset << json::qs(data["id"].get<std::string>());
+  }
+  EXPECT_EQ(reset, (QStringList{"12", "13", "14"}));
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ constexpr const char* kQrView = "qrc:/qt/qml/Velmar/Display/Terminal/TerminalScr
 constexpr const char* kFundingView = "qrc:/qt/qml/Velmar/Display/Terminal/InstantFundingAlert.qml";
 
 // A window that keeps what it was asked to show, or has none.
-class RecordingHost : public TerminalDialogHost {
+class RecordingHost : public KitDialogHost {
  public:
-  bool raise(std::shared_ptr<TerminalOverlayDialog> dialog) override {
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
     if (!up) return false;
     raised.push_back(std::move(dialog));
     return true;
   }
   bool up = true;
-  std::vector<std::shared_ptr<TerminalOverlayDialog>> raised;
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
 };
 
 // Repeater delegates are found in the visual tree only.
@@ -61,7 +61,7 @@ class TerminalOverlayDialogsTest : public ::testing::Test {
   }
 
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
-  TerminalDialogHostLookup lookup = [this]() -> TerminalDialogHost* { return host.get(); };
+  KitDialogHostLookup lookup = [this]() -> KitDialogHost* { return host.get(); };
 };
 
 TEST_F(TerminalOverlayDialogsTest, TheQrDialogShowsTheAmountAndAHalfHeightCodeAndCancelsOnce) {
@@ -154,7 +154,7 @@ TEST_F(TerminalOverlayDialogsTest, WithoutAWindowTheQrIsNotShownAndNotPolled) {
     co_return;
   };
   const TerminalData data(SPaymentDevice(), TransactionType::sale);
-  for (TerminalDialogHostLookup none : {lookup, TerminalDialogHostLookup([]() -> TerminalDialogHost* {
+  for (KitDialogHostLookup none : {lookup, KitDialogHostLookup([]() -> KitDialogHost* {
                                            return nullptr;
                                          })}) {
     OverlayQrPaymentDialog overlay(none);
@@ -210,7 +210,7 @@ TEST_F(TerminalOverlayDialogsTest, AGoneWindowAnswersTheFundingOfferWithNo) {
   host->up = false;
   OverlayInstantFundingDialog noWindow(lookup);
   EXPECT_FALSE(run(noWindow.ask("t", "c", "Accept", "Deny")));
-  OverlayInstantFundingDialog noHost([]() -> TerminalDialogHost* { return nullptr; });
+  OverlayInstantFundingDialog noHost([]() -> KitDialogHost* { return nullptr; });
   EXPECT_FALSE(run(noHost.ask("t", "c", "Accept", "Deny")));
 
   // The window goes while the operator has not answered.

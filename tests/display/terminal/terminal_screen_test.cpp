@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_clock.h"
+#include "core/l10n/app_localizations.h"
 #include "display/screen_window.h"
 #include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
 
@@ -202,6 +204,64 @@ TEST(TerminalScreenExits, ACompletedPaymentGoesWhereItsRequestAndStateSay) {
   }
 }
 
+// Each status of the machine shows one page: its mark, whether the failure
+// can be skipped, and which texts it writes. The terminal's name and type
+// belong to the progress, success and failure pages only.
+TEST(TerminalScreenPages, EachStatusShowsItsPageMarkAndTexts) {
+  using C = TerminalScreenController;
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    S status;
+    C::Page page;
+    C::Mark mark;
+    const char* title;
+    const char* text;
+    const char* errorMessage;
+    const char* terminalType;
+  };
+  const std::vector<Case> cases = {
+      {S::initial, C::LoadingPage, C::ProgressMark, "Bar", "step", "", "netevia"},
+      {S::loading, C::LoadingPage, C::ProgressMark, "Bar", "step", "", "netevia"},
+      {S::success, C::SuccessPage, C::SuccessMark, "BAR", "Approved", "", "netevia"},
+      {S::failed, C::FailedPage, C::FailureMark, "Bar", "Approved", "Card declined", "netevia"},
+      {S::waitCustomerScreen, C::WaitCustomerPage, C::ProgressMark, "", "step", "", ""},
+      {S::dialog, C::QuestionPage, C::FailureMark, "", "step", "", ""},
+      {S::warningDialog, C::WarningPage, C::WarningMark, "", "step", "", ""},
+      {S::cancel, C::NoPage, C::ProgressMark, "", "", "", ""},
+      {S::completed, C::NoPage, C::ProgressMark, "", "", "", ""},
+      {S::customerScreenPayCompleted, C::NoPage, C::ProgressMark, "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    TerminalState state;
+    state.status = c.status;
+    state.terminalName = QStringLiteral("Bar");
+    state.terminalType = QStringLiteral("netevia");
+    state.loadingText = QStringLiteral("step");
+    state.error = QStringLiteral("Approved");
+    state.errorMessage = QStringLiteral("Card declined");
+    state.skipFiscal = true;
+    const C::View view = C::viewOf(state);
+    EXPECT_EQ(view.page, c.page);
+    EXPECT_EQ(view.mark, c.mark);
+    EXPECT_EQ(view.title, c.title);
+    EXPECT_EQ(view.text, c.text);
+    EXPECT_EQ(view.errorMessage, c.errorMessage);
+    EXPECT_EQ(view.terminalType, c.terminalType);
+    EXPECT_EQ(view.canSkip, c.status == S::failed);
+  }
+  // Without a progress text of its own, the progress page says it is waiting.
+  TerminalState loading;
+  loading.status = S::loading;
+  EXPECT_EQ(C::viewOf(loading).text, AppLocalizations::instance().text(u"terminalScreenContentLoading"));
+  // A failure with nothing to skip offers Cancel only.
+  TerminalState failed;
+  failed.status = S::failed;
+  EXPECT_FALSE(C::viewOf(failed).canSkip);
+  failed.skipTerminal = true;
+  EXPECT_TRUE(C::viewOf(failed).canSkip);
+}
+
 TEST(TerminalScreenPrintCopy, TheDialogOffersOnlyTheCopiesLeftToAsk) {
   using O = ReceiptPrintOption;
   EXPECT_EQ(printCopyChoices(O::alwaysPrint, O::alwaysAsk), QStringList({"customer"}));
@@ -265,10 +325,13 @@ TEST_F(TerminalScreenTest, AFailurePageClosesTheScreenAfterFiveSecondsAndCancels
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
   waitFor(S::failed);
-  EXPECT_EQ(window.item("terminalPage")->property("page").toString(), "failed");
+  EXPECT_EQ(window.item("terminalPage")->property("page").toInt(), TerminalScreenController::FailedPage);
   EXPECT_EQ(window.text("terminalText"), "Declined");
   EXPECT_TRUE(window.shown("cancelButton"));
   EXPECT_FALSE(window.shown("skipButton"));
+  EXPECT_FALSE(window.shown("payHereButton"));
+  EXPECT_FALSE(window.shown("confirmButton"));
+  EXPECT_EQ(window.item("terminalMark")->property("color").value<QColor>(), KitTheme::instance().colors().error);
   clock->advance(4999);
   QTest::qWait(10);
   EXPECT_TRUE(shell->calls.isEmpty());
@@ -360,6 +423,10 @@ TEST_F(TerminalScreenTest, TheWaitCustomerPagePaysHereOnThisTerminal) {
   ASSERT_TRUE(window.loaded());
   waitFor(S::waitCustomerScreen);
   EXPECT_EQ(window.text("terminalText"), "Wait for customer to pay");
+  EXPECT_EQ(window.item("terminalPage")->property("page").toInt(), TerminalScreenController::WaitCustomerPage);
+  EXPECT_TRUE(window.shown("waitDismissButton"));
+  EXPECT_FALSE(window.shown("cancelButton"));
+  EXPECT_FALSE(window.shown("terminalTitle"));
   ASSERT_TRUE(window.tap("payHereButton"));
   spinUntil([&] { return !shell->exits.empty(); });
   EXPECT_TRUE(bloc->isPayHere());

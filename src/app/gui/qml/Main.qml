@@ -5,7 +5,8 @@ import Velmar.Shell
 
 // The terminal's root: the page frame (upper status bar, the open page's
 // screen or its route's path, the bottom status bar), the notification card
-// and the shared dialog. Everything inside `app` is built anew on a restart.
+// and the dialog host's dialogs. Everything inside `app` is built anew on a
+// restart.
 Window {
     id: root
     width: 1280
@@ -153,23 +154,10 @@ Window {
         }
     }
 
-    // The terminal payment entry's device selection dialog.
-    Loader {
-        id: deviceDialog
-        objectName: "terminalDeviceDialog"
-        anchors.fill: parent
-        z: 1
-        property QtObject shown: ShellRoot.terminalFlow.deviceDialog
-        onShownChanged: {
-            if (shown)
-                setSource("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenDeviceDialog.qml", { dialog: shown })
-            else
-                source = ""
-        }
-    }
-
-    // The card terminals' own dialogs, over everything: the QR code of a QR
-    // payment, the instant deposit offer of a batch close.
+    // The dialog host's overlay dialogs, over everything: the QR code of a QR
+    // payment, the instant deposit offer of a batch close, the device and
+    // print-copy choices of the terminal flow, the checkout's notices and
+    // the shared message.
     Loader {
         objectName: "paymentDialog"
         anchors.fill: parent
@@ -180,48 +168,6 @@ Window {
                 setSource(ShellRoot.paymentDialogs.source, { dialog: shown })
             else
                 source = ""
-        }
-    }
-
-    // The print-copy dialog after a card payment, over whatever page is
-    // shown by then.
-    Loader {
-        id: printCopyDialog
-        objectName: "terminalPrintCopyDialog"
-        anchors.fill: parent
-        z: 1
-        property QtObject shown: ShellRoot.terminalFlow.printCopyDialog
-        onShownChanged: {
-            if (shown)
-                setSource("qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreenPrintCopyDialog.qml", { dialog: shown })
-            else
-                source = ""
-        }
-    }
-
-    // The shared message dialog in the kit's alert look: its title (when it
-    // has one), its text and one OK; OK or a tap beside it closes it. Each
-    // message gets an alert of its own, gone with the message.
-    Item {
-        objectName: "dialog"
-        anchors.fill: parent
-        visible: ShellRoot.dialogs.visible
-
-        Loader {
-            anchors.fill: parent
-            active: parent.visible
-            sourceComponent: CupertinoAlertDialog {
-                titleName: "dialogTitle"
-                messageName: "dialogText"
-                title: ShellRoot.dialogs.title
-                message: ShellRoot.dialogs.text
-                actions: [{
-                    text: L10n.tr.format("orderListButtonsOk"),
-                    isDefault: true,
-                    onPressed: shown => shown.close(undefined)
-                }]
-                onClosed: ShellRoot.dialogs.dismiss()
-            }
         }
     }
 }

@@ -1,0 +1,3 @@
+#include "display/printouts/printouts_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayPrintouts, "velmar.display.printouts")

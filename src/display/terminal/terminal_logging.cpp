@@ -1,0 +1,3 @@
+#include "display/terminal/terminal_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayTerminal, "velmar.display.terminal")
