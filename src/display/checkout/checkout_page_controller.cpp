@@ -1,5 +1,7 @@
 #include "display/checkout/checkout_page_controller.h"
 
+#include "display/checkout/checkout_logging.h"
+
 #include <QPointer>
 
 #include "core/async/guarded.h"
@@ -117,7 +119,7 @@ void CheckoutPageController::refresh() {
       [self, amount]() -> QCoro::Task<> {
         if (self) co_await self->loadQuickCash(amount);
       },
-      QStringLiteral("CheckoutPageController"), QStringLiteral("quickCash"));
+      lcDisplayCheckout(), QStringLiteral("CheckoutPageController"), QStringLiteral("quickCash"));
 }
 
 QCoro::Task<> CheckoutPageController::loadQuickCash(double amount) {
@@ -166,7 +168,7 @@ void CheckoutPageController::payCash(double tendered) {
   const NavigateTo to = navigateTo_;
   spawnGuarded([cash, tap, order, check, tendered, due, cashTotal,
                 to]() { return cash(tap, order, check, tendered, due, cashTotal, to); },
-               QStringLiteral("CheckoutPageController"), QStringLiteral("payCash"));
+               lcDisplayCheckout(), QStringLiteral("CheckoutPageController"), QStringLiteral("payCash"));
 }
 
 void CheckoutPageController::openOtherPayments() {
@@ -213,7 +215,7 @@ void CheckoutPageController::spawnUnderRight(int row, PaymentAction action) {
       [self, chosen, action]() -> QCoro::Task<> {
         if (self) co_await self->underRight(chosen, action);
       },
-      QStringLiteral("CheckoutPageController"), QStringLiteral("paymentAction"));
+      lcDisplayCheckout(), QStringLiteral("CheckoutPageController"), QStringLiteral("paymentAction"));
 }
 
 void CheckoutPageController::voidPayment(int row) {

@@ -1,0 +1,3 @@
+#include "display/checkout/checkout_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayCheckout, "velmar.display.checkout")
