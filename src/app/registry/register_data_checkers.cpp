@@ -7,6 +7,7 @@
 #include "core/async/guarded.h"
 #include "core/checks/system_data_checker.h"
 #include "data/db/local_db.h"
+#include "data/models/payment_data_sale_info.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "domain/checks/check_math_batch.h"
@@ -17,7 +18,6 @@
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "hardware/terminal/payment_data.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
+#include "data/models/api_request_log.h"
 #include "data/models/order_aggregate.h"
-#include "hardware/api_request_log.h"
 
 // The payments a card terminal approved, kept in the request log until the
 // order that records them is stored. What a crash between the approval and

@@ -15,8 +15,8 @@
 #include "data/models/s_payment_device.h"
 #include "display/terminal/terminal_ports.h"
 #include "domain/order/split_check.h"
-#include "hardware/fiscal/fiscal_types.h"
-#include "hardware/terminal/terminal_result.h"
+#include "domain/payment/fiscal_types.h"
+#include "domain/payment/terminal_result.h"
 
 class AddRemoteImage;
 class Clock;

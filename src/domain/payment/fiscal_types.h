@@ -14,10 +14,6 @@ enum class TFiscalOperation { auth, buy, returnBuy, sale, returnSale, voidSale, 
 enum class TransactionKassaResult { success, error };
 
 QString fiscalOperationName(TFiscalOperation operation);
-// reKassa's ticket operation ("" for none).
-QString rekassaTicketOperation(TFiscalOperation operation);
-// webKassa's OperationType (-1 for none).
-int webkassaOperationType(TFiscalOperation operation);
 inline bool isFiscalReport(TFiscalOperation operation) {
   return operation == TFiscalOperation::xReport || operation == TFiscalOperation::zReport;
 }
