@@ -32,15 +32,16 @@
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
-#include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/venue/sales_points.h"
 #include "hardware/fiscal/fiscal.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
 #include "hardware/printing/receipts/report_close_batch.h"
 #include "hardware/printing/receipts/report_remote_kassa.h"
+#include "hardware/terminal/terminal.h"
 #include "hardware/terminal/terminal_source.h"
 
 namespace {
@@ -157,8 +158,8 @@ TerminalBloc::Services terminalBlocServices() {
   s.fiscalization = sl<GetLocalFiscalization>();
   s.shifts = std::make_shared<GetDChanges>(sl<ShiftsRepository>());
   s.orderMath = sl<OrderMath>();
-  s.providers = sl<TerminalProviders>();
-  s.fiscal = sl<FiscalContext>();
+  s.terminals = Terminal::operations(sl<TerminalProviders>());
+  s.fiscalSend = Fiscal::sender(sl<FiscalContext>());
   s.printing = std::make_shared<AppTerminalPrinting>();
   s.reasons = sl<OrderReasonsWriter>();
   s.socket = std::make_shared<AppTerminalSocket>();

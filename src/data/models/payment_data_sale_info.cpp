@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/models/s_payment_device.h"
+
 namespace {
 
 using P = AppTerminalTypeProvider;

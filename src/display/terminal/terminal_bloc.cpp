@@ -14,8 +14,6 @@
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
-#include "hardware/fiscal/fiscal.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 
@@ -67,7 +65,7 @@ QCoro::Task<> TerminalBloc::onInit(const TerminalInit&, Emit& out) {
 }
 
 QCoro::Task<> TerminalBloc::onCancel(const TerminalCancel&, Emit&) {
-  const std::shared_ptr<Terminal> terminal = current_;
+  const std::shared_ptr<TerminalOperation> terminal = current_;
   if (!terminal) co_return;
   co_await terminal->disconnection();
 }
@@ -139,18 +137,14 @@ bool TerminalBloc::claim(const QString& key) {
 void TerminalBloc::release(const QString& key) { running_.remove(key); }
 
 QCoro::Task<TerminalResult> TerminalBloc::sendTerminal(TerminalData data) {
-  auto terminal = std::make_shared<Terminal>(std::move(data), services_.providers);
+  std::shared_ptr<TerminalOperation> terminal = services_.terminals(std::move(data));
   current_ = terminal;
   co_return co_await terminal->send();
 }
 
 QCoro::Task<FiscalResult> TerminalBloc::sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
                                                    std::optional<Json> paymentData, double amount) {
-  if (services_.fiscalSend) {
-    co_return co_await services_.fiscalSend(operation, std::move(order), std::move(paymentData), amount);
-  }
-  Fiscal fiscal(services_.fiscal, operation, std::move(order), std::move(paymentData), amount);
-  co_return co_await fiscal.send();
+  co_return co_await services_.fiscalSend(operation, std::move(order), std::move(paymentData), amount);
 }
 
 QCoro::Task<DOrder> TerminalBloc::freshHeader(QString orderId) {

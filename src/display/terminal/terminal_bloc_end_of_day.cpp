@@ -6,8 +6,6 @@
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/settings/dump_usecases.h"
-#include "hardware/fiscal/fiscal.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "domain/order/order_reasons_writer.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/orders/get_remote_batch.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 

@@ -2,9 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 #include "core/json/json.h"
+#include "data/models/order_aggregate.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 
 // Declared in the services' order; the name text keys the fiscal block and
@@ -37,3 +41,8 @@ struct FiscalResult {
     return r;
   }
 };
+
+// Sends one fiscal operation to the service that the settings name: a
+// receipt of the order with its payment data and amount, or a shift report.
+using FiscalSend = std::function<QCoro::Task<FiscalResult>(
+    TFiscalOperation operation, std::optional<AOrder> order, std::optional<Json> paymentData, double amount)>;

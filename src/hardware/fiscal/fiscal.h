@@ -21,6 +21,9 @@ class Fiscal {
          std::optional<AOrder> order = std::nullopt, std::optional<Json> paymentData = std::nullopt,
          double amount = 0);
 
+  // The payment flow's fiscal operations, each sent through `context`.
+  static FiscalSend sender(std::shared_ptr<const FiscalContext> context);
+
   QCoro::Task<FiscalResult> send();
 
   // A request-log row of this operation's exchange with `service`, carrying

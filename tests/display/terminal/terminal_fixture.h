@@ -26,7 +26,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
-#include "hardware/fiscal/fiscal_context.h"
+#include "hardware/terminal/terminal.h"
 #include "hardware/terminal/terminal_source.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -224,8 +224,7 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     s.fiscalization = sl<GetLocalFiscalization>();
     s.shifts = std::make_shared<GetDChanges>(sl<ShiftsRepository>());
     s.orderMath = sl<OrderMath>();
-    s.providers = providers;
-    s.fiscal = sl<FiscalContext>();
+    s.terminals = Terminal::operations(providers);
     s.fiscalSend = [this](TFiscalOperation op, std::optional<AOrder>, std::optional<Json> data,
                           double amount) -> QCoro::Task<FiscalResult> {
       fiscalCalls.push_back({op, amount});
