@@ -5,7 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/terminal_payment_info.h"
 
 // What the checkout actions reach beyond the checkout engine. Each is an
 // interface the application shell fills; tests record what they are asked.

@@ -5,7 +5,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_screen_ports.h"
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/terminal_payment_info.h"
 
 namespace {
 

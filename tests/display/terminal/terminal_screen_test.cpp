@@ -2,8 +2,8 @@
 
 #include "core/fake_clock.h"
 #include "display/screen_window.h"
-#include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "domain/payment/terminal_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "display/terminal/terminal_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 
 #include <exception>
 
@@ -6,8 +6,8 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "display/terminal/approved_payment_journal.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/approved_payment_journal.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/get_remote_batch.h"

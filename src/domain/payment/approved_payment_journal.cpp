@@ -1,4 +1,4 @@
-#include "display/terminal/approved_payment_journal.h"
+#include "domain/payment/approved_payment_journal.h"
 
 #include <QSet>
 

@@ -13,10 +13,10 @@
 #include "core/bloc/bloc.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_payment_device.h"
-#include "display/terminal/terminal_ports.h"
 #include "domain/order/split_check.h"
 #include "domain/payment/fiscal_types.h"
 #include "domain/payment/terminal_operation.h"
+#include "domain/payment/terminal_ports.h"
 
 class AddRemoteImage;
 class Clock;
