@@ -10,6 +10,7 @@
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/repositories/api_request_repository.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/shifts_repository.h"
@@ -166,9 +167,7 @@ TerminalBloc::Services terminalBlocServices() {
   s.reports = std::make_shared<AppTerminalReports>();
   s.journal = std::make_shared<ApprovedPaymentJournal>(
       [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
-      [](QString sql, Json args) -> QCoro::Task<std::vector<Json>> {
-        co_return co_await LocalDB::instance().rawQuery(std::move(sql), std::move(args));
-      });
+      sl<ApiRequestRepository>());
   s.feesName = [](std::vector<TOrder> lines) -> QCoro::Task<QString> {
     co_return co_await sl<CoreOrderFunctions>()->getFeesName(lines);
   };

@@ -12,6 +12,7 @@
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
+#include "data/repositories/api_request_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "domain/order/order_math.h"
@@ -241,9 +242,7 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     s.reports = reports;
     s.journal = std::make_shared<ApprovedPaymentJournal>(
         [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
-        [](QString sql, Json args) -> QCoro::Task<std::vector<Json>> {
-          co_return co_await LocalDB::instance().rawQuery(std::move(sql), std::move(args));
-        });
+        sl<ApiRequestRepository>());
     s.clock = pauses;
     s.storeAttempts = 2;
     return s;
