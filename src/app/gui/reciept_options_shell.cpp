@@ -14,7 +14,7 @@
 #include "app/router/route_record.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
-#include "data/sources/remote/order_reader.h"
+#include "data/models/order_reader.h"
 #include "display/reciept_options/reciept_options_controller.h"
 #include "display/reciept_options/reciept_options_exit.h"
 #include "domain/payment/terminal_bloc.h"

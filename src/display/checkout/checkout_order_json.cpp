@@ -5,7 +5,7 @@
 #include <QJsonValue>
 
 #include "core/json/json.h"
-#include "data/sources/remote/order_reader.h"
+#include "data/models/order_reader.h"
 
 Json CheckoutOrderJson::write(const AOrder& order) {
   Json object = Json::object();
