@@ -11,6 +11,7 @@
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
+#include "domain/payment/checkout_terminal.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/devices/reference_lists.h"

@@ -7,9 +7,10 @@
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
 #include "display/checkout/checkout_navigation.h"
-#include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "display/tips/order_tips_layout.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/payment/checkout_terminal.h"
 
 OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen,
                                          CheckoutTerminal& terminal, CheckoutNavigator& navigator,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/checkout/checkout_screen_ports.h"
+#include "domain/payment/checkout_terminal.h"
 
 // What the checkout actions hand to the terminal flow, the dialogs and the
 // route stack, kept for the tests to read.

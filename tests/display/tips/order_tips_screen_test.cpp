@@ -5,12 +5,12 @@
 #include "app/router/route_args.h"
 #include "app/router/route_record.h"
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_fixture.h"
 #include "display/tips/order_tips_layout.h"
+#include "domain/checkout/checkout_order_json.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "display/checkout/checkout_order_json.h"
+#include "domain/checkout/checkout_order_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
