@@ -26,6 +26,7 @@
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/api_request_repository_impl.h"
 #include "data/repositories/catalogue_repository_impl.h"
 #include "data/repositories/clients_repository_impl.h"
 #include "data/repositories/db_repository_impl.h"
@@ -94,6 +95,10 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   overSources<NotificationsRepository, NotificationsRepositoryImpl>(r);
   overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
   overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
+  r.registerFactory<ApiRequestRepository>([]() {
+    return std::make_shared<ApiRequestRepositoryImpl>(
+        std::make_shared<ApiRequestLocalSource>(LocalDB::instance()));
+  });
   r.registerFactory<SyncRepository>(
       []() { return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
                                                   std::make_shared<UploadRemoteSource>()); });

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "display/terminal/terminal_ports.h"
+#include "domain/payment/terminal_ports.h"
 
 class CreateOrderForOrderout;
 

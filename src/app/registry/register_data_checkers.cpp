@@ -6,7 +6,8 @@
 #include "app/registry/service_registry.h"
 #include "core/async/guarded.h"
 #include "core/checks/system_data_checker.h"
-#include "data/db/local_db.h"
+#include "data/models/payment_data_sale_info.h"
+#include "data/repositories/catalogue_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "domain/checks/check_math_batch.h"
@@ -17,7 +18,6 @@
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "hardware/terminal/payment_data.h"
 
 namespace {
 
@@ -72,10 +72,8 @@ void installDataCheckers() {
 }
 
 void registerDataCheckers(ServiceRegistry& r) {
-  r.registerFactory<CheckReferences>([]() {
-    return std::make_shared<CheckReferences>(
-        [](QString sql) { return LocalDB::instance().rawQuery(std::move(sql)); });
-  });
+  r.registerFactory<CheckReferences>(
+      []() { return std::make_shared<CheckReferences>(sl<CatalogueRepository>()); });
   r.registerFactory<CheckMathBatch::Services>([]() {
     auto services = std::make_shared<CheckMathBatch::Services>();
     services->getReports = &postReportQueries;

@@ -10,15 +10,16 @@
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/repositories/api_request_repository.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
-#include "display/terminal/approved_payment_journal.h"
 #include "domain/checks/check_math_batch.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/payment/approved_payment_journal.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/interface_settings.h"
@@ -32,15 +33,16 @@
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
-#include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/venue/sales_points.h"
 #include "hardware/fiscal/fiscal.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printing/receipt_kitchen.h"
 #include "hardware/printing/receipts/report_close_batch.h"
 #include "hardware/printing/receipts/report_remote_kassa.h"
+#include "hardware/terminal/terminal.h"
 #include "hardware/terminal/terminal_source.h"
 
 namespace {
@@ -157,17 +159,15 @@ TerminalBloc::Services terminalBlocServices() {
   s.fiscalization = sl<GetLocalFiscalization>();
   s.shifts = std::make_shared<GetDChanges>(sl<ShiftsRepository>());
   s.orderMath = sl<OrderMath>();
-  s.providers = sl<TerminalProviders>();
-  s.fiscal = sl<FiscalContext>();
+  s.terminals = Terminal::operations(sl<TerminalProviders>());
+  s.fiscalSend = Fiscal::sender(sl<FiscalContext>());
   s.printing = std::make_shared<AppTerminalPrinting>();
   s.reasons = sl<OrderReasonsWriter>();
   s.socket = std::make_shared<AppTerminalSocket>();
   s.reports = std::make_shared<AppTerminalReports>();
   s.journal = std::make_shared<ApprovedPaymentJournal>(
       [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
-      [](QString sql, Json args) -> QCoro::Task<std::vector<Json>> {
-        co_return co_await LocalDB::instance().rawQuery(std::move(sql), std::move(args));
-      });
+      sl<ApiRequestRepository>());
   s.feesName = [](std::vector<TOrder> lines) -> QCoro::Task<QString> {
     co_return co_await sl<CoreOrderFunctions>()->getFeesName(lines);
   };

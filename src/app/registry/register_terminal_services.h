@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/terminal/terminal_bloc.h"
 #include "display/tips/order_tips_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 
 // What the one terminal payment state machine and each tips screen's state
 // machine are made with.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/checkout/checkout_screen_ports.h"
+#include "domain/payment/checkout_terminal.h"
 
 class ServiceRegistry;
 

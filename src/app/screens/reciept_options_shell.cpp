@@ -15,7 +15,7 @@
 #include "core/async/guarded.h"
 #include "display/reciept_options/reciept_options_controller.h"
 #include "display/reciept_options/reciept_options_exit.h"
-#include "display/terminal/terminal_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/settings/device_utils.h"

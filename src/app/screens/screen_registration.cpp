@@ -23,7 +23,7 @@
 #include "display/printouts/printouts_screens.h"
 #include "display/reciept_options/reciept_options_screens.h"
 #include "display/terminal/terminal_screens.h"
-#include "display/terminal/terminal_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 #include "display/tips/order_tips_repository.h"
 #include "display/tips/tips_screens.h"
 #include "domain/checkout/checkout_functions.h"

@@ -51,6 +51,9 @@ class CatalogueRepository : public virtual DBRepository {
                                                                               QString markDeleted) = 0;
   virtual QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId) = 0;
   virtual QCoro::Task<std::vector<SItem>> getItemsByGuid() = 0;
+  // Live child modifiers of groups linked to an item that stand for no item:
+  // rows of id, name, group_id and group_name, by group name.
+  virtual QCoro::Task<Rows> getModifiersWithoutItem() = 0;
   // Every live menu of the sales point with each of its schedule windows.
   virtual QCoro::Task<SMenus> getMenus(QString apid) = 0;
   virtual QCoro::Task<SMenus> getAllMenus() = 0;

@@ -97,6 +97,10 @@ QCoro::Task<std::vector<SItem>> CatalogueRepositoryImpl::getItemsByGuid() {
   return local_->getItemsByGuid();
 }
 
+QCoro::Task<Rows> CatalogueRepositoryImpl::getModifiersWithoutItem() {
+  return local_->getModifiersWithoutItem();
+}
+
 QCoro::Task<SMenus> CatalogueRepositoryImpl::getMenus(QString apid) {
   return local_->getMenus(std::move(apid));
 }

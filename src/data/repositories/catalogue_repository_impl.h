@@ -30,6 +30,7 @@ class CatalogueRepositoryImpl : public CatalogueRepository, public DBRepositoryI
                                                                       QString markDeleted) override;
   QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId) override;
   QCoro::Task<std::vector<SItem>> getItemsByGuid() override;
+  QCoro::Task<Rows> getModifiersWithoutItem() override;
   QCoro::Task<SMenus> getMenus(QString apid) override;
   QCoro::Task<SMenus> getAllMenus() override;
   QCoro::Task<std::vector<SItem>> getItemsWithMenu(QString menuId) override;

@@ -34,6 +34,10 @@ class DevicesRepository : public virtual DBRepository {
   virtual QCoro::Task<std::vector<STip>> getAllTips() = 0;
   virtual QCoro::Task<std::optional<STip>> getTipById(QString id) = 0;
   virtual QCoro::Task<std::vector<STypesPayment>> getSTypesPaymentById(QString id) = 0;
+  // The back office's "payment.settings" rows that mention the device id,
+  // with their workplaces (id, name, key_value); none without a reply.
+  // Throws std::invalid_argument for a value that is not an id.
+  virtual QCoro::Task<std::optional<Json>> getPaymentSettingsMentioning(QString deviceId) = 0;
   // devices created on the back office
   virtual QCoro::Task<std::optional<SPrinter>> createSPrinter(Row row) = 0;
   virtual QCoro::Task<std::optional<SPaymentDevice>> createPaymentDevices(Row row) = 0;

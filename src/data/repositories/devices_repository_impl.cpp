@@ -56,6 +56,10 @@ QCoro::Task<std::vector<STypesPayment>> DevicesRepositoryImpl::getSTypesPaymentB
   return local_->getSTypesPaymentById(std::move(id));
 }
 
+QCoro::Task<std::optional<Json>> DevicesRepositoryImpl::getPaymentSettingsMentioning(QString deviceId) {
+  return remote_->getPaymentSettingsMentioning(std::move(deviceId));
+}
+
 QCoro::Task<std::optional<SPrinter>> DevicesRepositoryImpl::createSPrinter(Row row) {
   return remote_->createSPrinter(std::move(row));
 }

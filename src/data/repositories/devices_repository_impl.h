@@ -19,6 +19,7 @@ class DevicesRepositoryImpl : public DevicesRepository, public DBRepositoryImpl 
   QCoro::Task<std::vector<STip>> getAllTips() override;
   QCoro::Task<std::optional<STip>> getTipById(QString id) override;
   QCoro::Task<std::vector<STypesPayment>> getSTypesPaymentById(QString id) override;
+  QCoro::Task<std::optional<Json>> getPaymentSettingsMentioning(QString deviceId) override;
   QCoro::Task<std::optional<SPrinter>> createSPrinter(Row row) override;
   QCoro::Task<std::optional<SPaymentDevice>> createPaymentDevices(Row row) override;
 };

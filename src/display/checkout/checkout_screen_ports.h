@@ -4,17 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/terminal/terminal_payment_info.h"
-
 // What the checkout actions reach beyond the checkout engine. Each is an
 // interface the application shell fills; tests record what they are asked.
-
-// The terminal payment flow: picks the payment device and runs the request.
-class CheckoutTerminal {
- public:
-  virtual ~CheckoutTerminal() = default;
-  virtual void handle(const TerminalPaymentInfo& request, bool isPayHere) = 0;
-};
 
 // The dialogs of the checkout actions.
 class CheckoutDialogs {

@@ -1,6 +1,6 @@
 #include "display/checkout/checkout_screens.h"
 
-#include "display/checkout/checkout_order_json.h"
+#include "domain/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/checkout_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"

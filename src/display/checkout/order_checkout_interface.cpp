@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_screen_ports.h"
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/payment/terminal_payment_info.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "core/formats/calculator_action_functions.h"
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_screen_ports.h"
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/payment/terminal_payment_info.h"
 
 using CalculatorActionFunctions::onCalculatorButtonTappedDecimalFormatting;
 

@@ -11,7 +11,7 @@
 #include "core/bloc/bloc.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_client.h"
-#include "hardware/fiscal/fiscal_types.h"
+#include "domain/payment/fiscal_types.h"
 
 class GetOrderShortlink;
 class SendEmail;

@@ -1,6 +1,6 @@
 #include "display/reciept_options/reciept_options_screens.h"
 
-#include "data/sources/remote/order_reader.h"
+#include "data/models/order_reader.h"
 #include "display/reciept_options/reciept_options_bloc.h"
 #include "domain/navigation/payment_routes.h"
 

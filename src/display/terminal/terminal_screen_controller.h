@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <QString>
 
 #include <memory>
 #include <vector>
 
 #include "core/bloc/bloc.h"
-#include "display/terminal/terminal_bloc.h"
 #include "display/terminal/terminal_screen_request.h"
 #include "display/terminal/terminal_screen_shell.h"
+#include "domain/payment/terminal_bloc.h"
 #include "ui_kit/bloc_controller.h"
 
 class Clock;

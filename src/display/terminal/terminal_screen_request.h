@@ -6,7 +6,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/s_payment_device.h"
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/terminal_payment_info.h"
 
 // What the terminal payment screen is opened with: a payment request or a
 // report request, the device chosen for it (none: the screen works without

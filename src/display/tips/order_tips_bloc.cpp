@@ -4,8 +4,8 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
-#include "display/terminal/terminal_ports.h"
 #include "display/tips/order_tips_repository.h"
+#include "domain/payment/terminal_ports.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "hardware/terminal/terminal.h"
 

@@ -13,7 +13,7 @@
 #include "data/models/order_aggregate.h"
 #include "data/models/s_client.h"
 #include "data/models/s_tip.h"
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/terminal_payment_info.h"
 
 class GetPaymentDevices;
 class OrderOutChannel;

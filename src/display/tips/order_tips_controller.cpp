@@ -12,11 +12,11 @@
 #include "core/formats/calculator_action_functions.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
-#include "domain/navigation/checkout_navigation.h"
-#include "display/checkout/checkout_order_json.h"
-#include "display/checkout/checkout_screen_ports.h"
 #include "display/tips/order_tips_layout.h"
 #include "display/tips/tips_logging.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/checkout_navigation.h"
+#include "domain/payment/checkout_terminal.h"
 
 OrderTipsController::OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen,
                                          CheckoutTerminal& terminal, Navigator& navigator,

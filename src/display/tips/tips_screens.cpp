@@ -1,6 +1,6 @@
 #include "display/tips/tips_screens.h"
 
-#include "display/checkout/checkout_order_json.h"
+#include "domain/checkout/checkout_order_json.h"
 #include "display/tips/order_tips_controller.h"
 #include "domain/navigation/payment_routes.h"
 

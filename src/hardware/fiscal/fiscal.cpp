@@ -16,6 +16,15 @@ const Json& serviceEntry(const Json& services, AppFiscalName name) {
   return *it;
 }
 
+// A coroutine of its own, so that the operation keeps the context however
+// long the caller's function lives.
+QCoro::Task<FiscalResult> sendThrough(std::shared_ptr<const FiscalContext> context,
+                                      TFiscalOperation operation, std::optional<AOrder> order,
+                                      std::optional<Json> paymentData, double amount) {
+  Fiscal fiscal(std::move(context), operation, std::move(order), std::move(paymentData), amount);
+  co_return co_await fiscal.send();
+}
+
 }  // namespace
 
 Fiscal::Fiscal(std::shared_ptr<const FiscalContext> context, TFiscalOperation operation,
@@ -25,6 +34,13 @@ Fiscal::Fiscal(std::shared_ptr<const FiscalContext> context, TFiscalOperation op
       paymentData(std::move(paymentData)),
       amount(amount),
       context_(std::move(context)) {}
+
+FiscalSend Fiscal::sender(std::shared_ptr<const FiscalContext> context) {
+  return [context = std::move(context)](TFiscalOperation operation, std::optional<AOrder> order,
+                                        std::optional<Json> paymentData, double amount) {
+    return sendThrough(context, operation, std::move(order), std::move(paymentData), amount);
+  };
+}
 
 QCoro::Task<FiscalResult> Fiscal::send() {
   const auto settings = co_await context_->fiscalization->fiscalSettings();

@@ -7,8 +7,8 @@
 
 #include "data/models/api_request.h"
 #include "data/models/order_aggregate.h"
+#include "domain/payment/fiscal_types.h"
 #include "hardware/fiscal/fiscal_context.h"
-#include "hardware/fiscal/fiscal_types.h"
 
 // One fiscal operation: a receipt (sale, return, void) or a shift report,
 // sent to the service that "fiscal.settings" names as its default. With none
@@ -20,6 +20,9 @@ class Fiscal {
   Fiscal(std::shared_ptr<const FiscalContext> context, TFiscalOperation operation,
          std::optional<AOrder> order = std::nullopt, std::optional<Json> paymentData = std::nullopt,
          double amount = 0);
+
+  // The payment flow's fiscal operations, each sent through `context`.
+  static FiscalSend sender(std::shared_ptr<const FiscalContext> context);
 
   QCoro::Task<FiscalResult> send();
 

@@ -8,7 +8,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
-#include "hardware/fiscal/fiscal_types.h"
+#include "domain/payment/fiscal_types.h"
 
 namespace FiscalFunctions {
 

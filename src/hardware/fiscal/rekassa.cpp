@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hardware/fiscal/fiscal_functions.h"
+#include "hardware/fiscal/fiscal_service_codes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/json/json.h"
 #include "data/models/order_aggregate.h"
-#include "hardware/fiscal/fiscal_types.h"
+#include "domain/payment/fiscal_types.h"
 
 // The reKassa ticket of an order. Payment rows of the sales point's cash
 // payment type (`cashId`) are paid in cash, all others by card.

@@ -5,9 +5,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "domain/payment/fiscal_types.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "hardware/fiscal/fiscal_context.h"
-#include "hardware/fiscal/fiscal_types.h"
 #include "hardware/fiscal/remote_kassa_api.h"
 
 class Fiscal;

@@ -11,7 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
-#include "hardware/api_request_log.h"
+#include "data/models/api_request_log.h"
 
 class DioClient;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "hardware/fiscal/fiscal_service_codes.h"
+
 namespace {
 
 bool isMainLine(const TOrder& line) {

@@ -4,7 +4,7 @@
 
 #include "core/json/json.h"
 #include "data/models/order_aggregate.h"
-#include "hardware/fiscal/fiscal_types.h"
+#include "domain/payment/fiscal_types.h"
 
 // The webKassa check and report bodies. Payment rows of the sales point's
 // card payment type (`cardId`) are sent as card payments.

@@ -7,9 +7,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/models/api_request_log.h"
 #include "data/models/print_queue.h"
 #include "data/models/s_printer.h"
-#include "hardware/api_request_log.h"
 #include "hardware/printer/built_in_printer_device.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer_lan.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "core/json/json.h"
-#include "hardware/terminal/terminal_data.h"
+#include "domain/payment/terminal_data.h"
 
 // The envelopes of ChargeAnywhere transactions on the back office's payment
 // gateway. Each transaction gets a fresh UniqueId, which a clear names.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
-#include "hardware/terminal/terminal_data.h"
+#include "domain/payment/terminal_data.h"
 
 // The JSON tasks a Halyk terminal on the venue's network takes.
 class HalykHttp {

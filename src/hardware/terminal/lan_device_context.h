@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "hardware/api_request_log.h"
+#include "data/models/api_request_log.h"
 #include "hardware/terminal/instant_funding_offer.h"
 
 class DioClient;

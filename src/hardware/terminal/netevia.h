@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "core/json/json.h"
-#include "hardware/terminal/terminal_data.h"
+#include "domain/payment/terminal_data.h"
 
 // The envelopes of the Netevia gateway. Amounts travel as whole cents.
 class Netevia {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json/json.h"
-#include "hardware/terminal/terminal_data.h"
+#include "domain/payment/terminal_data.h"
 
 // The JSON messages {type, payload} a Netevia pin pad takes.
 class NeteviaPinPad {

@@ -7,13 +7,12 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
-#include "hardware/terminal/terminal_data.h"
+#include "domain/payment/terminal_data.h"
 
 class GetLocalSettings;
 
-// The payment data map of a payment row: {provider name: {operation name:
-// the provider's answer plus "paymentDeviceId", "operation", "date"}}, keys in
-// the order written; the first key is the provider that took the payment.
+// Writes the payment data map of a payment row (the map is described in
+// data/models/payment_data_sale_info.h).
 namespace TerminalFunctions {
 
 // The local time as ISO 8601 without a zone: milliseconds always,
@@ -31,34 +30,3 @@ Json addPaymentData(TerminalData& data, const QString& providerKey, Json block);
 QCoro::Task<std::optional<Json>> getPaymentDeviceSettings(GetLocalSettings& settings, QString deviceId);
 
 }  // namespace TerminalFunctions
-
-// One stored card payment read the same way whatever the provider. Throws
-// std::invalid_argument when a provider block is not an object, a value that
-// must be text is not, or a Kaspi block has no "chequeInfo".
-struct PaymentDataSaleInfo {
-  QString provider;  // empty when the first key names no provider
-  std::optional<QString> operation;
-  std::optional<QString> cardNumber;
-  std::optional<QString> reference;
-  std::optional<QString> brand;
-  std::optional<QString> amount;
-  std::optional<QString> tax;
-  std::optional<QString> tip;
-  std::optional<QString> serviceFee;
-
-  static PaymentDataSaleInfo fromJson(const Json& map);
-};
-
-// The totals of one closed batch.
-struct PaymentDataBatchInfo {
-  double count = 0;
-  double amount = 0;
-  double taxes = 0;
-  double tips = 0;
-
-  // `block` is the closingBatch block under the provider's key; none for a
-  // provider without a reading. Throws std::invalid_argument for a pin-pad
-  // block without "payload"."report" and for a number where text is expected.
-  static std::optional<PaymentDataBatchInfo> closeBatchDataParse(const Json& block,
-                                                                 AppTerminalTypeProvider provider);
-};

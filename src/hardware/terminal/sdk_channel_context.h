@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "hardware/api_request_log.h"
+#include "data/models/api_request_log.h"
 #include "hardware/terminal/terminal_source.h"
 
 class BinaryMessenger;

@@ -8,7 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
-#include "hardware/api_request_log.h"
+#include "data/models/api_request_log.h"
 #include "platform/channels/method_channel.h"
 
 // The Sunmi payment SDK with the Forte payment application, through the

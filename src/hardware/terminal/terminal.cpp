@@ -27,6 +27,12 @@ bool stopsItself(P provider) {
 Terminal::Terminal(TerminalData data, std::shared_ptr<const TerminalProviders> providers)
     : data(std::move(data)), providers_(std::move(providers)) {}
 
+TerminalOperations Terminal::operations(std::shared_ptr<const TerminalProviders> providers) {
+  return [providers = std::move(providers)](TerminalData data) -> std::shared_ptr<TerminalOperation> {
+    return std::make_shared<Terminal>(std::move(data), providers);
+  };
+}
+
 QCoro::Task<TerminalResult> Terminal::send() {
   if (!data.paymentDevice) co_return TerminalResult::failure(P::none, hint(u"terminalScreenHintsNoDevice"));
   SPaymentDevice& device = *data.paymentDevice;

@@ -6,8 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "hardware/terminal/terminal_data.h"
-#include "hardware/terminal/terminal_result.h"
+#include "domain/payment/terminal_data.h"
+#include "domain/payment/terminal_result.h"
 
 // The request of one provider for one operation.
 class TerminalSource {

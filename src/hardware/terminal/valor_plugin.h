@@ -10,7 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "hardware/api_request_log.h"
+#include "data/models/api_request_log.h"
 
 class ValorPluginPlatform;
 

@@ -7,8 +7,8 @@
 #include "app/screens/shell_terminal_flow.h"
 #include "app/router/app_routes.h"
 #include "app/router/router_fixture.h"
-#include "display/checkout/checkout_order_json.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "domain/checkout/checkout_order_json.h"
 #include "domain/settings/device_utils.h"
 #include "support/temp_profile.h"
 

@@ -7,9 +7,9 @@
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/router/velmar_layout.h"
-#include "display/checkout/checkout_order_json.h"
-#include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/payment/terminal_fixture.h"
 
 // A payment, a void from the tables and a void from the transactions, each
 // run through the terminal state machine to its end, leave the terminal

@@ -7,6 +7,8 @@
 
 #include "display/checkout/checkout_screen_ports.h"
 #include "domain/navigation/navigator.h"
+#include "domain/payment/checkout_terminal.h"
+
 #include <stdexcept>
 
 // What the checkout actions hand to the terminal flow, the dialogs and the

@@ -3,7 +3,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include "display/reciept_options/reciept_options_bloc.h"
-#include "display/terminal/terminal_fixture.h"
+#include "domain/payment/terminal_fixture.h"
 
 namespace {
 

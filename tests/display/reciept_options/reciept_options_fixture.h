@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "display/reciept_options/reciept_options_bloc.h"
-#include "display/terminal/terminal_fixture.h"
+#include "domain/payment/terminal_fixture.h"
 
 // The receipt-options state machine over the simulated back office's short
 // link, e-mail and SMS, with the customer, the fiscal sale and the display

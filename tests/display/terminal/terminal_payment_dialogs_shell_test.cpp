@@ -5,7 +5,7 @@
 
 #include "app/gui/shell_payment_dialogs.h"
 #include "app/gui/shell_root.h"
-#include "display/terminal/terminal_fixture.h"
+#include "domain/payment/terminal_fixture.h"
 #include "hardware/terminal/halyk_qr_request.h"
 #include "hardware/terminal/terminal.h"
 #include "support/simulated_halyk_qr.h"

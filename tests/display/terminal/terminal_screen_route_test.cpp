@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "display/screen_window.h"
-#include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_dialog.h"
 #include "display/terminal/terminal_screen_route.h"
+#include "domain/payment/terminal_fixture.h"
 
 namespace {
 

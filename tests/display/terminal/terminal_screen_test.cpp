@@ -3,8 +3,8 @@
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/screen_window.h"
-#include "display/terminal/terminal_fixture.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "domain/payment/terminal_fixture.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {

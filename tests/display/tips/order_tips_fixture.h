@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "display/terminal/terminal_fixture.h"
 #include "display/tips/order_tips_bloc.h"
 #include "display/tips/order_tips_repository.h"
+#include "domain/payment/terminal_fixture.h"
 #include "domain/usecases/devices/reference_lists.h"
 
 // The tips state machine over the terminal flow's fixture, with three

@@ -6,12 +6,12 @@
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_fixture.h"
 #include "display/tips/order_tips_layout.h"
+#include "domain/checkout/checkout_order_json.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/db/local_db.h"
+#include "data/repositories/catalogue_repository_impl.h"
+#include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/checks/check_references.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -21,7 +24,8 @@ class CheckReferencesTest : public OrdersBackOfficeTest {
   }
 
   void checkModifiers() {
-    CheckReferences check([](QString sql) { return LocalDB::instance().rawQuery(std::move(sql)); });
+    CheckReferences check(std::make_shared<CatalogueRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(),
+                                                                    std::make_shared<DBRemoteSourceImpl>()));
     run(check.checkModifiers());
   }
 

@@ -7,8 +7,8 @@
 
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
+#include "domain/payment/terminal_data.h"
 #include "hardware/terminal/payment_gateway.h"
-#include "hardware/terminal/terminal_data.h"
 #include "support/back_office_fixture.h"
 
 // A signed-in device whose back office is simulated on loopback and answers

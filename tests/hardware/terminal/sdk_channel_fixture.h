@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
+#include "domain/payment/terminal_data.h"
 #include "hardware/terminal/sdk_channel_context.h"
-#include "hardware/terminal/terminal_data.h"
 #include "platform/channels/local_socket_messenger.h"
 #include "support/scripted_channel_peer.h"
 

@@ -104,6 +104,10 @@ class DBLocalSourceImpl : public DBLocalSource {
   QCoro::Task<std::vector<SItem>> getItemsByModifierId(QString itemId);
   // The hidden modifier category.
   QCoro::Task<std::vector<SItem>> getItemsByGuid();
+  // One row (id, name, group_id, group_name) per live child modifier, of a
+  // live group linked to an item, that is no group itself and stands for no
+  // item, by group name.
+  QCoro::Task<Rows> getModifiersWithoutItem();
   // Every live menu of the sales point with each of its schedule windows.
   QCoro::Task<SMenus> getMenus(QString apid);
   QCoro::Task<SMenus> getAllMenus();

@@ -8,13 +8,13 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
-#include "data/models/order_utils.h"
-#include "data/sources/local/catalogue_statements.h"
 #include "data/db/shared_db.h"
+#include "data/models/order_utils.h"
 #include "data/models/s_item.h"
 #include "data/models/s_menu.h"
 #include "data/models/s_modifier.h"
 #include "data/models/s_picture.h"
+#include "data/sources/local/catalogue_statements.h"
 
 // Catalogue reads: items, modifiers, menus and time prices.
 
@@ -443,6 +443,21 @@ QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getAllModifiersGroups() {
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupByItemId(QString itemId) {
   return modifierRows(QLatin1String(kRowsOfMirrorItem), bound(itemId), "getModifiersGroupByItemId");
+}
+
+QCoro::Task<Rows> DBLocalSourceImpl::getModifiersWithoutItem() {
+  // A child's "modifier_id" is the item it stands for; 0 (or nothing, read as
+  // a number) links none.
+  return LocalDB::instance().rawQuery(QStringLiteral(
+      "SELECT m.id AS id, m.name AS name, g.id AS group_id, g.name AS group_name "
+      "FROM s_modifier g "
+      "JOIN s_modificator_s_items l ON l.modifier_id = g.id AND l.mark_deleted = '0' "
+      "JOIN s_items i ON i.id = l.itemid "
+      "JOIN s_modifier m ON m.parentid = g.id AND m.mark_deleted = '0' "
+      "LEFT JOIN s_pictures p ON p.items_id = m.id AND p.status = '1' AND p.mark_deleted = '0' "
+      "WHERE g.mark_deleted = '0' AND m.isgroup = '0' AND CAST(m.modifier_id AS INTEGER) = 0 "
+      "GROUP BY m.id "
+      "ORDER BY g.name"));
 }
 
 QCoro::Task<QString> DBLocalSourceImpl::getModifiersItemsIdByItemId(QString itemId, QString groupId) {

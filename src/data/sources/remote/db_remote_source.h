@@ -51,6 +51,11 @@ class DBRemoteSource {
   virtual QCoro::Task<QDateTime> getDBDateTime() = 0;
   // The reply body of the query (rows for a SELECT), none without a reply.
   virtual QCoro::Task<std::optional<Json>> getReport(QString query) = 0;
+  // The "payment.settings" rows of the account whose text mentions the
+  // device id, each with its workplace (columns id, name, key_value); none
+  // without a reply. Throws std::invalid_argument, sending nothing, for a
+  // value that is not an id.
+  virtual QCoro::Task<std::optional<Json>> getPaymentSettingsMentioning(QString deviceId) = 0;
 
   // --- shifts and time clock (db_remote_source_impl_shifts.cpp) ---
   // Opens a shift; the server's reply (the new row under "data"), an empty map on failure.

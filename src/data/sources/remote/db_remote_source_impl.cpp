@@ -9,6 +9,7 @@
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
+#include "data/db/sql_value.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 
@@ -343,4 +344,17 @@ QCoro::Task<QDateTime> DBRemoteSourceImpl::getDBDateTime() {
 
 QCoro::Task<std::optional<Json>> DBRemoteSourceImpl::getReport(QString query) {
   co_return co_await passedOn(QStringLiteral("getReport"), reportRows(std::move(query)));
+}
+
+QCoro::Task<std::optional<Json>> DBRemoteSourceImpl::getPaymentSettingsMentioning(QString deviceId) {
+  // Only an id enters the pattern, so no dialect can read it as more than a
+  // literal; the caller narrows the text match to exact links.
+  const QString id = SqlValue::id(deviceId);
+  const QString query =
+      QStringLiteral(
+          "SELECT t_workplace.id, t_workplace.name, c_base_config.key_value FROM c_base_config "
+          "INNER JOIN t_workplace ON t_workplace.id = c_base_config.wp_id "
+          "WHERE c_base_config.key_name = 'payment.settings' AND c_base_config.key_value LIKE '%") +
+      id.mid(1, id.size() - 2) + QStringLiteral("%'");
+  co_return co_await getReport(query);
 }

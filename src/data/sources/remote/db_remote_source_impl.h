@@ -20,6 +20,7 @@ class DBRemoteSourceImpl : public DBRemoteSource {
   QCoro::Task<bool> checkConnection() override;
   QCoro::Task<QDateTime> getDBDateTime() override;
   QCoro::Task<std::optional<Json>> getReport(QString query) override;
+  QCoro::Task<std::optional<Json>> getPaymentSettingsMentioning(QString deviceId) override;
 
   static constexpr qint64 kShiftCreateMs = 60'000;
   QCoro::Task<Json> createDChanges(QString apId, QString employeeId, QString wpId) override;

@@ -9,10 +9,10 @@
 #include "core/errors/logged.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
-#include "data/sources/remote/order_reader.h"
+#include "data/db/sql_value.h"
+#include "data/models/order_reader.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
-#include "data/db/sql_value.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
-#include "core/errors/logged.h"
 #include "core/errors/exceptions.h"
+#include "core/errors/logged.h"
 #include "core/utils/extensions.h"
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_errors.h"
 #include "data/db/shared_db.h"
+#include "data/db/sql_value.h"
 #include "data/models/check_math_order.h"
-#include "data/sources/remote/order_reader.h"
+#include "data/models/order_reader.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "data/sources/remote/request_bodies.h"
-#include "data/db/sql_value.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "data/repositories/devices_repository.h"
-#include "data/db/sql_value.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -113,17 +112,6 @@ bool GetPaymentDevices::settingsUseDevice(const QString& settingsValue, const QS
   return false;
 }
 
-QString GetPaymentDevices::workplacesQuery(const QString& deviceId) {
-  // Only an id enters the pattern, so no dialect can read it as more than a
-  // literal; the text match is narrowed to exact links afterwards.
-  const QString id = SqlValue::id(deviceId);
-  return QStringLiteral(
-             "SELECT t_workplace.id, t_workplace.name, c_base_config.key_value FROM c_base_config "
-             "INNER JOIN t_workplace ON t_workplace.id = c_base_config.wp_id "
-             "WHERE c_base_config.key_name = 'payment.settings' AND c_base_config.key_value LIKE '%") +
-         id.mid(1, id.size() - 2) + QStringLiteral("%'");
-}
-
 QStringList GetPaymentDevices::workplaceNamesUsing(const Json& rows, const QString& deviceId) {
   if (!rows.is_array()) throw std::invalid_argument("The workplaces reply is not a list of rows");
   QStringList names;
@@ -138,7 +126,7 @@ QStringList GetPaymentDevices::workplaceNamesUsing(const Json& rows, const QStri
 }
 
 QCoro::Task<QStringList> GetPaymentDevices::getWorkplaceNameByPaymentDeviceId(QString id) {
-  const auto reply = co_await repository_->getReport(workplacesQuery(id));
+  const auto reply = co_await repository_->getPaymentSettingsMentioning(id);
   if (!reply) co_return QStringList();
   co_return workplaceNamesUsing(*reply, id);
 }

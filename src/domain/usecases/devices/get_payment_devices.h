@@ -45,9 +45,6 @@ class GetPaymentDevices {
   // report query's failure, or a reply that is not a list of rows, is passed on.
   QCoro::Task<QStringList> getWorkplaceNameByPaymentDeviceId(QString id);
 
-  // The report query: settings rows that mention the id, with their
-  // workplaces. Throws std::invalid_argument for a value that is not an id.
-  static QString workplacesQuery(const QString& deviceId);
   // The "name" of each reply row whose "key_value" links the device exactly.
   static QStringList workplaceNamesUsing(const Json& rows, const QString& deviceId);
 

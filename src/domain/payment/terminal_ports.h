@@ -11,7 +11,7 @@
 #include "data/models/s_client.h"
 #include "data/models/s_payment_device.h"
 #include "domain/checkout/checkout_ports.h"
-#include "hardware/fiscal/fiscal_types.h"
+#include "domain/payment/fiscal_types.h"
 
 // What the terminal payment flow reads of this device, the venue's settings
 // and the signed-in session. Read at each use, so a changed setting applies

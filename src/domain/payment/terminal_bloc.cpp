@@ -1,4 +1,4 @@
-#include "display/terminal/terminal_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 
 #include <exception>
 
@@ -6,16 +6,15 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "display/terminal/approved_payment_journal.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/approved_payment_journal.h"
+#include "domain/payment/payment_logging.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/get_remote_batch.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
-#include "hardware/fiscal/fiscal.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ QCoro::Task<> TerminalBloc::onInit(const TerminalInit&, Emit& out) {
 }
 
 QCoro::Task<> TerminalBloc::onCancel(const TerminalCancel&, Emit&) {
-  const std::shared_ptr<Terminal> terminal = current_;
+  const std::shared_ptr<TerminalOperation> terminal = current_;
   if (!terminal) co_return;
   co_await terminal->disconnection();
 }
@@ -139,18 +138,25 @@ bool TerminalBloc::claim(const QString& key) {
 void TerminalBloc::release(const QString& key) { running_.remove(key); }
 
 QCoro::Task<TerminalResult> TerminalBloc::sendTerminal(TerminalData data) {
-  auto terminal = std::make_shared<Terminal>(std::move(data), services_.providers);
+  const QString operation = transactionTypeName(data.transactionType);
+  qCDebug(lcPayment).noquote() << "card terminal" << operation << "on device"
+                               << (data.paymentDevice ? data.paymentDevice->id : QStringLiteral("none"));
+  std::shared_ptr<TerminalOperation> terminal = services_.terminals(std::move(data));
   current_ = terminal;
-  co_return co_await terminal->send();
+  TerminalResult result = co_await terminal->send();
+  qCDebug(lcPayment).noquote() << "card terminal" << operation << (result.succeeded() ? "approved" : "failed")
+                               << providerKey(result.provider) << result.status;
+  co_return result;
 }
 
 QCoro::Task<FiscalResult> TerminalBloc::sendFiscal(TFiscalOperation operation, std::optional<AOrder> order,
                                                    std::optional<Json> paymentData, double amount) {
-  if (services_.fiscalSend) {
-    co_return co_await services_.fiscalSend(operation, std::move(order), std::move(paymentData), amount);
-  }
-  Fiscal fiscal(services_.fiscal, operation, std::move(order), std::move(paymentData), amount);
-  co_return co_await fiscal.send();
+  FiscalResult result =
+      co_await services_.fiscalSend(operation, std::move(order), std::move(paymentData), amount);
+  qCDebug(lcPayment).noquote() << "fiscal" << fiscalOperationName(operation)
+                               << (result.succeeded() ? "done" : "failed")
+                               << fiscalNameText(result.fiscalName);
+  co_return result;
 }
 
 QCoro::Task<DOrder> TerminalBloc::freshHeader(QString orderId) {
@@ -280,6 +286,10 @@ QCoro::Task<std::optional<AOrder>> TerminalBloc::store(AOrder& order, const Tail
     if (error) co_await log(error, "_onUpdatingOrder");
   }
   if (stored && approved) co_await services_.journal->stored(paymentId, order.dOrder.id);
+  if (!stored && approved) {
+    qCWarning(lcPayment).noquote() << "approved payment" << paymentId << "of order" << order.dOrder.id
+                                   << "not stored after" << attempts << "attempts; the next start records it";
+  }
   co_return stored;
 }
 
@@ -385,6 +395,10 @@ QCoro::Task<int> TerminalBloc::recoverApprovedPayments() {
       error = std::current_exception();
     }
     if (error) co_await log(error, "recoverApprovedPayments");
+  }
+  if (!entries.empty()) {
+    qCInfo(lcPayment) << "recorded" << recorded << "of" << entries.size()
+                      << "approved payments found unstored";
   }
   co_return recorded;
 }

@@ -1,11 +1,11 @@
-#include "display/checkout/checkout_order_json.h"
+#include "domain/checkout/checkout_order_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 
 #include "core/json/json.h"
-#include "data/sources/remote/order_reader.h"
+#include "data/models/order_reader.h"
 
 Json CheckoutOrderJson::write(const AOrder& order) {
   Json object = Json::object();

@@ -1,13 +1,11 @@
 #include <exception>
 
 #include "core/l10n/app_localizations.h"
-#include "display/terminal/terminal_bloc.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/settings/dump_usecases.h"
-#include "hardware/fiscal/fiscal.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/json/json.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_payment_device.h"
-#include "hardware/terminal/terminal_types.h"
+#include "domain/payment/terminal_types.h"
 
 // One card-terminal operation as the caller asks for it.
 struct TerminalData {

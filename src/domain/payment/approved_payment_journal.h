@@ -2,14 +2,15 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
+#include "data/models/api_request_log.h"
 #include "data/models/order_aggregate.h"
-#include "hardware/api_request_log.h"
+#include "data/repositories/api_request_repository.h"
 
 // The payments a card terminal approved, kept in the request log until the
 // order that records them is stored. What a crash between the approval and
@@ -24,10 +25,9 @@ class ApprovedPaymentJournal {
     std::vector<TOrderDiscounts> discounts;
     std::vector<Json> taxMaps;
   };
-  using Reader = std::function<QCoro::Task<std::vector<Json>>(QString sql, Json args)>;
-
-  // `read` runs a query on the local database (the request log's table).
-  ApprovedPaymentJournal(ApiRequestLog log, Reader read);
+  // `log` writes the journal's rows into the request log, `requests` reads
+  // them back.
+  ApprovedPaymentJournal(ApiRequestLog log, std::shared_ptr<ApiRequestRepository> requests);
 
   QCoro::Task<> approved(const Entry& entry);
   QCoro::Task<> stored(QString paymentId, QString orderId);
@@ -40,5 +40,5 @@ class ApprovedPaymentJournal {
 
  private:
   ApiRequestLog log_;
-  Reader read_;
+  std::shared_ptr<ApiRequestRepository> requests_;
 };

@@ -1,4 +1,4 @@
-#include "data/sources/remote/order_reader.h"
+#include "data/models/order_reader.h"
 
 #include "core/checks/system_data_checker.h"
 

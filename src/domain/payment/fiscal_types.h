@@ -2,9 +2,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 #include "core/json/json.h"
+#include "data/models/order_aggregate.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 
 // Declared in the services' order; the name text keys the fiscal block and
@@ -14,10 +18,6 @@ enum class TFiscalOperation { auth, buy, returnBuy, sale, returnSale, voidSale, 
 enum class TransactionKassaResult { success, error };
 
 QString fiscalOperationName(TFiscalOperation operation);
-// reKassa's ticket operation ("" for none).
-QString rekassaTicketOperation(TFiscalOperation operation);
-// webKassa's OperationType (-1 for none).
-int webkassaOperationType(TFiscalOperation operation);
 inline bool isFiscalReport(TFiscalOperation operation) {
   return operation == TFiscalOperation::xReport || operation == TFiscalOperation::zReport;
 }
@@ -41,3 +41,8 @@ struct FiscalResult {
     return r;
   }
 };
+
+// Sends one fiscal operation to the service that the settings name: a
+// receipt of the order with its payment data and amount, or a shift report.
+using FiscalSend = std::function<QCoro::Task<FiscalResult>(
+    TFiscalOperation operation, std::optional<AOrder> order, std::optional<Json> paymentData, double amount)>;

@@ -6,7 +6,7 @@
 
 #include "core/json/json.h"
 #include "core/utils/terminal_provider.h"
-#include "hardware/terminal/terminal_types.h"
+#include "domain/payment/terminal_types.h"
 
 // The outcome of one card-terminal operation. A provider starts from a
 // failure with empty texts and changes what its operation produced.

@@ -1,4 +1,4 @@
-#include "display/terminal/approved_payment_journal.h"
+#include "domain/payment/approved_payment_journal.h"
 
 #include <QSet>
 
@@ -19,17 +19,11 @@ ApiRequest journalRow(const char* function, const QString& orderId, const Json& 
   return row;
 }
 
-QCoro::Task<std::vector<Json>> rowsOf(ApprovedPaymentJournal::Reader& read, const char* function) {
-  const QString sql = QStringLiteral(
-      "SELECT order_id, request FROM api_request WHERE api_name = ? AND function = ? ORDER BY create_dt, rowid");
-  const Json args = Json::array({ApprovedPaymentJournal::kApiName, function});
-  co_return co_await read(sql, args);
-}
-
 }  // namespace
 
-ApprovedPaymentJournal::ApprovedPaymentJournal(ApiRequestLog log, Reader read)
-    : log_(std::move(log)), read_(std::move(read)) {}
+ApprovedPaymentJournal::ApprovedPaymentJournal(ApiRequestLog log,
+                                               std::shared_ptr<ApiRequestRepository> requests)
+    : log_(std::move(log)), requests_(std::move(requests)) {}
 
 QCoro::Task<> ApprovedPaymentJournal::approved(const Entry& entry) {
   DOrder header = entry.dOrder;
@@ -52,12 +46,14 @@ QCoro::Task<> ApprovedPaymentJournal::stored(QString paymentId, QString orderId)
 
 QCoro::Task<std::vector<ApprovedPaymentJournal::Entry>> ApprovedPaymentJournal::pending() {
   QSet<QString> done;
-  const std::vector<Json> storedRows = co_await rowsOf(read_, kStored);
+  const Rows storedRows =
+      co_await requests_->getRequestsByFunction(QLatin1String(kApiName), QLatin1String(kStored));
   for (const Json& row : storedRows) {
     done.insert(json::text(json::parseOrNull(json::text(row, "request")), "paymentId"));
   }
   std::vector<Entry> entries;
-  const std::vector<Json> approvedRows = co_await rowsOf(read_, kApproved);
+  const Rows approvedRows =
+      co_await requests_->getRequestsByFunction(QLatin1String(kApiName), QLatin1String(kApproved));
   for (const Json& row : approvedRows) {
     const Json body = json::parseOrNull(json::text(row, "request"));
     if (!body.is_object()) continue;

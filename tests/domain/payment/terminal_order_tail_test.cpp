@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/terminal/terminal_fixture.h"
+#include "domain/payment/terminal_fixture.h"
 
 namespace {
 

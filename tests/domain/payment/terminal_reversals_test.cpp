@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/money/decimal_extension.h"
-#include "display/terminal/terminal_fixture.h"
+#include "domain/payment/terminal_fixture.h"
 
 namespace {
 

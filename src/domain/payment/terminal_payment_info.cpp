@@ -1,4 +1,4 @@
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/terminal_payment_info.h"
 
 TerminalPaymentInfo::Kind TerminalPaymentInfo::kind() const {
   if (isRefund) return Kind::refund;

@@ -12,12 +12,13 @@
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
+#include "data/repositories/api_request_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/shifts_repository.h"
-#include "display/terminal/approved_payment_journal.h"
-#include "display/terminal/terminal_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/payment/approved_payment_journal.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/create_remote_order.h"
@@ -26,7 +27,7 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
-#include "hardware/fiscal/fiscal_context.h"
+#include "hardware/terminal/terminal.h"
 #include "hardware/terminal/terminal_source.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -224,8 +225,7 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     s.fiscalization = sl<GetLocalFiscalization>();
     s.shifts = std::make_shared<GetDChanges>(sl<ShiftsRepository>());
     s.orderMath = sl<OrderMath>();
-    s.providers = providers;
-    s.fiscal = sl<FiscalContext>();
+    s.terminals = Terminal::operations(providers);
     s.fiscalSend = [this](TFiscalOperation op, std::optional<AOrder>, std::optional<Json> data,
                           double amount) -> QCoro::Task<FiscalResult> {
       fiscalCalls.push_back({op, amount});
@@ -242,9 +242,7 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     s.reports = reports;
     s.journal = std::make_shared<ApprovedPaymentJournal>(
         [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
-        [](QString sql, Json args) -> QCoro::Task<std::vector<Json>> {
-          co_return co_await LocalDB::instance().rawQuery(std::move(sql), std::move(args));
-        });
+        sl<ApiRequestRepository>());
     s.clock = pauses;
     s.storeAttempts = 2;
     return s;

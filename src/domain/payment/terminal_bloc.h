@@ -13,10 +13,10 @@
 #include "core/bloc/bloc.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_payment_device.h"
-#include "display/terminal/terminal_ports.h"
 #include "domain/order/split_check.h"
-#include "hardware/fiscal/fiscal_types.h"
-#include "hardware/terminal/terminal_result.h"
+#include "domain/payment/fiscal_types.h"
+#include "domain/payment/terminal_operation.h"
+#include "domain/payment/terminal_ports.h"
 
 class AddRemoteImage;
 class Clock;
@@ -28,11 +28,7 @@ class GetRemoteBatch;
 class GetRemoteOrder;
 class OrderMath;
 class OrderReasonsWriter;
-class Terminal;
 class UpdateRemoteOrder;
-struct FiscalContext;
-struct TerminalData;
-struct TerminalProviders;
 struct CalculateOrderModel;
 
 struct TerminalInit {};
@@ -199,11 +195,9 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     std::shared_ptr<GetLocalFiscalization> fiscalization;
     std::shared_ptr<GetDChanges> shifts;
     std::shared_ptr<OrderMath> orderMath;
-    std::shared_ptr<const TerminalProviders> providers;
-    std::shared_ptr<const FiscalContext> fiscal;
-    // Sends one fiscal operation; without it, Fiscal on `fiscal` does.
-    std::function<QCoro::Task<FiscalResult>(TFiscalOperation, std::optional<AOrder>, std::optional<Json>, double)>
-        fiscalSend;
+    // The card terminals: one operation per request.
+    TerminalOperations terminals;
+    FiscalSend fiscalSend;
     std::shared_ptr<TerminalPrinting> printing;
     std::shared_ptr<OrderReasonsWriter> reasons;
     std::shared_ptr<TerminalSocket> socket;
@@ -302,7 +296,7 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   Services services_;
   bool isPayHere_ = false;
   // The terminal of the last started operation; TerminalCancel disconnects it.
-  std::shared_ptr<Terminal> current_;
+  std::shared_ptr<TerminalOperation> current_;
   // The customer-display payment awaiting its completion message.
   std::optional<QString> awaitingDisplayOrder_;
   QSet<QString> running_;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "display/terminal/terminal_fixture.h"
-#include "display/terminal/terminal_payment_info.h"
+#include "domain/payment/terminal_fixture.h"
+#include "domain/payment/terminal_payment_info.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hardware/terminal/terminal_types.h"
+#include "domain/payment/terminal_types.h"
 
 #include <array>
 

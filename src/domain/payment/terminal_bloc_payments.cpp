@@ -2,12 +2,11 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "display/terminal/terminal_bloc.h"
+#include "data/models/payment_data_sale_info.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
-#include "hardware/terminal/payment_data.h"
-#include "hardware/terminal/terminal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json/json.h"
-#include "display/checkout/checkout_order_json.h"
+#include "domain/checkout/checkout_order_json.h"
 
 namespace {
 

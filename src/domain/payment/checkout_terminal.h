@@ -1,0 +1,12 @@
+#pragma once
+
+#include "domain/payment/terminal_payment_info.h"
+
+// The way of the checkout, refund and tips screens into the terminal payment
+// flow: picks the payment device and runs the request. The application shell
+// fills it; tests record what they are asked.
+class CheckoutTerminal {
+ public:
+  virtual ~CheckoutTerminal() = default;
+  virtual void handle(const TerminalPaymentInfo& request, bool isPayHere) = 0;
+};

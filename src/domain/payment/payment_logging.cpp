@@ -1,0 +1,3 @@
+#include "domain/payment/payment_logging.h"
+
+Q_LOGGING_CATEGORY(lcPayment, "velmar.domain.payment")
