@@ -16,7 +16,7 @@ Item {
         anchors { fill: parent; margins: 16 }
         contentHeight: body.height
         clip: true
-        visible: page.controller.loaded
+        visible: page.controller.status === CheckoutPageController.Loaded
 
         Column {
             id: body
@@ -28,13 +28,14 @@ Item {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("checkoutScreensAmountDue")
                 font.pixelSize: 16
-                color: "#5f6b7a"
+                color: KitTheme.colors.onSurfaceVariant
             }
             Text {
                 objectName: "checkoutDue"
                 textFormat: Text.PlainText
                 text: page.controller.cashDueText
                 font.pixelSize: 36
+                color: KitTheme.colors.onSurface
             }
             Row {
                 spacing: 16
@@ -54,20 +55,23 @@ Item {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("checkoutScreensCash")
                 font.pixelSize: 16
-                color: "#5f6b7a"
-                visible: page.controller.quickCash.length > 0
+                color: KitTheme.colors.onSurfaceVariant
+                visible: quickCashRepeater.count > 0
             }
             Flow {
                 width: parent.width
                 spacing: 8
                 Repeater {
+                    id: quickCashRepeater
                     model: page.controller.quickCash
                     delegate: VelmarOutlinedButton {
-                        required property var modelData
+                        id: quick
+                        required property double amount
+                        required property string amountText
                         required property int index
                         objectName: "checkoutQuickCash" + index
-                        text: modelData.text
-                        tapAction: function() { page.controller.payCash(modelData.amount) }
+                        text: amountText
+                        tapAction: function() { page.controller.payCash(quick.amount) }
                     }
                 }
             }
@@ -78,7 +82,10 @@ Item {
                     model: page.controller.payments
                     delegate: Item {
                         id: row
-                        required property var modelData
+                        required property string typeName
+                        required property string amountText
+                        required property string tipText
+                        required property bool cancelled
                         required property int index
                         objectName: "checkoutPayment" + index
                         width: parent.width
@@ -88,14 +95,15 @@ Item {
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                             textFormat: Text.PlainText
                             font.pixelSize: 18
-                            font.strikeout: row.modelData.cancelled
-                            text: row.modelData.name + "  " + row.modelData.amountText
-                                  + (row.modelData.tipText.length > 0 ? "  + " + row.modelData.tipText : "")
+                            font.strikeout: row.cancelled
+                            color: KitTheme.colors.onSurface
+                            text: row.typeName + "  " + row.amountText
+                                  + (row.tipText.length > 0 ? "  + " + row.tipText : "")
                         }
                         Row {
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             spacing: 8
-                            visible: !row.modelData.cancelled
+                            visible: !row.cancelled
                             VelmarTextButton {
                                 objectName: "checkoutVoid" + row.index
                                 text: L10n.tr.format("checkoutScreensVoid")
@@ -124,8 +132,28 @@ Item {
     }
 
     VelmarCircularLoadingIndicator {
+        objectName: "checkoutLoading"
         anchors.centerIn: parent
-        visible: !page.controller.loaded
+        visible: page.controller.status === CheckoutPageController.Loading
+    }
+
+    Text {
+        objectName: "checkoutFailure"
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 32 }
+        visible: page.controller.status === CheckoutPageController.Failure
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: page.controller.failureText
+        font.pixelSize: 18
+        color: KitTheme.colors.error
+    }
+
+    // The error of the operator's last action, for as long as the page keeps it.
+    SnackBar {
+        objectName: "checkoutError"
+        text: page.controller.error
+        z: 1
     }
 
     // The other payment types, over the page.
@@ -133,7 +161,7 @@ Item {
         objectName: "checkoutOtherPaymentsLayer"
         anchors.fill: parent
         visible: page.controller.otherPayments !== null
-        color: "#80000000"
+        color: KitTheme.screenColors.scrim
         MouseArea { anchors.fill: parent }
         Loader {
             anchors.centerIn: parent

@@ -18,7 +18,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: KitTheme.colors.surface
     }
 
     SplitBySeatPanel {
@@ -26,7 +26,7 @@ FocusScope {
         objectName: "splitBySeat"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         controller: screen.controller
-        visible: screen.controller.seatChecks.length > 0
+        visible: panel.checkCount > 0
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }
 

@@ -8,7 +8,7 @@ Rectangle {
 
     required property OrderRefundController controller
 
-    color: "#ffffff"
+    color: KitTheme.colors.surface
 
     VelmarAppBar {
         id: bar
@@ -38,7 +38,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: L10n.tr.format("checkoutScreensRefundAmount")
             font.pixelSize: 13
-            color: "#5f6b7a"
+            color: KitTheme.colors.onSurfaceVariant
         }
         Text {
             objectName: "refundAmount"
@@ -51,7 +51,7 @@ Rectangle {
             visible: text.length > 0
             textFormat: Text.PlainText
             text: screen.controller.error
-            color: "#d32f2f"
+            color: KitTheme.colors.error
         }
         GridView {
             id: keypad

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: 400
     implicitHeight: 480
     radius: 12
-    color: "#ffffff"
+    color: KitTheme.colors.surfaceBright
 
     VelmarAppBar {
         id: bar
@@ -44,7 +44,7 @@ Rectangle {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#e0e0e0"
+                color: KitTheme.screenColors.hairline
             }
         }
     }

@@ -8,7 +8,7 @@ Rectangle {
 
     required property PartRefundController controller
 
-    color: "#ffffff"
+    color: KitTheme.colors.surface
     Component.onCompleted: controller.load()
 
     VelmarAppBar {
@@ -64,15 +64,18 @@ Rectangle {
         model: screen.controller.rows
         delegate: Item {
             id: row
-            required property var modelData
-            objectName: "partRefundRow" + modelData.id
+            required property string lineId
+            required property string title
+            required property string countText
+            required property string sumText
+            objectName: "partRefundRow" + lineId
             width: ListView.view.width
             height: 56
 
             Text {
                 anchors { left: parent.left; right: counter.left; verticalCenter: parent.verticalCenter; rightMargin: 8 }
                 textFormat: Text.PlainText
-                text: row.modelData.title
+                text: row.title
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
@@ -82,25 +85,25 @@ Rectangle {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: 12
                 VelmarIconButton {
-                    objectName: "partRefundMinus" + row.modelData.id
+                    objectName: "partRefundMinus" + row.lineId
                     iconCodePoint: 0xE90E
-                    tapAction: function() { screen.controller.minus(row.modelData.id) }
+                    tapAction: function() { screen.controller.minus(row.lineId) }
                 }
                 Text {
-                    objectName: "partRefundCount" + row.modelData.id
+                    objectName: "partRefundCount" + row.lineId
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.modelData.count
+                    text: row.countText
                 }
                 VelmarIconButton {
-                    objectName: "partRefundPlus" + row.modelData.id
+                    objectName: "partRefundPlus" + row.lineId
                     iconCodePoint: 0xE90D
-                    tapAction: function() { screen.controller.plus(row.modelData.id) }
+                    tapAction: function() { screen.controller.plus(row.lineId) }
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: row.modelData.sum
+                    text: row.sumText
                 }
             }
         }
@@ -111,7 +114,7 @@ Rectangle {
         objectName: "partRefundDialog"
         anchors.fill: parent
         visible: screen.controller.dialogOpen
-        color: "#80000000"
+        color: KitTheme.screenColors.scrim
 
         MouseArea {
             anchors.fill: parent
@@ -122,7 +125,7 @@ Rectangle {
             height: dialogColumn.height + 32
             anchors.centerIn: parent
             radius: 12
-            color: "#ffffff"
+            color: KitTheme.colors.surfaceBright
             MouseArea { anchors.fill: parent }
 
             Column {
@@ -141,14 +144,16 @@ Rectangle {
                 Repeater {
                     model: screen.controller.paymentTypes
                     delegate: VelmarOutlinedButton {
-                        required property var modelData
+                        id: typeButton
+                        required property string typeName
+                        required property bool chosen
                         required property int index
                         objectName: "partRefundType" + index
                         width: 388
                         buttonHeight: 48
-                        text: modelData.name
-                        selected: modelData.chosen
-                        tapAction: function() { screen.controller.choosePaymentType(index) }
+                        text: typeName
+                        selected: chosen
+                        tapAction: function() { screen.controller.choosePaymentType(typeButton.index) }
                     }
                 }
                 Row {

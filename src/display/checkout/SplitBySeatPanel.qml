@@ -8,10 +8,13 @@ Rectangle {
     id: panel
 
     required property OrderCheckoutScreenController controller
+    // How many split checks there are; none hides the panel.
+    readonly property int checkCount: checks.count
 
-    color: "#f4f5f7"
+    color: KitTheme.colors.surfaceContainerLow
 
     ListView {
+        id: checks
         anchors.fill: parent
         anchors.margins: 8
         spacing: 8
@@ -20,27 +23,30 @@ Rectangle {
         delegate: Rectangle {
             id: card
 
-            required property var modelData
+            required property string label
+            required property string totalText
+            required property string paidText
+            required property string dueText
+            required property bool active
+            required property bool done
             required property int index
 
             objectName: "seatCheck" + index
-            property bool active: modelData.active
-            property bool done: modelData.done
             width: ListView.view.width
             height: 112
             radius: 8
-            color: "#ffffff"
+            color: KitTheme.colors.surfaceContainerLowest
             border.width: active ? 2 : 1
-            border.color: active ? "#1e63e9" : "#d9dce1"
+            border.color: active ? KitTheme.colors.primary : KitTheme.colors.outlineVariant
 
             Column {
                 anchors { fill: parent; margins: 12 }
                 spacing: 8
                 opacity: card.done ? 0.4 : 1
                 Repeater {
-                    model: [[card.modelData.label, card.modelData.total],
-                            [L10n.tr.format("checkoutScreensPaid"), card.modelData.paid],
-                            [L10n.tr.format("checkoutScreensAmountDue"), card.modelData.due]]
+                    model: [[card.label, card.totalText],
+                            [L10n.tr.format("checkoutScreensPaid"), card.paidText],
+                            [L10n.tr.format("checkoutScreensAmountDue"), card.dueText]]
                     delegate: Item {
                         required property var modelData
                         width: parent.width
@@ -50,12 +56,14 @@ Rectangle {
                             textFormat: Text.PlainText
                             text: parent.modelData[0]
                             font.pixelSize: 15
+                            color: KitTheme.colors.onSurface
                         }
                         Text {
                             anchors.right: parent.right
                             textFormat: Text.PlainText
                             text: parent.modelData[1]
                             font.pixelSize: 15
+                            color: KitTheme.colors.onSurface
                         }
                     }
                 }

@@ -4,8 +4,13 @@
 
 #include <QPointer>
 
+#include <tuple>
+#include <utility>
+
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/other_payment_controller.h"
@@ -19,6 +24,8 @@ CheckoutPageController::CheckoutPageController(
       engine_(std::move(engine)),
       navigateTo_(navigateTo),
       services_(std::move(services)) {
+  // A failure the engine carried before the page opened is not this page's.
+  if (state().listener == NewOrderCheckoutListener::showError) engineError_ = state().errorMessage;
   refresh();
 }
 
@@ -55,21 +62,23 @@ double CheckoutPageController::cashDue() const {
   return state().totalCashDisplaySum.value_or(state().totalDueSum);
 }
 
+CheckoutPageController::Status CheckoutPageController::status() const {
+  if (loaded()) return Status::Loaded;
+  // Without an order to show, the engine's failure is the page's.
+  if (state().listener == NewOrderCheckoutListener::showError) return Status::Failure;
+  return Status::Loading;
+}
+
+QString CheckoutPageController::failureText() const {
+  return status() == Status::Failure ? state().errorMessage.value_or(QString()) : QString();
+}
+
 QString CheckoutPageController::cardDueText() const {
   return DecimalExtension::correctWithMark(cardDue());
 }
 
 QString CheckoutPageController::cashDueText() const {
   return DecimalExtension::correctWithMark(cashDue());
-}
-
-QVariantList CheckoutPageController::quickCash() const {
-  QVariantList list;
-  for (double amount : quickCash_) {
-    list.append(QVariantMap{{QStringLiteral("amount"), amount},
-                            {QStringLiteral("text"), DecimalExtension::correctWithMark(amount)}});
-  }
-  return list;
 }
 
 std::vector<STypesPayment> CheckoutPageController::otherTypes() const {
@@ -80,19 +89,16 @@ std::vector<STypesPayment> CheckoutPageController::otherTypes() const {
   return types;
 }
 
-QVariantList CheckoutPageController::payments() const {
-  QVariantList rows;
+std::vector<CheckoutPaymentRow> CheckoutPageController::paymentRowsNow() const {
+  std::vector<CheckoutPaymentRow> rows;
   for (const CheckoutShown::ShownPayment& shown : CheckoutShown::tOrderPriceTypesToShow(state())) {
     QString name = shown.row.pricetypeid.value_or(QString());
     for (const STypesPayment& type : state().payments) {
       if (type.id == shown.row.pricetypeid) name = type.name;
     }
     const double tip = shown.row.tip_amount.value_or(0);
-    rows.append(QVariantMap{
-        {QStringLiteral("name"), name},
-        {QStringLiteral("amountText"), DecimalExtension::correctWithMark(shown.row.sum.value_or(0))},
-        {QStringLiteral("tipText"), tip > 0 ? DecimalExtension::correctWithMark(tip) : QString()},
-        {QStringLiteral("cancelled"), shown.cancelled}});
+    rows.push_back({name, DecimalExtension::correctWithMark(shown.row.sum.value_or(0)),
+                    tip > 0 ? DecimalExtension::correctWithMark(tip) : QString(), shown.cancelled});
   }
   return rows;
 }
@@ -109,7 +115,37 @@ QObject* CheckoutPageController::otherPayments() const {
   return otherPayments_.get();
 }
 
+CheckoutPageController::Shown CheckoutPageController::shownNow() const {
+  return {.status = status(),
+          .failureText = failureText(),
+          .cardDueText = cardDueText(),
+          .cashDueText = cashDueText(),
+          .hasOtherPayments = hasOtherPayments()};
+}
+
+void CheckoutPageController::publish() {
+  std::vector<CheckoutPaymentRow> rows = paymentRowsNow();
+  // A reset rebuilds every delegate: only a real change is worth one.
+  if (rows != payments_.records()) payments_.setRecords(std::move(rows));
+  const Shown now = shownNow();
+  const Shown was = std::exchange(shown_, now);
+  if (std::tie(now.status, now.failureText) != std::tie(was.status, was.failureText)) emit statusChanged();
+  if (std::tie(now.cardDueText, now.cashDueText) != std::tie(was.cardDueText, was.cashDueText))
+    emit dueChanged();
+  if (now.hasOtherPayments != was.hasOtherPayments) emit otherTypesChanged();
+}
+
 void CheckoutPageController::refresh() {
+  publish();
+  // A failure of an action on the loaded order is the operator's to read;
+  // a failed load is the page's status instead.
+  const NewOrderCheckoutState& s = state();
+  const std::optional<QString> failure =
+      s.listener == NewOrderCheckoutListener::showError ? s.errorMessage : std::nullopt;
+  if (failure != engineError_) {
+    engineError_ = failure;
+    if (failure && !failure->isEmpty() && loaded()) showError(*failure);
+  }
   if (!loaded() || !services_.quickCash) return;
   const double amount = cashDue();
   if (quickCashFor_ == amount) return;
@@ -139,8 +175,31 @@ QCoro::Task<> CheckoutPageController::loadQuickCash(double amount) {
                                         QStringLiteral("quickCash"));
   }
   if (!self || self->quickCashFor_ != amount) co_return;
-  self->quickCash_ = std::move(amounts);
-  emit self->quickCashChanged();
+  std::vector<QuickCashRow> rows;
+  for (double each : amounts) rows.push_back({each, DecimalExtension::correctWithMark(each)});
+  if (rows != self->quickCash_.records()) self->quickCash_.setRecords(std::move(rows));
+  if (failure) self->showError(AppLocalizations::instance().text(u"checkoutScreensQuickCashFailed"));
+}
+
+void CheckoutPageController::showError(const QString& text) {
+  const int shown = ++errorShown_;
+  if (text != error_) {
+    error_ = text;
+    emit errorChanged();
+  }
+  if (text.isEmpty()) return;
+  QPointer<CheckoutPageController> self(this);
+  std::shared_ptr<Clock> clock = services_.clock;
+  spawnGuarded(
+      [self, clock, shown]() -> QCoro::Task<> {
+        co_await (clock ? *clock : Clock::instance()).sleep(kErrorMs);
+        if (self && self->errorShown_ == shown) self->showError(QString());
+      },
+      lcDisplayCheckout(), QStringLiteral("CheckoutPageController"), QStringLiteral("showError"));
+}
+
+void CheckoutPageController::dismissError() {
+  showError(QString());
 }
 
 void CheckoutPageController::payCard() {
@@ -160,14 +219,22 @@ void CheckoutPageController::payCash(double tendered) {
   const double due = s.totalCashDisplaySum.value_or(s.totalDueSum);
   // The actions live only as long as the tap: the change notice keeps its
   // own copy of what it needs.
-  auto cash = [](OrderCheckoutInterface actions, AOrder order, std::optional<SplitCheck> check,
-                 double tendered, double due, double cashTotal, NavigateTo to) -> QCoro::Task<> {
-    co_await actions.onCashTap(std::move(order), std::move(check), tendered, due, cashTotal, to);
+  auto cash = [](QPointer<CheckoutPageController> self, OrderCheckoutInterface actions, AOrder order,
+                 std::optional<SplitCheck> check, double tendered, double due, double cashTotal,
+                 NavigateTo to) -> QCoro::Task<> {
+    try {
+      co_await actions.onCashTap(std::move(order), std::move(check), tendered, due, cashTotal, to);
+    } catch (...) {
+      // The operator sees why the cash was not taken; the log gets the rest.
+      if (self) self->showError(ExceptionUtils::describe(std::current_exception()));
+      throw;
+    }
   };
   OrderCheckoutInterface tap = actions();
   const NavigateTo to = navigateTo_;
-  spawnGuarded([cash, tap, order, check, tendered, due, cashTotal,
-                to]() { return cash(tap, order, check, tendered, due, cashTotal, to); },
+  QPointer<CheckoutPageController> self(this);
+  spawnGuarded([cash, self, tap, order, check, tendered, due, cashTotal,
+                to]() { return cash(self, tap, order, check, tendered, due, cashTotal, to); },
                lcDisplayCheckout(), QStringLiteral("CheckoutPageController"), QStringLiteral("payCash"));
 }
 
@@ -197,7 +264,12 @@ QCoro::Task<> CheckoutPageController::underRight(TOrderPriceType payment, Paymen
                                            ? ApplicationRights::posOrderVoidPayment
                                            : ApplicationRights::posOrderAdjustTips;
   const bool allowed = co_await services_.allows(right);
-  if (!allowed || !self || !self->loaded()) co_return;
+  if (!self) co_return;
+  if (!allowed) {
+    self->showError(AppLocalizations::instance().text(u"checkoutNoRight"));
+    co_return;
+  }
+  if (!self->loaded()) co_return;
   const AOrder order = *self->state().aOrderReference;
   if (action == PaymentAction::voidPayment) {
     self->actions().onVoidTap(order, self->navigateTo_, payment, std::nullopt, self->activeCheck());

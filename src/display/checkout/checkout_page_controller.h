@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QString>
-#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -15,11 +15,14 @@
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_bloc_ports.h"
+#include "display/checkout/checkout_list_rows.h"
 #include "domain/order/order_navigation.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/record_list_model.h"
 
 class ApplicationRightModel;
 class CheckoutDialogs;
+class Clock;
 class Navigator;
 class CheckoutTerminal;
 class OrderCheckoutInterface;
@@ -29,22 +32,39 @@ class OtherPaymentController;
 // exists: the amount due, card, cash with the quick-cash amounts, the other
 // payment types, the payment rows with void, tip adjustment and refund, and
 // the manual close, all through the shared checkout actions.
+//
+// Lives per screen: the checkout shell's controller owns it and drops it when
+// the checkout page closes. The checkout engine it shows lives per employee
+// session (the application shell holds it while the employee is signed in),
+// so the page reads the engine's state as it finds it and leaves it behind.
 class CheckoutPageController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with the checkout engine")
-  Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
-  Q_PROPERTY(QString cardDueText READ cardDueText NOTIFY stateChanged)
-  Q_PROPERTY(QString cashDueText READ cashDueText NOTIFY stateChanged)
-  // Per amount: {"amount", "text"}; empty when the amounts cannot be had.
-  Q_PROPERTY(QVariantList quickCash READ quickCash NOTIFY quickCashChanged)
-  Q_PROPERTY(bool hasOtherPayments READ hasOtherPayments NOTIFY stateChanged)
-  // Per payment row: {"name", "amountText", "tipText", "cancelled"}.
-  Q_PROPERTY(QVariantList payments READ payments NOTIFY stateChanged)
+  Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+  // Why the order could not be loaded, while the status is Failure.
+  Q_PROPERTY(QString failureText READ failureText NOTIFY statusChanged)
+  Q_PROPERTY(QString cardDueText READ cardDueText NOTIFY dueChanged)
+  Q_PROPERTY(QString cashDueText READ cashDueText NOTIFY dueChanged)
+  // Rows of QuickCashRow; empty when the amounts cannot be had.
+  Q_PROPERTY(QAbstractItemModel* quickCash READ quickCashModel CONSTANT)
+  Q_PROPERTY(bool hasOtherPayments READ hasOtherPayments NOTIFY otherTypesChanged)
+  // Rows of CheckoutPaymentRow, one per payment shown.
+  Q_PROPERTY(QAbstractItemModel* payments READ paymentsModel CONSTANT)
   // The other payment types dialog while it is open, else null.
   Q_PROPERTY(QObject* otherPayments READ otherPayments NOTIFY otherPaymentsChanged)
+  // What went wrong with the operator's last action, until kErrorMs have
+  // passed on the clock; empty when nothing is to be shown.
+  Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
  public:
+  // What the page shows: the indicator, the order, or why it could not be had.
+  enum class Status { Loading, Loaded, Failure };
+  Q_ENUM(Status)
+
+  // How long an error stays on the page.
+  static constexpr qint64 kErrorMs = 5000;
+
   struct Services {
     CheckoutTerminal* terminal = nullptr;
     CheckoutDialogs* dialogs = nullptr;
@@ -56,19 +76,26 @@ class CheckoutPageController : public BlocController {
     std::function<QCoro::Task<std::vector<double>>(double)> quickCash;
     std::function<AppInterface()> edition;
     std::function<QString(double)> formatPrice;
+    // Times the errors; the process clock without one.
+    std::shared_ptr<Clock> clock;
   };
 
   CheckoutPageController(std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine,
                          NavigateTo navigateTo, Services services, QObject* parent = nullptr);
   ~CheckoutPageController() override;
 
+  Status status() const;
   bool loaded() const { return state().aOrderReference.has_value(); }
+  QString failureText() const;
   QString cardDueText() const;
   QString cashDueText() const;
-  QVariantList quickCash() const;
+  QAbstractItemModel* quickCashModel() { return &quickCash_; }
+  const std::vector<QuickCashRow>& quickCash() const { return quickCash_.records(); }
   bool hasOtherPayments() const { return !otherTypes().empty(); }
-  QVariantList payments() const;
+  QAbstractItemModel* paymentsModel() { return &payments_; }
+  const std::vector<CheckoutPaymentRow>& payments() const { return payments_.records(); }
   QObject* otherPayments() const;
+  QString error() const { return error_; }
 
   // The amounts the taps use: of the active split check when the order is split.
   double cardDue() const;
@@ -82,16 +109,36 @@ class CheckoutPageController : public BlocController {
   Q_INVOKABLE void adjustTip(int row);
   Q_INVOKABLE void refundPayment(int row);
   Q_INVOKABLE void closeOrder();
+  Q_INVOKABLE void dismissError();
 
  signals:
-  void quickCashChanged();
+  void statusChanged();
+  void dueChanged();
+  void otherTypesChanged();
   void otherPaymentsChanged();
+  void errorChanged();
 
  protected:
   void refresh() override;
 
  private:
+  // What the properties last announced, so that each group notifies only
+  // when one of its values moved.
+  struct Shown {
+    Status status = Status::Loading;
+    QString failureText;
+    QString cardDueText;
+    QString cashDueText;
+    bool hasOtherPayments = false;
+  };
+
   const NewOrderCheckoutState& state() const { return engine_->state(); }
+  Shown shownNow() const;
+  std::vector<CheckoutPaymentRow> paymentRowsNow() const;
+  // Brings the rows up to date and notifies the groups that changed.
+  void publish();
+  // Shows `text` for kErrorMs from now; an empty text hides it.
+  void showError(const QString& text);
   OrderCheckoutInterface actions() const;
   std::optional<SplitCheck> activeCheck() const;
   std::vector<STypesPayment> otherTypes() const;
@@ -107,6 +154,14 @@ class CheckoutPageController : public BlocController {
   NavigateTo navigateTo_;
   Services services_;
   std::optional<double> quickCashFor_;
-  std::vector<double> quickCash_;
+  RecordListModel<QuickCashRow> quickCash_;
+  RecordListModel<CheckoutPaymentRow> payments_;
   std::unique_ptr<OtherPaymentController> otherPayments_;
+  Shown shown_;
+  QString error_;
+  // Each error shows afresh; only the newest one's time hides it.
+  int errorShown_ = 0;
+  // The engine's last failure already shown, so that a later state that
+  // still carries it does not show it again.
+  std::optional<QString> engineError_;
 };

@@ -6,7 +6,9 @@
 
 OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
                                                              Hooks hooks, QObject* parent)
-    : BlocController(*engine, parent), engine_(std::move(engine)), page_(std::move(page)), hooks_(std::move(hooks)) {}
+    : BlocController(*engine, parent), engine_(std::move(engine)), page_(std::move(page)), hooks_(std::move(hooks)) {
+  refresh();
+}
 
 OrderCheckoutScreenController::~OrderCheckoutScreenController() {
   actions_.reset();
@@ -29,18 +31,22 @@ QString OrderCheckoutScreenController::edition() const {
   return QStringLiteral("velmarpos");
 }
 
-QVariantList OrderCheckoutScreenController::seatChecks() const {
-  QVariantList cards;
+void OrderCheckoutScreenController::refresh() {
+  std::vector<SeatCheckRow> rows = seatChecksNow();
+  // A reset rebuilds every card: only a real change is worth one.
+  if (rows != seatChecks_.records()) seatChecks_.setRecords(std::move(rows));
+}
+
+std::vector<SeatCheckRow> OrderCheckoutScreenController::seatChecksNow() const {
+  std::vector<SeatCheckRow> cards;
   const NewOrderCheckoutState& state = engine_->state();
   int index = 0;
   for (const auto& [name, check] : state.splitChecks) {
     const QString number = NewOrderCheckoutBlocInterface::extractCurrentNumber(name);
-    cards.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("#") + number},
-                             {QStringLiteral("total"), DecimalExtension::correctWithMark(check.total)},
-                             {QStringLiteral("paid"), DecimalExtension::correctWithMark(check.paid)},
-                             {QStringLiteral("due"), DecimalExtension::correctWithMark(check.remaining)},
-                             {QStringLiteral("active"), index == state.activeSplitCheck},
-                             {QStringLiteral("done"), DecimalExtension::correct(check.remaining) <= 0}});
+    cards.push_back({QStringLiteral("#") + number, DecimalExtension::correctWithMark(check.total),
+                     DecimalExtension::correctWithMark(check.paid),
+                     DecimalExtension::correctWithMark(check.remaining), index == state.activeSplitCheck,
+                     DecimalExtension::correct(check.remaining) <= 0});
     ++index;
   }
   return cards;

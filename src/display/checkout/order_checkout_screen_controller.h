@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 
 #include "core/bloc/bloc.h"
+#include "display/checkout/checkout_list_rows.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/record_list_model.h"
 
 using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
 
@@ -21,6 +23,10 @@ class CheckoutPageController;
 // The checkout shell ("/order-checkout"): the edition's checkout page, a
 // back that first reloads the order on the order screen, the checkout
 // engine's dispose once the page goes, and the split-by-seat panel.
+//
+// Lives per screen: made each time the checkout opens and owned by the
+// shell's root view while it is shown; it owns the plain page's controller.
+// The checkout engine lives per employee session and outlives it.
 class OrderCheckoutScreenController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
@@ -29,9 +35,8 @@ class OrderCheckoutScreenController : public BlocController {
   Q_PROPERTY(QString edition READ edition NOTIFY stateChanged)
   Q_PROPERTY(QString orderId READ orderId CONSTANT)
   Q_PROPERTY(QString tableName READ tableName CONSTANT)
-  // Per split check: {"label", "total", "paid", "due", "active", "done"};
-  // empty without split checks.
-  Q_PROPERTY(QVariantList seatChecks READ seatChecks NOTIFY stateChanged)
+  // Rows of SeatCheckRow, one per split check; empty without split checks.
+  Q_PROPERTY(QAbstractItemModel* seatChecks READ seatChecksModel CONSTANT)
   // The plain page's actions; null when the shell gave none.
   Q_PROPERTY(CheckoutPageController* page READ page CONSTANT)
   Q_MOC_INCLUDE("display/checkout/checkout_page_controller.h")
@@ -58,7 +63,8 @@ class OrderCheckoutScreenController : public BlocController {
   QString edition() const;
   QString orderId() const { return page_.orderId; }
   QString tableName() const { return page_.tableName; }
-  QVariantList seatChecks() const;
+  QAbstractItemModel* seatChecksModel() { return &seatChecks_; }
+  const std::vector<SeatCheckRow>& seatChecks() const { return seatChecks_.records(); }
   CheckoutPageController* page() const { return actions_.get(); }
   // Before the page is shown.
   void setPage(std::unique_ptr<CheckoutPageController> page);
@@ -69,10 +75,16 @@ class OrderCheckoutScreenController : public BlocController {
   // The edition was switched while the page is open.
   Q_INVOKABLE void editionChanged() { emit stateChanged(); }
 
+ protected:
+  void refresh() override;
+
  private:
+  std::vector<SeatCheckRow> seatChecksNow() const;
+
   std::shared_ptr<CheckoutEngine> engine_;
   Page page_;
   Hooks hooks_;
   std::unique_ptr<CheckoutPageController> actions_;
   bool leaving_ = false;
+  RecordListModel<SeatCheckRow> seatChecks_;
 };

@@ -8,7 +8,9 @@
 #include "core/money/decimal_extension.h"
 
 PartRefundController::PartRefundController(std::shared_ptr<PartRefundBloc> bloc, AOrder order, QObject* parent)
-    : BlocController(*bloc, parent), bloc_(std::move(bloc)), order_(std::move(order)) {}
+    : BlocController(*bloc, parent), bloc_(std::move(bloc)), order_(std::move(order)) {
+  refresh();
+}
 
 PartRefundController::~PartRefundController() {
   *shown_ = false;
@@ -48,17 +50,28 @@ int PartRefundController::countOf(const QString& lineId) const {
   return -1;
 }
 
-QVariantList PartRefundController::rows() const {
-  QVariantList list;
+void PartRefundController::refresh() {
+  std::vector<RefundLineRow> rows = rowsNow();
+  // A reset rebuilds every delegate: only a real change is worth one.
+  if (rows != rows_.records()) rows_.setRecords(std::move(rows));
+  std::vector<RefundTypeRow> types = paymentTypesNow();
+  if (types != paymentTypes_.records()) paymentTypes_.setRecords(std::move(types));
+}
+
+void PartRefundController::publish() {
+  refresh();
+  emit stateChanged();
+}
+
+std::vector<RefundLineRow> PartRefundController::rowsNow() const {
+  std::vector<RefundLineRow> list;
   for (const TOrder& line : refundable()) {
     if (line.parentid != QStringLiteral("0")) continue;
     QString title = DecimalExtension::formatQuantityInt(line.quantity) + QStringLiteral("* ") + line.name;
     if (!line.note.isEmpty()) title += QStringLiteral(" (") + line.note + QLatin1Char(')');
     const int count = countOf(line.id);
-    list.append(QVariantMap{{QStringLiteral("id"), line.id},
-                            {QStringLiteral("title"), title},
-                            {QStringLiteral("count"), QString::number(std::max(count, 0))},
-                            {QStringLiteral("sum"), DecimalExtension::correctWithMark(line.salesum)}});
+    list.push_back({line.id, title, QString::number(std::max(count, 0)),
+                    DecimalExtension::correctWithMark(line.salesum)});
   }
   return list;
 }
@@ -67,12 +80,12 @@ void PartRefundController::setCount(const QString& lineId, int count) {
   for (auto& entry : selection_) {
     if (entry.first == lineId) {
       entry.second = count;
-      emit stateChanged();
+      publish();
       return;
     }
   }
   selection_.emplace_back(lineId, count);
-  emit stateChanged();
+  publish();
 }
 
 void PartRefundController::load() { bloc_->add(PartRefundLoad{order_}); }
@@ -97,7 +110,7 @@ void PartRefundController::setSelectAll(bool on) {
   if (on) {
     for (const TOrder& line : refundable()) selection_.emplace_back(line.id, static_cast<int>(std::trunc(line.quantity)));
   }
-  emit stateChanged();
+  publish();
 }
 
 std::vector<TOrderPriceType> PartRefundController::sortedPayments() const {
@@ -117,7 +130,7 @@ void PartRefundController::refundTapped() {
   for (const STypesPayment& type : bloc_->state().payments)
     if (payments.front().pricetypeid == type.id) chosen_ = type;
   dialogOpen_ = true;
-  emit stateChanged();
+  publish();
 }
 
 QString PartRefundController::dialogTitle() const {
@@ -132,12 +145,10 @@ QString PartRefundController::dialogTitle() const {
   return title;
 }
 
-QVariantList PartRefundController::paymentTypes() const {
-  QVariantList types;
-  for (const STypesPayment& type : bloc_->state().payments) {
-    types.append(QVariantMap{{QStringLiteral("name"), type.name},
-                             {QStringLiteral("chosen"), chosen_ && chosen_->id == type.id}});
-  }
+std::vector<RefundTypeRow> PartRefundController::paymentTypesNow() const {
+  std::vector<RefundTypeRow> types;
+  for (const STypesPayment& type : bloc_->state().payments)
+    types.push_back({type.name, chosen_ && chosen_->id == type.id});
   return types;
 }
 
@@ -145,7 +156,7 @@ void PartRefundController::choosePaymentType(int index) {
   const auto& types = bloc_->state().payments;
   if (index < 0 || index >= static_cast<int>(types.size())) return;
   chosen_ = types[static_cast<size_t>(index)];
-  emit stateChanged();
+  publish();
 }
 
 void PartRefundController::confirm() {
@@ -158,10 +169,10 @@ void PartRefundController::confirm() {
                              },
                              *chosen_};
   bloc_->add(std::move(event));
-  emit stateChanged();
+  publish();
 }
 
 void PartRefundController::dismiss() {
   dialogOpen_ = false;
-  emit stateChanged();
+  publish();
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
 
+#include "display/checkout/checkout_list_rows.h"
 #include "display/checkout/part_refund_bloc.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/record_list_model.h"
 
 // The refund by items ("/order-part-refund"): how many of each sold line to
 // give back, and the payment type of the refund.
+//
+// Lives per screen: made each time the page opens and owned by the shell's
+// root view while it is shown. Its state machine is shared by every such
+// page and starts afresh when one closes.
 class PartRefundController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
@@ -21,13 +27,13 @@ class PartRefundController : public BlocController {
   Q_PROPERTY(QString message READ message NOTIFY stateChanged)
   Q_PROPERTY(QString error READ error NOTIFY stateChanged)
   Q_PROPERTY(bool nothingToRefund READ nothingToRefund NOTIFY stateChanged)
-  // Per sold line still refundable: {"id", "title", "count", "sum"}.
-  Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+  // Rows of RefundLineRow, one per sold line still refundable.
+  Q_PROPERTY(QAbstractItemModel* rows READ rowsModel CONSTANT)
   Q_PROPERTY(bool selectAll READ selectAll NOTIFY stateChanged)
   Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY stateChanged)
   Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY stateChanged)
-  // Per payment type: {"name", "chosen"}.
-  Q_PROPERTY(QVariantList paymentTypes READ paymentTypes NOTIFY stateChanged)
+  // Rows of RefundTypeRow, one per payment type.
+  Q_PROPERTY(QAbstractItemModel* paymentTypes READ paymentTypesModel CONSTANT)
   Q_PROPERTY(QString chosenType READ chosenType NOTIFY stateChanged)
 
  public:
@@ -40,11 +46,13 @@ class PartRefundController : public BlocController {
   QString message() const { return bloc_->state().message; }
   QString error() const { return bloc_->state().error; }
   bool nothingToRefund() const;
-  QVariantList rows() const;
+  QAbstractItemModel* rowsModel() { return &rows_; }
+  const std::vector<RefundLineRow>& rows() const { return rows_.records(); }
   bool selectAll() const { return selectAll_; }
   bool dialogOpen() const { return dialogOpen_; }
   QString dialogTitle() const;
-  QVariantList paymentTypes() const;
+  QAbstractItemModel* paymentTypesModel() { return &paymentTypes_; }
+  const std::vector<RefundTypeRow>& paymentTypes() const { return paymentTypes_.records(); }
   QString chosenType() const { return chosen_ ? chosen_->name : QString(); }
   int countOf(const QString& lineId) const;
 
@@ -57,7 +65,14 @@ class PartRefundController : public BlocController {
   Q_INVOKABLE void confirm();
   Q_INVOKABLE void dismiss();
 
+ protected:
+  void refresh() override;
+
  private:
+  std::vector<RefundLineRow> rowsNow() const;
+  std::vector<RefundTypeRow> paymentTypesNow() const;
+  // Brings the lists up to date with a choice made here, then tells QML.
+  void publish();
   std::vector<TOrder> refundable() const;
   std::vector<TOrderPriceType> sortedPayments() const;
   void setCount(const QString& lineId, int count);
@@ -69,4 +84,6 @@ class PartRefundController : public BlocController {
   bool dialogOpen_ = false;
   std::optional<STypesPayment> chosen_;
   std::shared_ptr<bool> shown_ = std::make_shared<bool>(true);
+  RecordListModel<RefundLineRow> rows_;
+  RecordListModel<RefundTypeRow> paymentTypes_;
 };

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <QSignalSpy>
 
+#include <memory>
+#include <stdexcept>
+
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_page_controller.h"
@@ -42,9 +46,11 @@ class CheckoutPlainPageTest : public CheckoutTest {
       asked << right.rightname;
       co_return !refused.contains(right.rightname);
     };
-    services.quickCash = [](double amount) {
-      return CheckoutFunctions::getQuickCashListTest(*sl<GetLocalSettings>(), amount);
+    services.quickCash = [this](double amount) -> QCoro::Task<std::vector<double>> {
+      if (quickCashFails) throw std::runtime_error("no quick cash setting");
+      co_return co_await CheckoutFunctions::getQuickCashListTest(*sl<GetLocalSettings>(), amount);
     };
+    services.clock = clock;
     services.edition = [] { return AppInterface::velmarpos; };
     services.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     controller->setPage(std::make_unique<CheckoutPageController>(engine, NavigateTo::tables, services));
@@ -56,7 +62,11 @@ class CheckoutPlainPageTest : public CheckoutTest {
   RecordingCheckoutNavigator navigator;
   QStringList asked;
   QStringList refused;
+  bool quickCashFails = false;
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
 };
+
+using Status = CheckoutPageController::Status;
 
 TEST_F(CheckoutPlainPageTest, CardPaysTheDueAndAQuickCashAmountPaysWithChange) {
   storeOrder("8101", {lineOf("81011", "8101", 12.35)});
@@ -65,7 +75,7 @@ TEST_F(CheckoutPlainPageTest, CardPaysTheDueAndAQuickCashAmountPaysWithChange) {
   ScreenWindow window(kShell, controller.get());
   ASSERT_TRUE(window.loaded());
   EXPECT_EQ(window.text("checkoutDue"), DecimalExtension::correctWithMark(12.35));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->page()->quickCash().size() == 6; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->page()->quickCash().size() == 6u; }, 2000));
   const QStringList shown{"12.35", "13.00", "15.00", "20.00", "50.00", "100.00"};
   for (int i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(window.text(QStringLiteral("checkoutQuickCash%1").arg(i)),
@@ -127,10 +137,10 @@ TEST_F(CheckoutPlainPageTest, PaymentRowsOfferTheirActionsUnderTheirRights) {
   auto controller = shell();
   ScreenWindow window(kShell, controller.get());
   ASSERT_TRUE(window.loaded());
-  const QVariantList rows = controller->page()->payments();
-  ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(rows[0].toMap().value("name").toString(), "Card");
-  EXPECT_TRUE(rows[1].toMap().value("cancelled").toBool());
+  const std::vector<CheckoutPaymentRow> rows = controller->page()->payments();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].typeName, "Card");
+  EXPECT_TRUE(rows[1].cancelled);
   EXPECT_TRUE(window.item("checkoutPaymentText1")->property("font").value<QFont>().strikeOut());
   EXPECT_FALSE(window.shows("checkoutVoid1"));
   if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save("/tmp/plain.png");
@@ -160,6 +170,87 @@ TEST_F(CheckoutPlainPageTest, PaymentRowsOfferTheirActionsUnderTheirRights) {
   EXPECT_EQ(navigator.stack.last(), "OrderRefundRoute");
   EXPECT_DOUBLE_EQ(navigator.lastArgs<OrderRefundRouteArgs>().sum, 10);
   EXPECT_EQ(asked.size(), before);
+}
+
+// The page's status is the engine's: the indicator until an order is had,
+// the reason when the first load fails, the order once one is loaded. A load
+// that fails over a loaded order keeps the order and tells the operator.
+TEST_F(CheckoutPlainPageTest, TheStatusFollowsTheEngineAndChoosesWhatThePageShows) {
+  storeOrder("8101", {lineOf("81011", "8101", 12.35)});
+  auto controller = shell();
+  CheckoutPageController* page = controller->page();
+  ScreenWindow window(kShell, controller.get());
+  ASSERT_TRUE(window.loaded());
+  QSignalSpy statuses(page, &CheckoutPageController::statusChanged);
+  QSignalSpy dues(page, &CheckoutPageController::dueChanged);
+
+  struct Shows {
+    bool loading, failure, order;
+  };
+  auto expectShows = [&](Shows shows) {
+    EXPECT_EQ(window.shows("checkoutLoading"), shows.loading);
+    EXPECT_EQ(window.shows("checkoutFailure"), shows.failure);
+    EXPECT_EQ(window.shows("checkoutDue"), shows.order);
+  };
+  EXPECT_EQ(page->status(), Status::Loading);
+  expectShows({true, false, false});
+
+  add(LoadEvent{"8199", true, false, false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Failure; }, 2000));
+  expectShows({false, true, false});
+  EXPECT_EQ(window.text("checkoutFailure"), "The order was not found.");
+  EXPECT_TRUE(page->error().isEmpty());
+  EXPECT_EQ(dues.count(), 0);
+
+  load("8101");
+  EXPECT_EQ(page->status(), Status::Loaded);
+  expectShows({false, false, true});
+  EXPECT_EQ(window.text("checkoutDue"), DecimalExtension::correctWithMark(12.35));
+  EXPECT_TRUE(page->error().isEmpty());
+  EXPECT_EQ(dues.count(), 1);
+  const qsizetype seen = statuses.count();
+
+  add(LoadEvent{"8199", false, false, false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->error().isEmpty(); }, 2000));
+  EXPECT_EQ(page->status(), Status::Loaded);
+  EXPECT_EQ(statuses.count(), seen);
+  expectShows({false, false, true});
+  EXPECT_EQ(window.text("checkoutError"), "The order was not found.");
+}
+
+// An error stays kErrorMs on the page's clock, counted from the newest one.
+TEST_F(CheckoutPlainPageTest, AnErrorGoesAfterItsTimeAndANewerOneRestartsIt) {
+  storeOrder("8101", {lineOf("81011", "8101", 30)}, {paymentOf("1", 10, "2")});
+  load("8101");
+  quickCashFails = true;
+  auto controller = shell();
+  CheckoutPageController* page = controller->page();
+  ScreenWindow window(kShell, controller.get());
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows("checkoutError"); }, 2000));
+  EXPECT_EQ(window.text("checkoutError"), "The quick cash amounts could not be loaded.");
+  EXPECT_EQ(page->quickCash().size(), 0u);
+
+  clock->advance(3000);
+  refused = QStringList{"pos.order.void_payment"};
+  ASSERT_TRUE(window.tap("checkoutVoid0"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->error() == "You do not have the right for this operation."; }, 2000));
+  EXPECT_TRUE(terminal.requests.empty());
+  clock->advance(2000);
+  EXPECT_TRUE(window.shows("checkoutError"));
+  clock->advance(CheckoutPageController::kErrorMs - 2001);
+  EXPECT_TRUE(window.shows("checkoutError"));
+  clock->advance(1);
+  EXPECT_FALSE(window.shows("checkoutError"));
+  EXPECT_TRUE(page->error().isEmpty());
+
+  // The same error again shows afresh for its whole time.
+  ASSERT_TRUE(window.tap("checkoutVoid0"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows("checkoutError"); }, 2000));
+  clock->advance(CheckoutPageController::kErrorMs - 1);
+  EXPECT_TRUE(window.shows("checkoutError"));
+  clock->advance(1);
+  EXPECT_FALSE(window.shows("checkoutError"));
 }
 
 }  // namespace

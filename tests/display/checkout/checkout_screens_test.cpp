@@ -105,8 +105,8 @@ TEST_F(CheckoutScreensTest, TheSeatPanelFadesAPaidCheckHighlightsTheActiveAndSwi
   EXPECT_TRUE(window.item("seatCheck0")->property("done").toBool());
   EXPECT_FALSE(window.item("seatCheck1")->property("done").toBool());
   EXPECT_TRUE(window.item("seatCheck1")->property("active").toBool());
-  EXPECT_EQ(controller->seatChecks()[0].toMap().value("label").toString(), "#1");
-  EXPECT_EQ(controller->seatChecks()[1].toMap().value("due").toString(), DecimalExtension::correctWithMark(12));
+  EXPECT_EQ(controller->seatChecks()[0].label, "#1");
+  EXPECT_EQ(controller->seatChecks()[1].dueText, DecimalExtension::correctWithMark(12));
   ASSERT_TRUE(window.tap("seatCheck2"));
   QTest::qWait(20);
   EXPECT_TRUE(engine->log->contains("check 2"));
