@@ -33,6 +33,7 @@
 #include "data/repositories/devices_repository_impl.h"
 #include "data/repositories/local_settings_repository_impl.h"
 #include "data/repositories/notifications_repository_impl.h"
+#include "data/repositories/reports_repository_impl.h"
 #include "data/repositories/shifts_repository_impl.h"
 #include "data/repositories/staff_repository_impl.h"
 #include "data/repositories/sync_repository.h"
@@ -95,6 +96,8 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
   overSources<NotificationsRepository, NotificationsRepositoryImpl>(r);
   overSources<LocalSettingsRepository, LocalSettingsRepositoryImpl>(r);
   overSources<ShiftsRepository, ShiftsRepositoryImpl>(r);
+  r.registerFactory<ReportsRepository>(
+      []() { return std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>()); });
   r.registerFactory<ApiRequestRepository>([]() {
     return std::make_shared<ApiRequestRepositoryImpl>(
         std::make_shared<ApiRequestLocalSource>(LocalDB::instance()));

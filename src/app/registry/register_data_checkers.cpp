@@ -8,6 +8,7 @@
 #include "core/checks/system_data_checker.h"
 #include "data/models/payment_data_sale_info.h"
 #include "data/repositories/catalogue_repository.h"
+#include "data/repositories/reports_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "domain/checks/check_math_batch.h"
@@ -76,7 +77,7 @@ void registerDataCheckers(ServiceRegistry& r) {
       []() { return std::make_shared<CheckReferences>(sl<CatalogueRepository>()); });
   r.registerFactory<CheckMathBatch::Services>([]() {
     auto services = std::make_shared<CheckMathBatch::Services>();
-    services->getReports = &postReportQueries;
+    services->reports = sl<ReportsRepository>();
     services->digits = []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
     services->batchInfo = &terminalBatchFigures;
     return services;
@@ -99,10 +100,6 @@ std::optional<BatchFigures> terminalBatchFigures(const SPaymentDevice& device, c
   }
   if (!info) return std::nullopt;
   return BatchFigures{info->count, info->amount, info->taxes, info->tips};
-}
-
-QCoro::Task<Json> postReportQueries(Json queries) {
-  co_return co_await postToBackOffice(QStringLiteral("/getReports"), std::move(queries));
 }
 
 QCoro::Task<Json> postToBackOffice(QString path, Json body) {

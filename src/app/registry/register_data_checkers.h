@@ -18,10 +18,8 @@ void installDataCheckers();
 // card terminal reads.
 void registerDataCheckers(ServiceRegistry& registry);
 
-// Posts report queries to "/getReports" of the chosen server with the
-// terminal's token; the reply's body, null when there is none.
-QCoro::Task<Json> postReportQueries(Json queries);
-// The same for any path of the back office.
+// Posts to a path of the chosen server with the terminal's token; the
+// reply's body, null when there is none.
 QCoro::Task<Json> postToBackOffice(QString path, Json body);
 
 // The figures of a closed batch as the card terminal reported them, for the

@@ -12,6 +12,7 @@
 #include "data/repositories/delivery_repository.h"
 #include "data/repositories/devices_repository.h"
 #include "data/repositories/orders_repository.h"
+#include "data/repositories/reports_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "data/repositories/time_clock_repositories.h"
@@ -143,7 +144,7 @@ void registerOrderServices(ServiceRegistry& r) {
   useCaseOf<GetRemoteTransactions, DBRepository>(r);
   r.registerFactory<GetOrderTypeCount>([]() {
     GetOrderTypeCount::Services services;
-    services.getReports = &postReportQueries;
+    services.reports = sl<ReportsRepository>();
     services.preference = [session = AppOrderSession()](const QString& key) { return session.preference(key); };
     services.signedInEmployeeId = [session = AppOrderSession()]() { return session.employeeId(); };
     return std::make_shared<GetOrderTypeCount>(std::move(services));

@@ -7,6 +7,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
+#include "data/repositories/reports_repository.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ CheckMathBatch::CheckMathBatch(SPaymentDevice device, Json closingBatchData, Ser
       services_(std::move(services)),
       text_(std::move(text)),
       flag_(flag) {}
-
-QString CheckMathBatch::shiftSumQuery(const QString& deviceId) {
-  // The id is written into the text, so only digits may pass.
-  if (!isDecimalDigits(deviceId))
-    throw std::invalid_argument("payment device id is not a number: " + deviceId.toStdString());
-  return QStringLiteral(
-             "SELECT COUNT(p.id) AS count, SUM(p.sum) AS sum, SUM(p.tip_amount) AS tips "
-             "FROM t_order_price_type p JOIN d_order o ON o.id = p.orderid "
-             "WHERE p.payment_device_id = '%1' AND p.mark_deleted = '0' AND o.changeid IN "
-             "(SELECT c.id FROM d_changes c WHERE c.closed = '0' AND c.mark_deleted = '0')")
-      .arg(deviceId);
-}
 
 bool CheckMathBatch::reportsFigures(const SPaymentDevice& device) {
   const auto provider = device.provider ? device.provider : terminalProviderByName(device.typeProvider);
@@ -83,15 +72,11 @@ QCoro::Task<QStringList> CheckMathBatch::differences() {
   if (!isDecimalDigits(device_.id)) {
     throw std::invalid_argument("payment device id is not a number: " + device_.id.toStdString());
   }
-  const QString query = services_.shiftSumQuery(device_.id);
-  Json queries = Json::object();
-  queries["query0"] = json::utf8(query);
-  const Json answer = co_await services_.getReports(std::move(queries));
+  const Json rows = co_await services_.reports->getShiftPaymentSums(device_.id);
   QStringList found;
   const std::optional<BatchFigures> terminal = reportsFigures(device_) && services_.batchInfo
                                                            ? services_.batchInfo(device_, closingBatchData_)
                                                            : std::nullopt;
-  const Json rows = answer.is_object() ? answer.value("query0", Json()) : Json();
   const bool hasData = rows.is_array() && !rows.empty() && rows.front().is_object();
   const bool hasBatchData = !closingBatchData_.is_null() && !closingBatchData_.empty();
   if (!hasData || !hasBatchData || !terminal) co_return found;

@@ -3,12 +3,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
 #include "data/models/s_payment_device.h"
+
+class ReportsRepository;
 
 // The figures a card terminal reports for a closed batch.
 struct BatchFigures {
@@ -23,11 +26,8 @@ struct BatchFigures {
 class CheckMathBatch {
  public:
   struct Services {
-    // Posts "/getReports" with the given queries; the reply's body.
-    std::function<QCoro::Task<Json>(Json queries)> getReports;
-    // The shift-sum query of a payment device: one row of "count", "sum"
-    // and "tips" of its payment rows in the current shift.
-    std::function<QString(const QString& deviceId)> shiftSumQuery = &CheckMathBatch::shiftSumQuery;
+    // The sums of the device's payment rows in the open shifts.
+    std::shared_ptr<ReportsRepository> reports;
     // The terminal's figures read from its closing-batch data.
     std::function<std::optional<BatchFigures>(const SPaymentDevice&, const Json&)> batchInfo;
     std::function<int()> digits = [] { return 2; };
@@ -37,10 +37,6 @@ class CheckMathBatch {
                  bool flag = false);
 
   QCoro::Task<> check();
-
-  // The payment rows of the device in the open shifts, in SQL that the
-  // back office and the venue's server both read.
-  static QString shiftSumQuery(const QString& deviceId);
 
   // Only these providers report batch figures.
   static bool reportsFigures(const SPaymentDevice& device);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/registry/register_data_checkers.h"
+#include "data/repositories/reports_repository_impl.h"
 #include "domain/checks/check_math_batch.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -38,7 +38,7 @@ class CheckMathBatchTest : public OrdersBackOfficeTest {
   // The closing-batch data stands for its own figures here.
   void check(const SPaymentDevice& d, const Json& figures) {
     CheckMathBatch::Services services;
-    services.getReports = &postReportQueries;
+    services.reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
     services.batchInfo = [](const SPaymentDevice&, const Json& data) -> std::optional<BatchFigures> {
       return BatchFigures{data.value("count", 0.0), data.value("amount", 0.0),
                                   data.value("taxes", 0.0), data.value("tips", 0.0)};

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "data/repositories/reports_repository.h"
+
 namespace {
 
 bool isDigits(const QString& value) {
@@ -11,8 +13,6 @@ bool isDigits(const QString& value) {
   }
   return true;
 }
-
-QString stamp(const QDateTime& time) { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
 
 // Counts come back as text, or as numbers from some servers.
 int countOf(const Json& rows) {
@@ -27,32 +27,10 @@ int countOf(const Json& rows) {
   return ok ? value : 0;
 }
 
-struct Conditions {
-  QString paymentType;
-  QString zeroTotal;
-  QString employee;
-  QString table;
-  QString orderNumber;
-  QString orderType;
-  QString shift;
-};
-
-QString joined(const QStringList& lines) {
-  QString text;
-  for (const QString& line : lines) {
-    if (line.isEmpty()) continue;
-    text += line;
-    text += QLatin1Char('\n');
-  }
-  return text;
-}
-
 }  // namespace
 
 QCoro::Task<std::vector<int>> GetOrderTypeCount::handle(Args args) {
   const QDateTime now = services_.now();
-  const QString start = stamp(args.startDate.value_or(QDateTime(now.date(), QTime(0, 0, 0, 0))));
-  const QString end = stamp(args.endDate.value_or(QDateTime(now.date(), QTime(23, 59, 59, 999))));
 
   QString employeeId = args.employeeId;
   if (!args.allEmployees && employeeId == QLatin1String("0")) {
@@ -68,8 +46,8 @@ QCoro::Task<std::vector<int>> GetOrderTypeCount::handle(Args args) {
                              !args.priceTypeId.isEmpty();
   const bool byTable = args.tableId != QLatin1String("0") && !args.tableId.isEmpty();
 
-  // Every value placed into the queries must be a plain number: anything else
-  // could change what they do.
+  // The report queries carry each value in their text, so one that is not a
+  // plain number sends nothing.
   QStringList placed{args.pointId, cardTypeId};
   if (byEmployee) placed << employeeId;
   if (byTable) placed << args.tableId;
@@ -80,71 +58,20 @@ QCoro::Task<std::vector<int>> GetOrderTypeCount::handle(Args args) {
     if (!isDigits(value)) co_return std::vector<int>{};
   }
 
-  Conditions c;
-  if (byPaymentType) c.paymentType = QStringLiteral("AND t_order_price_type.pricetypeid = ") + args.priceTypeId;
-  if (args.priceTypeId == QLatin1String("-1")) c.zeroTotal = QStringLiteral("AND d_order.totalsum <= 0");
-  if (byEmployee) c.employee = QStringLiteral("AND d_order.employeeid = ") + employeeId;
-  if (byTable) c.table = QStringLiteral("AND d_order.objectid  = ") + args.tableId;
-  if (!args.idout.isEmpty()) c.orderNumber = QStringLiteral("AND d_order.idout = ") + args.idout;
-  if (args.orderType != DOrderType::allTypes) {
-    c.orderType = QStringLiteral("AND d_order.order_type = ") + QString::number(DOrderTypes::code(args.orderType));
-  }
-  if (!shiftId.isEmpty()) c.shift = QStringLiteral("AND d_order.changeid = ") + shiftId;
-  const QString point = QStringLiteral("AND d_order.idautomated_point = ") + args.pointId;
-
-  const QString query0 = joined({QStringLiteral("SELECT COUNT(DISTINCT d_order.id) AS count"),
-                                 QStringLiteral("FROM d_order"), QStringLiteral("LEFT JOIN t_order_price_type"),
-                                 QStringLiteral("ON t_order_price_type.orderid = d_order.id"),
-                                 QStringLiteral("WHERE d_order.closed = 0"), c.paymentType, c.zeroTotal, point,
-                                 QStringLiteral("AND d_order.mark_deleted != 1"), c.employee, c.table, c.orderNumber,
-                                 c.orderType, c.shift});
-  const QString query1 = joined({QStringLiteral("SELECT"),
-                                 QStringLiteral("d_order.id AS orderid,"),
-                                 QStringLiteral("d_order.idout as idout"),
-                                 QStringLiteral("FROM d_order"),
-                                 QStringLiteral("JOIN t_order_price_type ON t_order_price_type.orderid = d_order.id"),
-                                 QStringLiteral("AND t_order_price_type.pricetypeid = ") + cardTypeId,
-                                 c.paymentType,
-                                 QStringLiteral("AND t_order_price_type.tip_id = 0"),
-                                 QStringLiteral("AND t_order_price_type.parentid = 0"),
-                                 QStringLiteral("AND NOT EXISTS ("),
-                                 QStringLiteral("SELECT"),
-                                 QStringLiteral("1"),
-                                 QStringLiteral("FROM t_order_price_type t2"),
-                                 QStringLiteral("WHERE t2.orderid = d_order.id"),
-                                 QStringLiteral("AND t2.parentid = t_order_price_type.id"),
-                                 QStringLiteral("AND t2.sum + t_order_price_type.sum = 0"),
-                                 QStringLiteral("AND t2.tip_amount + t_order_price_type.tip_amount = 0"),
-                                 QStringLiteral(")"),
-                                 QStringLiteral("WHERE d_order.closed = 1"),
-                                 QStringLiteral("AND d_order.totalsum > 0"),
-                                 point,
-                                 QStringLiteral("AND d_order.mark_deleted = 0"),
-                                 c.zeroTotal,
-                                 c.employee,
-                                 c.table,
-                                 c.orderNumber,
-                                 c.orderType,
-                                 c.shift,
-                                 QStringLiteral("GROUP BY d_order.id")});
-  const QString query2 = joined({QStringLiteral("SELECT COUNT(DISTINCT d_order.id) AS count"),
-                                 QStringLiteral("FROM d_order"), QStringLiteral("LEFT JOIN t_order_price_type"),
-                                 QStringLiteral("ON t_order_price_type.orderid = d_order.id"),
-                                 QStringLiteral("WHERE d_order.closed = 1"), c.paymentType, c.zeroTotal, point,
-                                 QStringLiteral("AND d_order.dtclose  >= '") + start + QLatin1Char('\''),
-                                 QStringLiteral("AND d_order.dtclose  <= '") + end + QLatin1Char('\''),
-                                 QStringLiteral("AND d_order.mark_deleted != 1"), c.employee, c.table, c.orderNumber,
-                                 c.orderType, c.shift});
-
-  Json queries = Json::object();
-  queries["query0"] = query0.toStdString();
-  queries["query1"] = query1.toStdString();
-  queries["query2"] = query2.toStdString();
-  const Json data = co_await services_.getReports(std::move(queries));
-  if (!data.is_object()) co_return std::vector<int>{};
-  for (const char* key : {"query0", "query1", "query2"}) {
-    if (!data.contains(key) || !data[key].is_array()) co_return std::vector<int>{};
-  }
-  co_return std::vector<int>{countOf(data["query0"]), static_cast<int>(data["query1"].size()),
-                             countOf(data["query2"])};
+  OrderCountFilter filter;
+  filter.pointId = args.pointId;
+  filter.cardTypeId = cardTypeId;
+  if (byEmployee) filter.employeeId = employeeId;
+  if (byTable) filter.tableId = args.tableId;
+  if (byPaymentType) filter.priceTypeId = args.priceTypeId;
+  filter.zeroTotal = args.priceTypeId == QLatin1String("-1");
+  if (!args.idout.isEmpty()) filter.idout = args.idout;
+  filter.orderType = args.orderType;
+  if (!shiftId.isEmpty()) filter.shiftId = shiftId;
+  filter.closedFrom = args.startDate.value_or(QDateTime(now.date(), QTime(0, 0, 0, 0)));
+  filter.closedTo = args.endDate.value_or(QDateTime(now.date(), QTime(23, 59, 59, 999)));
+  const std::optional<OrderCountRows> rows = co_await services_.reports->getOrderCounts(std::move(filter));
+  if (!rows) co_return std::vector<int>{};
+  co_return std::vector<int>{countOf(rows->open), static_cast<int>(rows->awaitingTip.size()),
+                             countOf(rows->closed)};
 }

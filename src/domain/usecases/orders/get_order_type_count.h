@@ -4,22 +4,22 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
-#include "core/json/json.h"
 #include "data/models/order_header.h"
+
+class ReportsRepository;
 
 // The open, tip-pending and closed order counters, read in one report
 // request from the back office.
 class GetOrderTypeCount {
  public:
   struct Services {
-    // Posts the report queries ("/getReports", bearer "token"); the answer's
-    // data, null when there is none.
-    std::function<QCoro::Task<Json>(Json queries)> getReports;
+    std::shared_ptr<ReportsRepository> reports;
     std::function<std::optional<QString>(const QString& key)> preference;
     std::function<std::optional<QString>()> signedInEmployeeId;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };

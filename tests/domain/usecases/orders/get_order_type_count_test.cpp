@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/registry/register_data_checkers.h"
+#include "data/repositories/reports_repository_impl.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -50,7 +50,7 @@ class GetOrderTypeCountTest : public OrdersBackOfficeTest {
 
   GetOrderTypeCount useCase() {
     GetOrderTypeCount::Services services;
-    services.getReports = &postReportQueries;
+    services.reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
     services.preference = [this](const QString& key) -> std::optional<QString> {
       const auto it = preferences.find(key);
       if (it == preferences.end()) return std::nullopt;

@@ -1,0 +1,161 @@
+#include "data/sources/remote/reports_remote_source.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+
+namespace {
+
+bool isPlainNumber(const QString& value) {
+  if (value.isEmpty()) return false;
+  for (const QChar c : value) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  }
+  return true;
+}
+
+// The value, refused unless it is a plain number: it is written into the text.
+const QString& number(const QString& value) {
+  if (!isPlainNumber(value))
+    throw std::invalid_argument("not a number in a report query: " + value.toStdString());
+  return value;
+}
+
+QString stamp(const QDateTime& time) {
+  return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+QString joined(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) {
+    if (line.isEmpty()) continue;
+    text += line;
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+struct Conditions {
+  QString paymentType;
+  QString zeroTotal;
+  QString employee;
+  QString table;
+  QString orderNumber;
+  QString orderType;
+  QString shift;
+};
+
+Conditions conditionsOf(const OrderCountFilter& f) {
+  Conditions c;
+  if (f.priceTypeId)
+    c.paymentType = QStringLiteral("AND t_order_price_type.pricetypeid = ") + number(*f.priceTypeId);
+  if (f.zeroTotal) c.zeroTotal = QStringLiteral("AND d_order.totalsum <= 0");
+  if (f.employeeId) c.employee = QStringLiteral("AND d_order.employeeid = ") + number(*f.employeeId);
+  if (f.tableId) c.table = QStringLiteral("AND d_order.objectid  = ") + number(*f.tableId);
+  if (f.idout) c.orderNumber = QStringLiteral("AND d_order.idout = ") + number(*f.idout);
+  if (f.orderType != DOrderType::allTypes) {
+    c.orderType =
+        QStringLiteral("AND d_order.order_type = ") + QString::number(DOrderTypes::code(f.orderType));
+  }
+  if (f.shiftId) c.shift = QStringLiteral("AND d_order.changeid = ") + number(*f.shiftId);
+  return c;
+}
+
+// The open orders, the closed ones whose card payment waits for a tip and
+// those closed in the period.
+Json orderCountQueries(const OrderCountFilter& f) {
+  const Conditions c = conditionsOf(f);
+  const QString point = QStringLiteral("AND d_order.idautomated_point = ") + number(f.pointId);
+  const QString cardTypeId = number(f.cardTypeId);
+  const QString query0 =
+      joined({QStringLiteral("SELECT COUNT(DISTINCT d_order.id) AS count"), QStringLiteral("FROM d_order"),
+              QStringLiteral("LEFT JOIN t_order_price_type"),
+              QStringLiteral("ON t_order_price_type.orderid = d_order.id"),
+              QStringLiteral("WHERE d_order.closed = 0"), c.paymentType, c.zeroTotal, point,
+              QStringLiteral("AND d_order.mark_deleted != 1"), c.employee, c.table, c.orderNumber,
+              c.orderType, c.shift});
+  const QString query1 =
+      joined({QStringLiteral("SELECT"),
+              QStringLiteral("d_order.id AS orderid,"),
+              QStringLiteral("d_order.idout as idout"),
+              QStringLiteral("FROM d_order"),
+              QStringLiteral("JOIN t_order_price_type ON t_order_price_type.orderid = d_order.id"),
+              QStringLiteral("AND t_order_price_type.pricetypeid = ") + cardTypeId,
+              c.paymentType,
+              QStringLiteral("AND t_order_price_type.tip_id = 0"),
+              QStringLiteral("AND t_order_price_type.parentid = 0"),
+              QStringLiteral("AND NOT EXISTS ("),
+              QStringLiteral("SELECT"),
+              QStringLiteral("1"),
+              QStringLiteral("FROM t_order_price_type t2"),
+              QStringLiteral("WHERE t2.orderid = d_order.id"),
+              QStringLiteral("AND t2.parentid = t_order_price_type.id"),
+              QStringLiteral("AND t2.sum + t_order_price_type.sum = 0"),
+              QStringLiteral("AND t2.tip_amount + t_order_price_type.tip_amount = 0"),
+              QStringLiteral(")"),
+              QStringLiteral("WHERE d_order.closed = 1"),
+              QStringLiteral("AND d_order.totalsum > 0"),
+              point,
+              QStringLiteral("AND d_order.mark_deleted = 0"),
+              c.zeroTotal,
+              c.employee,
+              c.table,
+              c.orderNumber,
+              c.orderType,
+              c.shift,
+              QStringLiteral("GROUP BY d_order.id")});
+  const QString query2 =
+      joined({QStringLiteral("SELECT COUNT(DISTINCT d_order.id) AS count"), QStringLiteral("FROM d_order"),
+              QStringLiteral("LEFT JOIN t_order_price_type"),
+              QStringLiteral("ON t_order_price_type.orderid = d_order.id"),
+              QStringLiteral("WHERE d_order.closed = 1"), c.paymentType, c.zeroTotal, point,
+              QStringLiteral("AND d_order.dtclose  >= '") + stamp(f.closedFrom) + QLatin1Char('\''),
+              QStringLiteral("AND d_order.dtclose  <= '") + stamp(f.closedTo) + QLatin1Char('\''),
+              QStringLiteral("AND d_order.mark_deleted != 1"), c.employee, c.table, c.orderNumber,
+              c.orderType, c.shift});
+  Json queries = Json::object();
+  queries["query0"] = query0.toStdString();
+  queries["query1"] = query1.toStdString();
+  queries["query2"] = query2.toStdString();
+  return queries;
+}
+
+// The payment rows of the device in the open shifts, in SQL that the back
+// office and the venue's server both read.
+QString shiftSumQuery(const QString& deviceId) {
+  return QStringLiteral(
+             "SELECT COUNT(p.id) AS count, SUM(p.sum) AS sum, SUM(p.tip_amount) AS tips "
+             "FROM t_order_price_type p JOIN d_order o ON o.id = p.orderid "
+             "WHERE p.payment_device_id = '%1' AND p.mark_deleted = '0' AND o.changeid IN "
+             "(SELECT c.id FROM d_changes c WHERE c.closed = '0' AND c.mark_deleted = '0')")
+      .arg(number(deviceId));
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<OrderCountRows>> ReportsRemoteSource::getOrderCounts(OrderCountFilter filter) {
+  const Json data = co_await post(orderCountQueries(filter));
+  if (!data.is_object()) co_return std::nullopt;
+  for (const char* key : {"query0", "query1", "query2"}) {
+    if (!data.contains(key) || !data[key].is_array()) co_return std::nullopt;
+  }
+  co_return OrderCountRows{data["query0"], data["query1"], data["query2"]};
+}
+
+QCoro::Task<Json> ReportsRemoteSource::getShiftPaymentSums(QString deviceId) {
+  Json queries = Json::object();
+  queries["query0"] = json::utf8(shiftSumQuery(deviceId));
+  const Json answer = co_await post(std::move(queries));
+  co_return answer.is_object() ? answer.value("query0", Json()) : Json();
+}
+
+QCoro::Task<Json> ReportsRemoteSource::post(Json queries) {
+  const RemoteTarget target = co_await RemoteTarget::select();
+  const auto reply =
+      co_await RemoteDB::instance().post(QStringLiteral("/getReports"), std::move(queries), target.options());
+  if (!reply) co_return Json();
+  co_return reply->data;
+}
