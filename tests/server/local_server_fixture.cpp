@@ -15,6 +15,10 @@
 
 void LocalServerFixture::SetUp() {
   RegisteredTerminal::SetUp();
+  // The server terminal's account, whose database the start-up opens.
+  setPref(QStringLiteral("login"), QStringLiteral("waiter.cafe"));
+  openLocalDb(QStringLiteral("waiter.cafe"));
+  createLocalSchema();
   token = LocalServerTokenMaker::encrypt(QByteArray(32, 'k'), QStringLiteral("employee:5:fixture"));
   Json waiter = Json::object();
   waiter["id"] = "5";
@@ -25,7 +29,6 @@ void LocalServerFixture::SetUp() {
   waiter["mark_deleted"] = "0";
   insert(QStringLiteral("s_employee"), Json::array({waiter}));
   setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
-  setPref(QStringLiteral("login"), QStringLiteral("waiter.cafe"));
   LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
   ServiceRegistry::instance().resetForTests();
   run(configureDependencies());

@@ -18,6 +18,7 @@
 #include "app/registry/unowned.h"
 #include "app/registry/work_loop_jobs.h"
 #include "app/state/bloc_utils.h"
+#include "app/startup/account_database.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/employee_utils.h"
@@ -121,7 +122,7 @@ void registerUseCases(ServiceRegistry& r) {
   });
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
-  r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>()); });
+  r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>(), &AccountDatabase::open); });
   r.registerFactory<SyncTables>([]() {
     return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
                                         sl<SettingsRepositoryDeprecated>(), SettingsBackOffice::pulledHooks());
@@ -139,6 +140,14 @@ void registerUseCases(ServiceRegistry& r) {
     return std::make_shared<SyncLocalServer>(sl<DBRepository>(), sl<SyncRepository>(), std::move(orders));
   });
   registerReferenceUseCases(r);
+}
+
+QCoro::Task<> keepFailure(QCoro::Task<> work, std::exception_ptr& failure) {
+  try {
+    co_await std::move(work);
+  } catch (...) {
+    failure = std::current_exception();
+  }
 }
 
 }  // namespace
@@ -168,6 +177,10 @@ QCoro::Task<> configureDependencies() {
   registerServices();
   SharedDB& prefs = SharedDB::instance();
   co_await prefs.init();
+  // Without its database the terminal has nothing to show or to serve; the
+  // rest of the set-up still runs, and the failure is this step's.
+  std::exception_ptr noDatabase;
+  co_await keepFailure(AccountDatabase::openStored(), noDatabase);
   if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
   SettingsBackOffice::install();
   SocketData::install(CustomerScreenUtils::instance(), DeviceUtils::instance());
@@ -179,4 +192,5 @@ QCoro::Task<> configureDependencies() {
   if (serverOn == QLatin1String("true")) {
     co_await LocalServers::start();
   }
+  if (noDatabase) std::rethrow_exception(noDatabase);
 }

@@ -2,10 +2,13 @@
 
 #include "data/repositories/auth_repository.h"
 
-Auth::Auth(std::shared_ptr<AuthRepository> repository) : repository_(std::move(repository)) {}
+Auth::Auth(std::shared_ptr<AuthRepository> repository, OpenAccountDatabase openDatabase)
+    : repository_(std::move(repository)), openDatabase_(std::move(openDatabase)) {}
 
 QCoro::Task<QString> Auth::handle(QString login, QString password) {
-  co_return co_await repository_->login(std::move(login), std::move(password));
+  const QString token = co_await repository_->login(login, std::move(password));
+  if (openDatabase_) co_await openDatabase_(login);
+  co_return token;
 }
 
 QCoro::Task<QString> Auth::authWorkplace(QString workplaceId) {

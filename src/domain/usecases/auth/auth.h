@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -11,9 +12,14 @@ class AuthRepository;
 // The terminal's sign-in operations, as the sign-in and PIN screens call them.
 class Auth {
  public:
-  explicit Auth(std::shared_ptr<AuthRepository> repository);
+  // Opens the local database of the account a login names.
+  using OpenAccountDatabase = std::function<QCoro::Task<>(QString login)>;
+
+  explicit Auth(std::shared_ptr<AuthRepository> repository, OpenAccountDatabase openDatabase = nullptr);
 
   // Terminal login: the token; throws SignInRefused with the server's message.
+  // A sign-in that succeeds opens the account's database, so that whatever
+  // follows it (the schema, the pull, the local server) finds its data.
   QCoro::Task<QString> handle(QString login, QString password);
   // The new token, or a text containing "error" when refused.
   QCoro::Task<QString> authWorkplace(QString workplaceId);
@@ -24,4 +30,5 @@ class Auth {
 
  private:
   std::shared_ptr<AuthRepository> repository_;
+  OpenAccountDatabase openDatabase_;
 };

@@ -1,0 +1,3 @@
+#include "app/startup/startup_logging.h"
+
+Q_LOGGING_CATEGORY(lcAppStartup, "velmar.app.startup")
