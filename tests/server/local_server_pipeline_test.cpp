@@ -140,15 +140,19 @@ TEST_F(LocalServerPipelineTest, ASecondStartRegistersNothingTwiceAndKeepsItsList
   EXPECT_EQ(call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {}).body, R"({"dbtype":"sqlite"})");
 }
 
-TEST_F(LocalServerPipelineTest, TheStartUpServesTheStatusProbeOnPort36500) {
+TEST_F(LocalServerPipelineTest, TheStartUpServesTheStatusProbeOnTheConfiguredPort) {
   LocalServers::stop();
+  // A port that was free a moment ago, rather than one that another program
+  // on this machine may hold.
+  quint16 port = 0;
   {
     QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 36500)) GTEST_SKIP() << "port 36500 is taken on this machine";
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    port = probe.serverPort();
   }
-  LocalServers::configure({36500, 0, QHostAddress::LocalHost, {}});
+  LocalServers::configure({port, 0, QHostAddress::LocalHost, {}});
   run(LocalServers::start());
-  ASSERT_EQ(httpPort(), 36500);
+  ASSERT_EQ(httpPort(), port);
   EXPECT_EQ(call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {}).body, R"({"dbtype":"sqlite"})");
 }
 
