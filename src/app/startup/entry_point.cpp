@@ -11,3 +11,15 @@ EntryPoint entryPointFromArguments(const QStringList& arguments) {
 void prepareEntryPoint(EntryPoint entry) {
   if (entry == EntryPoint::customerDisplay) DeviceUtils::instance().isCustomerDisplay = true;
 }
+
+QString logName(EntryPoint entry) {
+  switch (entry) {
+    case EntryPoint::terminal:
+      return QStringLiteral("velmar-pos");
+    case EntryPoint::customerDisplay:
+      return QStringLiteral("velmar-pos-customer-display");
+    case EntryPoint::cfd:
+      return QStringLiteral("velmar-pos-cfd");
+  }
+  return QStringLiteral("velmar-pos");
+}

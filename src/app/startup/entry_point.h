@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The three ways the terminal's executable starts. They are command-line
@@ -16,3 +17,7 @@ EntryPoint entryPointFromArguments(const QStringList& arguments);
 // What an entry point sets before the start-up runs: the customer display
 // marks the process as the customer's side of the pairing.
 void prepareEntryPoint(EntryPoint entry);
+
+// The name of an entry point's log file: a till and the customer display
+// beside it may share one profile, and each keeps a log of its own.
+QString logName(EntryPoint entry);

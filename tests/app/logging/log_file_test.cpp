@@ -1,0 +1,126 @@
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/logging/log_file.h"
+#include "core/clock.h"
+#include "core/fake_clock.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLogFileTest, "velmar.test.logfile")
+
+// What reached the handler that was in place before the file's.
+QStringList& passedOn() {
+  static QStringList messages;
+  return messages;
+}
+
+void recordPassedOn(QtMsgType, const QMessageLogContext&, const QString& message) {
+  passedOn() << message;
+}
+
+QStringList linesOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    Clock::install(clock);
+    passedOn().clear();
+    previous = qInstallMessageHandler(recordPassedOn);
+  }
+  void TearDown() override {
+    LogFile::uninstall();
+    qInstallMessageHandler(previous);
+    Clock::install(nullptr);
+  }
+
+  QString logPath() const { return dir.filePath(QStringLiteral("logs/velmar-pos.log")); }
+
+  QTemporaryDir dir;
+  std::shared_ptr<FakeClock> clock =
+      std::make_shared<FakeClock>(QDateTime(QDate(2026, 3, 2), QTime(9, 5, 3, 250)));
+  QtMessageHandler previous = nullptr;
+};
+
+TEST_F(LogFileTest, EveryMessageIsALineWithItsTimeLevelAndCategorySecretsMaskedAndStillPassedOn) {
+  ASSERT_TRUE(LogFile::install(logPath()));
+  EXPECT_EQ(LogFile::path(), logPath());
+  qDebug().noquote() << "debug line";
+  qCInfo(lcLogFileTest).noquote() << "info line";
+  qCWarning(lcLogFileTest).noquote() << R"(sign-in sent {"venue":"demo","password":"hunter2"})";
+  qCritical().noquote() << "critical line";
+
+  const QStringList lines = linesOf(logPath());
+  ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines[0], "2026-03-02 09:05:03.250 D default: debug line");
+  EXPECT_EQ(lines[1], "2026-03-02 09:05:03.250 I velmar.test.logfile: info line");
+  EXPECT_TRUE(lines[2].startsWith("2026-03-02 09:05:03.250 W velmar.test.logfile: sign-in sent "))
+      << lines[2].toStdString();
+  EXPECT_FALSE(lines[2].contains("hunter2")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].contains(R"("venue":"demo")"));
+  EXPECT_EQ(lines[3], "2026-03-02 09:05:03.250 E default: critical line");
+  // The console's handler still decides what it shows: it was given all four.
+  EXPECT_EQ(passedOn().size(), 4);
+
+  // After uninstalling, nothing more is written and the old handler is back.
+  LogFile::uninstall();
+  EXPECT_TRUE(LogFile::path().isEmpty());
+  qWarning("after");
+  EXPECT_EQ(linesOf(logPath()).size(), 4);
+  EXPECT_EQ(passedOn().last(), "after");
+}
+
+TEST_F(LogFileTest, ARestartAppendsToTheLogItFinds) {
+  ASSERT_TRUE(LogFile::install(logPath()));
+  qWarning("first run");
+  LogFile::uninstall();
+  ASSERT_TRUE(LogFile::install(logPath()));
+  qWarning("second run");
+  const QStringList lines = linesOf(logPath());
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].endsWith("first run"));
+  EXPECT_TRUE(lines[1].endsWith("second run"));
+}
+
+TEST_F(LogFileTest, AFullFileMovesUpAndOnlyTheNewestFilesAreKept) {
+  ASSERT_TRUE(LogFile::install(logPath(), {200, 2}));
+  // Each line is some 60 bytes: three fit in a file.
+  for (int i = 0; i < 20; ++i) qWarning("line %02d of the log........", i);
+
+  QStringList all;
+  for (const QString& name : {logPath() + ".2", logPath() + ".1", logPath()}) {
+    ASSERT_TRUE(QFile::exists(name)) << name.toStdString();
+    EXPECT_LE(QFile(name).size(), 200) << name.toStdString();
+    all << linesOf(name);
+  }
+  EXPECT_FALSE(QFile::exists(logPath() + ".3"));
+  // The kept files hold the newest lines, oldest first, none lost between them.
+  ASSERT_FALSE(all.isEmpty());
+  EXPECT_TRUE(all.last().contains("line 19")) << all.last().toStdString();
+  const int first = all.first().section("line ", 1).left(2).toInt();
+  for (int i = 0; i < all.size(); ++i) {
+    EXPECT_TRUE(all[i].contains(QString::asprintf("line %02d", first + i))) << all[i].toStdString();
+  }
+  EXPECT_GT(first, 0);
+}
+
+TEST_F(LogFileTest, AFolderThatCannotBeMadeLeavesTheConsoleAlone) {
+  QFile blocker(dir.filePath(QStringLiteral("logs")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder would be
+  blocker.close();
+  EXPECT_FALSE(LogFile::install(logPath()));
+  EXPECT_TRUE(LogFile::path().isEmpty());
+  qWarning("still shown");
+  EXPECT_EQ(passedOn().last(), "still shown");
+}
+
+}  // namespace
