@@ -8,6 +8,8 @@
 #include "app/gui/cfd_root.h"
 #include "app/gui/guarded_application.h"
 #include "app/gui/shell_root.h"
+#include "app/gui/startup_failure_window.h"
+#include "app/logging/log_file.h"
 #include "app/registry/configure_dependencies.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/cfd_app.h"
@@ -45,16 +47,23 @@ int main(int argc, char* argv[]) {
   const bool quitAfterStart = app.arguments().contains(QStringLiteral("--quit-after-start"));
 
   const EntryPoint entry = entryPointFromArguments(app.arguments());
-  if (entry == EntryPoint::cfd) return runCfd(app, quitAfterStart);
+  if (entry == EntryPoint::cfd) {
+    LogFile::install(LogFile::defaultPath(logName(entry)));
+    return runCfd(app, quitAfterStart);
+  }
   prepareEntryPoint(entry);
 
   GuardedZone::installTerminateHandler();
   GuardedZone::silenceDebugOutput();
+  // In front of the silenced console: the file keeps the debug lines too.
+  LogFile::install(LogFile::defaultPath(logName(entry)));
   ShellRoot root;
+  StartupFailureWindow failureWindow(LogFile::path());
   AppStartup::Steps steps = AppStartup::terminalSteps([]() { return configureDependencies(); },
                                                        std::make_shared<ProcessPrintBridgeLauncher>(),
                                                        [&root] { root.show(); });
   steps.loadFonts = [] { return VelmarFontLoader::loadFontFamilies(); };
+  steps.showFailures = [&failureWindow](const QStringList& failures) { failureWindow.show(failures); };
   // Started from the event loop, so that a quit at its end is not lost.
   QTimer::singleShot(0, &app, [steps = std::move(steps), quitAfterStart]() mutable {
     startTerminal(std::move(steps), quitAfterStart);

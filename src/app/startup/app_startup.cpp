@@ -7,10 +7,10 @@
 #include "domain/settings/device_utils.h"
 #include "app/registry/register_payment_services.h"
 #include "app/startup/guarded_zone.h"
+#include "app/startup/startup_logging.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/errors/exception_utils.h"
-#include "core/errors/logged.h"
 #include "platform/print_bridge/print_bridge_launcher.h"
 
 namespace {
@@ -18,16 +18,56 @@ namespace {
 const QString kZoneClass = QString::fromLatin1(GuardedZone::kClass);
 const QString kZoneMethod = QString::fromLatin1(GuardedZone::kMethod);
 
-QCoro::Task<> awaited(const std::function<QCoro::Task<>()>& step) {
+// What failed so far. Shared with the steps that run on their own, which may
+// fail after the start-up has ended.
+struct Failures {
+  QStringList texts;
+  bool rootRan = false;
+  std::function<void(const QStringList&)> show;
+
+  void add(const char* step, std::exception_ptr error) {
+    const QString text = ExceptionUtils::describe(error);
+    qCWarning(lcAppStartup).noquote() << "the start-up step" << step << "failed:" << text;
+    texts << text;
+    if (rootRan) showAll();
+  }
+  void showAll() const {
+    if (show && !texts.isEmpty()) show(texts);
+  }
+};
+
+QCoro::Task<> awaited(const char* name, const std::function<QCoro::Task<>()>& step, Failures& failures) {
   if (!step) co_return;
-  co_await logged(kZoneClass, kZoneMethod, [&step]() { return step(); });
+  std::exception_ptr error;
+  try {
+    co_await step();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  failures.add(name, error);
+  co_await ExceptionUtils::logRuntime(error, QString(), kZoneClass, kZoneMethod);
 }
 
-void detached(const std::function<QCoro::Task<>()>& step) {
-  if (step) spawnGuarded(step, kZoneClass, kZoneMethod);
+void detached(const char* name, const std::function<QCoro::Task<>()>& step,
+              std::shared_ptr<Failures> failures) {
+  if (!step) return;
+  spawnGuarded(
+      [name, step, failures]() -> QCoro::Task<> {
+        std::exception_ptr error;
+        try {
+          co_await step();
+        } catch (...) {
+          error = std::current_exception();
+        }
+        if (!error) co_return;
+        failures->add(name, error);
+        std::rethrow_exception(error);
+      },
+      kZoneClass, kZoneMethod);
 }
 
-QCoro::Task<> loadFonts(const std::function<QCoro::Task<bool>()>& step) {
+QCoro::Task<> loadFonts(const std::function<QCoro::Task<bool>()>& step, Failures& failures) {
   if (!step) co_return;
   std::exception_ptr error;
   bool loaded = false;
@@ -37,6 +77,7 @@ QCoro::Task<> loadFonts(const std::function<QCoro::Task<bool>()>& step) {
     error = std::current_exception();
   }
   if (error) {
+    failures.add("loadFonts", error);
     // Logged without holding the start-up, which goes on without the fonts.
     ExceptionUtils::logRuntime(error, QString(), QStringLiteral("main"),
                                QStringLiteral("VelmarFontLoader.loadFontFamilies"));
@@ -70,21 +111,27 @@ AppStartup::Steps AppStartup::terminalSteps(std::function<QCoro::Task<>()> confi
 }
 
 QCoro::Task<> AppStartup::run(Steps steps) {
-  co_await loadFonts(steps.loadFonts);
-  detached(steps.startPrintBridge);
-  co_await awaited(steps.configureDependencies);
-  co_await awaited(steps.initBuildInfo);
-  co_await awaited(steps.initValor);
-  co_await awaited(steps.initDevice);
-  detached(steps.initSunmi);
-  detached(steps.initSunmiTsys);
-  co_await awaited(steps.compose);
-  if (!steps.runRoot) co_return;
+  auto failures = std::make_shared<Failures>();
+  failures->show = std::move(steps.showFailures);
+  co_await loadFonts(steps.loadFonts, *failures);
+  detached("startPrintBridge", steps.startPrintBridge, failures);
+  co_await awaited("configureDependencies", steps.configureDependencies, *failures);
+  co_await awaited("initBuildInfo", steps.initBuildInfo, *failures);
+  co_await awaited("initValor", steps.initValor, *failures);
+  co_await awaited("initDevice", steps.initDevice, *failures);
+  detached("initSunmi", steps.initSunmi, failures);
+  detached("initSunmiTsys", steps.initSunmiTsys, failures);
+  co_await awaited("compose", steps.compose, *failures);
   std::exception_ptr error;
-  try {
-    steps.runRoot();
-  } catch (...) {
-    error = std::current_exception();
+  if (steps.runRoot) {
+    try {
+      steps.runRoot();
+    } catch (...) {
+      error = std::current_exception();
+    }
   }
+  if (error) failures->add("runRoot", error);
+  failures->rootRan = true;
+  failures->showAll();
   if (error) co_await ExceptionUtils::logRuntime(error, QString(), kZoneClass, kZoneMethod);
 }

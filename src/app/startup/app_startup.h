@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -10,7 +12,8 @@ class PrintBridgeLauncher;
 // The terminal's start-up, in its fixed order. Every step runs guarded: an
 // error of any step is logged (class "runZonedGuarded", method "main") and
 // the next step runs, so the terminal always comes up. Steps left empty are
-// skipped.
+// skipped. What failed is also written to the log under "velmar.app.startup"
+// and handed to `showFailures`, so that it reaches the screen.
 class AppStartup {
  public:
   struct Steps {
@@ -29,6 +32,10 @@ class AppStartup {
     std::function<QCoro::Task<>()> initSunmiTsys;
     std::function<QCoro::Task<>()> compose;
     std::function<void()> runRoot;
+    // Called after `runRoot` with the text of every failure so far, when
+    // there is one, and again with the whole list whenever a step that runs
+    // on its own fails later.
+    std::function<void(const QStringList& failures)> showFailures;
   };
 
   // The terminal's own steps: the registry's set-up `configure` (handed in

@@ -1,6 +1,11 @@
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
 
 #include "app/router/shell_fakes.h"
 #include "domain/settings/device_utils.h"
@@ -82,6 +87,54 @@ TEST_F(AppStartupTest, StepsRunInOrderAndAFailingStepIsLoggedWhileTheTerminalSti
     EXPECT_TRUE(log->entries[0].startsWith(where + ": ")) << log->entries[0].toStdString();
     EXPECT_TRUE(log->entries[0].contains("boom"));
   }
+}
+
+TEST_F(AppStartupTest, WhatFailedIsShownOnceTheRootHasRunAndNothingWhenNothingFailed) {
+  {
+    Recorder recorder;
+    AppStartup::Steps steps = recorder.steps();
+    steps.showFailures = [&](const QStringList&) { recorder.ran << "shown"; };
+    run(AppStartup::run(steps));
+    EXPECT_EQ(recorder.ran, kOrder);
+  }
+  for (const QString& failing : kOrder) {
+    SCOPED_TRACE(failing.toStdString());
+    Recorder recorder;
+    recorder.failing = failing;
+    AppStartup::Steps steps = recorder.steps();
+    QList<QStringList> shown;
+    steps.showFailures = [&](const QStringList& failures) {
+      recorder.ran << "shown";
+      shown << failures;
+    };
+    run(AppStartup::run(steps));
+    EXPECT_EQ(recorder.ran, kOrder + QStringList{"shown"});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringList{"boom"});
+  }
+}
+
+TEST_F(AppStartupTest, AStepOnItsOwnThatFailsAfterTheRootIsShownWithWhatFailedBefore) {
+  Recorder recorder;
+  recorder.failing = "compose";
+  AppStartup::Steps steps = recorder.steps();
+  QTimer later;
+  later.setSingleShot(true);
+  steps.startPrintBridge = [&later]() -> QCoro::Task<> {
+    co_await qCoro(&later, &QTimer::timeout);
+    throw std::runtime_error("the bridge went away");
+  };
+  QList<QStringList> shown;
+  steps.showFailures = [&](const QStringList& failures) { shown << failures; };
+  run(AppStartup::run(steps));
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0], QStringList{"boom"});
+
+  later.start(0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() == 2; }, 5000));
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[1], (QStringList{"boom", "the bridge went away"}));
+  EXPECT_EQ(log->entries.size(), 2);
 }
 
 class MissingBridge : public PrintBridgeLauncher {
