@@ -35,9 +35,13 @@ set(VELMAR_TEST_PCH_HEADERS
 # that links the test support. Each is over 100 MB, and one per program can
 # fill a small disk. The programs only add definitions that these headers
 # never read (QT_GUI_LIB, QT_TESTLIB_LIB, ...); a definition they share must
-# keep its value, or GCC would refuse the header and warn (-Winvalid-pch).
+# keep its value, or the compiler would refuse the header.
 function(velmar_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # A header stamped with its build time would never match in ccache.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING)
@@ -350,7 +354,4 @@ function(velmar_enable_unity target)
     math(EXPR batch "${batch} + 1")
   endwhile()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # A batch includes its sources like headers, and GCC warns about every type
-  # of an anonymous namespace that a coroutine frame holds in a header.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()

@@ -8,8 +8,16 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMAR_BUILD_DIR:-$root/build}"
 jobs="${VELMAR_JOBS:-$(nproc)}"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMAR_BUILD_TYPE:-Release}" \
+# The build compiles with clang 16 (cmake/clang-16.cmake): a folder that an
+# older tree configured with g++ is configured afresh, unless CXX names
+# another compiler on purpose.
+fresh=()
+if [ -f "$build/CMakeCache.txt" ] && [ -z "${CXX:-}" ] &&
+   ! grep -qs '^set(CMAKE_CXX_COMPILER ".*clang++-16")' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
+  fresh=(--fresh)
+fi
+if [ ! -f "$build/build.ninja" ] || [ ${#fresh[@]} -gt 0 ]; then
+  cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${VELMAR_BUILD_TYPE:-Release}" \
     -DVELMAR_BUILD_BENCH="${VELMAR_BUILD_BENCH:-ON}"
 fi
 if [ "$#" -gt 0 ]; then

@@ -5,8 +5,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  g++ cmake ninja-build ccache pkg-config git
+  # toolchain: clang 16 compiles, g++ brings the libstdc++ it links
+  clang-16 g++ cmake ninja-build ccache pkg-config git
   # Qt 6 and coroutines
   qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-httpserver-dev
   qt6-svg-dev qt6-tools-dev qt6-l10n-tools qcoro-qt6-dev
@@ -19,8 +19,8 @@ packages=(
   # libraries
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libicu-dev
   libqrencode-dev libzint-dev libxlsxwriter-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+  # tests and benchmarks (libclang-rt-16-dev: the sanitizers' runtime)
+  libclang-rt-16-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
 )
 
 missing=()

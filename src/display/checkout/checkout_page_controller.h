@@ -20,7 +20,7 @@
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/record_list_model.h"
 
-class ApplicationRightModel;
+struct ApplicationRightModel;
 class CheckoutDialogs;
 class Clock;
 class Navigator;

@@ -3,7 +3,6 @@
 namespace {
 
 QString orNull(const QString& value) { return value; }
-QString orNull(const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); }
 
 bool present(const std::optional<QString>& value) {
   return value && !value->isEmpty() && *value != QStringLiteral("null");

@@ -53,7 +53,10 @@ QCoro::Task<> OrderBloc::onTaxExemptRemoved(const OrderTaxExemptRemoved& event, 
 QCoro::Task<> OrderBloc::onTaxExemptUpdated(const OrderTaxExemptUpdated& event, Emit& out) {
   if (event.rTableDetailsId.isEmpty()) co_return;
   co_await guardedHandler(kClass, QStringLiteral("TaxExemptUpdated"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+    // Named before the test: g++ 12 loses the frame of a coroutine that awaits
+    // in a condition and declares no variable (docs/coroutines.md).
+    const bool allowed = co_await mayChange(ApplicationRights::posOrderTaxExempt, out);
+    if (!allowed) co_return;
     co_await d_.taxExemptOperations->updateTaxExemptForDOrder(dOrder.id, event.reason, event.rTableDetailsId);
     if (!out.isActive()) co_return;
     add(OrderEventDOrderLastActionChanged{false});

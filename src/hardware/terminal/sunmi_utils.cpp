@@ -14,7 +14,10 @@ constexpr qint64 kDaySeconds = 86'400;
 }  // namespace
 
 QCoro::Task<> SunmiUtils::init() {
-  if (!co_await isCurrentApplicationModeECR()) co_await setApplicationMode(QStringLiteral("ECR"));
+  // Named before the test: g++ 12 loses the frame of a coroutine that awaits
+  // in a condition and declares no variable (docs/coroutines.md).
+  const bool ecr = co_await isCurrentApplicationModeECR();
+  if (!ecr) co_await setApplicationMode(QStringLiteral("ECR"));
 }
 
 QCoro::Task<> SunmiUtils::setApplicationMode(QString mode) {

@@ -80,7 +80,10 @@ QString tableName(const Json& body) {
 }
 
 QCoro::Task<QString> requireTable(QString name) {
-  if (name.isEmpty() || !co_await checkTableExistence(name)) {
+  // Named before the test: g++ 12 loses the frame of a coroutine that awaits
+  // in a condition and declares no variable (docs/coroutines.md).
+  const bool exists = !name.isEmpty() && co_await checkTableExistence(name);
+  if (!exists) {
     throw BadResponseError{BadResponseType::checkTableName, QString()};
   }
   co_return name;

@@ -115,7 +115,8 @@ TEST_F(CheckoutHandlersTest, SplittingIntoOneCheckRemovesTheSplitAndMarksItsStor
   settle();
   EXPECT_TRUE(bloc->state().splitChecks.empty());
   EXPECT_TRUE(reasons->of(RTableDetailType::spltOrderByCount).empty());
-  for (const Json& detail : orders().order("7118")["r_table_details"]) {
+  const Json stored = orders().order("7118");
+  for (const Json& detail : stored["r_table_details"]) {
     if (detail["id"] == "9006") EXPECT_EQ(detail["mark_deleted"], "1");
   }
   // A later full load finds no live split row.

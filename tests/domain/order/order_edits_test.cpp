@@ -134,7 +134,8 @@ TEST_F(OrderEditsTest, VoidingOneUnitOfADiscountedLineKeepsTheDiscountOfTheOther
   waitFor<OrderLoaded>();
   settle();
   EXPECT_EQ(storedLine().discountamount, 3);
-  for (const Json& line : updates().front().json()["t_order"]) {
+  const Json lines = updates().front().json()["t_order"];
+  for (const Json& line : lines) {
     if (line["refuse_id"] == "61011") EXPECT_DOUBLE_EQ(line["discountamount"].get<double>(), -1);
   }
 }

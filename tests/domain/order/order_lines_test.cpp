@@ -44,7 +44,10 @@ TEST_F(OrderLinesTest, OnceTheOrderIsStoredATapMakesANewLine) {
   tap(soup);
   tap(soup);
   states.clear();
-  add(OrderEventSubmitted{QStringLiteral("101"), DOrderType::tableService});
+  OrderEventSubmitted submitted;
+  submitted.tableId = QStringLiteral("101");
+  submitted.orderType = DOrderType::tableService;
+  add(submitted);
   waitFor<OrderLoaded>();
   settle();
   ASSERT_EQ(bloc->operationType, OrderOperationType::update);

@@ -137,8 +137,9 @@ TEST_F(OrderRecalculationTest, AStoredOrderThatNoLongerQualifiesKeepsAZeroGratui
   reload(recalculating());
   ASSERT_EQ(gratuityRows().size(), 1u);
   EXPECT_EQ(gratuityRows()[0].fee_amount, 0);
-  ASSERT_EQ(changeRows().size(), 1u);
-  const RTableDetail& change = changeRows()[0];
+  const std::vector<RTableDetail> changes = changeRows();
+  ASSERT_EQ(changes.size(), 1u);
+  const RTableDetail& change = changes[0];
   EXPECT_EQ(change.table_name, "d_order");
   EXPECT_EQ(change.table_row_id, "6101");
   EXPECT_EQ(change.mark_deleted, "0");

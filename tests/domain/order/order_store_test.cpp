@@ -16,7 +16,12 @@ class OrderStoreTest : public OrderLineOperationsTest {
     states.clear();
   }
 
-  OrderEventSubmitted submitOf() { return OrderEventSubmitted{QStringLiteral("101"), DOrderType::tableService}; }
+  OrderEventSubmitted submitOf() {
+    OrderEventSubmitted event;
+    event.tableId = QStringLiteral("101");
+    event.orderType = DOrderType::tableService;
+    return event;
+  }
 
   static std::vector<qint64> marksOf(const Json& lines) {
     std::vector<qint64> marks;

@@ -14,6 +14,7 @@
 #include "hardware/printer/printer.h"
 #include "support/back_office_fixture.h"
 #include "support/fake_network_printer.h"
+#include "support/watched_task.h"
 
 // A signed-in terminal with its local printer table, the simulated back
 // office that stores the jobs, a fake network printer and the bottom bar's
@@ -82,10 +83,7 @@ class PrinterDispatchTest : public BackOfficeFixture {
     const int sleepersBefore = clock->sleepers();
     QCoro::Task<> task = start();
     bool done = false;
-    auto watched = [&](QCoro::Task<> inner) -> QCoro::Task<> {
-      co_await std::move(inner);
-      done = true;
-    }(std::move(task));
+    QCoro::Task<> watched = settingDoneAfter(std::move(task), done);
     while (clock->sleepers() == sleepersBefore && !done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     clock->advance(3000);
     run(std::move(watched));

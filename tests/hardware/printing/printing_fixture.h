@@ -27,6 +27,7 @@
 #include "support/back_office_fixture.h"
 #include "support/fake_network_printer.h"
 #include "support/orders_back_office_fixture.h"
+#include "support/watched_task.h"
 
 // A signed-in terminal of workplace 1 with a real local database, its
 // server the simulated back office, and a fake network printer; the print
@@ -127,10 +128,7 @@ class PrintingFixture : public BackOfficeFixture {
   // time-outs of requests keep to the process clock.
   void runAdvancing(QCoro::Task<> task) {
     bool done = false;
-    auto watched = [&](QCoro::Task<> inner) -> QCoro::Task<> {
-      co_await std::move(inner);
-      done = true;
-    }(std::move(task));
+    QCoro::Task<> watched = settingDoneAfter(std::move(task), done);
     for (int i = 0; i < 200000 && !done; ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
       if (pauseClock->sleepers() > 0) pauseClock->advance(1000);

@@ -7,9 +7,13 @@
 
 #include "core/errors/exceptions.h"
 #include "core/fake_clock.h"
+#include "data/db/local_db.h"
+#include "server/core/bad_response.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/socket_notice.h"
+#include "support/held_connection.h"
+#include "support/temp_profile.h"
 
 namespace {
 
@@ -52,6 +56,34 @@ TEST(CoreServerFunctions, NoticeDetailsKeepEachIdOncePerTableAndOperation) {
   EXPECT_EQ(notice.dataSocket, QStringList({"s_clients", "s_items"}));
   EXPECT_EQ(notice.detailSocket.dump(),
             R"({"s_clients":{"insert":[{"id":"17"}],"update":[{"id":"17"}]},"s_items":{"update":[{"id":"3"}]}})");
+}
+
+// Each name is checked while a transaction holds the connection, so that the
+// check suspends; a name refused is logged as "refused".
+QCoro::Task<> requiredWhileHeld(LocalDB& db, QStringList names, QStringList& log) {
+  for (const QString& name : names) {
+    QCoro::Task<> held = holdConnection(db, log);
+    QString answer;
+    try {
+      answer = co_await CoreServerFunctions::requireTable(name);
+    } catch (const BadResponseError& e) {
+      answer = e.type == BadResponseType::checkTableName ? QStringLiteral("refused") : QStringLiteral("other error");
+    }
+    log << name + QStringLiteral(": ") + answer;
+    co_await held;
+  }
+}
+
+using RequireTableTest = TempProfile;
+
+TEST_F(RequireTableTest, ATableNameCheckWaitsForAHeldConnectionAndThenAnswers) {
+  LocalDB& db = LocalDB::instance();
+  run(db.init(QStringLiteral("bistro")));
+  run(db.rawUpdate(QStringLiteral("CREATE TABLE s_tips (id TEXT PRIMARY KEY)")));
+  const QStringList names{"s_tips", "s_missing"};
+  QStringList log;
+  run(requiredWhileHeld(db, names, log));
+  EXPECT_EQ(log, (QStringList{"released", "s_tips: s_tips", "released", "s_missing: refused"}));
 }
 
 // The reader on a database file of its own.

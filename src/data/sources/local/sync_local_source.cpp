@@ -145,7 +145,10 @@ QCoro::Task<bool> SyncLocalSource::tableExists(QString table) {
 }
 
 QCoro::Task<bool> SyncLocalSource::hasUploadMarker(QString table) {
-  if (!co_await db_.checkTableIsExist(table)) co_return false;
+  // Named before the test: g++ 12 loses the frame of a coroutine that awaits
+  // in a condition and declares no variable (docs/coroutines.md).
+  const bool exists = co_await db_.checkTableIsExist(table);
+  if (!exists) co_return false;
   co_return (co_await db_.getTableColumns(table)).contains(QStringLiteral("idlink"));
 }
 

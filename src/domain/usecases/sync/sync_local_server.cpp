@@ -206,7 +206,10 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
 
 QCoro::Task<> SyncLocalServer::syncOrder(bool display) {
   if (orderUploadRunning_) co_return;
-  if (!co_await repository_->checkConnection()) co_return;
+  // Named before the test: g++ 12 loses the frame of a coroutine that awaits
+  // in a condition and declares no variable (docs/coroutines.md).
+  const bool connected = co_await repository_->checkConnection();
+  if (!connected) co_return;
   if (!orders_) {
     qWarning().noquote() << "SyncLocalServer: no order upload available; the orders wait";
     co_return;

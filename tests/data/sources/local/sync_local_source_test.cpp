@@ -2,6 +2,7 @@
 
 #include "data/db/local_db.h"
 #include "data/sources/local/sync_local_source.h"
+#include "support/held_connection.h"
 #include "support/temp_profile.h"
 
 namespace {
@@ -13,6 +14,7 @@ class SyncLocalSourceTest : public TempProfile {
     TempProfile::SetUp();
     run(db.init(QStringLiteral("bistro")));
     run(db.rawUpdate("CREATE TABLE s_tips (id TEXT PRIMARY KEY, dtedit TEXT, idlink TEXT)"));
+    run(db.rawUpdate("CREATE TABLE s_notes (id TEXT PRIMARY KEY, dtedit TEXT)"));
     run(db.insertManyBatch("s_tips", {Json{{"id", "1"}, {"dtedit", "2026-01-02 10:00:00"}, {"idlink", "0"}},
                                       Json{{"id", "2"}, {"dtedit", "2099-12-31"}, {"idlink", "2"}}}));
   }
@@ -49,6 +51,25 @@ TEST_F(SyncLocalSourceTest, AMarkerMovesOnlyWhileTheRowStillHoldsTheOneItWasRead
   EXPECT_EQ(run(source.changedRows("s_tips")).size(), 1u);
   run(source.setMarker("s_tips", "1", run(source.changedRows("s_tips")).front()));
   EXPECT_TRUE(run(source.unsentRows("s_tips")).empty());
+}
+
+// Each check is made while a transaction holds the connection, so that its
+// first read suspends.
+QCoro::Task<> markersWhileHeld(LocalDB& db, SyncLocalSource& source, QStringList tables, QStringList& log) {
+  for (const QString& table : tables) {
+    QCoro::Task<> held = holdConnection(db, log);
+    const bool marker = co_await source.hasUploadMarker(table);
+    log << table + (marker ? QStringLiteral(" marked") : QStringLiteral(" unmarked"));
+    co_await held;
+  }
+}
+
+TEST_F(SyncLocalSourceTest, TheUploadMarkerCheckWaitsForAHeldConnectionAndThenAnswers) {
+  const QStringList tables{"s_tips", "s_notes", "s_missing"};
+  QStringList log;
+  run(markersWhileHeld(db, source, tables, log));
+  EXPECT_EQ(log, (QStringList{"released", "s_tips marked", "released", "s_notes unmarked", "released",
+                              "s_missing unmarked"}));
 }
 
 }  // namespace
