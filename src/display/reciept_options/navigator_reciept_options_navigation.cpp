@@ -1,86 +1,80 @@
-#include "app/screens/app_reciept_options_navigation.h"
+#include "display/reciept_options/navigator_reciept_options_navigation.h"
 
-#include "app/screens/reciept_options_order_blocs.h"
-#include "app/navigation/navigation_utils.h"
-#include "app/registry/reciept_options_shell_ports.h"
-#include "app/router/app_router.h"
-#include "app/router/app_routes.h"
 #include "core/async/guarded.h"
+#include "display/reciept_options/reciept_options_customer_display.h"
+#include "display/reciept_options/reciept_options_logging.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
 
 namespace {
 
-const QString kClass = QStringLiteral("RecieptOptionsScreen");
+const QString kRecieptNavigationClass = QStringLiteral("RecieptOptionsScreen");
+const QString kNoReceiptTap = QStringLiteral("onNoReceiptTap");
 
-QCoro::Task<> openNewQuickOrder(AppRouter* router) {
-  co_await NavigationUtils::popToTableService(*router);
+QCoro::Task<> openNewQuickOrder(Navigator* navigator) {
+  co_await navigator->popToTableService();
   OrderRouteArgs args;
   args.navigateTo = NavigateTo::tables;
   args.dOrderType = DOrderType::quickOrder;
-  co_await router->push(OrderRoute(args));
+  co_await navigator->open(routeTo(std::move(args)));
 }
 
-QCoro::Task<> replaceRoot(AppRouter* router, PageRouteInfo route) {
-  router->popUntilRoot();
+QCoro::Task<> replaceRoot(Navigator* navigator, PageRouteInfo route) {
+  navigator->popUntilRoot();
   std::vector<PageRouteInfo> stack;
   stack.push_back(std::move(route));
-  co_await router->replaceAll(std::move(stack));
+  co_await navigator->openStack(std::move(stack));
 }
 
-QCoro::Task<> showYorvReceiptPage(AppRouter* router, YirvReceiptRouteArgs args) {
-  co_await router->replace(YirvReceiptRoute(std::move(args)));
+template <typename Work>
+void spawnLeaving(Work work) {
+  spawnGuarded(std::move(work), lcDisplayRecieptOptions(), kRecieptNavigationClass, kNoReceiptTap);
 }
 
 }  // namespace
 
-void AppRecieptOptionsNavigation::sendReceiptSelected(const QString& orderId) {
-  spawnGuarded([orderId] { return RecieptOptionsShell::sendReceiptSelected(orderId); }, kClass,
-               QStringLiteral("onNoReceiptTap"));
+NavigatorRecieptOptionsNavigation::NavigatorRecieptOptionsNavigation(Navigator& navigator, Json order, Hooks hooks)
+    : navigator_(navigator), order_(std::move(order)), hooks_(std::move(hooks)) {}
+
+void NavigatorRecieptOptionsNavigation::sendReceiptSelected(const QString& orderId) {
+  spawnLeaving([orderId] { return RecieptOptionsCustomerDisplay::sendReceiptSelected(orderId); });
 }
 
-void AppRecieptOptionsNavigation::popTo(const QString& name) {
-  if (AppRouter* router = appRouter()) router->popUntilRouteWithName(name);
+void NavigatorRecieptOptionsNavigation::popTo(const QString& name) { navigator_.popUntilRouteWithName(name); }
+
+void NavigatorRecieptOptionsNavigation::replaceRootWith(PageRouteInfo route) {
+  Navigator* navigator = &navigator_;
+  spawnLeaving([navigator, route = std::move(route)] { return replaceRoot(navigator, route); });
 }
 
-void AppRecieptOptionsNavigation::replaceRootWith(PageRouteInfo route) {
-  AppRouter* router = appRouter();
-  if (!router) return;
-  spawnGuarded([router, route = std::move(route)] { return replaceRoot(router, route); }, kClass,
-               QStringLiteral("onNoReceiptTap"));
+void NavigatorRecieptOptionsNavigation::popToTableService() {
+  Navigator* navigator = &navigator_;
+  spawnLeaving([navigator] { return navigator->popToTableService(); });
 }
 
-void AppRecieptOptionsNavigation::popToTableService() {
-  AppRouter* router = appRouter();
-  if (!router) return;
-  spawnGuarded([router] { return NavigationUtils::popToTableService(*router); }, kClass,
-               QStringLiteral("onNoReceiptTap"));
-}
-
-void AppRecieptOptionsNavigation::checkoutNavigate(NavigateTo target) {
-  AppRouter* router = appRouter();
-  if (!router) return;
+void NavigatorRecieptOptionsNavigation::checkoutNavigate(NavigateTo target) {
+  Navigator* navigator = &navigator_;
   switch (target) {
     case NavigateTo::orderList:
-      router->popUntilRouteWithName(QStringLiteral("OrderListRoute"));
+      navigator->popUntilRouteWithName(QString::fromLatin1(OrderListRouteArgs::kRoute));
       return;
     case NavigateTo::reports:
-      router->popUntilRouteWithName(QStringLiteral("ReportsRoute"));
+      navigator->popUntilRouteWithName(QString::fromLatin1(ReportsRouteArgs::kRoute));
       return;
     case NavigateTo::transactions:
-      router->popUntilRouteWithName(QStringLiteral("TransactionsRoute"));
+      navigator->popUntilRouteWithName(QString::fromLatin1(TransactionsRouteArgs::kRoute));
       return;
     case NavigateTo::customerScreen:
-      router->popUntilRoot();
+      navigator->popUntilRoot();
       return;
     case NavigateTo::order:
-      spawnGuarded([router] { return openNewQuickOrder(router); }, kClass, QStringLiteral("onNoReceiptTap"));
+      spawnLeaving([navigator] { return openNewQuickOrder(navigator); });
       return;
     case NavigateTo::endOfDay:
-      spawnGuarded(
-          [router] {
-            std::vector<PageRouteInfo> stack{QuendaEODRoute()};
-            return router->replaceAll(stack);
-          },
-          kClass, QStringLiteral("onNoReceiptTap"));
+      spawnLeaving([navigator]() -> QCoro::Task<> {
+        std::vector<PageRouteInfo> stack{routeTo(QuendaEodPage{})};
+        co_await navigator->openStack(std::move(stack));
+      });
       return;
     default:
       popToTableService();
@@ -88,26 +82,24 @@ void AppRecieptOptionsNavigation::checkoutNavigate(NavigateTo target) {
   }
 }
 
-void AppRecieptOptionsNavigation::startQuickOrder(bool fromCheckout) {
-  RecieptOptionsOrderBlocs::startQuickOrder(fromCheckout);
+void NavigatorRecieptOptionsNavigation::startQuickOrder(bool fromCheckout) {
+  if (hooks_.startQuickOrder) hooks_.startQuickOrder(fromCheckout);
 }
 
-void AppRecieptOptionsNavigation::reloadCheckout(const QString& orderId) {
-  RecieptOptionsOrderBlocs::reloadCheckout(orderId);
+void NavigatorRecieptOptionsNavigation::reloadCheckout(const QString& orderId) {
+  if (hooks_.reloadCheckout) hooks_.reloadCheckout(orderId);
 }
 
-void AppRecieptOptionsNavigation::showYorvReceipt(NavigateTo navigateTo, const AOrder&,
-                                                  std::optional<QString> splitLabel) {
-  AppRouter* router = appRouter();
-  if (!router) return;
+void NavigatorRecieptOptionsNavigation::showYorvReceipt(NavigateTo navigateTo, const AOrder&,
+                                                        std::optional<QString> splitLabel) {
+  Navigator* navigator = &navigator_;
   YirvReceiptRouteArgs args;
   args.navigateTo = navigateTo;
   args.order = order_;
   args.splitLabel = splitLabel.value_or(QString());
-  spawnGuarded([router, args] { return showYorvReceiptPage(router, args); }, kClass,
-               QStringLiteral("onNoReceiptTap"));
+  spawnLeaving([navigator, args]() -> QCoro::Task<> { co_await navigator->replace(routeTo(args)); });
 }
 
 // The customer display's own order screens are not part of this terminal
 // yet; popping to its root is all there is to do.
-void AppRecieptOptionsNavigation::checkCustomerScreenOrder(const AOrder&) {}
+void NavigatorRecieptOptionsNavigation::checkCustomerScreenOrder(const AOrder&) {}

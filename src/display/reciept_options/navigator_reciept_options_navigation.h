@@ -1,14 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include "core/json/json.h"
 #include "display/reciept_options/reciept_options_exit.h"
 
-// Leaving the receipt step on the root router (appRouter()) and the
-// application-wide order and checkout state machines.
-class AppRecieptOptionsNavigation : public RecieptOptionsNavigation {
+class Navigator;
+
+// Leaving the receipt step on the navigator, with the application-wide
+// order and checkout state machines reached through hooks.
+//
+// Lives for one way out: made where the step is left, and gone once its
+// navigations have started (they hold the navigator, not this object).
+class NavigatorRecieptOptionsNavigation : public RecieptOptionsNavigation {
  public:
+  struct Hooks {
+    // The order engine starts a new quick order (see startQuickOrder).
+    std::function<void(bool fromCheckout)> startQuickOrder;
+    // The checkout reloads the order, showing its loading state.
+    std::function<void(QString orderId)> reloadCheckout;
+  };
+
   // `order` is the route's order as it came, for the Yorv receipt page.
-  explicit AppRecieptOptionsNavigation(Json order) : order_(std::move(order)) {}
+  NavigatorRecieptOptionsNavigation(Navigator& navigator, Json order, Hooks hooks);
 
   void sendReceiptSelected(const QString& orderId) override;
   void popTo(const QString& name) override;
@@ -22,5 +36,7 @@ class AppRecieptOptionsNavigation : public RecieptOptionsNavigation {
   void checkCustomerScreenOrder(const AOrder& order) override;
 
  private:
+  Navigator& navigator_;
   Json order_;
+  Hooks hooks_;
 };

@@ -1,94 +1,75 @@
-#include "app/screens/reciept_options_shell.h"
+#include "display/reciept_options/reciept_options_page_ports.h"
 
-#include <optional>
-
-#include "app/screens/app_reciept_options_navigation.h"
-#include "app/screens/reciept_options_order_blocs.h"
-#include "app/navigation/navigation_utils.h"
-#include "app/registry/reciept_options_shell_ports.h"
-#include "app/registry/register_print_services.h"
-#include "app/registry/register_reciept_options_services.h"
-#include "app/registry/service_registry.h"
-#include "app/router/app_router.h"
-#include "app/router/app_routes.h"
-#include "app/state/bloc_utils.h"
+#include "display/reciept_options/navigator_reciept_options_navigation.h"
+#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/reciept_options/reciept_options_customer_display.h"
+#include "display/reciept_options/reciept_options_logging.h"
 #include "core/async/guarded.h"
-#include "display/reciept_options/reciept_options_controller.h"
-#include "display/reciept_options/reciept_options_exit.h"
-#include "domain/payment/terminal_bloc.h"
-#include "domain/settings/customer_screen_utils.h"
-#include "domain/settings/decrimal_digits_utils.h"
-#include "domain/settings/device_utils.h"
-#include "domain/settings/phone_format_utils.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
 
 namespace {
 
-const QString kClass = QStringLiteral("RecieptOptionsScreen");
-
-class AppPorts : public RecieptOptionsScreenPorts {
- public:
-  AppPorts(ServiceRegistry& registry, RecieptOptionsScreenArgs args, Json order,
-           std::weak_ptr<RecieptOptionsBloc> bloc)
-      : registry_(registry), args_(std::move(args)), order_(std::move(order)), bloc_(std::move(bloc)) {}
-
-  bool paidHere() const override {
-    return BlocUtils::isHeld<TerminalBloc>() && BlocUtils::field<TerminalBloc>()->isPayHere();
-  }
-  // Until the interface state machine exists the shell runs the Velmar
-  // edition, as the order and checkout sessions do.
-  AppInterface edition() const override { return AppInterface::velmarpos; }
-  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
-    std::shared_ptr<ReceiptPayment> receipt = registry_.get<ReceiptPaymentFactory>()->make(
-        RecieptOptionsShell::paymentReceiptArgs(args, RecieptOptionsOrderBlocs::activeSplitCheck()));
-    spawnGuarded([receipt] { return receipt->handle(); }, kClass, QStringLiteral("print"));
-  }
-  void askCustomerScreen(const RecieptOptionsScreenArgs& args) override {
-    std::weak_ptr<RecieptOptionsBloc> bloc = bloc_;
-    RecieptOptionsShell::subscribeToPairedDisplay(
-        [] { return CustomerScreenUtils::instance().pairedCustomerScreen(); },
-        [bloc](QString orderId) {
-          if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
-          AppRouter* router = appRouter();
-          if (router && router->isRouteActive(QStringLiteral("OrderCheckoutRoute"))) {
-            RecieptOptionsOrderBlocs::reloadCheckout(orderId);
-          }
-        });
-    spawnGuarded([args] { return RecieptOptionsShell::askCustomerScreen(args); }, kClass, kClass);
-  }
-  void showError(const QString&) override {}
-  void leave(AppInterface edition, std::optional<QString> splitLabel) override {
-    AppRecieptOptionsNavigation navigation(order_);
-    onNoReceiptTap(navigation, args_.navigateTo, args_.orderNew, edition,
-                   DecrimalDigitsUtils::instance().digitsOrDefault(), std::move(splitLabel));
-  }
-
- private:
-  ServiceRegistry& registry_;
-  RecieptOptionsScreenArgs args_;
-  Json order_;
-  std::weak_ptr<RecieptOptionsBloc> bloc_;
-};
+const QString kRecieptPortsClass = QStringLiteral("RecieptOptionsScreen");
 
 }  // namespace
 
-RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& registry) {
-  RecieptOptionsScreenServices services;
-  services.bloc = [&registry] {
-    if (!registry.isRegistered<RecieptOptionsBloc>()) {
-      registry.registerFactory<RecieptOptionsBloc>(
-          [] { return std::make_shared<RecieptOptionsBloc>(recieptOptionsBlocServices()); });
+RecieptOptionsPagePorts::RecieptOptionsPagePorts(RecieptOptionsScreenServices services, RecieptOptionsScreenArgs args,
+                                                 Json order, std::weak_ptr<RecieptOptionsBloc> bloc)
+    : services_(std::move(services)), args_(std::move(args)), order_(std::move(order)), bloc_(std::move(bloc)) {}
+
+bool RecieptOptionsPagePorts::paidHere() const { return services_.paidHere && services_.paidHere(); }
+
+AppInterface RecieptOptionsPagePorts::edition() const {
+  return services_.edition ? services_.edition() : AppInterface::velmarpos;
+}
+
+void RecieptOptionsPagePorts::printPaymentReceipt(const RecieptOptionsScreenArgs& args) {
+  if (!services_.printReceipt) return;
+  std::optional<SplitCheck> active = services_.activeSplitCheck ? services_.activeSplitCheck() : std::nullopt;
+  services_.printReceipt(paymentReceiptArgs(args, std::move(active)));
+}
+
+void RecieptOptionsPagePorts::askCustomerScreen(const RecieptOptionsScreenArgs& args) {
+  std::weak_ptr<RecieptOptionsBloc> bloc = bloc_;
+  Navigator* navigator = services_.navigator;
+  std::function<void(QString)> reload = services_.reloadCheckout;
+  std::function<QString()> paired = services_.pairedCustomerScreen;
+  RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+      [paired] { return paired ? paired() : QString(); },
+      [bloc, navigator, reload](QString orderId) {
+        if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
+        if (navigator && navigator->isActive(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute)) && reload) {
+          reload(orderId);
+        }
+      });
+  spawnGuarded([args] { return RecieptOptionsCustomerDisplay::askCustomerScreen(args); }, lcDisplayRecieptOptions(),
+               kRecieptPortsClass, kRecieptPortsClass);
+}
+
+void RecieptOptionsPagePorts::leave(AppInterface edition, std::optional<QString> splitLabel) {
+  leaveRecieptOptions(services_, order_, args_.navigateTo, args_.orderNew, edition, std::move(splitLabel));
+}
+
+void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order, NavigateTo navigateTo,
+                         const AOrder& orderNew, AppInterface edition, std::optional<QString> splitLabel) {
+  NavigatorRecieptOptionsNavigation navigation(*services.navigator, order,
+                                               {services.startQuickOrder, services.reloadCheckout});
+  onNoReceiptTap(navigation, navigateTo, orderNew, edition, services.digits ? services.digits() : 2,
+                 std::move(splitLabel));
+}
+
+ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
+                                      std::optional<SplitCheck> activeSplitCheck) {
+  ReceiptPaymentArgs receipt;
+  receipt.orderId = args.orderNew.dOrder.id;
+  receipt.splitLabel = args.label;
+  for (const TOrderPriceType& payment : args.orderNew.tOrderPriceTypes) {
+    if (payment.id && *payment.id == args.paymentId) {
+      receipt.payment = payment;
+      break;
     }
-    return BlocUtils::field<RecieptOptionsBloc>();
-  };
-  services.ports = [&registry](const RecieptOptionsScreenArgs& args, const Json& order,
-                               std::weak_ptr<RecieptOptionsBloc> bloc) -> std::shared_ptr<RecieptOptionsScreenPorts> {
-    return std::make_shared<AppPorts>(registry, args, order, std::move(bloc));
-  };
-  services.options = [] {
-    RecieptOptionsController::Options options;
-    options.isCustomerDisplay = DeviceUtils::instance().isCustomerDisplay;
-    options.phoneMask = PhoneFormatUtils::instance().format();
-    return options;
-  };
-  return services;
+  }
+  receipt.splitCheck = std::move(activeSplitCheck);
+  return receipt;
 }
