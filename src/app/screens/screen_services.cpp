@@ -52,7 +52,9 @@
 
 namespace {
 
-AppInterface shellEdition() { return InterfaceState::instance().edition(); }
+AppInterface shellEdition() {
+  return InterfaceState::instance().edition();
+}
 
 // The machine of type T that BlocUtils keeps for `scope`, made by the
 // feature's `make` the first time.
@@ -112,7 +114,9 @@ std::optional<SplitCheck> activeSplitCheck() {
   return checkout.splitChecks.at(index);
 }
 
-std::optional<QString> preference(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)); }
+std::optional<QString> preference(const char* key) {
+  return SharedDB::instance().read(QString::fromLatin1(key));
+}
 
 RecieptOptionsBloc::Services recieptOptionsMachine(ServiceRegistry& registry) {
   RecieptOptionsBloc::Services s;
@@ -231,7 +235,8 @@ TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navi
     m.updateOrder = registry.get<UpdateRemoteOrder>();
     m.tables = registry.get<DBRepository>();
     m.paymentDevices = registry.get<GetPaymentDevices>();
-    m.orderOut = std::make_shared<OrderOutApi>(registry.get<CreateOrderForOrderout>(), QStringLiteral("OrderTipsBloc"));
+    m.orderOut = std::make_shared<OrderOutApi>(registry.get<CreateOrderForOrderout>(),
+                                               QStringLiteral("OrderTipsBloc"));
     m.client = clientLookup();
     m.orderoutId = [] { return OrderInfo::instance().orderoutId; };
     return m;
@@ -241,7 +246,8 @@ TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navi
   s.orderHasSignature = checkoutOrderHasSignature;
   s.readAskSignature = [&registry]() -> QCoro::Task<bool> {
     if (!registry.isRegistered<GetLocalSettings>()) co_return false;
-    const QString value = co_await registry.get<GetLocalSettings>()->getSettingByName(QStringLiteral("tip_ask_signature"));
+    const QString value =
+        co_await registry.get<GetLocalSettings>()->getSettingByName(QStringLiteral("tip_ask_signature"));
     co_return value == QLatin1String("1") || value == QLatin1String("true");
   };
   return s;
@@ -252,7 +258,9 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
   s.navigator = &navigator;
   s.hold = keptFor<RecieptOptionsBloc>(registry, BlocUtils::Scope::employee);
   s.machine = [&registry] { return recieptOptionsMachine(registry); };
-  s.paidHere = [] { return BlocUtils::isHeld<TerminalBloc>() && BlocUtils::field<TerminalBloc>()->isPayHere(); };
+  s.paidHere = [] {
+    return BlocUtils::isHeld<TerminalBloc>() && BlocUtils::field<TerminalBloc>()->isPayHere();
+  };
   // Until the interface state machine exists the page runs the Velmar
   // edition, as the order and checkout sessions do.
   s.edition = [] { return AppInterface::velmarpos; };
@@ -282,7 +290,8 @@ TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigat
   s.dialogs = &ShellDialogHost::current;
   s.bloc = [&registry] {
     if (!registry.isRegistered<TerminalBloc>()) {
-      registry.registerFactory<TerminalBloc>([] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
+      registry.registerFactory<TerminalBloc>(
+          [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
     }
     return BlocUtils::field<TerminalBloc>(BlocUtils::Scope::device);
   };
@@ -305,7 +314,7 @@ TerminalScreenSettings terminalScreenSettings() {
   const Json& order = InterfaceSettings::instance().orderSettings();
   const auto option = [&](const char* key) {
     return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
-                                                                            : QString());
+                                                                             : QString());
   };
   s.merchantCopy = option("print.merchant_copy");
   s.customerCopy = option("print.customer_copy");

@@ -33,14 +33,17 @@ void spawnLeaving(Work work) {
 
 }  // namespace
 
-NavigatorRecieptOptionsNavigation::NavigatorRecieptOptionsNavigation(Navigator& navigator, Json order, Hooks hooks)
+NavigatorRecieptOptionsNavigation::NavigatorRecieptOptionsNavigation(Navigator& navigator, Json order,
+                                                                     Hooks hooks)
     : navigator_(navigator), order_(std::move(order)), hooks_(std::move(hooks)) {}
 
 void NavigatorRecieptOptionsNavigation::sendReceiptSelected(const QString& orderId) {
   spawnLeaving([orderId] { return RecieptOptionsCustomerDisplay::sendReceiptSelected(orderId); });
 }
 
-void NavigatorRecieptOptionsNavigation::popTo(const QString& name) { navigator_.popUntilRouteWithName(name); }
+void NavigatorRecieptOptionsNavigation::popTo(const QString& name) {
+  navigator_.popUntilRouteWithName(name);
+}
 
 void NavigatorRecieptOptionsNavigation::replaceRootWith(PageRouteInfo route) {
   Navigator* navigator = &navigator_;

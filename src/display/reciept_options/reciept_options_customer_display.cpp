@@ -38,7 +38,8 @@ QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args) {
   details["isCash"] = args.isCash;
   details["label"] = args.label ? Json(json::utf8(*args.label)) : Json(nullptr);
   QStringList data{QStringLiteral("customer_screen"), QStringLiteral("order_select_receipt")};
-  co_await sendToDisplay(std::move(data), QStringLiteral("for_customer_screen"), std::move(details), kCustomerDisplayClass);
+  co_await sendToDisplay(std::move(data), QStringLiteral("for_customer_screen"), std::move(details),
+                         kCustomerDisplayClass);
 }
 
 QCoro::Task<> sendReceiptSelected(QString orderId) {
@@ -46,7 +47,7 @@ QCoro::Task<> sendReceiptSelected(QString orderId) {
   details["orderid"] = json::utf8(orderId);
   QStringList data{QStringLiteral("customer_screen_receipt_selected")};
   co_await sendToDisplay(std::move(data), QStringLiteral("from_customer_screen"), std::move(details),
-                QStringLiteral("onNoReceiptTap"));
+                         QStringLiteral("onNoReceiptTap"));
 }
 
 bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen) {

@@ -1,10 +1,10 @@
 #include "display/reciept_options/reciept_options_page_ports.h"
 
+#include "core/async/guarded.h"
 #include "display/reciept_options/navigator_reciept_options_navigation.h"
 #include "display/reciept_options/reciept_options_bloc.h"
 #include "display/reciept_options/reciept_options_customer_display.h"
 #include "display/reciept_options/reciept_options_logging.h"
-#include "core/async/guarded.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 
@@ -14,11 +14,17 @@ const QString kRecieptPortsClass = QStringLiteral("RecieptOptionsScreen");
 
 }  // namespace
 
-RecieptOptionsPagePorts::RecieptOptionsPagePorts(RecieptOptionsScreenServices services, RecieptOptionsScreenArgs args,
-                                                 Json order, std::weak_ptr<RecieptOptionsBloc> bloc)
-    : services_(std::move(services)), args_(std::move(args)), order_(std::move(order)), bloc_(std::move(bloc)) {}
+RecieptOptionsPagePorts::RecieptOptionsPagePorts(RecieptOptionsScreenServices services,
+                                                 RecieptOptionsScreenArgs args, Json order,
+                                                 std::weak_ptr<RecieptOptionsBloc> bloc)
+    : services_(std::move(services)),
+      args_(std::move(args)),
+      order_(std::move(order)),
+      bloc_(std::move(bloc)) {}
 
-bool RecieptOptionsPagePorts::paidHere() const { return services_.paidHere && services_.paidHere(); }
+bool RecieptOptionsPagePorts::paidHere() const {
+  return services_.paidHere && services_.paidHere();
+}
 
 AppInterface RecieptOptionsPagePorts::edition() const {
   return services_.edition ? services_.edition() : AppInterface::velmarpos;
@@ -43,16 +49,17 @@ void RecieptOptionsPagePorts::askCustomerScreen(const RecieptOptionsScreenArgs& 
           reload(orderId);
         }
       });
-  spawnGuarded([args] { return RecieptOptionsCustomerDisplay::askCustomerScreen(args); }, lcDisplayRecieptOptions(),
-               kRecieptPortsClass, kRecieptPortsClass);
+  spawnGuarded([args] { return RecieptOptionsCustomerDisplay::askCustomerScreen(args); },
+               lcDisplayRecieptOptions(), kRecieptPortsClass, kRecieptPortsClass);
 }
 
 void RecieptOptionsPagePorts::leave(AppInterface edition, std::optional<QString> splitLabel) {
   leaveRecieptOptions(services_, order_, args_.navigateTo, args_.orderNew, edition, std::move(splitLabel));
 }
 
-void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order, NavigateTo navigateTo,
-                         const AOrder& orderNew, AppInterface edition, std::optional<QString> splitLabel) {
+void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
+                         NavigateTo navigateTo, const AOrder& orderNew, AppInterface edition,
+                         std::optional<QString> splitLabel) {
   NavigatorRecieptOptionsNavigation navigation(*services.navigator, order,
                                                {services.startQuickOrder, services.reloadCheckout});
   onNoReceiptTap(navigation, navigateTo, orderNew, edition, services.digits ? services.digits() : 2,

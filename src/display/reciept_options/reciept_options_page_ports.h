@@ -35,8 +35,9 @@ class RecieptOptionsPagePorts : public RecieptOptionsScreenPorts {
 
 // The receipt step's finish without a receipt, on `navigator`, for the
 // order as the route carried it (`order`).
-void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order, NavigateTo navigateTo,
-                         const AOrder& orderNew, AppInterface edition, std::optional<QString> splitLabel);
+void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
+                         NavigateTo navigateTo, const AOrder& orderNew, AppInterface edition,
+                         std::optional<QString> splitLabel);
 
 // The payment receipt of the screen's order: the payment row of its
 // `paymentId`, its split label and the checkout's active split check, when

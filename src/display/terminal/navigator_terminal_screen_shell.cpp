@@ -47,7 +47,8 @@ void NavigatorTerminalScreenShell::reloadCheckout(QString orderId) {
     std::exception_ptr error = std::current_exception();
     spawnGuarded(
         [error]() -> QCoro::Task<> {
-          co_await ExceptionUtils::logRuntime(error, QString(), kTerminalScreenClass, QStringLiteral("reloadCheckout"));
+          co_await ExceptionUtils::logRuntime(error, QString(), kTerminalScreenClass,
+                                              QStringLiteral("reloadCheckout"));
         },
         lcDisplayTerminal(), kTerminalScreenClass, QStringLiteral("reloadCheckout"));
   }
@@ -79,7 +80,8 @@ QCoro::Task<> NavigatorTerminalScreenShell::finish(TerminalScreenExit exit) {
                              .arg(navigator_.currentName());
     co_await ExceptionUtils::logRuntime(text, QString(), kTerminalScreenClass, QStringLiteral("navigate"));
   }
-  if (hooks_.showFailure) hooks_.showFailure(AppLocalizations::instance().text(u"terminalScreenHintsNextScreenFailed"));
+  if (hooks_.showFailure)
+    hooks_.showFailure(AppLocalizations::instance().text(u"terminalScreenHintsNextScreenFailed"));
   leave();
 }
 
@@ -201,7 +203,8 @@ QCoro::Task<> NavigatorTerminalScreenShell::printCopy(AOrder order, bool custome
   co_await hooks_.printCopy(std::move(order), customerCopy);
 }
 
-void NavigatorTerminalScreenShell::askPrintCopy(AOrder order, ReceiptPrintOption merchant, ReceiptPrintOption customer) {
+void NavigatorTerminalScreenShell::askPrintCopy(AOrder order, ReceiptPrintOption merchant,
+                                                ReceiptPrintOption customer) {
   if (printCopyChoices(merchant, customer).isEmpty() || !hooks_.showPrintCopy) return;
   std::shared_ptr<NavigatorTerminalScreenShell> self = shared_from_this();
   auto dialog = std::make_shared<TerminalPrintCopyChoices>(

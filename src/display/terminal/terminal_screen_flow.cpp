@@ -66,7 +66,8 @@ std::shared_ptr<TerminalScreenShell> TerminalScreenFlow::screenShell() {
   NavigatorTerminalScreenShell::Hooks hooks = exits_;
   std::weak_ptr<TerminalScreenFlow> flow = weak_from_this();
   hooks.showPrintCopy = [flow](std::shared_ptr<TerminalPrintCopyChoices> dialog) {
-    if (const std::shared_ptr<TerminalScreenFlow> held = flow.lock()) held->showPrintCopyDialog(std::move(dialog));
+    if (const std::shared_ptr<TerminalScreenFlow> held = flow.lock())
+      held->showPrintCopyDialog(std::move(dialog));
   };
   return std::make_shared<NavigatorTerminalScreenShell>(navigator_, std::move(hooks));
 }

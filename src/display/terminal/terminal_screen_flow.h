@@ -16,11 +16,13 @@ class TerminalPrintCopyChoices;
 //
 // Lives as long as the route table it serves: the terminal feature's
 // registration makes one, which its route row and the payment entry share.
-class TerminalScreenFlow : public TerminalScreenOpener, public std::enable_shared_from_this<TerminalScreenFlow> {
+class TerminalScreenFlow : public TerminalScreenOpener,
+                           public std::enable_shared_from_this<TerminalScreenFlow> {
  public:
   // `host` finds the dialog host of the moment; `exits` are what the screens'
   // ways out need beyond the navigator.
-  TerminalScreenFlow(Navigator& navigator, KitDialogHostLookup host, NavigatorTerminalScreenShell::Hooks exits = {});
+  TerminalScreenFlow(Navigator& navigator, KitDialogHostLookup host,
+                     NavigatorTerminalScreenShell::Hooks exits = {});
 
   QCoro::Task<> open(TerminalRouteArgs request) override;
   QCoro::Task<> showDeviceDialog(std::shared_ptr<TerminalScreenDialog> dialog) override;
