@@ -1,12 +1,12 @@
 #include "app/gui/shell_dialogs.h"
 
-#include "app/gui/shell_payment_dialogs.h"
+#include "app/gui/shell_dialog_host.h"
 #include "core/l10n/app_localizations.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
 ShellDialogs::ShellDialogs(KitDialogHostLookup host, QObject* parent)
     : QObject(parent), host_(std::move(host)) {
-  if (!host_) host_ = [] { return ShellPaymentDialogs::current(); };
+  if (!host_) host_ = [] { return ShellDialogHost::current(); };
 }
 
 ShellDialogs::~ShellDialogs() = default;

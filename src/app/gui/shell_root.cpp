@@ -13,11 +13,10 @@
 #include "app/gui/root_scaling.h"
 #include "app/screens/screen_registration.h"
 #include "app/gui/shell_dialogs.h"
-#include "app/gui/shell_payment_dialogs.h"
+#include "app/gui/shell_dialog_host.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/navigation/navigation_utils.h"
-#include "app/screens/shell_terminal_flow.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
@@ -31,8 +30,7 @@
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "ui_kit/kit_theme.h"
-#include "display/terminal/terminal_screen_route.h"
-#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/payment/checkout_terminal.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace {
@@ -55,27 +53,24 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       layout_(std::make_unique<VelmarLayoutNotifier>()),
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
-      terminalFlow_(std::make_shared<ShellTerminalFlow>(*router_)),
-      paymentDialogs_(std::make_shared<ShellPaymentDialogs>([this] { return engine_ && window(); })),
+      dialogHost_(std::make_shared<ShellDialogHost>([this] { return engine_ && window(); })),
       opener_(std::move(opener)),
       statusBar_(std::make_unique<VelmarStatusBar>(opener_)),
       observer_(std::make_unique<StatusBarObserver>(*router_)),
       // The engine's parent is how the QML singletons find their root view.
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
-  registerScreens(*router_, registry, terminalFlow_.get());
-  // What every screen that takes money opens the terminal payment screen
-  // with. The root view exists before start-up has registered the use cases,
-  // so the payment devices are looked up when a payment asks for them.
-  std::weak_ptr<ShellTerminalFlow> flow = terminalFlow_;
-  registry.registerFactory<terminal_flow::TerminalScreenRoute::Services>([&registry, flow]() {
-    auto services = std::make_shared<terminal_flow::TerminalScreenRoute::Services>();
-    services->paymentDevices = registry.get<GetPaymentDevices>();
-    services->opener = flow.lock();
-    if (!services->opener) throw std::logic_error("the root view that opens the terminal screen is gone");
-    return services;
+  payments_ = registerScreens(*router_, registry);
+  // What code outside the screens opens the terminal payment screen with.
+  // The root view exists before start-up has registered the use cases, so
+  // the payment devices are looked up when a payment asks for them.
+  std::weak_ptr<CheckoutTerminal> payments = payments_;
+  registry.registerFactory<CheckoutTerminal>([payments]() {
+    std::shared_ptr<CheckoutTerminal> held = payments.lock();
+    if (!held) throw std::logic_error("the root view that opens the terminal screen is gone");
+    return held;
   });
-  ShellPaymentDialogs::registerDialogs(registry);
+  registerProviderDialogs(registry);
   AppDialogs::install(dialogs_);
   AppRouter* router = router_.get();
   connect(layout_.get(), &VelmarLayoutNotifier::layoutChanged, this, [router] {

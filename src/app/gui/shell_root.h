@@ -6,11 +6,10 @@
 
 #include <memory>
 
-#include "app/screens/shell_terminal_flow.h"
-
 class AddressOpener;
 class AppRouter;
 class BottomStatusBarStream;
+class CheckoutTerminal;
 class InactivityGuard;
 class InterfaceState;
 class Localization;
@@ -18,7 +17,7 @@ class QQmlApplicationEngine;
 class QQmlEngine;
 class ServiceRegistry;
 class ShellDialogs;
-class ShellPaymentDialogs;
+class ShellDialogHost;
 class StatusBarObserver;
 class UpperStatusBarNotificationsStream;
 
@@ -54,9 +53,8 @@ class ShellRoot : public QObject {
   Q_MOC_INCLUDE("app/gui/interface_state.h")
   Q_MOC_INCLUDE("core/status/bottom_status_bar_stream.h")
   Q_MOC_INCLUDE("core/status/upper_status_bar_notifications_stream.h")
-  Q_PROPERTY(ShellTerminalFlow* terminalFlow READ terminalFlow CONSTANT)
-  Q_PROPERTY(ShellPaymentDialogs* paymentDialogs READ paymentDialogs CONSTANT)
-  Q_MOC_INCLUDE("app/gui/shell_payment_dialogs.h")
+  Q_PROPERTY(ShellDialogHost* dialogHost READ dialogHost CONSTANT)
+  Q_MOC_INCLUDE("app/gui/shell_dialog_host.h")
 
  public:
   // Screens' state machines take their use cases from `registry`.
@@ -81,8 +79,7 @@ class ShellRoot : public QObject {
   QObject* screenController() const { return controller_.get(); }
   VelmarLayoutNotifier* layoutNotifier() const { return layout_.get(); }
   ShellDialogs* dialogsObject() const { return dialogs_.get(); }
-  ShellTerminalFlow* terminalFlow() const { return terminalFlow_.get(); }
-  ShellPaymentDialogs* paymentDialogs() const { return paymentDialogs_.get(); }
+  ShellDialogHost* dialogHost() const { return dialogHost_.get(); }
 
   VelmarStatusBar* statusBar() const { return statusBar_.get(); }
   StatusBarObserver* routeObserver() const { return observer_.get(); }
@@ -121,8 +118,9 @@ class ShellRoot : public QObject {
   std::unique_ptr<VelmarLayoutNotifier> layout_;
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
-  std::shared_ptr<ShellTerminalFlow> terminalFlow_;
-  std::shared_ptr<ShellPaymentDialogs> paymentDialogs_;
+  std::shared_ptr<ShellDialogHost> dialogHost_;
+  // The way into the terminal payment flow on this router.
+  std::shared_ptr<CheckoutTerminal> payments_;
   std::unique_ptr<Localization> localization_;
   std::shared_ptr<AddressOpener> opener_;
   std::unique_ptr<VelmarStatusBar> statusBar_;

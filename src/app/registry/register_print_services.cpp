@@ -11,10 +11,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/devices_repository.h"
 #include "data/sources/remote/remote_db.h"
-#include "display/printouts/printouts_bloc.h"
 #include "domain/order/order_operation_ports.h"
-#include "domain/rights/access_pin_utils.h"
-#include "domain/rights/application_rights.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/order_info.h"
@@ -133,29 +130,6 @@ ReceiptKitchen::Services kitchenServices() {
 }
 
 }  // namespace
-
-PrintoutsBloc::Services printoutsBlocServices() {
-  PrintoutsBloc::Services s;
-  s.printouts = sl<GetRemotePrintouts>();
-  s.updateSingle = sl<UpdateRemoteSinglePrintout>();
-  s.updateMany = sl<UpdateRemotePrintouts>();
-  s.queue = sl<GetRemotePrintQueue>();
-  s.print = [](PrintQueue job) -> QCoro::Task<> {
-    Printer printer(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), printerOptions());
-    co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
-  };
-  // No right of its own exists for the print queue; changing it is a settings matter.
-  s.confirmAccess = []() {
-    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings});
-  };
-  s.venueId = [] { return preference("apid").value_or(QString()); };
-  s.employee = []() -> std::optional<SEmployee> {
-    const Json& row = EmployeeUtils::instance().employee();
-    if (!EmployeeUtils::instance().employeeId() || !row.is_object()) return std::nullopt;
-    return SEmployee::fromJson(row);
-  };
-  return s;
-}
 
 std::unique_ptr<PrintingQueue> PrintingQueueFactory::make() const {
   return std::make_unique<PrintingQueue>(queueServices(), *sl<PrintBusyFlag>());

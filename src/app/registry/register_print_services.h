@@ -23,12 +23,6 @@ enum class AppFiscalName;
 struct ReceiptPaymentArgs;
 enum class AppTerminalTypeProvider;
 
-#include "display/printouts/printouts_bloc.h"
-
-// What the one printouts state machine is made with; the screens' half of
-// the shell holds the instance.
-PrintoutsBloc::Services printoutsBlocServices();
-
 // The dispatch's options with this workplace's print-time format.
 Printer::Options printerOptions();
 

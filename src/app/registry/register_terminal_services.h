@@ -1,13 +1,11 @@
 #pragma once
 
-#include "display/tips/order_tips_bloc.h"
+#include "data/models/s_client.h"
 #include "domain/payment/terminal_bloc.h"
 
-// What the one terminal payment state machine and each tips screen's state
-// machine are made with.
+// What the one terminal payment state machine is made with.
 TerminalBloc::Services terminalBlocServices();
 
-// Kept apart from the terminal's services so that linking the terminal
-// flow does not pull in the tips and receipt screens.
+// A client of the local table by id, as the terminal flow and the tips
+// screen read it.
 std::function<QCoro::Task<std::optional<SClient>>(QString)> clientLookup();
-OrderTipsBloc::Services orderTipsBlocServices();

@@ -130,21 +130,21 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<OrderReadyRoute>("/order-ready")
           .guardedBy({rights(ApplicationRights::posInterfaceOrderReadyScreen)}),
       page<MiniAppRoute>("/mini-apps", RecordRule::required),
-      page<ReportsRoute>("/reports", RecordRule::required)
+      page<ReportsRoute>(ReportsRouteArgs::kPath, RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceReports)}),
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
-      page<TablesRoute>("/table-service", RecordRule::fromPath),
+      page<TablesRoute>(TablesRouteArgs::kPath, RecordRule::fromPath),
       page<OrderRoute>(OrderRouteArgs::kPath, RecordRule::required).guardedBy({orderGuard()}),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
       page<ClockTimeRoute>("/clock-time", RecordRule::required),
-      page<OrderListRoute>("/order-list", RecordRule::required)
+      page<OrderListRoute>(OrderListRouteArgs::kPath, RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderList)}),
       page<SettingsRoute>("/settings", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
-      page<TransactionsRoute>("/transactions-history", RecordRule::fromPath),
+      page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
       page<IAreaConstructorRoute>("/kAreaConstructor")
           .guardedBy({rights(ApplicationRights::posInterfaceAreaConstruction)}),
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),

@@ -17,29 +17,6 @@
 // subsystems (orders, items, payment requests, ...) travel in their JSON row
 // form.
 
-struct TablesRouteArgs {
-  std::optional<QString> key;
-  bool isTransferCheck = false;
-  bool isChangingOrder = false;
-  bool isMergeTables = false;
-  bool isMovingTOrders = false;
-  bool fromPINScreen = false;
-  std::optional<Json> tableForAutoSelect;
-  std::optional<QString> tableName;
-
-  static constexpr const char* kRecord = "TablesRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &TablesRouteArgs::key),
-                      field("isTransferCheck", &TablesRouteArgs::isTransferCheck),
-                      field("isChangingOrder", &TablesRouteArgs::isChangingOrder),
-                      field("isMergeTables", &TablesRouteArgs::isMergeTables),
-                      field("isMovingTOrders", &TablesRouteArgs::isMovingTOrders),
-                      field("fromPINScreen", &TablesRouteArgs::fromPINScreen),
-                      field("tableForAutoSelect", &TablesRouteArgs::tableForAutoSelect),
-                      field("tableName", &TablesRouteArgs::tableName)};
-  }
-};
-
 struct SettingsRouteArgs {
   bool fromLogin = false;
   std::optional<QString> key;
@@ -48,25 +25,6 @@ struct SettingsRouteArgs {
   static constexpr auto fields() {
     return std::tuple{field("fromLogin", &SettingsRouteArgs::fromLogin),
                       field("key", &SettingsRouteArgs::key)};
-  }
-};
-
-struct TransactionsRouteArgs {
-  std::optional<QString> key;
-  std::optional<QString> employeeId;
-  std::optional<QString> paymentTypeId;
-  std::optional<QString> from;
-  std::optional<QString> to;
-  TipsFilterType tipsFilter = TipsFilterType::all;
-
-  static constexpr const char* kRecord = "TransactionsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &TransactionsRouteArgs::key),
-                      field("employeeId", &TransactionsRouteArgs::employeeId),
-                      field("paymentTypeId", &TransactionsRouteArgs::paymentTypeId),
-                      field("from", &TransactionsRouteArgs::from),
-                      field("to", &TransactionsRouteArgs::to),
-                      field("tipsFilter", &TransactionsRouteArgs::tipsFilter)};
   }
 };
 
@@ -450,32 +408,6 @@ struct TableGuestsRouteArgs {
                       field("tableName", &TableGuestsRouteArgs::tableName),
                       field("key", &TableGuestsRouteArgs::key),
                       field("outsideTOrders", &TableGuestsRouteArgs::outsideTOrders)};
-  }
-};
-
-struct OrderListRouteArgs {
-  bool isTableService = false;  // required
-  std::optional<QString> key;
-  std::optional<OrderListType> typeFiter;
-  std::optional<QString> employeeId;
-
-  static constexpr const char* kRecord = "OrderListRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("isTableService", &OrderListRouteArgs::isTableService),
-                      field("key", &OrderListRouteArgs::key),
-                      field("typeFiter", &OrderListRouteArgs::typeFiter),
-                      field("employeeId", &OrderListRouteArgs::employeeId)};
-  }
-};
-
-struct ReportsRouteArgs {
-  bool isTableService = false;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "ReportsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("isTableService", &ReportsRouteArgs::isTableService),
-                      field("key", &ReportsRouteArgs::key)};
   }
 };
 

@@ -1,10 +1,16 @@
 #include "app/router/router_navigator.h"
 
+#include <qcoro/qcorosignal.h>
+
 #include "app/navigation/navigation_utils.h"
 #include "app/router/app_router.h"
 
 QCoro::Task<bool> RouterNavigator::open(PageRouteInfo route) {
   co_return co_await router_.push(std::move(route));
+}
+
+QCoro::Task<bool> RouterNavigator::replace(PageRouteInfo route) {
+  co_return co_await router_.replace(std::move(route));
 }
 
 QCoro::Task<bool> RouterNavigator::openStack(std::vector<PageRouteInfo> routes) {
@@ -18,3 +24,14 @@ void RouterNavigator::popUntilRouteWithName(const QString& name) { router_.popUn
 void RouterNavigator::popUntilRoot() { router_.popUntilRoot(); }
 
 QCoro::Task<> RouterNavigator::popToTableService() { co_await NavigationUtils::popToTableService(router_); }
+
+QString RouterNavigator::currentName() const { return router_.currentName(); }
+
+bool RouterNavigator::isActive(const QString& name) const { return router_.isRouteActive(name); }
+
+QCoro::Task<> RouterNavigator::closed(QString name) {
+  while (router_.stackContains(name)) {
+    auto changed = qCoro(&router_, &AppRouter::changed);
+    co_await changed;
+  }
+}

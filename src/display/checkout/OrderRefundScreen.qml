@@ -84,19 +84,7 @@ Rectangle {
     }
 
     SnackBar {
-        id: snack
         objectName: "refundSnack"
-    }
-    Timer {
-        id: snackTimer
-        interval: 4000
-        onTriggered: snack.text = ""
-    }
-    Connections {
-        target: screen.controller
-        function onSnackBar(text) {
-            snack.text = text
-            snackTimer.restart()
-        }
+        text: screen.controller.message
     }
 }

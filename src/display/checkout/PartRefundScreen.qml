@@ -24,13 +24,13 @@ Rectangle {
 
     VelmarCircularLoadingIndicator {
         anchors.centerIn: parent
-        visible: screen.controller.status === "loading"
+        visible: screen.controller.status === PartRefundController.Loading
         caption: screen.controller.message
     }
     Text {
         objectName: "partRefundError"
         anchors.centerIn: parent
-        visible: screen.controller.status === "error"
+        visible: screen.controller.status === PartRefundController.Failed
         textFormat: Text.PlainText
         text: screen.controller.error
     }
@@ -58,7 +58,7 @@ Rectangle {
         id: rowsList
         objectName: "partRefundRows"
         anchors { left: parent.left; right: parent.right; top: selectAllTile.bottom; bottom: parent.bottom; margins: 16 }
-        visible: screen.controller.status === "completed" && !screen.controller.nothingToRefund
+        visible: screen.controller.status === PartRefundController.Completed && !screen.controller.nothingToRefund
         clip: true
         spacing: 8
         model: screen.controller.rows

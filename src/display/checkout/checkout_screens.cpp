@@ -6,6 +6,7 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
@@ -18,6 +19,7 @@ AOrder orderOf(const Json& json) { return CheckoutOrderJson::read(json).value_or
 // between its openings, made when it first opens.
 struct CheckoutScreens {
   CheckoutScreenServices services;
+  std::shared_ptr<CheckoutDialogs> dialogs;
   std::shared_ptr<PartRefundBloc> partRefund;
 
   std::shared_ptr<PartRefundBloc> partRefundBloc() {
@@ -31,6 +33,7 @@ struct CheckoutScreens {
 void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices services) {
   auto screens = std::make_shared<CheckoutScreens>();
   screens->services = std::move(services);
+  screens->dialogs = std::make_shared<QuickCheckoutDialogs>(screens->services.dialogHost);
   routes.add(screenRoute<OrderCheckoutRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml", RecordRule::required, {},
       [screens](const OrderCheckoutRouteArgs& args) {
@@ -48,12 +51,13 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         auto controller = std::make_unique<OrderCheckoutScreenController>(engine, page, hooks);
         CheckoutPageController::Services page_services;
         page_services.terminal = s.terminal.get();
-        page_services.dialogs = s.dialogs.get();
+        page_services.dialogs = screens->dialogs.get();
         page_services.navigator = s.navigator;
         page_services.allows = s.allows;
         page_services.quickCash = s.quickCash;
         page_services.edition = s.edition;
         page_services.formatPrice = s.formatPrice;
+        page_services.clock = s.clock;
         controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         return controller;
       }));
@@ -72,7 +76,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           args.splitCheck->splitType =
               QString::fromStdString(route.splitGuestModel->value("splitType", std::string()));
         }
-        return std::make_unique<OrderRefundController>(args, *screens->services.terminal);
+        return std::make_unique<OrderRefundController>(args, *screens->services.terminal, screens->services.clock);
       }));
   routes.add(screenRoute<OrderParticuallyRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,

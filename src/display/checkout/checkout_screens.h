@@ -12,9 +12,10 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/order_bloc_ports.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
-class CheckoutDialogs;
 class CheckoutTerminal;
+class Clock;
 class Navigator;
 
 // What the checkout's screens are built from; the shell fills it once.
@@ -24,7 +25,11 @@ struct CheckoutScreenServices {
   // employee's session).
   std::function<std::shared_ptr<NewOrderCheckoutBloc>()> engine;
   std::shared_ptr<CheckoutTerminal> terminal;
-  std::shared_ptr<CheckoutDialogs> dialogs;
+  // The dialog host of the moment (the root view's): the checkout's notices
+  // and alerts are raised on it.
+  KitDialogHostLookup dialogHost;
+  // Times the pages' messages; the process clock without one.
+  std::shared_ptr<Clock> clock;
   // True when the right is held or an access PIN granted it just now.
   std::function<QCoro::Task<bool>(const ApplicationRightModel&)> allows;
   // The quick-cash amounts for a cash amount due; unset: none.

@@ -9,8 +9,12 @@
 #include "display/checkout/order_refund_amount.h"
 
 class CheckoutTerminal;
+class Clock;
 
 // The refund of one payment by amount ("/order-checkout-calculator").
+//
+// Lives per screen: made each time the page opens and owned by the shell's
+// root view while it is shown.
 class OrderRefundController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -21,9 +25,17 @@ class OrderRefundController : public QObject {
   Q_PROPERTY(QString sumText READ sumText CONSTANT)
   Q_PROPERTY(QString tipText READ tipText CONSTANT)
   Q_PROPERTY(QStringList keys READ keys CONSTANT)
+  // The snack bar's text, until kMessageMs have passed on the clock; empty
+  // while none is shown.
+  Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
  public:
-  OrderRefundController(OrderRefundAmount::Args args, CheckoutTerminal& terminal, QObject* parent = nullptr);
+  // How long a message stays in the snack bar.
+  static constexpr qint64 kMessageMs = 4000;
+
+  // `clock` times the messages; the process clock without one.
+  OrderRefundController(OrderRefundAmount::Args args, CheckoutTerminal& terminal,
+                        std::shared_ptr<Clock> clock = nullptr, QObject* parent = nullptr);
 
   QString amount() const { return keypad_.amount(); }
   QString error() const { return keypad_.error(); }
@@ -31,13 +43,21 @@ class OrderRefundController : public QObject {
   QString sumText() const;
   QString tipText() const;
   QStringList keys() const { return OrderRefundAmount::keys(); }
+  QString message() const { return message_; }
 
   Q_INVOKABLE void press(const QString& key);
 
  signals:
   void changed();
-  void snackBar(const QString& text);
+  void messageChanged();
 
  private:
+  // Shows `text` for kMessageMs from now; an empty text hides the bar.
+  void showMessage(const QString& text);
+
+  std::shared_ptr<Clock> clock_;
+  QString message_;
+  // Each message shows afresh; only the newest one's time hides the bar.
+  int messageShown_ = 0;
   OrderRefundAmount keypad_;
 };

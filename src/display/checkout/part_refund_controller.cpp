@@ -18,18 +18,18 @@ PartRefundController::~PartRefundController() {
   bloc_->add(PartRefundReset{});
 }
 
-QString PartRefundController::status() const {
+PartRefundController::Status PartRefundController::status() const {
   switch (bloc_->state().status) {
     case PartRefundBlocStatus::loading:
-      return QStringLiteral("loading");
+      return Loading;
     case PartRefundBlocStatus::completed:
-      return QStringLiteral("completed");
+      return Completed;
     case PartRefundBlocStatus::error:
-      return QStringLiteral("error");
+      return Failed;
     case PartRefundBlocStatus::initial:
       break;
   }
-  return QStringLiteral("initial");
+  return Initial;
 }
 
 std::vector<TOrder> PartRefundController::refundable() const {

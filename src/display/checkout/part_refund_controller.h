@@ -22,8 +22,7 @@ class PartRefundController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with its state machine")
-  // "initial", "loading", "completed" or "error".
-  Q_PROPERTY(QString status READ status NOTIFY stateChanged)
+  Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(QString message READ message NOTIFY stateChanged)
   Q_PROPERTY(QString error READ error NOTIFY stateChanged)
   Q_PROPERTY(bool nothingToRefund READ nothingToRefund NOTIFY stateChanged)
@@ -37,12 +36,17 @@ class PartRefundController : public BlocController {
   Q_PROPERTY(QString chosenType READ chosenType NOTIFY stateChanged)
 
  public:
+  // Where the refund's lines stand: not asked for yet, being loaded, shown,
+  // or failed to load (the error says why).
+  enum Status { Initial, Loading, Completed, Failed };
+  Q_ENUM(Status)
+
   PartRefundController(std::shared_ptr<PartRefundBloc> bloc, AOrder order, QObject* parent = nullptr);
   // The page is gone: a refund order the terminal did not finish is
   // withdrawn, and the state machine starts afresh for the next page.
   ~PartRefundController() override;
 
-  QString status() const;
+  Status status() const;
   QString message() const { return bloc_->state().message; }
   QString error() const { return bloc_->state().error; }
   bool nothingToRefund() const;

@@ -20,6 +20,9 @@ void registerPrintoutsScreens(ScreenRoutes& routes, PrintoutsScreenServices serv
                  TimeFormatUtils::instance().timeFormatter().format(time);
         };
         Navigator* navigator = services.navigator;
-        return std::make_unique<PrintoutsController>(services.bloc(), dateTime, [navigator] { navigator->pop(); });
+        std::function<PrintoutsBloc::Services()> machine = services.machine;
+        std::shared_ptr<PrintoutsBloc> bloc =
+            services.hold([machine] { return std::make_shared<PrintoutsBloc>(machine()); });
+        return std::make_unique<PrintoutsController>(bloc, dateTime, [navigator] { navigator->pop(); });
       }));
 }

@@ -3,16 +3,18 @@
 #include <functional>
 #include <memory>
 
+#include "display/printouts/printouts_bloc.h"
 #include "domain/navigation/screen_routes.h"
 
 class Navigator;
-class PrintoutsBloc;
 
 // What the printouts screen is built from; the shell fills it once.
 struct PrintoutsScreenServices {
   Navigator* navigator = nullptr;
-  // The print jobs of this device (the state machine outlives the screen).
-  std::function<std::shared_ptr<PrintoutsBloc>()> bloc;
+  // Keeps the print jobs' state machine for the device (it outlives the
+  // screen), made from `machine` when first asked for.
+  MachineHolder<PrintoutsBloc> hold;
+  std::function<PrintoutsBloc::Services()> machine;
 };
 
 void registerPrintoutsScreens(ScreenRoutes& routes, PrintoutsScreenServices services);

@@ -1,13 +1,14 @@
 #include "display/reciept_options/reciept_options_screens.h"
 
 #include "data/models/order_reader.h"
-#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/reciept_options/reciept_options_page_ports.h"
+#include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/payment_routes.h"
 
 void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenServices services) {
   routes.add(screenRoute<RecieptOptionsRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml", RecordRule::required, {},
-      [services = std::move(services)](const RecieptOptionsRouteArgs& route) {
+      [services](const RecieptOptionsRouteArgs& route) {
         RecieptOptionsScreenArgs args;
         OrderReader::Options read;
         read.registerLines = false;
@@ -19,8 +20,16 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
         args.paymentId = route.paymentId;
         args.isCash = route.isCash;
         args.label = route.label;
-        std::shared_ptr<RecieptOptionsBloc> bloc = services.bloc();
-        std::shared_ptr<RecieptOptionsScreenPorts> ports = services.ports(args, route.orderNew, bloc);
+        std::function<RecieptOptionsBloc::Services()> machine = services.machine;
+        std::shared_ptr<RecieptOptionsBloc> bloc =
+            services.hold([machine] { return std::make_shared<RecieptOptionsBloc>(machine()); });
+        auto ports = std::make_shared<RecieptOptionsPagePorts>(services, args, route.orderNew, bloc);
         return std::make_unique<RecieptOptionsController>(bloc, ports, args, services.options());
       }));
+}
+
+RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services) {
+  return [services = std::move(services)](NavigateTo navigateTo, AOrder order, AppInterface edition) {
+    leaveRecieptOptions(services, CheckoutOrderJson::write(order), navigateTo, order, edition, std::nullopt);
+  };
 }

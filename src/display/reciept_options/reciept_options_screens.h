@@ -2,23 +2,49 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "core/json/json.h"
+#include "display/reciept_options/reciept_options_bloc.h"
 #include "display/reciept_options/reciept_options_controller.h"
 #include "domain/navigation/screen_routes.h"
+#include "domain/order/split_check.h"
 
-class RecieptOptionsBloc;
+class Navigator;
+struct ReceiptPaymentArgs;
 
 // What the receipt step is built from; the shell fills it once.
 struct RecieptOptionsScreenServices {
-  // The receipt step's state machine (the employee's; it outlives the page).
-  std::function<std::shared_ptr<RecieptOptionsBloc>()> bloc;
-  // The shell's side of one opening: printing, the customer display and the
-  // way out, for the order as the route carried it (`order`).
-  std::function<std::shared_ptr<RecieptOptionsScreenPorts>(const RecieptOptionsScreenArgs& args, const Json& order,
-                                                           std::weak_ptr<RecieptOptionsBloc> bloc)>
-      ports;
+  Navigator* navigator = nullptr;
+  // Keeps the receipt step's state machine for the signed-in employee (it
+  // outlives the page), made from `machine` when first asked for.
+  MachineHolder<RecieptOptionsBloc> hold;
+  std::function<RecieptOptionsBloc::Services()> machine;
+  // The terminal payment engine took the payment on this workplace, not
+  // on the customer display.
+  std::function<bool()> paidHere;
+  // The page's edition.
+  std::function<AppInterface()> edition;
+  // The money digits that decide whether the order is fully paid.
+  std::function<int()> digits;
+  // Prints the payment receipt; the page does not wait for it.
+  std::function<void(ReceiptPaymentArgs)> printReceipt;
+  // The checkout's active split check, when it has split checks.
+  std::function<std::optional<SplitCheck>()> activeSplitCheck;
+  // The workplace id of the customer display paired with this one; empty
+  // when none is.
+  std::function<QString()> pairedCustomerScreen;
+  // The application-wide checkout and order state machines: the checkout
+  // reloads the order, the order engine starts a quick order (after a
+  // payment, `fromCheckout`, or as a fresh one).
+  std::function<void(QString orderId)> reloadCheckout;
+  std::function<void(bool fromCheckout)> startQuickOrder;
   std::function<RecieptOptionsController::Options()> options;
 };
 
 void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenServices services);
+
+// The receipt step's finish without a receipt for a payment that does not
+// show the page (the terminal screen's "no receipt" exit): the same way out
+// as the page's "No receipt", for the order as its route would carry it.
+using RecieptOptionsFinish = std::function<void(NavigateTo navigateTo, AOrder order, AppInterface edition)>;
+RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services);

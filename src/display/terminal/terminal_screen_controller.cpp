@@ -98,7 +98,7 @@ QStringList printCopyChoices(ReceiptPrintOption merchant, ReceiptPrintOption cus
   return choices;
 }
 
-TerminalScreenController::TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalScreenRequest request,
+TerminalScreenController::TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalRouteArgs request,
                                                    Services services, QObject* parent)
     : BlocController(*bloc, parent), bloc_(std::move(bloc)), request_(std::move(request)), services_(std::move(services)) {
   if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
@@ -167,11 +167,11 @@ void TerminalScreenController::refresh() {
   if (textsMoved) emit textsChanged();
 }
 
-TerminalEvent TerminalScreenController::eventOf(const TerminalScreenRequest& request,
+TerminalEvent TerminalScreenController::eventOf(const TerminalRouteArgs& request,
                                                 const std::vector<SPaymentDevice>& skipList) {
   const std::optional<SPaymentDevice>& device = request.paymentDevice;
-  if (request.paymentInfo) {
-    const TerminalPaymentInfo& r = *request.paymentInfo;
+  if (request.paymentData) {
+    const TerminalPaymentInfo& r = *request.paymentData;
     if (r.isRefund) return refundOf(r, device);
     if (r.isPartRefund) {
       TerminalPartRefund e;
@@ -199,8 +199,8 @@ TerminalEvent TerminalScreenController::eventOf(const TerminalScreenRequest& req
     }
     return cardOf(r, device, request.isPayHere);
   }
-  if (request.reportInfo) {
-    switch (request.reportInfo->reportType) {
+  if (request.reportData) {
+    switch (request.reportData->reportType) {
       case TerminalReportType::reportX:
         return TerminalReportX{};
       case TerminalReportType::reportZ:
@@ -301,8 +301,8 @@ void TerminalScreenController::skip() {
 }
 
 void TerminalScreenController::payHere() {
-  if (bloc_->state().status != S::waitCustomerScreen || !request_.paymentInfo) return;
-  bloc_->add(cardOf(*request_.paymentInfo, request_.paymentDevice, true));
+  if (bloc_->state().status != S::waitCustomerScreen || !request_.paymentData) return;
+  bloc_->add(cardOf(*request_.paymentData, request_.paymentDevice, true));
 }
 
 void TerminalScreenController::dismiss() {
@@ -314,8 +314,8 @@ void TerminalScreenController::dismiss() {
 }
 
 void TerminalScreenController::confirm() {
-  if (bloc_->state().status != S::dialog || !request_.paymentInfo) return;
-  const TerminalPaymentInfo& r = *request_.paymentInfo;
+  if (bloc_->state().status != S::dialog || !request_.paymentData) return;
+  const TerminalPaymentInfo& r = *request_.paymentData;
   if (r.isVoid) {
     TerminalVoid e = voidOf(r, request_.paymentDevice);
     e.isDialogSuccess = true;
@@ -328,8 +328,8 @@ void TerminalScreenController::confirm() {
 }
 
 void TerminalScreenController::skipWarning() {
-  if (bloc_->state().status != S::warningDialog || !request_.paymentInfo) return;
-  const TerminalPaymentInfo& r = *request_.paymentInfo;
+  if (bloc_->state().status != S::warningDialog || !request_.paymentData) return;
+  const TerminalPaymentInfo& r = *request_.paymentData;
   // Going past a closed batch or shift moves money outside the day it
   // belongs to: a void or tip change needs its right confirmed by PIN.
   if (r.isVoid) {
@@ -370,10 +370,10 @@ void TerminalScreenController::react(const TerminalState& state) {
       leave();
       return;
     case S::customerScreenPayCompleted:
-      if (state.order && request_.paymentInfo) {
+      if (state.order && request_.paymentData) {
         TerminalScreenExit exit;
         exit.kind = Exit::noReceipt;
-        exit.navigateTo = request_.paymentInfo->navigateTo;
+        exit.navigateTo = request_.paymentData->navigateTo;
         exit.order = state.order;
         services_.shell->go(std::move(exit));
       }
@@ -390,7 +390,7 @@ void TerminalScreenController::react(const TerminalState& state) {
   }
   if (left_) return;
   QPointer<TerminalScreenController> self(this);
-  if (!request_.paymentInfo) {
+  if (!request_.paymentData) {
     QTimer::singleShot(0, this, [self] {
       if (self) self->leave();
     });
@@ -413,7 +413,7 @@ void TerminalScreenController::react(const TerminalState& state) {
         },
         lcDisplayTerminal(), QStringLiteral("TerminalScreen"), QStringLiteral("handleAutomaticPrinting"));
   }
-  TerminalScreenExit exit = exitOf(*request_.paymentInfo, state, services_.settings);
+  TerminalScreenExit exit = exitOf(*request_.paymentData, state, services_.settings);
   QTimer::singleShot(0, this, [self, exit] {
     if (!self || self->left_) return;
     self->left_ = true;
@@ -430,7 +430,7 @@ void TerminalScreenController::leave() {
 void TerminalScreenController::leaveAndReload() {
   if (left_) return;
   leave();
-  if (request_.paymentInfo) services_.shell->reloadCheckout(request_.paymentInfo->aOrderReference.dOrder.id);
+  if (request_.paymentData) services_.shell->reloadCheckout(request_.paymentData->aOrderReference.dOrder.id);
 }
 
 void TerminalScreenController::startFailureTimer() {

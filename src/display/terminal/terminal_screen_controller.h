@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/bloc/bloc.h"
-#include "display/terminal/terminal_screen_request.h"
+#include "domain/navigation/payment_routes.h"
 #include "display/terminal/terminal_screen_shell.h"
 #include "domain/payment/terminal_bloc.h"
 #include "ui_kit/bloc_controller.h"
@@ -65,7 +65,7 @@ class TerminalScreenController : public BlocController {
     std::shared_ptr<Clock> clock;
   };
 
-  TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalScreenRequest request, Services services,
+  TerminalScreenController(std::shared_ptr<TerminalBloc> bloc, TerminalRouteArgs request, Services services,
                            QObject* parent = nullptr);
   ~TerminalScreenController() override;
 
@@ -92,7 +92,7 @@ class TerminalScreenController : public BlocController {
   Q_INVOKABLE void skipWarning();
 
   // The event that the request turns into.
-  static TerminalEvent eventOf(const TerminalScreenRequest& request, const std::vector<SPaymentDevice>& skipList);
+  static TerminalEvent eventOf(const TerminalRouteArgs& request, const std::vector<SPaymentDevice>& skipList);
   // Where a completed payment goes.
   static TerminalScreenExit exitOf(const TerminalPaymentInfo& request, const TerminalState& state,
                                    const TerminalScreenSettings& settings);
@@ -114,7 +114,7 @@ class TerminalScreenController : public BlocController {
   QCoro::Task<> skipWarningAfterAccess(TerminalEvent event, RightRefs rights);
 
   std::shared_ptr<TerminalBloc> bloc_;
-  TerminalScreenRequest request_;
+  TerminalRouteArgs request_;
   Services services_;
   Subscription subscription_;
   std::vector<SPaymentDevice> skipList_;

@@ -19,7 +19,7 @@ bool TerminalScreenDialog::isVirtual(const SPaymentDevice& device) {
          AppTerminalTypeProvider::virtualTerminal;
 }
 
-TerminalScreenDialog::TerminalScreenDialog(SPaymentDevices devices, TerminalScreenRequest request, int screenIndex,
+TerminalScreenDialog::TerminalScreenDialog(SPaymentDevices devices, TerminalRouteArgs request, int screenIndex,
                                            Start start, QObject* parent)
     : KitOverlayDialog(parent), devices_(std::move(devices)), request_(std::move(request)), start_(std::move(start)) {
   if (devices_.list.size() == 1) selected_ = devices_.list.front();
@@ -56,7 +56,7 @@ QStringList TerminalScreenDialog::cardTypes() {
 }
 
 QString TerminalScreenDialog::amountText() const {
-  return DecimalExtension::correctWithString(request_.paymentInfo ? request_.paymentInfo->amount : 0.0);
+  return DecimalExtension::correctWithString(request_.paymentData ? request_.paymentData->amount : 0.0);
 }
 
 void TerminalScreenDialog::choose(int index) {
@@ -70,7 +70,7 @@ void TerminalScreenDialog::choose(int index) {
 void TerminalScreenDialog::chooseDevice(int index) {
   if (!isOpen() || page_ != DevicesPage || index < 0 || index >= static_cast<int>(devices_.list.size())) return;
   const SPaymentDevice& device = devices_.list[static_cast<size_t>(index)];
-  if (isVirtual(device) && !request_.reportInfo) {
+  if (isVirtual(device) && !request_.reportData) {
     selected_ = device;
     show(CardTypePage);
     return;
@@ -131,7 +131,7 @@ void TerminalScreenDialog::show(Page page) {
 }
 
 void TerminalScreenDialog::startWith(const SPaymentDevice& device) {
-  TerminalScreenRequest request = request_;
+  TerminalRouteArgs request = request_;
   request.paymentDevice = device;
   close();
   if (start_) start_(std::move(request));

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "data/models/s_payment_device.h"
-#include "display/terminal/terminal_screen_request.h"
+#include "domain/navigation/payment_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
@@ -49,11 +49,11 @@ class TerminalScreenDialog : public KitOverlayDialog {
   enum Page { DevicesPage = 0, CardTypePage = 1, DigitsPage = 2, ReviewPage = 3 };
   Q_ENUM(Page)
 
-  using Start = std::function<void(TerminalScreenRequest)>;
+  using Start = std::function<void(TerminalRouteArgs)>;
 
   // `request` carries the payment or report request and isPayHere; the
   // device is chosen here.
-  TerminalScreenDialog(SPaymentDevices devices, TerminalScreenRequest request, int screenIndex, Start start,
+  TerminalScreenDialog(SPaymentDevices devices, TerminalRouteArgs request, int screenIndex, Start start,
                        QObject* parent = nullptr);
 
   // The device only pretends to read a card: the operator says which.
@@ -89,7 +89,7 @@ class TerminalScreenDialog : public KitOverlayDialog {
   void startWith(const SPaymentDevice& device);
 
   SPaymentDevices devices_;
-  TerminalScreenRequest request_;
+  TerminalRouteArgs request_;
   Start start_;
   Page page_ = DevicesPage;
   QString cardType_;

@@ -160,14 +160,14 @@ QCoro::Task<> TerminalScreenRoute::run(Plan plan) {
     case Plan::Kind::nothing:
       co_return;
     case Plan::Kind::open: {
-      TerminalScreenRequest opened = request(plan.device);
+      TerminalRouteArgs opened = request(plan.device);
       co_await services_.opener->open(std::move(opened));
       co_return;
     }
     case Plan::Kind::dialog: {
       std::shared_ptr<TerminalScreenOpener> opener = services_.opener;
       // The dialog has closed by then; the screen it opens is not awaited.
-      TerminalScreenDialog::Start start = [opener](TerminalScreenRequest chosen) {
+      TerminalScreenDialog::Start start = [opener](TerminalRouteArgs chosen) {
         spawnGuarded([opener, chosen]() { return opener->open(chosen); }, lcDisplayTerminal(),
                      QStringLiteral("TerminalScreenDialog"), QStringLiteral("open"));
       };
@@ -179,10 +179,10 @@ QCoro::Task<> TerminalScreenRoute::run(Plan plan) {
   }
 }
 
-TerminalScreenRequest TerminalScreenRoute::request(std::optional<SPaymentDevice> device) const {
-  TerminalScreenRequest out;
-  out.paymentInfo = paymentInfo_;
-  out.reportInfo = reportInfo_;
+TerminalRouteArgs TerminalScreenRoute::request(std::optional<SPaymentDevice> device) const {
+  TerminalRouteArgs out;
+  out.paymentData = paymentInfo_;
+  out.reportData = reportInfo_;
   out.isPayHere = isPayHere_;
   out.paymentDevice = std::move(device);
   return out;

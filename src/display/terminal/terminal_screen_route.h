@@ -6,9 +6,23 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/s_payment_device.h"
-#include "display/terminal/terminal_screen_request.h"
+#include "domain/navigation/payment_routes.h"
 
 class GetPaymentDevices;
+class TerminalScreenDialog;
+
+// How the terminal payment entry reaches the screens: over the navigator
+// and the dialog host (TerminalScreenFlow).
+class TerminalScreenOpener {
+ public:
+  virtual ~TerminalScreenOpener() = default;
+  // Pushes the terminal route with `request` as its arguments; completes
+  // when that route has closed again.
+  virtual QCoro::Task<> open(TerminalRouteArgs request) = 0;
+  // Shows the device selection dialog over the current screen; completes
+  // when the dialog has closed.
+  virtual QCoro::Task<> showDeviceDialog(std::shared_ptr<TerminalScreenDialog> dialog) = 0;
+};
 
 // Kept in a namespace of its own: the order operations name their port to
 // this flow TerminalScreenRoute as well.
@@ -55,7 +69,7 @@ class TerminalScreenRoute {
   QCoro::Task<Plan> planReport(TerminalReportInfo info);
   Plan chooseForPayment(SPaymentDevices devices) const;
   QCoro::Task<> run(Plan plan);
-  TerminalScreenRequest request(std::optional<SPaymentDevice> device) const;
+  TerminalRouteArgs request(std::optional<SPaymentDevice> device) const;
 
   Services services_;
   std::optional<TerminalPaymentInfo> paymentInfo_;

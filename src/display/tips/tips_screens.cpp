@@ -2,6 +2,7 @@
 
 #include "domain/checkout/checkout_order_json.h"
 #include "display/tips/order_tips_controller.h"
+#include "display/tips/order_tips_repository.h"
 #include "domain/navigation/payment_routes.h"
 
 void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
@@ -20,7 +21,14 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         screen.edition = services.edition();
         screen.orderHasSignature = services.orderHasSignature();
         screen.readAskSignature = services.readAskSignature;
-        auto bloc = std::make_shared<OrderTipsBloc>(services.bloc());
+        const TipsScreenServices::Machine made = services.machine();
+        OrderTipsBloc::Services machine;
+        machine.repository = std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);
+        machine.paymentDevices = made.paymentDevices;
+        machine.orderOut = made.orderOut;
+        machine.client = made.client;
+        machine.orderoutId = made.orderoutId;
+        auto bloc = std::make_shared<OrderTipsBloc>(std::move(machine));
         return std::make_unique<OrderTipsController>(bloc, screen, *services.terminal, *services.navigator);
       }));
 }

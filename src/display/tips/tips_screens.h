@@ -10,14 +10,27 @@
 #include "domain/order/order_bloc_ports.h"
 
 class CheckoutTerminal;
+class DBRepository;
+class GetLocalTips;
 class Navigator;
+class UpdateRemoteOrder;
 
 // What the tips page is built from; the shell fills it once.
 struct TipsScreenServices {
   Navigator* navigator = nullptr;
   std::shared_ptr<CheckoutTerminal> terminal;
   // What each opening's state machine is built from (one per page).
-  std::function<OrderTipsBloc::Services()> bloc;
+  struct Machine {
+    std::shared_ptr<GetLocalTips> tips;
+    std::shared_ptr<UpdateRemoteOrder> updateOrder;
+    std::shared_ptr<DBRepository> tables;
+    std::shared_ptr<GetPaymentDevices> paymentDevices;
+    std::shared_ptr<OrderOutChannel> orderOut;
+    std::function<QCoro::Task<std::optional<SClient>>(QString)> client;
+    // "orderout_id" of the order settings.
+    std::function<QString()> orderoutId;
+  };
+  std::function<Machine()> machine;
   std::function<AppInterface()> edition;
   // "auto_print_check".
   std::function<bool()> autoPrint;

@@ -23,6 +23,8 @@ class Navigator {
   // Opens `route` on top of the stack it goes onto; false when a guard
   // refused it. Throws RouteException when its page cannot be built.
   virtual QCoro::Task<bool> open(PageRouteInfo route) = 0;
+  // The same in place of the top page of that stack.
+  virtual QCoro::Task<bool> replace(PageRouteInfo route) = 0;
   // Replaces the whole stack with `routes`, bottom first.
   virtual QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) = 0;
   // Closes the current screen; the one below it shows again.
@@ -32,6 +34,14 @@ class Navigator {
   virtual void popUntilRoot() = 0;
   // Back to the tables (the first screen of a waiter's road).
   virtual QCoro::Task<> popToTableService() = 0;
+
+  // The route class of the top page of the root stack.
+  virtual QString currentName() const = 0;
+  // Whether the page of route class `name` is shown: the top page or one
+  // open inside it.
+  virtual bool isActive(const QString& name) const = 0;
+  // Completes once no page of route class `name` is left on the stack.
+  virtual QCoro::Task<> closed(QString name) = 0;
 
   // The same without waiting: a navigation that fails goes to the error log.
   void push(PageRouteInfo route);

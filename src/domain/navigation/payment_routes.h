@@ -6,14 +6,18 @@
 #include <tuple>
 
 #include "core/json/json.h"
+#include "data/models/s_payment_device.h"
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/route_types.h"
+#include "domain/payment/terminal_payment_info.h"
 
 // The pages of the payment road that several features open: the order, the
 // checkout, the terminal payment, the tips, the receipt options and the
-// Yorv receipt. Each names its route and path once (see RouteSpec); the
-// feature that shows a page registers its row. Orders travel in their JSON
-// row form (CheckoutOrderJson).
+// Yorv receipt, and the tables, transactions, order list and reports that a
+// finished payment goes back to. Each names its route and path once (see
+// RouteSpec); the feature that shows a page registers its row. Orders
+// travel in their JSON row form (CheckoutOrderJson); the terminal's request
+// travels as it is.
 
 struct OrderRouteArgs {
   NavigateTo navigateTo{};  // required
@@ -125,11 +129,15 @@ struct RecieptOptionsRouteArgs {
   }
 };
 
+// The terminal payment screen's request: a payment or a report, the device
+// chosen for it (none: the screen works without one, or the operation picks
+// its own) and whether a card payment is taken here even with a paired
+// customer display. A page reached without a request shows nothing.
 struct TerminalRouteArgs {
-  std::optional<Json> paymentData;
-  std::optional<Json> reportData;
+  std::optional<TerminalPaymentInfo> paymentData;
+  std::optional<TerminalReportInfo> reportData;
   bool isPayHere = false;
-  std::optional<Json> paymentDevice;
+  std::optional<SPaymentDevice> paymentDevice;
 
   static constexpr const char* kRoute = "TerminalRoute";
   static constexpr const char* kPath = "/terminal";
@@ -160,6 +168,82 @@ struct YirvReceiptRouteArgs {
                       field("splitLabel", &YirvReceiptRouteArgs::splitLabel),
                       field("isVoided", &YirvReceiptRouteArgs::isVoided),
                       field("isRefunded", &YirvReceiptRouteArgs::isRefunded)};
+  }
+};
+
+struct TablesRouteArgs {
+  std::optional<QString> key;
+  bool isTransferCheck = false;
+  bool isChangingOrder = false;
+  bool isMergeTables = false;
+  bool isMovingTOrders = false;
+  bool fromPINScreen = false;
+  std::optional<Json> tableForAutoSelect;
+  std::optional<QString> tableName;
+
+  static constexpr const char* kRoute = "TablesRoute";
+  static constexpr const char* kPath = "/table-service";
+  static constexpr const char* kRecord = "TablesRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &TablesRouteArgs::key),
+                      field("isTransferCheck", &TablesRouteArgs::isTransferCheck),
+                      field("isChangingOrder", &TablesRouteArgs::isChangingOrder),
+                      field("isMergeTables", &TablesRouteArgs::isMergeTables),
+                      field("isMovingTOrders", &TablesRouteArgs::isMovingTOrders),
+                      field("fromPINScreen", &TablesRouteArgs::fromPINScreen),
+                      field("tableForAutoSelect", &TablesRouteArgs::tableForAutoSelect),
+                      field("tableName", &TablesRouteArgs::tableName)};
+  }
+};
+
+struct TransactionsRouteArgs {
+  std::optional<QString> key;
+  std::optional<QString> employeeId;
+  std::optional<QString> paymentTypeId;
+  std::optional<QString> from;
+  std::optional<QString> to;
+  TipsFilterType tipsFilter = TipsFilterType::all;
+
+  static constexpr const char* kRoute = "TransactionsRoute";
+  static constexpr const char* kPath = "/transactions-history";
+  static constexpr const char* kRecord = "TransactionsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &TransactionsRouteArgs::key),
+                      field("employeeId", &TransactionsRouteArgs::employeeId),
+                      field("paymentTypeId", &TransactionsRouteArgs::paymentTypeId),
+                      field("from", &TransactionsRouteArgs::from),
+                      field("to", &TransactionsRouteArgs::to),
+                      field("tipsFilter", &TransactionsRouteArgs::tipsFilter)};
+  }
+};
+
+struct OrderListRouteArgs {
+  bool isTableService = false;  // required
+  std::optional<QString> key;
+  std::optional<OrderListType> typeFiter;
+  std::optional<QString> employeeId;
+
+  static constexpr const char* kRoute = "OrderListRoute";
+  static constexpr const char* kPath = "/order-list";
+  static constexpr const char* kRecord = "OrderListRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isTableService", &OrderListRouteArgs::isTableService),
+                      field("key", &OrderListRouteArgs::key),
+                      field("typeFiter", &OrderListRouteArgs::typeFiter),
+                      field("employeeId", &OrderListRouteArgs::employeeId)};
+  }
+};
+
+struct ReportsRouteArgs {
+  bool isTableService = false;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "ReportsRoute";
+  static constexpr const char* kPath = "/reports";
+  static constexpr const char* kRecord = "ReportsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isTableService", &ReportsRouteArgs::isTableService),
+                      field("key", &ReportsRouteArgs::key)};
   }
 };
 

@@ -73,6 +73,30 @@ struct IsClosure : std::false_type {};
 template <typename... A>
 struct IsClosure<std::function<void(A...)>> : std::true_type {};
 
+// The values a map of field names to values carries: text, flags, numbers,
+// JSON and enumerations.
+template <typename T>
+concept MapValue = std::is_same_v<T, QString> || std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                   std::is_same_v<T, double> || std::is_same_v<T, Json> || std::is_enum_v<T>;
+
+template <typename T>
+struct ValueOf {
+  using type = T;
+};
+template <typename T>
+struct ValueOf<std::optional<T>> {
+  using type = T;
+};
+
+// A record of another subsystem that the field holds as it is (a payment
+// request, a device): it travels between C++ parts only, never through QML.
+template <typename T>
+concept InProcessValue = !MapValue<T> && !IsClosure<T>::value && !IsOptional<T>::value;
+
+// Left out of the map QML sees, and never read back from it.
+template <typename T>
+constexpr bool stays_in_process = IsClosure<T>::value || InProcessValue<typename ValueOf<T>::type>;
+
 inline QString valueText(const QString& v) {
   return v;
 }
@@ -95,6 +119,11 @@ requires std::is_enum_v<E> QString valueText(E v) {
 template <typename... A>
 QString valueText(const std::function<void(A...)>& f) {
   return f ? QStringLiteral("Closure") : QStringLiteral("null");
+}
+// Such a record has no text form of its own.
+template <InProcessValue T>
+QString valueText(const T&) {
+  return QStringLiteral("<record>");
 }
 template <typename T>
 QString valueText(const std::optional<T>& v) {
@@ -235,15 +264,16 @@ Args fromPath(const PathParams& params, const QString& route) {
   return record;
 }
 
-// The record as a map of field names to values. Absent optional fields and
-// closures are left out: a closure cannot travel through QML.
+// The record as a map of field names to values. Absent optional fields,
+// closures and records held as they are are left out: they cannot travel
+// through QML.
 template <RouteRecordType Args>
 QVariantMap toMap(const Args& record) {
   QVariantMap map;
   detail::forEachField<Args>([&](const auto& f) {
     const auto& value = record.*(f.member);
     using T = std::decay_t<decltype(value)>;
-    if constexpr (detail::IsClosure<T>::value) {
+    if constexpr (detail::stays_in_process<T>) {
       return;
     } else if constexpr (detail::IsOptional<T>::value) {
       if (value) map.insert(QString::fromLatin1(f.name), detail::toVariant(*value));
@@ -264,7 +294,7 @@ Args fromMap(const QVariantMap& map, const PathParams& params) {
   detail::forEachField<Args>([&](const auto& f) {
     auto& value = record.*(f.member);
     using T = std::decay_t<decltype(value)>;
-    if constexpr (!detail::IsClosure<T>::value) {
+    if constexpr (!detail::stays_in_process<T>) {
       using Value =
           typename std::conditional_t<detail::IsOptional<T>::value, T, std::optional<T>>::value_type;
       const auto it = map.find(QString::fromLatin1(f.name));

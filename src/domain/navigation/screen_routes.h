@@ -38,6 +38,12 @@ class ScreenRoutes {
   virtual void add(ScreenRoute route) = 0;
 };
 
+// How a feature has the shell keep one of its state machines for as long as
+// the machine lives (the signed-in employee's session, or the device's): the
+// machine that `make` builds when it is first asked for, the kept one after.
+template <typename Machine>
+using MachineHolder = std::function<std::shared_ptr<Machine>(std::function<std::shared_ptr<Machine>()> make)>;
+
 namespace ScreenRouteDetail {
 
 template <RouteSpec Spec>

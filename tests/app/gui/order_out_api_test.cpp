@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/registry/register_terminal_services.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
 #include "app/router/shell_fakes.h"
+#include "app/screens/screen_services.h"
 #include "domain/settings/order_info.h"
 #include "support/registered_terminal.h"
 
@@ -59,8 +62,10 @@ TEST_F(OrderOutApiTest, ARefusalOrAFailedPushIsLoggedUnderItsCallerAndNeverThrow
     const char* caller;
     std::shared_ptr<OrderOutChannel> channel;
   };
+  AppRouter router([] { return layoutForWidth(1280); });
+  const TipsScreenServices tips = tipsScreenServices(ServiceRegistry::instance(), router.navigator(), nullptr);
   const std::vector<Channel> channels = {{"TerminalBloc", terminalBlocServices().orderOut},
-                                         {"OrderTipsBloc", orderTipsBlocServices().orderOut}};
+                                         {"OrderTipsBloc", tips.machine().orderOut}};
   for (const Channel& wired : channels) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(wired.caller) + ": " + c.name);

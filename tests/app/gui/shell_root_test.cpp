@@ -9,10 +9,12 @@
 
 #include "app/gui/cfd_root.h"
 #include "app/gui/shell_dialogs.h"
-#include "app/gui/shell_payment_dialogs.h"
+#include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
 #include "app/registry/service_registry.h"
-#include "display/terminal/terminal_screen_route.h"
+#include "app/router/shell_fakes.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/payment/checkout_terminal.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/rights/application_rights.h"
 #include "app/router/app_router.h"
@@ -86,7 +88,7 @@ TEST_F(ShellRootTest, SharedDialogShowsOverThePageUntilTapped) {
   EXPECT_EQ(shownItem(window, "alertBox"), nullptr);
   AppDialogs::current()->showMessage(QString(), QStringLiteral("Table is busy"));
   EXPECT_TRUE(root.dialogs().isVisible());
-  EXPECT_EQ(root.paymentDialogs()->shown()->property("message").toString(), "Table is busy")
+  EXPECT_EQ(root.dialogHost()->shown()->property("message").toString(), "Table is busy")
       << "raised through the dialog host";
   QQuickItem* text = shownItem(window, "alertMessage");
   ASSERT_NE(text, nullptr);
@@ -128,7 +130,7 @@ TEST_F(ShellRootTest, SharedDialogIsTheKitsAlertThatOkOrATapBesideCloses) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownItem(window, "alertBox") == nullptr; }, 2000)) << byOk;
     EXPECT_FALSE(root.dialogs().isVisible()) << byOk;
-    EXPECT_EQ(root.paymentDialogs()->shown(), nullptr) << "nothing waits below it";
+    EXPECT_EQ(root.dialogHost()->shown(), nullptr) << "nothing waits below it";
   }
 }
 
@@ -144,20 +146,20 @@ TEST_F(ShellRootTest, TheDialogHostShowsTheLastRaisedAndTheOneBelowWhenItCloses)
     }
     return shown.join(u'|');
   };
-  QuickCheckoutDialogs checkout(&ShellPaymentDialogs::current);
+  QuickCheckoutDialogs checkout(&ShellDialogHost::current);
   checkout.showAlert(QStringLiteral("Invoice not paid"));
   EXPECT_EQ(titleShown(), "Invoice not paid");
-  auto below = qobject_cast<KitAlertDialog*>(root.paymentDialogs()->shown());
+  auto below = qobject_cast<KitAlertDialog*>(root.dialogHost()->shown());
   ASSERT_NE(below, nullptr);
   auto top = std::make_shared<KitAlertDialog>(QStringLiteral("Printer is offline"), QString(), "OK", true);
-  ASSERT_TRUE(root.paymentDialogs()->raise(top));
+  ASSERT_TRUE(root.dialogHost()->raise(top));
   EXPECT_EQ(titleShown(), "Printer is offline");
   top->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return titleShown() == "Invoice not paid"; }, 2000)) << titleShown().toStdString();
-  EXPECT_EQ(root.paymentDialogs()->shown(), below);
+  EXPECT_EQ(root.dialogHost()->shown(), below);
   below->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return titleShown().isEmpty(); }, 2000));
-  EXPECT_EQ(root.paymentDialogs()->shown(), nullptr);
+  EXPECT_EQ(root.dialogHost()->shown(), nullptr);
 }
 
 TEST_F(ShellRootTest, WindowWidthCrossing840RearrangesTheOpenSection) {
@@ -179,18 +181,34 @@ TEST_F(ShellRootTest, WindowWidthCrossing840RearrangesTheOpenSection) {
 // cases: the payment entry must still find the devices registered later,
 // and refuse once the root view is gone.
 TEST(ShellRootPaymentEntry, FindsThePaymentDevicesRegisteredAfterTheRootView) {
-  using Services = terminal_flow::TerminalScreenRoute::Services;
+  auto log = std::make_shared<RecordingLogSink>();
+  ExceptionUtils::setSink(log);
   ServiceRegistry registry;
   auto root = std::make_unique<ShellRoot>(registry);
-  auto devices = std::make_shared<GetPaymentDevices>(nullptr, nullptr);
-  registry.registerSingleton(devices);
-  {
-    const std::shared_ptr<Services> services = registry.get<Services>();
-    EXPECT_EQ(services->paymentDevices, devices);
-    EXPECT_NE(services->opener, nullptr);
-  }
+  std::shared_ptr<CheckoutTerminal> payments = registry.get<CheckoutTerminal>();
+  ASSERT_NE(payments, nullptr);
+  TerminalPaymentInfo cash;
+  cash.isCash = true;
+  cash.amount = 5;
+  payments->handle(cash, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log->entries.isEmpty(); }, 2000));
+  EXPECT_TRUE(log->entries.front().startsWith("CheckoutTerminal/handle: ")) << log->entries.front().toStdString();
+  EXPECT_NE(root->router().currentName(), "TerminalRoute");
+
+  registry.registerSingleton(std::make_shared<GetPaymentDevices>(nullptr, nullptr));
+  payments->handle(cash, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return root->router().currentName() == "TerminalRoute"; }, 2000));
+  const TerminalRouteArgs* request = root->router().current()->argsAs<TerminalRouteArgs>();
+  ASSERT_NE(request, nullptr);
+  ASSERT_TRUE(request->paymentData.has_value());
+  EXPECT_TRUE(request->paymentData->isCash);
+  EXPECT_TRUE(request->isPayHere);
+  root->router().pop();
+  QCoreApplication::processEvents();
+  payments.reset();
   root.reset();
-  EXPECT_THROW(registry.get<Services>(), std::logic_error);
+  EXPECT_THROW(registry.get<CheckoutTerminal>(), std::logic_error);
+  ExceptionUtils::setSink(nullptr);
 }
 
 TEST(CfdRoot, ShowsTheWaitingRouteOrNamesAnUnknownOne) {

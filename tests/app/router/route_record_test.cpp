@@ -3,6 +3,7 @@
 #include "app/router/route_args.h"
 #include "display/checkout/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route.h"
 #include "shell_fakes.h"
 
 namespace {
@@ -52,6 +53,29 @@ TEST(RouteRecordTest, AbsentOptionalsAndClosuresStayOutOfTheMap) {
   const auto back = fromMap<ItemSelectionRouteArgs>(map, {});
   EXPECT_FALSE(back.onApply);
   EXPECT_FALSE(back.selectedCategoryId.has_value());
+}
+
+// The terminal's request travels in its record as it is: the record keeps
+// it, QML sees only the plain fields, and a record built from the map has
+// none.
+TEST(RouteRecordTest, RecordsHeldAsTheyAreStayOutOfTheMap) {
+  TerminalPaymentInfo payment;
+  payment.amount = 20;
+  payment.aOrderReference.dOrder.id = QStringLiteral("781");
+  const auto terminal = argsWith<TerminalRouteArgs>([&](auto& a) {
+    a.paymentData = payment;
+    a.isPayHere = true;
+    a.paymentDevice = SPaymentDevice();
+  });
+  EXPECT_EQ(toMap(terminal), QVariantMap({{"isPayHere", true}}));
+  EXPECT_EQ(text(terminal),
+            "TerminalRouteArgs{paymentData: <record>, reportData: null, isPayHere: true, paymentDevice: <record>}");
+  const auto back = fromMap<TerminalRouteArgs>(toMap(terminal), {});
+  EXPECT_TRUE(back.isPayHere);
+  EXPECT_FALSE(back.paymentData || back.reportData || back.paymentDevice);
+  const PageRouteInfo route = routeTo(terminal);
+  ASSERT_NE(route.argsAs<TerminalRouteArgs>(), nullptr);
+  EXPECT_EQ(route.argsAs<TerminalRouteArgs>()->paymentData->aOrderReference.dOrder.id, "781");
 }
 
 TEST(RouteRecordTest, PathFieldsTheMapLeavesOutComeFromThePath) {

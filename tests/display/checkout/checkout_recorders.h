@@ -44,6 +44,13 @@ class RecordingCheckoutNavigator : public Navigator {
     last = std::move(route);
     co_return true;
   }
+  QCoro::Task<bool> replace(PageRouteInfo route) override {
+    if (!stack.isEmpty()) stack.removeLast();
+    stack << route.name;
+    calls << QStringLiteral("replace ") + route.name;
+    last = std::move(route);
+    co_return true;
+  }
   QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) override {
     stack.clear();
     for (const PageRouteInfo& route : routes) stack << route.name;
@@ -65,6 +72,9 @@ class RecordingCheckoutNavigator : public Navigator {
     calls << QStringLiteral("popToTableService");
     co_return;
   }
+  QString currentName() const override { return stack.isEmpty() ? QString() : stack.last(); }
+  bool isActive(const QString& name) const override { return currentName() == name; }
+  QCoro::Task<> closed(QString) override { co_return; }
   // The record of the last route opened; fails the test when it has another.
   template <typename Args>
   const Args& lastArgs() const {

@@ -327,7 +327,7 @@ TEST_F(PartRefundBlocTest, TheRefundPageCountsWithinWhatIsLeftAndConfirmsOnTheCh
   {
     ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", controller.get());
     ASSERT_TRUE(window.loaded());
-    spinUntil([&] { return controller->status() == "completed"; });
+    spinUntil([&] { return controller->status() == PartRefundController::Completed; });
     QTest::qWait(20);
     ASSERT_NE(window.item("partRefundRow76011"), nullptr);
     EXPECT_TRUE(window.item("partRefundRow76011")->findChildren<QQuickItem*>().size() > 0);

@@ -31,6 +31,7 @@ class RecordingNavigator : public Navigator {
     pushed << route.name;
     co_return true;
   }
+  QCoro::Task<bool> replace(PageRouteInfo route) override { return open(std::move(route)); }
   QCoro::Task<bool> openStack(std::vector<PageRouteInfo> routes) override {
     for (const PageRouteInfo& route : routes) pushed << route.name;
     co_return true;
@@ -39,6 +40,9 @@ class RecordingNavigator : public Navigator {
   void popUntilRouteWithName(const QString&) override {}
   void popUntilRoot() override {}
   QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return pushed.isEmpty() ? QString() : pushed.last(); }
+  bool isActive(const QString& name) const override { return currentName() == name; }
+  QCoro::Task<> closed(QString) override { co_return; }
 
   QStringList pushed;
   int pops = 0;

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "app/gui/shell_payment_dialogs.h"
+#include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
 #include "domain/payment/terminal_fixture.h"
 #include "hardware/terminal/halyk_qr_request.h"

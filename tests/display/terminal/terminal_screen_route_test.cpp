@@ -12,7 +12,7 @@ using terminal_flow::TerminalScreenRoute;
 // The shell's side of the entry: what was opened, and the dialog shown.
 class RecordingOpener : public TerminalScreenOpener {
  public:
-  QCoro::Task<> open(TerminalScreenRequest request) override {
+  QCoro::Task<> open(TerminalRouteArgs request) override {
     opened.push_back(std::move(request));
     co_return;
   }
@@ -21,7 +21,7 @@ class RecordingOpener : public TerminalScreenOpener {
     ++dialogs;
     co_return;
   }
-  std::vector<TerminalScreenRequest> opened;
+  std::vector<TerminalRouteArgs> opened;
   std::shared_ptr<TerminalScreenDialog> dialog;
   int dialogs = 0;
 };
@@ -163,7 +163,7 @@ TEST_F(TerminalScreenRouteTest, ABatchCloseListsEachDeviceWithItsTotal) {
   EXPECT_FALSE(opener->dialog->isOpen());
   spinUntil([&] { return !opener->opened.empty(); });
   ASSERT_EQ(openedDevice(), "8");
-  EXPECT_TRUE(opener->opened.front().reportInfo.has_value());
+  EXPECT_TRUE(opener->opened.front().reportData.has_value());
 }
 
 TEST_F(TerminalScreenRouteTest, TwoFastRequestsOpenOneScreen) {
@@ -202,12 +202,12 @@ TEST_F(TerminalScreenRouteTest, AVirtualDeviceTakesCardTypeAndLastDigitsBeforeIt
   dialog.pay();
   spinUntil([&] { return !opener->opened.empty(); });
   ASSERT_EQ(opener->opened.size(), 1u);
-  const TerminalScreenRequest& request = opener->opened.front();
-  ASSERT_TRUE(request.paymentDevice && request.paymentInfo);
+  const TerminalRouteArgs& request = opener->opened.front();
+  ASSERT_TRUE(request.paymentDevice && request.paymentData);
   EXPECT_EQ(request.paymentDevice->id, "8");
   EXPECT_EQ(request.paymentDevice->virtualCardKind.value_or(QString()), "Visa");
   EXPECT_EQ(request.paymentDevice->virtualCardNumber.value_or(QString()), "1234");
-  EXPECT_DOUBLE_EQ(request.paymentInfo->amount, 12.5);
+  EXPECT_DOUBLE_EQ(request.paymentData->amount, 12.5);
   EXPECT_FALSE(dialog.isOpen());
 }
 

@@ -45,14 +45,14 @@ class TerminalScreenTest : public TerminalBlocTest {
     return shared;
   }
 
-  std::unique_ptr<TerminalScreenController> screen(TerminalScreenRequest request) {
+  std::unique_ptr<TerminalScreenController> screen(TerminalRouteArgs request) {
     TerminalScreenController::Services s{shell, settings, clock};
     return std::make_unique<TerminalScreenController>(sharedBloc(), std::move(request), s);
   }
 
-  static TerminalScreenRequest paying(TerminalPaymentInfo info, std::optional<SPaymentDevice> device = std::nullopt) {
-    TerminalScreenRequest r;
-    r.paymentInfo = std::move(info);
+  static TerminalRouteArgs paying(TerminalPaymentInfo info, std::optional<SPaymentDevice> device = std::nullopt) {
+    TerminalRouteArgs r;
+    r.paymentData = std::move(info);
     r.paymentDevice = std::move(device);
     return r;
   }
@@ -124,11 +124,11 @@ TEST(TerminalScreenEvents, EachRequestBecomesItsEvent) {
       {"batch close", std::nullopt, TerminalReportType::closeBatch, TerminalEvent(TerminalCloseBatch{}).index()},
   };
   for (const Case& c : cases) {
-    TerminalScreenRequest request;
-    request.paymentInfo = c.payment;
+    TerminalRouteArgs request;
+    request.paymentData = c.payment;
     if (c.report) {
-      request.reportInfo = TerminalReportInfo{};
-      request.reportInfo->reportType = *c.report;
+      request.reportData = TerminalReportInfo{};
+      request.reportData->reportType = *c.report;
     }
     request.paymentDevice = routeDevice;
     request.isPayHere = true;
@@ -345,9 +345,9 @@ TEST_F(TerminalScreenTest, AShiftCloseFailureOffersSkipWhichClosesTheShiftWithou
               device(QStringLiteral("12"), AppTerminalTypeProvider::netevia, QStringLiteral("Two"))});
   setting("fiscal.settings", QStringLiteral(R"({"default":"webKassa","afterPayment":"0"})"));
   script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
-  TerminalScreenRequest request;
-  request.reportInfo = TerminalReportInfo{};
-  request.reportInfo->reportType = TerminalReportType::closeShift;
+  TerminalRouteArgs request;
+  request.reportData = TerminalReportInfo{};
+  request.reportData->reportType = TerminalReportType::closeShift;
   auto controller = screen(request);
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());

@@ -162,10 +162,10 @@ Window {
         objectName: "paymentDialog"
         anchors.fill: parent
         z: 2
-        property QtObject shown: ShellRoot.paymentDialogs.shown
+        property QtObject shown: ShellRoot.dialogHost.shown
         onShownChanged: {
             if (shown)
-                setSource(ShellRoot.paymentDialogs.source, { dialog: shown })
+                setSource(ShellRoot.dialogHost.source, { dialog: shown })
             else
                 source = ""
         }

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/registry/configure_dependencies.h"
-#include "app/registry/reciept_options_shell_ports.h"
+#include "display/reciept_options/reciept_options_customer_display.h"
+#include "display/reciept_options/reciept_options_page_ports.h"
 #include "app/registry/service_registry.h"
 #include "app/socket/socket_data.h"
 #include "app/startup/local_servers.h"
@@ -67,7 +68,7 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
   args.last = true;
   args.isCash = false;
   args.label = QStringLiteral("Check 2 of 3");
-  run(RecieptOptionsShell::askCustomerScreen(args));
+  run(RecieptOptionsCustomerDisplay::askCustomerScreen(args));
   const Json ask = next();
   EXPECT_EQ(ask["data"], Json::array({"customer_screen", "order_select_receipt"}));
   EXPECT_EQ(ask["status"], "for_customer_screen");
@@ -75,7 +76,7 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
       ask["details"],
       Json({{"aOrderReferenceId", "8301"}, {"last", true}, {"isCash", false}, {"label", "Check 2 of 3"}}));
 
-  run(RecieptOptionsShell::sendReceiptSelected(QStringLiteral("8301")));
+  run(RecieptOptionsCustomerDisplay::sendReceiptSelected(QStringLiteral("8301")));
   const Json done = next();
   EXPECT_EQ(done["data"], Json::array({"customer_screen_receipt_selected"}));
   EXPECT_EQ(done["status"], "from_customer_screen");
@@ -85,7 +86,7 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
 TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDisplayOnly) {
   QString paired = QStringLiteral("7");
   QStringList chosen;
-  RecieptOptionsShell::subscribeToPairedDisplay([&] { return paired; }, [&](QString id) { chosen << id; });
+  RecieptOptionsCustomerDisplay::subscribeToPairedDisplay([&] { return paired; }, [&](QString id) { chosen << id; });
   const auto receive = [](const char* wpid, const char* item) {
     Json message{{"accid", "1"},
                  {"apid", "1"},
@@ -105,10 +106,10 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDi
   paired.clear();
   receive("", "customer_screen_receipt_selected");
   EXPECT_EQ(chosen.size(), 1);
-  RecieptOptionsShell::unsubscribeFromPairedDisplayForTests();
+  RecieptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
 }
 
-TEST(RecieptOptionsShellTest, OnlyThePairedDisplayEndsTheStep) {
+TEST(RecieptOptionsCustomerDisplayTest, OnlyThePairedDisplayEndsTheStep) {
   struct Case {
     const char* name;
     QString sender;
@@ -129,11 +130,11 @@ TEST(RecieptOptionsShellTest, OnlyThePairedDisplayEndsTheStep) {
     MesSocket message;
     message.wpid = c.sender;
     message.data = Json::array({c.item});
-    EXPECT_EQ(RecieptOptionsShell::isReceiptSelectedByPairedDisplay(message, c.paired), c.accepted);
+    EXPECT_EQ(RecieptOptionsCustomerDisplay::isReceiptSelectedByPairedDisplay(message, c.paired), c.accepted);
   }
 }
 
-TEST(RecieptOptionsShellTest, TheReceiptIsOfThePaymentRowItWasOpenedFor) {
+TEST(RecieptOptionsCustomerDisplayTest, TheReceiptIsOfThePaymentRowItWasOpenedFor) {
   RecieptOptionsScreenArgs args;
   args.orderNew.dOrder.id = QStringLiteral("8302");
   args.paymentId = QStringLiteral("p2");
@@ -147,7 +148,7 @@ TEST(RecieptOptionsShellTest, TheReceiptIsOfThePaymentRowItWasOpenedFor) {
   SplitCheck active;
   active.name = QStringLiteral("Check 1 of 2");
 
-  const ReceiptPaymentArgs receipt = RecieptOptionsShell::paymentReceiptArgs(args, active);
+  const ReceiptPaymentArgs receipt = paymentReceiptArgs(args, active);
   EXPECT_EQ(receipt.orderId, QStringLiteral("8302"));
   ASSERT_TRUE(receipt.payment.has_value());
   EXPECT_EQ(receipt.payment->id, QStringLiteral("p2"));
@@ -158,7 +159,7 @@ TEST(RecieptOptionsShellTest, TheReceiptIsOfThePaymentRowItWasOpenedFor) {
   EXPECT_FALSE(receipt.isCopy || receipt.isBill || receipt.printEachPayment);
 
   args.paymentId = QStringLiteral("gone");
-  const ReceiptPaymentArgs unknown = RecieptOptionsShell::paymentReceiptArgs(args, std::nullopt);
+  const ReceiptPaymentArgs unknown = paymentReceiptArgs(args, std::nullopt);
   EXPECT_FALSE(unknown.payment.has_value());
   EXPECT_FALSE(unknown.splitCheck.has_value());
 }

@@ -7,17 +7,22 @@
 
 #include "display/terminal/terminal_screen_shell.h"
 
-class AppRouter;
+class Navigator;
 class TerminalPrintCopyChoices;
 
-// The terminal screen's ways out on the router: the screens a finished
+// The terminal screen's ways out on the navigator: the screens a finished
 // payment goes to, with the order as their route arguments carry it, the
 // checkout's reload and the print-copy dialog. A screen that does not open
 // is logged and told to the operator, and the terminal screen, which has no
 // way out of its own, is left.
-class RouterTerminalScreenShell : public TerminalScreenShell,
-                                  public std::enable_shared_from_this<RouterTerminalScreenShell> {
+//
+// Lives per screen: the terminal flow makes one for each terminal screen,
+// which holds it; a navigation under way holds it until it ends.
+class NavigatorTerminalScreenShell : public TerminalScreenShell,
+                                     public std::enable_shared_from_this<NavigatorTerminalScreenShell> {
  public:
+  // What lies outside the navigator; the shell fills them (see
+  // TerminalScreenServices).
   struct Hooks {
     // The checkout engine reloads the order.
     std::function<void(QString orderId)> reloadCheckout;
@@ -32,11 +37,7 @@ class RouterTerminalScreenShell : public TerminalScreenShell,
     std::function<void(QString text)> showFailure;
   };
 
-  // The application's: the checkout engine, the receipt step, the payment
-  // receipt, the access PIN and the shell's message dialog.
-  static Hooks appHooks(std::function<void(std::shared_ptr<TerminalPrintCopyChoices>)> showPrintCopy);
-
-  RouterTerminalScreenShell(AppRouter& router, Hooks hooks);
+  NavigatorTerminalScreenShell(Navigator& navigator, Hooks hooks);
 
   void leave() override;
   void reloadCheckout(QString orderId) override;
@@ -49,7 +50,8 @@ class RouterTerminalScreenShell : public TerminalScreenShell,
   QCoro::Task<> finish(TerminalScreenExit exit);
   // True when the exit's screen opened.
   QCoro::Task<bool> navigate(TerminalScreenExit exit);
+  bool terminalOnTop() const;
 
-  AppRouter& router_;
+  Navigator& navigator_;
   Hooks hooks_;
 };

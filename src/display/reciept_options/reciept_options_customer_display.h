@@ -8,14 +8,12 @@
 #include <qcoro/qcorotask.h>
 
 #include "display/reciept_options/reciept_options_screen_logic.h"
-#include "domain/order/split_check.h"
-#include "hardware/printing/receipts/receipt_payment.h"
 
 struct MesSocket;
 
-// What the receipt-options screen asks of the shell that needs no GUI: its
-// messages to the paired customer display and the payment receipt it prints.
-namespace RecieptOptionsShell {
+// The receipt step's messages to and from the paired customer display,
+// over the push channel.
+namespace RecieptOptionsCustomerDisplay {
 
 // Asks the paired customer display to let the customer choose; a failure
 // is logged, never passed on.
@@ -33,10 +31,4 @@ void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
                               std::function<void(QString orderId)> onSelected);
 void unsubscribeFromPairedDisplayForTests();
 
-// The payment receipt of the screen's order: the payment row of its
-// `paymentId`, its split label and the checkout's active split check, when
-// the checkout has split checks.
-ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
-                                      std::optional<SplitCheck> activeSplitCheck);
-
-}  // namespace RecieptOptionsShell
+}  // namespace RecieptOptionsCustomerDisplay

@@ -3,11 +3,13 @@
 #include "app/registry/service_registry.h"
 #include "app/screens/screen_registration.h"
 
-#include "app/screens/router_terminal_screen_shell.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/router/velmar_layout.h"
+#include "display/terminal/navigator_terminal_screen_shell.h"
 #include "display/terminal/terminal_screen_controller.h"
+#include "display/terminal/terminal_screens.h"
+#include "domain/payment/checkout_terminal.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/payment/terminal_fixture.h"
 
@@ -25,11 +27,11 @@ class TerminalScreenFlowTest : public TerminalBlocTest {
     TerminalBlocTest::SetUp();
     router = std::make_unique<AppRouter>([] { return layoutForWidth(1280); });
     registerScreens(*router, ServiceRegistry::instance());
-    RouterTerminalScreenShell::Hooks hooks;
+    NavigatorTerminalScreenShell::Hooks hooks;
     hooks.reloadCheckout = [this](QString id) { calls << QStringLiteral("reload:") + id; };
     hooks.noReceipt = [this](NavigateTo, AOrder order) { calls << QStringLiteral("noReceipt:") + order.dOrder.id; };
     hooks.showFailure = [this](QString text) { calls << QStringLiteral("shown:") + text; };
-    shell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+    shell = std::make_shared<NavigatorTerminalScreenShell>(router->navigator(), hooks);
   }
   void TearDown() override {
     shell.reset();
@@ -39,8 +41,8 @@ class TerminalScreenFlowTest : public TerminalBlocTest {
 
   std::unique_ptr<TerminalScreenController> screen(TerminalPaymentInfo info, SPaymentDevice device) {
     if (!shared) shared = std::shared_ptr<TerminalBloc>(bloc.get(), [](TerminalBloc*) {});
-    TerminalScreenRequest request;
-    request.paymentInfo = std::move(info);
+    TerminalRouteArgs request;
+    request.paymentData = std::move(info);
     request.paymentDevice = std::move(device);
     TerminalScreenSettings settings;
     settings.cardPaymentType = QStringLiteral("2");
@@ -53,7 +55,7 @@ class TerminalScreenFlowTest : public TerminalBlocTest {
   }
 
   std::unique_ptr<AppRouter> router;
-  std::shared_ptr<RouterTerminalScreenShell> shell;
+  std::shared_ptr<NavigatorTerminalScreenShell> shell;
   std::shared_ptr<TerminalBloc> shared;
   QStringList calls;
   SPaymentDevice demo = device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
@@ -119,6 +121,49 @@ TEST_F(TerminalScreenFlowTest, EachFinishedOperationEndsOnTheScreenItsRequestNam
       EXPECT_FALSE(bloc->state().paymendId.isEmpty());
     }
   }
+}
+
+// The payment entry opens the terminal screen with its request as the
+// route's arguments; the screen is made from them the first time its page
+// shows, and not again when the page shows once more (the request has run).
+// A page reached by its path has no request to run.
+TEST_F(TerminalScreenFlowTest, TheScreenRunsTheRequestItsRouteCarriesOnce) {
+  AppRouter table([] { return layoutForWidth(1280); });
+  TerminalScreenServices services;
+  services.navigator = &table.navigator();
+  services.dialogs = [] { return static_cast<KitDialogHost*>(nullptr); };
+  services.bloc = [this] {
+    if (!shared) shared = std::shared_ptr<TerminalBloc>(bloc.get(), [](TerminalBloc*) {});
+    return shared;
+  };
+  services.paymentDevices = [] { return sl<GetPaymentDevices>(); };
+  services.settings = [] { return TerminalScreenSettings{}; };
+  const TerminalPayments flow = makeTerminalPayments(services);
+  registerTerminalScreens(table, services, flow);
+  const std::shared_ptr<CheckoutTerminal> payments = flow.entry;
+
+  TerminalPaymentInfo cash;
+  cash.isCash = true;
+  cash.amount = 20;
+  cash.aOrderReference = storeOrder(QStringLiteral("781"), 20);
+  payments->handle(cash, true);
+  spinUntil([&] { return table.currentName() == "TerminalRoute"; });
+  const TerminalRouteArgs* request = table.current()->argsAs<TerminalRouteArgs>();
+  ASSERT_NE(request, nullptr);
+  ASSERT_TRUE(request->paymentData.has_value());
+  EXPECT_EQ(request->paymentData->aOrderReference.dOrder.id, "781");
+  EXPECT_DOUBLE_EQ(request->paymentData->amount, 20);
+  EXPECT_TRUE(request->isPayHere);
+  EXPECT_FALSE(request->paymentDevice.has_value());
+
+  std::unique_ptr<QObject> first = table.currentController();
+  ASSERT_NE(qobject_cast<TerminalScreenController*>(first.get()), nullptr);
+  EXPECT_EQ(table.currentController(), nullptr);
+
+  table.pop();
+  ASSERT_TRUE(run(table.pushPath(QStringLiteral("/terminal"))));
+  EXPECT_EQ(table.currentName(), "TerminalRoute");
+  EXPECT_EQ(table.currentController(), nullptr);
 }
 
 }  // namespace

@@ -1,27 +1,19 @@
-#include "app/gui/shell_payment_dialogs.h"
+#include "app/gui/shell_dialog_host.h"
 
 #include <algorithm>
 
-#include "app/registry/service_registry.h"
-#include "display/terminal/instant_funding_prompt.h"
-#include "display/terminal/terminal_qr_dialog.h"
-
 namespace {
 
-ShellPaymentDialogs* currentHost = nullptr;
-
-KitDialogHost* currentDialogHost() {
-  return ShellPaymentDialogs::current();
-}
+ShellDialogHost* currentHost = nullptr;
 
 }  // namespace
 
-ShellPaymentDialogs::ShellPaymentDialogs(std::function<bool()> hasWindow, QObject* parent)
+ShellDialogHost::ShellDialogHost(std::function<bool()> hasWindow, QObject* parent)
     : QObject(parent), hasWindow_(std::move(hasWindow)) {
   currentHost = this;
 }
 
-ShellPaymentDialogs::~ShellPaymentDialogs() {
+ShellDialogHost::~ShellDialogHost() {
   if (currentHost == this) currentHost = nullptr;
   // Whoever waits for them hears from the event loop, not from inside
   // this destructor.
@@ -31,7 +23,7 @@ ShellPaymentDialogs::~ShellPaymentDialogs() {
   }
 }
 
-bool ShellPaymentDialogs::raise(std::shared_ptr<KitOverlayDialog> dialog) {
+bool ShellDialogHost::raise(std::shared_ptr<KitOverlayDialog> dialog) {
   if (!dialog || (hasWindow_ && !hasWindow_())) return false;
   if (!dialog->isOpen()) return true;
   retired_.clear();
@@ -51,24 +43,14 @@ bool ShellPaymentDialogs::raise(std::shared_ptr<KitOverlayDialog> dialog) {
   return true;
 }
 
-QObject* ShellPaymentDialogs::shown() const {
+QObject* ShellDialogHost::shown() const {
   return dialogs_.empty() ? nullptr : dialogs_.back().get();
 }
 
-QUrl ShellPaymentDialogs::source() const {
+QUrl ShellDialogHost::source() const {
   return dialogs_.empty() ? QUrl() : dialogs_.back()->source();
 }
 
-ShellPaymentDialogs* ShellPaymentDialogs::current() {
+ShellDialogHost* ShellDialogHost::current() {
   return currentHost;
-}
-
-void ShellPaymentDialogs::registerDialogs(ServiceRegistry& registry) {
-  if (!registry.isRegistered<QrPaymentDialog>()) {
-    registry.registerSingleton<QrPaymentDialog>(std::make_shared<OverlayQrPaymentDialog>(currentDialogHost));
-  }
-  if (!registry.isRegistered<InstantFundingDialog>()) {
-    registry.registerSingleton<InstantFundingDialog>(
-        std::make_shared<OverlayInstantFundingDialog>(currentDialogHost));
-  }
 }

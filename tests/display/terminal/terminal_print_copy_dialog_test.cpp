@@ -3,18 +3,19 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-#include "app/gui/shell_payment_dialogs.h"
-#include "app/screens/router_terminal_screen_shell.h"
+#include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
-#include "app/screens/shell_terminal_flow.h"
 #include "app/router/router_fixture.h"
 #include "display/screen_window.h"
+#include "display/terminal/navigator_terminal_screen_shell.h"
 #include "display/terminal/terminal_print_copy_choices.h"
 #include "display/terminal/terminal_screen_dialog.h"
+#include "display/terminal/terminal_screen_flow.h"
 #include "ui_kit/kit_theme.h"
 
 // The print-copy dialog that the terminal screen asks for after a card
-// payment, raised by the shell over whatever page is shown and tapped.
+// payment, raised through the dialog host over whatever page is shown and
+// tapped.
 
 namespace {
 
@@ -24,9 +25,9 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
  protected:
   void SetUp() override {
     RouterFixture::SetUp();
-    host = std::make_unique<ShellPaymentDialogs>(std::function<bool()>());
-    flow = std::make_unique<ShellTerminalFlow>(*router, [this] { return host.get(); });
-    RouterTerminalScreenShell::Hooks hooks;
+    host = std::make_unique<ShellDialogHost>(std::function<bool()>());
+    flow = std::make_shared<TerminalScreenFlow>(router->navigator(), [this] { return host.get(); });
+    NavigatorTerminalScreenShell::Hooks hooks;
     hooks.printCopy = [this](AOrder order, bool customerCopy) -> QCoro::Task<> {
       printed << (customerCopy ? QStringLiteral("customer:") : QStringLiteral("merchant:")) + order.dOrder.id;
       co_return;
@@ -35,7 +36,7 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
       kept = dialog;
       flow->showPrintCopyDialog(dialog);
     };
-    shell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+    shell = std::make_shared<NavigatorTerminalScreenShell>(router->navigator(), hooks);
     order.dOrder.id = QStringLiteral("810");
   }
   void TearDown() override {
@@ -50,9 +51,9 @@ class TerminalPrintCopyDialogTest : public RouterFixture {
   }
 
   // The dialog host, with a window always up.
-  std::unique_ptr<ShellPaymentDialogs> host;
-  std::unique_ptr<ShellTerminalFlow> flow;
-  std::shared_ptr<RouterTerminalScreenShell> shell;
+  std::unique_ptr<ShellDialogHost> host;
+  std::shared_ptr<TerminalScreenFlow> flow;
+  std::shared_ptr<NavigatorTerminalScreenShell> shell;
   // Kept past its close, as the window that shows it may still read it.
   std::shared_ptr<TerminalPrintCopyChoices> kept;
   AOrder order;
@@ -129,23 +130,18 @@ TEST_F(TerminalPrintCopyDialogTest, NothingLeftToAskShowsNoDialogAndANewOneTakes
 // Nobody could answer them: the print-copy choice is not shown, the device
 // choice ends at once without starting anything.
 TEST_F(TerminalPrintCopyDialogTest, WithoutAWindowNeitherTerminalDialogIsShown) {
-  ShellPaymentDialogs closed([] { return false; });
-  ShellTerminalFlow noWindow(*router, [&closed] { return &closed; });
-  RouterTerminalScreenShell::Hooks hooks;
-  hooks.showPrintCopy = [&noWindow](std::shared_ptr<TerminalPrintCopyChoices> dialog) {
-    noWindow.showPrintCopyDialog(std::move(dialog));
-  };
-  auto screenShell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
-  screenShell->askPrintCopy(order, ReceiptPrintOption::alwaysAsk, ReceiptPrintOption::alwaysAsk);
-  EXPECT_EQ(noWindow.printCopyDialog(), nullptr);
+  ShellDialogHost closed([] { return false; });
+  auto noWindow = std::make_shared<TerminalScreenFlow>(router->navigator(), [&closed] { return &closed; });
+  noWindow->screenShell()->askPrintCopy(order, ReceiptPrintOption::alwaysAsk, ReceiptPrintOption::alwaysAsk);
+  EXPECT_EQ(noWindow->printCopyDialog(), nullptr);
   EXPECT_EQ(closed.shown(), nullptr);
 
   bool started = false;
   SPaymentDevices devices;
   devices.list = {SPaymentDevice(), SPaymentDevice()};
-  auto choice = std::make_shared<TerminalScreenDialog>(devices, TerminalScreenRequest(), 0,
-                                                       [&](TerminalScreenRequest) { started = true; });
-  run(noWindow.showDeviceDialog(choice));
+  auto choice = std::make_shared<TerminalScreenDialog>(devices, TerminalRouteArgs(), 0,
+                                                       [&](TerminalRouteArgs) { started = true; });
+  run(noWindow->showDeviceDialog(choice));
   EXPECT_FALSE(choice->isOpen());
   EXPECT_FALSE(started);
   EXPECT_EQ(closed.shown(), nullptr);
@@ -173,8 +169,9 @@ bool shownBelow(QQuickItem* item, const QString& name) {
   return false;
 }
 
-// The root view raises the dialog over the open page and drops it when it
-// closes.
+// The root view, the dialog host of the moment as the shell wires the
+// terminal screens, raises the dialog over the open page and drops it when
+// it closes.
 TEST(TerminalPrintCopyDialogRoot, TheRootViewShowsTheDialogOverThePageUntilItIsClosed) {
   ShellRoot root;
   root.show();
@@ -182,8 +179,8 @@ TEST(TerminalPrintCopyDialogRoot, TheRootViewShowsTheDialogOverThePageUntilItIsC
   ASSERT_NE(window, nullptr);
   AOrder order;
   order.dOrder.id = QStringLiteral("811");
-  root.terminalFlow()->screenShell()->askPrintCopy(order, ReceiptPrintOption::alwaysAsk,
-                                                   ReceiptPrintOption::doNotPrint);
+  auto flow = std::make_shared<TerminalScreenFlow>(root.router().navigator(), &ShellDialogHost::current);
+  flow->screenShell()->askPrintCopy(order, ReceiptPrintOption::alwaysAsk, ReceiptPrintOption::doNotPrint);
   QCoreApplication::processEvents();
   auto* close = window->findChild<QQuickItem*>(QStringLiteral("printCopyClose"));
   ASSERT_NE(close, nullptr);
@@ -192,7 +189,7 @@ TEST(TerminalPrintCopyDialogRoot, TheRootViewShowsTheDialogOverThePageUntilItIsC
   const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  EXPECT_EQ(root.terminalFlow()->printCopyDialog(), nullptr);
+  EXPECT_EQ(flow->printCopyDialog(), nullptr);
   EXPECT_EQ(window->findChild<QQuickItem*>(QStringLiteral("printCopyClose")), nullptr);
 }
 

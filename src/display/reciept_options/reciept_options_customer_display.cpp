@@ -1,4 +1,4 @@
-#include "app/registry/reciept_options_shell_ports.h"
+#include "display/reciept_options/reciept_options_customer_display.h"
 
 #include <exception>
 
@@ -10,16 +10,16 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("RecieptOptionsScreen");
+const QString kCustomerDisplayClass = QStringLiteral("RecieptOptionsScreen");
 
-QCoro::Task<> send(QStringList data, QString status, Json details, QString method) {
+QCoro::Task<> sendToDisplay(QStringList data, QString status, Json details, QString method) {
   std::exception_ptr error;
   try {
     co_await SocketClient::sendMessageToSocket(std::move(data), std::move(status), std::move(details));
   } catch (...) {
     error = std::current_exception();
   }
-  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kCustomerDisplayClass, method);
 }
 
 QMetaObject::Connection& displayListener() {
@@ -29,7 +29,7 @@ QMetaObject::Connection& displayListener() {
 
 }  // namespace
 
-namespace RecieptOptionsShell {
+namespace RecieptOptionsCustomerDisplay {
 
 QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args) {
   Json details = Json::object();
@@ -38,15 +38,16 @@ QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args) {
   details["isCash"] = args.isCash;
   details["label"] = args.label ? Json(json::utf8(*args.label)) : Json(nullptr);
   QStringList data{QStringLiteral("customer_screen"), QStringLiteral("order_select_receipt")};
-  co_await send(std::move(data), QStringLiteral("for_customer_screen"), std::move(details), kClass);
+  co_await sendToDisplay(std::move(data), QStringLiteral("for_customer_screen"), std::move(details),
+                         kCustomerDisplayClass);
 }
 
 QCoro::Task<> sendReceiptSelected(QString orderId) {
   Json details = Json::object();
   details["orderid"] = json::utf8(orderId);
   QStringList data{QStringLiteral("customer_screen_receipt_selected")};
-  co_await send(std::move(data), QStringLiteral("from_customer_screen"), std::move(details),
-                QStringLiteral("onNoReceiptTap"));
+  co_await sendToDisplay(std::move(data), QStringLiteral("from_customer_screen"), std::move(details),
+                         QStringLiteral("onNoReceiptTap"));
 }
 
 bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen) {
@@ -76,19 +77,4 @@ void unsubscribeFromPairedDisplayForTests() {
   QObject::disconnect(displayListener());
 }
 
-ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
-                                      std::optional<SplitCheck> activeSplitCheck) {
-  ReceiptPaymentArgs receipt;
-  receipt.orderId = args.orderNew.dOrder.id;
-  receipt.splitLabel = args.label;
-  for (const TOrderPriceType& payment : args.orderNew.tOrderPriceTypes) {
-    if (payment.id && *payment.id == args.paymentId) {
-      receipt.payment = payment;
-      break;
-    }
-  }
-  receipt.splitCheck = std::move(activeSplitCheck);
-  return receipt;
-}
-
-}  // namespace RecieptOptionsShell
+}  // namespace RecieptOptionsCustomerDisplay

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/screens/app_reciept_options_navigation.h"
 #include "app/router/router_fixture.h"
+#include "display/reciept_options/navigator_reciept_options_navigation.h"
 #include "domain/navigation/payment_routes.h"
 
 namespace {
@@ -15,11 +15,6 @@ class RecieptOptionsNavigationTest : public RouterFixture {
   void SetUp() override {
     RouterFixture::SetUp();
     grantAllRights();
-    setAppRouter(router.get());
-  }
-  void TearDown() override {
-    setAppRouter(nullptr);
-    RouterFixture::TearDown();
   }
   void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -35,14 +30,14 @@ class RecieptOptionsNavigationTest : public RouterFixture {
   }
 };
 
-TEST_F(RecieptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnTheRootRouter) {
+TEST_F(RecieptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnItsNavigator) {
   router->navigator().push(LogsPage{});
   settle();
   openReceiptStep();
   ASSERT_EQ(router->currentName(), "RecieptOptionsRoute");
   EXPECT_EQ(router->currentScreen(), kScreen);
 
-  AppRecieptOptionsNavigation navigation{Json::object()};
+  NavigatorRecieptOptionsNavigation navigation(router->navigator(), Json::object(), {});
   navigation.popTo(QStringLiteral("LogsRoute"));
   EXPECT_EQ(router->currentName(), "LogsRoute");
 

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 #include "app/gui/interface_state.h"
-#include "app/screens/router_terminal_screen_shell.h"
-#include "app/screens/shell_terminal_flow.h"
 #include "app/router/app_routes.h"
 #include "app/router/router_fixture.h"
+#include "app/screens/screen_services.h"
+#include "display/terminal/navigator_terminal_screen_shell.h"
 #include "display/terminal/terminal_screen_controller.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/settings/device_utils.h"
@@ -44,13 +44,13 @@ class TerminalScreenExitsTest : public RouterFixture {
   void SetUp() override {
     RouterFixture::SetUp();
     grantAllRights();
-    RouterTerminalScreenShell::Hooks hooks;
+    NavigatorTerminalScreenShell::Hooks hooks;
     hooks.reloadCheckout = [this](QString id) { calls << QStringLiteral("reload:") + id; };
     hooks.noReceipt = [this](NavigateTo to, AOrder order) {
       calls << QStringLiteral("noReceipt:%1:%2").arg(static_cast<int>(to)).arg(order.dOrder.id);
     };
     hooks.showFailure = [this](QString text) { calls << QStringLiteral("shown:") + text; };
-    shell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+    shell = std::make_shared<NavigatorTerminalScreenShell>(router->navigator(), hooks);
   }
 
   // The terminal screen over `below`.
@@ -80,7 +80,7 @@ class TerminalScreenExitsTest : public RouterFixture {
     return args;
   }
 
-  std::shared_ptr<RouterTerminalScreenShell> shell;
+  std::shared_ptr<NavigatorTerminalScreenShell> shell;
   QStringList calls;
 };
 
@@ -205,9 +205,9 @@ TEST_F(TerminalScreenExitsTest, AScreenThatDoesNotOpenIsLoggedShownAndTheTermina
 }
 
 TEST_F(TerminalScreenExitsTest, AFailedCheckoutReloadIsLoggedAndTheReceiptPageStillOpens) {
-  RouterTerminalScreenShell::Hooks hooks;
+  NavigatorTerminalScreenShell::Hooks hooks;
   hooks.reloadCheckout = [](QString) { throw std::runtime_error("No checkout to reload"); };
-  shell = std::make_shared<RouterTerminalScreenShell>(*router, hooks);
+  shell = std::make_shared<NavigatorTerminalScreenShell>(router->navigator(), hooks);
   openTerminalOver({TablesRoute()});
   TerminalScreenExit exit = exitOf(Exit::yorvReceipt);
   exit.reloadFirst = true;
@@ -236,7 +236,7 @@ TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerD
     SCOPED_TRACE(c.name);
     InterfaceState::instance().setEdition(c.edition);
     DeviceUtils::instance().isCustomerDisplay = c.customerDisplay;
-    const TerminalScreenSettings settings = ShellTerminalFlow::screenSettings();
+    const TerminalScreenSettings settings = terminalScreenSettings();
     EXPECT_EQ(settings.yorvEdition, c.edition == AppInterface::yorv);
     EXPECT_EQ(settings.withCustomerDisplay, c.customerDisplay);
     TerminalPaymentInfo request;

@@ -1,0 +1,326 @@
+#include "app/screens/screen_services.h"
+
+#include "app/gui/interface_state.h"
+#include "app/gui/shell_dialog_host.h"
+#include "app/logging/logging_methods.h"
+#include "app/registry/order_out_api.h"
+#include "app/registry/register_print_services.h"
+#include "app/registry/register_terminal_services.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_dialogs.h"
+#include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
+#include "core/json/json.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/repositories/devices_repository.h"
+#include "domain/checkout/checkout_functions.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_math.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/payment/terminal_bloc.h"
+#include "domain/rights/access_pin_utils.h"
+#include "domain/rights/application_rights.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/decrimal_digits_utils.h"
+#include "domain/settings/device_utils.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/settings/order_info.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "hardware/fiscal/fiscal.h"
+#include "hardware/fiscal/fiscal_context.h"
+#include "hardware/printer/print_busy_flag.h"
+#include "hardware/printer/printer.h"
+#include "hardware/printing/get_remote_print_queue.h"
+#include "hardware/printing/printouts_use_cases.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+
+namespace {
+
+AppInterface shellEdition() {
+  return InterfaceState::instance().edition();
+}
+
+// The machine of type T that BlocUtils keeps for `scope`, made by the
+// feature's `make` the first time.
+template <typename T>
+MachineHolder<T> keptFor(ServiceRegistry& registry, BlocUtils::Scope scope) {
+  return [&registry, scope](std::function<std::shared_ptr<T>()> make) {
+    if (!registry.isRegistered<T>()) registry.registerFactory<T>(std::move(make));
+    return BlocUtils::field<T>(scope);
+  };
+}
+
+// Whether the checkout's current order already holds the guest's signature.
+bool checkoutOrderHasSignature() {
+  const auto engine = BlocUtils::field<NewOrderCheckoutBloc>();
+  if (!engine) return false;
+  for (const RTableDetail& row : engine->state().rTableDetails) {
+    if (row.key_name == QLatin1String("payment.signature")) return true;
+  }
+  return false;
+}
+
+// The order screen's first load of the order, as it is stored now.
+void reloadOrderScreen(const QString& orderId) {
+  OrderEventLoaded load;
+  load.orderId = orderId;
+  load.firstLoad = true;
+  BlocUtils::field<OrderBloc>()->add(std::move(load));
+}
+
+// The order engine starts a new quick order: after a payment
+// (`fromCheckout`) or as a fresh one.
+void startQuickOrder(bool fromCheckout) {
+  OrderEventLoaded load;
+  load.firstLoad = true;
+  load.dOrderType = DOrderType::quickOrder;
+  if (fromCheckout) {
+    load.fromCheckout = true;
+  } else {
+    load.createNewQuickOrder = true;
+  }
+  BlocUtils::field<OrderBloc>()->add(load);
+}
+
+// The checkout reloads the order, showing its loading state.
+void reloadCheckout(const QString& orderId) {
+  LoadEvent load;
+  load.orderId = orderId;
+  load.showLoading = true;
+  BlocUtils::field<NewOrderCheckoutBloc>()->add(load);
+}
+
+std::optional<SplitCheck> activeSplitCheck() {
+  if (!BlocUtils::isHeld<NewOrderCheckoutBloc>()) return std::nullopt;
+  const NewOrderCheckoutState& checkout = BlocUtils::field<NewOrderCheckoutBloc>()->state();
+  const int index = checkout.activeSplitCheck;
+  if (checkout.splitChecks.empty() || index < 0 || index >= checkout.splitChecks.size()) return std::nullopt;
+  return checkout.splitChecks.at(index);
+}
+
+std::optional<QString> preference(const char* key) {
+  return SharedDB::instance().read(QString::fromLatin1(key));
+}
+
+RecieptOptionsBloc::Services recieptOptionsMachine(ServiceRegistry& registry) {
+  RecieptOptionsBloc::Services s;
+  s.client = [&registry](QString id) -> QCoro::Task<std::optional<SClient>> {
+    co_return co_await registry.get<GetLocalClients>()->getClientById(std::move(id));
+  };
+  s.shortlink = registry.get<GetOrderShortlink>();
+  s.sendEmail = registry.get<SendEmail>();
+  s.sendSms = registry.get<SendSMS>();
+  s.salesPointKnown = [&registry]() -> QCoro::Task<bool> {
+    const QString apid = preference("apid").value_or(QString());
+    const std::optional<SAutomatedPoint> point = co_await registry.get<GetAutomatedPoints>()->handle(apid);
+    co_return point.has_value();
+  };
+  s.fiscalSale = [&registry](AOrder order) -> QCoro::Task<FiscalResult> {
+    Fiscal fiscal(registry.get<FiscalContext>(), TFiscalOperation::sale, std::move(order), std::nullopt, 0);
+    co_return co_await fiscal.send();
+  };
+  s.customerScreenPaired = [] {
+    return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
+           DeviceUtils::instance().customerDisplayOpened;
+  };
+  return s;
+}
+
+PrintoutsBloc::Services printoutsMachine(ServiceRegistry& registry) {
+  PrintoutsBloc::Services s;
+  s.printouts = registry.get<GetRemotePrintouts>();
+  s.updateSingle = registry.get<UpdateRemoteSinglePrintout>();
+  s.updateMany = registry.get<UpdateRemotePrintouts>();
+  s.queue = registry.get<GetRemotePrintQueue>();
+  s.print = [&registry](PrintQueue job) -> QCoro::Task<> {
+    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(), printerOptions());
+    co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
+  };
+  // No right of its own exists for the print queue; changing it is a settings matter.
+  s.confirmAccess = []() {
+    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings});
+  };
+  s.venueId = [] { return preference("apid").value_or(QString()); };
+  s.employee = []() -> std::optional<SEmployee> {
+    const Json& row = EmployeeUtils::instance().employee();
+    if (!EmployeeUtils::instance().employeeId() || !row.is_object()) return std::nullopt;
+    return SEmployee::fromJson(row);
+  };
+  return s;
+}
+
+NavigatorTerminalScreenShell::Hooks terminalExits(ServiceRegistry& registry, RecieptOptionsFinish noReceipt) {
+  NavigatorTerminalScreenShell::Hooks hooks;
+  hooks.reloadCheckout = [](QString orderId) { reloadCheckout(orderId); };
+  hooks.noReceipt = [noReceipt = std::move(noReceipt)](NavigateTo navigateTo, AOrder order) {
+    if (noReceipt) noReceipt(navigateTo, std::move(order), shellEdition());
+  };
+  hooks.printCopy = [&registry](AOrder order, bool customerCopy) -> QCoro::Task<> {
+    ReceiptPaymentArgs args;
+    args.orderId = order.dOrder.id;
+    if (!order.tOrderPriceTypes.empty()) args.payment = order.tOrderPriceTypes.back();
+    std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
+    co_await receipt->handleMerchantCustomerCopy(customerCopy);
+  };
+  hooks.askAccess = [](RightRefs rights) -> QCoro::Task<bool> {
+    co_return co_await AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
+  };
+  hooks.showFailure = [](QString text) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+  };
+  return hooks;
+}
+
+}  // namespace
+
+CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
+                                              std::shared_ptr<CheckoutTerminal> terminal) {
+  CheckoutScreenServices s;
+  s.navigator = &navigator;
+  s.engine = [] { return BlocUtils::field<NewOrderCheckoutBloc>(); };
+  s.terminal = terminal;
+  s.dialogHost = &ShellDialogHost::current;
+  s.allows = [](const ApplicationRightModel& right) {
+    return AccessPinUtils::instance().showAccessToFeatureDialog(RightRefs{&right});
+  };
+  s.quickCash = [&registry](double amount) -> QCoro::Task<std::vector<double>> {
+    if (!registry.isRegistered<GetLocalSettings>()) co_return std::vector<double>{};
+    co_return co_await CheckoutFunctions::getQuickCashListTest(*registry.get<GetLocalSettings>(), amount);
+  };
+  s.edition = shellEdition;
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  s.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };
+  s.partRefund = [&registry, terminal] {
+    PartRefundBloc::Services p;
+    p.getOrders = registry.get<GetRemoteOrders>();
+    p.getOrder = registry.get<GetRemoteOrder>();
+    p.createOrder = registry.get<CreateRemoteOrder>();
+    p.updateOrder = registry.get<UpdateRemoteOrder>();
+    p.taxes = registry.get<TaxesAndFeesOperations>();
+    p.paymentTypes = registry.get<TypesOfPaymentsOperations>();
+    p.orderMath = registry.get<OrderMath>();
+    p.rights = registry.get<OrderRightsGate>();
+    p.terminal = terminal;
+    p.cashId = [] { return preference("cashid").value_or(QString()); };
+    p.newId = [] { return OldUtils::getUniqueID(); };
+    return p;
+  };
+  return s;
+}
+
+TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,
+                                      std::shared_ptr<CheckoutTerminal> terminal) {
+  TipsScreenServices s;
+  s.navigator = &navigator;
+  s.terminal = std::move(terminal);
+  s.machine = [&registry] {
+    TipsScreenServices::Machine m;
+    m.tips = registry.get<GetLocalTips>();
+    m.updateOrder = registry.get<UpdateRemoteOrder>();
+    m.tables = registry.get<DBRepository>();
+    m.paymentDevices = registry.get<GetPaymentDevices>();
+    m.orderOut = std::make_shared<OrderOutApi>(registry.get<CreateOrderForOrderout>(),
+                                               QStringLiteral("OrderTipsBloc"));
+    m.client = clientLookup();
+    m.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+    return m;
+  };
+  s.edition = shellEdition;
+  s.autoPrint = [] { return OrderInfo::instance().autoPrintCheck; };
+  s.orderHasSignature = checkoutOrderHasSignature;
+  s.readAskSignature = [&registry]() -> QCoro::Task<bool> {
+    if (!registry.isRegistered<GetLocalSettings>()) co_return false;
+    const QString value =
+        co_await registry.get<GetLocalSettings>()->getSettingByName(QStringLiteral("tip_ask_signature"));
+    co_return value == QLatin1String("1") || value == QLatin1String("true");
+  };
+  return s;
+}
+
+RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& registry, Navigator& navigator) {
+  RecieptOptionsScreenServices s;
+  s.navigator = &navigator;
+  s.hold = keptFor<RecieptOptionsBloc>(registry, BlocUtils::Scope::employee);
+  s.machine = [&registry] { return recieptOptionsMachine(registry); };
+  s.paidHere = [] {
+    return BlocUtils::isHeld<TerminalBloc>() && BlocUtils::field<TerminalBloc>()->isPayHere();
+  };
+  // Until the interface state machine exists the page runs the Velmar
+  // edition, as the order and checkout sessions do.
+  s.edition = [] { return AppInterface::velmarpos; };
+  s.digits = [] { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
+  s.printReceipt = [&registry](ReceiptPaymentArgs args) {
+    std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
+    spawnGuarded([receipt] { return receipt->handle(); }, QStringLiteral("RecieptOptionsScreen"),
+                 QStringLiteral("print"));
+  };
+  s.activeSplitCheck = activeSplitCheck;
+  s.pairedCustomerScreen = [] { return CustomerScreenUtils::instance().pairedCustomerScreen(); };
+  s.reloadCheckout = [](QString orderId) { reloadCheckout(orderId); };
+  s.startQuickOrder = startQuickOrder;
+  s.options = [] {
+    RecieptOptionsController::Options options;
+    options.isCustomerDisplay = DeviceUtils::instance().isCustomerDisplay;
+    options.phoneMask = PhoneFormatUtils::instance().format();
+    return options;
+  };
+  return s;
+}
+
+TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
+                                              RecieptOptionsFinish noReceipt) {
+  TerminalScreenServices s;
+  s.navigator = &navigator;
+  s.dialogs = &ShellDialogHost::current;
+  s.bloc = [&registry] {
+    if (!registry.isRegistered<TerminalBloc>()) {
+      registry.registerFactory<TerminalBloc>(
+          [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
+    }
+    return BlocUtils::field<TerminalBloc>(BlocUtils::Scope::device);
+  };
+  s.paymentDevices = [&registry] { return registry.get<GetPaymentDevices>(); };
+  s.settings = terminalScreenSettings;
+  s.exits = terminalExits(registry, std::move(noReceipt));
+  return s;
+}
+
+PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator) {
+  PrintoutsScreenServices s;
+  s.navigator = &navigator;
+  s.hold = keptFor<PrintoutsBloc>(registry, BlocUtils::Scope::device);
+  s.machine = [&registry] { return printoutsMachine(registry); };
+  return s;
+}
+
+TerminalScreenSettings terminalScreenSettings() {
+  TerminalScreenSettings s;
+  const Json& order = InterfaceSettings::instance().orderSettings();
+  const auto option = [&](const char* key) {
+    return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
+                                                                             : QString());
+  };
+  s.merchantCopy = option("print.merchant_copy");
+  s.customerCopy = option("print.customer_copy");
+  s.cardPaymentType = preference("slipid").value_or(QString());
+  s.yorvEdition = InterfaceState::instance().edition() == AppInterface::yorv;
+  s.withCustomerDisplay = DeviceUtils::instance().isCustomerDisplay ||
+                          !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty();
+  return s;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "display/checkout/checkout_screens.h"
+#include "display/printouts/printouts_screens.h"
+#include "display/reciept_options/reciept_options_screens.h"
+#include "display/terminal/terminal_screens.h"
+#include "display/tips/tips_screens.h"
+
+class CheckoutTerminal;
+class Navigator;
+class ServiceRegistry;
+
+// What each feature's screens are built from in the terminal: the use cases
+// of `registry` and the application-wide state machines, looked up when a
+// screen opens (the root view exists before start-up registers the use
+// cases), and `navigator` for their navigations. registerScreens hands them
+// to the features.
+
+CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
+                                              std::shared_ptr<CheckoutTerminal> terminal);
+TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,
+                                      std::shared_ptr<CheckoutTerminal> terminal);
+RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& registry, Navigator& navigator);
+// `noReceipt` is the receipt step's finish without its page.
+TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
+                                              RecieptOptionsFinish noReceipt);
+PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator);
+
+// What the terminal screen reads of the settings and the interface state
+// when it opens.
+TerminalScreenSettings terminalScreenSettings();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/json/json.h"
+#include "display/reciept_options/reciept_options_screens.h"
+#include "domain/order/split_check.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+
+// What one receipt-options page does outside its state machine, over the
+// services the shell hands in: the payment receipt, the paired customer
+// display and the way out.
+//
+// Lives per screen: made with each page and held by its controller.
+class RecieptOptionsPagePorts : public RecieptOptionsScreenPorts {
+ public:
+  // `order` is the route's order as it came.
+  RecieptOptionsPagePorts(RecieptOptionsScreenServices services, RecieptOptionsScreenArgs args, Json order,
+                          std::weak_ptr<RecieptOptionsBloc> bloc);
+
+  bool paidHere() const override;
+  AppInterface edition() const override;
+  void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override;
+  void askCustomerScreen(const RecieptOptionsScreenArgs& args) override;
+  void showError(const QString&) override {}
+  void leave(AppInterface edition, std::optional<QString> splitLabel) override;
+
+ private:
+  RecieptOptionsScreenServices services_;
+  RecieptOptionsScreenArgs args_;
+  Json order_;
+  std::weak_ptr<RecieptOptionsBloc> bloc_;
+};
+
+// The receipt step's finish without a receipt, on `navigator`, for the
+// order as the route carried it (`order`).
+void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
+                         NavigateTo navigateTo, const AOrder& orderNew, AppInterface edition,
+                         std::optional<QString> splitLabel);
+
+// The payment receipt of the screen's order: the payment row of its
+// `paymentId`, its split label and the checkout's active split check, when
+// the checkout has split checks.
+ReceiptPaymentArgs paymentReceiptArgs(const RecieptOptionsScreenArgs& args,
+                                      std::optional<SplitCheck> activeSplitCheck);

@@ -1,0 +1,25 @@
+#include "display/terminal/terminal_payment_entry.h"
+
+#include "core/async/guarded.h"
+#include "display/terminal/terminal_logging.h"
+#include "display/terminal/terminal_screen_route.h"
+
+TerminalPaymentEntry::TerminalPaymentEntry(std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices,
+                                           std::shared_ptr<TerminalScreenOpener> opener)
+    : paymentDevices_(std::move(paymentDevices)), opener_(std::move(opener)) {}
+
+void TerminalPaymentEntry::handle(const TerminalPaymentInfo& request, bool isPayHere) {
+  using terminal_flow::TerminalScreenRoute;
+  // The lookup fails when start-up has not registered the payment devices:
+  // logged like a failed payment start.
+  std::function<std::shared_ptr<GetPaymentDevices>()> devices = paymentDevices_;
+  std::shared_ptr<TerminalScreenOpener> opener = opener_;
+  spawnGuarded(
+      [devices, opener, request, isPayHere]() -> QCoro::Task<> {
+        TerminalScreenRoute::Services services{devices ? devices() : nullptr, opener};
+        if (!services.paymentDevices) throw std::logic_error("no payment devices to pick from");
+        auto route = std::make_shared<TerminalScreenRoute>(services, request, std::nullopt, isPayHere);
+        co_await route->handle();
+      },
+      lcDisplayTerminal(), QStringLiteral("CheckoutTerminal"), QStringLiteral("handle"));
+}

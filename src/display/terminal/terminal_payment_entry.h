@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "domain/payment/checkout_terminal.h"
+
+class GetPaymentDevices;
+class TerminalScreenOpener;
+
+// The checkout, tips and refund screens' way into the terminal payment
+// flow: each request goes through the one payment entry
+// (TerminalScreenRoute), which picks the device and opens the terminal
+// screen.
+//
+// Lives as long as the route table: the terminal feature's registration
+// makes one, and the screens that take money share it.
+class TerminalPaymentEntry : public CheckoutTerminal {
+ public:
+  // `paymentDevices` is asked when a request comes: start-up registers the
+  // use case after the screens.
+  TerminalPaymentEntry(std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices,
+                       std::shared_ptr<TerminalScreenOpener> opener);
+
+  void handle(const TerminalPaymentInfo& request, bool isPayHere) override;
+
+ private:
+  std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices_;
+  std::shared_ptr<TerminalScreenOpener> opener_;
+};
