@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <optional>
 
 #include "core/errors/exception_utils.h"
 #include "data/db/local_db.h"
@@ -32,6 +33,43 @@ bool sameText(const QByteArray& a, const QByteArray& b) {
   return CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
 }
 
+struct TokenHolder {
+  QString table;
+  QString id;
+};
+
+// The row whose `cookie_key` is the token.
+QCoro::Task<std::optional<TokenHolder>> holderOf(QString token) {
+  if (token.isEmpty() || !LocalServerTokens::hasIssuedForm(token)) co_return std::nullopt;
+  LocalDB& db = LocalDB::instance();
+  if (!db.isOpen()) co_return std::nullopt;
+  const QByteArray wanted = token.toUtf8();
+  std::optional<TokenHolder> found;
+  std::exception_ptr error;
+  try {
+    for (const QString& table : tokenTables()) {
+      if (!co_await db.checkTableIsExist(table)) continue;
+      const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT id, cookie_key FROM ") + table +
+                                             QStringLiteral(" WHERE cookie_key IS NOT NULL"));
+      // Every stored token is compared, whatever matched before.
+      for (const Row& row : rows) {
+        const QString stored = json::text(row, "cookie_key");
+        if (LocalServerTokens::hasIssuedForm(stored) && sameText(stored.toUtf8(), wanted) && !found) {
+          found = TokenHolder{table, json::text(row, "id")};
+        }
+      }
+    }
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("CoreServerFunctions"),
+                                        QStringLiteral("isTokenSaved"));
+    co_return std::nullopt;
+  }
+  co_return found;
+}
+
 }  // namespace
 
 namespace LocalServerTokens {
@@ -46,32 +84,13 @@ bool hasIssuedForm(const QString& token) {
 }
 
 QCoro::Task<bool> isTokenSaved(QString token) {
-  if (token.isEmpty() || !hasIssuedForm(token)) co_return false;
-  LocalDB& db = LocalDB::instance();
-  if (!db.isOpen()) co_return false;
-  const QByteArray wanted = token.toUtf8();
-  bool found = false;
-  std::exception_ptr error;
-  try {
-    for (const QString& table : tokenTables()) {
-      if (!co_await db.checkTableIsExist(table)) continue;
-      const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT cookie_key FROM ") + table +
-                                             QStringLiteral(" WHERE cookie_key IS NOT NULL"));
-      // Every stored token is compared, whatever matched before.
-      for (const Row& row : rows) {
-        const QString stored = json::text(row, "cookie_key");
-        if (hasIssuedForm(stored) && sameText(stored.toUtf8(), wanted)) found = true;
-      }
-    }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("CoreServerFunctions"),
-                                        QStringLiteral("isTokenSaved"));
-    co_return false;
-  }
-  co_return found;
+  const std::optional<TokenHolder> holder = co_await holderOf(std::move(token));
+  co_return holder.has_value();
+}
+
+QCoro::Task<QString> workplaceOf(QString token) {
+  const std::optional<TokenHolder> holder = co_await holderOf(std::move(token));
+  co_return holder && holder->table == QLatin1String("t_workplace") ? holder->id : QString();
 }
 
 }  // namespace LocalServerTokens

@@ -21,4 +21,9 @@ bool hasIssuedForm(const QString& token);
 // false (the failure is logged). Tokens are compared in constant time.
 QCoro::Task<bool> isTokenSaved(QString token);
 
+// The workplace (`t_workplace` id) that holds `token`; empty for a token
+// that no workplace holds, an employee's among them, and on the same
+// failures as isTokenSaved.
+QCoro::Task<QString> workplaceOf(QString token);
+
 }  // namespace LocalServerTokens

@@ -13,11 +13,22 @@
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
 #include "server/gated_tcp_server.h"
+#include "server/local_server_tokens.h"
 
 SocketServer& SocketServer::instance() {
   static SocketServer server;
   return server;
 }
+
+namespace {
+
+QString bearerToken(const QWebSocket* client) {
+  const QByteArray header = client->request().rawHeader("Authorization");
+  if (!header.startsWith("Bearer ")) return QString();
+  return QString::fromUtf8(header.mid(7)).trimmed();
+}
+
+}  // namespace
 
 SocketServer::SocketServer() = default;
 SocketServer::~SocketServer() = default;
@@ -77,19 +88,17 @@ void SocketServer::handleRequest(QTcpSocket* socket) {
   if (socket->bytesAvailable() > 0) decide();
 }
 
-QCoro::Task<bool> SocketServer::accepted(QWebSocket* client) const {
-  if (!validator_) co_return false;
-  const QByteArray header = client->request().rawHeader("Authorization");
-  if (!header.startsWith("Bearer ")) co_return false;
-  const QString token = QString::fromUtf8(header.mid(7)).trimmed();
-  if (token.isEmpty()) co_return false;
+QCoro::Task<bool> SocketServer::accepted(QString token) const {
+  if (!validator_ || token.isEmpty()) co_return false;
   const TokenValidator validator = validator_;
   co_return co_await validator(token);
 }
 
-void SocketServer::deliver(const QString& message) {
+void SocketServer::deliver(QWebSocket* client, const QString& message) {
   qDebug().noquote() << "Received message from client:" << message;
-  if (handler_) handler_(message, QString::fromLatin1(kClientSource));
+  const auto admission = admissions_.constFind(client);
+  const QString sender = admission == admissions_.constEnd() ? QString() : admission->token;
+  if (handler_) handler_(message, QString::fromLatin1(kClientSource), sender);
 }
 
 void SocketServer::handleClient(QWebSocket* client) {
@@ -103,13 +112,14 @@ void SocketServer::handleClient(QWebSocket* client) {
     if (waiting != pending_.end()) {
       waiting->append(message);
     } else if (clients_.contains(QPointer<QWebSocket>(client))) {
-      deliver(message);
+      deliver(client, message);
     }
   });
   QObject::connect(client, &QWebSocket::disconnected, client, [this, client]() {
     if (pending_.remove(client) > 0) return;
     qDebug().noquote() << "WebSocket channel closed by client.";
     clients_.removeAll(QPointer<QWebSocket>(client));
+    admissions_.remove(client);
   });
   const quint64 generation = generation_;
   spawnGuarded([this, guarded = QPointer<QWebSocket>(client), generation]() { return admit(guarded, generation); },
@@ -117,9 +127,12 @@ void SocketServer::handleClient(QWebSocket* client) {
 }
 
 QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generation) {
+  const QString token = client ? bearerToken(client.data()) : QString();
   bool ok = false;
+  QString workplace;
   try {
-    ok = co_await accepted(client.data());
+    ok = co_await accepted(token);
+    if (ok) workplace = co_await LocalServerTokens::workplaceOf(token);
   } catch (...) {
     ok = false;  // a check that fails lets nobody in
   }
@@ -131,9 +144,10 @@ QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generatio
   }
   qDebug().noquote() << "WebSocket client connected";
   clients_ << client;
+  admissions_.insert(client.data(), Admission{token, workplace});
   QObject::connect(client.data(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client.data(),
                    [](QAbstractSocket::SocketError) { SocketFailures::count(); });
-  for (const QString& message : waiting) deliver(message);
+  for (const QString& message : waiting) deliver(client.data(), message);
 }
 
 void SocketServer::stopServer() {
@@ -155,6 +169,17 @@ bool SocketServer::isListening() const { return listener_ && listener_->isListen
 int SocketServer::waitingConnections() const { return listener_ ? listener_->waitingConnections() : 0; }
 
 quint16 SocketServer::port() const { return isListening() ? listener_->serverPort() : 0; }
+
+QString SocketServer::admittedToken(const QString& workplaceId) const {
+  if (workplaceId.isEmpty()) return QString();
+  QString token;
+  for (const QPointer<QWebSocket>& client : clients_) {
+    if (!client || client->state() != QAbstractSocket::ConnectedState) continue;
+    const auto admission = admissions_.constFind(client.data());
+    if (admission != admissions_.constEnd() && admission->workplace == workplaceId) token = admission->token;
+  }
+  return token;
+}
 
 int SocketServer::clientCount() const {
   int count = 0;

@@ -26,14 +26,17 @@ class QWebSocketServer;
 // accepts; any other client is closed at once and hears nothing. A request
 // that is not a WebSocket upgrade is answered with 400. A connection that
 // has not sent its whole upgrade request within the listener's time limit is
-// closed.
+// closed. Each client is kept with the token it was admitted with, and what
+// it sends is handed on with that token, so that a receiver can tell which
+// connection spoke whatever the message says of itself.
 class SocketServer {
  public:
   static constexpr quint16 kDefaultPort = 36501;
   // The source that the dispatcher receives for messages of client terminals.
   static constexpr const char* kClientSource = "0.0.0.0";
 
-  using MessageHandler = std::function<void(QString message, QString source)>;
+  // `sender` is the token the client's connection was admitted with.
+  using MessageHandler = std::function<void(QString message, QString source, QString sender)>;
   // Answers whether the local server issued the token; it may wait for the
   // local database.
   using TokenValidator = std::function<QCoro::Task<bool>(QString token)>;
@@ -52,6 +55,11 @@ class SocketServer {
   // The port listened on; 0 when not listening.
   quint16 port() const;
   int clientCount() const;
+  // The token with which the connected client of a workplace was admitted
+  // (the latest, when it connected more than once); empty when none is. A
+  // client's workplace is the one its token was issued to by this server
+  // (LocalServerTokens::workplaceOf); an employee's token names none.
+  QString admittedToken(const QString& workplaceId) const;
   // Connections that have not yet sent their whole upgrade request.
   int waitingConnections() const;
 
@@ -72,14 +80,20 @@ class SocketServer {
   void handleRequest(QTcpSocket* socket);
   void handleClient(QWebSocket* client);
   QCoro::Task<> admit(QPointer<QWebSocket> client, quint64 generation);
-  QCoro::Task<bool> accepted(QWebSocket* client) const;
-  void deliver(const QString& message);
+  QCoro::Task<bool> accepted(QString token) const;
+  void deliver(QWebSocket* client, const QString& message);
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
   std::unique_ptr<GatedTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
   QList<QPointer<QWebSocket>> clients_;
+  // What each client in `clients_` was admitted with.
+  struct Admission {
+    QString token;
+    QString workplace;
+  };
+  QHash<QWebSocket*, Admission> admissions_;
   // Clients whose token is being checked, with what they sent meanwhile.
   QHash<QWebSocket*, QStringList> pending_;
   // Moves at every start and stop: a check that outlives its server lets nobody in.

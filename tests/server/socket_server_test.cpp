@@ -26,7 +26,10 @@ class PushServerTest : public ::testing::Test {
   void SetUp() override {
     SocketFailures::resetForTests();
     push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
-    push.setMessageHandler([this](QString message, QString source) { handed << qMakePair(message, source); });
+    push.setMessageHandler([this](QString message, QString source, QString sender) {
+      handed << qMakePair(message, source);
+      senders << sender;
+    });
     ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost)));
   }
   void TearDown() override {
@@ -63,6 +66,7 @@ class PushServerTest : public ::testing::Test {
   SocketServer& push = SocketServer::instance();
   std::vector<std::unique_ptr<Client>> clients;
   QList<QPair<QString, QString>> handed;
+  QStringList senders;  // the token of the connection each message came on
 };
 
 TEST_F(PushServerTest, ThreeClientsHearEveryBroadcastAndAStopClosesThemAll) {
@@ -89,10 +93,12 @@ TEST_F(PushServerTest, ThreeClientsHearEveryBroadcastAndAStopClosesThemAll) {
   // Only the message with data raised the change events, in their order.
   EXPECT_EQ(changes, QStringList({"TableService", "Delivery", "CustomerScreen"}));
 
-  // A client's message goes to the dispatcher with the clients' source.
+  // A client's message goes to the dispatcher with the clients' source and
+  // the token its connection was admitted with.
   clients.front()->socket->sendTextMessage(QStringLiteral("{\"data\":[\"x\"]}"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty(); }, 5000));
   EXPECT_EQ(handed.front().second, "0.0.0.0");
+  EXPECT_EQ(senders.front(), kToken);
 
   push.stopServer();
   EXPECT_FALSE(push.isListening());
@@ -178,6 +184,7 @@ TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty() && !wrong.closeCodes.isEmpty(); }, 5000));
   ASSERT_EQ(handed.size(), 1);
   EXPECT_EQ(handed.front().first, "{\"data\":[\"early\"]}");
+  EXPECT_EQ(senders.front(), kToken);
   EXPECT_EQ(push.clientCount(), 1);
   Clock::install(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "app/logging/logging_setup.h"
 #include "app/logging/logging_sink.h"
 #include "app/logging/sync_log_uploader.h"
+#include "app/socket/paired_display_answers.h"
 #include "app/socket/socket_data.h"
 #include "app/socket/socket_environment.h"
 #include "app/state/work_loop.h"
@@ -184,6 +185,14 @@ QCoro::Task<> configureDependencies() {
   if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
   SettingsBackOffice::install();
   SocketData::install(CustomerScreenUtils::instance(), DeviceUtils::instance());
+  // The terminal payment flow waits for these while the display takes a
+  // card payment; it is only ever read, never made, for them.
+  PairedDisplayAnswers::subscribe(
+      [] { return CustomerScreenUtils::instance().pairedCustomerScreen(); },
+      [](TerminalEvent event) {
+        if (!BlocUtils::isHeld<TerminalBloc>()) return;
+        BlocUtils::field<TerminalBloc>(BlocUtils::Scope::device)->add(std::move(event));
+      });
   SocketEnvironment::install(appRouter);
   WorkLoop::install(workLoopJobs());
   co_await prefs.write(QStringLiteral("isKeyboard"), QStringLiteral("0"));

@@ -44,6 +44,7 @@
 #include "hardware/printing/receipts/report_remote_kassa.h"
 #include "hardware/terminal/terminal.h"
 #include "hardware/terminal/terminal_source.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ class AppTerminalSession : public TerminalSession {
     return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
            DeviceUtils::instance().customerDisplayOpened;
   }
-  // No display connection is admitted to finish payments until the push
-  // server hands its token over.
-  QString pairedDisplayToken() const override { return QString(); }
+  QString pairedDisplayToken() const override {
+    return SocketServer::instance().admittedToken(CustomerScreenUtils::instance().pairedCustomerScreen());
+  }
 };
 
 class AppTerminalPrinting : public TerminalPrinting {

@@ -109,11 +109,14 @@ void SocketData::setHolders(CustomerScreenUtils& customerScreen, DeviceUtils& de
 
 void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& device) {
   instance().setHolders(customerScreen, device);
-  auto dispatch = [](QString message, QString source) {
-    spawnGuarded([message, source]() { return SocketData::instance().onDataSocket(message, source); },
-                 QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
+  auto dispatch = [](QString message, QString source, QString sender) {
+    spawnGuarded(
+        [message, source, sender]() { return SocketData::instance().onDataSocket(message, source, sender); },
+        QStringLiteral("SocketData"), QStringLiteral("onDataSocket"));
   };
-  SocketClient::instance().setMessageHandler(dispatch);
+  SocketClient::instance().setMessageHandler([dispatch](QString message, QString source) {
+    dispatch(std::move(message), std::move(source), QString());
+  });
   SocketServer::instance().setMessageHandler(dispatch);
   // A rejected token closes the channel on request: no reconnect follows.
   SessionReset::instance().setSocketDisconnect([]() {
@@ -130,7 +133,7 @@ void SocketData::resetForTests() {
   tables_.reset();
 }
 
-QCoro::Task<> SocketData::onDataSocket(QString text, QString source) {
+QCoro::Task<> SocketData::onDataSocket(QString text, QString source, QString sender) {
   try {
     Json map = json::parseOrNull(text);
     if (!map.is_object()) throw std::invalid_argument("A socket message that is not a JSON object");
@@ -152,7 +155,7 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source) {
     if (message.status == QLatin1String("customer_screen_update")) {
       if (customerScreen_) co_await customerScreen_->init();
     } else if (message.status == QLatin1String("from_customer_screen")) {
-      ChangeStreams::instance().addCustomerScreenAction(map);
+      ChangeStreams::instance().addCustomerScreenAction(map, sender);
     } else if (message.status == QLatin1String("customer_screen_work_status") && customerScreen_ && device_) {
       const QString paired = customerScreen_->pairedCustomerScreen();
       if (!paired.isEmpty() && message.wpid == paired) {

@@ -40,7 +40,9 @@ class SocketData : public QObject {
 
   static SocketData& instance();
 
-  QCoro::Task<> onDataSocket(QString message, QString source);
+  // `sender`: the push-server token of the client terminal that sent it;
+  // empty for what came over this terminal's own socket channel.
+  QCoro::Task<> onDataSocket(QString message, QString source, QString sender = QString());
 
   void setEnvironment(Environment environment) { env_ = std::move(environment); }
   // The holders that customer-display messages update; without them those

@@ -14,11 +14,15 @@ class ChangeStreams : public QObject {
   static ChangeStreams& instance();
 
   void addChange(const QString& notice) { Q_EMIT changed(notice); }
-  void addCustomerScreenAction(const Json& message) { Q_EMIT customerScreenAction(message); }
+  // `sender`: the push-server token of the connection the message came on;
+  // empty when it came another way.
+  void addCustomerScreenAction(const Json& message, const QString& sender = QString()) {
+    Q_EMIT customerScreenAction(message, sender);
+  }
 
  Q_SIGNALS:
   void changed(const QString& notice);
-  void customerScreenAction(const Json& message);
+  void customerScreenAction(const Json& message, const QString& sender);
 };
 
 // Shared operations of the whole system: row ids, the device id and exact

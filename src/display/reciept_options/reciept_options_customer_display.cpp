@@ -7,6 +7,7 @@
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_client.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ QCoro::Task<> sendReceiptSelected(QString orderId) {
                          QStringLiteral("onNoReceiptTap"));
 }
 
-bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen) {
+bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen,
+                                      const QString& sender, const QString& pairedToken) {
+  // While the display is connected here, nothing else speaks for it.
+  if ((!sender.isEmpty() || !pairedToken.isEmpty()) && sender != pairedToken) return false;
   return !pairedCustomerScreen.isEmpty() && message.wpid == pairedCustomerScreen &&
          message.holds(QStringLiteral("customer_screen_receipt_selected"));
 }
@@ -61,14 +65,17 @@ void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
   QObject::disconnect(listener);
   listener = QObject::connect(
       &ChangeStreams::instance(), &ChangeStreams::customerScreenAction,
-      [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](const Json& map) {
+      [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](const Json& map,
+                                                                                     const QString& sender) {
         MesSocket message;
         try {
           message = MesSocket::fromJson(map);
         } catch (const std::exception&) {
           return;  // not an envelope: nothing the display chose
         }
-        if (!isReceiptSelectedByPairedDisplay(message, paired())) return;
+        const QString display = paired();
+        const QString displayToken = SocketServer::instance().admittedToken(display);
+        if (!isReceiptSelectedByPairedDisplay(message, display, sender, displayToken)) return;
         onSelected(message.details.is_object() ? json::text(message.details, "orderid") : QString());
       });
 }

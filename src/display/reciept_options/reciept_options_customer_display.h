@@ -22,8 +22,15 @@ QCoro::Task<> askCustomerScreen(RecieptOptionsScreenArgs args);
 // failure is logged, never passed on.
 QCoro::Task<> sendReceiptSelected(QString orderId);
 // Whether `message` is the customer display's "receipt chosen": only the
-// display paired with this workplace may end the step.
-bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen);
+// display paired with this workplace may end the step. While the display is
+// connected to this terminal's push server (`pairedToken`, the token its
+// connection was admitted with), only what came on that connection counts
+// (`sender`, the token of the connection a message came on; empty for the
+// terminal's own socket channel): another client cannot speak for the
+// display by naming its workplace.
+bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen,
+                                      const QString& sender = QString(),
+                                      const QString& pairedToken = QString());
 // (Re)subscribes the one listener to the customer display's messages:
 // `onSelected` hears the order id of every "receipt chosen" from the
 // display that `pairedCustomerScreen` names at that moment.

@@ -9,6 +9,7 @@
 #include "domain/order/order_math.h"
 #include "domain/payment/approved_payment_journal.h"
 #include "domain/payment/payment_logging.h"
+#include "domain/rights/access_pin_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/get_remote_batch.h"
@@ -33,6 +34,11 @@ TerminalState TerminalState::next(TerminalBlocStatus nextStatus) const {
 
 TerminalBloc::TerminalBloc(Services services, QObject* parent)
     : Bloc(TerminalState{}, parent), services_(std::move(services)) {
+  if (!services_.askAccess) {
+    services_.askAccess = [](RightRefs rights) {
+      return AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
+    };
+  }
   on<TerminalInit>(&TerminalBloc::onInit);
   on<TerminalCancel>(&TerminalBloc::onCancel);
   on<TerminalPaymentCard>(&TerminalBloc::onPaymentCard, sequential());

@@ -17,6 +17,7 @@
 #include "domain/payment/fiscal_types.h"
 #include "domain/payment/terminal_operation.h"
 #include "domain/payment/terminal_ports.h"
+#include "domain/rights/application_rights.h"
 
 class AddRemoteImage;
 class Clock;
@@ -177,6 +178,10 @@ struct TerminalState {
 //           -> waitCustomerScreen -> customerScreenPayCompleted | customerScreenPaymentFailed
 //   any step -> failed | cancel
 //
+// A batch close first asks for ApplicationRights::closeBatchRights (the
+// access PIN when the signed-in employee lacks them) and without them ends
+// in cancel, before the card terminal hears of it.
+//
 // Card payments run one at a time; every other event as it comes. An
 // approved payment is written to the request log before it is stored and
 // marked stored after, so a payment whose store never finished is recorded
@@ -212,6 +217,9 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     int storeAttempts = 3;
     // Times the pauses between shown steps; the process clock without one.
     std::shared_ptr<Clock> clock;
+    // True when the signed-in employee holds every right or an access PIN
+    // typed now grants them; the shell's access-PIN dialog without one.
+    std::function<QCoro::Task<bool>(RightRefs)> askAccess;
   };
 
   explicit TerminalBloc(Services services, QObject* parent = nullptr);

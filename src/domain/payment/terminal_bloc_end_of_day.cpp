@@ -154,6 +154,14 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
     co_return;
   }
   const SPaymentDevice device = *event.paymentDevice;
+  // Asked here rather than by the screens, so that no way into the flow
+  // closes a batch without the right.
+  const bool allowed = co_await services_.askAccess(ApplicationRights::closeBatchRights());
+  if (!out.isActive()) co_return;
+  if (!allowed) {
+    out(out.state().next(TerminalBlocStatus::cancel));
+    co_return;
+  }
   {
     TerminalState s = out.state().next(TerminalBlocStatus::loading);
     s.loadingText = endOfDayText(u"terminalScreenContentWait");

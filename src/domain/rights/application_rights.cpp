@@ -68,6 +68,10 @@ void ApplicationRights::resetRights() {
   for (ApplicationRightModel* right : values()) right->clearFlags();
 }
 
+RightRefs ApplicationRights::closeBatchRights() {
+  return RightRefs{&posInterfaceSettings};
+}
+
 bool ApplicationRights::allEdit(const RightRefs& rights) {
   return std::all_of(rights.begin(), rights.end(), [](const ApplicationRightModel* r) { return r->edit; });
 }

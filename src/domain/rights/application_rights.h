@@ -96,4 +96,10 @@ class ApplicationRights {
   static void resetRights();
   // True when every right of the list has `edit` (an empty list passes).
   static bool allEdit(const RightRefs& rights);
+
+  // What closing a card terminal's batch asks for, whichever screen starts
+  // it. None of the rights above is the batch close's own, so it is the
+  // settings right, whose access PIN the account's settings password also
+  // answers.
+  static RightRefs closeBatchRights();
 };

@@ -9,6 +9,7 @@
 
 #include "core/errors/exceptions.h"
 #include "data/db/sqlite_column.h"
+#include "server/core/core_server_functions.h"
 
 namespace {
 
@@ -127,10 +128,31 @@ void ClientSqlReader::open(const QString& path) {
   openFile_ = fileIdentity(path);
 }
 
-Rows ClientSqlReader::read(const QString& sql, const Json& args) {
+void ClientSqlReader::follow() {
   const QString path = databasePath_ ? databasePath_() : QString();
   if (path.isEmpty()) fail(QStringLiteral("database is not open"));
   if (!db_ || path != openPath_ || fileIdentity(path) != openFile_) open(path);
+}
+
+QStringList ClientSqlReader::columns(const QString& table) {
+  follow();
+  const QByteArray text = (QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table)).toUtf8();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK ||
+      !stmt) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_finalize(stmt);
+    fail(message);
+  }
+  QStringList names;
+  const int count = sqlite3_column_count(stmt);
+  for (int i = 0; i < count; ++i) names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+  sqlite3_finalize(stmt);
+  return names;
+}
+
+Rows ClientSqlReader::read(const QString& sql, const Json& args) {
+  follow();
 
   const QByteArray text = sql.toUtf8();
   sqlite3_stmt* stmt = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,11 +33,16 @@ class ClientSqlReader {
   // LocalException with the operation "rawQuery" for a refused or failing
   // statement or when no database is open.
   Rows read(const QString& sql, const Json& args = Json::array());
+  // The column names of a table in their order; throws as `read` does,
+  // for a table that does not exist too.
+  QStringList columns(const QString& table);
 
   // The reader of the terminal's local database.
   static std::shared_ptr<ClientSqlReader> forLocalDb();
 
  private:
+  // Opens the file the local database has open now, when this is another.
+  void follow();
   void open(const QString& path);
   void close();
 

@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/json/json.h"
+#include "server/core/amount_columns.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/delivery/delivery_data.h"
@@ -35,14 +36,17 @@ QCoro::Task<LocalServerReply> SearchDeliveryHandler::handle(const LocalServerSer
   if (limited && (!limit || *limit == 0)) throw std::invalid_argument("limit must be a whole number other than 0");
 
   const QDateTime now = Clock::instance().now();
-  QString sql = QStringLiteral("SELECT id FROM df_request WHERE ") + where + QStringLiteral(" ORDER BY ") + order;
+  const QString requests = AmountColumns::searchSource(*services.reader, QStringLiteral("df_request"));
+  QString sql = QStringLiteral("SELECT id FROM ") + requests + QStringLiteral(" WHERE ") + where +
+                QStringLiteral(" ORDER BY ") + order;
   if (limit) {
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(page.value_or(0) * *limit);
   }
   const Rows ids = services.reader->read(sql);
   // The pages are those of the requests the condition selects.
-  const Rows counted = services.reader->read(QStringLiteral("select count() as \"count\" from df_request WHERE ") + where);
+  const Rows counted = services.reader->read(QStringLiteral("select count() as \"count\" from ") + requests +
+                                             QStringLiteral(" WHERE ") + where);
   const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
   const qint64 lastPage = limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit)) : 1;
 

@@ -4,6 +4,7 @@
 
 #include "core/errors/exceptions.h"
 #include "data/db/local_db.h"
+#include "server/core/amount_columns.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/model/order_records.h"
@@ -26,10 +27,15 @@ QCoro::Task<std::vector<TOrderRemote>> getTOrder(const LocalServerServices& serv
     rows = co_await rowsOf(QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), id);
   } else {
     // The client's condition only chooses among this order's lines, whatever
-    // its parentheses say.
+    // its parentheses say; it reads their amounts as numbers, and the lines
+    // come back as stored, in the order of the search without a condition
+    // ("+id" keeps the choice from reading the lines by id).
+    const QString source = AmountColumns::searchSource(*services.reader, QStringLiteral("t_order"));
     rows = CoreServerFunctions::dataQueryConvert(services.reader->read(
-        QStringLiteral("SELECT * FROM (SELECT * FROM t_order WHERE orderid = ?) AS t_order WHERE (") + condition +
-            QLatin1Char(')'),
+        QStringLiteral(
+            "SELECT * FROM t_order WHERE orderid = ?1 AND +id IN (SELECT id FROM (SELECT * FROM ") +
+            source + QStringLiteral(" WHERE orderid = ?1) AS t_order WHERE (") + condition +
+            QStringLiteral("))"),
         CoreServerFunctions::idArgs(id)));
   }
   std::vector<TOrderRemote> lines;

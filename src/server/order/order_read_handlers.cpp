@@ -5,6 +5,8 @@
 #include "core/clock.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "server/core/amount_columns.h"
+#include "server/core/client_sql_reader.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/order/order_data.h"
@@ -44,17 +46,6 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   const QString headerCondition = conditionOf(conditions, "d_order");
   const QString lineCondition = conditionOf(conditions, "t_order");
   const QString paymentCondition = conditionOf(conditions, "t_order_price_type");
-  QStringList where;
-  if (!headerCondition.isEmpty()) where << QLatin1Char('(') + headerCondition + QLatin1Char(')');
-  if (!lineCondition.isEmpty()) {
-    where << QStringLiteral("id IN (SELECT orderid FROM t_order WHERE (") + lineCondition + QStringLiteral("))");
-  }
-  if (!paymentCondition.isEmpty()) {
-    where << QStringLiteral("id IN (SELECT orderid FROM t_order_price_type WHERE (") + paymentCondition +
-                 QStringLiteral("))");
-  }
-  QString sql = QStringLiteral("SELECT id FROM d_order");
-  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
   QStringList terms;
   if (sort.is_array()) {
     for (const Json& term : sort) {
@@ -62,9 +53,30 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
       if (!text.isEmpty()) terms << text;
     }
   }
-  if (!terms.isEmpty()) sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
   // Without a database there is nothing to find.
-  const Rows ids = LocalDB::instance().isOpen() ? services.reader->read(sql) : Rows{};
+  Rows ids;
+  if (LocalDB::instance().isOpen()) {
+    ClientSqlReader& reader = *services.reader;
+    QStringList where;
+    if (!headerCondition.isEmpty()) where << QLatin1Char('(') + headerCondition + QLatin1Char(')');
+    if (!lineCondition.isEmpty()) {
+      where << QStringLiteral("id IN (SELECT orderid FROM ") +
+                   AmountColumns::searchSource(reader, QStringLiteral("t_order")) +
+                   QStringLiteral(" WHERE (") + lineCondition + QStringLiteral("))");
+    }
+    if (!paymentCondition.isEmpty()) {
+      where << QStringLiteral("id IN (SELECT orderid FROM ") +
+                   AmountColumns::searchSource(reader, QStringLiteral("t_order_price_type")) +
+                   QStringLiteral(" WHERE (") + paymentCondition + QStringLiteral("))");
+    }
+    const bool readsHeaders = !headerCondition.isEmpty() || !terms.isEmpty();
+    QString sql = QStringLiteral("SELECT id FROM ") +
+                  (readsHeaders ? AmountColumns::searchSource(reader, QStringLiteral("d_order"))
+                                : QStringLiteral("d_order"));
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!terms.isEmpty()) sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+    ids = reader.read(sql);
+  }
 
   const QString shownLines = filter == Json(true) ? lineCondition : QString();
   Json data = Json::array();

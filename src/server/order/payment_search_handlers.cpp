@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "server/core/amount_columns.h"
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
@@ -18,6 +19,9 @@ constexpr int kIdsPerStatement = 500;
 struct PaymentSearch {
   QString headerCondition;
   QString paymentCondition;
+  // What the conditions read: the tables with their amounts as numbers.
+  QString headerSource = QStringLiteral("d_order");
+  QString paymentSource = QStringLiteral("t_order_price_type");
   QString sort;
   std::optional<qint64> limit;
   qint64 page = 0;
@@ -58,8 +62,8 @@ PaymentSearch readSearch(const LocalServerRequest& request) {
 
 QString headerRestriction(const PaymentSearch& search, const char* column) {
   if (search.headerCondition.isEmpty()) return QString();
-  return QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" IN (SELECT id FROM d_order WHERE (") +
-         search.headerCondition + QStringLiteral("))");
+  return QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" IN (SELECT id FROM ") +
+         search.headerSource + QStringLiteral(" WHERE (") + search.headerCondition + QStringLiteral("))");
 }
 
 QString paymentRestriction(const PaymentSearch& search) {
@@ -69,18 +73,19 @@ QString paymentRestriction(const PaymentSearch& search) {
 
 // The payments that stand for themselves.
 QString basePayments(const PaymentSearch& search) {
-  return QStringLiteral("SELECT id AS id_price_type FROM t_order_price_type WHERE parentid = 0") +
-         paymentRestriction(search) + headerRestriction(search, "orderid");
+  return QStringLiteral("SELECT id AS id_price_type FROM ") + search.paymentSource +
+         QStringLiteral(" WHERE parentid = 0") + paymentRestriction(search) +
+         headerRestriction(search, "orderid");
 }
 
 // The payments whose hanging rows reverse them: the hanging rows' sum and
 // tips together are minus the payment's. Amounts are compared to a small
 // tolerance, as binary fractions of cents rarely add up exactly.
 QString reversedPayments(const PaymentSearch& search) {
-  return QStringLiteral(
-             "SELECT id AS matching_id FROM t_order_price_type JOIN (SELECT parentid AS agg_parent_ids, "
-             "SUM(sum + tip_amount) AS total FROM t_order_price_type WHERE parentid != 0 GROUP BY parentid) ON "
-             "id = agg_parent_ids WHERE abs(sum + tip_amount + total) < 0.000001") +
+  return QStringLiteral("SELECT id AS matching_id FROM ") + search.paymentSource +
+         QStringLiteral(" JOIN (SELECT parentid AS agg_parent_ids, SUM(sum + tip_amount) AS total "
+                        "FROM t_order_price_type WHERE parentid != 0 GROUP BY parentid) ON id = agg_parent_ids "
+                        "WHERE abs(sum + tip_amount + total) < 0.000001") +
          headerRestriction(search, "orderid") + paymentRestriction(search);
 }
 
@@ -146,9 +151,15 @@ QCoro::Task<Json> withHeaders(Rows rows) {
 }
 
 QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalServerRequest request, bool voided) {
-  const PaymentSearch query = readSearch(request);
+  PaymentSearch query = readSearch(request);
   const QDateTime now = Clock::instance().now();
   if (!LocalDB::instance().isOpen()) co_return badResponse(BadResponseType::badRequest, QStringLiteral("No data found"));
+  if (!query.headerCondition.isEmpty()) {
+    query.headerSource = AmountColumns::searchSource(*services.reader, query.headerSource);
+  }
+  if (!query.paymentCondition.isEmpty()) {
+    query.paymentSource = AmountColumns::searchSource(*services.reader, query.paymentSource);
+  }
   Page page = voided ? readPage(services, query, reversedPayments(query), "matching_id")
                      : readPage(services, query, basePayments(query), "id_price_type");
   const qint64 count = page.count;

@@ -1,13 +1,42 @@
 #include <gtest/gtest.h>
 
 #include "domain/payment/terminal_fixture.h"
+#include "domain/rights/access_pin_dialog.h"
+#include "domain/rights/access_pin_utils.h"
+#include "domain/rights/pin_encoding.h"
 
 namespace {
 
 using S = TerminalBlocStatus;
 
+// Types the PINs it is given in turn, then dismisses the dialog.
+class BatchCloseRightPinDialog : public AccessPinDialog {
+ public:
+  std::deque<QString> pins;
+  std::vector<Prompt> prompts;
+
+  QCoro::Task<std::optional<QString>> askPin(Prompt prompt) override {
+    prompts.push_back(prompt);
+    if (pins.empty()) co_return std::nullopt;
+    const QString pin = pins.front();
+    pins.pop_front();
+    co_return pin;
+  }
+  void close() override {}
+};
+
 class TerminalOrderTailTest : public TerminalBlocTest {
  protected:
+  // The signed-in employee may close batches unless a test says otherwise.
+  void SetUp() override {
+    TerminalBlocTest::SetUp();
+    ApplicationRights::posInterfaceSettings.edit = true;
+  }
+  void TearDown() override {
+    ApplicationRights::resetRights();
+    TerminalBlocTest::TearDown();
+  }
+
   SPaymentDevice virtualDevice = device(QStringLiteral("5"), AppTerminalTypeProvider::virtualTerminal,
                                         QStringLiteral("Counter"));
 };
@@ -114,6 +143,56 @@ TEST_F(TerminalOrderTailTest, ASingleBatchCloseOfAPinPadKeepsTheTransactionsOutO
   drive(TerminalCloseBatch{}, {S::failed});
   EXPECT_EQ(bloc->state().error.value_or(QString()),
             AppLocalizations::instance().text(u"terminalScreenHintsNoDevice"));
+}
+
+TEST_F(TerminalOrderTailTest, ABatchCloseReachesTheDeviceOnlyWithTheSettingsRight) {
+  const SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Gateway"));
+  auto dialog = std::make_shared<BatchCloseRightPinDialog>();
+  AccessPinUtils::instance().setDialog(dialog);
+  struct RemoveDialog {
+    ~RemoveDialog() { AccessPinUtils::instance().setDialog(nullptr); }
+  } removeDialog;
+  // The account's settings password, which the settings right also accepts.
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"),
+                                          {Json{{"id", "sp"},
+                                                {"key_name", "settings_password"},
+                                                {"key_value", json::utf8(PinEncoding::encodePin(QStringLiteral("4321")))},
+                                                {"ap_id", "0"},
+                                                {"wp_id", "0"},
+                                                {"dtedit", "2026-01-01 10:00:00"},
+                                                {"input_type", "text"},
+                                                {"name", "settings_password"},
+                                                {"mark_deleted", "0"}}}));
+  struct Case {
+    const char* name;
+    bool held;                           // the signed-in employee's own right
+    std::optional<QString> pin;          // typed into the access-PIN dialog; none dismisses it
+    bool asked;
+    bool reached;
+  };
+  const std::vector<Case> cases = {
+      {"not held, the dialog dismissed", false, std::nullopt, true, false},
+      {"not held, a wrong PIN then dismissed", false, QStringLiteral("0000"), true, false},
+      {"not held, the settings password typed", false, QStringLiteral("4321"), true, true},
+      {"held", true, std::nullopt, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplicationRights::posInterfaceSettings.edit = c.held;
+    dialog->prompts.clear();
+    dialog->pins.clear();
+    if (c.pin) dialog->pins.push_back(*c.pin);
+    script->sent.clear();
+    audit->requests.clear();
+    drive(TerminalCloseBatch{gateway}, {S::completed, S::failed, S::cancel});
+    EXPECT_EQ(bloc->state().status, c.reached ? S::completed : S::cancel);
+    EXPECT_EQ(!dialog->prompts.empty(), c.asked);
+    if (!dialog->prompts.empty()) {
+      EXPECT_EQ(dialog->prompts.front().title, AccessPinUtils::dialogTitle({&ApplicationRights::posInterfaceSettings}));
+    }
+    EXPECT_EQ(script->sent.size() + (c.reached ? 0u : 1u), 1u);
+    EXPECT_EQ(audit->requests.size(), c.reached ? 1u : 0u);
+  }
 }
 
 }  // namespace
