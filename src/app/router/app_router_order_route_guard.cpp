@@ -4,6 +4,7 @@
 #include "domain/rights/application_rights.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/route_args.h"
+#include "domain/navigation/payment_routes.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"

@@ -55,7 +55,7 @@ class CheckoutScreensTest : public ::testing::Test {
   std::unique_ptr<OrderCheckoutScreenController> shell(std::shared_ptr<RecordingCheckoutEngine> engine) {
     OrderCheckoutScreenController::Hooks hooks;
     hooks.edition = [this] { return edition; };
-    hooks.reloadOrder = [this, log = engine->log](QString id) { (*log) << QStringLiteral("reload ") + id; };
+    hooks.reloadOrder = [log = engine->log](QString id) { (*log) << QStringLiteral("reload ") + id; };
     hooks.pop = [log = engine->log] { (*log) << QStringLiteral("pop"); };
     return std::make_unique<OrderCheckoutScreenController>(
         engine, OrderCheckoutScreenController::Page{"812", "Table 4", NavigateTo::tables}, hooks);

@@ -115,7 +115,7 @@ class ReportPrintingTest : public PrintingFixture {
       for (qsizetype i = from; i < all.size(); ++i) n += json::text(all[i], "subject") != QLatin1String(kEnd);
       return n;
     };
-    QTest::qWaitFor([&] { return count() >= expected; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count() >= expected; }, 5000));
     run(queue()->sendEmail(QStringList{"end"}, TemplateType::voidReport));
     QStringList sent;
     const auto& all = account->orders().emails();

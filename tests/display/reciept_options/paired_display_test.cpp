@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/registry/configure_dependencies.h"
-#include "app/registry/reciept_options_shell_ports.h"
+#include "display/reciept_options/reciept_options_customer_display.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
 #include "app/socket/paired_display_answers.h"
@@ -74,11 +74,11 @@ class PairedDisplayTest : public RegisteredTerminal {
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
     ASSERT_TRUE(SocketServer::instance().isListening());
-    RecieptOptionsShell::subscribeToPairedDisplay([] { return QString::fromLatin1(kPairedWorkplace); },
+    RecieptOptionsCustomerDisplay::subscribeToPairedDisplay([] { return QString::fromLatin1(kPairedWorkplace); },
                                                   [this](QString orderId) { receipts << orderId; });
   }
   void TearDown() override {
-    RecieptOptionsShell::unsubscribeFromPairedDisplayForTests();
+    RecieptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
     PairedDisplayAnswers::unsubscribeForTests();
     subscription.cancel();
     bloc.reset();
