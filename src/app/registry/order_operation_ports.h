@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_rights_gate.h"
 
 // The order operations' rights: the signed-in employee's shared rights, or
@@ -19,11 +18,4 @@ class AccessPinOrderRightsGate : public OrderRightsGate {
 
  private:
   std::optional<QString> grant_;
-};
-
-// Until the reasons screen's writer is in place the audit rows cannot be
-// stored: each request is refused and logged, never reported as written.
-class UnavailableOrderReasonsWriter : public OrderReasonsWriter {
- public:
-  QCoro::Task<std::optional<QString>> createRTableRecord(OrderReasonCreateRTableDetail request) override;
 };

@@ -1,5 +1,6 @@
 #include "app/registry/register_order_operations.h"
 
+#include "app/registry/order_engine_session.h"
 #include "app/registry/order_operation_ports.h"
 #include "app/registry/service_registry.h"
 #include "core/utils/old_utils.h"
@@ -8,20 +9,39 @@
 #include "domain/order/compliment_operations_impl.h"
 #include "domain/order/discount_operations_impl.h"
 #include "domain/order/order_math.h"
+#include "domain/order/r_table_record_writer.h"
 #include "domain/order/tax_exempt_operations_impl.h"
 #include "domain/rights/access_pin_utils.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/orders/update_remote_r_table_details.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/sync/sync_table.h"
 
 void registerOrderOperations(ServiceRegistry& r) {
   auto newId = [] { return OldUtils::getUniqueID(); };
-  r.registerSingleton<OrderReasonsWriter>(std::make_shared<UnavailableOrderReasonsWriter>());
+  // One writer for the whole run, built at its first use: it keeps the
+  // employee of the last access PIN, and what it needs is registered later.
+  auto writer = [held = std::make_shared<std::shared_ptr<RTableRecordWriter>>()]() {
+    if (!*held) {
+      *held = std::make_shared<RTableRecordWriter>(RTableRecordWriter::Dependencies{
+          .session = std::make_shared<AppOrderSession>(),
+          .repository = sl<DBRepository>(),
+          .updateRemoteRTableDetails = sl<UpdateRemoteRTableDetails>(),
+          .syncTable = sl<SyncTable>(),
+          .paymentDevices = sl<GetPaymentDevices>(),
+      });
+    }
+    return *held;
+  };
+  r.registerFactory<OrderReasonsWriter>(
+      [writer]() -> std::shared_ptr<OrderReasonsWriter> { return writer(); });
   auto gate = std::make_shared<AccessPinOrderRightsGate>();
-  AccessPinUtils::instance().setGrantListener([weak = std::weak_ptr<AccessPinOrderRightsGate>(gate)](
+  AccessPinUtils::instance().setGrantListener([weak = std::weak_ptr<AccessPinOrderRightsGate>(gate), writer](
                                                   const QString& employeeId, const QString&, bool) {
     if (auto held = weak.lock()) held->granted(employeeId);
+    writer()->granted(employeeId);
   });
   r.registerSingleton<OrderRightsGate>(gate);
   r.registerFactory<UpdateRemoteRTableDetails>(

@@ -112,10 +112,15 @@ void OrderCheckoutInterface::onRefundTap(const AOrder& order, NavigateTo navigat
 }
 
 void OrderCheckoutInterface::onCloseTap(const AOrder& order) {
-  // The tendered amounts: a cash payment's `sum` is what stayed after the
-  // change, so summing `sum` would leave a paid order open.
+  // What the payments put towards the order: `sum_client` also holds the
+  // change handed back, so it would close an order that is not paid. A void
+  // or refund takes its amount back whichever sign it was stored with.
   double paid = 0;
-  for (const TOrderPriceType& row : order.tOrderPriceTypes) paid += row.sum_client.value_or(0);
+  for (const TOrderPriceType& row : order.tOrderPriceTypes) {
+    const double sum = row.sum.value_or(0);
+    const bool sale = !row.operation_type || *row.operation_type == PriceTypeOperation::sale;
+    paid += sale ? sum : -std::abs(sum);
+  }
   const double total = order.dOrder.totalsum;
   if (DecimalExtension::correct(paid) >= total) {
     context_.close();

@@ -75,8 +75,26 @@ void negateTaxes(std::vector<TOrderTax>& taxes, const QString& lineId,
   }
 }
 
+// Rows are stored by id: a copied discount or cooking row under its old id
+// would overwrite the original line's row when the void is stored.
+void ownRows(TOrder& row, const std::function<QString()>& newId) {
+  if (row.t_order_discount) {
+    for (TOrderDiscounts& discount : *row.t_order_discount) {
+      discount.id = newId();
+      discount.guid.clear();
+      discount.t_order_id = row.id;
+    }
+  }
+  if (row.t_order_cookingtime) {
+    for (TOrderCookingTime& cooking : *row.t_order_cookingtime) {
+      cooking.id = newId();
+      cooking.t_order_id = row.id;
+    }
+  }
+}
+
 // The row becomes the void of itself: a new id, the old one as `refuse_id`,
-// the amounts and its tax rows negated.
+// the amounts and its tax rows negated, its other rows its own.
 void makeVoid(TOrder& row, const std::function<QString()>& newId) {
   row.refuse_id = row.id;
   row.id = newId();
@@ -87,6 +105,7 @@ void makeVoid(TOrder& row, const std::function<QString()>& newId) {
   row.discountsum = -row.discountsum;
   row.discountamount = -row.discountamount;
   negateTaxes(row.t_order_tax, row.id, newId);
+  ownRows(row, newId);
 }
 
 }  // namespace

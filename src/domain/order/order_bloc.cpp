@@ -12,6 +12,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
+#include "core/l10n/app_localizations.h"
 #include "data/models/check_math_order.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
@@ -796,9 +797,14 @@ QCoro::Task<> OrderBloc::onReopenOrderType(const OrderEventReopenOrderType& even
                                           QStringLiteral("savigTOrderPriceType"));
       std::rethrow_exception(error);
     }
+    if (!out.isActive()) co_return;
     // The update answers none when the server did not store it (logged by
-    // the source); loading then would only show the order still closed.
-    if (!out.isActive() || !stored) co_return;
+    // the source): the order is still closed there, so nothing is loaded.
+    if (!stored) {
+      out(OrderFailure{AppLocalizations::instance().text(u"orderReopenNotStored"),
+                       CustomStatusType::failure});
+      co_return;
+    }
     OrderEventLoaded load;
     load.orderId = order.dOrder.id;
     load.navigateTo = event.navigateTo;

@@ -235,21 +235,12 @@ QCoro::Task<> OrderBloc::onSplitted(const OrderEventSplitted& event, Emit& out) 
         TOrder* line = getTOrder(chosen.id);
         if (!line || line->label == chosen.label) continue;
         labelWithModifiers(*line, chosen.label);
+        // A line's void joins the first tab whatever the line's seat, so it
+        // is looked for in every tab.
         const QString id = line->id;
-        const std::vector<TOrder> all = getAllOrders();
-        const bool voided =
-            std::any_of(all.begin(), all.end(), [&](const TOrder& other) { return other.refuse_id == id; });
-        if (!voided) continue;
-        std::vector<TOrder>& tab = tabs.seatOrders[key];
-        std::vector<TOrder*> voids;
-        for (TOrder& other : tab) {
-          if (other.refuse_id == id) voids.push_back(&other);
+        for (TOrder* other : tabs.allOrderRefs()) {
+          if (other->refuse_id == id) labelWithModifiers(*other, chosen.label);
         }
-        if (voids.size() != 1) {
-          throw RuntimeException(QStringLiteral("Expected one void line of %1 in seat tab %2").arg(id).arg(key),
-                                 kClass, QStringLiteral("_onSplitted"));
-        }
-        labelWithModifiers(*voids.front(), chosen.label);
       }
     }
 

@@ -120,20 +120,62 @@ TEST_F(OrderCheckoutInterfaceTest, CardTapIsFullyPaidOnlyWhenItCoversTheDueAmoun
   }
 }
 
-TEST_F(OrderCheckoutInterfaceTest, ManualCloseCountsTheTenderedAmounts) {
-  // What stayed after the change is below the total; what was tendered is not.
+TEST_F(OrderCheckoutInterfaceTest, ManualCloseCountsWhatThePaymentsPutTowardsTheOrder) {
+  // A cash payment of 40.00 for which the guest handed over 50.00: the change
+  // went back, so 10.00 of the 50.00 order is still unpaid.
   actions().onCloseTap(order(50, {paid(40, 50)}));
-  EXPECT_EQ(closes, 1);
-  EXPECT_TRUE(dialogs.alerts.isEmpty());
-
-  actions().onCloseTap(order(50, {paid(30, 30)}));
-  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(closes, 0);
   ASSERT_EQ(dialogs.alerts.size(), 1);
   EXPECT_EQ(dialogs.alerts[0], QStringLiteral("Invoice not paid, last invoice ") +
                                    DecimalExtension::correctWithMark(50) + ", paid " +
-                                   DecimalExtension::correctWithMark(30) + ", remaining to pay " +
-                                   DecimalExtension::correctWithMark(20));
-  EXPECT_TRUE(dialogs.alerts[0].contains("20.00"));
+                                   DecimalExtension::correctWithMark(40) + ", remaining to pay " +
+                                   DecimalExtension::correctWithMark(10));
+}
+
+TEST_F(OrderCheckoutInterfaceTest, ManualCloseNetsVoidsAndRefundsAgainstTheTotal) {
+  auto reversal = [](PriceTypeOperation operation, double sum) {
+    TOrderPriceType row = paid(sum, sum);
+    row.operation_type = operation;
+    return row;
+  };
+  const TOrderPriceType voided = reversal(PriceTypeOperation::voidOperation, -20);
+  const TOrderPriceType refunded = reversal(PriceTypeOperation::refund, -20);
+  // A reversal stored with a positive amount still takes money back.
+  const TOrderPriceType voidedUnsigned = reversal(PriceTypeOperation::voidOperation, 20);
+  TOrderPriceType noAmount = paid(0, 0);
+  noAmount.sum.reset();
+  noAmount.sum_client = 50;
+  struct Case {
+    const char* name;
+    std::vector<TOrderPriceType> payments;
+    bool closes;
+    double paid;
+  };
+  const Case cases[] = {
+      {"exact", {paid(50, 50)}, true, 50},
+      {"overpaid", {paid(30, 30), paid(25, 25)}, true, 55},
+      {"split into two payments", {paid(20, 20), paid(30, 50)}, true, 50},
+      {"a voided payment no longer counts", {paid(20, 20), paid(30, 30), voided}, false, 30},
+      {"a refund takes its amount back", {paid(50, 50), refunded}, false, 30},
+      {"a void stored unsigned counts against it", {paid(50, 50), voidedUnsigned}, false, 30},
+      {"paid again after a void", {paid(50, 50), voided, paid(20, 20)}, true, 50},
+      {"a row without an amount adds nothing", {noAmount}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closes = 0;
+    dialogs.alerts.clear();
+    actions().onCloseTap(order(50, c.payments));
+    EXPECT_EQ(closes, c.closes ? 1 : 0);
+    if (c.closes) {
+      EXPECT_TRUE(dialogs.alerts.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_TRUE(dialogs.alerts[0].contains(", paid " + DecimalExtension::correctWithMark(c.paid) + ","))
+        << dialogs.alerts[0].toStdString();
+    EXPECT_TRUE(dialogs.alerts[0].endsWith(DecimalExtension::correctWithMark(50 - c.paid)));
+  }
 }
 
 TEST_F(OrderCheckoutInterfaceTest, VoidOfACashRowRunsWithoutADevice) {

@@ -132,6 +132,73 @@ TEST(LineVoid, VoidLinesNegateAmountsTaxesAndModifiersOfSelectedLinesOnly) {
   EXPECT_EQ(given[0].modifiers[0].id, "11");
 }
 
+// An upload stores rows by id: a void row under the original's id would
+// overwrite the original's discount or kitchen status.
+TEST(LineVoid, TheVoidsDiscountAndCookingRowsAreItsOwn) {
+  auto discount = [](const char* id, const char* lineId) {
+    TOrderDiscounts d;
+    d.id = QString::fromLatin1(id);
+    d.guid = QStringLiteral("g-") + d.id;
+    d.d_order_id = QStringLiteral("500");
+    d.t_order_id = QString::fromLatin1(lineId);
+    d.discount_amount = 1;
+    return d;
+  };
+  auto cooking = [](const char* id, const char* lineId) {
+    TOrderCookingTime c;
+    c.id = QString::fromLatin1(id);
+    c.d_order_id = QStringLiteral("500");
+    c.t_order_id = QString::fromLatin1(lineId);
+    c.cooking_status = 2;
+    return c;
+  };
+  TOrder dish = line("10", 1, 10);
+  dish.orderid = QStringLiteral("500");
+  dish.isSelected = true;
+  dish.t_order_discount = std::vector<TOrderDiscounts>{discount("d1", "10")};
+  dish.t_order_cookingtime = std::vector<TOrderCookingTime>{cooking("c1", "10")};
+  TOrder sauce = line("11", 1, 1, "10");
+  sauce.t_order_discount = std::vector<TOrderDiscounts>{discount("d2", "11")};
+  sauce.t_order_cookingtime = std::vector<TOrderCookingTime>{cooking("c2", "11")};
+  dish.modifiers = {sauce};
+
+  Ids ids;
+  const std::vector<TOrder> voids = voidOf({dish}, ids);
+  ASSERT_EQ(voids.size(), 1u);
+  ASSERT_EQ(voids[0].modifiers.size(), 1u);
+  struct Case {
+    const char* name;
+    const TOrder& voidRow;
+    const char* originalDiscount;
+    const char* originalCooking;
+  };
+  const Case cases[] = {{"the line", voids[0], "d1", "c1"},
+                        {"its modifier", voids[0].modifiers[0], "d2", "c2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.voidRow.t_order_discount.has_value());
+    ASSERT_EQ(c.voidRow.t_order_discount->size(), 1u);
+    const TOrderDiscounts& d = c.voidRow.t_order_discount->front();
+    EXPECT_NE(d.id, c.originalDiscount);
+    EXPECT_FALSE(d.id.isEmpty());
+    EXPECT_NE(d.guid, QStringLiteral("g-") + c.originalDiscount);
+    EXPECT_EQ(d.t_order_id, c.voidRow.id);
+    ASSERT_TRUE(c.voidRow.t_order_cookingtime.has_value());
+    ASSERT_EQ(c.voidRow.t_order_cookingtime->size(), 1u);
+    const TOrderCookingTime& k = c.voidRow.t_order_cookingtime->front();
+    EXPECT_NE(k.id, c.originalCooking);
+    EXPECT_FALSE(k.id.isEmpty());
+    EXPECT_EQ(k.t_order_id, c.voidRow.id);
+  }
+  EXPECT_NE(voids[0].t_order_discount->front().id, voids[0].modifiers[0].t_order_discount->front().id);
+
+  // The original keeps its rows.
+  EXPECT_EQ(dish.t_order_discount->front().id, "d1");
+  EXPECT_EQ(dish.t_order_discount->front().t_order_id, "10");
+  EXPECT_EQ(dish.t_order_cookingtime->front().id, "c1");
+  EXPECT_EQ(dish.t_order_cookingtime->front().t_order_id, "10");
+}
+
 TEST(LineVoid, PrintedMarkOfTheVoidFollowsWhetherTheKitchenSawTheLine) {
   const std::pair<qint64, qint64> cases[] = {{0, 4}, {1, 1}, {3, 1}, {4, 1}};
   for (const auto& [printed, expected] : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/state/bloc_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -81,6 +82,28 @@ TEST_F(OrderHeaderEventsTest, ReopeningStoresTheOrderOpenBeforeItIsLoaded) {
   ASSERT_FALSE(updates.isEmpty());
   EXPECT_EQ(updates.front().json()["d_order"]["closed"], "0");
   EXPECT_EQ(orders().order(QStringLiteral("5601"))["d_order"]["closed"], "0");
+}
+
+TEST_F(OrderHeaderEventsTest, AReopenTheServerDoesNotStoreIsShownAndChangesNothing) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  storeOrder(QStringLiteral("5602"), DOrderType::tableService, "1", {}, "1");
+  const std::optional<AOrder> closed = run(sl<GetRemoteOrder>()->handle(QStringLiteral("5602"))).order;
+  ASSERT_TRUE(closed.has_value());
+  server.reply(QStringLiteral("/api/v1.9/updateOrder"), Json{{"error", 1}, {"message", "Order is locked"}});
+  states.clear();
+
+  add(OrderEventReopenOrderType{NavigateTo::order, *closed});
+  waitFor<OrderFailure>();
+  settle();
+
+  const std::vector<const OrderFailure*> failures = of<OrderFailure>();
+  ASSERT_EQ(failures.size(), 1u);
+  const OrderFailure& failure = *failures.front();
+  EXPECT_EQ(failure.message, "The order was not reopened: the server did not store the change.");
+  EXPECT_EQ(failure.status, CustomStatusType::failure);
+  EXPECT_TRUE(of<OrderLoaded>().empty());
+  EXPECT_TRUE(of<OrderInProgress>().empty());
+  EXPECT_EQ(orders().order(QStringLiteral("5602"))["d_order"]["closed"], "1");
 }
 
 TEST_F(OrderHeaderEventsTest, DisposingForgetsTheOrderAndEmitsNothing) {

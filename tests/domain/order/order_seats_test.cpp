@@ -262,6 +262,28 @@ TEST_F(OrderSplitTest, TheSplitFilesLinesByTheirNewSeatWithTheirVoidsAndAuditRow
   EXPECT_EQ(gate->asked, QStringList{"pos.order.change_items_seats"});
 }
 
+// A line's void joins the first tab, keeping the line's seat label.
+TEST_F(OrderSplitTest, AVoidInAnotherTabFollowsItsLineToTheNewSeat) {
+  openNewOrder();
+  TOrder stored = line("s1");
+  stored.isDisabled = true;
+  TOrder voidLine = line("v1");
+  voidLine.refuse_id = "s1";
+  voidLine.quantity = -1;
+  voidLine.isDisabled = true;
+  setTabs({{"center", {voidLine}}, {"1", {stored}}, {"2", {}}});
+  bloc->tabs.seatOrders[0][0].label = "1";
+
+  OrderEventSplitted split;
+  TOrder chosen = stored;
+  chosen.label = "2";
+  split.tabs[1] = {chosen};
+  addAndReload(split);
+
+  EXPECT_TRUE(of<OrderFailure>().empty());
+  EXPECT_EQ(tabsShown(), (QStringList{"0:", "1:", "2:2/v1,2/s1"}));
+}
+
 TEST_F(OrderSplitTest, WithoutTheRightTheSplitChangesNothing) {
   openNewOrder();
   setTabs({{"center", {}}, {"1", {line("a")}}, {"2", {}}});
