@@ -31,9 +31,16 @@ constexpr qreal kStepPx = 120;
 
 class NoNavigation : public Navigator {
  public:
-  void push(const QString&, const QVariantMap&) override {}
-  void replaceAll(const QString&, const QVariantMap&) override {}
+  QCoro::Task<bool> open(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> replace(PageRouteInfo) override { co_return true; }
+  QCoro::Task<bool> openStack(std::vector<PageRouteInfo>) override { co_return true; }
   void pop() override {}
+  void popUntilRouteWithName(const QString&) override {}
+  void popUntilRoot() override {}
+  QCoro::Task<> popToTableService() override { co_return; }
+  QString currentName() const override { return {}; }
+  bool isActive(const QString&) const override { return false; }
+  QCoro::Task<> closed(QString) override { co_return; }
 };
 
 QString entryOfAbout2Kb(int n) {
