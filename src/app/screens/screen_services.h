@@ -4,7 +4,7 @@
 
 #include "display/checkout/checkout_screens.h"
 #include "display/printouts/printouts_screens.h"
-#include "display/reciept_options/reciept_options_screens.h"
+#include "display/receipt_options/receipt_options_screens.h"
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/json/json.h"
-#include "display/reciept_options/reciept_options_exit.h"
+#include "display/receipt_options/receipt_options_exit.h"
 
 class Navigator;
 

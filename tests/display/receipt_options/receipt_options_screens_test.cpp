@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_clock.h"
-#include "display/reciept_options/reciept_options_controller.h"
-#include "display/reciept_options/reciept_options_fixture.h"
+#include "display/receipt_options/receipt_options_controller.h"
+#include "display/receipt_options/receipt_options_fixture.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace {
 
-const char* kScreen = "qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml";
+const char* kScreen = "qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml";
 
 // The shell's side of the page, recorded.
 class RecordingShell : public RecieptOptionsScreenPorts {

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 #include "app/router/router_fixture.h"
-#include "display/reciept_options/navigator_reciept_options_navigation.h"
+#include "display/receipt_options/navigator_receipt_options_navigation.h"
 #include "domain/navigation/payment_routes.h"
 
 namespace {
 
-const QString kScreen = QStringLiteral("qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml");
+const QString kScreen = QStringLiteral("qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml");
 
 class RecieptOptionsNavigationTest : public RouterFixture {
  protected:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/registry/configure_dependencies.h"
-#include "display/reciept_options/reciept_options_customer_display.h"
+#include "display/receipt_options/receipt_options_customer_display.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
 #include "app/socket/paired_display_answers.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "display/reciept_options/reciept_options_exit.h"
+#include "display/receipt_options/receipt_options_exit.h"
 
 namespace {
 

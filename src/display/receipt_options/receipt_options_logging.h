@@ -2,6 +2,6 @@
 
 #include <QLoggingCategory>
 
-// "velmar.display.reciept_options": the receipt-options step's own messages
+// "velmar.display.receipt_options": the receipt-options step's own messages
 // and the failures of the coroutines it starts.
 Q_DECLARE_LOGGING_CATEGORY(lcDisplayRecieptOptions)

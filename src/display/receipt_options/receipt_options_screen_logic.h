@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
-#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/receipt_options/receipt_options_bloc.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
 

@@ -1,4 +1,4 @@
-#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/receipt_options/receipt_options_bloc.h"
 
 #include <exception>
 #include <map>

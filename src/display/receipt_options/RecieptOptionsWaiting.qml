@@ -1,6 +1,6 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.RecieptOptions
+import Velmar.Display.ReceiptOptions
 
 // While the customer chooses on the paired display.
 Item {

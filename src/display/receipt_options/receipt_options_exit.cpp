@@ -1,4 +1,4 @@
-#include "display/reciept_options/reciept_options_exit.h"
+#include "display/receipt_options/receipt_options_exit.h"
 
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"

@@ -1,4 +1,4 @@
-#include "display/reciept_options/reciept_options_screen_logic.h"
+#include "display/receipt_options/receipt_options_screen_logic.h"
 
 RecieptOptionsScreenLogic::RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc,
                                                      std::shared_ptr<RecieptOptionsScreenPorts> ports,

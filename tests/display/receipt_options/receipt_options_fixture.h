@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/receipt_options/receipt_options_bloc.h"
 #include "domain/payment/terminal_fixture.h"
 
 // The receipt-options state machine over the simulated back office's short

@@ -1,6 +1,6 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.RecieptOptions
+import Velmar.Display.ReceiptOptions
 
 // The Velmar edition's options: a column of large outlined buttons, the
 // phone and e-mail dialogs, and the waiting panel.

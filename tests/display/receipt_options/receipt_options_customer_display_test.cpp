@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/registry/configure_dependencies.h"
-#include "display/reciept_options/reciept_options_customer_display.h"
-#include "display/reciept_options/reciept_options_page_ports.h"
+#include "display/receipt_options/receipt_options_customer_display.h"
+#include "display/receipt_options/receipt_options_page_ports.h"
 #include "app/registry/service_registry.h"
 #include "app/socket/socket_data.h"
 #include "app/startup/local_servers.h"

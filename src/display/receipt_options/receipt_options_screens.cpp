@@ -1,13 +1,13 @@
-#include "display/reciept_options/reciept_options_screens.h"
+#include "display/receipt_options/receipt_options_screens.h"
 
 #include "data/models/order_reader.h"
-#include "display/reciept_options/reciept_options_page_ports.h"
+#include "display/receipt_options/receipt_options_page_ports.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/payment_routes.h"
 
 void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenServices services) {
   routes.add(screenRoute<RecieptOptionsRouteArgs>(
-      "qrc:/qt/qml/Velmar/Display/RecieptOptions/RecieptOptionsScreen.qml", RecordRule::required, {},
+      "qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml", RecordRule::required, {},
       [services](const RecieptOptionsRouteArgs& route) {
         RecieptOptionsScreenArgs args;
         OrderReader::Options read;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/json/json.h"
-#include "display/reciept_options/reciept_options_screens.h"
+#include "display/receipt_options/receipt_options_screens.h"
 #include "domain/order/split_check.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 

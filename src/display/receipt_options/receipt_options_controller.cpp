@@ -1,4 +1,4 @@
-#include "display/reciept_options/reciept_options_controller.h"
+#include "display/receipt_options/receipt_options_controller.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -11,7 +11,7 @@
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
-#include "display/reciept_options/reciept_options_logging.h"
+#include "display/receipt_options/receipt_options_logging.h"
 
 namespace {
 

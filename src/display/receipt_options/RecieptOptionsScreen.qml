@@ -1,6 +1,6 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.RecieptOptions
+import Velmar.Display.ReceiptOptions
 // The bodies below are made in this file's context and read its ids; the
 // linter cannot follow a component handed to the loader.
 // qmllint disable unqualified

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "display/reciept_options/reciept_options_bloc.h"
-#include "display/reciept_options/reciept_options_controller.h"
+#include "display/receipt_options/receipt_options_bloc.h"
+#include "display/receipt_options/receipt_options_controller.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/split_check.h"
 

@@ -2,7 +2,7 @@
 
 #include <qcoro/qcorotimer.h>
 
-#include "display/reciept_options/reciept_options_bloc.h"
+#include "display/receipt_options/receipt_options_bloc.h"
 #include "domain/payment/terminal_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "display/reciept_options/reciept_options_customer_display.h"
+#include "display/receipt_options/receipt_options_customer_display.h"
 
 #include <exception>
 

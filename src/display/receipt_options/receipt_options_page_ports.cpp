@@ -1,10 +1,10 @@
-#include "display/reciept_options/reciept_options_page_ports.h"
+#include "display/receipt_options/receipt_options_page_ports.h"
 
 #include "core/async/guarded.h"
-#include "display/reciept_options/navigator_reciept_options_navigation.h"
-#include "display/reciept_options/reciept_options_bloc.h"
-#include "display/reciept_options/reciept_options_customer_display.h"
-#include "display/reciept_options/reciept_options_logging.h"
+#include "display/receipt_options/navigator_receipt_options_navigation.h"
+#include "display/receipt_options/receipt_options_bloc.h"
+#include "display/receipt_options/receipt_options_customer_display.h"
+#include "display/receipt_options/receipt_options_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "display/reciept_options/reciept_options_screen_logic.h"
+#include "display/receipt_options/receipt_options_screen_logic.h"
 #include "ui_kit/bloc_controller.h"
 
 class Clock;

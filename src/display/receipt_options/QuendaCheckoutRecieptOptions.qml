@@ -1,6 +1,6 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.RecieptOptions
+import Velmar.Display.ReceiptOptions
 
 // The Quenda edition's options: one card with the printed receipt, the
 // e-mail and phone fields and Submit; the activity indicator once the step

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/reciept_options/reciept_options_fixture.h"
-#include "display/reciept_options/reciept_options_screen_logic.h"
+#include "display/receipt_options/receipt_options_fixture.h"
+#include "display/receipt_options/receipt_options_screen_logic.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/reciept_options/reciept_options_screen_logic.h"
+#include "display/receipt_options/receipt_options_screen_logic.h"
 
 struct MesSocket;
 
