@@ -39,7 +39,9 @@
 
 namespace {
 
-std::optional<QString> preference(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)); }
+std::optional<QString> preference(const char* key) {
+  return SharedDB::instance().read(QString::fromLatin1(key));
+}
 
 // The kitchen options and texts as this workplace's settings hold them now.
 KitchenReceiptData kitchenTicketBase() {
@@ -52,14 +54,14 @@ KitchenReceiptData kitchenTicketBase() {
                   .printModifierCount = order.printModifierCount,
                   .highlightModifiersKitchen = order.highlightModifiersKitchen};
   data.texts = KitchenTicketTexts::localized();
-  data.texts.orderType = [](DOrderType type) { return DOrderTypes::key(type); };
   const QDateTime now = Clock::instance().now();
   data.printedDate = DateFormatUtils::instance().dateFormatter().format(now);
   data.printedTime = TimeFormatUtils::instance().timeFormatter().format(now);
   const QString version = sl<OldPlatformInfo>()->version();
   data.lastBuild = version.isEmpty() ? QString() : version + QLatin1Char('.') + BuildUtils::buildDate();
   const Json& employee = EmployeeUtils::instance().employee();
-  if (EmployeeUtils::instance().employeeId() && employee.is_object()) data.employeeName = json::text(employee, "fio");
+  if (EmployeeUtils::instance().employeeId() && employee.is_object())
+    data.employeeName = json::text(employee, "fio");
   data.deviceSn = OldUtils::getDeviceID();
   return data;
 }
@@ -70,7 +72,8 @@ Printer::Options printerOptions() {
   Printer::Options options;
   options.lan.printedDateTime = [] {
     return AppPrinterFunctions::printedDateTime(DateFormatUtils::instance().dateFormat(),
-                                                TimeFormatUtils::instance().timeFormat(), Clock::instance().now());
+                                                TimeFormatUtils::instance().timeFormat(),
+                                                Clock::instance().now());
   };
   options.deviceSn = OldUtils::getDeviceID();
   options.requestLog = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
@@ -145,8 +148,9 @@ void registerPrintServices(ServiceRegistry& r) {
                                                  [] { return RemoteDB::setEndpoint(); });
   });
   r.registerFactory<PrintingWebView>([]() { return std::make_shared<PrintingWebView>(); });
-  r.registerFactory<Templates>(
-      []() { return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency()); });
+  r.registerFactory<Templates>([]() {
+    return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency());
+  });
   r.registerSingleton(std::make_shared<PrintingQueueFactory>());
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
   r.registerSingleton<OrderKitchenTicket>(std::make_shared<PrintedKitchenTicket>());

@@ -7,7 +7,8 @@
 #include "core/json/json.h"
 #include "data/models/s_printer.h"
 
-// One job of the back office's print queue (`print_queue`; no local table).
+// One job of the server's print queue (`print_queue` of the back office, or of
+// the venue's local server, which holds it in its own database).
 struct PrintQueue {
   QString id;
   QString startPrintDt;
@@ -30,6 +31,11 @@ struct PrintQueue {
   QString workplaceName;
 
   static constexpr const char* table = "print_queue";
+  // The claim of the terminal that is printing the job (its device id) and
+  // the local server's time of the claim. Only the venue's local server keeps
+  // them, in columns of its own; they are never part of the job's JSON.
+  static constexpr const char* claimedByColumn = "velmar_claimed_by";
+  static constexpr const char* claimedAtColumn = "velmar_claimed_at";
 
   // Fails on a print_data_img, print_data_text, printer_id or is_print_server
   // that is present and not text.

@@ -55,6 +55,7 @@ class DBRepository {
   virtual QCoro::Task<ImageUploadResult> addImage(QByteArray image) = 0;
   virtual QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job) = 0;
   virtual QCoro::Task<bool> updatePrintQueue(PrintQueue job) = 0;
+  virtual QCoro::Task<std::optional<bool>> claimPrintQueue(QString id, QString claimant) = 0;
   virtual QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64 = {}) = 0;
   virtual QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) = 0;
   virtual QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId = {}) = 0;

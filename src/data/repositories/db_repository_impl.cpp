@@ -101,6 +101,10 @@ QCoro::Task<bool> DBRepositoryImpl::updatePrintQueue(PrintQueue job) {
   return remote_->updatePrintQueue(std::move(job));
 }
 
+QCoro::Task<std::optional<bool>> DBRepositoryImpl::claimPrintQueue(QString id, QString claimant) {
+  return remote_->claimPrintQueue(std::move(id), std::move(claimant));
+}
+
 QCoro::Task<QString> DBRepositoryImpl::addStarQueue(bool openDrawer, QString mac, QString source64) {
   return remote_->addStarQueue(openDrawer, std::move(mac), std::move(source64));
 }

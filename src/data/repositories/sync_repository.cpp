@@ -5,7 +5,8 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/upload_remote_source.h"
 
-SyncRepositoryImpl::SyncRepositoryImpl(std::shared_ptr<SyncLocalSource> local, std::shared_ptr<UploadRemoteSource> upload)
+SyncRepositoryImpl::SyncRepositoryImpl(std::shared_ptr<SyncLocalSource> local,
+                                       std::shared_ptr<UploadRemoteSource> upload)
     : local_(std::move(local)), upload_(std::move(upload)) {}
 
 QCoro::Task<bool> SyncRepositoryImpl::tableExists(QString table) {
@@ -32,8 +33,8 @@ QCoro::Task<> SyncRepositoryImpl::applyStructure(QStringList statements, QString
   co_await local_->applyStructure(std::move(statements), std::move(version));
 }
 
-QCoro::Task<> SyncRepositoryImpl::ensureIndexes() {
-  co_await local_->ensureIndexes();
+QCoro::Task<> SyncRepositoryImpl::ensureLocalAdditions() {
+  co_await local_->ensureLocalAdditions();
 }
 
 QCoro::Task<std::optional<QString>> SyncRepositoryImpl::newestChangeTime(QString table) {
@@ -120,6 +121,10 @@ QCoro::Task<bool> SyncRepositoryImpl::addLocalServerDump(QByteArray bytes) {
   co_return co_await upload_->addLocalServerDump(std::move(bytes));
 }
 
-QCoro::Task<> SyncRepositoryImpl::chooseEndpoint() { co_await RemoteDB::setEndpoint(); }
+QCoro::Task<> SyncRepositoryImpl::chooseEndpoint() {
+  co_await RemoteDB::setEndpoint();
+}
 
-QCoro::Task<> SyncRepositoryImpl::loadEmployee(std::optional<QString> id) { co_await EmployeeLoader::init(std::move(id)); }
+QCoro::Task<> SyncRepositoryImpl::loadEmployee(std::optional<QString> id) {
+  co_await EmployeeLoader::init(std::move(id));
+}

@@ -34,7 +34,8 @@ class SyncRepository {
   // Checks and runs the delivered statements in one transaction, each
   // recorded in `s_structure` with `version`; nothing stays when one fails.
   virtual QCoro::Task<> applyStructure(QStringList statements, QString version) = 0;
-  virtual QCoro::Task<> ensureIndexes() = 0;
+  // The indexes and the local-only columns the terminal adds to the delivered schema.
+  virtual QCoro::Task<> ensureLocalAdditions() = 0;
 
   // The newest `dtedit` text of the table, whatever it holds.
   virtual QCoro::Task<std::optional<QString>> newestChangeTime(QString table) = 0;
@@ -92,7 +93,7 @@ class SyncRepositoryImpl : public SyncRepository {
   QCoro::Task<> createStructureTable() override;
   QCoro::Task<QString> structureVersion() override;
   QCoro::Task<> applyStructure(QStringList statements, QString version) override;
-  QCoro::Task<> ensureIndexes() override;
+  QCoro::Task<> ensureLocalAdditions() override;
   QCoro::Task<std::optional<QString>> newestChangeTime(QString table) override;
   QCoro::Task<std::optional<QString>> newestChangeTimeUpTo(QString table, QString ceiling) override;
   QCoro::Task<> replaceTable(QString table, Rows rows) override;

@@ -64,7 +64,28 @@ QByteArray convert(const QString& text, const char* charset, bool replace, bool*
   return out;
 }
 
+struct CodeTable {
+  int number;
+  const char* charset;
+};
+
+// Only tables that glibc's iconv converts to; the Asian double-byte and the
+// Thai and Vietnamese tables of the printers are left to the default.
+constexpr CodeTable kCodeTables[] = {
+    {0, "CP437"},       {2, "CP850"},        {3, "CP860"},   {4, "CP863"},   {5, "CP865"},   {13, "CP857"},
+    {14, "CP737"},      {15, "ISO-8859-7"},  {16, "CP1252"}, {17, "CP866"},  {18, "CP852"},  {19, "CP858"},
+    {39, "ISO-8859-2"}, {40, "ISO-8859-15"}, {44, "CP1125"}, {45, "CP1250"}, {46, "CP1251"}, {47, "CP1253"},
+    {48, "CP1254"},     {49, "CP1255"},      {50, "CP1256"}, {51, "CP1257"},
+};
+
 }  // namespace
+
+const char* charsetForCodePage(int codePage) {
+  for (const CodeTable& table : kCodeTables) {
+    if (table.number == codePage) return table.charset;
+  }
+  return "CP866";
+}
 
 QByteArray encode(const QString& text, const char* charset) {
   return convert(text, charset, false, nullptr);

@@ -71,6 +71,7 @@ QByteArray bitImage(const PrintImage& picture, bool firstOfJob) {
 QByteArray textJob(const TextJob& job) {
   const QByteArray size = AppPrinterFunctions::fontSizeToEsc(job.fontSize);
   const int codePage = job.codePage < 0 ? 7 : job.codePage;
+  const char* charset = CodePageText::charsetForCodePage(codePage);
   QByteArray bytes("\x1b\x40\x1b\x74", 4);
   bytes.append(char(codePage & 0xff));
   bytes.append("\x1b\x21\x00", 3);
@@ -115,7 +116,12 @@ QByteArray textJob(const TextJob& job) {
       w.replace(kPrintTimePlaceholder, job.printedDateTime());
     }
     if (w.contains(QLatin1String("&qrText"))) w.clear();
-    if (!w.isEmpty()) bytes.append(CodePageText::encode(w, job.cyrillicInGb18030 && hasCyrillic(line) ? "GB18030" : "CP866"));
+    if (!w.isEmpty()) {
+      // A character the table lacks prints as "?": one accented name must
+      // not cost the whole receipt or kitchen ticket.
+      bytes.append(
+          CodePageText::encodeReplacing(w, job.cyrillicInGb18030 && hasCyrillic(line) ? "GB18030" : charset));
+    }
     bytes.append('\n');
   }
   bytes.append(kCut);

@@ -29,13 +29,13 @@ struct TextJob {
   // The text that replaces the print-time placeholder.
   std::function<QString()> printedDateTime;
   // The Sunmi printer ends a "#h" line with reverse off alone and takes
-  // Cyrillic lines in GB18030.
+  // Cyrillic lines in GB18030 whatever the code table.
   bool sizeAfterHighlight = true;
   bool cyrillicInGb18030 = false;
 };
 
-// Initialise, code table, sizes, the lines with their markers, the cut.
-// Throws when a line holds a character that CP866 lacks.
+// Initialise, code table, sizes, the lines with their markers, the cut. The
+// text is in the character table that the code table command selects.
 QByteArray textJob(const TextJob& job);
 
 }  // namespace EscPosStream

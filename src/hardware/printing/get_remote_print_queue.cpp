@@ -25,20 +25,25 @@ bool PrintQueueIds::isWholeNumber(const QString& text) {
 }
 
 GetRemotePrintQueue::GetRemotePrintQueue(std::shared_ptr<DBRepository> repository,
-                                         std::shared_ptr<GetLocalPrintQueueConfig> config, ServerDialect dialect)
+                                         std::shared_ptr<GetLocalPrintQueueConfig> config,
+                                         ServerDialect dialect)
     : repository_(std::move(repository)), config_(std::move(config)), dialect_(std::move(dialect)) {}
 
-QString GetRemotePrintQueue::condition(ConnectionType dialect, const QString& timeQueue, bool olderThan30Seconds) {
+QString GetRemotePrintQueue::condition(ConnectionType dialect, const QString& timeQueue,
+                                       bool olderThan30Seconds) {
   const QString minutes = PrintQueueIds::isWholeNumber(timeQueue) ? timeQueue : QStringLiteral("60");
   if (dialect == ConnectionType::remoteSqlite) {
     const QString age = QStringLiteral("(strftime(\"%s\", CURRENT_TIMESTAMP) - strftime(\"%s\", dt))");
-    return QStringLiteral("drawer_need_open=0 AND printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND ") +
-           age + QStringLiteral(" / 60 < ") + minutes + QStringLiteral(" AND ") + age + QStringLiteral(" > 30");
+    return QStringLiteral(
+               "drawer_need_open=0 AND printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND ") +
+           age + QStringLiteral(" / 60 < ") + minutes + QStringLiteral(" AND ") + age +
+           QStringLiteral(" > 30");
   }
-  QString text = QStringLiteral(
-                     "drawer_need_open=0 and printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
-                     "TIMESTAMPDIFF(MINUTE, dt, CURRENT_TIMESTAMP)<") +
-                 minutes + QLatin1Char(' ');
+  QString text =
+      QStringLiteral(
+          "drawer_need_open=0 and printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
+          "TIMESTAMPDIFF(MINUTE, dt, CURRENT_TIMESTAMP)<") +
+      minutes + QLatin1Char(' ');
   if (olderThan30Seconds) text += QStringLiteral("AND TIMESTAMPDIFF( SECOND, dt, CURRENT_TIMESTAMP ) > 30");
   return text;
 }
@@ -52,6 +57,12 @@ QCoro::Task<std::vector<PrintQueue>> GetRemotePrintQueue::handle(bool olderThan3
   options.sort = QStringLiteral("dt asc");
   const Rows rows = co_await repository_->getRemoteTable(kTable, 0, options);
   co_return jobsOf(rows);
+}
+
+QCoro::Task<bool> GetRemotePrintQueue::claim(QString jobId, QString claimant) {
+  const std::optional<bool> claimed =
+      co_await repository_->claimPrintQueue(std::move(jobId), std::move(claimant));
+  co_return claimed.value_or(true);
 }
 
 QCoro::Task<std::optional<PrintQueue>> GetRemotePrintQueue::queueWithId(QString id) {

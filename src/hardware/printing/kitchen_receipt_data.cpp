@@ -6,12 +6,17 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/order/order_operations.h"
 
 namespace {
 
-QString message(QStringView key) { return AppLocalizations::instance().text(key); }
+QString message(QStringView key) {
+  return AppLocalizations::instance().text(key);
+}
 
-QString highlighted(const QString& text) { return QStringLiteral("#r") + text + QStringLiteral("#b"); }
+QString highlighted(const QString& text) {
+  return QStringLiteral("#r") + text + QStringLiteral("#b");
+}
 
 double withModifiers(const TOrder& line) {
   if (line.sumWithModifiers != 0) return line.sumWithModifiers;
@@ -34,7 +39,8 @@ bool matches(const TOrder& stored, const TOrder& line) {
     return modifierSet(stored) == modifierSet(line) &&
            withModifiers(line) == DecimalExtension::correct(withModifiers(stored) / stored.quantity);
   }
-  return stored.modifiers.empty() && line.salesum == DecimalExtension::correct(stored.salesum / stored.quantity);
+  return stored.modifiers.empty() &&
+         line.salesum == DecimalExtension::correct(stored.salesum / stored.quantity);
 }
 
 TOrder merged(const TOrder& stored, const TOrder& line) {
@@ -65,7 +71,9 @@ TOrder merged(const TOrder& stored, const TOrder& line) {
 }
 
 // A column the server left out reads as the text "null"; it is no note.
-QString noteOf(const TOrder& line) { return line.note == QLatin1String("null") ? QString() : line.note; }
+QString noteOf(const TOrder& line) {
+  return line.note == QLatin1String("null") ? QString() : line.note;
+}
 
 int courseOf(const TOrder& line) {
   bool ok = false;
@@ -88,8 +96,9 @@ KitchenTicketTexts KitchenTicketTexts::localized() {
   t.printedTimeTitle = message(u"printingPaymentRecieptPrintedTime");
   t.hold = message(u"printingKitchenRecieptStatusHold");
   t.fire = message(u"printingKitchenRecieptStatusFire");
-  t.nameColumn = QStringLiteral("Name");
-  t.priceColumn = QStringLiteral("Price");
+  t.nameColumn = message(u"printingKitchenRecieptNameColumn");
+  t.priceColumn = message(u"printingKitchenRecieptPriceColumn");
+  t.orderType = [](DOrderType type) { return OrderOperations::typeName(type); };
   return t;
 }
 
@@ -104,9 +113,12 @@ QString KitchenReceiptData::noteForReceipt() const {
   const QString label = texts.orderType ? texts.orderType(order.order_type) : QString();
   switch (order.order_type) {
     case DOrderType::delivery:
-    case DOrderType::pickUp: return label + QLatin1Char(' ') + QString(order.note).replace(QLatin1Char(';'), QLatin1Char(' '));
-    case DOrderType::kiosk: return order.note;
-    default: return label;
+    case DOrderType::pickUp:
+      return label + QLatin1Char(' ') + QString(order.note).replace(QLatin1Char(';'), QLatin1Char(' '));
+    case DOrderType::kiosk:
+      return order.note;
+    default:
+      return label;
   }
 }
 
@@ -150,12 +162,14 @@ Json KitchenReceiptData::toJson() const {
     if (line.quantity < 0) isVoid = true;
     if (line.printed == 3) isResend = true;
     const QString note = noteOf(line);
-    const QString notePart = note.isEmpty() ? QString() : QStringLiteral(" #r(") + note + QStringLiteral(")#b");
+    const QString notePart =
+        note.isEmpty() ? QString() : QStringLiteral(" #r(") + note + QStringLiteral(")#b");
     const QString label = priorityLabel(line.print_priority, texts).toUpper();
     const int repeats = options.groupItemsKitchen ? 1 : int(std::ceil(std::abs(line.quantity)));
     const auto alternative = alternativeNames.find(line.itemid);
-    const QString baseName =
-        alternative != alternativeNames.end() && !alternative->second.isEmpty() ? alternative->second : line.name;
+    const QString baseName = alternative != alternativeNames.end() && !alternative->second.isEmpty()
+                                 ? alternative->second
+                                 : line.name;
     for (int r = 0; r < repeats; ++r) {
       QString name = baseName + notePart;
       // Without grouping every entry stands for one unit and says so.
@@ -168,8 +182,10 @@ Json KitchenReceiptData::toJson() const {
       entry["#"] = "";
       entry["name"] = json::utf8(name);
       entry["price"] = DecimalExtension::correct(line.sum);
-      entry["printPriority"] = json::utf8(!label.isEmpty() && !isVoid ? highlighted(label) + QLatin1Char(' ') : QString());
-      entry["void"] = json::utf8(line.quantity < 0 ? highlighted(texts.voidTitle) + QLatin1Char(' ') : QString());
+      entry["printPriority"] =
+          json::utf8(!label.isEmpty() && !isVoid ? highlighted(label) + QLatin1Char(' ') : QString());
+      entry["void"] =
+          json::utf8(line.quantity < 0 ? highlighted(texts.voidTitle) + QLatin1Char(' ') : QString());
       entry["isModifier"] = false;
       const int course = courseOf(line);
       entry["group1"] = json::utf8(course >= 1 ? QStringLiteral("#r##### COURSE ") + QString::number(course) +
@@ -178,7 +194,8 @@ Json KitchenReceiptData::toJson() const {
       if (options.groupSeatsKitchen) {
         QString seat;
         if (order.guestcount >= 2) {
-          seat = line.label == QLatin1String("center") ? QStringLiteral("Center") : QStringLiteral("Seat #") + line.label;
+          seat = line.label == QLatin1String("center") ? QStringLiteral("Center")
+                                                       : QStringLiteral("Seat #") + line.label;
         }
         entry["group2"] = json::utf8(seat);
       }
@@ -208,7 +225,8 @@ Json KitchenReceiptData::toJson() const {
 
   const bool hasClient = client.has_value();
   Json content = Json::object();
-  const QString company = salesPoint && !salesPoint->nameForPrint.isEmpty() ? salesPoint->nameForPrint : texts.noCompanyName;
+  const QString company =
+      salesPoint && !salesPoint->nameForPrint.isEmpty() ? salesPoint->nameForPrint : texts.noCompanyName;
   content["companyName"] = json::utf8(company);
   content["note"] = json::utf8(highlighted(noteForReceipt()));
   content["idout"] = json::utf8(order.idout && !order.idout->isEmpty() ? QStringLiteral("#") + *order.idout

@@ -41,7 +41,7 @@ struct KitchenTicketTexts {
   QString fire;
   std::function<QString(DOrderType)> orderType;
 
-  // From the message tables.
+  // From the message tables, the order type's name included.
   static KitchenTicketTexts localized();
 };
 

@@ -21,8 +21,8 @@ constexpr qint64 kProblemStatusMs = 5000;
 
 }  // namespace
 
-QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView, TemplateType type,
-                            Json data, QString printerName) {
+QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView,
+                            TemplateType type, Json data, QString printerName) {
   const QString page = co_await templates.receiptHtml(type, data);
   auto picture = co_await webView.picture(page, printerName);
   if (auto* bytes = std::get_if<QByteArray>(&picture)) {
@@ -34,7 +34,8 @@ QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWe
   args.failedResult = printerStatusMessage(status.statusType);
 }
 
-PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy) : services_(std::move(services)), busy_(busy) {
+PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy)
+    : services_(std::move(services)), busy_(busy) {
   if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
   if (!services_.printer.lan.clock) services_.printer.lan.clock = services_.clock;
 }
@@ -139,10 +140,12 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     busy_.lower();
   }
   if (args.sendEmployeeEmail && args.sourceTxt) {
-    spawnGuarded([lines = *args.sourceTxt, type, services = services_, &busy = busy_]() -> QCoro::Task<> {
-      PrintingQueue mailer(services, busy);
-      co_await mailer.sendEmail(lines, type);
-    }, kClass, QStringLiteral("sendEmail"));
+    spawnGuarded(
+        [lines = *args.sourceTxt, type, services = services_, &busy = busy_]() -> QCoro::Task<> {
+          PrintingQueue mailer(services, busy);
+          co_await mailer.sendEmail(lines, type);
+        },
+        kClass, QStringLiteral("sendEmail"));
   }
   co_return true;
 }
@@ -170,6 +173,10 @@ QCoro::Task<> PrintingQueue::drain(bool socket) {
       tag = QStringLiteral("PrintingQueuee.notPrintServer");
     }
     if (tag.isEmpty()) continue;
+    // Another print server of the venue may have read the same job: only the
+    // one whose claim holds prints it.
+    const bool mine = co_await services_.remoteQueue->claim(job.id, services_.deviceSn);
+    if (!mine) continue;
     Printer dispatch = makePrinter(config);
     co_await dispatch.devicePrint(tag, job);
     co_await services_.clock->sleep(kPauseAfterJobMs);
@@ -183,7 +190,8 @@ QCoro::Task<bool> PrintingQueue::printOrderPriority() {
 
 QCoro::Task<> PrintingQueue::releaseDelayedLines() {
   const PrintQueueConfig config = co_await services_.config->handle();
-  const QString minutes = PrintQueueIds::isWholeNumber(config.timeQueue) ? config.timeQueue : QStringLiteral("60");
+  const QString minutes =
+      PrintQueueIds::isWholeNumber(config.timeQueue) ? config.timeQueue : QStringLiteral("60");
   QStringList ids = co_await services_.repository->getOrderListToPrintPriority(minutes);
   // Only whole numbers enter the search condition.
   ids.removeIf([](const QString& id) { return !PrintQueueIds::isWholeNumber(id); });
@@ -226,7 +234,8 @@ QCoro::Task<> PrintingQueue::mailCopies(QStringList lines, TemplateType type) {
     if (email.isEmpty() || email == QLatin1String("null")) continue;
     Json args = Json::array({json::utf8(employeeId), json::utf8(workplace)});
     const Rows links = co_await services_.repository->getLocalTable(
-        QStringLiteral("t_employee_workplace"), QStringLiteral("employeeid = ? AND wpid = ?"), QString(), args);
+        QStringLiteral("t_employee_workplace"), QStringLiteral("employeeid = ? AND wpid = ?"), QString(),
+        args);
     if (links.empty()) continue;
     co_await services_.sendEmail->handle(email, body, templateTypeName(type));
   }

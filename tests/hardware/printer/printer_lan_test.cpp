@@ -29,7 +29,8 @@ class PrinterLanTest : public TempProfile {
   }
 
   PrinterLan lan() {
-    return PrinterLan({.clock = clock, .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }});
+    return PrinterLan(
+        {.clock = clock, .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }});
   }
 
   QObject context;
@@ -42,7 +43,8 @@ TEST_F(PrinterLanTest, TextJobReachesThePrinterAsTheGoldenStream) {
   PrinterLan driver = lan();
   LanConnection connection = run(driver.connectLan(QStringLiteral("127.0.0.1"), printer.port()));
   ASSERT_TRUE(connection);
-  const QStringList lines{"#hTOTAL", "Tea %b2.00", QStringLiteral("Привет"), "#0000-00-0000:00:00", "&qrText x"};
+  const QStringList lines{"#hTOTAL", "Tea %b2.00", QStringLiteral("Привет"), "#0000-00-0000:00:00",
+                          "&qrText x"};
   EXPECT_TRUE(run(driver.printLan(21, std::nullopt, lines, "3", AppPrinterPaperSize::mm80, connection)));
   ASSERT_TRUE(printer.waitForClosedConnections(1));
   EXPECT_EQ(decimal(printer.received(0)), decimal(goldenBytes("text_job.txt")));
@@ -66,18 +68,44 @@ TEST_F(PrinterLanTest, SizeAndCodeTableCommands) {
   }
 }
 
-TEST_F(PrinterLanTest, TextOutsideTheCodePageFailsTheJob) {
-  EscPosStream::TextJob job;
-  job.lines = {QStringLiteral("Café ✓")};
-  EXPECT_THROW(EscPosStream::textJob(job), RuntimeException);
+// The text is in the table that ESC t selects; a character the table lacks
+// prints as "?" and the rest of the job still prints.
+TEST_F(PrinterLanTest, TextIsEncodedInTheTableTheCodePageSelects) {
+  struct Case {
+    int codePage;
+    const char* table;
+    QByteArray sample;  // "é Ж €"
+  };
+  const std::vector<Case> cases = {
+      {0, "PC437", QByteArray("\x82 ? ?")},
+      {2, "PC850", QByteArray("\x82 ? ?")},
+      {16, "Windows-1252", QByteArray("\xe9 ? \x80")},
+      {17, "PC866", QByteArray("? \x86 ?")},
+      {18, "PC852", QByteArray("\x82 ? ?")},
+      {19, "PC858", QByteArray("\x82 ? \xd5")},
+      {40, "ISO-8859-15", QByteArray("\xe9 ? \xa4")},
+      {46, "Windows-1251", QByteArray("? \xc6 \x88")},
+      {7, "the default, PC866", QByteArray("? \x86 ?")},
+      {99, "a number without a table, PC866", QByteArray("? \x86 ?")},
+      {-4, "a negative number, sent as 7", QByteArray("? \x86 ?")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    EscPosStream::TextJob job;
+    job.codePage = c.codePage;
+    job.lines = {QStringLiteral("é Ж €"), QStringLiteral("Tea ✓")};
+    QByteArray bytes;
+    ASSERT_NO_THROW(bytes = EscPosStream::textJob(job));
+    EXPECT_TRUE(bytes.contains(c.sample + '\n' + QByteArray("Tea ?\n"))) << decimal(bytes);
+  }
 }
 
 TEST_F(PrinterLanTest, PictureThatDoesNotDecodeSendsOnlyTheCut) {
   PrinterLan driver = lan();
   LanConnection connection = run(driver.connectLan(QStringLiteral("127.0.0.1"), printer.port()));
   ASSERT_TRUE(connection);
-  EXPECT_TRUE(run(driver.printLan(7, QByteArray("not a png"), {"ignored"}, "1", AppPrinterPaperSize::mm58,
-                                  connection)));
+  EXPECT_TRUE(run(
+      driver.printLan(7, QByteArray("not a png"), {"ignored"}, "1", AppPrinterPaperSize::mm58, connection)));
   ASSERT_TRUE(printer.waitForClosedConnections(1));
   EXPECT_EQ(decimal(printer.received(0)), "10 10 10 10 10 29 86 48 ");
 }

@@ -27,6 +27,7 @@
 #include "support/back_office_fixture.h"
 #include "support/fake_network_printer.h"
 #include "support/orders_back_office_fixture.h"
+#include "support/print_queue_wiring.h"
 #include "support/watched_task.h"
 
 // A signed-in terminal of workplace 1 with a real local database, its
@@ -45,32 +46,46 @@ class PrintingFixture : public BackOfficeFixture {
   }
 
   void queueConfig(const QString& json) {
-    Json row{{"id", "900"},         {"key_name", "print_queue_config"}, {"key_value", json::utf8(json)},
-             {"ap_id", "1"},        {"wp_id", "1"},                     {"dtedit", "2026-01-01 10:00:00"},
-             {"input_type", "text"}, {"name", "print_queue_config"},    {"mark_deleted", "0"}};
-    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config WHERE key_name='print_queue_config'")));
+    Json row{{"id", "900"},
+             {"key_name", "print_queue_config"},
+             {"key_value", json::utf8(json)},
+             {"ap_id", "1"},
+             {"wp_id", "1"},
+             {"dtedit", "2026-01-01 10:00:00"},
+             {"input_type", "text"},
+             {"name", "print_queue_config"},
+             {"mark_deleted", "0"}};
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name='print_queue_config'")));
     run(LocalDB::instance().insertManyBatch("c_base_config", Rows{row}));
   }
 
   void setting(const QString& key, const QString& value) {
-    Json row{{"id", json::utf8(QStringLiteral("9") + key)}, {"key_name", json::utf8(key)},
-             {"key_value", json::utf8(value)},              {"ap_id", "1"},
-             {"wp_id", "1"},                                {"dtedit", "2026-01-01 10:00:00"},
-             {"input_type", "text"},                        {"name", json::utf8(key)},
+    Json row{{"id", json::utf8(QStringLiteral("9") + key)},
+             {"key_name", json::utf8(key)},
+             {"key_value", json::utf8(value)},
+             {"ap_id", "1"},
+             {"wp_id", "1"},
+             {"dtedit", "2026-01-01 10:00:00"},
+             {"input_type", "text"},
+             {"name", json::utf8(key)},
              {"mark_deleted", "0"}};
     run(LocalDB::instance().insertManyBatch("c_base_config", Rows{row}));
   }
 
   // A live printer of this terminal on `port` (the fake printer's by default).
   SPrinter addPrinter(const QString& id, const QString& name, std::optional<quint16> port = std::nullopt,
-                      const QString& type = QStringLiteral("lan"), const QString& printType = QStringLiteral("text")) {
+                      const QString& type = QStringLiteral("lan"),
+                      const QString& printType = QStringLiteral("text"),
+                      const QString& codePage = QStringLiteral("7")) {
     const QString portText = QString::number(port.value_or(fake.port()));
     Json args = Json::array({json::utf8(id), json::utf8(name), json::utf8(type), json::utf8(portText),
-                             json::utf8(printType)});
+                             json::utf8(printType), json::utf8(codePage)});
     run(LocalDB::instance().rawUpdate(
-        QStringLiteral("INSERT INTO s_printers (id, name, mark_deleted, type, ip, port, paper_size, code_page, "
-                       "font_size, text_size, type_print) VALUES (?1, ?2, '0', ?3, '127.0.0.1', ?4, 'mm80', '7', "
-                       "'0', '', ?5)"),
+        QStringLiteral(
+            "INSERT INTO s_printers (id, name, mark_deleted, type, ip, port, paper_size, code_page, "
+            "font_size, text_size, type_print) VALUES (?1, ?2, '0', ?3, '127.0.0.1', ?4, 'mm80', ?6, "
+            "'0', '', ?5)"),
         args));
     return *run(devices->getPrinterById(id));
   }
@@ -101,25 +116,14 @@ class PrintingFixture : public BackOfficeFixture {
 
   Json bodiesTo(const char* endpoint) const {
     Json bodies = Json::array();
-    for (const auto& request : server.requestsTo(QStringLiteral("/api/v1.9/") + endpoint)) bodies.push_back(request.json());
+    for (const auto& request : server.requestsTo(QStringLiteral("/api/v1.9/") + endpoint))
+      bodies.push_back(request.json());
     return bodies;
   }
 
   PrintingQueue::Services queueServices() {
-    PrintingQueue::Services s;
-    s.repository = devices;
-    s.config = config;
-    s.remoteQueue = remoteQueue;
-    s.searchOrders = std::make_shared<SearchRemoteOrders>(orders);
-    s.updateOrder = std::make_shared<UpdateRemoteOrder>(orders);
-    s.sendEmail = std::make_shared<SendEmail>(orders);
+    PrintingQueue::Services s = wiring.services(QStringLiteral("SN-1"), clock, pauseClock);
     s.printKitchen = printKitchen;
-    s.workplaceId = [] { return SharedDB::instance().read(QStringLiteral("wpid")); };
-    s.deviceSn = QStringLiteral("SN-1");
-    s.printer.lan = {.clock = clock, .connectTimeoutMs = 5000, .printedDateTime = [] {
-                       return QStringLiteral("15.01.2026 12:00:00");
-                     }};
-    s.clock = pauseClock;
     return s;
   }
   std::unique_ptr<PrintingQueue> queue() { return std::make_unique<PrintingQueue>(queueServices(), busy); }
@@ -127,13 +131,9 @@ class PrintingFixture : public BackOfficeFixture {
   // Runs a drain, moving the clock of its pauses on while it waits; the
   // time-outs of requests keep to the process clock.
   void runAdvancing(QCoro::Task<> task) {
-    bool done = false;
-    QCoro::Task<> watched = settingDoneAfter(std::move(task), done);
-    for (int i = 0; i < 200000 && !done; ++i) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      if (pauseClock->sleepers() > 0) pauseClock->advance(1000);
-    }
-    run(std::move(watched));
+    std::vector<QCoro::Task<>> tasks;
+    tasks.push_back(std::move(task));
+    ::runAdvancing(std::move(tasks), *pauseClock);
   }
 
   // Waits until the fake printer has had `count` jobs and the busy flag is down.
@@ -148,14 +148,11 @@ class PrintingFixture : public BackOfficeFixture {
   PrintBusyFlag busy;
   FakeNetworkPrinter fake;
   std::shared_ptr<OrdersLogSink> log = std::make_shared<OrdersLogSink>();
-  std::shared_ptr<DevicesRepositoryImpl> devices = std::make_shared<DevicesRepositoryImpl>(
-      std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-  std::shared_ptr<OrdersRepository> orders = std::make_shared<OrdersRepositoryImpl>(
-      std::make_shared<OrdersLocalSourceImpl>(), std::make_shared<OrdersRemoteSourceImpl>());
-  std::shared_ptr<GetLocalSettings> settings = std::make_shared<GetLocalSettings>(
-      std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), nullptr));
-  std::shared_ptr<GetLocalPrintQueueConfig> config = std::make_shared<GetLocalPrintQueueConfig>(settings);
-  std::shared_ptr<GetRemotePrintQueue> remoteQueue =
-      std::make_shared<GetRemotePrintQueue>(devices, config, [] { return RemoteDB::setEndpoint(); });
+  PrintQueueWiring wiring;
+  std::shared_ptr<DevicesRepositoryImpl>& devices = wiring.devices;
+  std::shared_ptr<OrdersRepository>& orders = wiring.orders;
+  std::shared_ptr<GetLocalSettings>& settings = wiring.settings;
+  std::shared_ptr<GetLocalPrintQueueConfig>& config = wiring.config;
+  std::shared_ptr<GetRemotePrintQueue>& remoteQueue = wiring.remoteQueue;
   std::function<QCoro::Task<>(QString)> printKitchen;
 };

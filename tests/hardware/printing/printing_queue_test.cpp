@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "domain/usecases/devices/get_local_printers.h"
-#include "hardware/printing/open_cash_drawer.h"
 #include "hardware/printer/printer_star.h"
+#include "hardware/printing/open_cash_drawer.h"
 #include "platform/channels/local_socket_messenger.h"
 #include "printing_fixture.h"
 #include "support/scripted_channel_peer.h"
@@ -46,6 +46,34 @@ TEST_F(PrintingQueueTest, JobIsStoredOnTheServerAndPrintedAtOnce) {
   EXPECT_EQ(shown.front(), "Adding to print queue Bar");
 }
 
+// An item name with a letter the printer's table lacks still prints, the
+// letter as "?"; a printer set to Windows-1252 prints it as it is.
+TEST_F(PrintingQueueTest, KitchenTicketWithAnAccentedItemNamePrintsInThePrintersCodeTable) {
+  struct Case {
+    const char* codePage;
+    QByteArray printed;
+  };
+  const std::vector<Case> cases = {{"7", QByteArray("Cr?me br?l?e")},
+                                   {"16", QByteArray("Cr\xe8me br\xfbl\xe9"
+                                                     "e")}};
+  int jobs = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    const QString id = QString::number(70 + jobs);
+    const SPrinter printer = addPrinter(id, "Kitchen", std::nullopt, QStringLiteral("lan"),
+                                        QStringLiteral("text"), QString::fromLatin1(c.codePage));
+    PrintJobArgs args;
+    args.sourceTxt = QStringList{QStringLiteral("Crème brûlée"), QStringLiteral("Tea")};
+    ASSERT_TRUE(run(queue()->handle(printer, TemplateType::kitchenReceipt, args)));
+    ASSERT_TRUE(waitForPrints(++jobs));
+    const QByteArray bytes = fake.received(jobs - 1);
+    EXPECT_TRUE(bytes.contains(c.printed + "\nTea\n")) << bytes.toHex().toStdString();
+    const Json created = bodiesTo("create").back();
+    EXPECT_EQ(json::text(serverRow(json::qs(created["data"]["id"].get<std::string>())), "last_result"),
+              "Printing is done");
+  }
+}
+
 // A test receipt tries the printer's kind against the device first: a
 // kind that cannot fit is shown at once, and nothing is queued or printed.
 TEST_F(PrintingQueueTest, TestReceiptOfAPrinterWhoseKindDoesNotFitIsRefusedBeforeItIsQueued) {
@@ -64,9 +92,11 @@ TEST_F(PrintingQueueTest, TestReceiptOfAPrinterWhoseKindDoesNotFitIsRefusedBefor
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedChannelPeer peer;
-    const ChannelValue ready = channelMap({{"offline", false}, {"is_success", true}, {"ModelName", "TSP143IIIW"}});
+    const ChannelValue ready =
+        channelMap({{"offline", false}, {"is_success", true}, {"ModelName", "TSP143IIIW"}});
     peer.onMethod(QString::fromLatin1(StarPrnt::kChannel), "checkStatus", [&](const auto&) {
-      return c.answersStarStatus ? ScriptedChannelPeer::Reply::of(ready) : ScriptedChannelPeer::Reply::unhandled();
+      return c.answersStarStatus ? ScriptedChannelPeer::Reply::of(ready)
+                                 : ScriptedChannelPeer::Reply::unhandled();
     });
     PrintingQueue::Services services = queueServices();
     services.printer.messenger = std::make_shared<LocalSocketMessenger>(peer.serverName());
@@ -139,7 +169,8 @@ TEST(PrintQueueConditionTest, DrainConditionsOfBothServerDialects) {
   } cases[] = {
       {ConnectionType::remoteMysql, "60", true,
        "drawer_need_open=0 and printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
-       "TIMESTAMPDIFF(MINUTE, dt, CURRENT_TIMESTAMP)<60 AND TIMESTAMPDIFF( SECOND, dt, CURRENT_TIMESTAMP ) > 30"},
+       "TIMESTAMPDIFF(MINUTE, dt, CURRENT_TIMESTAMP)<60 AND TIMESTAMPDIFF( SECOND, dt, CURRENT_TIMESTAMP ) > "
+       "30"},
       {ConnectionType::remoteMysql, "15", false,
        "drawer_need_open=0 and printed_dt IS NULL AND attempt_count < 5 AND mark_deleted = 0 AND "
        "TIMESTAMPDIFF(MINUTE, dt, CURRENT_TIMESTAMP)<15 "},
@@ -154,7 +185,8 @@ TEST(PrintQueueConditionTest, DrainConditionsOfBothServerDialects) {
        "(strftime(\"%s\", CURRENT_TIMESTAMP) - strftime(\"%s\", dt)) > 30"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GetRemotePrintQueue::condition(c.dialect, c.timeQueue, c.older).toStdString(), c.condition.toStdString());
+    EXPECT_EQ(GetRemotePrintQueue::condition(c.dialect, c.timeQueue, c.older).toStdString(),
+              c.condition.toStdString());
   }
 }
 
@@ -165,7 +197,8 @@ TEST_F(PrintingQueueTest, DrainOfTheBackOfficeSendsTheMysqlConditionOldestFirst)
   const Json read = bodiesTo("get").back();
   EXPECT_EQ(read["table"], "print_queue");
   EXPECT_EQ(read["sort"], "dt asc");
-  EXPECT_EQ(read["condition"], GetRemotePrintQueue::condition(ConnectionType::remoteMysql, "60", true).toStdString());
+  EXPECT_EQ(read["condition"],
+            GetRemotePrintQueue::condition(ConnectionType::remoteMysql, "60", true).toStdString());
 }
 
 TEST_F(PrintingQueueTest, TimerDrainPrintsOwnAndServerlessJobsAndLeavesTheRest) {
@@ -218,7 +251,8 @@ TEST_F(PrintingQueueTest, DrawerJobsGoToEveryCashDrawerPrinterInNameOrder) {
   addPrinter("8", "B drawer");
   addPrinter("9", "A drawer");
   setting(QStringLiteral("printers.settings"), R"({"cash_drawer_printers":[{"id":"8"},{"id":"9"}]})");
-  auto printers = std::make_shared<GetLocalDefaultPrinters>(std::make_shared<GetLocalPrinters>(devices), settings);
+  auto printers =
+      std::make_shared<GetLocalDefaultPrinters>(std::make_shared<GetLocalPrinters>(devices), settings);
   OpenCashDrawer drawer(printers, [this] { return queue(); });
   run(drawer.handle());
   const Json created = bodiesTo("create");
@@ -236,15 +270,30 @@ TEST_F(PrintingQueueTest, DrawerJobsGoToEveryCashDrawerPrinterInNameOrder) {
 
 TEST_F(PrintingQueueTest, DelayedKitchenLineIsReleasedAndItsOrderPrinted) {
   const QString sixMinutesAgo = clock->now().addSecs(-6 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  account->putRows(QStringLiteral("d_order"), Json::array({Json{{"id", "700"}, {"order_type", "1"}, {"wpid", "1"},
-                                                                {"mark_deleted", "0"}, {"closed", "0"}}}));
-  account->putRows(QStringLiteral("t_order"),
-                   Json::array({Json{{"id", "701"}, {"orderid", "700"}, {"parentid", "0"}, {"itemid", "11"},
-                                     {"name", "Soup"}, {"quantity", "1"}, {"printed", "1"}, {"print_priority", "5"},
-                                     {"dt", json::utf8(sixMinutesAgo)}, {"mark_deleted", "0"}},
-                                Json{{"id", "702"}, {"orderid", "700"}, {"parentid", "0"}, {"itemid", "12"},
-                                     {"name", "Tea"}, {"quantity", "1"}, {"printed", "2"}, {"print_priority", "0"},
-                                     {"dt", json::utf8(sixMinutesAgo)}, {"mark_deleted", "0"}}}));
+  account->putRows(
+      QStringLiteral("d_order"),
+      Json::array(
+          {Json{{"id", "700"}, {"order_type", "1"}, {"wpid", "1"}, {"mark_deleted", "0"}, {"closed", "0"}}}));
+  account->putRows(QStringLiteral("t_order"), Json::array({Json{{"id", "701"},
+                                                                {"orderid", "700"},
+                                                                {"parentid", "0"},
+                                                                {"itemid", "11"},
+                                                                {"name", "Soup"},
+                                                                {"quantity", "1"},
+                                                                {"printed", "1"},
+                                                                {"print_priority", "5"},
+                                                                {"dt", json::utf8(sixMinutesAgo)},
+                                                                {"mark_deleted", "0"}},
+                                                           Json{{"id", "702"},
+                                                                {"orderid", "700"},
+                                                                {"parentid", "0"},
+                                                                {"itemid", "12"},
+                                                                {"name", "Tea"},
+                                                                {"quantity", "1"},
+                                                                {"printed", "2"},
+                                                                {"print_priority", "0"},
+                                                                {"dt", json::utf8(sixMinutesAgo)},
+                                                                {"mark_deleted", "0"}}}));
   QStringList printedOrders;
   printKitchen = [&](QString orderId) -> QCoro::Task<> {
     printedOrders << orderId;
@@ -254,7 +303,8 @@ TEST_F(PrintingQueueTest, DelayedKitchenLineIsReleasedAndItsOrderPrinted) {
   const Json line = account->rows(QStringLiteral("t_order"), QStringLiteral("id = '701'"))[0];
   EXPECT_EQ(json::text(line, "print_priority"), "-1");
   EXPECT_EQ(json::text(line, "printed"), "1");
-  EXPECT_EQ(json::text(account->rows(QStringLiteral("t_order"), QStringLiteral("id = '702'"))[0], "printed"), "2");
+  EXPECT_EQ(json::text(account->rows(QStringLiteral("t_order"), QStringLiteral("id = '702'"))[0], "printed"),
+            "2");
   EXPECT_EQ(printedOrders, QStringList{"700"});
 
   // Nothing delayed any more: nothing is searched.

@@ -25,9 +25,6 @@ KitchenReceiptData ticketBase() {
   data.employeeName = QStringLiteral("Ann Lee");
   data.deviceSn = QStringLiteral("SN-1");
   data.texts = KitchenTicketTexts::localized();
-  data.texts.orderType = [](DOrderType type) {
-    return type == DOrderType::pickUp ? QStringLiteral("Pick up") : QStringLiteral("Dine in");
-  };
   return data;
 }
 
@@ -84,39 +81,55 @@ class ReceiptKitchenTest : public PrintingFixture {
   void link(const QString& id, const QString& itemId, const QString& printerId, const QString& active) {
     Json args = Json::array({json::utf8(id), json::utf8(itemId), json::utf8(printerId), json::utf8(active)});
     run(LocalDB::instance().rawUpdate(
-        QStringLiteral("INSERT INTO t_items_printers (id, s_items_id, s_printers_id, is_active, mark_deleted) "
-                       "VALUES (?1, ?2, ?3, ?4, '0')"),
+        QStringLiteral(
+            "INSERT INTO t_items_printers (id, s_items_id, s_printers_id, is_active, mark_deleted) "
+            "VALUES (?1, ?2, ?3, ?4, '0')"),
         args));
   }
 
   void order(const QString& id, const QString& guests = QStringLiteral("3")) {
-    account->putRows(QStringLiteral("d_order"),
-                     Json::array({Json{{"id", json::utf8(id)}, {"order_type", "1"}, {"wpid", "1"}, {"idout", "17"},
-                                       {"guestcount", json::utf8(guests)}, {"objectid", "3"}, {"clientid", "0"},
-                                       {"mark_deleted", "0"}, {"closed", "0"}, {"note", ""}}}));
+    account->putRows(QStringLiteral("d_order"), Json::array({Json{{"id", json::utf8(id)},
+                                                                  {"order_type", "1"},
+                                                                  {"wpid", "1"},
+                                                                  {"idout", "17"},
+                                                                  {"guestcount", json::utf8(guests)},
+                                                                  {"objectid", "3"},
+                                                                  {"clientid", "0"},
+                                                                  {"mark_deleted", "0"},
+                                                                  {"closed", "0"},
+                                                                  {"note", ""}}}));
   }
 
   void line(const QString& id, const QString& orderId, const QString& itemId, const QString& name,
             const QString& printed = QStringLiteral("1"), const QString& course = QStringLiteral("0"),
             const QString& seat = QStringLiteral("1"), const QString& quantity = QStringLiteral("1"),
             const QString& parent = QStringLiteral("0")) {
-    account->putRows(QStringLiteral("t_order"),
-                     Json::array({Json{{"id", json::utf8(id)},          {"orderid", json::utf8(orderId)},
-                                       {"parentid", json::utf8(parent)}, {"itemid", json::utf8(itemId)},
-                                       {"name", json::utf8(name)},      {"quantity", json::utf8(quantity)},
-                                       {"printed", json::utf8(printed)}, {"print_priority", "0"},
-                                       {"cooking_priority", json::utf8(course)}, {"label", json::utf8(seat)},
-                                       {"refuse_id", "0"},              {"price", "5"},
-                                       {"sum", "5"},                    {"salesum", "5"},
-                                       {"dt", "2026-01-15 11:59:00"},   {"mark_deleted", "0"}}}));
+    account->putRows(QStringLiteral("t_order"), Json::array({Json{{"id", json::utf8(id)},
+                                                                  {"orderid", json::utf8(orderId)},
+                                                                  {"parentid", json::utf8(parent)},
+                                                                  {"itemid", json::utf8(itemId)},
+                                                                  {"name", json::utf8(name)},
+                                                                  {"quantity", json::utf8(quantity)},
+                                                                  {"printed", json::utf8(printed)},
+                                                                  {"print_priority", "0"},
+                                                                  {"cooking_priority", json::utf8(course)},
+                                                                  {"label", json::utf8(seat)},
+                                                                  {"refuse_id", "0"},
+                                                                  {"price", "5"},
+                                                                  {"sum", "5"},
+                                                                  {"salesum", "5"},
+                                                                  {"dt", "2026-01-15 11:59:00"},
+                                                                  {"mark_deleted", "0"}}}));
   }
 
   QString printedState(const QString& lineId) const {
-    return json::text(account->rows(QStringLiteral("t_order"), QStringLiteral("id = '") + lineId + "'")[0], "printed");
+    return json::text(account->rows(QStringLiteral("t_order"), QStringLiteral("id = '") + lineId + "'")[0],
+                      "printed");
   }
   QStringList createdPrinterIds() const {
     QStringList ids;
-    for (const Json& body : bodiesTo("create")) ids << json::qs(body["data"]["printer_id"].get<std::string>());
+    for (const Json& body : bodiesTo("create"))
+      ids << json::qs(body["data"]["printer_id"].get<std::string>());
     return ids;
   }
 
@@ -234,10 +247,16 @@ TEST_F(ReceiptKitchenTest, DelayedLineIsReleasedAndPrintedOnTheNextTicket) {
   order("800");
   line("801", "800", "11", "Soup");
   const QString sixMinutesAgo = clock->now().addSecs(-6 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  account->putRows(QStringLiteral("t_order"), Json::array({Json{{"id", "801"}, {"orderid", "800"}, {"parentid", "0"},
-                                                                {"itemid", "11"}, {"name", "Soup"}, {"quantity", "1"},
-                                                                {"printed", "1"}, {"print_priority", "5"},
-                                                                {"refuse_id", "0"}, {"cooking_priority", "0"},
+  account->putRows(QStringLiteral("t_order"), Json::array({Json{{"id", "801"},
+                                                                {"orderid", "800"},
+                                                                {"parentid", "0"},
+                                                                {"itemid", "11"},
+                                                                {"name", "Soup"},
+                                                                {"quantity", "1"},
+                                                                {"printed", "1"},
+                                                                {"print_priority", "5"},
+                                                                {"refuse_id", "0"},
+                                                                {"cooking_priority", "0"},
                                                                 {"dt", json::utf8(sixMinutesAgo)},
                                                                 {"mark_deleted", "0"}}}));
   run(queue()->printOrderPriority());
@@ -273,6 +292,38 @@ class KitchenReceiptDataTest : public ::testing::Test {
     return list;
   }
 };
+
+// The ticket reads its captions and the order type's name from the message
+// table of the language it prints in, never the stored key of the type.
+TEST_F(KitchenReceiptDataTest, CaptionsAndOrderTypeAreInThePrintingLanguage) {
+  struct Case {
+    const char* language;
+    DOrderType type;
+    const char* note;
+    const char* nameColumn;
+    const char* priceColumn;
+  };
+  const Case cases[] = {
+      {"en", DOrderType::tableService, "#rDine in#b", "Name", "Price"},
+      {"en", DOrderType::pickUp, "#rPick up Ann 555#b", "Name", "Price"},
+      {"ru", DOrderType::tableService, "#rВ зале#b", "Название", "Цена"},
+      {"es", DOrderType::togo, "#rPara llevar#b", "Nombre", "Precio"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    KitchenReceiptData data;
+    data.texts = KitchenTicketTexts::localized();
+    data.order.order_type = c.type;
+    data.order.note = QStringLiteral("Ann;555");
+    data.lines = {line("1")};
+    const Json json = data.toJson();
+    EXPECT_EQ(json["content"]["note"], c.note);
+    EXPECT_EQ(json["labels"]["nameTableRow"], c.nameColumn);
+    EXPECT_EQ(json["labels"]["priceTableRow"], c.priceColumn);
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
 
 TEST_F(KitchenReceiptDataTest, EqualLinesMergeOnlyWithGroupingOn) {
   KitchenReceiptData data = ticketBase();

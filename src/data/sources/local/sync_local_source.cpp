@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/errors/exceptions.h"
+#include "data/sources/local/local_columns.h"
 #include "data/sources/local/local_indexes.h"
 #include "data/sources/remote/schema_statement_guard.h"
 
@@ -55,15 +56,19 @@ QueryOptions unsent() {
   return options;
 }
 
-QueryOptions everyRow() { return QueryOptions(); }
+QueryOptions everyRow() {
+  return QueryOptions();
+}
 
 Json recordArgs(const QString& statement, const QString& version) {
   Json args = Json::array();
   args.push_back(json::utf8(statement));
   bool isNumber = false;
   const qint64 number = version.toLongLong(&isNumber);
-  if (isNumber) args.push_back(number);
-  else args.push_back(json::utf8(version));
+  if (isNumber)
+    args.push_back(number);
+  else
+    args.push_back(json::utf8(version));
   return args;
 }
 
@@ -83,8 +88,9 @@ QCoro::Task<> apply(LocalTransaction& txn, QStringList statements, QString versi
       txn.rawUpdate(QStringLiteral("INSERT INTO s_structure (request, version) values (?, ?)"),
                     recordArgs(statements.at(i), version));
     } catch (const LocalException& e) {
-      throw LocalException(e.message() + QStringLiteral(" (statement: ") + statements.at(i) + QLatin1Char(')'),
-                           QStringLiteral("transaction"));
+      throw LocalException(
+          e.message() + QStringLiteral(" (statement: ") + statements.at(i) + QLatin1Char(')'),
+          QStringLiteral("transaction"));
     }
   }
   co_return;
@@ -110,7 +116,8 @@ QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, Rows rows) {
 }
 
 QCoro::Task<> markEach(LocalTransaction& txn, QString table, Rows rows) {
-  const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=id WHERE id=? AND idlink=?");
+  const QString sql =
+      QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=id WHERE id=? AND idlink=?");
   for (const Row& row : rows) {
     Json args = Json::array();
     args.push_back(row.value("id", Json()));
@@ -139,8 +146,8 @@ QString pruneStatement(const QString& table) {
 SyncLocalSource::SyncLocalSource(LocalDB& db) : db_(db) {}
 
 QCoro::Task<bool> SyncLocalSource::tableExists(QString table) {
-  const Rows rows =
-      co_await db_.rawQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), oneArg(table));
+  const Rows rows = co_await db_.rawQuery(
+      QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), oneArg(table));
   co_return !rows.empty() && json::textForm(rows.front()["name"]) == table;
 }
 
@@ -157,7 +164,9 @@ QCoro::Task<qint64> SyncLocalSource::schemaObjectCount() {
   co_return rows.empty() ? 0 : rows.front().value("n", qint64(0));
 }
 
-QCoro::Task<> SyncLocalSource::createStructureTable() { co_await db_.execute(); }
+QCoro::Task<> SyncLocalSource::createStructureTable() {
+  co_await db_.execute();
+}
 
 QCoro::Task<QString> SyncLocalSource::structureVersion() {
   const Rows local = co_await db_.rawQuery(
@@ -173,7 +182,10 @@ QCoro::Task<> SyncLocalSource::applyStructure(QStringList statements, QString ve
   co_await db_.transaction<void>(std::move(action));
 }
 
-QCoro::Task<> SyncLocalSource::ensureIndexes() { co_await LocalIndexes::ensure(db_); }
+QCoro::Task<> SyncLocalSource::ensureLocalAdditions() {
+  co_await LocalIndexes::ensure(db_);
+  co_await LocalColumns::ensure(db_);
+}
 
 QCoro::Task<std::optional<QString>> SyncLocalSource::newestChangeTime(QString table) {
   if (!isIdentifier(table)) co_return std::nullopt;
@@ -204,11 +216,11 @@ QCoro::Task<> SyncLocalSource::replaceTable(QString table, Rows rows) {
 }
 
 QCoro::Task<> SyncLocalSource::pruneDeletionMarks() {
-  co_await db_.rawUpdate(QStringLiteral(
-      "DELETE FROM r_table_details\n"
-      "WHERE key_name='delete_row'\n"
-      "AND (datetime(dtedit) <= datetime('now', '-20 day'))\n"
-      "AND id != (SELECT id FROM r_table_details ORDER BY id DESC LIMIT 1)"));
+  co_await db_.rawUpdate(
+      QStringLiteral("DELETE FROM r_table_details\n"
+                     "WHERE key_name='delete_row'\n"
+                     "AND (datetime(dtedit) <= datetime('now', '-20 day'))\n"
+                     "AND id != (SELECT id FROM r_table_details ORDER BY id DESC LIMIT 1)"));
 }
 
 QCoro::Task<> SyncLocalSource::clearTable(QString table) {
@@ -219,20 +231,24 @@ QCoro::Task<> SyncLocalSource::clearTable(QString table) {
   co_await db_.deleteRows(table);
 }
 
-QCoro::Task<Rows> SyncLocalSource::unsentRows(QString table) { co_return co_await db_.query(table, unsent()); }
+QCoro::Task<Rows> SyncLocalSource::unsentRows(QString table) {
+  co_return co_await db_.query(table, unsent());
+}
 
 QCoro::Task<Rows> SyncLocalSource::newRows(QString table, int limit) {
-  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE idlink = 0 limit ") +
-                                  QString::number(limit));
+  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM ") + table +
+                                  QStringLiteral(" WHERE idlink = 0 limit ") + QString::number(limit));
 }
 
 QCoro::Task<Rows> SyncLocalSource::changedRows(QString table) {
-  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE idlink = -1"));
+  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM ") + table +
+                                  QStringLiteral(" WHERE idlink = -1"));
 }
 
 QCoro::Task<> SyncLocalSource::setMarker(QString table, QString marker, Row row) {
-  co_await db_.rawUpdate(QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=? WHERE id=? AND idlink=?"),
-                         markerArgs(marker, row));
+  co_await db_.rawUpdate(
+      QStringLiteral("UPDATE ") + table + QStringLiteral(" set idlink=? WHERE id=? AND idlink=?"),
+      markerArgs(marker, row));
 }
 
 QCoro::Task<> SyncLocalSource::markUploaded(QString table, Rows rows) {
@@ -251,24 +267,28 @@ QCoro::Task<> SyncLocalSource::pruneUploadedLogs(QString table, QString now, dou
   co_await db_.rawUpdate(prune, args);
 }
 
-QCoro::Task<Rows> SyncLocalSource::allRows(QString table) { co_return co_await db_.query(table, everyRow()); }
+QCoro::Task<Rows> SyncLocalSource::allRows(QString table) {
+  co_return co_await db_.query(table, everyRow());
+}
 
 QCoro::Task<Rows> SyncLocalSource::orderLines(QString orderId) {
   co_return co_await db_.query(QStringLiteral("t_order"), where(QStringLiteral("orderid = ?"), orderId));
 }
 
 QCoro::Task<Rows> SyncLocalSource::orderPayments(QString orderId) {
-  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid=?"), oneArg(orderId));
+  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid=?"),
+                                  oneArg(orderId));
 }
 
 QCoro::Task<Rows> SyncLocalSource::lineTaxes(QString lineId) {
-  co_return co_await db_.rawQuery(QStringLiteral("SELECT * FROM t_order_tax where t_order_id=? AND mark_deleted<>1"),
-                                  oneArg(lineId));
+  co_return co_await db_.rawQuery(
+      QStringLiteral("SELECT * FROM t_order_tax where t_order_id=? AND mark_deleted<>1"), oneArg(lineId));
 }
 
 QCoro::Task<Rows> SyncLocalSource::lineCookingTimes(QString lineId) {
   co_return co_await db_.rawQuery(
-      QStringLiteral("SELECT * FROM t_order_cookingtime where t_order_id=? AND mark_deleted<>1"), oneArg(lineId));
+      QStringLiteral("SELECT * FROM t_order_cookingtime where t_order_id=? AND mark_deleted<>1"),
+      oneArg(lineId));
 }
 
 QCoro::Task<Rows> SyncLocalSource::rowsWhere(QString table, QString condition, QString value) {

@@ -29,7 +29,8 @@ class SyncLocalSource {
   // Checks and runs the delivered statements in one transaction, each
   // recorded in `s_structure` with `version`; nothing stays when one fails.
   QCoro::Task<> applyStructure(QStringList statements, QString version);
-  QCoro::Task<> ensureIndexes();
+  // The indexes and the local-only columns the terminal adds to the delivered schema.
+  QCoro::Task<> ensureLocalAdditions();
 
   // --- pull ---
   // The newest `dtedit` text of the table, whatever it holds.

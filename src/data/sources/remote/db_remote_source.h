@@ -84,6 +84,11 @@ class DBRemoteSource {
   virtual QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job) = 0;
   // Never sends the job's image.
   virtual QCoro::Task<bool> updatePrintQueue(PrintQueue job) = 0;
+  // Claims the job for the terminal `claimant` before it prints it: true when
+  // this terminal holds it now, false when another one does or it is printed;
+  // none when the server keeps no claims (the back office, a server that
+  // answers without the claim) or did not answer. Asks only a venue's local server.
+  virtual QCoro::Task<std::optional<bool>> claimPrintQueue(QString id, QString claimant) = 0;
   // Queues a drawer opening, or the Base64 JPEG `source64`, for a cloud Star
   // printer; the back office's "result" text.
   virtual QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64) = 0;

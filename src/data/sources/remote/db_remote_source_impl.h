@@ -42,6 +42,7 @@ class DBRemoteSourceImpl : public DBRemoteSource {
   QCoro::Task<ImageUploadResult> addImage(QByteArray image) override;
   QCoro::Task<std::optional<PrintQueue>> addPrintQueue(PrintQueue& job) override;
   QCoro::Task<bool> updatePrintQueue(PrintQueue job) override;
+  QCoro::Task<std::optional<bool>> claimPrintQueue(QString id, QString claimant) override;
   QCoro::Task<QString> addStarQueue(bool openDrawer, QString mac, QString source64) override;
   QCoro::Task<QStringList> getOrderListToPrintPriority(QString minutes) override;
   QCoro::Task<> sendPush(QString apId, QString text, QString title, QString wpId) override;

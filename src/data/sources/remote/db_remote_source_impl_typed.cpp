@@ -24,7 +24,9 @@ namespace {
 
 const QString kClass = QStringLiteral("DBRemoteSourceImpl");
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
 
 LogOptions loggedOptions(bool quiet) {
   LogOptions options;
@@ -41,7 +43,8 @@ QCoro::Task<> logFailure(std::exception_ptr error, QString method, bool quiet = 
 // `method`.
 template <typename Work, typename T = logged_detail::ValueOf<Work>>
 QCoro::Task<T> orFallback(QString method, T fallback, Work work, bool quiet = true) {
-  co_return co_await logged(kClass, std::move(method), std::move(fallback), std::move(work), loggedOptions(quiet));
+  co_return co_await logged(kClass, std::move(method), std::move(fallback), std::move(work),
+                            loggedOptions(quiet));
 }
 
 Json tableBody(const QString& table, const Json& data) {
@@ -79,7 +82,8 @@ std::vector<FormField> imageForm(const QByteArray& image) {
   const QByteArray id = OldUtils::getUniqueID().toUtf8();
   std::vector<FormField> form;
   form.push_back(FormField{"id", id, QString(), QByteArray()});
-  form.push_back(FormField{"file_upload", image, QString::fromUtf8(id), QByteArrayLiteral("application/octet-stream")});
+  form.push_back(
+      FormField{"file_upload", image, QString::fromUtf8(id), QByteArrayLiteral("application/octet-stream")});
   return form;
 }
 
@@ -111,7 +115,8 @@ Json pushNotice(const QString& apId, const QString& wpId, const QString& title, 
 bool askedToResend(const std::optional<DioResponse>& reply) {
   if (!reply || !reply->data.is_array() || reply->data.empty()) return false;
   const Json& first = reply->data.front();
-  return first.is_object() && json::textForm(first.value("response", Json())).contains(QLatin1String("error"));
+  return first.is_object() &&
+         json::textForm(first.value("response", Json())).contains(QLatin1String("error"));
 }
 
 // Whole numbers only enter the statement text.
@@ -122,16 +127,20 @@ QString wholeNumber(const QString& text) {
 }
 
 QString printPriorityQuery(ConnectionType type, const QString& wpId, const QString& minutes) {
-  const QString head = QStringLiteral("SELECT t_order.id FROM d_order JOIN t_order ON t_order.orderid = d_order.id WHERE ");
+  const QString head =
+      QStringLiteral("SELECT t_order.id FROM d_order JOIN t_order ON t_order.orderid = d_order.id WHERE ");
   if (type == ConnectionType::remoteSqlite) {
-    return head + QStringLiteral("((strftime('%s', now()) - strftime('%s', t_order.dt)) / 60 < ") + wholeNumber(minutes) +
-           QStringLiteral(") AND (t_order.print_priority>0 AND t_order.printed != 0 AND "
-                          "DATETIME(t_order.dt, '+' || t_order.print_priority || ' minutes') < now())");
+    return head + QStringLiteral("((strftime('%s', now()) - strftime('%s', t_order.dt)) / 60 < ") +
+           wholeNumber(minutes) +
+           QStringLiteral(
+               ") AND (t_order.print_priority>0 AND t_order.printed != 0 AND "
+               "DATETIME(t_order.dt, '+' || t_order.print_priority || ' minutes') < now())");
   }
   return head + QStringLiteral("(d_order.wpid=") + wholeNumber(wpId) +
          QStringLiteral(" AND TIMESTAMPDIFF(MINUTE, t_order.dt, now()) < ") + wholeNumber(minutes) +
-         QStringLiteral(") AND (t_order.print_priority>0 AND t_order.printed != 0  AND "
-                        "date_add(t_order.dt, INTERVAL t_order.print_priority MINUTE) < now())");
+         QStringLiteral(
+             ") AND (t_order.print_priority>0 AND t_order.printed != 0  AND "
+             "date_add(t_order.dt, INTERVAL t_order.print_priority MINUTE) < now())");
 }
 
 Json oneKey(const char* key, const QString& value) {
@@ -142,8 +151,8 @@ Json oneKey(const char* key, const QString& value) {
 
 QCoro::Task<ImageUploadResult> uploadImage(QByteArray image) {
   const RemoteTarget target = co_await RemoteTarget::select();
-  const auto reply = co_await RemoteDB::instance().postMultipart(QStringLiteral("/addImage"), imageForm(image),
-                                                                 target.options());
+  const auto reply = co_await RemoteDB::instance().postMultipart(QStringLiteral("/addImage"),
+                                                                 imageForm(image), target.options());
   ImageUploadResult result;
   result.ok = true;
   if (reply && reply->data.is_object()) {
@@ -154,22 +163,23 @@ QCoro::Task<ImageUploadResult> uploadImage(QByteArray image) {
 }
 
 QCoro::Task<std::optional<PrintQueue>> storePrintJob(PrintQueue job) {
-  co_return co_await orFallback(
-      QStringLiteral("addPrintQueue"), std::optional<PrintQueue>(), [&]() -> QCoro::Task<std::optional<PrintQueue>> {
-        const RemoteTarget target = co_await RemoteTarget::select();
-        const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"),
-                                                              tableBody(QStringLiteral("print_queue"), job.toJson()),
-                                                              target.options());
-        const auto data = createdData(reply);
-        if (!data) co_return std::nullopt;
-        co_return PrintQueue::fromJson(*data);
-      });
+  co_return co_await orFallback(QStringLiteral("addPrintQueue"), std::optional<PrintQueue>(),
+                                [&]() -> QCoro::Task<std::optional<PrintQueue>> {
+                                  const RemoteTarget target = co_await RemoteTarget::select();
+                                  const auto reply = co_await RemoteDB::instance().post(
+                                      QStringLiteral("/create"),
+                                      tableBody(QStringLiteral("print_queue"), job.toJson()),
+                                      target.options());
+                                  const auto data = createdData(reply);
+                                  if (!data) co_return std::nullopt;
+                                  co_return PrintQueue::fromJson(*data);
+                                });
 }
 
 QCoro::Task<> sendDeliveryStatus(Row status) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
-  const auto reply = co_await RemoteDB::instance().put(QStringLiteral("/setDeliveryOrderStatus"), status,
-                                                       target.options());
+  const auto reply =
+      co_await RemoteDB::instance().put(QStringLiteral("/setDeliveryOrderStatus"), status, target.options());
   if (reply && reply->data.is_object() && reply->data.contains("error")) {
     fail(json::textForm(reply->data.value("message", Json())));
   }
@@ -182,17 +192,18 @@ QCoro::Task<std::optional<SItem>> DBRemoteSourceImpl::createSItem(Row row) {
 }
 
 QCoro::Task<std::optional<SPicture>> DBRemoteSourceImpl::createSPicture(Row row) {
-  return createRecord<SPicture>(std::move(row), QStringLiteral("s_pictures"), QStringLiteral("createSPicture"), true);
+  return createRecord<SPicture>(std::move(row), QStringLiteral("s_pictures"),
+                                QStringLiteral("createSPicture"), true);
 }
 
 QCoro::Task<std::optional<STimePrice>> DBRemoteSourceImpl::createSTimePrice(Row row) {
-  return createRecord<STimePrice>(std::move(row), QStringLiteral("s_time_price"), QStringLiteral("createSTimePrice"),
-                                  true);
+  return createRecord<STimePrice>(std::move(row), QStringLiteral("s_time_price"),
+                                  QStringLiteral("createSTimePrice"), true);
 }
 
 QCoro::Task<std::optional<TMenuItem>> DBRemoteSourceImpl::createTMenuItem(Row row) {
-  return createRecord<TMenuItem>(std::move(row), QStringLiteral("t_menu_items"), QStringLiteral("createTMenuItem"),
-                                 true);
+  return createRecord<TMenuItem>(std::move(row), QStringLiteral("t_menu_items"),
+                                 QStringLiteral("createTMenuItem"), true);
 }
 
 QCoro::Task<std::optional<TMenuShedule>> DBRemoteSourceImpl::createTMenuSchedule(Row row) {
@@ -210,7 +221,8 @@ QCoro::Task<std::optional<SMenu>> DBRemoteSourceImpl::createMenu(Row row) {
 }
 
 QCoro::Task<std::optional<SPrinter>> DBRemoteSourceImpl::createSPrinter(Row row) {
-  return createRecord<SPrinter>(std::move(row), QStringLiteral("s_printers"), QStringLiteral("createSPrinter"), true);
+  return createRecord<SPrinter>(std::move(row), QStringLiteral("s_printers"),
+                                QStringLiteral("createSPrinter"), true);
 }
 
 QCoro::Task<std::optional<SPaymentDevice>> DBRemoteSourceImpl::createPaymentDevices(Row row) {
@@ -219,7 +231,8 @@ QCoro::Task<std::optional<SPaymentDevice>> DBRemoteSourceImpl::createPaymentDevi
 }
 
 QCoro::Task<std::optional<SClient>> DBRemoteSourceImpl::createSClient(Row row) {
-  return createRecord<SClient>(std::move(row), QStringLiteral("s_clients"), QStringLiteral("createSClient"), true);
+  return createRecord<SClient>(std::move(row), QStringLiteral("s_clients"), QStringLiteral("createSClient"),
+                               true);
 }
 
 QCoro::Task<ImageUploadResult> DBRemoteSourceImpl::addImage(QByteArray image) {
@@ -248,11 +261,29 @@ QCoro::Task<bool> DBRemoteSourceImpl::updatePrintQueue(PrintQueue job) {
     const RemoteTarget target = co_await RemoteTarget::select();
     Json data = job.toJson();
     data.erase("print_data_img");
-    const auto reply = co_await RemoteDB::instance().put(QStringLiteral("/update"),
-                                                         tableBody(QStringLiteral("print_queue"), data),
-                                                         target.options());
+    const auto reply = co_await RemoteDB::instance().put(
+        QStringLiteral("/update"), tableBody(QStringLiteral("print_queue"), data), target.options());
     co_return reply && !reply->data.is_null();
   });
+}
+
+QCoro::Task<std::optional<bool>> DBRemoteSourceImpl::claimPrintQueue(QString id, QString claimant) {
+  // The back office's table has no claim columns and takes no conditional update.
+  if (!RemoteDB::pointsAtLocalServer() || id.isEmpty() || claimant.isEmpty()) co_return std::nullopt;
+  co_return co_await orFallback(
+      QStringLiteral("claimPrintQueue"), std::optional<bool>(), [&]() -> QCoro::Task<std::optional<bool>> {
+        const RemoteTarget target = co_await RemoteTarget::select();
+        Json data = Json::object();
+        data["id"] = json::utf8(id);
+        data[PrintQueue::claimedByColumn] = json::utf8(claimant);
+        const auto reply = co_await RemoteDB::instance().put(
+            QStringLiteral("/update"), tableBody(QLatin1String(PrintQueue::table), data), target.options());
+        if (!reply || !reply->data.is_object()) co_return std::nullopt;
+        const Json stored = reply->data.value("data", Json());
+        if (stored.is_array() && stored.empty()) co_return false;
+        if (!stored.is_object() || !stored.contains(PrintQueue::claimedByColumn)) co_return std::nullopt;
+        co_return json::textForm(stored[PrintQueue::claimedByColumn]) == claimant;
+      });
 }
 
 QCoro::Task<QString> DBRemoteSourceImpl::addStarQueue(bool openDrawer, QString mac, QString source64) {
@@ -260,7 +291,8 @@ QCoro::Task<QString> DBRemoteSourceImpl::addStarQueue(bool openDrawer, QString m
     const RemoteTarget target = co_await RemoteTarget::select();
     // The job travels as one JSON text.
     const Json job(json::dump(starJob(openDrawer, mac, source64)).toStdString());
-    const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/addQueueToPrint"), job, target.options());
+    const auto reply =
+        co_await RemoteDB::instance().post(QStringLiteral("/addQueueToPrint"), job, target.options());
     if (!reply || reply->data.is_null()) co_return QString();
     const Json value = reply->data.is_object() ? reply->data.value("result", Json()) : Json();
     co_return value.is_null() ? QString() : json::textForm(value);
@@ -268,22 +300,24 @@ QCoro::Task<QString> DBRemoteSourceImpl::addStarQueue(bool openDrawer, QString m
 }
 
 QCoro::Task<QStringList> DBRemoteSourceImpl::getOrderListToPrintPriority(QString minutes) {
-  co_return co_await orFallback(QStringLiteral("getOrderListToPrintPriority"), QStringList(),
-                               [&]() -> QCoro::Task<QStringList> {
-    const ConnectionType type = co_await RemoteDB::setEndpoint();
-    const RemoteTarget target = RemoteTarget::current();
-    const QString wpId = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
-    const auto reply = co_await RemoteDB::instance().post(
-        QStringLiteral("/getReport"), oneKey("query", printPriorityQuery(type, wpId, minutes)), target.options());
-    QStringList ids;
-    if (reply && reply->data.is_array()) {
-      for (const Json& row : reply->data) {
-        const auto id = row.is_object() ? row.find("id") : row.end();
-        if (row.is_object() && id != row.end() && id->is_string()) ids << json::qs(id->get<std::string>());
-      }
-    }
-    co_return ids;
-  });
+  co_return co_await orFallback(
+      QStringLiteral("getOrderListToPrintPriority"), QStringList(), [&]() -> QCoro::Task<QStringList> {
+        const ConnectionType type = co_await RemoteDB::setEndpoint();
+        const RemoteTarget target = RemoteTarget::current();
+        const QString wpId = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
+        const auto reply = co_await RemoteDB::instance().post(
+            QStringLiteral("/getReport"), oneKey("query", printPriorityQuery(type, wpId, minutes)),
+            target.options());
+        QStringList ids;
+        if (reply && reply->data.is_array()) {
+          for (const Json& row : reply->data) {
+            const auto id = row.is_object() ? row.find("id") : row.end();
+            if (row.is_object() && id != row.end() && id->is_string())
+              ids << json::qs(id->get<std::string>());
+          }
+        }
+        co_return ids;
+      });
 }
 
 QCoro::Task<> DBRemoteSourceImpl::sendPush(QString apId, QString text, QString title, QString wpId) {
@@ -292,7 +326,8 @@ QCoro::Task<> DBRemoteSourceImpl::sendPush(QString apId, QString text, QString t
       [&]() -> QCoro::Task<> {
         const Json notice = pushNotice(apId, wpId, title, text);
         RemoteTarget target = co_await RemoteTarget::select();
-        const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());
+        const auto reply =
+            co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());
         if (askedToResend(reply)) {
           target = co_await RemoteTarget::select();
           co_await RemoteDB::instance().post(QStringLiteral("/push"), notice, target.options());

@@ -22,14 +22,16 @@ std::shared_ptr<DioClient> create() {
   const auto wpid = prefs.read(QStringLiteral("wpid"));
   if (accid && wpid) client->addInterceptor(std::make_shared<QueryParamsInterceptor>(*accid, *wpid));
   DioClient* raw = client.get();
-  client->setBadTokenHandler([raw](BadTokenFailure failure) { return BadTokenSignOut::handle(*raw, std::move(failure)); });
+  client->setBadTokenHandler(
+      [raw](BadTokenFailure failure) { return BadTokenSignOut::handle(*raw, std::move(failure)); });
   return client;
 }
 
 // The account-level "api.url" row, or the built-in address. A database
 // without the settings table has no such row.
 QCoro::Task<QString> accountApiUrl() {
-  if (LocalDB::instance().isOpen() && !co_await LocalDB::instance().checkTableIsExist(QStringLiteral("c_base_config"))) {
+  if (LocalDB::instance().isOpen() &&
+      !co_await LocalDB::instance().checkTableIsExist(QStringLiteral("c_base_config"))) {
     co_return RemoteDBConstants::releaseRemoteDBEndpoint();
   }
   DBLocalSourceImpl local;
@@ -40,28 +42,39 @@ QCoro::Task<QString> accountApiUrl() {
 
 }  // namespace
 
-DioClient& RemoteDB::instance() { return *shared(); }
+DioClient& RemoteDB::instance() {
+  return *shared();
+}
 
 std::shared_ptr<DioClient> RemoteDB::shared() {
   if (!slot()) slot() = create();
   return slot();
 }
 
-void RemoteDB::resetForTests() { slot().reset(); }
+void RemoteDB::resetForTests() {
+  slot().reset();
+}
 
 QString RemoteDB::localServerBase(const QString& host, const QString& port) {
   if (host.contains(QLatin1String("https"))) return host + QStringLiteral("/api/v1.9");
   return QStringLiteral("http://") + host + QLatin1Char(':') + port + QStringLiteral("/api/v1.9");
 }
 
+bool RemoteDB::pointsAtLocalServer() {
+  const SharedDB& prefs = SharedDB::instance();
+  return !prefs.read(QStringLiteral("host")).value_or(QString()).isEmpty() &&
+         !prefs.read(QStringLiteral("port")).value_or(QString()).isEmpty();
+}
+
 QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
   const SharedDB& prefs = SharedDB::instance();
-  const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
-  const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
-  if (!host.isEmpty() && !port.isEmpty()) {
+  if (pointsAtLocalServer()) {
+    const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
+    const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
     instance().setBaseUrl(QUrl(localServerBase(host, port)));
     const auto type = prefs.read(QStringLiteral("hostDBType"));
-    co_return !type || *type == QLatin1String("mysql") ? ConnectionType::remoteMysql : ConnectionType::remoteSqlite;
+    co_return !type || *type == QLatin1String("mysql") ? ConnectionType::remoteMysql
+                                                       : ConnectionType::remoteSqlite;
   }
   QString base = RemoteDBConstants::releaseRemoteDBEndpoint();
   try {

@@ -21,6 +21,8 @@ class RemoteDB {
   static DioClient& instance();
   static std::shared_ptr<DioClient> shared();
 
+  // Whether `setEndpoint` chooses the venue's local server ("host" and "port" stored).
+  static bool pointsAtLocalServer();
   // The venue's server when "host" and "port" are stored, else the account's
   // "api.url" setting, else the built-in address. Its dialect is the result.
   static QCoro::Task<ConnectionType> setEndpoint();

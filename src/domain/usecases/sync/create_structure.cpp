@@ -5,19 +5,21 @@
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/sync_status.h"
 
-CreateStructure::CreateStructure(std::shared_ptr<GetStructure> getStructure, std::shared_ptr<SyncRepository> sync)
+CreateStructure::CreateStructure(std::shared_ptr<GetStructure> getStructure,
+                                 std::shared_ptr<SyncRepository> sync)
     : getStructure_(std::move(getStructure)), sync_(std::move(sync)) {}
 
 QCoro::Task<> CreateStructure::handle() {
   if (co_await sync_->schemaObjectCount() < 2) co_await sync_->createStructureTable();
   const QString localVersion = co_await sync_->structureVersion();
   const QStringList statements = co_await getStructure_->handle(localVersion);
-  const QString version = SharedDB::instance().read(QStringLiteral("remoteDBVersion")).value_or(QStringLiteral("0"));
+  const QString version =
+      SharedDB::instance().read(QStringLiteral("remoteDBVersion")).value_or(QStringLiteral("0"));
   if (!statements.isEmpty()) {
     const SyncStatus updating = SyncStatus::of(SyncStatusType::updatingStructure, true);
     co_await updating.post(*sync_, std::nullopt, 5000, true);
     co_await sync_->applyStructure(statements, version);
   }
   // After the delivery, also for a schema that is already up to date.
-  co_await sync_->ensureIndexes();
+  co_await sync_->ensureLocalAdditions();
 }

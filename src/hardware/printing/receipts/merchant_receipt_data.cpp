@@ -229,15 +229,15 @@ Json MerchantReceiptData::toJson() {
 
   auto text = [&](const char16_t* key) { return u(l10n.text(key)); };
   Json l = Json::object();
-  l["totalUp"] = "TOTAL";
-  l["customTip"] = "CUSTOM TIP";
-  l["tipTitle"] = "Amount";
-  l["totalTitle"] = "Total";
-  l["nameTitle"] = "Tip";
-  l["agreement"] = "I agree to pay the above total amount according to my card issuer agreement";
-  l["cardType"] = "Card type:";
-  l["cardNum"] = "Card Number:";
-  l["cardHold"] = "Cardholder:";
+  l["totalUp"] = text(u"printingMerchantRecieptTotalUp");
+  l["customTip"] = text(u"printingMerchantRecieptCustomTip");
+  l["tipTitle"] = text(u"printingMerchantRecieptTipAmountTitle");
+  l["totalTitle"] = text(u"printingMerchantRecieptTipTotalTitle");
+  l["nameTitle"] = text(u"printingMerchantRecieptTipNameTitle");
+  l["agreement"] = text(u"printingMerchantRecieptAgreement");
+  l["cardType"] = text(u"printingMerchantRecieptCardType");
+  l["cardNum"] = text(u"printingMerchantRecieptCardNumber");
+  l["cardHold"] = text(u"printingMerchantRecieptCardholder");
   l["changeTitle"] = text(u"printingPaymentRecieptChange");
   l["tendedTitle"] = text(u"printingPaymentRecieptTended");
   l["recieptTitle"] = text(u"printingPaymentRecieptTitle");
@@ -258,7 +258,7 @@ Json MerchantReceiptData::toJson() {
   l["itemsAmount"] = text(u"printingPaymentRecieptItemsAmount");
   l["sharedItems"] = text(u"printingPaymentRecieptSharedItems");
   l["subtotalTitle"] = text(u"printingPaymentRecieptSubtotalTitle");
-  l["totalSumTitle"] = "Check:";
+  l["totalSumTitle"] = text(u"printingMerchantRecieptCheckTitle");
   l["discountSumTitle"] = text(u"printingPaymentRecieptDiscountTitle");
   l["cashDiscountSumTitle"] = u(header.cashDiscountSumTitle);
   l["gratuityTitle"] = text(u"printingPaymentRecieptGratuityTitle");
@@ -275,7 +275,7 @@ Json MerchantReceiptData::toJson() {
   l["svcTitle"] = text(u"printingPaymentRecieptSvcTitle");
   l["feeSumTitle"] = u(header.feeSumTitle.value_or(QStringLiteral("fee")));
   l["license"] = "Velmar365";
-  l["merchant"] = "Merchant Copy";
+  l["merchant"] = text(u"printingMerchantRecieptMerchantCopy");
   l["bottomTitle"] = u(bottomTitle);
   return Json{{"content", c}, {"labels", l}};
 }

@@ -160,6 +160,29 @@ TEST_F(MerchantReceiptDataTest, TwoCopiesDifferOnlyInTheirBottomTitle) {
   EXPECT_EQ(a, b);
 }
 
+// Every caption of the copy comes from the message table of the language it
+// prints in; the English ones are those of the golden map above.
+TEST_F(MerchantReceiptDataTest, CaptionsAreInThePrintingLanguage) {
+  struct Case {
+    const char* label;
+    const char* russian;
+  };
+  const Case cases[] = {
+      {"totalUp", "ИТОГО"},        {"customTip", "СВОЯ СУММА ЧАЕВЫХ"},
+      {"tipTitle", "Сумма"},       {"totalTitle", "Итого"},
+      {"nameTitle", "Чаевые"},     {"cardType", "Тип карты:"},
+      {"cardNum", "Номер карты:"}, {"cardHold", "Держатель карты:"},
+      {"totalSumTitle", "Счёт:"},  {"merchant", "Копия продавца"},
+  };
+  AppLocalizations::instance().load(QStringLiteral("ru"));
+  const Json labels = document().toJson()["labels"];
+  for (const Case& c : cases) EXPECT_EQ(labels[c.label], c.russian) << c.label;
+  EXPECT_EQ(
+      labels["agreement"],
+      "Я согласен оплатить указанную выше общую сумму в соответствии с договором с эмитентом моей карты");
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
 TEST_F(MerchantReceiptDataTest, NoteLineByOrderType) {
   struct Case {
     DOrderType type;

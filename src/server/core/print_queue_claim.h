@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/db/local_db.h"
+#include "server/local_server_request.h"
+
+// The claims on print jobs that keep two print servers of the venue from
+// printing one job twice. A drain claims a job before it prints it with an
+// update of the job that names only its own device id under
+// `PrintQueue::claimedByColumn`; the claim is a conditional update that takes
+// an unprinted job that no other terminal holds, or whose holder has let its
+// claim go stale, so exactly one of two drains gets it.
+namespace PrintQueueClaim {
+
+// A claim older than this belongs to a terminal that stopped while printing.
+constexpr qint64 kTimeoutSeconds = 120;
+
+// Whether an update's rows are a claim: one row of `print_queue` with the
+// claimant's column.
+bool isClaim(const QString& table, const Rows& rows);
+
+// "success" with the claimed row under "data", or with an empty list when
+// another terminal holds the job or it is printed. Stamps the claim with the
+// process clock; tells no client, since nothing they show has changed.
+QCoro::Task<LocalServerReply> handle(Row row, QSet<QString> columns);
+
+}  // namespace PrintQueueClaim

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "data/models/print_queue.h"
+#include "data/sources/local/sync_local_source.h"
+#include "server/core/print_queue_claim.h"
+#include "server/local_server_fixture.h"
+#include "support/fake_network_printer.h"
+#include "support/print_queue_wiring.h"
+
+namespace {
+
+// Two print servers of one venue, both clients of the local server whose
+// database holds the print queue, each with the fake kitchen printer.
+class PrintQueueClaimTest : public LocalServerFixture {
+ protected:
+  void SetUp() override {
+    LocalServerFixture::SetUp();
+    // The queue table as the delivered schema makes it on a local server.
+    exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
+        "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
+        "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
+        "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, dtedit TEXT)"));
+    SyncLocalSource schema(LocalDB::instance());
+    run(schema.ensureLocalAdditions());
+    Json printer = Json::object();
+    printer["id"] = "7";
+    printer["name"] = "Kitchen";
+    printer["mark_deleted"] = "0";
+    printer["type"] = "lan";
+    printer["ip"] = "127.0.0.1";
+    printer["port"] = json::utf8(QString::number(fake.port()));
+    printer["paper_size"] = "mm80";
+    printer["code_page"] = "7";
+    printer["font_size"] = "0";
+    printer["text_size"] = "";
+    printer["type_print"] = "text";
+    insert(QStringLiteral("s_printers"), Json::array({printer}));
+    setPref(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    setPref(QStringLiteral("port"), QString::number(httpPort()));
+    setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
+    setPref(QStringLiteral("token"), token);
+    setPref(QStringLiteral("wpid"), QStringLiteral("1"));
+  }
+
+  // A kitchen ticket of a workplace that does not print itself, old enough
+  // for every drain, optionally claimed by a terminal `claimAgeSeconds` ago.
+  void kitchenJob(const QString& id, const QString& claimedBy = {}, qint64 claimAgeSeconds = 0) {
+    Json job = Json::object();
+    job["id"] = json::utf8(id);
+    job["dt"] = json::utf8(QDateTime::currentDateTimeUtc().addSecs(-60).toString("yyyy-MM-dd HH:mm:ss"));
+    job["wp_id"] = "2";
+    job["is_print_server"] = "0";
+    job["attempt_count"] = "0";
+    job["drawer_need_open"] = "0";
+    job["mark_deleted"] = "0";
+    job["last_result"] = "";
+    job["document_type"] = "kitchenReceipt";
+    job["print_data_text"] = "[Soup]";
+    job["printer_id"] = "7";
+    if (!claimedBy.isEmpty()) {
+      job[PrintQueue::claimedByColumn] = json::utf8(claimedBy);
+      job[PrintQueue::claimedAtColumn] =
+          json::utf8(Clock::instance().now().addSecs(-claimAgeSeconds).toString("yyyy-MM-dd HH:mm:ss"));
+    }
+    insert(QStringLiteral("print_queue"), Json::array({job}));
+  }
+
+  Row job(const QString& id) {
+    const Rows rows =
+        query(QStringLiteral("SELECT * FROM print_queue WHERE id = ?"), Json::array({json::utf8(id)}));
+    return rows.empty() ? Json::object() : rows.front();
+  }
+
+  // One print server: its own device id and busy flag, the shared database.
+  struct Terminal {
+    PrintBusyFlag busy;
+    std::unique_ptr<PrintingQueue> queue;
+  };
+  std::unique_ptr<Terminal> terminal(const QString& deviceSn) {
+    auto t = std::make_unique<Terminal>();
+    t->queue = std::make_unique<PrintingQueue>(wiring.services(deviceSn, clock, pauseClock), t->busy);
+    return t;
+  }
+
+  // Runs the socket drains of the terminals side by side, as print servers
+  // that heard the same notice.
+  void drainTogether(const std::vector<Terminal*>& terminals) {
+    std::vector<QCoro::Task<>> drains;
+    for (Terminal* t : terminals) drains.push_back(t->queue->printTimerOrSocket(true));
+    runAdvancing(std::move(drains), *pauseClock);
+  }
+
+  std::shared_ptr<FakeClock> pauseClock = std::make_shared<FakeClock>();
+  FakeNetworkPrinter fake;
+  PrintQueueWiring wiring;
+};
+
+TEST_F(PrintQueueClaimTest, TwoPrintServersDrainingTogetherPrintAKitchenTicketOnce) {
+  kitchenJob(QStringLiteral("501"));
+  auto first = terminal(QStringLiteral("SN-A"));
+  auto second = terminal(QStringLiteral("SN-B"));
+
+  drainTogether({first.get(), second.get()});
+
+  ASSERT_TRUE(fake.waitForClosedConnections(1));
+  QTest::qWait(300);
+  EXPECT_EQ(fake.connectionCount(), 1);
+  EXPECT_TRUE(fake.received(0).contains("Soup"));
+  const Row printed = job(QStringLiteral("501"));
+  EXPECT_EQ(json::text(printed, "attempt_count"), "1");
+  EXPECT_EQ(json::text(printed, "last_result"), "Printing is done");
+  const QString holder = json::text(printed, PrintQueue::claimedByColumn);
+  EXPECT_TRUE(holder == QLatin1String("SN-A") || holder == QLatin1String("SN-B")) << holder.toStdString();
+}
+
+// A terminal that stopped while printing keeps its claim only until the
+// time-out: after it another print server prints the job, before it nobody.
+TEST_F(PrintQueueClaimTest, ClaimOfAStoppedTerminalIsTakenOverOnlyAfterTheTimeOut) {
+  struct Case {
+    const char* name;
+    qint64 claimAgeSeconds;
+    bool printed;
+  };
+  const Case cases[] = {
+      {"stale claim", PrintQueueClaim::kTimeoutSeconds + 1, true},
+      {"fresh claim", PrintQueueClaim::kTimeoutSeconds - 10, false},
+  };
+  int jobs = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::number(600 + jobs++);
+    exec(QStringLiteral("DELETE FROM print_queue"));
+    kitchenJob(id, QStringLiteral("SN-GONE"), c.claimAgeSeconds);
+    const int before = fake.connectionCount();
+    auto drain = terminal(QStringLiteral("SN-A"));
+
+    drainTogether({drain.get()});
+
+    if (c.printed) ASSERT_TRUE(fake.waitForClosedConnections(before + 1));
+    QTest::qWait(300);
+    EXPECT_EQ(fake.connectionCount(), before + (c.printed ? 1 : 0));
+    const Row row = job(id);
+    EXPECT_EQ(json::text(row, PrintQueue::claimedByColumn), c.printed ? "SN-A" : "SN-GONE");
+    EXPECT_EQ(json::text(row, "attempt_count"), c.printed ? "1" : "0");
+  }
+}
+
+}  // namespace
