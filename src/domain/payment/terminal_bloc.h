@@ -16,6 +16,7 @@
 #include "domain/order/split_check.h"
 #include "domain/payment/fiscal_types.h"
 #include "domain/payment/terminal_operation.h"
+#include "domain/payment/terminal_payment_request.h"
 #include "domain/payment/terminal_ports.h"
 #include "domain/rights/application_rights.h"
 
@@ -34,71 +35,19 @@ struct CalculateOrderModel;
 
 struct TerminalInit {};
 struct TerminalCancel {};
-struct TerminalPaymentCard {
-  AOrder order;
-  double amount = 0;
-  double changeAmount = 0;
-  QString pricetypeid;
+struct TerminalPaymentCard : TerminalPaymentRequest {
   bool isPayHere = false;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<SPaymentDevice> paymentDevice;
 };
-struct TerminalPaymentCash {
-  AOrder order;
-  double amount = 0;
-  double changeAmount = 0;
-  QString pricetypeid;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<double> tipAmount;
-  std::optional<double> totalCashSum;
-};
-struct TerminalVoid {
-  AOrder order;
-  double amount = 0;
-  QString pricetypeid;
-  QString paymentId;
-  std::optional<QString> paymentData;
-  QString note;
-  bool withTips = false;
-  bool reopenOrder = false;
-  bool isCash = false;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<SPaymentDevice> paymentDevice;
+struct TerminalPaymentCash : TerminalPaymentRequest {};
+struct TerminalVoid : TerminalPaymentRequest {
   bool isDialogSuccess = false;
   bool isDialogSkip = false;
 };
-struct TerminalRefund {
-  AOrder order;
-  bool isCash = false;
-  double amount = 0;
-  QString pricetypeid;
-  std::optional<double> tipAmount;
-  QString paymentId;
-  std::optional<QString> paymentData;
-  bool withTips = false;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<SPaymentDevice> paymentDevice;
+struct TerminalRefund : TerminalPaymentRequest {
   bool isDialogSuccess = false;
 };
-struct TerminalPartRefund {
-  AOrder order;
-  double amount = 0;
-  QString pricetypeid;
-  std::optional<double> tipAmount;
-  QString paymentId;
-  bool withTips = false;
-  std::optional<SPaymentDevice> paymentDevice;
-};
-struct TerminalTips {
-  AOrder order;
-  double amount = 0;
-  QString pricetypeid;
-  double tipAmount = 0;
-  QString tipId;
-  QString paymentId = QStringLiteral("0");
-  QString paymentData = QStringLiteral("{}");
-  std::optional<QByteArray> signature;
-  std::optional<SPaymentDevice> paymentDevice;
+struct TerminalPartRefund : TerminalPaymentRequest {};
+struct TerminalTips : TerminalPaymentRequest {
   bool isDialogSkip = false;
 };
 struct TerminalPaymentReport {};

@@ -78,11 +78,11 @@ QCoro::Task<> TerminalBloc::adjustTips(TerminalTips event, Emit& out) {
     s.terminalName = deviceName;
     out(std::move(s));
   }
-  const double tip = round(event.tipAmount);
+  const double tip = round(event.tipAmount.value_or(0));
   TerminalData request(device, TransactionType::addTip);
   request.order = event.order;
   request.tipAmt = tip;
-  const Json stored = json::parseOrNull(event.paymentData);
+  const Json stored = json::parseOrNull(event.paymentData.value_or(QString()));
   request.paymentData = stored.is_object() ? stored : Json::object();
   request.transactionUniqueId = session.newId();
   const TerminalResult result = co_await sendTerminal(std::move(request));
