@@ -20,7 +20,7 @@
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/storage/preference_store.h"
 #include "data/db/shared_db.h"
-#include "data/db/sqlite_column.h"
+#include "data/db/sqlite_row_reader.h"
 
 namespace {
 
@@ -202,82 +202,12 @@ class LocalDB::Impl {
     return startsWith("CREATE") || startsWith("DROP") || startsWith("ALTER");
   }
 
-  void bind(sqlite3_stmt* stmt, int index, const Json& value, const QString& operation) {
-    int rc = SQLITE_OK;
-    switch (value.type()) {
-      case Json::value_t::null:
-      case Json::value_t::discarded:
-        rc = sqlite3_bind_null(stmt, index);
-        break;
-      case Json::value_t::boolean:
-        rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
-        break;
-      case Json::value_t::number_integer:
-        rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
-        break;
-      case Json::value_t::number_unsigned:
-        rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.get<std::uint64_t>()));
-        break;
-      case Json::value_t::number_float:
-        rc = sqlite3_bind_double(stmt, index, value.get<double>());
-        break;
-      case Json::value_t::string: {
-        const auto& s = value.get_ref<const std::string&>();
-        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-        break;
-      }
-      default: {
-        const std::string s = value.dump();
-        rc = sqlite3_bind_text(stmt, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-        break;
-      }
-    }
-    if (rc != SQLITE_OK) fail(lastError(), operation);
-  }
-
-  void bindAll(sqlite3_stmt* stmt, const Json& args, const QString& operation) {
-    if (!args.is_array()) {
-      if (!args.is_null()) bind(stmt, 1, args, operation);
-      return;
-    }
-    const int expected = sqlite3_bind_parameter_count(stmt);
-    if (static_cast<int>(args.size()) > expected) {
-      fail(QStringLiteral("Too many arguments: %1 given, the statement takes %2")
-               .arg(args.size())
-               .arg(expected),
-           operation);
-    }
-    int index = 1;
-    for (const Json& arg : args) bind(stmt, index++, arg, operation);
-  }
-
   Rows select(const std::string& sql, const Json& args, const QString& operation) {
     sqlite3_stmt* stmt = prepare(sql, operation, true);
     Rows rows;
     try {
-      bindAll(stmt, args, operation);
-      const int columns = sqlite3_column_count(stmt);
-      std::vector<std::string> names;
-      names.reserve(columns);
-      // A name that comes again (two joined columns of one name) keeps its
-      // first place and takes the later column's value.
-      std::vector<bool> repeated(columns, false);
-      for (int i = 0; i < columns; ++i) {
-        names.emplace_back(sqlite3_column_name(stmt, i));
-        repeated[i] = std::find(names.begin(), names.end() - 1, names.back()) != names.end() - 1;
-      }
-      int rc;
-      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Row row = Json::object();
-        auto& object = row.get_ref<Json::object_t&>();
-        object.reserve(columns);
-        for (int i = 0; i < columns; ++i) {
-          if (repeated[i]) row[names[i]] = sqliteColumnValue(stmt, i);
-          else object.emplace_back(names[i], sqliteColumnValue(stmt, i));
-        }
-        rows.push_back(std::move(row));
-      }
-      if (rc != SQLITE_DONE) fail(lastError(), operation);
+      SqliteRowReader::bindAll(stmt, args, operation);
+      rows = SqliteRowReader::readAll(stmt, operation);
     } catch (...) {
       release(stmt);
       throw;
@@ -290,7 +220,7 @@ class LocalDB::Impl {
     sqlite3_stmt* stmt = prepare(sql, operation, cacheIt);
     int rc = SQLITE_OK;
     try {
-      bindAll(stmt, args, operation);
+      SqliteRowReader::bindAll(stmt, args, operation);
       rc = sqlite3_step(stmt);
       while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
     } catch (...) {
@@ -413,7 +343,8 @@ class LocalDB::Impl {
           stmt = prepare(sql, operation, true);
         }
         int index = 1;
-        for (auto it = row.begin(); it != row.end(); ++it) bind(stmt, index++, *it, operation);
+        for (auto it = row.begin(); it != row.end(); ++it)
+          SqliteRowReader::bind(stmt, index++, *it, operation);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         if (rc != SQLITE_DONE) fail(lastError(), operation);

@@ -20,63 +20,26 @@ constexpr qint64 kCustomerCopyMs = 10000;
 
 bool hasTip(const TerminalPaymentInfo& request) { return request.tipAmount.has_value(); }
 
-TerminalVoid voidOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
-  TerminalVoid e;
-  e.order = r.aOrderReference;
-  e.amount = r.amount;
-  e.pricetypeid = r.pricetypeid;
-  e.paymentId = r.paymentId.value_or(QString());
-  e.paymentData = r.paymentData;
-  e.note = r.note.value_or(QString());
-  e.withTips = r.withTips;
-  e.reopenOrder = r.reopenOrder;
-  e.isCash = r.isCash;
-  e.splitCheck = r.splitCheck;
-  e.paymentDevice = device;
-  return e;
-}
-
-TerminalRefund refundOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
-  TerminalRefund e;
-  e.order = r.aOrderReference;
-  e.isCash = r.isCash;
-  e.amount = r.amount;
-  e.pricetypeid = r.pricetypeid;
-  e.tipAmount = r.tipAmount;
-  e.paymentId = r.paymentId.value_or(QString());
-  e.paymentData = r.paymentData;
-  e.withTips = r.withTips;
-  e.splitCheck = r.splitCheck;
-  e.paymentDevice = device;
+// The event of a request: its fields, and the event's own flags as they start.
+template <typename Event>
+Event eventFor(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
+  Event e;
+  static_cast<TerminalPaymentRequest&>(e) = r.request(device);
   return e;
 }
 
 TerminalTips tipsOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device) {
-  TerminalTips e;
-  e.order = r.aOrderReference;
-  e.amount = r.amount;
-  e.pricetypeid = r.pricetypeid;
-  e.tipAmount = r.tipAmount.value_or(0);
-  e.tipId = r.tipId.value_or(QString());
-  const QString paymentId = r.paymentId.value_or(QString());
-  e.paymentId = paymentId.isEmpty() ? QStringLiteral("0") : paymentId;
-  const QString data = r.paymentData.value_or(QString());
-  e.paymentData = data.isEmpty() ? QStringLiteral("{}") : data;
-  e.signature = r.signature;
-  e.paymentDevice = device;
+  TerminalTips e = eventFor<TerminalTips>(r, device);
+  // A tip for a payment not stored yet: the placeholders the state machine expects.
+  if (e.paymentId.isEmpty()) e.paymentId = QStringLiteral("0");
+  if (e.paymentData.value_or(QString()).isEmpty()) e.paymentData = QStringLiteral("{}");
   return e;
 }
 
 TerminalPaymentCard cardOf(const TerminalPaymentInfo& r, const std::optional<SPaymentDevice>& device,
                            bool isPayHere) {
-  TerminalPaymentCard e;
-  e.order = r.aOrderReference;
-  e.amount = r.amount;
-  e.changeAmount = r.changeAmount.value_or(0);
-  e.pricetypeid = r.pricetypeid;
-  e.splitCheck = r.splitCheck;
+  TerminalPaymentCard e = eventFor<TerminalPaymentCard>(r, device);
   e.isPayHere = isPayHere;
-  e.paymentDevice = device;
   return e;
 }
 
@@ -172,31 +135,11 @@ TerminalEvent TerminalScreenController::eventOf(const TerminalRouteArgs& request
   const std::optional<SPaymentDevice>& device = request.paymentDevice;
   if (request.paymentData) {
     const TerminalPaymentInfo& r = *request.paymentData;
-    if (r.isRefund) return refundOf(r, device);
-    if (r.isPartRefund) {
-      TerminalPartRefund e;
-      e.order = r.aOrderReference;
-      e.amount = r.amount;
-      e.pricetypeid = r.pricetypeid;
-      e.tipAmount = r.tipAmount;
-      e.paymentId = r.paymentId.value_or(QString());
-      e.withTips = r.withTips;
-      e.paymentDevice = device;
-      return e;
-    }
-    if (r.isVoid) return voidOf(r, device);
+    if (r.isRefund) return eventFor<TerminalRefund>(r, device);
+    if (r.isPartRefund) return eventFor<TerminalPartRefund>(r, device);
+    if (r.isVoid) return eventFor<TerminalVoid>(r, device);
     if (r.tipAmount && r.tipId) return tipsOf(r, device);
-    if (r.isCash) {
-      TerminalPaymentCash e;
-      e.order = r.aOrderReference;
-      e.amount = r.amount;
-      e.changeAmount = r.changeAmount.value_or(0);
-      e.pricetypeid = r.pricetypeid;
-      e.splitCheck = r.splitCheck;
-      e.tipAmount = r.tipAmount;
-      e.totalCashSum = r.totalCashSum;
-      return e;
-    }
+    if (r.isCash) return eventFor<TerminalPaymentCash>(r, device);
     return cardOf(r, device, request.isPayHere);
   }
   if (request.reportData) {
@@ -317,11 +260,11 @@ void TerminalScreenController::confirm() {
   if (bloc_->state().status != S::dialog || !request_.paymentData) return;
   const TerminalPaymentInfo& r = *request_.paymentData;
   if (r.isVoid) {
-    TerminalVoid e = voidOf(r, request_.paymentDevice);
+    TerminalVoid e = eventFor<TerminalVoid>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     bloc_->add(std::move(e));
   } else if (r.isRefund) {
-    TerminalRefund e = refundOf(r, request_.paymentDevice);
+    TerminalRefund e = eventFor<TerminalRefund>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     bloc_->add(std::move(e));
   }
@@ -333,14 +276,14 @@ void TerminalScreenController::skipWarning() {
   // Going past a closed batch or shift moves money outside the day it
   // belongs to: a void or tip change needs its right confirmed by PIN.
   if (r.isVoid) {
-    TerminalVoid e = voidOf(r, request_.paymentDevice);
+    TerminalVoid e = eventFor<TerminalVoid>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     e.isDialogSkip = true;
     RightRefs rights{&ApplicationRights::posOrderVoidPayment};
     spawnGuarded([this, event = TerminalEvent(std::move(e)), rights]() { return skipWarningAfterAccess(event, rights); },
                  lcDisplayTerminal(), QStringLiteral("TerminalScreenWarningDialog"), QStringLiteral("skip"));
   } else if (r.isRefund) {
-    TerminalRefund e = refundOf(r, request_.paymentDevice);
+    TerminalRefund e = eventFor<TerminalRefund>(r, request_.paymentDevice);
     e.isDialogSuccess = true;
     bloc_->add(std::move(e));
   } else if (r.tipAmount && r.tipId) {

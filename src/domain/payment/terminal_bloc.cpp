@@ -126,6 +126,110 @@ void TerminalBloc::fail(Emit& out, const QString& message) {
   out(std::move(s));
 }
 
+QCoro::Task<> TerminalBloc::guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work,
+                                    std::function<QCoro::Task<>()> onFailure) {
+  std::exception_ptr error;
+  try {
+    co_await work();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (onFailure) co_await onFailure();
+  co_await log(error, method);
+  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+}
+
+QCoro::Task<> TerminalBloc::reverseOnce(Emit& out, QString key, const char* method,
+                                        std::function<QCoro::Task<bool>()> work) {
+  if (!claim(key)) co_return;
+  bool done = false;
+  auto run = [&work, &done]() -> QCoro::Task<> { done = co_await work(); };
+  co_await guarded(out, method, run);
+  if (!done) release(key);
+}
+
+void TerminalBloc::askConfirmation(Emit& out, std::u16string_view question) {
+  TerminalState s = out.state().next(TerminalBlocStatus::dialog);
+  s.loadingText = AppLocalizations::instance().text(question);
+  out(std::move(s));
+}
+
+void TerminalBloc::showWaiting(Emit& out, std::u16string_view text, const QString& type, const QString& name) {
+  TerminalState s = out.state().next(TerminalBlocStatus::loading);
+  s.loadingText = AppLocalizations::instance().text(text);
+  s.terminalType = type;
+  s.terminalName = name;
+  out(std::move(s));
+}
+
+QCoro::Task<bool> TerminalBloc::terminalRefused(const TerminalResult& result,
+                                                const std::optional<SPaymentDevice>& device, QString deviceName,
+                                                Emit& out) {
+  if (!out.isActive()) co_return true;
+  if (result.succeeded()) co_return false;
+  if (result.error.isEmpty()) {
+    out(out.state().next(TerminalBlocStatus::cancel));
+    co_return true;
+  }
+  const QString message = co_await notConfiguredText(result.error, device);
+  if (!out.isActive()) co_return true;
+  TerminalState s = out.state().next(TerminalBlocStatus::failed);
+  s.error = message;
+  s.errorMessage = result.errorMessage;
+  s.terminalType = ParseToString::toName(result.provider);
+  s.terminalName = deviceName;
+  out(std::move(s));
+  co_return true;
+}
+
+void TerminalBloc::showApproved(Emit& out, const TerminalResult& result, const QString& deviceName) {
+  TerminalState s = out.state().next(TerminalBlocStatus::success);
+  s.error = result.status;
+  s.terminalType = ParseToString::toName(result.provider);
+  s.terminalName = deviceName;
+  out(std::move(s));
+}
+
+bool TerminalBloc::fiscalRefused(Emit& out, const FiscalResult& fiscal) {
+  if (fiscal.succeeded()) return false;
+  if (fiscal.text.isEmpty()) {
+    out(out.state().next(TerminalBlocStatus::cancel));
+    return true;
+  }
+  TerminalState s = out.state().next(TerminalBlocStatus::failed);
+  s.error = fiscal.text;
+  s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
+  out(std::move(s));
+  return true;
+}
+
+void TerminalBloc::showDone(Emit& out, const QString& name) {
+  TerminalState s = out.state().next(TerminalBlocStatus::success);
+  s.error = QStringLiteral("success");
+  s.terminalType = s.terminalName = name;
+  out(std::move(s));
+}
+
+QCoro::Task<bool> TerminalBloc::fiscalDayReport(TFiscalOperation operation, QString name, bool skippable,
+                                                Emit& out) {
+  showWaiting(out, u"terminalScreenContentWait", name, name);
+  const FiscalResult result = co_await sendFiscal(operation, std::nullopt, std::nullopt, 0);
+  if (!out.isActive()) co_return false;
+  if (!result.succeeded()) {
+    TerminalState s = out.state().next(TerminalBlocStatus::failed);
+    s.error = result.text;
+    s.terminalType = s.terminalName = fiscalNameText(result.fiscalName);
+    if (skippable) s.skipFiscal = true;
+    out(std::move(s));
+    co_return false;
+  }
+  showDone(out, name);
+  co_await wait(1000);
+  co_await services_.reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
+  co_return out.isActive();
+}
+
 double TerminalBloc::round(double amount) const {
   return DecimalExtension::correctTo(amount, services_.session->digits());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "domain/order/split_check.h"
 #include "domain/payment/fiscal_types.h"
 #include "domain/payment/terminal_operation.h"
+#include "domain/payment/terminal_payment_request.h"
 #include "domain/payment/terminal_ports.h"
 #include "domain/rights/application_rights.h"
 
@@ -34,71 +36,19 @@ struct CalculateOrderModel;
 
 struct TerminalInit {};
 struct TerminalCancel {};
-struct TerminalPaymentCard {
-  AOrder order;
-  double amount = 0;
-  double changeAmount = 0;
-  QString pricetypeid;
+struct TerminalPaymentCard : TerminalPaymentRequest {
   bool isPayHere = false;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<SPaymentDevice> paymentDevice;
 };
-struct TerminalPaymentCash {
-  AOrder order;
-  double amount = 0;
-  double changeAmount = 0;
-  QString pricetypeid;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<double> tipAmount;
-  std::optional<double> totalCashSum;
-};
-struct TerminalVoid {
-  AOrder order;
-  double amount = 0;
-  QString pricetypeid;
-  QString paymentId;
-  std::optional<QString> paymentData;
-  QString note;
-  bool withTips = false;
-  bool reopenOrder = false;
-  bool isCash = false;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<SPaymentDevice> paymentDevice;
+struct TerminalPaymentCash : TerminalPaymentRequest {};
+struct TerminalVoid : TerminalPaymentRequest {
   bool isDialogSuccess = false;
   bool isDialogSkip = false;
 };
-struct TerminalRefund {
-  AOrder order;
-  bool isCash = false;
-  double amount = 0;
-  QString pricetypeid;
-  std::optional<double> tipAmount;
-  QString paymentId;
-  std::optional<QString> paymentData;
-  bool withTips = false;
-  std::optional<SplitCheck> splitCheck;
-  std::optional<SPaymentDevice> paymentDevice;
+struct TerminalRefund : TerminalPaymentRequest {
   bool isDialogSuccess = false;
 };
-struct TerminalPartRefund {
-  AOrder order;
-  double amount = 0;
-  QString pricetypeid;
-  std::optional<double> tipAmount;
-  QString paymentId;
-  bool withTips = false;
-  std::optional<SPaymentDevice> paymentDevice;
-};
-struct TerminalTips {
-  AOrder order;
-  double amount = 0;
-  QString pricetypeid;
-  double tipAmount = 0;
-  QString tipId;
-  QString paymentId = QStringLiteral("0");
-  QString paymentData = QStringLiteral("{}");
-  std::optional<QByteArray> signature;
-  std::optional<SPaymentDevice> paymentDevice;
+struct TerminalPartRefund : TerminalPaymentRequest {};
+struct TerminalTips : TerminalPaymentRequest {
   bool isDialogSkip = false;
 };
 struct TerminalPaymentReport {};
@@ -298,8 +248,34 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   void fail(Emit& out, const QString& message);
   QCoro::Task<> log(std::exception_ptr error, const char* method);
   // Runs one handler's work; a failure is logged under `method` and shown
-  // as the failed state.
-  QCoro::Task<> guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work);
+  // as the failed state, after `onFailure` when one is given.
+  QCoro::Task<> guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work,
+                        std::function<QCoro::Task<>()> onFailure = nullptr);
+
+  // The steps every operation shows the same way.
+  // Runs the reversal of one stored payment: while it runs, and once it went
+  // through, another for the same `key` is dropped. `work` says whether it
+  // went through.
+  QCoro::Task<> reverseOnce(Emit& out, QString key, const char* method, std::function<QCoro::Task<bool>()> work);
+  // The operator's confirmation of a reversal.
+  void askConfirmation(Emit& out, std::u16string_view question);
+  // Waiting on the card terminal or the cash register named.
+  void showWaiting(Emit& out, std::u16string_view text, const QString& type, const QString& name);
+  // True when the operation ends here: the screen has gone, or the terminal
+  // refused. A refusal without an error is the operator's cancel; one with an
+  // error fails, the text extended for a device this workstation does not use.
+  QCoro::Task<bool> terminalRefused(const TerminalResult& result, const std::optional<SPaymentDevice>& device,
+                                    QString deviceName, Emit& out);
+  void showApproved(Emit& out, const TerminalResult& result, const QString& deviceName);
+  // True when the cash register refused: a cancel without a text, otherwise
+  // a failure with it.
+  bool fiscalRefused(Emit& out, const FiscalResult& fiscal);
+  // A step that `name` (the cash register or the interface) has done.
+  void showDone(Emit& out, const QString& name);
+  // Runs a fiscal report on the register `name` and prints it. False when
+  // the screen has gone or the register refused, shown as failed and, when
+  // `skippable`, offering to go on without it.
+  QCoro::Task<bool> fiscalDayReport(TFiscalOperation operation, QString name, bool skippable, Emit& out);
 
   Services services_;
   bool isPayHere_ = false;

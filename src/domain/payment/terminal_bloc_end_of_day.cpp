@@ -71,44 +71,18 @@ QCoro::Task<> TerminalBloc::adjustTips(TerminalTips event, Emit& out) {
     out(std::move(s));
     co_return;
   }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = endOfDayText(u"terminalScreenContentWaitCard");
-    s.terminalType = providerText;
-    s.terminalName = deviceName;
-    out(std::move(s));
-  }
-  const double tip = round(event.tipAmount);
+  showWaiting(out, u"terminalScreenContentWaitCard", providerText, deviceName);
+  const double tip = round(event.tipAmount.value_or(0));
   TerminalData request(device, TransactionType::addTip);
   request.order = event.order;
   request.tipAmt = tip;
-  const Json stored = json::parseOrNull(event.paymentData);
+  const Json stored = json::parseOrNull(event.paymentData.value_or(QString()));
   request.paymentData = stored.is_object() ? stored : Json::object();
   request.transactionUniqueId = session.newId();
   const TerminalResult result = co_await sendTerminal(std::move(request));
-  if (!out.isActive()) co_return;
-  if (!result.succeeded()) {
-    if (result.error.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-      co_return;
-    }
-    const QString message = co_await notConfiguredText(result.error, device);
-    if (!out.isActive()) co_return;
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = message;
-    s.errorMessage = result.errorMessage;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = deviceName;
-    out(std::move(s));
-    co_return;
-  }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = deviceName;
-    out(std::move(s));
-  }
+  const bool refused = co_await terminalRefused(result, device, deviceName, out);
+  if (refused) co_return;
+  showApproved(out, result, deviceName);
   co_await wait(1000);
   if (!out.isActive()) co_return;
   TOrderPriceType row;
@@ -162,13 +136,7 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
     out(out.state().next(TerminalBlocStatus::cancel));
     co_return;
   }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = endOfDayText(u"terminalScreenContentWait");
-    s.terminalType = device.typeProvider;
-    s.terminalName = device.name;
-    out(std::move(s));
-  }
+  showWaiting(out, u"terminalScreenContentWait", device.typeProvider, device.name);
   TerminalData request = batchRequest(device, TransactionType::closingBatch);
   request.transactionUniqueId = services_.session->newId();
   const TerminalResult result = co_await sendTerminal(std::move(request));
@@ -197,13 +165,7 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
     if (report && report->is_object()) (*report)["transactions"] = "removed, please check api_request";
   }
   postCloseBatch(services_.reasons, device, audit);
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = device.name;
-    out(std::move(s));
-  }
+  showApproved(out, result, device.name);
   co_await services_.reports->closeBatchReport(section, result.provider, false);
   co_await wait(1000);
   if (!out.isActive()) co_return;
@@ -223,13 +185,7 @@ QCoro::Task<> TerminalBloc::onBatchInfo(const TerminalBatchInfo& event, Emit& ou
 QCoro::Task<> TerminalBloc::batchInfo(TerminalBatchInfo event, Emit& out) {
   if (!event.paymentDevice) co_return;
   const SPaymentDevice device = *event.paymentDevice;
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = endOfDayText(u"terminalScreenContentWait");
-    s.terminalType = device.typeProvider;
-    s.terminalName = device.name;
-    out(std::move(s));
-  }
+  showWaiting(out, u"terminalScreenContentWait", device.typeProvider, device.name);
   const TerminalResult result = co_await sendTerminal(batchRequest(device, TransactionType::getBatch));
   if (!out.isActive()) co_return;
   if (!result.succeeded()) {
@@ -243,13 +199,7 @@ QCoro::Task<> TerminalBloc::batchInfo(TerminalBatchInfo event, Emit& out) {
     co_return;
   }
   const Json section = batchSection(result.data, device.typeProvider, "getBatch");
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = device.name;
-    out(std::move(s));
-  }
+  showApproved(out, result, device.name);
   co_await services_.reports->closeBatchReport(section, result.provider, true);
   co_await wait(1000);
   if (!out.isActive()) co_return;
@@ -275,13 +225,7 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
   }
   for (const SPaymentDevice& device : devices) {
     if (!out.isActive()) co_return;
-    {
-      TerminalState s = out.state().next(TerminalBlocStatus::loading);
-      s.loadingText = endOfDayText(u"terminalScreenContentWait");
-      s.terminalType = device.typeProvider;
-      s.terminalName = device.name;
-      out(std::move(s));
-    }
+    showWaiting(out, u"terminalScreenContentWait", device.typeProvider, device.name);
     const TerminalResult result = co_await sendTerminal(batchRequest(device, TransactionType::closingBatch));
     if (!out.isActive()) co_return;
     const bool empty = !result.data || result.data->empty();
@@ -300,13 +244,7 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
     const Json section = batchSection(result.data, device.typeProvider, "closingBatch");
     services_.reports->checkBatch(device, section);
     postCloseBatch(services_.reasons, device, *result.data);
-    {
-      TerminalState s = out.state().next(TerminalBlocStatus::success);
-      s.error = result.status;
-      s.terminalType = ParseToString::toName(result.provider);
-      s.terminalName = device.name;
-      out(std::move(s));
-    }
+    showApproved(out, result, device.name);
     co_await services_.reports->closeBatchReport(section, result.provider, false);
     co_await wait(1000);
   }
@@ -316,40 +254,12 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
     if (!out.isActive()) co_return;
     if (fiscalName) {
       const QString name = fiscalNameText(*fiscalName);
-      {
-        TerminalState s = out.state().next(TerminalBlocStatus::loading);
-        s.loadingText = endOfDayText(u"terminalScreenContentWait");
-        s.terminalType = s.terminalName = name;
-        out(std::move(s));
-      }
-      const FiscalResult result = co_await sendFiscal(TFiscalOperation::zReport, std::nullopt, std::nullopt, 0);
-      if (!out.isActive()) co_return;
-      if (!result.succeeded()) {
-        TerminalState s = out.state().next(TerminalBlocStatus::failed);
-        s.error = result.text;
-        s.terminalType = s.terminalName = fiscalNameText(result.fiscalName);
-        s.skipFiscal = true;
-        out(std::move(s));
-        co_return;
-      }
-      {
-        TerminalState s = out.state().next(TerminalBlocStatus::success);
-        s.error = QStringLiteral("success");
-        s.terminalType = s.terminalName = name;
-        out(std::move(s));
-      }
-      co_await wait(1000);
-      co_await services_.reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
-      if (!out.isActive()) co_return;
+      const bool reported = co_await fiscalDayReport(TFiscalOperation::zReport, name, true, out);
+      if (!reported) co_return;
     }
   }
   services_.reports->closeWork();
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = QStringLiteral("success");
-    s.terminalType = s.terminalName = services_.session->interfaceName();
-    out(std::move(s));
-  }
+  showDone(out, services_.session->interfaceName());
   co_await wait(1000);
   if (!out.isActive()) co_return;
   out(out.state().next(TerminalBlocStatus::completed));
@@ -378,29 +288,7 @@ QCoro::Task<> TerminalBloc::fiscalReport(TFiscalOperation operation, Emit& out) 
     co_return;
   }
   const QString name = fiscalNameText(*fiscalName);
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = endOfDayText(u"terminalScreenContentWait");
-    s.terminalType = s.terminalName = name;
-    out(std::move(s));
-  }
-  const FiscalResult result = co_await sendFiscal(operation, std::nullopt, std::nullopt, 0);
-  if (!out.isActive()) co_return;
-  if (!result.succeeded()) {
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = result.text;
-    s.terminalType = s.terminalName = fiscalNameText(result.fiscalName);
-    out(std::move(s));
-    co_return;
-  }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = QStringLiteral("success");
-    s.terminalType = s.terminalName = name;
-    out(std::move(s));
-  }
-  co_await wait(1000);
-  co_await services_.reports->fiscalReport(result.fiscalName, result.data.value_or(Json::object()));
-  if (!out.isActive()) co_return;
+  const bool reported = co_await fiscalDayReport(operation, name, false, out);
+  if (!reported) co_return;
   out(out.state().next(TerminalBlocStatus::completed));
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-QString paymentText(std::u16string_view key) { return AppLocalizations::instance().text(key); }
-
 bool liveDetail(const AOrder& order, const char* key) {
   return std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [&](const RTableDetail& d) {
     return d.key_name == QLatin1String(key) && d.mark_deleted == QStringLiteral("0");
@@ -47,16 +45,10 @@ std::optional<QString> cardBrand(const std::optional<Json>& data) {
 
 QCoro::Task<> TerminalBloc::onPaymentCard(const TerminalPaymentCard& event, Emit& out) {
   const TerminalPaymentCard copy = event;
-  std::exception_ptr error;
-  try {
-    co_await cardPayment(copy, out);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await sendFailedMessage(copy.order);
-  co_await log(error, "_onTerminalPaymentCard");
-  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+  auto work = [this, &copy, &out]() { return cardPayment(copy, out); };
+  // The paired display hears of the failure too.
+  auto onFailure = [this, &copy]() { return sendFailedMessage(copy.order); };
+  co_await guarded(out, "_onTerminalPaymentCard", work, onFailure);
 }
 
 QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
@@ -93,13 +85,7 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
             .toStdString());
   }
   if (!out.isActive()) co_return;
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = paymentText(u"terminalScreenContentWaitCard");
-    s.terminalType = providerText;
-    s.terminalName = deviceName;
-    out(std::move(s));
-  }
+  showWaiting(out, u"terminalScreenContentWaitCard", providerText, deviceName);
 
   AOrder order = event.order;
   std::vector<TOrder> nested = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
@@ -182,13 +168,7 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
     co_return;
   }
 
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = deviceName;
-    out(std::move(s));
-  }
+  showApproved(out, result, deviceName);
   TOrderPriceType row;
   row.id = paymentId;
   row.operation_type = PriceTypeOperation::sale;
@@ -219,26 +199,15 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
     followUp.svcAmt = svcWithoutGratuity;
     co_await sendTerminal(followUp);
     if (!out.isActive()) co_return;
-    if (fiscal.text.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-      co_return;
+    // A cancel is the operator's own; a refusal is told to the paired display.
+    if (!fiscal.text.isEmpty()) {
+      co_await sendFailedMessage(order);
+      if (!out.isActive()) co_return;
     }
-    co_await sendFailedMessage(order);
-    if (!out.isActive()) co_return;
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = fiscal.text;
-    s.terminalType = fiscalNameText(fiscal.fiscalName);
-    s.terminalName = fiscalNameText(fiscal.fiscalName);
-    out(std::move(s));
+    fiscalRefused(out, fiscal);
     co_return;
   }
-  if (fiscalName && fiscalNow) {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = QStringLiteral("success");
-    s.terminalType = fiscalNameText(*fiscalName);
-    s.terminalName = fiscalNameText(*fiscalName);
-    out(std::move(s));
-  }
+  if (fiscalName && fiscalNow) showDone(out, fiscalNameText(*fiscalName));
   row.payment_data = fiscal.data ? std::optional<QString>(json::dump(*fiscal.data)) : row.payment_data;
   order.tOrderPriceTypes.back() = row;
   TailArgs tail;
@@ -259,26 +228,13 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
 
 QCoro::Task<> TerminalBloc::onPaymentCash(const TerminalPaymentCash& event, Emit& out) {
   const TerminalPaymentCash copy = event;
-  std::exception_ptr error;
-  try {
-    co_await cashPayment(copy, out);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await log(error, "_onTerminalPaymentCash");
-  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
+  auto work = [this, &copy, &out]() { return cashPayment(copy, out); };
+  co_await guarded(out, "_onTerminalPaymentCash", work);
 }
 
 QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   TerminalSession& session = *services_.session;
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = paymentText(u"terminalScreenContentWait");
-    s.terminalType = QString();
-    s.terminalName = QString();
-    out(std::move(s));
-  }
+  showWaiting(out, u"terminalScreenContentWait", QString(), QString());
   const DOrder fresh = co_await freshHeader(event.order.dOrder.id);
   if (fresh.closed == QStringLiteral("1")) throw std::runtime_error("order closed payment not possible");
   const QString cashId = session.cashId();
@@ -379,25 +335,8 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   fiscal.result = TransactionKassaResult::success;
   if (fiscalNow) fiscal = co_await sendFiscal(TFiscalOperation::sale, order, std::nullopt, round(event.amount));
   if (!out.isActive()) co_return;
-  if (!fiscal.succeeded()) {
-    if (fiscal.text.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-      co_return;
-    }
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = fiscal.text;
-    s.terminalType = fiscalNameText(fiscal.fiscalName);
-    s.terminalName = fiscalNameText(fiscal.fiscalName);
-    out(std::move(s));
-    co_return;
-  }
-  if (fiscalName && fiscalNow) {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = QStringLiteral("success");
-    s.terminalType = fiscalNameText(*fiscalName);
-    s.terminalName = fiscalNameText(*fiscalName);
-    out(std::move(s));
-  }
+  if (fiscalRefused(out, fiscal)) co_return;
+  if (fiscalName && fiscalNow) showDone(out, fiscalNameText(*fiscalName));
   if (fiscal.data) row.payment_data = json::dump(*fiscal.data);
   order.tOrderPriceTypes.back() = row;
   TailArgs tail;

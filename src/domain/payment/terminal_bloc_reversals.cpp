@@ -76,35 +76,18 @@ QString reversePaymentDiscount(AOrder& order, const TOrderPriceType& payment, co
 
 }  // namespace
 
-QCoro::Task<> TerminalBloc::guarded(Emit& out, const char* method, std::function<QCoro::Task<>()> work) {
-  std::exception_ptr error;
-  try {
-    co_await work();
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return;
-  co_await log(error, method);
-  if (out.isActive()) fail(out, ExceptionUtils::describe(error));
-}
-
 // ---- void ----
 
 QCoro::Task<> TerminalBloc::onVoid(const TerminalVoid& event, Emit& out) {
   if (!event.isDialogSuccess) {
-    TerminalState s = out.state().next(TerminalBlocStatus::dialog);
-    s.loadingText = reversalText(u"terminalScreenHintsCancelVoid");
-    out(std::move(s));
+    askConfirmation(out, u"terminalScreenHintsCancelVoid");
     co_return;
   }
   // A second confirmation of the same row is dropped: a payment is reversed once.
-  const QString key = QStringLiteral("reverse:") + event.paymentId;
-  if (!claim(key)) co_return;
   const TerminalVoid copy = event;
-  bool done = false;
-  auto work = [this, &copy, &out, &done]() -> QCoro::Task<> { done = co_await voidPayment(copy, out); };
-  co_await guarded(out, "_onTerminalVoid", work);
-  if (!done) release(key);
+  auto work = [this, &copy, &out]() { return voidPayment(copy, out); };
+  const QString key = QStringLiteral("reverse:") + copy.paymentId;
+  co_await reverseOnce(out, key, "_onTerminalVoid", work);
 }
 
 QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
@@ -132,11 +115,8 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
       co_return false;
     }
     if (!out.isActive()) co_return false;
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = reversalText(u"terminalScreenContentWaitCard");
-    s.terminalType = device ? device->typeProvider : QString();
-    s.terminalName = device ? device->name : QString();
-    out(std::move(s));
+    showWaiting(out, u"terminalScreenContentWaitCard", device ? device->typeProvider : QString(),
+                device ? device->name : QString());
     TerminalData request(device, TransactionType::voidt);
     request.order = event.order;
     request.mainAmt = event.amount;
@@ -145,45 +125,15 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
     request.transactionUniqueId = session.newId();
     result = co_await sendTerminal(std::move(request));
   }
-  if (!out.isActive()) co_return false;
   const QString deviceName = event.isCash || !device ? QString() : device->name;
-  if (!result.succeeded()) {
-    if (result.error.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-      co_return false;
-    }
-    const QString message = co_await notConfiguredText(result.error, device);
-    if (!out.isActive()) co_return false;
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = message;
-    s.errorMessage = result.errorMessage;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = deviceName;
-    out(std::move(s));
-    co_return false;
-  }
+  const bool refused = co_await terminalRefused(result, device, deviceName, out);
+  if (refused) co_return false;
 
   const FiscalResult fiscal =
       co_await sendFiscal(TFiscalOperation::voidSale, event.order, result.data, round(event.amount));
   if (!out.isActive()) co_return false;
-  if (!fiscal.succeeded()) {
-    if (fiscal.text.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-    } else {
-      TerminalState s = out.state().next(TerminalBlocStatus::failed);
-      s.error = fiscal.text;
-      s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
-      out(std::move(s));
-    }
-    co_return false;
-  }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = deviceName;
-    out(std::move(s));
-  }
+  if (fiscalRefused(out, fiscal)) co_return false;
+  showApproved(out, result, deviceName);
   co_await wait(1000);
   if (!out.isActive()) co_return false;
 
@@ -268,29 +218,18 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
 
 QCoro::Task<> TerminalBloc::onRefund(const TerminalRefund& event, Emit& out) {
   if (!event.isDialogSuccess) {
-    TerminalState s = out.state().next(TerminalBlocStatus::dialog);
-    s.loadingText = reversalText(u"terminalScreenHintsCancelRefund");
-    out(std::move(s));
+    askConfirmation(out, u"terminalScreenHintsCancelRefund");
     co_return;
   }
-  const QString key = QStringLiteral("reverse:") + event.paymentId;
-  if (!claim(key)) co_return;
   const TerminalRefund copy = event;
-  bool done = false;
-  auto work = [this, &copy, &out, &done]() -> QCoro::Task<> { done = co_await refundPayment(copy, out); };
-  co_await guarded(out, "_onTerminalRefund", work);
-  if (!done) release(key);
+  auto work = [this, &copy, &out]() { return refundPayment(copy, out); };
+  const QString key = QStringLiteral("reverse:") + copy.paymentId;
+  co_await reverseOnce(out, key, "_onTerminalRefund", work);
 }
 
 QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   TerminalSession& session = *services_.session;
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = reversalText(u"terminalScreenContentWait");
-    s.terminalType = QString();
-    s.terminalName = QString();
-    out(std::move(s));
-  }
+  showWaiting(out, u"terminalScreenContentWait", QString(), QString());
   const std::optional<SPaymentDevice>& device = event.paymentDevice;
   const std::optional<Json> paymentData = decodeObject(event.paymentData);
   if (!event.isCash) {
@@ -327,31 +266,15 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
     out(out.state().next(TerminalBlocStatus::loading));
     result = noDeviceSuccess();
   } else {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = reversalText(u"terminalScreenContentWait");
-    s.terminalType = device ? device->typeProvider : QString();
-    s.terminalName = device ? device->name : QString();
-    out(std::move(s));
+    showWaiting(out, u"terminalScreenContentWait", device ? device->typeProvider : QString(),
+                device ? device->name : QString());
     request.isBatchOpened = co_await services_.batch->checkBatchOpenedForPriceType(*refunded);
     request.transactionUniqueId = session.newId();
     result = co_await sendTerminal(request);
   }
-  if (!out.isActive()) co_return false;
-  if (!result.succeeded()) {
-    if (result.error.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-      co_return false;
-    }
-    const QString message = co_await notConfiguredText(result.error, device);
-    if (!out.isActive()) co_return false;
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = message;
-    s.errorMessage = result.errorMessage;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = device ? device->name : QString();
-    out(std::move(s));
-    co_return false;
-  }
+  const QString deviceName = device ? device->name : QString();
+  const bool refused = co_await terminalRefused(result, device, deviceName, out);
+  if (refused) co_return false;
   TerminalData followUp = request;
   followUp.tipAmt = 0;
   followUp.isBatchOpened = false;
@@ -359,29 +282,13 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   const FiscalResult fiscal =
       co_await sendFiscal(TFiscalOperation::returnSale, event.order, result.data, round(amount));
   if (!out.isActive()) co_return false;
-  if (!fiscal.succeeded()) {
-    if (!event.isCash) {
-      followUp.transactionType = TransactionType::closeAll;
-      co_await sendTerminal(followUp);
-      if (!out.isActive()) co_return false;
-    }
-    if (fiscal.text.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-    } else {
-      TerminalState s = out.state().next(TerminalBlocStatus::failed);
-      s.error = fiscal.text;
-      s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
-      out(std::move(s));
-    }
-    co_return false;
+  if (!fiscal.succeeded() && !event.isCash) {
+    followUp.transactionType = TransactionType::closeAll;
+    co_await sendTerminal(followUp);
+    if (!out.isActive()) co_return false;
   }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = device ? device->name : QString();
-    out(std::move(s));
-  }
+  if (fiscalRefused(out, fiscal)) co_return false;
+  showApproved(out, result, deviceName);
   co_await wait(1000);
   if (!out.isActive()) co_return false;
 
@@ -430,13 +337,10 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
 // ---- partial refund ----
 
 QCoro::Task<> TerminalBloc::onPartRefund(const TerminalPartRefund& event, Emit& out) {
-  const QString key = QStringLiteral("reverse:") + event.order.dOrder.id;
-  if (!claim(key)) co_return;
   const TerminalPartRefund copy = event;
-  bool done = false;
-  auto work = [this, &copy, &out, &done]() -> QCoro::Task<> { done = co_await partRefund(copy, out); };
-  co_await guarded(out, "_onTerminalPartRefund", work);
-  if (!done) release(key);
+  auto work = [this, &copy, &out]() { return partRefund(copy, out); };
+  const QString key = QStringLiteral("reverse:") + copy.order.dOrder.id;
+  co_await reverseOnce(out, key, "_onTerminalPartRefund", work);
 }
 
 QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) {
@@ -446,11 +350,8 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
   const std::optional<SPaymentDevice>& device = event.paymentDevice;
   TerminalResult result;
   if (event.pricetypeid == session.slipId()) {
-    TerminalState s = out.state().next(TerminalBlocStatus::loading);
-    s.loadingText = reversalText(u"terminalScreenContentWaitCard");
-    s.terminalType = device ? device->typeProvider : QString();
-    s.terminalName = device ? device->name : QStringLiteral("no payment device");
-    out(std::move(s));
+    showWaiting(out, u"terminalScreenContentWaitCard", device ? device->typeProvider : QString(),
+                device ? device->name : QStringLiteral("no payment device"));
     TerminalData request(device, TransactionType::refund);
     request.cardType = CardType::credit;
     request.order = event.order;
@@ -467,29 +368,10 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
     out(std::move(s));
     result = noDeviceSuccess();
   }
-  if (!out.isActive()) co_return false;
-  if (!result.succeeded()) {
-    if (result.error.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-      co_return false;
-    }
-    const QString message = co_await notConfiguredText(result.error, device);
-    if (!out.isActive()) co_return false;
-    TerminalState s = out.state().next(TerminalBlocStatus::failed);
-    s.error = message;
-    s.errorMessage = result.errorMessage;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = device ? device->name : QString();
-    out(std::move(s));
-    co_return false;
-  }
-  {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = result.status;
-    s.terminalType = ParseToString::toName(result.provider);
-    s.terminalName = device ? device->name : QString();
-    out(std::move(s));
-  }
+  const QString deviceName = device ? device->name : QString();
+  const bool refused = co_await terminalRefused(result, device, deviceName, out);
+  if (refused) co_return false;
+  showApproved(out, result, deviceName);
   co_await wait(1000);
   if (!out.isActive()) co_return false;
   AOrder order = event.order;
@@ -506,23 +388,10 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
   const FiscalResult fiscal =
       co_await sendFiscal(TFiscalOperation::returnSale, order, result.data, round(event.amount));
   if (!out.isActive()) co_return false;
-  if (!fiscal.succeeded()) {
-    if (fiscal.text.isEmpty()) {
-      out(out.state().next(TerminalBlocStatus::cancel));
-    } else {
-      TerminalState s = out.state().next(TerminalBlocStatus::failed);
-      s.error = fiscal.text;
-      s.terminalType = s.terminalName = fiscalNameText(fiscal.fiscalName);
-      out(std::move(s));
-    }
-    co_return false;
-  }
+  if (fiscalRefused(out, fiscal)) co_return false;
   const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
   if (fiscalName) {
-    TerminalState s = out.state().next(TerminalBlocStatus::success);
-    s.error = QStringLiteral("success");
-    s.terminalType = s.terminalName = fiscalNameText(*fiscalName);
-    out(std::move(s));
+    showDone(out, fiscalNameText(*fiscalName));
     co_await wait(2000);
     if (!out.isActive()) co_return false;
   }

@@ -10,3 +10,24 @@ TerminalPaymentInfo::Kind TerminalPaymentInfo::kind() const {
   if (tipAmount && storedPayment) return Kind::refused;
   return Kind::card;
 }
+
+TerminalPaymentRequest TerminalPaymentInfo::request(const std::optional<SPaymentDevice>& device) const {
+  TerminalPaymentRequest r;
+  r.order = aOrderReference;
+  r.amount = amount;
+  r.pricetypeid = pricetypeid;
+  r.paymentDevice = device;
+  r.splitCheck = splitCheck;
+  r.changeAmount = changeAmount.value_or(0);
+  r.tipAmount = tipAmount;
+  r.tipId = tipId.value_or(QString());
+  r.paymentId = paymentId.value_or(QString());
+  r.paymentData = paymentData;
+  r.note = note.value_or(QString());
+  r.withTips = withTips;
+  r.isCash = isCash;
+  r.reopenOrder = reopenOrder;
+  r.totalCashSum = totalCashSum;
+  r.signature = signature;
+  return r;
+}

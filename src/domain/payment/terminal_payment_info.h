@@ -9,6 +9,7 @@
 #include "data/models/order_aggregate.h"
 #include "domain/order/order_navigation.h"
 #include "domain/order/split_check.h"
+#include "domain/payment/terminal_payment_request.h"
 
 // One payment, reversal or tip request for the terminal payment screen.
 struct TerminalPaymentInfo {
@@ -41,6 +42,8 @@ struct TerminalPaymentInfo {
   // for a stored card payment that names no preset is refused rather than
   // taken as a new card sale of the payment's amount.
   Kind kind() const;
+  // The fields its event carries, on the device the screen was opened for.
+  TerminalPaymentRequest request(const std::optional<SPaymentDevice>& device) const;
 };
 
 enum class TerminalReportType { reportX, reportZ, closeShift, closeBatch };

@@ -3,12 +3,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "core/errors/exceptions.h"
-#include "data/db/sqlite_column.h"
+#include "data/db/sqlite_row_reader.h"
 #include "server/core/core_server_functions.h"
 
 namespace {
@@ -53,35 +52,6 @@ bool onlySpaceOrSemicolons(const char* tail) {
     if (*tail != ';' && !std::isspace(static_cast<unsigned char>(*tail))) return false;
   }
   return true;
-}
-
-void bind(sqlite3_stmt* stmt, int index, const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded:
-      sqlite3_bind_null(stmt, index);
-      break;
-    case Json::value_t::boolean:
-      sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
-      break;
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-      sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
-      break;
-    case Json::value_t::number_float:
-      sqlite3_bind_double(stmt, index, value.get<double>());
-      break;
-    case Json::value_t::string: {
-      const auto& text = value.get_ref<const std::string&>();
-      sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-      break;
-    }
-    default: {
-      const std::string text = value.dump();
-      sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-      break;
-    }
-  }
 }
 
 }  // namespace
@@ -167,37 +137,15 @@ Rows ClientSqlReader::read(const QString& sql, const Json& args) {
     sqlite3_finalize(stmt);
     fail(QStringLiteral("only one reading statement is allowed"));
   }
-  if (args.is_array()) {
-    if (static_cast<int>(args.size()) > sqlite3_bind_parameter_count(stmt)) {
-      sqlite3_finalize(stmt);
-      fail(QStringLiteral("too many arguments"));
-    }
-    int index = 1;
-    for (const Json& arg : args) bind(stmt, index++, arg);
-  }
-
-  const int columns = sqlite3_column_count(stmt);
-  std::vector<std::string> names;
-  // A name that comes again keeps its first place and takes the later value.
-  std::vector<bool> repeated(columns, false);
-  for (int i = 0; i < columns; ++i) {
-    names.emplace_back(sqlite3_column_name(stmt, i));
-    repeated[i] = std::find(names.begin(), names.end() - 1, names.back()) != names.end() - 1;
-  }
   Rows rows;
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    Row row = Json::object();
-    auto& object = row.get_ref<Json::object_t&>();
-    object.reserve(columns);
-    for (int i = 0; i < columns; ++i) {
-      if (repeated[i]) row[names[i]] = sqliteColumnValue(stmt, i);
-      else object.emplace_back(names[i], sqliteColumnValue(stmt, i));
-    }
-    rows.push_back(std::move(row));
+  try {
+    // Only a list binds here: a lone value is not taken for the first "?".
+    if (args.is_array()) SqliteRowReader::bindAll(stmt, args, kOperation);
+    rows = SqliteRowReader::readAll(stmt, kOperation);
+  } catch (...) {
+    sqlite3_finalize(stmt);
+    throw;
   }
-  const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) fail(message);
   return rows;
 }

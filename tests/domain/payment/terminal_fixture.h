@@ -230,7 +230,8 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
                           double amount) -> QCoro::Task<FiscalResult> {
       fiscalCalls.push_back({op, amount});
       FiscalResult r;
-      r.result = TransactionKassaResult::success;
+      r.result = fiscalRefusal ? TransactionKassaResult::error : TransactionKassaResult::success;
+      r.text = fiscalRefusal.value_or(QString());
       r.fiscalName = AppFiscalName::webKassa;
       r.data = data ? *data : Json::object();
       (*r.data)["fiscal"] = Json{{"webKassa", Json{{fiscalOperationName(op).toStdString(), Json{{"ok", true}}}}}};
@@ -401,6 +402,8 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
   std::shared_ptr<RecordingAudit> audit = std::make_shared<RecordingAudit>();
   std::shared_ptr<InstantClock> pauses = std::make_shared<InstantClock>();
   std::vector<FiscalCall> fiscalCalls;
+  // The cash register's refusal text, when it refuses every operation.
+  std::optional<QString> fiscalRefusal;
   std::unique_ptr<TerminalBloc> bloc;
   Subscription subscription;
   std::vector<TerminalState> states;

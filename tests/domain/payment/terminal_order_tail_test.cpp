@@ -123,6 +123,69 @@ TEST_F(TerminalOrderTailTest, FiscalReportsNeedAService) {
   EXPECT_EQ(reports->calls, QStringList{"fiscalReport:webKassa"});
 }
 
+// Every operation ends the same way when the cash register refuses: a
+// failure naming the register (a cancel when it gives no reason), nothing
+// stored, and the shift close alone offering to go on without it.
+TEST_F(TerminalOrderTailTest, ARefusingCashRegisterEndsEachOperationAlike) {
+  setting("fiscal.settings", QStringLiteral(R"({"default":"webKassa","afterPayment":"1"})"));
+  struct Case {
+    const char* name;
+    const char* refusal;
+    std::function<TerminalEvent(const AOrder&)> event;
+    S end;
+    bool skippable;
+  };
+  auto cash = [](const AOrder& order) -> TerminalEvent {
+    TerminalPaymentCash e;
+    e.order = order;
+    e.amount = 10;
+    e.pricetypeid = QStringLiteral("1");
+    return e;
+  };
+  auto cashVoid = [](const AOrder& order) -> TerminalEvent {
+    TerminalVoid e;
+    e.order = order;
+    e.amount = 10;
+    e.pricetypeid = QStringLiteral("1");
+    e.paymentId = order.tOrderPriceTypes.front().id.value_or(QString());
+    e.isCash = true;
+    e.isDialogSuccess = true;
+    return e;
+  };
+  const std::vector<Case> cases = {
+      {"cash payment", "Register offline", cash, S::failed, false},
+      {"cash payment without a reason", "", cash, S::cancel, false},
+      {"cash void", "Register offline", cashVoid, S::failed, false},
+      {"cash void without a reason", "", cashVoid, S::cancel, false},
+      {"Z report", "Register offline", [](const AOrder&) -> TerminalEvent { return TerminalReportZ{}; }, S::failed,
+       false},
+      {"shift close", "Register offline", [](const AOrder&) -> TerminalEvent { return TerminalCloseShift{}; },
+       S::failed, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("93") + QString::number(++n);
+    // Half paid in cash: the cash payment settles it, the void reverses the half.
+    const AOrder order = storeOrder(id, 20, {payment(id + QStringLiteral("9"), 10, QStringLiteral("1"))});
+    server.clearRequests();
+    reports->calls.clear();
+    fiscalRefusal = QString::fromUtf8(c.refusal);
+    add(TerminalInit{});
+    drive(c.event(order), {S::failed, S::cancel, S::completed});
+    const TerminalState& state = bloc->state();
+    EXPECT_EQ(state.status, c.end);
+    if (c.end == S::failed) {
+      EXPECT_EQ(state.error.value_or(QString()), "Register offline");
+      EXPECT_EQ(state.terminalName.value_or(QString()), fiscalNameText(AppFiscalName::webKassa));
+    }
+    EXPECT_EQ(state.skipFiscal, c.skippable);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/updateOrder")).isEmpty());
+    EXPECT_FALSE(reports->calls.contains(QStringLiteral("fiscalReport:webKassa")));
+    EXPECT_FALSE(printing->calls.contains(QStringLiteral("drawer")));
+  }
+}
+
 TEST_F(TerminalOrderTailTest, ASingleBatchCloseOfAPinPadKeepsTheTransactionsOutOfItsAuditRow) {
   SPaymentDevice pad = device(QStringLiteral("8"), AppTerminalTypeProvider::kaspi, QStringLiteral("Pad"));
   pad.typeProvider = providerKey(AppTerminalTypeProvider::neteviaPinPad);

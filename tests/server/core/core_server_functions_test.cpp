@@ -148,4 +148,42 @@ TEST_F(ClientSqlReaderTest, AFilePutInPlaceOfTheOpenOneIsReadAfresh) {
   EXPECT_EQ(reader->read(QStringLiteral("SELECT name FROM s_employee")).size(), 2u);
 }
 
+using SharedRowReadTest = TempProfile;
+
+// The terminal's own reads and those of client terminals go through one row
+// reader: every stored or bound value comes back as the same JSON from both,
+// with the rows in the order asked for.
+TEST_F(SharedRowReadTest, TheTerminalAndItsClientsReadTheSameValues) {
+  LocalDB& db = LocalDB::instance();
+  run(db.init(QStringLiteral("bistro")));
+  run(db.rawUpdate(QStringLiteral("CREATE TABLE t_values (n INTEGER, r REAL, t TEXT, b BLOB, u)")));
+  run(db.rawUpdate(QStringLiteral("INSERT INTO t_values VALUES (1, 2.5, '007', x'610062', NULL)")));
+  run(db.rawUpdate(QStringLiteral("INSERT INTO t_values VALUES (?, ?, ?, ?, ?)"),
+                   Json::array({true, 4000000000u, "12.50", Json{{"k", 1}}, -7})));
+  ClientSqlReader reader([&db] { return db.openPath(); });
+  struct Case {
+    const char* sql;
+    Json args;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {"SELECT n, r, t, b, u FROM t_values ORDER BY rowid DESC", Json::array(),
+       R"([{"n":1,"r":4000000000.0,"t":"12.50","b":"{\"k\":1}","u":-7},)"
+       R"({"n":1,"r":2.5,"t":"007","b":"a\u0000b","u":null}])"},
+      {"SELECT t, n, n + 1 AS t FROM t_values WHERE u IS NULL", Json::array(), R"([{"t":2,"n":1}])"},
+      {"SELECT ? AS a, ? AS b, ? AS c, ? AS d, ? AS e, ? AS f",
+       Json::array({false, 12u, -0.25, "", nullptr, Json::array({1})}),
+       R"([{"a":0,"b":12,"c":-0.25,"d":"","e":null,"f":"[1]"}])"},
+      {"SELECT t FROM t_values WHERE n = 2", Json::array(), "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const QString sql = QString::fromLatin1(c.sql);
+    EXPECT_EQ(Json(run(db.rawQuery(sql, c.args))).dump(), c.rows);
+    EXPECT_EQ(Json(reader.read(sql, c.args)).dump(), c.rows);
+  }
+  EXPECT_THROW(run(db.rawQuery(QStringLiteral("SELECT ?"), Json::array({1, 2}))), LocalException);
+  EXPECT_THROW(reader.read(QStringLiteral("SELECT ?"), Json::array({1, 2})), LocalException);
+}
+
 }  // namespace
