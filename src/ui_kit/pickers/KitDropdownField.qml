@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // The closed face and the list of the application's drop-down fields; the
 // selected value is the owner's.
@@ -49,18 +46,31 @@ Item {
         maxHeight: 300
         anchor: Component {
             Rectangle {
+                id: face
+                // The popup and the field this face shows; parts made from a
+                // component find them among their parents.
+                readonly property VelmarPopup popup: {
+                    let p = parent;
+                    while (p && !(p as VelmarPopup))
+                        p = p.parent;
+                    return p as VelmarPopup;
+                }
+                readonly property KitDropdownField dropdown: face.popup ? face.popup.parent as KitDropdownField : null
+                readonly property bool hasError: face.dropdown !== null && face.dropdown.errorText !== ""
+                readonly property bool underline: face.dropdown !== null && face.dropdown.underline
                 objectName: "dropdownFace"
-                color: dropdown.fillColor
-                radius: dropdown.underline ? 0 : dropdown.radius
-                border.width: dropdown.underline ? 0 : 1
-                border.color: dropdown.errorText !== "" ? dropdown.errorLineColor
-                                                        : popup.opened ? dropdown.focusedLineColor : dropdown.lineColor
+                color: face.dropdown ? face.dropdown.fillColor : "transparent"
+                radius: !face.dropdown || face.underline ? 0 : face.dropdown.radius
+                border.width: face.underline ? 0 : 1
+                border.color: !face.dropdown ? "transparent"
+                            : face.hasError ? face.dropdown.errorLineColor
+                            : face.popup.opened ? face.dropdown.focusedLineColor : face.dropdown.lineColor
                 Rectangle {
-                    visible: dropdown.underline
+                    visible: face.underline
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: dropdown.errorText !== "" ? dropdown.errorLineColor : dropdown.lineColor
+                    color: !face.dropdown ? "transparent" : face.hasError ? face.dropdown.errorLineColor : face.dropdown.lineColor
                 }
                 Text {
                     objectName: "dropdownText"
@@ -69,43 +79,62 @@ Item {
                     width: parent.width - 56
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    text: dropdown.selectedItem ? dropdown.shownText : dropdown.hint
-                    color: dropdown.selectedItem ? dropdown.textColor : dropdown.hintColor
-                    font.pixelSize: dropdown.fontSize
+                    text: !face.dropdown ? "" : face.dropdown.selectedItem ? face.dropdown.shownText : face.dropdown.hint
+                    color: !face.dropdown ? "transparent"
+                         : face.dropdown.selectedItem ? face.dropdown.textColor : face.dropdown.hintColor
+                    font.pixelSize: face.dropdown ? face.dropdown.fontSize : 16
                 }
                 VelmarIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     codePoint: 0xE90B
-                    color: dropdown.arrowColor
+                    color: face.dropdown ? face.dropdown.arrowColor : "transparent"
                 }
                 MouseArea {
                     anchors.fill: parent
-                    enabled: dropdown.enabled
-                    onClicked: popup.open()
+                    enabled: face.dropdown !== null && face.dropdown.enabled
+                    onClicked: face.popup.open()
                 }
             }
         }
         content: Component {
             Rectangle {
-                implicitWidth: dropdown.width
-                implicitHeight: dropdown.items.length * 48
-                color: dropdown.listColor
+                id: list
+                // The field this list belongs to, through the popup that shows it.
+                readonly property KitDropdownField dropdown: {
+                    let p = parent;
+                    while (p && !(p as FollowerScope))
+                        p = p.parent;
+                    return p ? ((p as FollowerScope).owner.parent as KitDropdownField) : null;
+                }
+                implicitWidth: list.dropdown ? list.dropdown.width : 0
+                implicitHeight: list.dropdown ? list.dropdown.items.length * 48 : 0
+                color: list.dropdown ? list.dropdown.listColor : "transparent"
                 Repeater {
-                    model: dropdown.items
+                    model: list.dropdown ? list.dropdown.items : []
                     delegate: VelmarMenuItem {
+                        id: entry
                         objectName: "dropdownEntry"
                         required property var modelData
                         required property int index
+                        // The popup that shows this entry, and its field.
+                        readonly property VelmarPopup popup: {
+                            let p = parent;
+                            while (p && !(p as FollowerScope))
+                                p = p.parent;
+                            return p ? ((p as FollowerScope).owner as VelmarPopup) : null;
+                        }
+                        readonly property KitDropdownField dropdown: entry.popup ? entry.popup.parent as KitDropdownField : null
                         y: index * 48
-                        width: dropdown.width
+                        width: entry.dropdown ? entry.dropdown.width : 0
                         dense: 1
                         text: modelData.text
-                        textColor: dropdown.textColor
-                        selected: modelData.value === dropdown.value
+                        textColor: entry.dropdown ? entry.dropdown.textColor : "transparent"
+                        selected: entry.dropdown !== null && modelData.value === entry.dropdown.value
                         tapAction: () => {
-                            popup.close();
+                            const dropdown = entry.dropdown;
+                            entry.popup.close();
                             if (typeof dropdown.changeAction === "function")
                                 KitFields.call(dropdown.changeAction, modelData.value);
                         }

@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // A round button that opens a list of values under it. Choosing a value,
 // the selected one included, calls `selectAction`; closing the list
@@ -35,30 +32,54 @@ VelmarPopup {
     Component {
         id: plainButton
         VelmarIconButton {
+            id: plain
+            // The menu this button opens.
+            readonly property VelmarMenu menu: {
+                let p = parent;
+                while (p && !(p as VelmarMenu))
+                    p = p.parent;
+                return p as VelmarMenu;
+            }
             objectName: "menuButton"
-            iconCodePoint: menu.iconCodePoint
-            selected: menu.isOpen
+            iconCodePoint: plain.menu ? plain.menu.iconCodePoint : 0
+            selected: plain.menu !== null && plain.menu.isOpen
             selectedOrHoveredBackground: KitTheme.colors.primary
-            tapAction: () => menu.open()
+            tapAction: () => plain.menu.open()
         }
     }
     Component {
         id: facedButton
         VelmarIconButton {
+            id: faced
+            // The menu this button opens.
+            readonly property VelmarMenu menu: {
+                let p = parent;
+                while (p && !(p as VelmarMenu))
+                    p = p.parent;
+                return p as VelmarMenu;
+            }
             objectName: "menuButton"
-            selected: menu.isOpen
+            selected: faced.menu !== null && faced.menu.isOpen
             selectedOrHoveredBackground: KitTheme.colors.primary
-            tapAction: () => menu.open()
-            label: Loader { sourceComponent: menu.face }
+            tapAction: () => faced.menu.open()
+            label: Loader { sourceComponent: faced.menu ? faced.menu.face : null }
         }
     }
     content: Component {
         Rectangle {
+            id: surface
+            // The menu this list belongs to.
+            readonly property VelmarMenu menu: {
+                let p = parent;
+                while (p && !(p as FollowerScope))
+                    p = p.parent;
+                return p ? ((p as FollowerScope).owner as VelmarMenu) : null;
+            }
             objectName: "menuSurface"
             // Rows take the surface's width, so the widest row's own width sets it.
             property real widest: 112
-            implicitWidth: menu.menuWidth > 0 ? menu.menuWidth : widest
-            implicitHeight: menu.items.length * KitFields.menuItemHeight(menu.itemDense) + 16
+            implicitWidth: surface.menu && surface.menu.menuWidth > 0 ? surface.menu.menuWidth : widest
+            implicitHeight: surface.menu ? surface.menu.items.length * KitFields.menuItemHeight(surface.menu.itemDense) + 16 : 16
             radius: 4
             color: KitTheme.colors.surfaceContainer
             // Rows at fixed places rather than in a positioner, so they stand
@@ -69,20 +90,31 @@ VelmarPopup {
                 width: parent.width
                 height: parent.height - 16
                 Repeater {
-                    model: menu.items
+                    model: surface.menu ? surface.menu.items : []
+                    onItemAdded: (index, item) => surface.widest = Math.max(surface.widest, item.implicitWidth)
                     delegate: VelmarMenuItem {
-                        objectName: "menuEntry"
+                        id: entry
                         required property var modelData
                         required property int index
-                        y: index * KitFields.menuItemHeight(menu.itemDense)
-                        width: column.width
-                        dense: menu.itemDense
+                        // The menu this entry belongs to.
+                        readonly property VelmarMenu menu: {
+                            let p = parent;
+                            while (p && !(p as FollowerScope))
+                                p = p.parent;
+                            return p ? ((p as FollowerScope).owner as VelmarMenu) : null;
+                        }
+                        objectName: "menuEntry"
+                        y: entry.menu ? index * KitFields.menuItemHeight(entry.menu.itemDense) : 0
+                        width: parent ? parent.width : 0
+                        dense: entry.menu ? entry.menu.itemDense : 0
                         text: modelData.text
-                        selected: modelData.value === menu.initialValue
-                        textStyle: menu.itemTextStyle
-                        textColor: menu.itemColor(hovered || pressed || selected)
-                        tapAction: () => menu.choose(modelData.value)
-                        Component.onCompleted: column.parent.widest = Math.max(column.parent.widest, implicitWidth)
+                        selected: entry.menu !== null && modelData.value === entry.menu.initialValue
+                        textStyle: entry.menu ? entry.menu.itemTextStyle : KitTheme.text.bodyLarge
+                        textColor: {
+                            const colorOf = entry.menu ? entry.menu.itemColor : null;
+                            return colorOf ? colorOf(hovered || pressed || selected) : "transparent";
+                        }
+                        tapAction: () => entry.menu.choose(modelData.value)
                     }
                 }
             }
