@@ -22,7 +22,7 @@ namespace {
 void registerStatusScreen(AppRouter& router) {
   Navigator* navigator = &router.navigator();
   router.add(screenRoute<CustomStatusRouteArgs>(
-      "qrc:/qt/qml/Velmar/UiKit/CustomStatusScreen.qml", RecordRule::required, {},
+      "qrc:/qt/qml/Velmar/UiKit/status/CustomStatusScreen.qml", RecordRule::required, {},
       [navigator](const CustomStatusRouteArgs& args) {
         CustomStatusScreenController::Actions actions;
         actions.reloadOrder = [] { BlocUtils::field<OrderBloc>()->add(OrderEventReloaded{}); };

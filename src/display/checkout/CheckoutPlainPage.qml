@@ -1,8 +1,6 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
-// The inline dialog reads the page by its id, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The checkout page every edition shows until its own layout exists: the
 // amount due, card, cash by the quick-cash amounts, the other payment
@@ -167,8 +165,16 @@ Item {
             anchors.centerIn: parent
             active: page.controller.otherPayments !== null
             sourceComponent: OtherPaymentDialog {
-                controller: page.controller.otherPayments
-                onCloseRequested: page.controller.closeOtherPayments()
+                id: otherPayments
+                // The page whose layer shows this dialog.
+                readonly property CheckoutPlainPage page: {
+                    let p = parent;
+                    while (p && !(p as CheckoutPlainPage))
+                        p = p.parent;
+                    return p as CheckoutPlainPage;
+                }
+                controller: otherPayments.page.controller.otherPayments as OtherPaymentController
+                onCloseRequested: otherPayments.page.controller.closeOtherPayments()
             }
         }
     }

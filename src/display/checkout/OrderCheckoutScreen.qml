@@ -1,8 +1,6 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
-// The inline page reads the screen by its id, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The checkout shell: the edition's checkout page beside the split-by-seat
 // panel. The back gesture goes through the controller, which reloads the
@@ -47,7 +45,15 @@ FocusScope {
             anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
             active: screen.controller.page !== null
             sourceComponent: CheckoutPlainPage {
-                controller: screen.controller.page
+                id: plainPage
+                // The screen whose loader shows this page.
+                readonly property OrderCheckoutScreen screen: {
+                    let p = parent;
+                    while (p && !(p as OrderCheckoutScreen))
+                        p = p.parent;
+                    return p as OrderCheckoutScreen;
+                }
+                controller: plainPage.screen.controller.page
             }
         }
         Text {

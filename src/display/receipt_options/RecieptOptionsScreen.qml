@@ -1,9 +1,6 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.ReceiptOptions
-// The bodies below are made in this file's context and read its ids; the
-// linter cannot follow a component handed to the loader.
-// qmllint disable unqualified
 
 // The receipt-options page: the body of the current edition and the snack
 // bar of the step's failures, which the controller hides on its clock.
@@ -21,11 +18,31 @@ Rectangle {
     }
     Component {
         id: velmarBody
-        VelmarRecieptOptions { controller: screen.controller }
+        VelmarRecieptOptions {
+            id: velmarOptions
+            // The screen whose loader shows this body.
+            readonly property RecieptOptionsScreen screen: {
+                let p = parent;
+                while (p && !(p as RecieptOptionsScreen))
+                    p = p.parent;
+                return p as RecieptOptionsScreen;
+            }
+            controller: velmarOptions.screen.controller
+        }
     }
     Component {
         id: quendaBody
-        QuendaCheckoutRecieptOptions { controller: screen.controller }
+        QuendaCheckoutRecieptOptions {
+            id: quendaOptions
+            // The screen whose loader shows this body.
+            readonly property RecieptOptionsScreen screen: {
+                let p = parent;
+                while (p && !(p as RecieptOptionsScreen))
+                    p = p.parent;
+                return p as RecieptOptionsScreen;
+            }
+            controller: quendaOptions.screen.controller
+        }
     }
 
     SnackBar {

@@ -1,8 +1,6 @@
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Tips
-// Delegates read the page by its id, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The tips page: the total with the tip, the percentage presets, the custom
 // and no-tips presets and Continue; a pad for a custom amount.
@@ -83,18 +81,28 @@ Rectangle {
                     id: presetRepeater
                     model: screen.controller.presets
                     delegate: VelmarTipsButton {
+                        id: preset
                         required property string tipId
                         required property string tipName
                         required property string amountText
                         required property bool chosen
+                        readonly property Grid grid: parent as Grid
+                        // The page that offers this preset.
+                        readonly property OrderTipsScreen screen: {
+                            let p = parent;
+                            while (p && !(p as OrderTipsScreen))
+                                p = p.parent;
+                            return p as OrderTipsScreen;
+                        }
                         objectName: "tipsPreset" + tipId
-                        width: (presets.width - presets.spacing * (presets.columns - 1)) / presets.columns
-                        buttonHeight: screen.presetHeight
-                        tipsSize: screen.layout.largeButtons ? 0 : 1
+                        width: preset.grid ? (preset.grid.width - preset.grid.spacing * (preset.grid.columns - 1))
+                                             / preset.grid.columns : 0
+                        buttonHeight: preset.screen ? preset.screen.presetHeight : 0
+                        tipsSize: preset.screen && preset.screen.layout.largeButtons ? 0 : 1
                         title: tipName
                         subtitle: amountText
                         selected: chosen
-                        tapAction: function() { screen.controller.selectPreset(tipId) }
+                        tapAction: function() { preset.screen.controller.selectPreset(tipId) }
                     }
                 }
             }
@@ -212,12 +220,21 @@ Rectangle {
                     Repeater {
                         model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "X"]
                         delegate: VelmarOutlinedButton {
+                            id: padKey
                             required property string modelData
+                            // The page this key types into.
+                            readonly property OrderTipsScreen screen: {
+                                let p = parent;
+                                while (p && !(p as OrderTipsScreen))
+                                    p = p.parent;
+                                return p as OrderTipsScreen;
+                            }
+                            readonly property bool large: padKey.screen !== null && padKey.screen.layout.largePad
                             objectName: "tipsPadKey" + modelData
-                            width: screen.layout.largePad ? 90 : 64
-                            buttonHeight: screen.layout.largePad ? 56 : 44
+                            width: padKey.large ? 90 : 64
+                            buttonHeight: padKey.large ? 56 : 44
                             text: modelData
-                            tapAction: function() { screen.controller.pressPadKey(modelData) }
+                            tapAction: function() { padKey.screen.controller.pressPadKey(modelData) }
                         }
                     }
                 }

@@ -9,5 +9,5 @@ KitAlertDialog::KitAlertDialog(QString title, QString message, QString actionTex
       actionIsDefault_(actionIsDefault) {}
 
 QUrl KitAlertDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/KitAlertOverlay.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/dialogs/KitAlertOverlay.qml"));
 }

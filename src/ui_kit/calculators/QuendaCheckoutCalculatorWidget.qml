@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The Quenda checkout amount panel. It owns its field and reports through
 // confirmAction ("OK"), percentAction ("%") and amountAction ("$"); the
@@ -109,8 +107,6 @@ Column {
                 }
             }
             Grid {
-                id: pad
-                readonly property real cellWidth: (width - 2 * columnSpacing) / 3
                 width: parent.width
                 columns: 3
                 rowSpacing: 8
@@ -118,12 +114,14 @@ Column {
                 Repeater {
                     model: rules.labels
                     QuendaCalculatorKey {
+                        id: key
                         required property string modelData
                         required property int index
+                        readonly property Grid grid: parent as Grid
                         objectName: modelData === "OK" ? VelmarCalculators.testKey("keys.quenda.pin_pad.button")
                                                        : "checkoutKey_" + index
-                        width: pad.cellWidth
-                        height: pad.cellWidth / 1.2
+                        width: key.grid ? (key.grid.width - 2 * key.grid.columnSpacing) / 3 : 0
+                        height: width / 1.2
                         text: modelData
                         tapAction: () => rules.pressKey(modelData)
                     }

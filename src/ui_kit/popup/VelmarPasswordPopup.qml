@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
-// The popup's content item is made at once, so naming parts of it costs nothing.
-// qmllint disable deferred-property-id
 
 // Asks for the access code before a destructive server operation. "Done"
 // with the right code answers confirmed, "Cancel" answers not confirmed, a
@@ -48,7 +46,11 @@ T.Popup {
         radius: 12
         color: "white"
     }
-    contentItem: Column {
+    contentItem: layout
+    // Made here rather than in the deferred content item, so that its parts
+    // can be named.
+    readonly property Column _layout: Column {
+        id: layout
         spacing: 8
         Text {
             objectName: "passwordPopupTitle"

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // A four-column key pad on the caller's field. Enter goes ahead only when
 // the caller's form validates: then closeAction closes the dialog and
@@ -32,21 +30,23 @@ Grid {
         Item {
             id: cell
             required property string modelData
-            width: calculator.keySize
-            height: calculator.keySize
+            // The Repeater's delegates sit in the pad itself.
+            readonly property CustomCalculator pad: parent as CustomCalculator
+            width: cell.pad ? cell.pad.keySize : 0
+            height: width
             VelmarSquareButton {
                 objectName: cell.modelData === "E" ? VelmarCalculators.testKey("keys.pin_pad.button")
                                                    : "customKey_" + cell.modelData
                 visible: cell.modelData !== ""
-                side: calculator.keySize
+                side: cell.width
                 type: cell.modelData === "E" ? 1 : 0
                 label: cell.modelData === "X" || cell.modelData === "E" ? "" : cell.modelData
                 iconCodePoint: cell.modelData === "X" ? 0xE90F : cell.modelData === "E" ? 0xE910 : 0
                 tapAction: () => {
                     if (cell.modelData === "E")
-                        keys.pressEnter(KitFields.call(calculator.validateAction) === true);
+                        cell.pad.logic.pressEnter(KitFields.call(cell.pad.validateAction) === true);
                     else
-                        keys.pressKey(cell.modelData);
+                        cell.pad.logic.pressKey(cell.modelData);
                 }
             }
         }

@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // A list of entries in an overlay attached to its anchor (by default a
 // round "more" button). An entry's tap closes the list before its action
@@ -15,16 +12,33 @@ VelmarPopup {
 
     anchor: Component {
         VelmarIconButton {
+            id: more
+            // The menu this button opens.
+            readonly property VelmarPopupMenu menu: {
+                let p = parent;
+                while (p && !(p as VelmarPopupMenu))
+                    p = p.parent;
+                return p as VelmarPopupMenu;
+            }
             objectName: "popupMenuButton"
             iconCodePoint: 0xE91D
-            tapAction: () => menu.open()
+            tapAction: () => more.menu.open()
         }
     }
     content: Component {
         Rectangle {
+            id: surface
+            // The menu this list belongs to.
+            readonly property VelmarPopupMenu menu: {
+                let p = parent;
+                while (p && !(p as FollowerScope))
+                    p = p.parent;
+                return p ? ((p as FollowerScope).owner as VelmarPopupMenu) : null;
+            }
+            readonly property var entries: surface.menu ? surface.menu.entries : []
             objectName: "popupMenuSurface"
             implicitWidth: list.implicitWidth
-            implicitHeight: menu.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0) + 16
+            implicitHeight: surface.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0) + 16
             radius: 4
             color: KitTheme.colors.surfaceContainer
             clip: true
@@ -42,25 +56,34 @@ VelmarPopup {
                 Item {
                     id: rows
                     width: list.width
-                    height: menu.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0)
+                    height: surface.entries.reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0)
                     Repeater {
-                        model: menu.entries
+                        model: surface.entries
+                        onItemAdded: (index, item) => list.widest = Math.max(list.widest, item.implicitWidth)
                         delegate: VelmarMenuItem {
-                            objectName: "popupMenuEntry"
+                            id: entry
                             required property var modelData
                             required property int index
-                            y: menu.entries.slice(0, index).reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0)
-                            width: rows.width
+                            // The menu this entry belongs to.
+                            readonly property VelmarPopupMenu menu: {
+                                let p = parent;
+                                while (p && !(p as FollowerScope))
+                                    p = p.parent;
+                                return p ? ((p as FollowerScope).owner as VelmarPopupMenu) : null;
+                            }
+                            objectName: "popupMenuEntry"
+                            y: entry.menu ? entry.menu.entries.slice(0, index)
+                                                .reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0) : 0
+                            width: parent ? parent.width : 0
                             text: modelData.text || ""
                             selected: !!modelData.selected
                             dense: modelData.dense || 0
                             tapAction: () => {
                                 const action = modelData.tapAction;
-                                menu.close();
+                                entry.menu.close();
                                 if (typeof action === "function")
                                     action();
                             }
-                            Component.onCompleted: list.widest = Math.max(list.widest, implicitWidth)
                         }
                     }
                 }

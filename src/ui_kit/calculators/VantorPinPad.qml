@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The Vantor PIN pads: the phone pad (mobile) always shows its fifteen
 // cells; the desk pad shows "Timeclock", clear, back-space and "Go" only
@@ -49,6 +47,8 @@ Column {
             Item {
                 id: cell
                 required property var modelData
+                // The cells sit in the grid, the grid in the pad.
+                readonly property VantorPinPad pad: parent ? (parent.parent as VantorPinPad) : null
                 objectName: "vantorCell_" + modelData.kind + (modelData.kind === "digit" ? modelData.digit : "")
                 width: modelData.width
                 height: 56
@@ -59,8 +59,8 @@ Column {
                     width: cell.width
                     color: cell.modelData.kind === "go" ? "#8EB0F2" : "#616161"
                     digit: cell.modelData.kind === "digit" ? String(cell.modelData.digit) : ""
-                    iconSize: pad.mobile ? 20 : 30
-                    captionPixelSize: pad.mobile ? 12 : 22
+                    iconSize: cell.pad && cell.pad.mobile ? 20 : 30
+                    captionPixelSize: cell.pad && cell.pad.mobile ? 12 : 22
                     iconCodePoint: ({clear: 0xE903, backspace: 0xE90F, go: 0xE910})[cell.modelData.kind] || 0
                     caption: cell.modelData.kind === "timeclock" ? L10n.tr.format("authPinTimeClock")
                            : cell.modelData.kind === "go" ? L10n.tr.format("authPinGo") : ""

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
-// qmllint disable deferred-property-id
 
 // The standard page: an app bar with a centred title, a side drawer chosen
 // by the page's type when drawers are on, the body with padding (optionally

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
-// qmllint disable deferred-property-id
 
 // The Yorv edition's note frame: "Add note" with a close button over a white
 // box half the window wide and a fifth of it high. Only the body is used of
@@ -25,7 +24,11 @@ T.Popup {
         radius: 1
         color: "white"
     }
-    contentItem: Column {
+    contentItem: layout
+    // Made here rather than in the deferred content item, so that its parts
+    // can be named.
+    readonly property Column _layout: Column {
+        id: layout
         spacing: 16
 
         Item {

@@ -1,7 +1,4 @@
 import QtQuick
-import Velmar.UiKit
-// Delegates read the ids of this file, which the linter cannot follow.
-// qmllint disable unqualified
 
 // An iOS-style action sheet at the bottom of its area (a box of `height`
 // when given): a title and one row per action, each {text, isDestructive,
@@ -77,7 +74,7 @@ Item {
                         id: action
                         required property var modelData
                         objectName: "sheetAction"
-                        width: list.width
+                        width: parent ? parent.width : 0
                         height: 56
                         Rectangle { width: parent.width; height: 1; color: "#FFD1D1D6" }
                         Text {

@@ -1,11 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
-// The popup's content item is made at once, so naming parts of it costs nothing.
-// qmllint disable deferred-property-id
 
 // A kit form field that offers the caller's options while the user types
 // and hands the chosen one back; it does not filter by itself. While it has
@@ -76,13 +71,21 @@ Item {
         }
         suffixIcon: Component {
             VelmarIconButton {
+                id: arrow
+                // The field that shows this arrow.
+                readonly property VelmarTextFormField field: {
+                    let p = parent;
+                    while (p && !(p as VelmarTextFormField))
+                        p = p.parent;
+                    return p as VelmarTextFormField;
+                }
                 objectName: "autoCompleteArrow"
-                iconCodePoint: input.hasFocus ? 0xE90A : 0xE90B
+                iconCodePoint: arrow.field && arrow.field.hasFocus ? 0xE90A : 0xE90B
                 tapAction: () => {
-                    if (input.hasFocus)
-                        input.input.focus = false;
+                    if (arrow.field.hasFocus)
+                        arrow.field.input.focus = false;
                     else
-                        input.input.forceActiveFocus();
+                        arrow.field.input.forceActiveFocus();
                 }
             }
         }
@@ -104,24 +107,40 @@ Item {
         height: Math.min(complete.optionsMaxHeight, complete.options.length * KitFields.menuItemHeight(0))
         padding: 0
         closePolicy: T.Popup.NoAutoClose
-        contentItem: Rectangle {
-            radius: 4
-            clip: true
-            color: KitTheme.colors.surfaceContainer
-            ListView {
-                id: list
+        contentItem: optionScope
+        // Made here rather than in the deferred content item, so that the
+        // list can be named; the options find the field through the scope.
+        readonly property FollowerScope _optionScope: FollowerScope {
+            id: optionScope
+            owner: complete
+            Rectangle {
                 anchors.fill: parent
-                model: complete.options
-                currentIndex: complete.highlighted
-                onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Center)
-                delegate: VelmarMenuItem {
-                    objectName: "autoCompleteOption"
-                    required property var modelData
-                    required property int index
-                    width: ListView.view.width
-                    text: KitFields.call(complete.displayStringForOption, modelData)
-                    selected: index === complete.highlighted
-                    tapAction: () => complete.choose(modelData)
+                radius: 4
+                clip: true
+                color: KitTheme.colors.surfaceContainer
+                ListView {
+                    id: list
+                    anchors.fill: parent
+                    model: complete.options
+                    currentIndex: complete.highlighted
+                    onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Center)
+                    delegate: VelmarMenuItem {
+                        id: option
+                        objectName: "autoCompleteOption"
+                        required property var modelData
+                        required property int index
+                        // The field that offers this option.
+                        readonly property VelmarAutoCompleteTextField field: {
+                            let p = parent;
+                            while (p && !(p as FollowerScope))
+                                p = p.parent;
+                            return p ? ((p as FollowerScope).owner as VelmarAutoCompleteTextField) : null;
+                        }
+                        width: ListView.view ? ListView.view.width : 0
+                        text: option.field ? KitFields.call(option.field.displayStringForOption, modelData) : ""
+                        selected: option.field !== null && index === option.field.highlighted
+                        tapAction: () => option.field.choose(modelData)
+                    }
                 }
             }
         }

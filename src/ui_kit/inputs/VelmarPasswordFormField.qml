@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // A kit form field whose text starts hidden, with an eye button that shows
 // and hides it; it validates while the user types.
@@ -20,10 +17,18 @@ VelmarTextFormField {
     autovalidateMode: 2
     suffixIcon: Component {
         VelmarIconButton {
+            id: toggle
+            // The field whose text this button hides and shows.
+            readonly property VelmarPasswordFormField field: {
+                let p = parent;
+                while (p && !(p as VelmarPasswordFormField))
+                    p = p.parent;
+                return p as VelmarPasswordFormField;
+            }
             objectName: "obscureToggle"
             // Crossed eye while hidden, open eye while shown.
-            iconCodePoint: password.obscure ? 0xE905 : 0xE906
-            tapAction: () => password.setObscure(!password.obscure)
+            iconCodePoint: !toggle.field || toggle.field.obscure ? 0xE905 : 0xE906
+            tapAction: () => toggle.field.setObscure(!toggle.field.obscure)
         }
     }
 }

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// Delegates read the ids of this file, which the linter cannot follow.
-// qmllint disable unqualified
 
 // An iOS-style alert over a dimmed barrier: a title, a message or a content
 // component, and a row of actions. An action is {text, isDefault,
@@ -107,7 +105,7 @@ Item {
                         id: action
                         required property var modelData
                         objectName: "alertAction"
-                        width: column.width
+                        width: parent ? parent.width : 0
                         height: 44
                         Rectangle { width: parent.width; height: 1; color: "#FFD1D1D6" }
                         Text {

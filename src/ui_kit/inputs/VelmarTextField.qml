@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // The captioned text field of the settings screens: a filled box with
 // rounded corners and no outline. With a validator a message line is
@@ -112,7 +109,17 @@ Column {
         }
         Component {
             id: suffixGlyph
-            VelmarIcon { codePoint: field.suffixIconCodePoint }
+            VelmarIcon {
+                id: glyph
+                // The field that shows this glyph.
+                readonly property VelmarTextField field: {
+                    let p = parent;
+                    while (p && !(p as VelmarTextField))
+                        p = p.parent;
+                    return p as VelmarTextField;
+                }
+                codePoint: glyph.field ? glyph.field.suffixIconCodePoint : 0
+            }
         }
     }
     Text {

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The Velmar edition's number panel: the entry field over a 4 × 4 keypad,
 // optionally with the percent-or-amount switch. The caller closes its dialog
@@ -67,14 +65,17 @@ Column {
             Item {
                 id: cell
                 required property var modelData
+                // The cells sit in the grid, the grid in the calculator.
+                readonly property VelmarCalculator owner: parent ? (parent.parent as VelmarCalculator) : null
                 objectName: "calculatorCell_" + modelData.kind + (modelData.kind === "digit" ? modelData.digit : "")
-                width: calculator.keySize
-                height: calculator.keySize
+                width: cell.owner ? cell.owner.keySize : 0
+                height: width
                 VelmarSquareButton {
                     objectName: cell.modelData.kind === "confirm" ? VelmarCalculators.testKey("keys.pin_pad.button")
                                                                   : "calculatorKey"
-                    visible: cell.modelData.kind !== "empty" && (!cell.modelData.action || rules.hasText)
-                    side: calculator.keySize
+                    visible: cell.modelData.kind !== "empty"
+                             && (!cell.modelData.action || (cell.owner !== null && cell.owner.logic.hasText))
+                    side: cell.width
                     type: cell.modelData.kind === "confirm" ? 0 : 1
                     label: cell.modelData.kind === "digit" ? String(cell.modelData.digit)
                          : cell.modelData.kind === "clear" ? "C" : ""
@@ -83,16 +84,16 @@ Column {
                     tapAction: () => {
                         switch (cell.modelData.kind) {
                         case "digit":
-                            rules.onNumberClicked(cell.modelData.digit);
+                            cell.owner.logic.onNumberClicked(cell.modelData.digit);
                             break;
                         case "backspace":
-                            rules.onDeleteClicked(false);
+                            cell.owner.logic.onDeleteClicked(false);
                             break;
                         case "clear":
-                            rules.onDeleteClicked(true);
+                            cell.owner.logic.onDeleteClicked(true);
                             break;
                         case "confirm":
-                            rules.confirm();
+                            cell.owner.logic.confirm();
                             break;
                         }
                     }

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
-// The popup's content item is made at once, so naming parts of it costs nothing.
-// qmllint disable deferred-property-id
 
 // A list in the overlay attached to its anchor: under it at the chosen
 // alignment, flipped when it would leave the window, closed by Escape, by a
@@ -10,7 +8,9 @@ import Velmar.UiKit
 Item {
     id: popup
 
-    // The anchor; it reads `popup` to open the list.
+    // The anchor; it reads `popup` to open the list. The anchor sits in the
+    // popup and finds it among its parents; the content, shown in the
+    // overlay, finds it as the `owner` of the FollowerScope around it.
     property Component anchor: null
     property Component content: null
     // 0 top centre, 1 top right, 2 top left: the point of the list that
@@ -81,14 +81,20 @@ Item {
         y: placed.y
         width: placed.width
         height: placed.height
-        contentItem: Item {
+        contentItem: followerScope
+        // Made here rather than in the deferred content item, so that the
+        // loader can be named.
+        readonly property FollowerScope _followerScope: FollowerScope {
+            id: followerScope
             objectName: "followerScope"
+            owner: popup
             clip: true
             Loader {
                 id: contentLoader
                 width: parent.width
                 height: parent.height
-                sourceComponent: popup.content
+                // Made once the scope knows its popup, so the content finds it at once.
+                sourceComponent: followerScope.owner ? popup.content : null
             }
         }
     }

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// Delegates read the ids of this file, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The Move sheet: the order's lines to tick, with Cancel and Apply. The
 // choice lives in each line's own `selected` flag, so the caller reads it
@@ -59,10 +57,17 @@ Item {
                     delegate: Item {
                         id: row
                         required property int index
-                        readonly property var line: moveSheet.lines[index]
-                        readonly property bool ticked: moveSheet._revision >= 0 && !!line.selected
+                        // The sheet around the list, however deep the list sits.
+                        readonly property VelmarBottomSheet sheet: {
+                            let p = parent;
+                            while (p && !(p as VelmarBottomSheet))
+                                p = p.parent;
+                            return p as VelmarBottomSheet;
+                        }
+                        readonly property var line: row.sheet ? row.sheet.lines[index] : ({})
+                        readonly property bool ticked: row.sheet !== null && row.sheet._revision >= 0 && !!line.selected
                         objectName: "moveLine"
-                        width: rows.width
+                        width: parent ? parent.width : 0
                         height: Math.max(56, lineColumn.implicitHeight + 16)
 
                         Rectangle {
@@ -118,7 +123,7 @@ Item {
                                 delegate: Item {
                                     id: modifier
                                     required property var modelData
-                                    width: lineColumn.width
+                                    width: parent ? parent.width : 0
                                     height: modifierName.implicitHeight
                                     Text {
                                         id: modifierName
@@ -140,7 +145,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: moveSheet.toggle(row.index)
+                            onClicked: row.sheet.toggle(row.index)
                         }
                     }
                 }

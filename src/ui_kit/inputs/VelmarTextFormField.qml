@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // The kit's form field: a label line above the box, never floating in it,
 // and the look of its decoration resolved for the current state.
@@ -202,10 +199,18 @@ Column {
     Component {
         id: clearButton
         VelmarSuffixPrefixIcon {
+            id: clear
+            // The field this button clears.
+            readonly property VelmarTextFormField field: {
+                let p = parent;
+                while (p && !(p as VelmarTextFormField))
+                    p = p.parent;
+                return p as VelmarTextFormField;
+            }
             objectName: "clearButton"
             codePoint: 0xE903
-            color: field.resolved.suffixIconColor
-            tapAction: () => field.effectiveController.clear()
+            color: clear.field ? clear.field.resolved.suffixIconColor : "transparent"
+            tapAction: () => clear.field.effectiveController.clear()
         }
     }
 }

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// Delegates read the ids of this file, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The range field's read-only face: the two dates, then the two times.
 Column {
@@ -17,6 +15,7 @@ Column {
         delegate: Row {
             id: line
             required property var modelData
+            readonly property DateTimePickerDisplayWidget face: parent as DateTimePickerDisplayWidget
             leftPadding: 12
             rightPadding: 12
             topPadding: 4
@@ -25,7 +24,7 @@ Column {
             Text {
                 textFormat: Text.PlainText
                 font.pixelSize: 16
-                color: face.color
+                color: line.face ? line.face.color : "transparent"
                 text: line.modelData.glyph
             }
             Text {
@@ -33,7 +32,7 @@ Column {
                 textFormat: Text.PlainText
                 font.pixelSize: KitTheme.appTheme.textTheme.labelMedium.pixelSize * 0.8
                 font.family: KitTheme.appTheme.textTheme.labelMedium.font.family
-                color: face.color
+                color: line.face ? line.face.color : "transparent"
                 text: line.modelData.text
             }
         }

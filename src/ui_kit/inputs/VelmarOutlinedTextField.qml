@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // The compact outlined field: its label, cursor and clear button follow the
 // last validation; the clear button also shows while the field is in error.
@@ -99,9 +96,18 @@ Column {
                 font: KitTheme.text.bodyLarge.font
                 color: KitTheme.theme.colorScheme.onSurface
                 cursorDelegate: Rectangle {
+                    id: cursor
+                    readonly property TextInput input: parent as TextInput
+                    // The field around the input, however deep the input sits.
+                    readonly property VelmarOutlinedTextField field: {
+                        let p = parent;
+                        while (p && !(p as VelmarOutlinedTextField))
+                            p = p.parent;
+                        return p as VelmarOutlinedTextField;
+                    }
                     width: 1
-                    color: field.labelColor
-                    visible: input.cursorVisible
+                    color: cursor.field ? cursor.field.labelColor : "transparent"
+                    visible: cursor.input !== null && cursor.input.cursorVisible
                 }
                 clip: true
                 onTextEdited: {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Velmar.UiKit
-// qmllint disable deferred-property-id
 
 // The standard dialog: as wide as the window allows, a title row with an
 // optional close button when there is a title, the body scrolling below.
@@ -29,7 +28,11 @@ T.Popup {
         radius: 8
         color: dialog.backgroundColor !== undefined ? dialog.backgroundColor : KitTheme.appTheme.colorScheme.surface
     }
-    contentItem: Column {
+    contentItem: layout
+    // Made here rather than in the deferred content item, so that its parts
+    // can be named.
+    readonly property Column _layout: Column {
+        id: layout
         spacing: 16
 
         Item {

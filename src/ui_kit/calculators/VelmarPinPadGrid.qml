@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The pin pad's keys, three to a row, row by row in list order. Keys act as
 // soon as they are touched.
@@ -25,28 +23,30 @@ Grid {
     Repeater {
         model: grid.keys
         VelmarSquareButton {
+            id: key
             required property var modelData
+            readonly property VelmarPinPadGrid owner: parent as VelmarPinPadGrid
             objectName: "pinPadKey_" + modelData.kind + (modelData.kind === "number" ? modelData.digit : "")
-            side: grid.keySize
+            side: key.owner ? key.owner.keySize : 0
             type: modelData.kind === "custom" ? 0 : 1
             label: modelData.kind === "number" ? String(modelData.digit) : modelData.kind === "decimal" ? "00" : ""
             iconCodePoint: modelData.icon || 0
             tapAction: () => {
                 switch (modelData.kind) {
                 case "number":
-                    KitFields.call(grid.numberAction, modelData.digit);
+                    KitFields.call(key.owner.numberAction, modelData.digit);
                     break;
                 case "decimal":
-                    KitFields.call(grid.decimalAction);
+                    KitFields.call(key.owner.decimalAction);
                     break;
                 case "delete":
-                    KitFields.call(grid.deleteAction);
+                    KitFields.call(key.owner.deleteAction);
                     break;
                 default:
-                    KitFields.call(grid.customAction);
+                    KitFields.call(key.owner.customAction);
                 }
             }
-            longPressAction: modelData.kind === "delete" ? () => KitFields.call(grid.longDeleteAction) : null
+            longPressAction: modelData.kind === "delete" ? () => KitFields.call(key.owner.longDeleteAction) : null
         }
     }
 }

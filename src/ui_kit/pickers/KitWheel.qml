@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// Delegates read the ids of this file, which the linter cannot follow.
-// qmllint disable unqualified
 
 // One column of a wheel picker: the centred row is the chosen one; a flick
 // or a tap on a row turns the wheel and reports the row.
@@ -30,20 +28,21 @@ ListView {
         id: row
         required property int index
         required property var modelData
+        readonly property KitWheel wheel: ListView.view as KitWheel
         objectName: "wheelRow"
-        width: kitWheel.width
+        width: row.wheel ? row.wheel.width : 0
         height: 32
         Text {
             objectName: "wheelRowText"
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            font.pixelSize: row.index === kitWheel.currentIndex ? 18 : 15
+            font.pixelSize: row.wheel && row.index === row.wheel.currentIndex ? 18 : 15
             color: KitTheme.colors.onSurface
             text: row.modelData
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: kitWheel.turned(row.index)
+            onClicked: row.wheel.turned(row.index)
         }
     }
 }

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // Three columns of keys 1.2 times as wide as high; an empty label leaves an
 // empty cell.
@@ -19,12 +17,14 @@ Grid {
     Repeater {
         model: pad.labels
         QuendaCalculatorKey {
+            id: key
             required property string modelData
+            readonly property QuendaCalculatorPad pad: parent as QuendaCalculatorPad
             objectName: "quendaKey_" + modelData
-            width: pad.cellWidth
-            height: pad.cellWidth / 1.2
+            width: key.pad ? key.pad.cellWidth : 0
+            height: width / 1.2
             text: modelData
-            tapAction: () => KitFields.call(pad.keyAction, modelData)
+            tapAction: () => KitFields.call(key.pad.keyAction, modelData)
         }
     }
 }

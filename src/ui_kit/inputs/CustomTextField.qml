@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // The application's configurable text field, drawn with fixed colours: a
 // label line, a password eye or a clear glyph, outlined or underline
@@ -149,7 +146,13 @@ Column {
                     font.family: KitTheme.appTheme.textTheme.labelLarge.font.family
                     font.pixelSize: field.fontSize > 0 ? field.fontSize : KitTheme.appTheme.textTheme.labelLarge.pixelSize
                     color: field.textColor
-                    cursorDelegate: Rectangle { width: 1; color: "#FF1976D2"; visible: input.cursorVisible }
+                    cursorDelegate: Rectangle {
+                        id: cursor
+                        readonly property TextInput input: parent as TextInput
+                        width: 1
+                        color: "#FF1976D2"
+                        visible: cursor.input !== null && cursor.input.cursorVisible
+                    }
                     clip: true
                     onTextEdited: {
                         let kept = text;

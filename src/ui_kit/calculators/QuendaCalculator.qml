@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Velmar.UiKit
-// The key delegates read this file's ids, which the linter cannot follow.
-// qmllint disable unqualified
 
 // The Quenda calculator on the caller's field: a title over a framed entry
 // line and digit pad. doneAction runs on "OK" with a positive amount, before
@@ -75,9 +73,7 @@ Column {
                 width: parent.width
             }
             Grid {
-                id: pad
                 objectName: "quendaDigits"
-                readonly property real cellWidth: (width - 2 * columnSpacing) / 3
                 width: parent.width
                 columns: 3
                 rowSpacing: 8
@@ -85,10 +81,12 @@ Column {
                 Repeater {
                     model: digits.labels
                     QuendaSingleButton {
+                        id: digit
                         required property string modelData
+                        readonly property Grid grid: parent as Grid
                         objectName: "quendaDigit_" + modelData
-                        width: pad.cellWidth
-                        height: pad.cellWidth / 1.2
+                        width: digit.grid ? (digit.grid.width - 2 * digit.grid.columnSpacing) / 3 : 0
+                        height: width / 1.2
                         text: modelData
                         tapAction: () => digits.pressKey(modelData)
                     }

@@ -1,8 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-// The inline components below are made in this file's context and read its ids;
-// the linter cannot follow a component handed to another type's property.
-// qmllint disable unqualified
 
 // The interface language as a two-letter code; choosing another language
 // hands it to the owner, who switches. The menu takes the kit's colours for
@@ -22,9 +19,17 @@ VelmarMenu {
     itemColor: active => active ? KitTheme.appTheme.colorScheme.onPrimary : KitTheme.appTheme.colorScheme.onSurface
     face: Component {
         VelmarText {
+            id: code
+            // The picker whose button shows this face.
+            readonly property VelmarLanguagePicker picker: {
+                let p = parent;
+                while (p && !(p as VelmarLanguagePicker))
+                    p = p.parent;
+                return p as VelmarLanguagePicker;
+            }
             objectName: "languageCode"
-            text: picker.currentLanguage.toUpperCase()
-            textStyle: picker.screenStyle
+            text: code.picker ? code.picker.currentLanguage.toUpperCase() : ""
+            textStyle: code.picker ? code.picker.screenStyle : KitTheme.appTheme.textTheme.bodyMedium
         }
     }
     selectAction: code => {

@@ -1,0 +1,158 @@
+import QtQuick
+import Velmar.UiKit
+
+// The closed face and the list of the application's drop-down fields; the
+// selected value is the owner's.
+//   items: [{value, text, printerKind}]: a printer kind shows its name with a
+//   capital first letter when closed.
+Item {
+    id: dropdown
+
+    property var items: []
+    property var value
+    property var changeAction: null
+    property string hint
+    property color hintColor: "#FF9DABB5"
+    property color fillColor: "transparent"
+    property real radius: 12
+    property bool underline: false
+    property color lineColor: "transparent"
+    property color focusedLineColor: lineColor
+    property color errorLineColor: lineColor
+    property string errorText
+    property color textColor: "black"
+    property real fontSize: 16
+    property color listColor: "white"
+    property color arrowColor: "black"
+    readonly property bool opened: popup.opened
+    readonly property var selectedItem: {
+        for (const item of items) {
+            if (item.value === value)
+                return item;
+        }
+        return null;
+    }
+    readonly property string shownText: selectedItem
+        ? (selectedItem.printerKind ? KitFields.printerKindText(String(selectedItem.value)) : selectedItem.text) : ""
+
+    implicitWidth: 300
+    implicitHeight: 48 + (errorText !== "" ? message.height : 0)
+
+    VelmarPopup {
+        id: popup
+        width: dropdown.width
+        height: 48
+        enforceLeaderWidth: true
+        maxHeight: 300
+        anchor: Component {
+            Rectangle {
+                id: face
+                // The popup and the field this face shows; parts made from a
+                // component find them among their parents.
+                readonly property VelmarPopup popup: {
+                    let p = parent;
+                    while (p && !(p as VelmarPopup))
+                        p = p.parent;
+                    return p as VelmarPopup;
+                }
+                readonly property KitDropdownField dropdown: face.popup ? face.popup.parent as KitDropdownField : null
+                readonly property bool hasError: face.dropdown !== null && face.dropdown.errorText !== ""
+                readonly property bool underline: face.dropdown !== null && face.dropdown.underline
+                objectName: "dropdownFace"
+                color: face.dropdown ? face.dropdown.fillColor : "transparent"
+                radius: !face.dropdown || face.underline ? 0 : face.dropdown.radius
+                border.width: face.underline ? 0 : 1
+                border.color: !face.dropdown ? "transparent"
+                            : face.hasError ? face.dropdown.errorLineColor
+                            : face.popup.opened ? face.dropdown.focusedLineColor : face.dropdown.lineColor
+                Rectangle {
+                    visible: face.underline
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: !face.dropdown ? "transparent" : face.hasError ? face.dropdown.errorLineColor : face.dropdown.lineColor
+                }
+                Text {
+                    objectName: "dropdownText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 16
+                    width: parent.width - 56
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    text: !face.dropdown ? "" : face.dropdown.selectedItem ? face.dropdown.shownText : face.dropdown.hint
+                    color: !face.dropdown ? "transparent"
+                         : face.dropdown.selectedItem ? face.dropdown.textColor : face.dropdown.hintColor
+                    font.pixelSize: face.dropdown ? face.dropdown.fontSize : 16
+                }
+                VelmarIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    codePoint: 0xE90B
+                    color: face.dropdown ? face.dropdown.arrowColor : "transparent"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: face.dropdown !== null && face.dropdown.enabled
+                    onClicked: face.popup.open()
+                }
+            }
+        }
+        content: Component {
+            Rectangle {
+                id: list
+                // The field this list belongs to, through the popup that shows it.
+                readonly property KitDropdownField dropdown: {
+                    let p = parent;
+                    while (p && !(p as FollowerScope))
+                        p = p.parent;
+                    return p ? ((p as FollowerScope).owner.parent as KitDropdownField) : null;
+                }
+                implicitWidth: list.dropdown ? list.dropdown.width : 0
+                implicitHeight: list.dropdown ? list.dropdown.items.length * 48 : 0
+                color: list.dropdown ? list.dropdown.listColor : "transparent"
+                Repeater {
+                    model: list.dropdown ? list.dropdown.items : []
+                    delegate: VelmarMenuItem {
+                        id: entry
+                        objectName: "dropdownEntry"
+                        required property var modelData
+                        required property int index
+                        // The popup that shows this entry, and its field.
+                        readonly property VelmarPopup popup: {
+                            let p = parent;
+                            while (p && !(p as FollowerScope))
+                                p = p.parent;
+                            return p ? ((p as FollowerScope).owner as VelmarPopup) : null;
+                        }
+                        readonly property KitDropdownField dropdown: entry.popup ? entry.popup.parent as KitDropdownField : null
+                        y: index * 48
+                        width: entry.dropdown ? entry.dropdown.width : 0
+                        dense: 1
+                        text: modelData.text
+                        textColor: entry.dropdown ? entry.dropdown.textColor : "transparent"
+                        selected: entry.dropdown !== null && modelData.value === entry.dropdown.value
+                        tapAction: () => {
+                            const dropdown = entry.dropdown;
+                            entry.popup.close();
+                            if (typeof dropdown.changeAction === "function")
+                                KitFields.call(dropdown.changeAction, modelData.value);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Text {
+        id: message
+        objectName: "dropdownError"
+        y: 52
+        visible: dropdown.errorText !== ""
+        width: dropdown.width
+        textFormat: Text.PlainText
+        text: dropdown.errorText
+        color: "#FFE2100C"
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
+    }
+}
