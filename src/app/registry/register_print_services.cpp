@@ -1,6 +1,7 @@
 #include "app/registry/register_print_services.h"
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/startup/old_platform_info.h"
 #include "core/build/build_utils.h"
@@ -39,12 +40,14 @@
 
 namespace {
 
-std::optional<QString> preference(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)); }
+std::optional<QString> preference(const char* key) {
+  return SharedDB::instance().read(QString::fromLatin1(key));
+}
 
 // The kitchen options and texts as this workplace's settings hold them now.
 KitchenReceiptData kitchenTicketBase() {
   KitchenReceiptData data;
-  const OrderInfo& order = OrderInfo::instance();
+  const OrderInfo& order = AppSettings::orderInfo();
   data.options = {.groupItemsKitchen = order.groupItemsKitchen,
                   .groupSeatsKitchen = order.groupSeatsKitchen,
                   .printDivider = order.printDivider,
@@ -54,12 +57,13 @@ KitchenReceiptData kitchenTicketBase() {
   data.texts = KitchenTicketTexts::localized();
   data.texts.orderType = [](DOrderType type) { return DOrderTypes::key(type); };
   const QDateTime now = Clock::instance().now();
-  data.printedDate = DateFormatUtils::instance().dateFormatter().format(now);
-  data.printedTime = TimeFormatUtils::instance().timeFormatter().format(now);
+  data.printedDate = AppSettings::dateFormat().dateFormatter().format(now);
+  data.printedTime = AppSettings::timeFormat().timeFormatter().format(now);
   const QString version = sl<OldPlatformInfo>()->version();
   data.lastBuild = version.isEmpty() ? QString() : version + QLatin1Char('.') + BuildUtils::buildDate();
   const Json& employee = EmployeeUtils::instance().employee();
-  if (EmployeeUtils::instance().employeeId() && employee.is_object()) data.employeeName = json::text(employee, "fio");
+  if (EmployeeUtils::instance().employeeId() && employee.is_object())
+    data.employeeName = json::text(employee, "fio");
   data.deviceSn = OldUtils::getDeviceID();
   return data;
 }
@@ -69,8 +73,9 @@ KitchenReceiptData kitchenTicketBase() {
 Printer::Options printerOptions() {
   Printer::Options options;
   options.lan.printedDateTime = [] {
-    return AppPrinterFunctions::printedDateTime(DateFormatUtils::instance().dateFormat(),
-                                                TimeFormatUtils::instance().timeFormat(), Clock::instance().now());
+    return AppPrinterFunctions::printedDateTime(AppSettings::dateFormat().dateFormat(),
+                                                AppSettings::timeFormat().timeFormat(),
+                                                Clock::instance().now());
   };
   options.deviceSn = OldUtils::getDeviceID();
   options.requestLog = [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); };
@@ -145,8 +150,9 @@ void registerPrintServices(ServiceRegistry& r) {
                                                  [] { return RemoteDB::setEndpoint(); });
   });
   r.registerFactory<PrintingWebView>([]() { return std::make_shared<PrintingWebView>(); });
-  r.registerFactory<Templates>(
-      []() { return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency()); });
+  r.registerFactory<Templates>([]() {
+    return std::make_shared<Templates>(sl<GetLocalSettings>(), AppSettings::currency().currency());
+  });
   r.registerSingleton(std::make_shared<PrintingQueueFactory>());
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
   r.registerSingleton<OrderKitchenTicket>(std::make_shared<PrintedKitchenTicket>());
