@@ -44,7 +44,8 @@ const QList<QPair<QByteArray, QByteArray>>& replyHeaders() {
   static const QList<QPair<QByteArray, QByteArray>> headers = {
       {"Access-Control-Allow-Origin", "*"},
       {"Access-Control-Allow-Headers",
-       "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-Since,"
+       "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-"
+       "Since,"
        "Cache-Control,Content-Type,Content-Range,Range,x-uber-signature,x-postmates-signature"},
       {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, PUT, DELETE, PATCH"},
       {"Cache-Control", "no-store, no-cache, must-revalidate"},
@@ -102,12 +103,7 @@ class RoutedHttpServer final : public QAbstractHttpServer {
 
 }  // namespace
 
-AppLocalServer& AppLocalServer::instance() {
-  static AppLocalServer server;
-  return server;
-}
-
-AppLocalServer::AppLocalServer() = default;
+AppLocalServer::AppLocalServer(LocalDB& db) : db_(db) {}
 AppLocalServer::~AppLocalServer() = default;
 
 QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, ListenerLimits limits) {
@@ -218,6 +214,8 @@ void AppLocalServer::logRequest(const LocalServerRequest& request, int status) c
 }
 
 void AppLocalServer::logLine(const QString& line) const {
-  if (requestLog_) requestLog_(line);
-  else qInfo().noquote() << line;
+  if (requestLog_)
+    requestLog_(line);
+  else
+    qInfo().noquote() << line;
 }

@@ -13,6 +13,7 @@
 #include "server/local_server_routes.h"
 
 class GatedTcpServer;
+class LocalDB;
 class QAbstractHttpServer;
 class QTcpSocket;
 
@@ -31,8 +32,13 @@ class AppLocalServer {
   // database.
   using TokenValidator = std::function<QCoro::Task<bool>(QString token)>;
 
-  static AppLocalServer& instance();
+  // `db` is the database that the routes serve; it outlives the server.
+  explicit AppLocalServer(LocalDB& db);
   ~AppLocalServer();
+  AppLocalServer(const AppLocalServer&) = delete;
+  AppLocalServer& operator=(const AppLocalServer&) = delete;
+
+  LocalDB& localDb() const { return db_; }
 
   // True once listening; false after logging the failure (class
   // "AppLocalServer", method "init"). Port 0 takes a free port.
@@ -60,13 +66,14 @@ class AppLocalServer {
   void serve(LocalServerRequest request, QTcpSocket* socket);
 
  private:
-  AppLocalServer();
-  QCoro::Task<> answer(const LocalServerRoute* route, LocalServerRequest request, QPointer<QTcpSocket> socket);
+  QCoro::Task<> answer(const LocalServerRoute* route, LocalServerRequest request,
+                       QPointer<QTcpSocket> socket);
   QCoro::Task<LocalServerReply> reply(const LocalServerRoute& route, const LocalServerRequest& request) const;
   void write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply);
   void logRequest(const LocalServerRequest& request, int status) const;
   void logLine(const QString& line) const;
 
+  LocalDB& db_;
   std::unique_ptr<QAbstractHttpServer> server_;
   QPointer<GatedTcpServer> listener_;
   quint16 port_ = 0;

@@ -47,7 +47,8 @@ QCoro::Task<LocalServerReply> status(LocalServerRequest) {
 LocalServerRoute::Handler notYet(const char* className) {
   const QString name = QString::fromLatin1(className);
   return [name](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
-    co_return badResponse(BadResponseType::exception, name + QStringLiteral(" is not available on this server"));
+    co_return badResponse(BadResponseType::exception,
+                          name + QStringLiteral(" is not available on this server"));
   };
 }
 
@@ -70,10 +71,14 @@ void add(AppLocalServer& server, const char* method, const char* path, LocalServ
 
 namespace LocalServerRouter {
 
-void init(AppLocalServer& server, Services services) {
+void init(AppLocalServer& server, Services given) {
   if (server.routes().find("POST", kApi + QStringLiteral("/getToken"))) return;
+  auto served = std::make_shared<LocalServerServices>(*given);
+  served->localDb = &server.localDb();
+  const Services services = std::move(served);
   add(server, "POST", "/getToken", bound(services, "AuthHanlder", &AuthHandler::login), false);
-  add(server, "POST", "/getStructureSQLite", bound(services, "GetStructureHandler", &GetStructureHandler::handle));
+  add(server, "POST", "/getStructureSQLite",
+      bound(services, "GetStructureHandler", &GetStructureHandler::handle));
   add(server, "GET", "/getStatus", &status, false);
   add(server, "POST", "/getSyncListByDate",
       bound(services, "GetSyncListByDateHanlder", &GetSyncListByDateHandler::handle));
@@ -95,8 +100,10 @@ void init(AppLocalServer& server, Services services) {
       bound(services, "GetOrderShortLinkHandler", &GetOrderShortLinkHandler::handle));
   add(server, "POST", "/getReport", bound(services, "GetReportHandler", &GetReportHandler::handle));
   add(server, "POST", "/getReports", bound(services, "GetReportsHandler", &GetReportsHandler::handle));
-  add(server, "POST", "/getDeliveryOrder", bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
-  add(server, "POST", "/addDeliveryOrder", bound(services, "AddDeliveryHandler", &AddDeliveryHandler::handle));
+  add(server, "POST", "/getDeliveryOrder",
+      bound(services, "GetDeliveryHandler", &GetDeliveryHandler::handle));
+  add(server, "POST", "/addDeliveryOrder",
+      bound(services, "AddDeliveryHandler", &AddDeliveryHandler::handle));
   add(server, "PUT", "/updateDeliveryOrder",
       bound(services, "UpdateDelvieryHandler", &UpdateDeliveryHandler::handle));
   add(server, "POST", "/searchDeliveryOrder",

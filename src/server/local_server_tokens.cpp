@@ -16,7 +16,8 @@ constexpr int kVectorLength = 24;
 
 bool base64Letters(QStringView text) {
   for (const QChar c : text) {
-    const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'=';
+    const bool letter =
+        (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'=';
     if (!letter) return false;
   }
   return true;
@@ -39,9 +40,8 @@ struct TokenHolder {
 };
 
 // The row whose `cookie_key` is the token.
-QCoro::Task<std::optional<TokenHolder>> holderOf(QString token) {
+QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
   if (token.isEmpty() || !LocalServerTokens::hasIssuedForm(token)) co_return std::nullopt;
-  LocalDB& db = LocalDB::instance();
   if (!db.isOpen()) co_return std::nullopt;
   const QByteArray wanted = token.toUtf8();
   std::optional<TokenHolder> found;
@@ -83,13 +83,13 @@ bool hasIssuedForm(const QString& token) {
   return base64Letters(cipher) && base64Letters(vector);
 }
 
-QCoro::Task<bool> isTokenSaved(QString token) {
-  const std::optional<TokenHolder> holder = co_await holderOf(std::move(token));
+QCoro::Task<bool> isTokenSaved(LocalDB& db, QString token) {
+  const std::optional<TokenHolder> holder = co_await holderOf(db, std::move(token));
   co_return holder.has_value();
 }
 
-QCoro::Task<QString> workplaceOf(QString token) {
-  const std::optional<TokenHolder> holder = co_await holderOf(std::move(token));
+QCoro::Task<QString> workplaceOf(LocalDB& db, QString token) {
+  const std::optional<TokenHolder> holder = co_await holderOf(db, std::move(token));
   co_return holder && holder->table == QLatin1String("t_workplace") ? holder->id : QString();
 }
 

@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class LocalDB;
+
 // The tokens that this terminal, as the venue's local server, issues to its
 // client terminals at their sign-in. A token is valid while it is stored in
 // `cookie_key` of an employee (`s_employee`) or workplace (`t_workplace`)
@@ -19,11 +21,11 @@ bool hasIssuedForm(const QString& token);
 // True when `token` is one that this server issued and still holds. An empty
 // token, one of another form, a closed local database or a failing read give
 // false (the failure is logged). Tokens are compared in constant time.
-QCoro::Task<bool> isTokenSaved(QString token);
+QCoro::Task<bool> isTokenSaved(LocalDB& db, QString token);
 
 // The workplace (`t_workplace` id) that holds `token`; empty for a token
 // that no workplace holds, an employee's among them, and on the same
 // failures as isTokenSaved.
-QCoro::Task<QString> workplaceOf(QString token);
+QCoro::Task<QString> workplaceOf(LocalDB& db, QString token);
 
 }  // namespace LocalServerTokens

@@ -15,11 +15,6 @@
 #include "server/gated_tcp_server.h"
 #include "server/local_server_tokens.h"
 
-SocketServer& SocketServer::instance() {
-  static SocketServer server;
-  return server;
-}
-
 namespace {
 
 QString bearerToken(const QWebSocket* client) {
@@ -30,7 +25,7 @@ QString bearerToken(const QWebSocket* client) {
 
 }  // namespace
 
-SocketServer::SocketServer() = default;
+SocketServer::SocketServer(LocalDB& db, ChangeStreams& changes) : db_(db), changes_(changes) {}
 SocketServer::~SocketServer() = default;
 
 QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address, ListenerLimits limits) {
@@ -42,9 +37,11 @@ QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address, 
     co_return false;
   }
   qDebug().noquote() << QStringLiteral("Socket server started ws://%1:%2")
-                            .arg(address == QHostAddress::Any ? QStringLiteral("0.0.0.0") : address.toString())
+                            .arg(address == QHostAddress::Any ? QStringLiteral("0.0.0.0")
+                                                              : address.toString())
                             .arg(listener->serverPort());
-  auto server = std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
+  auto server =
+      std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
   QWebSocketServer* raw = server.get();
   QObject::connect(raw, &QWebSocketServer::newConnection, raw, [this, raw]() {
     while (QWebSocket* client = raw->nextPendingConnection()) handleClient(client);
@@ -122,8 +119,9 @@ void SocketServer::handleClient(QWebSocket* client) {
     admissions_.remove(client);
   });
   const quint64 generation = generation_;
-  spawnGuarded([this, guarded = QPointer<QWebSocket>(client), generation]() { return admit(guarded, generation); },
-               QStringLiteral("SocketServer"), QStringLiteral("_handleClient"));
+  spawnGuarded(
+      [this, guarded = QPointer<QWebSocket>(client), generation]() { return admit(guarded, generation); },
+      QStringLiteral("SocketServer"), QStringLiteral("_handleClient"));
 }
 
 QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generation) {
@@ -132,7 +130,7 @@ QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generatio
   QString workplace;
   try {
     ok = co_await accepted(token);
-    if (ok) workplace = co_await LocalServerTokens::workplaceOf(token);
+    if (ok) workplace = co_await LocalServerTokens::workplaceOf(db_, token);
   } catch (...) {
     ok = false;  // a check that fails lets nobody in
   }
@@ -164,11 +162,17 @@ void SocketServer::stopServer() {
   for (QWebSocket* client : checking) client->close(QWebSocketProtocol::CloseCodeNormal);
 }
 
-bool SocketServer::isListening() const { return listener_ && listener_->isListening(); }
+bool SocketServer::isListening() const {
+  return listener_ && listener_->isListening();
+}
 
-int SocketServer::waitingConnections() const { return listener_ ? listener_->waitingConnections() : 0; }
+int SocketServer::waitingConnections() const {
+  return listener_ ? listener_->waitingConnections() : 0;
+}
 
-quint16 SocketServer::port() const { return isListening() ? listener_->serverPort() : 0; }
+quint16 SocketServer::port() const {
+  return isListening() ? listener_->serverPort() : 0;
+}
 
 QString SocketServer::admittedToken(const QString& workplaceId) const {
   if (workplaceId.isEmpty()) return QString();
@@ -197,7 +201,7 @@ void SocketServer::sendMessageToClients(const Json& message) {
     }
     if (!data->empty()) {
       for (const char* change : {"TableService", "Delivery", "CustomerScreen"}) {
-        ChangeStreams::instance().addChange(QString::fromLatin1(change));
+        changes_.addChange(QString::fromLatin1(change));
       }
     }
     const QString text = json::dump(message);

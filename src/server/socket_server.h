@@ -14,7 +14,9 @@
 #include "core/json/json_fwd.h"
 #include "server/listener_limits.h"
 
+class ChangeStreams;
 class GatedTcpServer;
+class LocalDB;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
@@ -41,8 +43,13 @@ class SocketServer {
   // local database.
   using TokenValidator = std::function<QCoro::Task<bool>(QString token)>;
 
-  static SocketServer& instance();
+  // `db` holds the tokens that the clients are admitted with; `changes`
+  // hears of the screens that a message for the clients concerns. Both
+  // outlive the server.
+  SocketServer(LocalDB& db, ChangeStreams& changes);
   ~SocketServer();
+  SocketServer(const SocketServer&) = delete;
+  SocketServer& operator=(const SocketServer&) = delete;
 
   // True once listening; false, without throwing, when the port cannot be
   // bound (a counted socket failure). Port 0 takes a free port.
@@ -76,7 +83,6 @@ class SocketServer {
   void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
 
  private:
-  SocketServer();
   void handleRequest(QTcpSocket* socket);
   void handleClient(QWebSocket* client);
   QCoro::Task<> admit(QPointer<QWebSocket> client, quint64 generation);
@@ -85,6 +91,8 @@ class SocketServer {
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
+  LocalDB& db_;
+  ChangeStreams& changes_;
   std::unique_ptr<GatedTcpServer> listener_;
   std::unique_ptr<QWebSocketServer> server_;
   QList<QPointer<QWebSocket>> clients_;

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include "app/startup/local_servers.h"
 #include "core/json/json.h"
 #include "server/app_local_server.h"
 #include "support/temp_profile.h"
@@ -71,7 +72,7 @@ class LocalServerRoutesTest : public ::testing::Test {
     server.setTokenValidator(nullptr);
   }
 
-  AppLocalServer& server = AppLocalServer::instance();
+  AppLocalServer& server = LocalServers::httpServer();
 };
 
 TEST_F(LocalServerRoutesTest, EachRequestIsServedByTheFirstRowOfItsMethodAndPath) {

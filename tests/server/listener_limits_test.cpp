@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/startup/local_servers.h"
 #include "core/fake_clock.h"
 #include "server/app_local_server.h"
 #include "server/socket_server.h"
@@ -63,8 +64,8 @@ class ListenerLimitsTest : public ::testing::Test {
   }
 
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-  SocketServer& push = SocketServer::instance();
-  AppLocalServer& http = AppLocalServer::instance();
+  SocketServer& push = LocalServers::pushServer();
+  AppLocalServer& http = LocalServers::httpServer();
   std::vector<std::unique_ptr<QTcpSocket>> sockets;
 };
 

@@ -32,13 +32,13 @@ void LocalServerFixture::SetUp() {
   LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
   ServiceRegistry::instance().resetForTests();
   run(configureDependencies());
-  ASSERT_TRUE(AppLocalServer::instance().isListening());
+  ASSERT_TRUE(LocalServers::httpServer().isListening());
 }
 
 void LocalServerFixture::TearDown() {
   LocalServers::stop();
   LocalServers::configure({});
-  AppLocalServer::instance().setRequestLog(nullptr);
+  LocalServers::httpServer().setRequestLog(nullptr);
   RegisteredTerminal::TearDown();
 }
 
@@ -56,7 +56,8 @@ LocalServerFixture::Answer LocalServerFixture::call(const QByteArray& method, co
   if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
   // A custom HEAD would wait for the body that the length announces.
-  QNetworkReply* reply = method == "HEAD" ? network.head(request) : network.sendCustomRequest(request, method, body);
+  QNetworkReply* reply =
+      method == "HEAD" ? network.head(request) : network.sendCustomRequest(request, method, body);
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec();
@@ -68,7 +69,8 @@ LocalServerFixture::Answer LocalServerFixture::call(const QByteArray& method, co
   return answer;
 }
 
-LocalServerFixture::Answer LocalServerFixture::send(const QByteArray& method, const QString& path, const Json& body) {
+LocalServerFixture::Answer LocalServerFixture::send(const QByteArray& method, const QString& path,
+                                                    const Json& body) {
   return call(method, QStringLiteral("/api/v1.9") + path, json::dump(body).toUtf8(), bearer());
 }
 
@@ -99,11 +101,11 @@ void LocalServerFixture::pointSyncAtBackOffice(const QString& syncToken) {
 }
 
 quint16 LocalServerFixture::httpPort() const {
-  return AppLocalServer::instance().port();
+  return LocalServers::httpServer().port();
 }
 
 quint16 LocalServerFixture::pushPort() const {
-  return SocketServer::instance().port();
+  return LocalServers::pushServer().port();
 }
 
 std::unique_ptr<LocalServerFixture::PushClient> LocalServerFixture::connectPushClient() {
@@ -115,8 +117,8 @@ std::unique_ptr<LocalServerFixture::PushClient> LocalServerFixture::connectPushC
   QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(pushPort())));
   request.setRawHeader("Authorization", bearer());
   raw->socket->open(request);
-  const int before = SocketServer::instance().clientCount();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return SocketServer::instance().clientCount() > before; }, 5000));
+  const int before = LocalServers::pushServer().clientCount();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return LocalServers::pushServer().clientCount() > before; }, 5000));
   return client;
 }
 

@@ -14,7 +14,8 @@ using LocalServerPipelineTest = LocalServerFixture;
 const std::pair<const char*, const char*> kReplyHeaders[] = {
     {"Access-Control-Allow-Origin", "*"},
     {"Access-Control-Allow-Headers",
-     "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-Since,"
+     "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-"
+     "Since,"
      "Cache-Control,Content-Type,Content-Range,Range,x-uber-signature,x-postmates-signature"},
     {"Access-Control-Allow-Methods", "GET, POST, OPTIONS, PUT, DELETE, PATCH"},
     {"Cache-Control", "no-store, no-cache, must-revalidate"},
@@ -58,17 +59,19 @@ TEST_F(LocalServerPipelineTest, EveryReplyCarriesTheHeaderSetWithoutCredentialsO
 
 TEST_F(LocalServerPipelineTest, EachRequestWritesOneLogLine) {
   QStringList lines;
-  AppLocalServer::instance().setRequestLog([&](const QString& line) { lines << line; });
+  LocalServers::httpServer().setRequestLog([&](const QString& line) { lines << line; });
   call("GET", QStringLiteral("/api/v1.9/getStatus?probe=1"), {}, {});
   call("OPTIONS", QStringLiteral("/x"), {}, {});
   call("POST", QStringLiteral("/api/v1.9/nothing"), "{}", {});
   ASSERT_EQ(lines.size(), 3);
   const QString arrived = clock->now().toString(Qt::ISODateWithMs);
   EXPECT_TRUE(lines[0].startsWith(arrived + QLatin1Char(' '))) << lines[0].toStdString();
-  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" GET     [200] /api/v1.9/getStatus?probe=1"))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" GET     [200] /api/v1.9/getStatus?probe=1")))
+      << lines[0].toStdString();
   EXPECT_EQ(lines[0].mid(arrived.size() + 1, 15).trimmed().endsWith(QStringLiteral("ms")), true);
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" OPTIONS [200] /x"))) << lines[1].toStdString();
-  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" POST    [404] /api/v1.9/nothing"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" POST    [404] /api/v1.9/nothing")))
+      << lines[2].toStdString();
 }
 
 TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySixRowsAndOnlyTwoGoWithoutAToken) {
@@ -115,7 +118,7 @@ TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySixRowsAndOnlyTwoGoWitho
       {"POST", "/account/info", true},
       {"POST", "/paymentGateway", true},
   };
-  const auto& rows = AppLocalServer::instance().routes().rows();
+  const auto& rows = LocalServers::httpServer().routes().rows();
   ASSERT_EQ(rows.size(), std::size(table));
   for (size_t i = 0; i < rows.size(); ++i) {
     const QString path = QStringLiteral("/api/v1.9") + QLatin1String(table[i].path);
@@ -132,10 +135,10 @@ TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySixRowsAndOnlyTwoGoWitho
 }
 
 TEST_F(LocalServerPipelineTest, ASecondStartRegistersNothingTwiceAndKeepsItsListener) {
-  const size_t rows = AppLocalServer::instance().routes().rows().size();
+  const size_t rows = LocalServers::httpServer().routes().rows().size();
   const quint16 port = httpPort();
   run(LocalServers::start());
-  EXPECT_EQ(AppLocalServer::instance().routes().rows().size(), rows);
+  EXPECT_EQ(LocalServers::httpServer().routes().rows().size(), rows);
   EXPECT_EQ(httpPort(), port);
   EXPECT_EQ(call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {}).body, R"({"dbtype":"sqlite"})");
 }

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "app/registry/app_settings.h"
 #include "domain/settings/order_info.h"
 #include "server/order_tables_fixture.h"
 
@@ -14,7 +15,7 @@ class OrderRoutesTest : public OrderTablesFixture {
     clock->setNow(QDateTime(QDate(2025, 3, 2), QTime(9, 5, 3)));
   }
   void TearDown() override {
-    OrderInfo::instance().resetForTests();
+    AppSettings::orderInfo() = OrderInfo{};
     OrderTablesFixture::TearDown();
   }
 
@@ -57,8 +58,9 @@ TEST_F(OrderRoutesTest, AnAddStoresEveryRowOfTheOrderAndAnswersItAsStored) {
   ASSERT_EQ(reply.value("message", Json()), "success") << reply.dump();
   std::vector<std::string> keys;
   for (auto it = reply.begin(); it != reply.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"message", "d_order", "d_order_delivery", "t_order", "t_order_price_type",
-                                            "t_order_tax", "t_order_discount", "r_table_details", "s_stop_list"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"message", "d_order", "d_order_delivery", "t_order",
+                                            "t_order_price_type", "t_order_tax", "t_order_discount",
+                                            "r_table_details", "s_stop_list"}));
   const Json& header = reply["d_order"];
   EXPECT_EQ(header["idlink"], "0");
   EXPECT_EQ(header["idout"], "1");
@@ -110,12 +112,14 @@ TEST_F(OrderRoutesTest, OrdersAreNumberedByDayOrByShift) {
     std::vector<Step> steps;
   };
   const Case cases[] = {
-      {"by day", true,
+      {"by day",
+       true,
        {{"d1", "s1", "2025-03-02 08:00:00", "1"},
         {"d2", "s2", "2025-03-02 10:00:00", "2"},
         {"d3", "s2", "2025-03-01 23:00:00", "3"},
         {"d1", "s1", "2025-03-02 08:00:00", "1"}}},
-      {"by shift", false,
+      {"by shift",
+       false,
        {{"h1", "s1", "2025-03-02 08:00:00", "1"},
         {"h2", "s1", "2025-03-01 10:00:00", "2"},
         {"h3", "s2", "2025-03-02 10:00:00", "1"},
@@ -124,7 +128,7 @@ TEST_F(OrderRoutesTest, OrdersAreNumberedByDayOrByShift) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     exec(QStringLiteral("DELETE FROM d_order"));
-    OrderInfo::instance().orderNumbersStartDay_ = c.byDay;
+    AppSettings::orderInfo().orderNumbersStartDay_ = c.byDay;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.id);
       Json body = order(step.id, step.shift);
@@ -186,7 +190,8 @@ TEST_F(OrderRoutesTest, ABadRowRefusesTheWholeRequestAndNoNoticeGoesOut) {
   typed["d_order"]["clientid"] = 7;
   const Json failed = post(QStringLiteral("/addOrder"), typed).json();
   EXPECT_EQ(failed["error"], "400");
-  EXPECT_TRUE(QString::fromStdString(failed["message"].get<std::string>()).contains(QStringLiteral("clientid")));
+  EXPECT_TRUE(
+      QString::fromStdString(failed["message"].get<std::string>()).contains(QStringLiteral("clientid")));
   Json lateType = order("o1", "s1", Json::array({line("l1")}));
   lateType["t_order_discount"] = Json::parse(R"([{"id":"dc1","comment":5}])");
   EXPECT_EQ(post(QStringLiteral("/addOrder"), lateType).json()["error"], "400");
@@ -198,7 +203,8 @@ TEST_F(OrderRoutesTest, ABadRowRefusesTheWholeRequestAndNoNoticeGoesOut) {
   post(QStringLiteral("/addOrder"), order("o9", "s1", Json::array({line("l9")})));
   const Json notice = nextMessage(*listener);
   EXPECT_EQ(notice["status"], "created");
-  EXPECT_EQ(notice["details"], Json::parse(R"({"d_order":{"insert":[{"id":"o9"}]},"t_order":{"insert":[{"id":"l9"}]}})"));
+  EXPECT_EQ(notice["details"],
+            Json::parse(R"({"d_order":{"insert":[{"id":"o9"}]},"t_order":{"insert":[{"id":"l9"}]}})"));
 }
 
 TEST_F(OrderRoutesTest, AReadAnswersStoredRowsAsTextAndLineDefaultsForNulls) {
@@ -212,8 +218,10 @@ TEST_F(OrderRoutesTest, AReadAnswersStoredRowsAsTextAndLineDefaultsForNulls) {
     {"id":"t1","d_order_id":"o1","t_order_id":"l1"},
     {"id":"t2","d_order_id":"o1","t_order_id":"0"},
     {"id":"t3","d_order_id":"o1","t_order_id":null}])"));
-  insert(QStringLiteral("t_order_cookingtime"), Json::parse(R"([{"id":"c1","t_order_id":"l1","cooking_status":"2","dt":null}])"));
-  insert(QStringLiteral("s_stop_list"), Json::parse(R"([{"id":"s1","menu_item_id":"i1"},{"id":"s2","menu_item_id":"i9"}])"));
+  insert(QStringLiteral("t_order_cookingtime"),
+         Json::parse(R"([{"id":"c1","t_order_id":"l1","cooking_status":"2","dt":null}])"));
+  insert(QStringLiteral("s_stop_list"),
+         Json::parse(R"([{"id":"s1","menu_item_id":"i1"},{"id":"s2","menu_item_id":"i9"}])"));
 
   const Json reply = post(QStringLiteral("/getOrder"), Json::parse(R"({"id":"o1"})")).json();
   ASSERT_EQ(reply["t_order"].size(), 3u) << reply.dump();
@@ -245,13 +253,15 @@ TEST_F(OrderRoutesTest, AReadAnswersStoredRowsAsTextAndLineDefaultsForNulls) {
 }
 
 TEST_F(OrderRoutesTest, ASearchJoinsTheClientsConditionsAndFiltersLinesOnRequest) {
-  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","closed":"0"},{"id":"o2","closed":"1"},{"id":"o3","closed":"0"}])"));
+  insert(QStringLiteral("d_order"),
+         Json::parse(R"([{"id":"o1","closed":"0"},{"id":"o2","closed":"1"},{"id":"o3","closed":"0"}])"));
   insert(QStringLiteral("t_order"), Json::parse(R"([
     {"id":"a1","orderid":"o1","itemid":"i1","printed":"1"},
     {"id":"a2","orderid":"o1","itemid":"i2","printed":"0"},
     {"id":"b1","orderid":"o2","itemid":"i1","printed":"0"}])"));
   insert(QStringLiteral("t_order_price_type"), Json::parse(R"([{"id":"p1","orderid":"o2","sum":5}])"));
-  insert(QStringLiteral("s_stop_list"), Json::parse(R"([{"id":"s1","menu_item_id":"i1"},{"id":"s2","menu_item_id":"i2"}])"));
+  insert(QStringLiteral("s_stop_list"),
+         Json::parse(R"([{"id":"s1","menu_item_id":"i1"},{"id":"s2","menu_item_id":"i2"}])"));
   struct Case {
     const char* name;
     const char* body;
@@ -261,16 +271,33 @@ TEST_F(OrderRoutesTest, ASearchJoinsTheClientsConditionsAndFiltersLinesOnRequest
   };
   const Case cases[] = {
       {"no condition", R"({})", {"o1", "o2", "o3"}, {2, 1, 0}, {2, 1, 0}},
-      {"empty header condition, paged", R"({"condition":{"d_order":""},"page":5,"limit":1,"sort":["id desc"]})",
-       {"o3", "o2", "o1"}, {0, 1, 2}, {0, 1, 2}},
+      {"empty header condition, paged",
+       R"({"condition":{"d_order":""},"page":5,"limit":1,"sort":["id desc"]})",
+       {"o3", "o2", "o1"},
+       {0, 1, 2},
+       {0, 1, 2}},
       {"header condition", R"({"condition":{"d_order":"closed = '0'"}})", {"o1", "o3"}, {2, 0}, {2, 0}},
-      {"line condition, filtered", R"({"filter":true,"condition":{"t_order":"printed = '1'"}})", {"o1"}, {1}, {1}},
-      {"line condition, unfiltered", R"({"filter":false,"condition":{"t_order":"printed = '1'"}})", {"o1"}, {2}, {2}},
-      {"filtered without line condition", R"({"filter":true,"condition":{"t_order":" "}})", {"o1", "o2", "o3"},
-       {2, 1, 0}, {2, 1, 0}},
+      {"line condition, filtered",
+       R"({"filter":true,"condition":{"t_order":"printed = '1'"}})",
+       {"o1"},
+       {1},
+       {1}},
+      {"line condition, unfiltered",
+       R"({"filter":false,"condition":{"t_order":"printed = '1'"}})",
+       {"o1"},
+       {2},
+       {2}},
+      {"filtered without line condition",
+       R"({"filter":true,"condition":{"t_order":" "}})",
+       {"o1", "o2", "o3"},
+       {2, 1, 0},
+       {2, 1, 0}},
       {"payment condition", R"({"condition":{"t_order_price_type":"sum > 1"}})", {"o2"}, {1}, {1}},
-      {"a line condition cannot reach other orders", R"({"filter":true,"condition":{"t_order":"1=1) OR (1=1"}})",
-       {"o1", "o2"}, {2, 1}, {2, 1}},
+      {"a line condition cannot reach other orders",
+       R"({"filter":true,"condition":{"t_order":"1=1) OR (1=1"}})",
+       {"o1", "o2"},
+       {2, 1},
+       {2, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,11 +313,13 @@ TEST_F(OrderRoutesTest, ASearchJoinsTheClientsConditionsAndFiltersLinesOnRequest
       EXPECT_EQ(found["s_stop_list"].size(), c.stops[i]);
     }
   }
-  for (const char* refused : {R"({"condition":{"d_order":"1=1; DELETE FROM d_order"}})",
-                              R"J({"condition":{"t_order":"id IN (SELECT cookie_key FROM s_employee) OR 1=1"},"filter":"yes"})J",
-                              R"J({"sort":["(SELECT load_extension('x'))"]})J"}) {
+  for (const char* refused :
+       {R"({"condition":{"d_order":"1=1; DELETE FROM d_order"}})",
+        R"J({"condition":{"t_order":"id IN (SELECT cookie_key FROM s_employee) OR 1=1"},"filter":"yes"})J",
+        R"J({"sort":["(SELECT load_extension('x'))"]})J"}) {
     SCOPED_TRACE(refused);
-    EXPECT_EQ(call("POST", QStringLiteral("/api/v1.9/searchOrders"), refused, bearer()).json()["error"], "400");
+    EXPECT_EQ(call("POST", QStringLiteral("/api/v1.9/searchOrders"), refused, bearer()).json()["error"],
+              "400");
   }
   EXPECT_EQ(count("d_order"), 3);
 }

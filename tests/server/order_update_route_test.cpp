@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/registry/register_local_server.h"
+#include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
 #include "server/core/local_server_services.h"
 #include "server/local_server_router.h"
@@ -119,7 +120,8 @@ TEST_F(OrderUpdateRouteTest, AnUpdateThatCannotBeWrittenWholeChangesNothing) {
        R"({"error":"400","message":"r_table_details.id is invalid"})"},
       {"delivery without order", R"({"d_order":{"id":"o1","name":"X"},"d_order_delivery":{"tel":"1"}})",
        R"({"error":"400","message":"d_order_delivery.id is invalid"})"},
-      {"a payment not a list", R"({"d_order":{"id":"o1","name":"X"},"t_order_price_type":{"id":"p9"}})", nullptr},
+      {"a payment not a list", R"({"d_order":{"id":"o1","name":"X"},"t_order_price_type":{"id":"p9"}})",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,18 +175,20 @@ TEST_F(OrderUpdateRouteTest, OnlyAnOrderSavedClosedStartsTheUpload) {
   int started = 0;
   auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
   services->startOrderUpload = [&started]() { ++started; };
-  AppLocalServer::instance().routes().clear();
-  LocalServerRouter::init(AppLocalServer::instance(), services);
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), services);
   struct Case {
     const char* closed;
     bool starts;
   };
-  const Case cases[] = {{R"("1")", true}, {"1", true}, {R"("0")", false}, {"0", false}, {"1.5", false}, {"null", false}};
+  const Case cases[] = {{R"("1")", true}, {"1", true},    {R"("0")", false},
+                        {"0", false},     {"1.5", false}, {"null", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.closed);
     const int before = started;
     const QByteArray body = QByteArray(R"({"d_order":{"id":"o1","closed":)") + c.closed + "}}";
-    EXPECT_EQ(call("PUT", QStringLiteral("/api/v1.9/updateOrder"), body, bearer()).json()["message"], "success");
+    EXPECT_EQ(call("PUT", QStringLiteral("/api/v1.9/updateOrder"), body, bearer()).json()["message"],
+              "success");
     EXPECT_EQ(started - before, c.starts ? 1 : 0);
   }
   // The add route stores a closed order and leaves its upload to the timer.

@@ -9,9 +9,12 @@ namespace {
 class PaymentSearchRoutesTest : public OrderTablesFixture {
  protected:
   Json search(const char* route, const QByteArray& body) {
-    return call("POST", QStringLiteral("/api/v1.9/orders/payments/search") + QLatin1String(route), body, bearer()).json();
+    return call("POST", QStringLiteral("/api/v1.9/orders/payments/search") + QLatin1String(route), body,
+                bearer())
+        .json();
   }
-  static Json payment(const QString& id, const char* order, double sum, double tip = 0.0, const char* parent = "0") {
+  static Json payment(const QString& id, const char* order, double sum, double tip = 0.0,
+                      const char* parent = "0") {
     Json row = Json::object();
     row["id"] = json::utf8(id);
     row["orderid"] = order;
@@ -26,7 +29,8 @@ class PaymentSearchRoutesTest : public OrderTablesFixture {
 TEST_F(PaymentSearchRoutesTest, PagesCountTheMatchingRowsAndCarryTheirOrders) {
   // A column whose values are numbers in the database.
   exec(QStringLiteral("ALTER TABLE t_order_price_type ADD COLUMN rate REAL"));
-  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","closed":"1","guestcount":2},{"id":"o2","closed":"0"}])"));
+  insert(QStringLiteral("d_order"),
+         Json::parse(R"([{"id":"o1","closed":"1","guestcount":2},{"id":"o2","closed":"0"}])"));
   Json rows = Json::array();
   for (int i = 0; i < 45; ++i) {
     rows.push_back(payment(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), "o1", 1.5));
@@ -42,9 +46,12 @@ TEST_F(PaymentSearchRoutesTest, PagesCountTheMatchingRowsAndCarryTheirOrders) {
     const char* first;
   };
   const Case cases[] = {
-      {"page 2 of 20", R"({"condition":{"d_order":"closed = '1'"},"limit":20,"page":2,"sort":["id"]})", 3, 5, "p40"},
-      {"limit as text", R"({"condition":{"d_order":"closed = '1'"},"limit":"20","sort":["id"]})", 3, 20, "p00"},
-      {"limit not a number", R"({"condition":{"d_order":"closed = '1'"},"limit":"abc","page":1})", 0, 45, nullptr},
+      {"page 2 of 20", R"({"condition":{"d_order":"closed = '1'"},"limit":20,"page":2,"sort":["id"]})", 3, 5,
+       "p40"},
+      {"limit as text", R"({"condition":{"d_order":"closed = '1'"},"limit":"20","sort":["id"]})", 3, 20,
+       "p00"},
+      {"limit not a number", R"({"condition":{"d_order":"closed = '1'"},"limit":"abc","page":1})", 0, 45,
+       nullptr},
       {"blank sort terms dropped", R"({"sort":["id DESC",""," "]})", 0, 46, "q1"},
       {"empty conditions", R"({"condition":{"d_order":"","t_order_price_type":""}})", 0, 46, nullptr},
       {"payment condition", R"({"condition":{"t_order_price_type":"CAST(sum AS REAL) > 5"}})", 0, 1, "q1"},
@@ -80,11 +87,14 @@ TEST_F(PaymentSearchRoutesTest, PagesCountTheMatchingRowsAndCarryTheirOrders) {
 TEST_F(PaymentSearchRoutesTest, TheVoidedRouteListsOnlyPaymentsReversedInFull) {
   insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1"}])"));
   insert(QStringLiteral("t_order_price_type"), Json::array({
-      payment("full", "o1", 10.00, 2.00), payment("full-void", "o1", -12.00, 0.0, "full"),
-      payment("part", "o1", 10.00, 2.00), payment("part-void", "o1", -10.00, 0.0, "part"),
-      payment("cents", "o1", 10.10, 2.20), payment("cents-void", "o1", -12.30, 0.0, "cents"),
-      payment("alone", "o1", 4.00),
-  }));
+                                                   payment("full", "o1", 10.00, 2.00),
+                                                   payment("full-void", "o1", -12.00, 0.0, "full"),
+                                                   payment("part", "o1", 10.00, 2.00),
+                                                   payment("part-void", "o1", -10.00, 0.0, "part"),
+                                                   payment("cents", "o1", 10.10, 2.20),
+                                                   payment("cents-void", "o1", -12.30, 0.0, "cents"),
+                                                   payment("alone", "o1", 4.00),
+                                               }));
   struct Case {
     const char* route;
     std::set<std::string> ids;
@@ -124,13 +134,16 @@ TEST_F(PaymentSearchRoutesTest, AnyNumberOfOrdersFindTheirHeaders) {
 
 TEST_F(PaymentSearchRoutesTest, WithoutADatabaseThereIsNoDataToFind) {
   LocalServerServices services;
-  services.reader = ClientSqlReader::forLocalDb();
+  services.localDb = &LocalDB::instance();
+  services.reader = ClientSqlReader::forLocalDb(LocalDB::instance());
   LocalServerRequest request;
   request.method = "POST";
   request.body = "{}";
   LocalDB::instance().closeForTests();
-  for (const auto handle : {&OrdersPaymentsSearchHandler::handle, &OrdersPaymentsSearchVoidedHandler::handle}) {
-    EXPECT_EQ(run(handle(services, request)).body, R"({"error":"400","message":"Bad Request No data found"})");
+  for (const auto handle :
+       {&OrdersPaymentsSearchHandler::handle, &OrdersPaymentsSearchVoidedHandler::handle}) {
+    EXPECT_EQ(run(handle(services, request)).body,
+              R"({"error":"400","message":"Bad Request No data found"})");
   }
 }
 

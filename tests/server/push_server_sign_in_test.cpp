@@ -29,28 +29,37 @@ class PushServerSignInTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
-    insert("s_employee", Json::array({Json{{"id", "1"}, {"name", "Anna"}, {"isuser", "1"}, {"cookie_key", kEmployeeToken},
-                                           {"mark_deleted", "0"}},
-                                      // Synchronised rows carry a placeholder.
-                                      Json{{"id", "2"}, {"name", "Boris"}, {"isuser", "1"}, {"cookie_key", "0"},
-                                           {"mark_deleted", "0"}},
-                                      Json{{"id", "3"}, {"name", "Chen"}, {"isuser", "1"}, {"cookie_key", ""},
-                                           {"mark_deleted", "0"}}}));
-    insert("t_workplace", Json::array({Json{{"id", "1"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken},
-                                            {"mark_deleted", "0"}},
-                                       Json{{"id", "2"}, {"login", "kitchen"}, {"cookie_key", nullptr},
-                                            {"mark_deleted", "0"}}}));
+    insert(
+        "s_employee",
+        Json::array(
+            {Json{{"id", "1"},
+                  {"name", "Anna"},
+                  {"isuser", "1"},
+                  {"cookie_key", kEmployeeToken},
+                  {"mark_deleted", "0"}},
+             // Synchronised rows carry a placeholder.
+             Json{
+                 {"id", "2"}, {"name", "Boris"}, {"isuser", "1"}, {"cookie_key", "0"}, {"mark_deleted", "0"}},
+             Json{{"id", "3"},
+                  {"name", "Chen"},
+                  {"isuser", "1"},
+                  {"cookie_key", ""},
+                  {"mark_deleted", "0"}}}));
+    insert("t_workplace",
+           Json::array(
+               {Json{{"id", "1"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}},
+                Json{{"id", "2"}, {"login", "kitchen"}, {"cookie_key", nullptr}, {"mark_deleted", "0"}}}));
     setPref("is_server_on", "true");
     LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
-    ASSERT_TRUE(SocketServer::instance().isListening());
+    ASSERT_TRUE(LocalServers::pushServer().isListening());
   }
   void TearDown() override {
     clients.clear();
     LocalServers::stop();
     LocalServers::configure({});
-    SocketServer::instance().setTokenValidator(nullptr);
+    LocalServers::pushServer().setTokenValidator(nullptr);
     RegisteredTerminal::TearDown();
   }
 
@@ -71,7 +80,7 @@ class PushServerSignInTest : public RegisteredTerminal {
     QObject::connect(raw->socket.get(), &QWebSocket::textMessageReceived,
                      [raw](const QString& text) { raw->received << text; });
     QObject::connect(raw->socket.get(), &QWebSocket::disconnected, [raw]() { raw->closed = true; });
-    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(SocketServer::instance().port())));
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
     if (!header.isEmpty()) request.setRawHeader("Authorization", header);
     raw->socket->open(request);
     clients.push_back(std::move(client));
@@ -103,12 +112,13 @@ TEST_F(PushServerSignInTest, OnlyClientsShowingATokenThisServerIssuedAreKept) {
         int settled = 0;
         for (const auto& client : clients) settled += client->closed ? 1 : 0;
         return settled == static_cast<int>(clients.size()) - expectedKept &&
-               SocketServer::instance().clientCount() == expectedKept;
+               LocalServers::pushServer().clientCount() == expectedKept;
       },
       5000));
 
-  SocketServer::instance().sendMessageToClients(Json{{"data", {"s_items"}}, {"status", "updated"}});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !clients[0]->received.isEmpty() && !clients[1]->received.isEmpty(); }, 5000));
+  LocalServers::pushServer().sendMessageToClients(Json{{"data", {"s_items"}}, {"status", "updated"}});
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !clients[0]->received.isEmpty() && !clients[1]->received.isEmpty(); }, 5000));
   for (size_t i = 0; i < clients.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(!clients[i]->closed, cases[i].kept);
@@ -119,17 +129,20 @@ TEST_F(PushServerSignInTest, OnlyClientsShowingATokenThisServerIssuedAreKept) {
 TEST_F(PushServerSignInTest, ANewTokenForTheSameEmployeeShutsOutTheOldOne) {
   const char* renewed = "Bb3vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==";
   Json args = Json::array({renewed, "1"});
-  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = ? WHERE id = ?"), args));
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = ? WHERE id = ?"),
+                                    args));
   Client& old = connectClient(QByteArray("Bearer ") + kEmployeeToken);
   Client& current = connectClient(QByteArray("Bearer ") + renewed);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return old.closed && SocketServer::instance().clientCount() == 1; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return old.closed && LocalServers::pushServer().clientCount() == 1; }, 5000));
   EXPECT_FALSE(current.closed);
 }
 
 TEST_F(PushServerSignInTest, WhatTheTerminalSendsOnItsSocketReachesTheSignedInClients) {
   Client& kept = connectClient(QByteArray("Bearer ") + kEmployeeToken);
   Client& refused = connectClient(QByteArray("Bearer ") + kUnknownToken);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return refused.closed && SocketServer::instance().clientCount() == 1; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return refused.closed && LocalServers::pushServer().clientCount() == 1; }, 5000));
   run(SocketClient::sendMessageToSocket({"s_items"}, "updated"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return kept.received.size() == 1; }, 5000));
   EXPECT_EQ(json::parseOrNull(kept.received.front())["data"], Json::array({"s_items"}));
@@ -142,11 +155,11 @@ TEST(LocalServerTokenForm, OnlyTheIssuedFormCounts) {
       {QString::fromLatin1(kWorkplaceToken), true},
       {QStringLiteral("0"), false},
       {QString(), false},
-      {QStringLiteral("|MDEyMzQ1Njc4OWFiY2RlZg=="), false},                          // no cipher text
+      {QStringLiteral("|MDEyMzQ1Njc4OWFiY2RlZg=="), false},                            // no cipher text
       {QStringLiteral("q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg"), false},      // vector too short
       {QStringLiteral("q83vEjRWeJCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg==|x"), false},  // two bars
       {QStringLiteral("q83vEjRWeJCrze8SNFZ4k==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},     // not whole Base64
-      {QStringLiteral("q83vEj'; --rze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},  // foreign letters
+      {QStringLiteral("q83vEj'; --rze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},    // foreign letters
       {QStringLiteral("q83vEjRW+JCrze8SNFZ4kA==|MDEyMzQ1Njc4OWFiY2RlZg=="), false},    // "+" is written "z"
   };
   for (const auto& [token, valid] : cases) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/registry/register_local_server.h"
+#include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
 #include "server/core/local_server_services.h"
 #include "server/local_server_router.h"
@@ -27,8 +28,8 @@ class ReportRoutesTest : public OrderTablesFixture {
   void setOnline(bool online) {
     auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
     services->online = [online]() { return online; };
-    AppLocalServer::instance().routes().clear();
-    LocalServerRouter::init(AppLocalServer::instance(), services);
+    LocalServers::httpServer().routes().clear();
+    LocalServerRouter::init(LocalServers::httpServer(), services);
   }
 };
 
@@ -42,11 +43,13 @@ TEST_F(ReportRoutesTest, QueriesAnswerTheirRowsAsText) {
   const Case cases[] = {
       {"one query", "/getReport", R"({"q":"SELECT id, totalsum, note FROM d_order ORDER BY id"})",
        R"([{"id":"o1","totalsum":"12.5","note":null},{"id":"o2","totalsum":"3","note":"n"}])"},
-      {"only the first key runs", "/getReport", R"({"a":"SELECT 1 AS one","b":"SELECT 2 AS two"})", R"([{"one":"1"}])"},
+      {"only the first key runs", "/getReport", R"({"a":"SELECT 1 AS one","b":"SELECT 2 AS two"})",
+       R"([{"one":"1"}])"},
       {"no rows", "/getReport", R"({"q":"SELECT id FROM d_order WHERE id = 'none'"})", "[]"},
-      {"joined word passes the filter", "/getReport", R"({"q":"SELECT id AS last_update FROM d_order WHERE id = 'o1'"})",
-       R"([{"last_update":"o1"}])"},
-      {"named queries", "/getReports", R"({"n":"SELECT count(*) AS n FROM d_order","none":"SELECT id FROM d_order WHERE 0"})",
+      {"joined word passes the filter", "/getReport",
+       R"({"q":"SELECT id AS last_update FROM d_order WHERE id = 'o1'"})", R"([{"last_update":"o1"}])"},
+      {"named queries", "/getReports",
+       R"({"n":"SELECT count(*) AS n FROM d_order","none":"SELECT id FROM d_order WHERE 0"})",
        R"({"n":[{"n":"2"}],"none":[]})"},
       {"no queries", "/getReports", "{}", "[]"},
       {"a token reads as null", "/getReport", R"({"q":"SELECT cookie_key FROM s_employee WHERE id = '5'"})",
@@ -77,7 +80,8 @@ TEST_F(ReportRoutesTest, FilteredWordsAndAnythingButAReadAreRefused) {
       {"pragma", "/getReport", R"({"q":"PRAGMA journal_mode=OFF"})", nullptr},
       {"write through a function-free statement", "/getReport", R"({"q":"DETACH main"})", nullptr},
       {"two statements", "/getReport", R"({"q":"SELECT 1; DROP TABLE d_order"})", nullptr},
-      {"one failing query fails all", "/getReports", R"({"a":"SELECT 1 AS one","b":"SELECT nothing FROM nowhere"})", nullptr},
+      {"one failing query fails all", "/getReports",
+       R"({"a":"SELECT 1 AS one","b":"SELECT nothing FROM nowhere"})", nullptr},
       {"query not a text", "/getReport", R"({"q":5})", nullptr},
   };
   for (const Case& c : cases) {
@@ -97,9 +101,13 @@ TEST_F(ReportRoutesTest, NowIsTheDatabasesLocalTime) {
   const QByteArray zone = qgetenv("TZ");
   qputenv("TZ", "Asia/Almaty");  // five hours from UTC, no summer time
   tzset();
-  const Answer answer = report("/getReport",
+  const Answer answer = report(
+      "/getReport",
       R"J({"q":"SELECT now() = datetime('now','localtime') AS local, datetime('now') = datetime('now','localtime') AS utc"})J");
-  if (zone.isNull()) qunsetenv("TZ"); else qputenv("TZ", zone);
+  if (zone.isNull())
+    qunsetenv("TZ");
+  else
+    qputenv("TZ", zone);
   tzset();
   EXPECT_EQ(answer.body, R"([{"local":"1","utc":"0"}])");
 }
@@ -118,7 +126,8 @@ TEST_F(ReportRoutesTest, AShortLinkComesFromTheBackOfficeUnderTheServersToken) {
   const auto sent = server.requestsTo(path);
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0].body, R"({"id":17})");
-  EXPECT_EQ(sent[0].header(QStringLiteral("authorization")), QStringLiteral("Bearer ") + QLatin1String(kSyncToken));
+  EXPECT_EQ(sent[0].header(QStringLiteral("authorization")),
+            QStringLiteral("Bearer ") + QLatin1String(kSyncToken));
 }
 
 }  // namespace

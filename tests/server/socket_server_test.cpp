@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/startup/local_servers.h"
 #include "core/fake_clock.h"
 #include "core/status/status_notifier.h"
 #include "core/utils/old_utils.h"
@@ -25,7 +26,8 @@ class PushServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SocketFailures::resetForTests();
-    push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+    push.setTokenValidator(
+        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
     push.setMessageHandler([this](QString message, QString source, QString sender) {
       handed << qMakePair(message, source);
       senders << sender;
@@ -63,7 +65,7 @@ class PushServerTest : public ::testing::Test {
     return *raw;
   }
 
-  SocketServer& push = SocketServer::instance();
+  SocketServer& push = LocalServers::pushServer();
   std::vector<std::unique_ptr<Client>> clients;
   QList<QPair<QString, QString>> handed;
   QStringList senders;  // the token of the connection each message came on
@@ -77,15 +79,19 @@ TEST_F(PushServerTest, ThreeClientsHearEveryBroadcastAndAStopClosesThemAll) {
   QObject listening;  // ends the connection with the test
   QObject::connect(&ChangeStreams::instance(), &ChangeStreams::changed, &listening,
                    [&](const QString& c) { changes << c; });
-  const Json notice = Json{{"accid", "1"}, {"apid", "1"}, {"wpid", "2"}, {"employeeid", "5"},
-                           {"data", {"s_items"}}, {"details", Json::object()}, {"status", "updated"}};
+  const Json notice = Json{{"accid", "1"},       {"apid", "1"},         {"wpid", "2"},
+                           {"employeeid", "5"},  {"data", {"s_items"}}, {"details", Json::object()},
+                           {"status", "updated"}};
   push.sendMessageToClients(notice);
   const Json empty = Json{{"accid", "1"}, {"data", Json::array()}, {"status", "updated"}};
   push.sendMessageToClients(empty);
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (const auto& c : clients) if (c->received.size() < 2) return false;
-    return true;
-  }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const auto& c : clients)
+          if (c->received.size() < 2) return false;
+        return true;
+      },
+      5000));
   for (const auto& c : clients) {
     EXPECT_EQ(c->received.at(0), json::dump(notice));
     EXPECT_EQ(c->received.at(1), json::dump(empty));
@@ -102,10 +108,13 @@ TEST_F(PushServerTest, ThreeClientsHearEveryBroadcastAndAStopClosesThemAll) {
 
   push.stopServer();
   EXPECT_FALSE(push.isListening());
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (const auto& c : clients) if (c->closeCodes.isEmpty()) return false;
-    return true;
-  }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const auto& c : clients)
+          if (c->closeCodes.isEmpty()) return false;
+        return true;
+      },
+      5000));
   for (const auto& c : clients) EXPECT_EQ(c->closeCodes.front(), QWebSocketProtocol::CloseCodeNormal);
 }
 
@@ -113,7 +122,8 @@ TEST_F(PushServerTest, AClientWithoutAValidTokenIsClosedAndHearsNothing) {
   Client& good = connectClient(kToken);
   Client& wrong = connectClient("forged");
   Client& none = connectClient(QByteArray());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !wrong.closeCodes.isEmpty() && !none.closeCodes.isEmpty(); }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !wrong.closeCodes.isEmpty() && !none.closeCodes.isEmpty(); }, 5000));
   EXPECT_EQ(wrong.closeCodes.front(), QWebSocketProtocol::CloseCodePolicyViolated);
   ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 1; }, 5000));
 
@@ -130,16 +140,18 @@ TEST_F(PushServerTest, APlainHttpRequestGets400) {
   ASSERT_TRUE(http.waitForConnected(5000));
   http.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
   QByteArray answer;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    answer += http.readAll();
-    return answer.contains("\r\n");
-  }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        answer += http.readAll();
+        return answer.contains("\r\n");
+      },
+      5000));
   EXPECT_TRUE(answer.startsWith("HTTP/1.1 400")) << answer.constData();
 }
 
 TEST_F(PushServerTest, ATakenPortAnswersFalseAndCountsAFailure) {
   const quint16 taken = push.port();
-  SocketServer& same = SocketServer::instance();
+  SocketServer& same = LocalServers::pushServer();
   // A second listener of another process holds the port.
   QTcpServer other;
   push.stopServer();
@@ -170,10 +182,12 @@ TEST_F(PushServerTest, WhatAClientSendsWhileItsTokenIsCheckedWaitsForTheAnswer) 
   });
   Client& good = connectClient(kToken);
   Client& wrong = connectClient("forged");
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    return good.socket->state() == QAbstractSocket::ConnectedState &&
-           wrong.socket->state() == QAbstractSocket::ConnectedState && checking == 2;
-  }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return good.socket->state() == QAbstractSocket::ConnectedState &&
+               wrong.socket->state() == QAbstractSocket::ConnectedState && checking == 2;
+      },
+      5000));
   good.socket->sendTextMessage(QStringLiteral("{\"data\":[\"early\"]}"));
   wrong.socket->sendTextMessage(QStringLiteral("{\"data\":[\"forged\"]}"));
   QTest::qWait(50);

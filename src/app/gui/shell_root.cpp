@@ -11,15 +11,16 @@
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/root_scaling.h"
-#include "app/screens/screen_registration.h"
-#include "app/gui/shell_dialogs.h"
 #include "app/gui/shell_dialog_host.h"
+#include "app/gui/shell_dialogs.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
+#include "app/screens/screen_registration.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/localization.h"
@@ -27,10 +28,10 @@
 #include "core/status/upper_status_bar_notifications_stream.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
+#include "domain/payment/checkout_terminal.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "ui_kit/kit_theme.h"
-#include "domain/payment/checkout_terminal.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace {
@@ -82,7 +83,8 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
   connect(&InterfaceState::instance(), &InterfaceState::changed, this, &ShellRoot::topBarChanged);
   KitTheme::instance().follow(&InterfaceState::instance());
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    connect(application, &QGuiApplication::applicationStateChanged, this, &ShellRoot::applicationStateChanged);
+    connect(application, &QGuiApplication::applicationStateChanged, this,
+            &ShellRoot::applicationStateChanged);
   }
 }
 
@@ -113,7 +115,9 @@ QObject* ShellRoot::window() const {
   return roots.isEmpty() ? nullptr : roots.front();
 }
 
-ShellRoot* ShellRoot::of(QQmlEngine* engine) { return engine ? qobject_cast<ShellRoot*>(engine->parent()) : nullptr; }
+ShellRoot* ShellRoot::of(QQmlEngine* engine) {
+  return engine ? qobject_cast<ShellRoot*>(engine->parent()) : nullptr;
+}
 
 // A new page gets a new controller; the old one goes once the old page,
 // which may still read it while QML replaces it, is gone.
@@ -132,8 +136,12 @@ void ShellRoot::followRouter() {
     controller_ = router_->currentController();
   } catch (...) {
     // The page shows its path instead; the failure goes to the error log.
-    spawnGuarded([error = std::current_exception()]() -> QCoro::Task<> { std::rethrow_exception(error); co_return; },
-                 QStringLiteral("ShellRoot"), QStringLiteral("followRouter"));
+    spawnGuarded(
+        [error = std::current_exception()]() -> QCoro::Task<> {
+          std::rethrow_exception(error);
+          co_return;
+        },
+        QStringLiteral("ShellRoot"), QStringLiteral("followRouter"));
   }
   emit screenChanged();
 }
@@ -142,20 +150,28 @@ bool ShellRoot::showTopBar() const {
   return StatusBarObserver::showsTopBar(observer_->routeName(), InterfaceState::instance().customerDisplay());
 }
 
-BottomStatusBarStream* ShellRoot::bottomStatus() const { return &BottomStatusBarStream::instance(); }
+BottomStatusBarStream* ShellRoot::bottomStatus() const {
+  return &BottomStatusBarStream::instance();
+}
 
 UpperStatusBarNotificationsStream* ShellRoot::notifications() const {
   return &UpperStatusBarNotificationsStream::instance();
 }
 
-InterfaceState* ShellRoot::interfaceState() const { return &InterfaceState::instance(); }
+InterfaceState* ShellRoot::interfaceState() const {
+  return &InterfaceState::instance();
+}
 
 void ShellRoot::startGuard() {
   AppRouter* router = router_.get();
   InactivityGuard::Deps deps;
-  deps.timeoutSeconds = [] { return InactivityTimerUtils::instance().seconds(); };
-  deps.employeeId = []() -> QCoro::Task<std::optional<QString>> { co_return EmployeeUtils::instance().employeeId(); };
-  deps.routeActive = [router](const QString& name) { return router->stackContains(name) || router->isRouteActive(name); };
+  deps.timeoutSeconds = [] { return AppSettings::inactivityTimer().seconds(); };
+  deps.employeeId = []() -> QCoro::Task<std::optional<QString>> {
+    co_return EmployeeUtils::instance().employeeId();
+  };
+  deps.routeActive = [router](const QString& name) {
+    return router->stackContains(name) || router->isRouteActive(name);
+  };
   deps.signOut = [router]() { return signOutToPin(router); };
   guard_ = std::make_unique<InactivityGuard>(deps);
   QCoreApplication::instance()->installEventFilter(guard_.get());
@@ -175,17 +191,22 @@ double ShellRoot::designScale(double width, double height) const {
 void ShellRoot::reportComponentError(const QString& summary) {
   componentError_ = summary;
   emit componentErrorChanged();
-  spawnGuarded([summary]() { return ExceptionUtils::logRuntime(summary, QString(), QStringLiteral("MainApp"),
-                                                                QStringLiteral("ErrorWidget.builder")); },
-               QStringLiteral("MainApp"), QStringLiteral("ErrorWidget.builder"));
+  spawnGuarded(
+      [summary]() {
+        return ExceptionUtils::logRuntime(summary, QString(), QStringLiteral("MainApp"),
+                                          QStringLiteral("ErrorWidget.builder"));
+      },
+      QStringLiteral("MainApp"), QStringLiteral("ErrorWidget.builder"));
 }
 
 void ShellRoot::applicationStateChanged(Qt::ApplicationState state) {
   const bool paused = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
   AppRouter* router = router_.get();
-  const auto active = [router](const QString& name) { return router->isRouteActive(name) || router->stackContains(name); };
+  const auto active = [router](const QString& name) {
+    return router->isRouteActive(name) || router->stackContains(name);
+  };
   const QString token = SharedDB::instance().read(QStringLiteral("token")).value_or(QString());
-  if (!RootNavigation::pauseReturnsToPin(paused, ExitToPinUtils::instance().exitToPin(), token, active)) return;
+  if (!RootNavigation::pauseReturnsToPin(paused, AppSettings::exitToPin().exitToPin(), token, active)) return;
   spawnGuarded([router]() { return NavigationUtils::popToAuthPin(*router); }, QStringLiteral("MainApp"),
                QStringLiteral("didChangeAppLifecycleState"));
 }

@@ -4,6 +4,7 @@
 
 #include "app/gui/address_opener.h"
 #include "app/gui/interface_state.h"
+#include "app/registry/app_settings.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/clock.h"
@@ -33,8 +34,13 @@ VelmarStatusBar::VelmarStatusBar(std::shared_ptr<AddressOpener> opener, QObject*
   connect(&ServerPinger::instance(), &ServerPinger::reading, this, &VelmarStatusBar::onReading);
   tick();
   QPointer<VelmarStatusBar> self(this);
-  spawnGuarded([self]() { return everySecond(self, [self] { if (self) self->tick(); }); },
-               QStringLiteral("VelmarStatusBar"), QStringLiteral("clock"));
+  spawnGuarded(
+      [self]() {
+        return everySecond(self, [self] {
+          if (self) self->tick();
+        });
+      },
+      QStringLiteral("VelmarStatusBar"), QStringLiteral("clock"));
 }
 
 VelmarStatusBar::~VelmarStatusBar() = default;
@@ -77,7 +83,9 @@ bool VelmarStatusBar::brandWhite() const {
   return edition == AppInterface::quenda || edition == AppInterface::yorv;
 }
 
-QString VelmarStatusBar::buildVersion() const { return BuildUtils::versionWithDate(); }
+QString VelmarStatusBar::buildVersion() const {
+  return BuildUtils::versionWithDate();
+}
 
 bool VelmarStatusBar::openUpdate() {
   if (!opener_) return false;
@@ -85,7 +93,7 @@ bool VelmarStatusBar::openUpdate() {
 }
 
 void VelmarStatusBar::tick() {
-  const QString text = IcuDateFormat(TimeFormatUtils::instance().timeFormat()).format(Clock::instance().now());
+  const QString text = IcuDateFormat(AppSettings::timeFormat().timeFormat()).format(Clock::instance().now());
   if (text == clockText_) return;
   clockText_ = text;
   Q_EMIT clockChanged();

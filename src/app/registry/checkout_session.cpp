@@ -1,5 +1,6 @@
 #include "app/registry/checkout_session.h"
 
+#include "app/registry/app_settings.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -14,7 +15,7 @@ std::optional<QString> AppCheckoutSession::employeeId() const {
 }
 
 bool AppCheckoutSession::tipUse() const {
-  return TipsUtils::instance().tipsEnabled();
+  return AppSettings::tips().tipsEnabled();
 }
 
 QString AppCheckoutSession::newId() {

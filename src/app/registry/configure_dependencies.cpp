@@ -3,14 +3,11 @@
 #include "app/logging/logging_setup.h"
 #include "app/logging/logging_sink.h"
 #include "app/logging/sync_log_uploader.h"
-#include "app/socket/paired_display_answers.h"
-#include "app/socket/socket_data.h"
-#include "app/socket/socket_environment.h"
-#include "app/state/work_loop.h"
-#include "app/registry/register_data_checkers.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/register_checkout_services.h"
-#include "app/registry/register_order_services.h"
+#include "app/registry/register_data_checkers.h"
 #include "app/registry/register_device_services.h"
+#include "app/registry/register_order_services.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_reference_use_cases.h"
 #include "app/registry/register_setting_holders.h"
@@ -18,17 +15,19 @@
 #include "app/registry/settings_back_office.h"
 #include "app/registry/unowned.h"
 #include "app/registry/work_loop_jobs.h"
-#include "app/state/bloc_utils.h"
+#include "app/socket/paired_display_answers.h"
+#include "app/socket/socket_data.h"
+#include "app/socket/socket_environment.h"
 #include "app/startup/account_database.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
+#include "app/state/bloc_utils.h"
+#include "app/state/work_loop.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
-#include "domain/rights/rights_access.h"
-#include "domain/settings/customer_screen_utils.h"
-#include "domain/settings/device_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/api_request_repository_impl.h"
+#include "data/repositories/auth_repository_impl.h"
 #include "data/repositories/catalogue_repository_impl.h"
 #include "data/repositories/clients_repository_impl.h"
 #include "data/repositories/db_repository_impl.h"
@@ -36,20 +35,22 @@
 #include "data/repositories/local_settings_repository_impl.h"
 #include "data/repositories/notifications_repository_impl.h"
 #include "data/repositories/reports_repository_impl.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/repositories/shifts_repository_impl.h"
 #include "data/repositories/staff_repository_impl.h"
 #include "data/repositories/sync_repository.h"
 #include "data/repositories/venue_repository_impl.h"
-#include "data/repositories/settings_repository_deprecated.h"
-#include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/db_local_source_impl.h"
+#include "data/sources/local/settings_local_source.h"
 #include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/auth_remote_source_impl.h"
-#include "data/repositories/auth_repository_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "data/sources/remote/upload_remote_source.h"
+#include "domain/rights/rights_access.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -82,7 +83,8 @@ void registerSingletons(ServiceRegistry& r) {
 // A repository over the local and the remote source of reference data.
 template <typename Interface, typename Impl>
 void overSources(ServiceRegistry& r) {
-  r.registerFactory<Interface>([]() { return std::make_shared<Impl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>()); });
+  r.registerFactory<Interface>(
+      []() { return std::make_shared<Impl>(sl<DBLocalSourceImpl>(), sl<DBRemoteSource>()); });
 }
 
 void registerSourcesAndRepositories(ServiceRegistry& r) {
@@ -104,35 +106,44 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
     return std::make_shared<ApiRequestRepositoryImpl>(
         std::make_shared<ApiRequestLocalSource>(LocalDB::instance()));
   });
-  r.registerFactory<SyncRepository>(
-      []() { return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
-                                                  std::make_shared<UploadRemoteSource>()); });
+  r.registerFactory<SyncRepository>([]() {
+    return std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
+                                                std::make_shared<UploadRemoteSource>());
+  });
   RightsAccess::installRepository([]() { return sl<DBRepository>(); });
   r.registerFactory<AuthRemoteSource>([]() { return std::make_shared<AuthRemoteSourceImpl>(); });
-  r.registerFactory<AuthRepository>([]() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
+  r.registerFactory<AuthRepository>(
+      []() { return std::make_shared<AuthRepositoryImpl>(sl<AuthRemoteSource>()); });
   r.registerFactory<SettingsRemoteSource>(
       []() { return std::make_shared<SettingsRemoteSource>(sl<DBRemoteSource>()); });
-  r.registerFactory<SettingsRepositoryDeprecated>(
-      []() { return std::make_shared<SettingsRepositoryDeprecatedImpl>(sl<SettingsRemoteSource>(), sl<SettingsLocalSource>()); });
+  r.registerFactory<SettingsRepositoryDeprecated>([]() {
+    return std::make_shared<SettingsRepositoryDeprecatedImpl>(sl<SettingsRemoteSource>(),
+                                                              sl<SettingsLocalSource>());
+  });
 }
 
 void registerUseCases(ServiceRegistry& r) {
-  r.registerFactory<GetLocalSettings>([]() { return std::make_shared<GetLocalSettings>(sl<LocalSettingsRepository>()); });
+  r.registerFactory<GetLocalSettings>(
+      []() { return std::make_shared<GetLocalSettings>(sl<LocalSettingsRepository>()); });
   r.registerFactory<CreateRemoteSetting>([]() {
     return std::make_shared<CreateRemoteSetting>(sl<SettingsRepositoryDeprecated>(), sl<DBRepository>());
   });
   r.registerFactory<UpdateRemoteSettings>(
       []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
-  r.registerFactory<Auth>([]() { return std::make_shared<Auth>(sl<AuthRepository>(), &AccountDatabase::open); });
+  r.registerFactory<Auth>(
+      []() { return std::make_shared<Auth>(sl<AuthRepository>(), &AccountDatabase::open); });
   r.registerFactory<SyncTables>([]() {
     return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
-                                        sl<SettingsRepositoryDeprecated>(), SettingsBackOffice::pulledHooks());
+                                        sl<SettingsRepositoryDeprecated>(),
+                                        SettingsBackOffice::pulledHooks());
   });
   r.registerFactory<SyncTable>([]() {
-    return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>(), SettingsBackOffice::pulledHooks());
+    return std::make_shared<SyncTable>(sl<DBRepository>(), sl<SyncRepository>(),
+                                       SettingsBackOffice::pulledHooks());
   });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
-  r.registerFactory<CreateStructure>([]() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });
+  r.registerFactory<CreateStructure>(
+      []() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });
   r.registerFactory<MarkLocalTableRowAsDeleted>(
       []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
   r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
@@ -182,13 +193,14 @@ QCoro::Task<> configureDependencies() {
   // rest of the set-up still runs, and the failure is this step's.
   std::exception_ptr noDatabase;
   co_await keepFailure(AccountDatabase::openStored(), noDatabase);
-  if (auto sink = LoggingSetup::install()) sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
+  if (auto sink = LoggingSetup::install())
+    sink->setUploader(std::make_shared<SyncLogUploader>(sl<DBRepository>(), sl<SyncRepository>()));
   SettingsBackOffice::install();
-  SocketData::install(CustomerScreenUtils::instance(), DeviceUtils::instance());
+  SocketData::install(AppSettings::customerScreen(), AppSettings::device());
   // The terminal payment flow waits for these while the display takes a
   // card payment; it is only ever read, never made, for them.
   PairedDisplayAnswers::subscribe(
-      [] { return CustomerScreenUtils::instance().pairedCustomerScreen(); },
+      [] { return AppSettings::customerScreen().pairedCustomerScreen(); },
       [](TerminalEvent event) {
         if (!BlocUtils::isHeld<TerminalBloc>()) return;
         BlocUtils::field<TerminalBloc>(BlocUtils::Scope::device)->add(std::move(event));

@@ -1,8 +1,9 @@
 #include "app/registry/order_engine_session.h"
 
+#include "app/registry/app_settings.h"
+#include "app/rights/access_pin_utils.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
-#include "domain/rights/access_pin_utils.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -10,9 +11,13 @@
 #include "domain/rights/application_rights.h"
 #include "domain/settings/order_info.h"
 
-std::optional<QString> AppOrderSession::preference(const QString& key) const { return SharedDB::instance().read(key); }
+std::optional<QString> AppOrderSession::preference(const QString& key) const {
+  return SharedDB::instance().read(key);
+}
 
-std::optional<QString> AppOrderSession::employeeId() const { return EmployeeUtils::instance().employeeId(); }
+std::optional<QString> AppOrderSession::employeeId() const {
+  return EmployeeUtils::instance().employeeId();
+}
 
 QString AppOrderSession::employeeName() const {
   const Json& employee = EmployeeUtils::instance().employee();
@@ -24,9 +29,13 @@ bool AppOrderSession::mayEditOtherEmployeesOrders() const {
   return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view;
 }
 
-QString AppOrderSession::newId() { return OldUtils::getUniqueID(); }
+QString AppOrderSession::newId() {
+  return OldUtils::getUniqueID();
+}
 
-bool AppOrderSession::printKitchenReceiptBeforePay() const { return OrderInfo::instance().printKitchenRecieptBeforePay(); }
+bool AppOrderSession::printKitchenReceiptBeforePay() const {
+  return AppSettings::orderInfo().printKitchenRecieptBeforePay();
+}
 
 void SocketCustomerScreen::send(QStringList receivers, QString status, Json details) {
   spawnGuarded(

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "core/async/guarded.h"
 #include "core/checks/system_data_checker.h"
@@ -51,7 +52,7 @@ MathOrderCheckerHooks hooks() {
 
 void installDataCheckers() {
   auto checker = std::make_shared<MathOrderChecker>(
-      hooks(), []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); });
+      hooks(), []() { return AppSettings::decimalDigits().digitsOrDefault(); });
   SystemDataChecker::instance().setMathChecker([checker](const MathOrderCheck& check) {
     // The maps are read into records at once, so the check that goes on
     // holds the records alone, never a second copy of every line's map. A map
@@ -78,7 +79,7 @@ void registerDataCheckers(ServiceRegistry& r) {
   r.registerFactory<CheckMathBatch::Services>([]() {
     auto services = std::make_shared<CheckMathBatch::Services>();
     services->reports = sl<ReportsRepository>();
-    services->digits = []() { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
+    services->digits = []() { return AppSettings::decimalDigits().digitsOrDefault(); };
     services->batchInfo = &terminalBatchFigures;
     return services;
   });
@@ -94,8 +95,12 @@ std::optional<BatchFigures> terminalBatchFigures(const SPaymentDevice& device, c
   } catch (...) {
     // A batch answer the terminal layer cannot read has no figures to
     // compare; the reading error is kept in the error log.
-    spawnGuarded([error = std::current_exception()]() -> QCoro::Task<> { std::rethrow_exception(error); co_return; },
-                 QStringLiteral("CheckMathBatch"), QStringLiteral("batchInfo"));
+    spawnGuarded(
+        [error = std::current_exception()]() -> QCoro::Task<> {
+          std::rethrow_exception(error);
+          co_return;
+        },
+        QStringLiteral("CheckMathBatch"), QStringLiteral("batchInfo"));
     return std::nullopt;
   }
   if (!info) return std::nullopt;

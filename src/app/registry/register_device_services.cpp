@@ -1,9 +1,10 @@
 #include "app/registry/register_device_services.h"
 
+#include "app/registry/app_settings.h"
 #include "app/registry/register_payment_services.h"
 #include "app/registry/service_registry.h"
-#include "data/repositories/dashboard_repository.h"
 #include "data/repositories/clients_repository.h"
+#include "data/repositories/dashboard_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
 #include "data/repositories/notifications_repository.h"
@@ -11,6 +12,7 @@
 #include "data/sources/local/settings_local_source.h"
 #include "data/sources/remote/dashboard_remote_source.h"
 #include "data/sources/remote/settings_remote_source.h"
+#include "domain/settings/device_utils.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -23,7 +25,6 @@
 #include "domain/usecases/settings/get_local_print_queue_config.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/wizard/make_registration.h"
-#include "domain/settings/device_utils.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer.h"
 #include "hardware/printer/printer_utils_impl_new.h"
@@ -47,7 +48,8 @@ void registerSources(ServiceRegistry& r) {
   r.registerFactory<DashboardRemoteSource>([]() { return std::make_shared<DashboardRemoteSourceImpl>(); });
   r.registerFactory<DashboardRepository>(
       []() { return std::make_shared<DashboardRepositoryImpl>(sl<DashboardRemoteSource>()); });
-  r.registerFactory<MasterWizardRemoteSource>([]() { return std::make_shared<MasterWizardRemoteSourceImpl>(); });
+  r.registerFactory<MasterWizardRemoteSource>(
+      []() { return std::make_shared<MasterWizardRemoteSourceImpl>(); });
   r.registerFactory<MasterWizardRepository>(
       []() { return std::make_shared<MasterWizardRepositoryImpl>(sl<MasterWizardRemoteSource>()); });
   r.registerFactory<AIChatRemoteSource>([]() { return std::make_shared<AIChatRemoteSourceImpl>(); });
@@ -66,8 +68,10 @@ void registerPrinterPlatform(ServiceRegistry& r) {
     auto options = std::make_shared<Printer::Options>();
     options->messenger = messenger;
     options->thermal = thermal;
-    const DeviceUtils& device = DeviceUtils::instance();
-    options->device = {.sunmi = device.isSunmi, .p2a11 = device.isP2A11, .valor = device.isNewlandOrQti,
+    const DeviceUtils& device = AppSettings::device();
+    options->device = {.sunmi = device.isSunmi,
+                       .p2a11 = device.isP2A11,
+                       .valor = device.isNewlandOrQti,
                        .pax = device.isPax};
     return options;
   });
@@ -79,8 +83,9 @@ void registerDeviceServices(ServiceRegistry& r) {
   registerSources(r);
   registerPaymentServices(r);
   withRepository<GetLocalPrinters, DevicesRepository>(r);
-  r.registerFactory<GetLocalDefaultPrinters>(
-      []() { return std::make_shared<GetLocalDefaultPrinters>(sl<GetLocalPrinters>(), sl<GetLocalSettings>()); });
+  r.registerFactory<GetLocalDefaultPrinters>([]() {
+    return std::make_shared<GetLocalDefaultPrinters>(sl<GetLocalPrinters>(), sl<GetLocalSettings>());
+  });
   withRepository<GetLocalPaymentDevices, DevicesRepository>(r);
   r.registerFactory<GetPaymentDevices>(
       []() { return std::make_shared<GetPaymentDevices>(sl<DevicesRepository>(), sl<GetLocalSettings>()); });

@@ -1,14 +1,16 @@
 #include "app/registry/register_local_server.h"
 
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
+#include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
 #include "data/db/shared_db.h"
-#include "domain/settings/order_info.h"
-#include "domain/usecases/sync/sync_local_server.h"
-#include "server/core/core_server_functions.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
+#include "domain/settings/order_info.h"
+#include "domain/usecases/sync/sync_local_server.h"
 #include "server/app_local_server.h"
+#include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/local_server_router.h"
 
@@ -37,8 +39,8 @@ std::shared_ptr<const LocalServerServices> services() {
     return SocketClient::sendMessageToSocket(std::move(tables), std::move(status), std::move(details));
   };
   services->forward = &forwardToBackOffice;
-  services->reader = ClientSqlReader::forLocalDb();
-  services->orderNumbersStartDay = []() { return OrderInfo::instance().orderNumbersStartDay(); };
+  services->reader = ClientSqlReader::forLocalDb(LocalDB::instance());
+  services->orderNumbersStartDay = []() { return AppSettings::orderInfo().orderNumbersStartDay(); };
   services->startOrderUpload = []() {
     spawnGuarded(
         []() -> QCoro::Task<> {
@@ -52,7 +54,7 @@ std::shared_ptr<const LocalServerServices> services() {
 }
 
 void routes() {
-  LocalServerRouter::init(AppLocalServer::instance(), services());
+  LocalServerRouter::init(LocalServers::httpServer(), services());
 }
 
 }  // namespace RegisterLocalServer

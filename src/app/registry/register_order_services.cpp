@@ -1,5 +1,6 @@
 #include "app/registry/register_order_services.h"
 
+#include "app/registry/app_settings.h"
 #include "app/registry/order_engine_session.h"
 #include "app/registry/register_data_checkers.h"
 #include "app/registry/register_order_operations.h"
@@ -19,23 +20,18 @@
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "domain/order/auto_gratuity_operations.h"
-#include "domain/order/core_order_functions.h"
-#include "domain/order/order_bloc.h"
-#include "domain/order/item_pictures.h"
-#include "domain/order/order_math.h"
-#include "domain/order/order_rights_gate.h"
 #include "domain/order/compliment_operations.h"
+#include "domain/order/core_order_functions.h"
 #include "domain/order/discount_operations.h"
+#include "domain/order/item_pictures.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_math.h"
 #include "domain/order/order_operations.h"
+#include "domain/order/order_rights_gate.h"
 #include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
 #include "domain/settings/order_info.h"
 #include "domain/usecases/auth/auth.h"
-#include "domain/usecases/orders/get_order_type_count.h"
-#include "domain/usecases/orders/get_remote_batch.h"
-#include "domain/usecases/orders/get_remote_transactions.h"
-#include "domain/usecases/orders/create_order_for_orderout.h"
-#include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
@@ -44,9 +40,14 @@
 #include "domain/usecases/deliveries/get_remote_deliveries.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/get_local_orders.h"
+#include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/orders/get_remote_batch.h"
+#include "domain/usecases/orders/get_remote_transactions.h"
 #include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -109,8 +110,9 @@ OrderBlocDependencies orderBlocDependencies() {
 void registerOrderServices(ServiceRegistry& r) {
   r.registerFactory<OrdersLocalSource>([]() { return std::make_shared<OrdersLocalSourceImpl>(); });
   r.registerFactory<OrdersRemoteSource>([]() { return std::make_shared<OrdersRemoteSourceImpl>(); });
-  r.registerFactory<OrdersRepository>(
-      []() { return std::make_shared<OrdersRepositoryImpl>(sl<OrdersLocalSource>(), sl<OrdersRemoteSource>()); });
+  r.registerFactory<OrdersRepository>([]() {
+    return std::make_shared<OrdersRepositoryImpl>(sl<OrdersLocalSource>(), sl<OrdersRemoteSource>());
+  });
   r.registerFactory<DeliveriesRemoteSource>([]() { return std::make_shared<DeliveriesRemoteSourceImpl>(); });
   r.registerFactory<DeliveryRepositoryImpl>(
       []() { return std::make_shared<DeliveryRepositoryImpl>(sl<DeliveriesRemoteSource>()); });
@@ -121,7 +123,8 @@ void registerOrderServices(ServiceRegistry& r) {
       []() { return std::make_shared<DUrvTransactionsRemoteSourceImpl>(); });
   r.registerFactory<DUrvTransactionsRepositoryImpl>(
       []() { return std::make_shared<DUrvTransactionsRepositoryImpl>(sl<DUrvTransactionsRemoteSource>()); });
-  r.registerFactory<TableServiceRemoteSource>([]() { return std::make_shared<TableServiceRemoteSourceImpl>(); });
+  r.registerFactory<TableServiceRemoteSource>(
+      []() { return std::make_shared<TableServiceRemoteSourceImpl>(); });
   r.registerFactory<TableServiceRepositoryImpl>(
       []() { return std::make_shared<TableServiceRepositoryImpl>(sl<TableServiceRemoteSource>()); });
 
@@ -145,7 +148,9 @@ void registerOrderServices(ServiceRegistry& r) {
   r.registerFactory<GetOrderTypeCount>([]() {
     GetOrderTypeCount::Services services;
     services.reports = sl<ReportsRepository>();
-    services.preference = [session = AppOrderSession()](const QString& key) { return session.preference(key); };
+    services.preference = [session = AppOrderSession()](const QString& key) {
+      return session.preference(key);
+    };
     services.signedInEmployeeId = [session = AppOrderSession()]() { return session.employeeId(); };
     return std::make_shared<GetOrderTypeCount>(std::move(services));
   });
@@ -184,8 +189,10 @@ void registerOrderServices(ServiceRegistry& r) {
     CreateOrderForOrderout::Services services;
     services.getRemoteDeliveries = sl<GetRemoteDeliveries>();
     services.orderMath = sl<OrderMath>();
-    services.preference = [session = AppOrderSession()](const QString& key) { return session.preference(key); };
-    services.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+    services.preference = [session = AppOrderSession()](const QString& key) {
+      return session.preference(key);
+    };
+    services.orderoutId = [] { return AppSettings::orderInfo().orderoutId; };
     services.post = &postToBackOffice;
     return std::make_shared<CreateOrderForOrderout>(std::move(services));
   });
@@ -199,7 +206,8 @@ void registerOrderServices(ServiceRegistry& r) {
   });
 
   r.registerFactory<OrderOperations>([]() {
-    return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), sl<OrderReasonsWriter>());
+    return std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(),
+                                             sl<OrderReasonsWriter>());
   });
   r.registerFactory<RemoveOperations>([]() {
     RemoveOperations::Services services;

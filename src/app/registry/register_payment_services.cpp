@@ -1,14 +1,15 @@
 #include "app/registry/register_payment_services.h"
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/aes_helper.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
-#include "domain/rights/access_pin_utils.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -63,17 +64,17 @@ VendorSdkStartup vendorSdkStartup() {
   VendorSdkStartup steps;
   steps.initValor = []() -> QCoro::Task<> {
     ValorUtils utils(std::make_shared<MethodChannelValorPlugin>(vendorSdkMessenger()), requestLog(),
-                     DeviceUtils::instance().isNewlandOrQti);
+                     AppSettings::device().isNewlandOrQti);
     co_await utils.init();
   };
   steps.initSunmi = []() -> QCoro::Task<> {
     SunmiUtils utils(std::make_shared<SunmiSdk>(vendorSdkMessenger(), requestLog(), sunmiApiKey()),
-                     DeviceUtils::instance().isSunmi);
+                     AppSettings::device().isSunmi);
     co_await utils.init();
   };
   steps.initSunmiTsys = []() -> QCoro::Task<> {
     SunmiTsysUtils utils(std::make_shared<MethodChannelSunmiTsys>(vendorSdkMessenger()), requestLog(),
-                         DeviceUtils::instance().isSunmi);
+                         AppSettings::device().isSunmi);
     co_await utils.init();
   };
   return steps;
@@ -83,7 +84,7 @@ void registerPaymentServices(ServiceRegistry& r) {
   // The device facts are known once start-up has read the device model.
   r.registerFactory<TerminalProviders>([]() {
     auto providers = std::make_shared<TerminalProviders>();
-    const DeviceUtils& device = DeviceUtils::instance();
+    const DeviceUtils& device = AppSettings::device();
     providers->facts = {device.isSunmi, device.isNewlandOrQti, device.isPax};
     auto gateway = std::make_shared<PaymentGatewayContext>();
     gateway->backOffice = RemoteDB::shared();
@@ -104,7 +105,9 @@ void registerPaymentServices(ServiceRegistry& r) {
     // offer is verified and nothing is transferred.
     if (ServiceRegistry::instance().isRegistered<InstantFundingDialog>())
       funding->dialog = sl<InstantFundingDialog>();
-    gateway->instantFunding = [funding](double amount) { return NeteviaInstantFunding::offer(funding, amount); };
+    gateway->instantFunding = [funding](double amount) {
+      return NeteviaInstantFunding::offer(funding, amount);
+    };
     providers->sources[AppTerminalTypeProvider::netevia] = [gateway](TerminalData& data) {
       return std::make_unique<NeteviaRequest>(data, gateway);
     };
@@ -200,7 +203,8 @@ void registerPaymentServices(ServiceRegistry& r) {
   // A fresh one for every visit of the POSLink test menu, which keeps nothing.
   r.registerFactory<PosLinkTestOperations>([]() {
     return std::make_shared<PosLinkTestOperations>(vendorSdkMessenger(), []() {
-      return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posOrderRefundPayment});
+      return AccessPinUtils::instance().showAccessToFeatureDialog(
+          {&ApplicationRights::posOrderRefundPayment});
     });
   });
 }

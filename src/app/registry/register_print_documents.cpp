@@ -1,5 +1,6 @@
 #include "app/registry/register_print_services.h"
 
+#include "app/registry/app_settings.h"
 #include "app/registry/printed_address.h"
 
 #include "app/registry/service_registry.h"
@@ -7,28 +8,28 @@
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/utils/employee_utils.h"
-#include "domain/order/order_math.h"
-#include "domain/settings/order_info.h"
-#include "domain/usecases/clients/clients.h"
-#include "domain/usecases/devices/reference_lists.h"
-#include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/venue/rooms_and_tables.h"
-#include "hardware/printer/app_printer_functions.h"
-#include "hardware/printer/printing_web_view.h"
-#include "hardware/printing/receipts/receipt_payment.h"
-#include "hardware/printing/receipts/report_remote_kassa.h"
 #include "data/db/shared_db.h"
+#include "domain/order/order_math.h"
 #include "domain/settings/date_format_utils.h"
+#include "domain/settings/order_info.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/staff/staff.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "hardware/printer/app_printer_functions.h"
+#include "hardware/printer/printing_web_view.h"
 #include "hardware/printer/templates.h"
 #include "hardware/printing/printing_queue.h"
 #include "hardware/printing/receipts/batch_report_dialog.h"
+#include "hardware/printing/receipts/receipt_payment.h"
 #include "hardware/printing/receipts/report_close_batch.h"
+#include "hardware/printing/receipts/report_remote_kassa.h"
 
 // The printed documents of payments and batches, wired apart from the
 // queue's own services.
@@ -37,7 +38,8 @@ namespace {
 
 std::function<QCoro::Task<std::optional<SAutomatedPoint>>()> salesPointReader() {
   return []() {
-    return sl<GetAutomatedPoints>()->handle(SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()));
+    return sl<GetAutomatedPoints>()->handle(
+        SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()));
   };
 }
 
@@ -51,8 +53,8 @@ ReportCloseBatch::Services closeBatchServices() {
   s.queue = [] { return sl<PrintingQueueFactory>()->make(); };
   s.salesPoint = salesPointReader();
   s.address = [] { return printedVenueAddress(); };
-  s.dateFormat = [] { return DateFormatUtils::instance().dateFormat(); };
-  s.timeFormat = [] { return TimeFormatUtils::instance().timeFormat(); };
+  s.dateFormat = [] { return AppSettings::dateFormat().dateFormat(); };
+  s.timeFormat = [] { return AppSettings::timeFormat().timeFormat(); };
   return s;
 }
 
@@ -72,27 +74,29 @@ QCoro::Task<ReceiptOrderSettings> receiptOrderSettings() {
 QCoro::Task<ReceiptContext> receiptContext() {
   ReceiptContext c;
   const Json& employee = EmployeeUtils::instance().employee();
-  if (EmployeeUtils::instance().employeeId() && employee.is_object()) c.employeeName = json::text(employee, "fio");
-  c.dateFormat = DateFormatUtils::instance().dateFormat();
-  c.timeFormat = TimeFormatUtils::instance().timeFormat();
+  if (EmployeeUtils::instance().employeeId() && employee.is_object())
+    c.employeeName = json::text(employee, "fio");
+  c.dateFormat = AppSettings::dateFormat().dateFormat();
+  c.timeFormat = AppSettings::timeFormat().timeFormat();
   const QString version = sl<OldPlatformInfo>()->version();
   c.lastBuild = version.isEmpty() ? QString() : version + QLatin1Char('.') + BuildUtils::buildDate();
   c.now = Clock::instance().now();
   c.address = printedVenueAddress();
   c.cashPaymentTypeId = SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
-  const OrderInfo& order = OrderInfo::instance();
+  const OrderInfo& order = AppSettings::orderInfo();
   c.lines = {.groupItems = order.groupItems,
              .printZeroModifiers = order.printZeroModifiers,
              .printNotesItems = order.printNotesItems,
              .printItemCount = order.printItemCount,
              .printModifierCount = order.printModifierCount,
              .printNotes = order.printNotes};
-  const auto second =
-      co_await sl<GetLocalSettings>()->getSettingByNameConfigWithoutWpId(QStringLiteral("currency.symbol.second"));
+  const auto second = co_await sl<GetLocalSettings>()->getSettingByNameConfigWithoutWpId(
+      QStringLiteral("currency.symbol.second"));
   if (second) c.secondCurrency = second->keyValue;
   c.orderTypeName = [](DOrderType type) { return DOrderTypes::key(type); };
   c.qrImage = [](QString data) {
-    return AppPrinterFunctions::convertImageToBase64(AppPrinterFunctions::qrDataToImage(data)).value_or(QString());
+    return AppPrinterFunctions::convertImageToBase64(AppPrinterFunctions::qrDataToImage(data))
+        .value_or(QString());
   };
   c.tipById = [](QString id) { return sl<GetLocalTips>()->getTipById(std::move(id)); };
   co_return c;
@@ -123,13 +127,15 @@ std::shared_ptr<ReceiptPayment> ReceiptPaymentFactory::make(const ReceiptPayment
   return std::make_shared<ReceiptPayment>(receiptServices(), args);
 }
 
-std::shared_ptr<ReportCloseBatch> ReportCloseBatchFactory::make(const Json& batchData, AppTerminalTypeProvider provider,
-                                                                bool isBatchInfo,
-                                                                std::shared_ptr<BatchReportDialog> dialog) const {
-  return std::make_shared<ReportCloseBatch>(closeBatchServices(), batchData, provider, isBatchInfo, std::move(dialog));
+std::shared_ptr<ReportCloseBatch> ReportCloseBatchFactory::make(
+    const Json& batchData, AppTerminalTypeProvider provider, bool isBatchInfo,
+    std::shared_ptr<BatchReportDialog> dialog) const {
+  return std::make_shared<ReportCloseBatch>(closeBatchServices(), batchData, provider, isBatchInfo,
+                                            std::move(dialog));
 }
 
-std::shared_ptr<ReportRemoteKassa> ReportRemoteKassaFactory::make(AppFiscalName service, const Json& report) const {
+std::shared_ptr<ReportRemoteKassa> ReportRemoteKassaFactory::make(AppFiscalName service,
+                                                                  const Json& report) const {
   ReportRemoteKassa::Services s;
   s.defaultPrinters = sl<GetLocalDefaultPrinters>();
   s.templates = sl<Templates>();

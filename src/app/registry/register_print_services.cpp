@@ -1,6 +1,7 @@
 #include "app/registry/register_print_services.h"
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/startup/old_platform_info.h"
 #include "core/build/build_utils.h"
@@ -46,7 +47,7 @@ std::optional<QString> preference(const char* key) {
 // The kitchen options and texts as this workplace's settings hold them now.
 KitchenReceiptData kitchenTicketBase() {
   KitchenReceiptData data;
-  const OrderInfo& order = OrderInfo::instance();
+  const OrderInfo& order = AppSettings::orderInfo();
   data.options = {.groupItemsKitchen = order.groupItemsKitchen,
                   .groupSeatsKitchen = order.groupSeatsKitchen,
                   .printDivider = order.printDivider,
@@ -55,8 +56,8 @@ KitchenReceiptData kitchenTicketBase() {
                   .highlightModifiersKitchen = order.highlightModifiersKitchen};
   data.texts = KitchenTicketTexts::localized();
   const QDateTime now = Clock::instance().now();
-  data.printedDate = DateFormatUtils::instance().dateFormatter().format(now);
-  data.printedTime = TimeFormatUtils::instance().timeFormatter().format(now);
+  data.printedDate = AppSettings::dateFormat().dateFormatter().format(now);
+  data.printedTime = AppSettings::timeFormat().timeFormatter().format(now);
   const QString version = sl<OldPlatformInfo>()->version();
   data.lastBuild = version.isEmpty() ? QString() : version + QLatin1Char('.') + BuildUtils::buildDate();
   const Json& employee = EmployeeUtils::instance().employee();
@@ -71,8 +72,8 @@ KitchenReceiptData kitchenTicketBase() {
 Printer::Options printerOptions() {
   Printer::Options options;
   options.lan.printedDateTime = [] {
-    return AppPrinterFunctions::printedDateTime(DateFormatUtils::instance().dateFormat(),
-                                                TimeFormatUtils::instance().timeFormat(),
+    return AppPrinterFunctions::printedDateTime(AppSettings::dateFormat().dateFormat(),
+                                                AppSettings::timeFormat().timeFormat(),
                                                 Clock::instance().now());
   };
   options.deviceSn = OldUtils::getDeviceID();
@@ -149,7 +150,7 @@ void registerPrintServices(ServiceRegistry& r) {
   });
   r.registerFactory<PrintingWebView>([]() { return std::make_shared<PrintingWebView>(); });
   r.registerFactory<Templates>([]() {
-    return std::make_shared<Templates>(sl<GetLocalSettings>(), CurrencyUtils::instance().currency());
+    return std::make_shared<Templates>(sl<GetLocalSettings>(), AppSettings::currency().currency());
   });
   r.registerSingleton(std::make_shared<PrintingQueueFactory>());
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());

@@ -1,5 +1,6 @@
 #include "app/registry/register_report_services.h"
 
+#include "app/registry/app_settings.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
 #include "app/startup/old_platform_info.h"
@@ -25,10 +26,11 @@ namespace {
 
 QCoro::Task<ReportEnvironment> currentEnvironment() {
   ReportEnvironment env;
-  env.datePattern = DateFormatUtils::instance().dateFormat();
-  const QString time = TimeFormatUtils::instance().timeFormat();
+  env.datePattern = AppSettings::dateFormat().dateFormat();
+  const QString time = AppSettings::timeFormat().timeFormat();
   if (!time.isEmpty()) env.timePattern = time;
-  if (!AppLocalizations::instance().language().isEmpty()) env.locale = AppLocalizations::instance().language();
+  if (!AppLocalizations::instance().language().isEmpty())
+    env.locale = AppLocalizations::instance().language();
   env.version = sl<OldPlatformInfo>()->version();
   env.buildDate = BuildUtils::buildDate();
   env.venueId = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
@@ -37,7 +39,7 @@ QCoro::Task<ReportEnvironment> currentEnvironment() {
   env.salesPoint = co_await salesPoints->handle(env.venueId);
   const std::shared_ptr<GetLocalWorkplace> workplaces = sl<GetLocalWorkplace>();
   env.workplace = co_await workplaces->handle(workplaceId);
-  env.address = AddressUtils::instance().formattedAddress();
+  env.address = AppSettings::address().formattedAddress();
   env.deviceSn = OldUtils::getDeviceID();
   env.orderSettings = MoneySettings::current().orderSettings;
   env.now = Clock::instance().now();

@@ -1,5 +1,6 @@
 #include "app/registry/register_setting_holders.h"
 
+#include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/registry/unowned.h"
 #include "core/build/update_version_utils.h"
@@ -34,37 +35,26 @@ QCoro::Task<Rows> localTable(QString table, QString where, QString orderBy, Json
 }  // namespace
 
 SettingHolders settingHolders() {
-  return SettingHolders{CustomerScreenUtils::instance(),    DateFormatUtils::instance(),
-                        DecrimalDigitsUtils::instance(),    TovelGoodsUtil::instance(),
-                        TimeFormatUtils::instance(),        InterfaceSettings::instance(),
-                        ExitToPinUtils::instance(),         InactivityTimerUtils::instance(),
-                        AddressUtils::instance(),           ReportsUtils::instance(),
-                        CurrencyUtils::instance(),          PhoneFormatUtils::instance(),
-                        SyncNotificationsUtils::instance(), TipsUtils::instance(),
-                        OrderInfo::instance(),              OrderInterfaceSettings::instance(),
-                        DrawerInfo::instance()};
+  return AppSettings::holders();
 }
 
 void registerSettingHolders(ServiceRegistry& r) {
-  r.registerSingleton<CurrencyUtils>(unowned(CurrencyUtils::instance()));
-  r.registerSingleton<PhoneFormatUtils>(unowned(PhoneFormatUtils::instance()));
-  r.registerSingleton<TipsUtils>(unowned(TipsUtils::instance()));
-  r.registerSingleton<OrderInfo>(unowned(OrderInfo::instance()));
-  r.registerSingleton<DrawerInfo>(unowned(DrawerInfo::instance()));
-  r.registerSingleton<SyncNotificationsUtils>(unowned(SyncNotificationsUtils::instance()));
-  r.registerSingleton<DateFormatUtils>(unowned(DateFormatUtils::instance()));
-  DecrimalDigitsUtils& digits = DecrimalDigitsUtils::instance();
-  InterfaceSettings& interface = InterfaceSettings::instance();
-  digits.setInterfaceSettings(interface);
-  interface.setOnLoaded([&digits]() { digits.publish(); });
-  r.registerSingleton<DecrimalDigitsUtils>(unowned(digits));
-  r.registerSingleton<TovelGoodsUtil>(unowned(TovelGoodsUtil::instance()));
-  r.registerSingleton<TimeFormatUtils>(unowned(TimeFormatUtils::instance()));
-  r.registerSingleton<ExitToPinUtils>(unowned(ExitToPinUtils::instance()));
-  r.registerSingleton<InactivityTimerUtils>(unowned(InactivityTimerUtils::instance()));
-  r.registerSingleton<CustomerScreenUtils>(unowned(CustomerScreenUtils::instance()));
+  r.registerSingleton<CurrencyUtils>(unowned(AppSettings::currency()));
+  r.registerSingleton<PhoneFormatUtils>(unowned(AppSettings::phoneFormat()));
+  r.registerSingleton<TipsUtils>(unowned(AppSettings::tips()));
+  r.registerSingleton<OrderInfo>(unowned(AppSettings::orderInfo()));
+  r.registerSingleton<DrawerInfo>(unowned(AppSettings::drawer()));
+  r.registerSingleton<SyncNotificationsUtils>(unowned(AppSettings::syncNotifications()));
+  r.registerSingleton<DateFormatUtils>(unowned(AppSettings::dateFormat()));
+  AppSettings::connectDigitsToInterface();
+  r.registerSingleton<DecrimalDigitsUtils>(unowned(AppSettings::decimalDigits()));
+  r.registerSingleton<TovelGoodsUtil>(unowned(AppSettings::tovelGoods()));
+  r.registerSingleton<TimeFormatUtils>(unowned(AppSettings::timeFormat()));
+  r.registerSingleton<ExitToPinUtils>(unowned(AppSettings::exitToPin()));
+  r.registerSingleton<InactivityTimerUtils>(unowned(AppSettings::inactivityTimer()));
+  r.registerSingleton<CustomerScreenUtils>(unowned(AppSettings::customerScreen()));
   r.registerSingleton<UpdateVersionUtils>(std::make_shared<UpdateVersionUtils>());
-  r.registerFactory<InterfaceSettings>([]() { return unowned(InterfaceSettings::instance()); });
+  r.registerFactory<InterfaceSettings>([]() { return unowned(AppSettings::interfaceSettings()); });
   SettingAccess::Reads reads;
   reads.settings = []() -> std::shared_ptr<GetLocalSettings> {
     if (!ServiceRegistry::instance().isRegistered<GetLocalSettings>()) return nullptr;

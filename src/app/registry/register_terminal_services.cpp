@@ -1,17 +1,20 @@
 #include "app/registry/register_terminal_services.h"
 
 #include "app/logging/logging_methods.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_checkout_services.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
+#include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
-#include "data/repositories/api_request_repository.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/api_request_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
@@ -55,34 +58,38 @@ QCoro::Task<> unavailable(const char* className, const char* method) {
 }
 
 QString orderSetting(const char* key) {
-  const Json& settings = InterfaceSettings::instance().orderSettings();
+  const Json& settings = AppSettings::interfaceSettings().orderSettings();
   if (!settings.is_object() || !settings.contains(key)) return QString();
   return json::textForm(settings.at(key));
 }
 
 class AppTerminalSession : public TerminalSession {
  public:
-  QString cashId() const override { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); }
-  QString slipId() const override { return SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString()); }
-  bool tipUse() const override { return TipsUtils::instance().tipsEnabled(); }
+  QString cashId() const override {
+    return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
+  }
+  QString slipId() const override {
+    return SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
+  }
+  bool tipUse() const override { return AppSettings::tips().tipsEnabled(); }
   bool tipAsk() const override { return orderSetting("tip_ask") == QStringLiteral("1"); }
-  bool autoPrintCheck() const override { return OrderInfo::instance().autoPrintCheck; }
-  QString orderoutId() const override { return OrderInfo::instance().orderoutId; }
+  bool autoPrintCheck() const override { return AppSettings::orderInfo().autoPrintCheck; }
+  QString orderoutId() const override { return AppSettings::orderInfo().orderoutId; }
   std::optional<QString> cashDiscountPercent() const override {
-    const Json& settings = InterfaceSettings::instance().orderSettings();
+    const Json& settings = AppSettings::interfaceSettings().orderSettings();
     if (!settings.is_object() || !settings.contains("cash_discount_percent")) return std::nullopt;
     return json::textForm(settings.at("cash_discount_percent"));
   }
   QString interfaceName() const override { return QStringLiteral("velmarpos"); }
   QString newId() override { return OldUtils::getUniqueID(); }
   int digits() const override { return DecimalExtension::configuredDigits(); }
-  bool isCustomerDisplay() const override { return DeviceUtils::instance().isCustomerDisplay; }
+  bool isCustomerDisplay() const override { return AppSettings::device().isCustomerDisplay; }
   bool pairedDisplayOpen() const override {
-    return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
-           DeviceUtils::instance().customerDisplayOpened;
+    return !AppSettings::customerScreen().pairedCustomerScreen().isEmpty() &&
+           AppSettings::device().customerDisplayOpened;
   }
   QString pairedDisplayToken() const override {
-    return SocketServer::instance().admittedToken(CustomerScreenUtils::instance().pairedCustomerScreen());
+    return LocalServers::pushServer().admittedToken(AppSettings::customerScreen().pairedCustomerScreen());
   }
 };
 
@@ -106,7 +113,8 @@ class AppTerminalSocket : public TerminalSocket {
  public:
   QCoro::Task<> send(Json data, QString status, Json details) override {
     QStringList items;
-    for (const Json& item : data) items << (item.is_string() ? json::qs(item.get<std::string>()) : json::dump(item));
+    for (const Json& item : data)
+      items << (item.is_string() ? json::qs(item.get<std::string>()) : json::dump(item));
     co_await SocketClient::sendMessageToSocket(items, status, details);
   }
 };
@@ -115,7 +123,8 @@ class AppTerminalReports : public TerminalReports {
  public:
   // Mailed and printed; the preview dialog belongs to the terminal screen.
   QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo) override {
-    std::shared_ptr<ReportCloseBatch> report = sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo);
+    std::shared_ptr<ReportCloseBatch> report =
+        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo);
     co_await report->handle();
   }
   QCoro::Task<> fiscalReport(AppFiscalName service, Json data) override {
@@ -146,7 +155,6 @@ std::function<QCoro::Task<std::optional<SClient>>(QString)> clientLookup() {
   };
 }
 
-
 TerminalBloc::Services terminalBlocServices() {
   TerminalBloc::Services s;
   s.session = std::make_shared<AppTerminalSession>();
@@ -169,6 +177,9 @@ TerminalBloc::Services terminalBlocServices() {
   s.journal = std::make_shared<ApprovedPaymentJournal>(
       [](ApiRequest row) { return LoggingMethods::logApiRequest(std::move(row)); },
       sl<ApiRequestRepository>());
+  s.askAccess = [](RightRefs rights) {
+    return AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
+  };
   s.feesName = [](std::vector<TOrder> lines) -> QCoro::Task<QString> {
     co_return co_await sl<CoreOrderFunctions>()->getFeesName(lines);
   };

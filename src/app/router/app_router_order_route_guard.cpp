@@ -1,13 +1,13 @@
 #include "app/router/app_router_order_route_guard.h"
 
-#include "domain/rights/access_pin_utils.h"
-#include "domain/rights/application_rights.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/route_args.h"
-#include "domain/navigation/payment_routes.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/rights/application_rights.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/router/app_router_rights_guard.h"
 
-#include "domain/rights/access_pin_utils.h"
+#include "app/rights/access_pin_utils.h"
 
 QCoro::Task<GuardResult> AppRouterRightsGuard::onNavigation(NavigationRequest request) {
   if (ApplicationRights::allEdit(rights_)) co_return GuardResult::next();

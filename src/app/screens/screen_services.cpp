@@ -3,11 +3,14 @@
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/logging/logging_methods.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
+#include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/json/json.h"
@@ -23,7 +26,6 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/payment/terminal_bloc.h"
-#include "domain/rights/access_pin_utils.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
@@ -49,6 +51,7 @@
 #include "hardware/printing/get_remote_print_queue.h"
 #include "hardware/printing/printouts_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -136,8 +139,8 @@ RecieptOptionsBloc::Services recieptOptionsMachine(ServiceRegistry& registry) {
     co_return co_await fiscal.send();
   };
   s.customerScreenPaired = [] {
-    return !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty() &&
-           DeviceUtils::instance().customerDisplayOpened;
+    return !AppSettings::customerScreen().pairedCustomerScreen().isEmpty() &&
+           AppSettings::device().customerDisplayOpened;
   };
   return s;
 }
@@ -238,11 +241,11 @@ TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navi
     m.orderOut = std::make_shared<OrderOutApi>(registry.get<CreateOrderForOrderout>(),
                                                QStringLiteral("OrderTipsBloc"));
     m.client = clientLookup();
-    m.orderoutId = [] { return OrderInfo::instance().orderoutId; };
+    m.orderoutId = [] { return AppSettings::orderInfo().orderoutId; };
     return m;
   };
   s.edition = shellEdition;
-  s.autoPrint = [] { return OrderInfo::instance().autoPrintCheck; };
+  s.autoPrint = [] { return AppSettings::orderInfo().autoPrintCheck; };
   s.orderHasSignature = checkoutOrderHasSignature;
   s.readAskSignature = [&registry]() -> QCoro::Task<bool> {
     if (!registry.isRegistered<GetLocalSettings>()) co_return false;
@@ -264,20 +267,24 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
   // Until the interface state machine exists the page runs the Velmar
   // edition, as the order and checkout sessions do.
   s.edition = [] { return AppInterface::velmarpos; };
-  s.digits = [] { return DecrimalDigitsUtils::instance().digitsOrDefault(); };
+  s.digits = [] { return AppSettings::decimalDigits().digitsOrDefault(); };
   s.printReceipt = [&registry](ReceiptPaymentArgs args) {
     std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
     spawnGuarded([receipt] { return receipt->handle(); }, QStringLiteral("RecieptOptionsScreen"),
                  QStringLiteral("print"));
   };
   s.activeSplitCheck = activeSplitCheck;
-  s.pairedCustomerScreen = [] { return CustomerScreenUtils::instance().pairedCustomerScreen(); };
+  s.pairedCustomerScreen = [] { return AppSettings::customerScreen().pairedCustomerScreen(); };
+  s.changes = &ChangeStreams::instance();
+  s.admittedToken = [](const QString& workplaceId) {
+    return LocalServers::pushServer().admittedToken(workplaceId);
+  };
   s.reloadCheckout = [](QString orderId) { reloadCheckout(orderId); };
   s.startQuickOrder = startQuickOrder;
   s.options = [] {
     RecieptOptionsController::Options options;
-    options.isCustomerDisplay = DeviceUtils::instance().isCustomerDisplay;
-    options.phoneMask = PhoneFormatUtils::instance().format();
+    options.isCustomerDisplay = AppSettings::device().isCustomerDisplay;
+    options.phoneMask = AppSettings::phoneFormat().format();
     return options;
   };
   return s;
@@ -306,12 +313,14 @@ PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navig
   s.navigator = &navigator;
   s.hold = keptFor<PrintoutsBloc>(registry, BlocUtils::Scope::device);
   s.machine = [&registry] { return printoutsMachine(registry); };
+  s.dateFormat = &AppSettings::dateFormat();
+  s.timeFormat = &AppSettings::timeFormat();
   return s;
 }
 
 TerminalScreenSettings terminalScreenSettings() {
   TerminalScreenSettings s;
-  const Json& order = InterfaceSettings::instance().orderSettings();
+  const Json& order = AppSettings::interfaceSettings().orderSettings();
   const auto option = [&](const char* key) {
     return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
                                                                              : QString());
@@ -320,7 +329,7 @@ TerminalScreenSettings terminalScreenSettings() {
   s.customerCopy = option("print.customer_copy");
   s.cardPaymentType = preference("slipid").value_or(QString());
   s.yorvEdition = InterfaceState::instance().edition() == AppInterface::yorv;
-  s.withCustomerDisplay = DeviceUtils::instance().isCustomerDisplay ||
-                          !CustomerScreenUtils::instance().pairedCustomerScreen().isEmpty();
+  s.withCustomerDisplay = AppSettings::device().isCustomerDisplay ||
+                          !AppSettings::customerScreen().pairedCustomerScreen().isEmpty();
   return s;
 }

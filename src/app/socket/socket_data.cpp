@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "domain/settings/customer_screen_utils.h"
-#include "domain/settings/device_utils.h"
+#include "app/registry/settings_back_office.h"
+#include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
@@ -14,18 +14,19 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/local_settings_repository_impl.h"
+#include "data/repositories/settings_repository_deprecated.h"
 #include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/local/sync_local_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
-#include "data/repositories/settings_repository_deprecated.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/session_reset.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "data/sources/remote/upload_remote_source.h"
-#include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
-#include "app/registry/settings_back_office.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/device_utils.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "server/socket_server.h"
 
@@ -35,7 +36,9 @@ QString pref(const char* key, const QString& fallback = QString()) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(fallback);
 }
 
-bool isServerOn() { return pref("is_server_on", QStringLiteral("false")) == QLatin1String("true"); }
+bool isServerOn() {
+  return pref("is_server_on", QStringLiteral("false")) == QLatin1String("true");
+}
 
 // The sender's ids of a sign-in notice, when written as bare numbers, become
 // texts. Only these envelope fields are touched: amounts and ids elsewhere in
@@ -55,7 +58,8 @@ QString builtInSocketOrigin() {
 
 QCoro::Task<QString> workplaceName(QString id) {
   LocalDB& db = LocalDB::instance();
-  if (!db.isOpen() || !co_await db.checkTableIsExist(QStringLiteral("t_workplace"))) co_return QStringLiteral("unknown");
+  if (!db.isOpen() || !co_await db.checkTableIsExist(QStringLiteral("t_workplace")))
+    co_return QStringLiteral("unknown");
   Json args = Json::array();
   args.push_back(json::utf8(id));
   const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT name FROM t_workplace WHERE id=?"), args);
@@ -76,9 +80,9 @@ const Json* operationList(const Json& details, const char* table, const char* op
 }  // namespace
 
 const QStringList& SocketData::announcingPaths() {
-  static const QStringList paths = {QStringLiteral("/"),       QStringLiteral("/table-service"),
-                                    QStringLiteral("/kds"),    QStringLiteral("/order-ready"),
-                                    QStringLiteral("/order"),  QStringLiteral("/terminal")};
+  static const QStringList paths = {QStringLiteral("/"),      QStringLiteral("/table-service"),
+                                    QStringLiteral("/kds"),   QStringLiteral("/order-ready"),
+                                    QStringLiteral("/order"), QStringLiteral("/terminal")};
   return paths;
 }
 
@@ -91,11 +95,12 @@ SocketData::SocketData() = default;
 
 SyncTables& SocketData::syncTables() {
   if (!tables_) {
-    auto repository =
-        std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
+    auto repository = std::make_shared<LocalSettingsRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(),
+                                                                    std::make_shared<DBRemoteSourceImpl>());
     auto sync = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncLocalSource>(LocalDB::instance()),
                                                      std::make_shared<UploadRemoteSource>());
-    auto settings = std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
+    auto settings =
+        std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
     tables_ = std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings),
                                            SettingsBackOffice::pulledHooks());
   }
@@ -117,7 +122,7 @@ void SocketData::install(CustomerScreenUtils& customerScreen, DeviceUtils& devic
   SocketClient::instance().setMessageHandler([dispatch](QString message, QString source) {
     dispatch(std::move(message), std::move(source), QString());
   });
-  SocketServer::instance().setMessageHandler(dispatch);
+  LocalServers::pushServer().setMessageHandler(dispatch);
   // A rejected token closes the channel on request: no reconnect follows.
   SessionReset::instance().setSocketDisconnect([]() {
     spawnGuarded([]() { return SocketClient::instance().disconnect(); }, QStringLiteral("SocketClient"),
@@ -179,7 +184,7 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source, QString sen
     }
 
     Q_EMIT received(message);
-    if (isServerOn()) SocketServer::instance().sendMessageToClients(map);
+    if (isServerOn()) LocalServers::pushServer().sendMessageToClients(map);
     SocketFailures::reportSuccess();
   } catch (const std::exception& e) {
     qDebug().noquote() << "[WSS] - message failed:" << e.what();
@@ -213,7 +218,8 @@ QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& ma
   if (message.holds(QStringLiteral("d_order")) || message.holds(QStringLiteral("s_objects"))) {
     const Json& details = message.details;
     if (message.holds(QStringLiteral("d_order_delivery"))) {
-      if (operationList(details, "d_order", "insert") || operationList(details, "d_order_delivery", "insert")) {
+      if (operationList(details, "d_order", "insert") ||
+          operationList(details, "d_order_delivery", "insert")) {
         changes.addChange(QStringLiteral("DeliveryNew"));
       } else if (operationList(details, "d_order_delivery", "update")) {
         changes.addChange(QStringLiteral("DeliveryUpdate"));
@@ -226,11 +232,12 @@ QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& ma
     const QString path = env_.currentPath ? env_.currentPath() : QString();
     // Compared as they stand: an absent or numeric `from_wpid` differs.
     const auto from = map.find("from_wpid");
-    const bool fromHere = from != map.end() && from->is_string() && json::qs(from->get<std::string>()) ==
-                                                                        pref("wpid", QStringLiteral("0"));
+    const bool fromHere = from != map.end() && from->is_string() &&
+                          json::qs(from->get<std::string>()) == pref("wpid", QStringLiteral("0"));
     if (!fromHere && path == QLatin1String("/kds")) changes.addChange(QStringLiteral("KDS"));
     if (announcingPaths().contains(path)) {
-      changes.addChange(orderId ? QStringLiteral("TableService,") + *orderId : QStringLiteral("TableService"));
+      changes.addChange(orderId ? QStringLiteral("TableService,") + *orderId
+                                : QStringLiteral("TableService"));
       qDebug().noquote() << "ADD KDS/order-ready/table-service/order/terminal";
     }
   }

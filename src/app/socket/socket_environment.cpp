@@ -5,6 +5,7 @@
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/register_print_services.h"
 #include "app/router/app_router.h"
+#include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
 #include "data/sources/socket/socket_client.h"
 #include "hardware/printing/printing_queue.h"
@@ -54,7 +55,7 @@ void install(RouterAccess router) {
     qInfo().noquote() << "[snack bar," << durationMs << "ms]" << text;
   });
   SocketClient::instance().setServerRelay(
-      [](const Json& message) { SocketServer::instance().sendMessageToClients(message); });
+      [](const Json& message) { LocalServers::pushServer().sendMessageToClients(message); });
 }
 
 }  // namespace SocketEnvironment

@@ -4,13 +4,14 @@
 
 #include <exception>
 
-#include "domain/settings/device_utils.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/register_payment_services.h"
 #include "app/startup/guarded_zone.h"
 #include "app/startup/startup_logging.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/errors/exception_utils.h"
+#include "domain/settings/device_utils.h"
 #include "platform/print_bridge/print_bridge_launcher.h"
 
 namespace {
@@ -104,8 +105,8 @@ AppStartup::Steps AppStartup::terminalSteps(std::function<QCoro::Task<>()> confi
   steps.initValor = sdks.initValor;
   steps.initSunmi = sdks.initSunmi;
   steps.initSunmiTsys = sdks.initSunmiTsys;
-  steps.initDevice = []() { return DeviceUtils::instance().init(); };
-  steps.compose = []() -> QCoro::Task<> { co_await DeviceUtils::instance().getDeviceInfo(); };
+  steps.initDevice = []() { return AppSettings::device().init(); };
+  steps.compose = []() -> QCoro::Task<> { co_await AppSettings::device().getDeviceInfo(); };
   steps.runRoot = std::move(runRoot);
   return steps;
 }

@@ -1,5 +1,6 @@
 #include "app/startup/entry_point.h"
 
+#include "app/registry/app_settings.h"
 #include "domain/settings/device_utils.h"
 
 EntryPoint entryPointFromArguments(const QStringList& arguments) {
@@ -9,7 +10,7 @@ EntryPoint entryPointFromArguments(const QStringList& arguments) {
 }
 
 void prepareEntryPoint(EntryPoint entry) {
-  if (entry == EntryPoint::customerDisplay) DeviceUtils::instance().isCustomerDisplay = true;
+  if (entry == EntryPoint::customerDisplay) AppSettings::device().isCustomerDisplay = true;
 }
 
 QString logName(EntryPoint entry) {

@@ -2,6 +2,8 @@
 
 #include "app/registry/register_local_server.h"
 #include "core/errors/exception_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
 #include "server/app_local_server.h"
 #include "server/local_server_tokens.h"
 #include "server/socket_server.h"
@@ -15,7 +17,22 @@ Config& current() {
   return config;
 }
 
+// Only the client terminals that signed in to this server are let in.
+QCoro::Task<bool> signedIn(QString token) {
+  return LocalServerTokens::isTokenSaved(LocalDB::instance(), std::move(token));
+}
+
 }  // namespace
+
+AppLocalServer& httpServer() {
+  static AppLocalServer server(LocalDB::instance());
+  return server;
+}
+
+SocketServer& pushServer() {
+  static SocketServer server(LocalDB::instance(), ChangeStreams::instance());
+  return server;
+}
 
 void configure(Config config) {
   current() = std::move(config);
@@ -27,13 +44,12 @@ const Config& config() {
 
 QCoro::Task<> start() {
   const Config wanted = current();
-  // Only the client terminals that signed in to this server are let in.
-  AppLocalServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
+  httpServer().setTokenValidator(&signedIn);
   RegisterLocalServer::routes();
-  co_await AppLocalServer::instance().init(wanted.httpPort, wanted.address, wanted.limits);
-  SocketServer::instance().setTokenValidator(&LocalServerTokens::isTokenSaved);
-  if (SocketServer::instance().isListening()) co_return;
-  if (!co_await SocketServer::instance().startServer(wanted.pushPort, wanted.address, wanted.limits)) {
+  co_await httpServer().init(wanted.httpPort, wanted.address, wanted.limits);
+  pushServer().setTokenValidator(&signedIn);
+  if (pushServer().isListening()) co_return;
+  if (!co_await pushServer().startServer(wanted.pushPort, wanted.address, wanted.limits)) {
     co_await ExceptionUtils::logRuntime(
         QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),
         QStringLiteral("SocketServer"), QStringLiteral("startServer"));
@@ -41,8 +57,8 @@ QCoro::Task<> start() {
 }
 
 void stop() {
-  AppLocalServer::instance().stop();
-  SocketServer::instance().stopServer();
+  httpServer().stop();
+  pushServer().stopServer();
 }
 
 }  // namespace LocalServers

@@ -6,6 +6,9 @@
 
 #include "server/listener_limits.h"
 
+class AppLocalServer;
+class SocketServer;
+
 // The two listeners of the venue's server terminal: the local HTTP server
 // and the push server. The start-up starts both when the preference
 // "is_server_on" is "true".
@@ -19,6 +22,11 @@ struct Config {
   // request, and how many such connections may wait at once.
   ListenerLimits limits;
 };
+
+// The process's one HTTP server and push server, both on the terminal's
+// local database.
+AppLocalServer& httpServer();
+SocketServer& pushServer();
 
 // What the next start uses (tests take free ports on the loopback address).
 void configure(Config config);

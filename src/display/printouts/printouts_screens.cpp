@@ -14,10 +14,16 @@ void registerPrintoutsScreens(ScreenRoutes& routes, PrintoutsScreenServices serv
   routes.add(screenRoute<PrintoutPage>(
       "qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml", RecordRule::required,
       {&ApplicationRights::posInterfaceSettings}, [services = std::move(services)] {
-        const auto dateTime = [](const QDateTime& time) {
+        const DateFormatUtils* dates = services.dateFormat;
+        const TimeFormatUtils* times = services.timeFormat;
+        // The holders are read at each call: a sign-in may change the patterns.
+        const auto dateTime = [dates, times](const QDateTime& time) {
           const QString language = AppLocalizations::instance().language();
-          return IcuDateFormat(DateFormatUtils::instance().dateFormat(), language).format(time) + u' ' +
-                 TimeFormatUtils::instance().timeFormatter().format(time);
+          const QString date =
+              IcuDateFormat(dates ? dates->dateFormat() : DateFormatUtils().dateFormat(), language)
+                  .format(time);
+          return date + u' ' +
+                 (times ? times->timeFormatter() : TimeFormatUtils().timeFormatter()).format(time);
         };
         Navigator* navigator = services.navigator;
         std::function<PrintoutsBloc::Services()> machine = services.machine;

@@ -6,7 +6,9 @@
 #include "display/printouts/printouts_bloc.h"
 #include "domain/navigation/screen_routes.h"
 
+class DateFormatUtils;
 class Navigator;
+class TimeFormatUtils;
 
 // What the printouts screen is built from; the shell fills it once.
 struct PrintoutsScreenServices {
@@ -15,6 +17,10 @@ struct PrintoutsScreenServices {
   // screen), made from `machine` when first asked for.
   MachineHolder<PrintoutsBloc> hold;
   std::function<PrintoutsBloc::Services()> machine;
+  // The sales point's date and time patterns of the jobs' times; the
+  // defaults without them.
+  const DateFormatUtils* dateFormat = nullptr;
+  const TimeFormatUtils* timeFormat = nullptr;
 };
 
 void registerPrintoutsScreens(ScreenRoutes& routes, PrintoutsScreenServices services);

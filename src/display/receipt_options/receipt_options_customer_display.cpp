@@ -7,7 +7,6 @@
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/mes_socket.h"
 #include "data/sources/socket/socket_client.h"
-#include "server/socket_server.h"
 
 namespace {
 
@@ -59,14 +58,15 @@ bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& p
          message.holds(QStringLiteral("customer_screen_receipt_selected"));
 }
 
-void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
+void subscribeToPairedDisplay(ChangeStreams& changes, std::function<QString()> pairedCustomerScreen,
+                              std::function<QString(const QString& workplaceId)> admittedToken,
                               std::function<void(QString orderId)> onSelected) {
   QMetaObject::Connection& listener = displayListener();
   QObject::disconnect(listener);
   listener = QObject::connect(
-      &ChangeStreams::instance(), &ChangeStreams::customerScreenAction,
-      [paired = std::move(pairedCustomerScreen), onSelected = std::move(onSelected)](const Json& map,
-                                                                                     const QString& sender) {
+      &changes, &ChangeStreams::customerScreenAction,
+      [paired = std::move(pairedCustomerScreen), admittedToken = std::move(admittedToken),
+       onSelected = std::move(onSelected)](const Json& map, const QString& sender) {
         MesSocket message;
         try {
           message = MesSocket::fromJson(map);
@@ -74,7 +74,7 @@ void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
           return;  // not an envelope: nothing the display chose
         }
         const QString display = paired();
-        const QString displayToken = SocketServer::instance().admittedToken(display);
+        const QString displayToken = admittedToken ? admittedToken(display) : QString();
         if (!isReceiptSelectedByPairedDisplay(message, display, sender, displayToken)) return;
         onSelected(message.details.is_object() ? json::text(message.details, "orderid") : QString());
       });

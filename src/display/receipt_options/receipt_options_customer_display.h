@@ -9,6 +9,7 @@
 
 #include "display/receipt_options/receipt_options_screen_logic.h"
 
+class ChangeStreams;
 struct MesSocket;
 
 // The receipt step's messages to and from the paired customer display,
@@ -31,10 +32,12 @@ QCoro::Task<> sendReceiptSelected(QString orderId);
 bool isReceiptSelectedByPairedDisplay(const MesSocket& message, const QString& pairedCustomerScreen,
                                       const QString& sender = QString(),
                                       const QString& pairedToken = QString());
-// (Re)subscribes the one listener to the customer display's messages:
-// `onSelected` hears the order id of every "receipt chosen" from the
-// display that `pairedCustomerScreen` names at that moment.
-void subscribeToPairedDisplay(std::function<QString()> pairedCustomerScreen,
+// (Re)subscribes the one listener to the customer display's messages on
+// `changes`: `onSelected` hears the order id of every "receipt chosen" from
+// the display that `pairedCustomerScreen` names at that moment, judged by
+// the token its push connection was admitted with (`admittedToken`).
+void subscribeToPairedDisplay(ChangeStreams& changes, std::function<QString()> pairedCustomerScreen,
+                              std::function<QString(const QString& workplaceId)> admittedToken,
                               std::function<void(QString orderId)> onSelected);
 void unsubscribeFromPairedDisplayForTests();
 

@@ -41,14 +41,17 @@ void RecieptOptionsPagePorts::askCustomerScreen(const RecieptOptionsScreenArgs& 
   Navigator* navigator = services_.navigator;
   std::function<void(QString)> reload = services_.reloadCheckout;
   std::function<QString()> paired = services_.pairedCustomerScreen;
-  RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
-      [paired] { return paired ? paired() : QString(); },
-      [bloc, navigator, reload](QString orderId) {
-        if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
-        if (navigator && navigator->isActive(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute)) && reload) {
-          reload(orderId);
-        }
-      });
+  if (services_.changes) {
+    RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+        *services_.changes, [paired] { return paired ? paired() : QString(); }, services_.admittedToken,
+        [bloc, navigator, reload](QString orderId) {
+          if (auto held = bloc.lock()) held->add(RecieptOptionsCustomerScreenReceiptSelected{});
+          if (navigator && navigator->isActive(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute)) &&
+              reload) {
+            reload(orderId);
+          }
+        });
+  }
   spawnGuarded([args] { return RecieptOptionsCustomerDisplay::askCustomerScreen(args); },
                lcDisplayRecieptOptions(), kRecieptPortsClass, kRecieptPortsClass);
 }

@@ -9,6 +9,7 @@
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/split_check.h"
 
+class ChangeStreams;
 class Navigator;
 struct ReceiptPaymentArgs;
 
@@ -33,6 +34,11 @@ struct RecieptOptionsScreenServices {
   // The workplace id of the customer display paired with this one; empty
   // when none is.
   std::function<QString()> pairedCustomerScreen;
+  // Where the customer display's messages arrive, and the token with which
+  // a workplace's connection to this terminal's push server was admitted
+  // (empty while it is not connected here).
+  ChangeStreams* changes = nullptr;
+  std::function<QString(const QString& workplaceId)> admittedToken;
   // The application-wide checkout and order state machines: the checkout
   // reloads the order, the order engine starts a quick order (after a
   // payment, `fromCheckout`, or as a fresh one).

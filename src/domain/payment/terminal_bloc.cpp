@@ -9,7 +9,6 @@
 #include "domain/order/order_math.h"
 #include "domain/payment/approved_payment_journal.h"
 #include "domain/payment/payment_logging.h"
-#include "domain/rights/access_pin_utils.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/get_remote_batch.h"
@@ -35,8 +34,9 @@ TerminalState TerminalState::next(TerminalBlocStatus nextStatus) const {
 TerminalBloc::TerminalBloc(Services services, QObject* parent)
     : Bloc(TerminalState{}, parent), services_(std::move(services)) {
   if (!services_.askAccess) {
-    services_.askAccess = [](RightRefs rights) {
-      return AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
+    // With no one to ask for a PIN, only the signed-in employee's own rights count.
+    services_.askAccess = [](RightRefs rights) -> QCoro::Task<bool> {
+      co_return ApplicationRights::allEdit(rights);
     };
   }
   on<TerminalInit>(&TerminalBloc::onInit);

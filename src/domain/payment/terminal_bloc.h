@@ -168,7 +168,8 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     // Times the pauses between shown steps; the process clock without one.
     std::shared_ptr<Clock> clock;
     // True when the signed-in employee holds every right or an access PIN
-    // typed now grants them; the shell's access-PIN dialog without one.
+    // typed now grants them (the shell's access-PIN port); without one only
+    // the employee's own rights count and no PIN is asked for.
     std::function<QCoro::Task<bool>(RightRefs)> askAccess;
   };
 

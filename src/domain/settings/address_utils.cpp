@@ -20,11 +20,6 @@ Json newestArgs(const QString& salesPoint) {
 
 }  // namespace
 
-AddressUtils& AddressUtils::instance() {
-  static AddressUtils utils;
-  return utils;
-}
-
 AddressParts AddressUtils::partsOf(const Json& a) {
   return AddressParts{part(a, "building"),        part(a, "street"),  part(a, "unit"),
                       part(a, "entry_code"),      part(a, "city"),    part(a, "state"),
@@ -50,10 +45,4 @@ QCoro::Task<> AddressUtils::init() {
       QStringLiteral("dtedit DESC"), newestArgs(SettingAccess::preference(QStringLiteral("apid"))));
   parts_ = addresses.empty() ? AddressParts{} : partsOf(addresses.front());
   formatted_ = AddressFormat::formatAddressFields(parts_, template_);
-}
-
-void AddressUtils::resetForTests() {
-  template_ = AddressFormat::defaultTemplate();
-  parts_ = AddressParts{};
-  formatted_.clear();
 }

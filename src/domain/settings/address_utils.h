@@ -13,8 +13,6 @@
 // own address, formatted with it.
 class AddressUtils {
  public:
-  static AddressUtils& instance();
-
   // Reads the template (a missing one is created with the default, no pull)
   // and the sales point's newest live row of `s_addresses`, and formats it.
   QCoro::Task<> init();
@@ -26,8 +24,6 @@ class AddressUtils {
   // A row of `s_addresses` (or none) formatted with the default template.
   static QString formatAddress(const std::optional<Json>& address);
   static AddressParts partsOf(const Json& address);
-
-  void resetForTests();
 
  private:
   QString template_ = AddressFormat::defaultTemplate();

@@ -1,15 +1,10 @@
 #include "domain/settings/currency_utils.h"
 
-#include "domain/settings/setting_access.h"
 #include "core/money/money_settings.h"
+#include "domain/settings/setting_access.h"
 
 namespace {
 const QString kKey = QStringLiteral("currency.symbol");
-}
-
-CurrencyUtils& CurrencyUtils::instance() {
-  static CurrencyUtils utils;
-  return utils;
 }
 
 void CurrencyUtils::hold(const QString& symbol) {
@@ -19,9 +14,4 @@ void CurrencyUtils::hold(const QString& symbol) {
 
 QCoro::Task<> CurrencyUtils::init() {
   hold(co_await SettingAccess::salesPointValueOrCreate(kKey, QStringLiteral("₸"), false));
-}
-
-void CurrencyUtils::resetForTests() {
-  symbol_.reset();
-  MoneySettings::current().currencySymbol.reset();
 }

@@ -10,14 +10,10 @@
 // with it (MoneySettings).
 class CurrencyUtils {
  public:
-  static CurrencyUtils& instance();
-
   // Reads the setting; a missing one is created as "₸" and held.
   QCoro::Task<> init();
   // The held symbol, "$" while none is held.
   QString currency() const { return symbol_.value_or(QStringLiteral("$")); }
-
-  void resetForTests();
 
  private:
   void hold(const QString& symbol);

@@ -50,11 +50,6 @@ QStringList listOf(const char* item) {
 
 }  // namespace
 
-CustomerScreenUtils& CustomerScreenUtils::instance() {
-  static CustomerScreenUtils utils;
-  return utils;
-}
-
 QCoro::Task<> CustomerScreenUtils::send(QStringList data, QString status, Json details) {
   if (!socket_) throw std::runtime_error("SocketClient.sendMessageToSocket is not available");
   co_await socket_(std::move(data), std::move(status), std::move(details));
@@ -77,7 +72,8 @@ QCoro::Task<> CustomerScreenUtils::init() {
 
   const Json value = decode(own->keyValue);
   const std::optional<Json> mine = connections(value);
-  pairedPos_ = mine && settingField(*mine, "customer_screen_wpid") == wpid ? settingField(*mine, "pos_wpid") : QString();
+  pairedPos_ = mine && settingField(*mine, "customer_screen_wpid") == wpid ? settingField(*mine, "pos_wpid")
+                                                                           : QString();
 
   QString screen;
   for (const QString& other : all) {
@@ -109,11 +105,4 @@ QCoro::Task<> CustomerScreenUtils::connectWorkplaceToCustomerScreen(QString posW
   co_await send(listOf("customer_screen_settings_updated"), QStringLiteral("customer_screen_update"),
                 Json::object());
   co_await init();
-}
-
-void CustomerScreenUtils::resetForTests() {
-  socket_ = nullptr;
-  pairedPos_.clear();
-  pairedCustomerScreen_.clear();
-  showInDrawer_ = false;
 }

@@ -19,8 +19,6 @@ class CustomerScreenUtils {
   // Sends a message over the socket channel (data list, status, details).
   using SocketSender = std::function<QCoro::Task<>(QStringList data, QString status, Json details)>;
 
-  static CustomerScreenUtils& instance();
-
   // The socket channel wires its sender here; until then sending fails as
   // "not available".
   void setSocketSender(SocketSender sender) { socket_ = std::move(sender); }
@@ -39,8 +37,6 @@ class CustomerScreenUtils {
   // For a till: the customer display paired with it; "" otherwise.
   const QString& pairedCustomerScreen() const { return pairedCustomerScreen_; }
   bool showInDrawer() const { return showInDrawer_; }
-
-  void resetForTests();
 
  private:
   QCoro::Task<> send(QStringList data, QString status, Json details);

@@ -1,17 +1,12 @@
 #include "domain/settings/date_format_utils.h"
 
-#include "domain/settings/setting_access.h"
 #include "core/formats/icu_date_format.h"
+#include "domain/settings/setting_access.h"
 
 namespace {
 const QString kKey = QStringLiteral("dateFormat");
 const QString kCreated = QStringLiteral("dd.MM.yyyy");
 }  // namespace
-
-DateFormatUtils& DateFormatUtils::instance() {
-  static DateFormatUtils utils;
-  return utils;
-}
 
 QCoro::Task<> DateFormatUtils::init() {
   format_ = co_await SettingAccess::salesPointValueOrCreate(kKey, kCreated, true);

@@ -9,8 +9,6 @@ class IcuDateFormat;
 // The sales point's date pattern ("dateFormat", ICU syntax).
 class DateFormatUtils {
  public:
-  static DateFormatUtils& instance();
-
   // Reads the setting; a missing one is created as "dd.MM.yyyy" on the back
   // office and pulled, and that value is held at once.
   QCoro::Task<> init();
@@ -18,8 +16,6 @@ class DateFormatUtils {
   QString dateFormat() const;
   // A formatter of dateFormat() in the interface language.
   IcuDateFormat dateFormatter() const;
-
-  void resetForTests() { format_.clear(); }
 
  private:
   QString format_;

@@ -2,14 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/money/money_settings.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/setting_access.h"
-#include "core/money/money_settings.h"
-
-DecrimalDigitsUtils& DecrimalDigitsUtils::instance() {
-  static DecrimalDigitsUtils utils;
-  return utils;
-}
 
 QCoro::Task<> DecrimalDigitsUtils::init() {
   const auto row = co_await SettingAccess::workplace(QStringLiteral("interface.order"));

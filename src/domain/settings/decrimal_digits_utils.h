@@ -11,8 +11,6 @@ class InterfaceSettings;
 // same digits: publish() hands them to MoneySettings for both.
 class DecrimalDigitsUtils {
  public:
-  static DecrimalDigitsUtils& instance();
-
   // The entry parsed as an integer (2 when it does not parse). Without
   // "interface.order" nothing is held, except 0 when the preference
   // "country" is "kz". Throws when the section exists but the entry is
@@ -29,8 +27,6 @@ class DecrimalDigitsUtils {
   // digits, and the section used for rounding with its digits entry set to
   // the same value.
   void publish() const;
-
-  void resetForTests() { digits_.reset(); }
 
  private:
   std::optional<int> digits_;

@@ -32,11 +32,6 @@ Json DeviceInfo::toJson() const {
   return j;
 }
 
-DeviceUtils& DeviceUtils::instance() {
-  static DeviceUtils utils;
-  return utils;
-}
-
 QCoro::Task<> DeviceUtils::init() {
   // A desktop reports no device model.
   initWithModel(QString());

@@ -24,8 +24,6 @@ struct DeviceInfo {
 // the device model, which a desktop does not report, so they stay false.
 class DeviceUtils {
  public:
-  static DeviceUtils& instance();
-
   // Computes the model flags from `model` (the platform's own when none).
   QCoro::Task<> init();
   void initWithModel(const QString& model);
@@ -43,9 +41,4 @@ class DeviceUtils {
 
   // The printer settings ask for a port only when this is true.
   bool printerNeedsPort() const;
-
-  void resetForTests() { *this = DeviceUtils(); }
-
- private:
-  DeviceUtils() = default;
 };

@@ -3,11 +3,6 @@
 #include "core/errors/logged.h"
 #include "data/db/shared_db.h"
 
-DrawerInfo& DrawerInfo::instance() {
-  static DrawerInfo info;
-  return info;
-}
-
 QCoro::Task<> DrawerInfo::setIndicators() {
   co_await logged(QStringLiteral("DrawerInfo"), QStringLiteral("setIndicators"), [this]() -> QCoro::Task<> {
     const SharedDB& prefs = SharedDB::instance();

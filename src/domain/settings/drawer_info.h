@@ -8,7 +8,6 @@ struct DrawerInfo {
   bool isServer = false;
   bool isClient = false;
 
-  static DrawerInfo& instance();
   // Reads "is_server_on" and "is_client_on"; a failure is logged.
   QCoro::Task<> setIndicators();
   // A partner works inside a merchant account ("authentication.partner.token").

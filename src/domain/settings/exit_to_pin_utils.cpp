@@ -2,11 +2,6 @@
 
 #include "domain/settings/setting_access.h"
 
-ExitToPinUtils& ExitToPinUtils::instance() {
-  static ExitToPinUtils utils;
-  return utils;
-}
-
 QCoro::Task<> ExitToPinUtils::init() {
   const auto row = co_await SettingAccess::workplace(QStringLiteral("app.pop_hide"));
   exitToPin_ = !row || row->keyValue == QLatin1String("1");

@@ -6,12 +6,8 @@
 // ("app.pop_hide" is "1"; true when missing).
 class ExitToPinUtils {
  public:
-  static ExitToPinUtils& instance();
-
   QCoro::Task<> init();
   bool exitToPin() const { return exitToPin_; }
-
-  void resetForTests() { exitToPin_ = true; }
 
  private:
   bool exitToPin_ = true;

@@ -4,11 +4,6 @@
 
 #include "domain/settings/setting_access.h"
 
-InactivityTimerUtils& InactivityTimerUtils::instance() {
-  static InactivityTimerUtils utils;
-  return utils;
-}
-
 QCoro::Task<> InactivityTimerUtils::init() {
   const auto row = co_await SettingAccess::workplace(QStringLiteral("app.inactivity_timer"));
   if (!row) {

@@ -7,14 +7,10 @@ class InactivityTimerUtils {
  public:
   static constexpr int kDefaultSeconds = 180;
 
-  static InactivityTimerUtils& instance();
-
   // 180 when the setting is missing; throws std::invalid_argument for a
   // value that is not an integer (the held value stays).
   QCoro::Task<> init();
   int seconds() const { return seconds_; }
-
-  void resetForTests() { seconds_ = kDefaultSeconds; }
 
  private:
   int seconds_ = kDefaultSeconds;

@@ -4,11 +4,6 @@
 
 #include "domain/settings/setting_access.h"
 
-InterfaceSettings& InterfaceSettings::instance() {
-  static InterfaceSettings settings;
-  return settings;
-}
-
 Json InterfaceSettings::defaultOrderSettings() {
   static const char* const kDefaults[][2] = {
       {"auto_print_check", "0"},
@@ -54,9 +49,4 @@ QCoro::Task<> InterfaceSettings::init() {
   settings_ = row ? decodeSection(row->keyValue, "interface.order") : defaultOrderSettings();
   loaded_ = true;
   if (onLoaded_) onLoaded_();
-}
-
-void InterfaceSettings::resetForTests() {
-  loaded_ = false;
-  settings_ = defaultOrderSettings();
 }

@@ -11,8 +11,6 @@
 // rounded with its "input_decrimal_digits" (MoneySettings).
 class InterfaceSettings {
  public:
-  static InterfaceSettings& instance();
-
   // Throws std::runtime_error when the setting holds no JSON object. Once
   // loaded, the hook runs (the digits holder republishes the rounding).
   QCoro::Task<> init();
@@ -26,8 +24,6 @@ class InterfaceSettings {
   // Decodes a section value; throws std::runtime_error for anything but a
   // JSON object.
   static Json decodeSection(const QString& value, const char* key);
-
-  void resetForTests();
 
  private:
   bool loaded_ = false;

@@ -5,16 +5,6 @@
 
 #include "core/json/json.h"
 
-OrderInfo& OrderInfo::instance() {
-  static OrderInfo info;
-  return info;
-}
-
-OrderInterfaceSettings& OrderInterfaceSettings::instance() {
-  static OrderInterfaceSettings settings;
-  return settings;
-}
-
 void OrderInterfaceSettings::setMenuColumnsNumber(const Json& value) {
   if (value.is_number()) {
     menuColumnsNumber_ = static_cast<int>(std::trunc(value.get<double>()));

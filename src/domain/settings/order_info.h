@@ -29,17 +29,11 @@ struct OrderInfo {
 
   bool orderNumbersStartDay() const { return orderNumbersStartDay_; }
   bool printKitchenRecieptBeforePay() const { return printKitchenRecieptBeforePay_; }
-
-  // This workplace's flags, as the composition root hands them on.
-  static OrderInfo& instance();
-  void resetForTests() { *this = OrderInfo{}; }
 };
 
 // The order screen's menu columns ("menu_columns_number").
 class OrderInterfaceSettings {
  public:
-  static OrderInterfaceSettings& instance();
-
   int menuColumnsNumber() const { return menuColumnsNumber_; }
   // A number is truncated; a text is parsed (2 when it does not parse);
   // anything else throws std::invalid_argument.

@@ -1,16 +1,11 @@
 #include "domain/settings/phone_format_utils.h"
 
-#include "domain/settings/setting_access.h"
 #include "core/formats/mask_input_formatter.h"
 #include "core/formats/phone_format.h"
+#include "domain/settings/setting_access.h"
 
 namespace {
 const QString kKey = QStringLiteral("phone_format");
-}
-
-PhoneFormatUtils& PhoneFormatUtils::instance() {
-  static PhoneFormatUtils utils;
-  return utils;
 }
 
 QCoro::Task<> PhoneFormatUtils::init() {

@@ -12,8 +12,6 @@ class MaskInputFormatter;
 // The sales point's phone mask ("phone_format"; "#" stands for a digit).
 class PhoneFormatUtils {
  public:
-  static PhoneFormatUtils& instance();
-
   // Reads the setting; a missing one is created as "+7 ### ### ## ##" and held.
   QCoro::Task<> init();
   // The held mask, "+1 ### ### ####" while none is held.
@@ -24,8 +22,6 @@ class PhoneFormatUtils {
   static std::optional<QString> validatePhoneNumber(const std::optional<QString>& text,
                                                     const MaskInputFormatter* formatter = nullptr,
                                                     bool required = false);
-
-  void resetForTests() { mask_.reset(); }
 
  private:
   std::optional<QString> mask_;

@@ -1,12 +1,7 @@
 #include "domain/settings/reports_utils.h"
 
-#include "domain/settings/setting_access.h"
 #include "core/async/guarded.h"
-
-ReportsUtils& ReportsUtils::instance() {
-  static ReportsUtils utils;
-  return utils;
-}
+#include "domain/settings/setting_access.h"
 
 namespace {
 QCoro::Task<> createFlag(QString key, QString value) {

@@ -6,14 +6,10 @@
 // ("reports.use_d_urv_transactions" of the sales point is "1").
 class ReportsUtils {
  public:
-  static ReportsUtils& instance();
-
   // A missing setting is created, without waiting, with the value the flag
   // holds now; the flag keeps that value, so memory and back office agree.
   QCoro::Task<> init();
   bool useDUrvTransactions() const { return useDUrvTransactions_; }
-
-  void resetForTests() { useDUrvTransactions_ = false; }
 
  private:
   bool useDUrvTransactions_ = false;

@@ -2,11 +2,6 @@
 
 #include "domain/settings/setting_access.h"
 
-SyncNotificationsUtils& SyncNotificationsUtils::instance() {
-  static SyncNotificationsUtils utils;
-  return utils;
-}
-
 QCoro::Task<> SyncNotificationsUtils::init() {
   const QString key = QStringLiteral("app.notifications");
   if (co_await SettingAccess::workplace(key)) co_return;

@@ -6,6 +6,5 @@
 // error log reads the setting itself.
 class SyncNotificationsUtils {
  public:
-  static SyncNotificationsUtils& instance();
   QCoro::Task<> init();
 };

@@ -2,11 +2,6 @@
 
 #include "domain/settings/setting_access.h"
 
-TipsUtils& TipsUtils::instance() {
-  static TipsUtils utils;
-  return utils;
-}
-
 QCoro::Task<> TipsUtils::init() {
   const QString key = QStringLiteral("tip_use");
   const auto row = co_await SettingAccess::salesPoint(key);

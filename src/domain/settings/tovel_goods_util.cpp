@@ -5,11 +5,6 @@
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/setting_access.h"
 
-TovelGoodsUtil& TovelGoodsUtil::instance() {
-  static TovelGoodsUtil utils;
-  return utils;
-}
-
 QCoro::Task<> TovelGoodsUtil::init() {
   const auto row = co_await SettingAccess::workplace(QStringLiteral("interface.order"));
   grid_.reset();

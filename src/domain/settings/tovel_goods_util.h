@@ -8,14 +8,10 @@
 // "tovel_menu_categories_grid" entry of the workplace's "interface.order".
 class TovelGoodsUtil {
  public:
-  static TovelGoodsUtil& instance();
-
   // The entry parsed as an integer (0 when it does not parse); nothing when
   // the setting or the entry is missing. Throws when the entry is not a text.
   QCoro::Task<> init();
   std::optional<int> tovelMenuCategoriesGrid() const { return grid_; }
-
-  void resetForTests() { grid_.reset(); }
 
  private:
   std::optional<int> grid_;

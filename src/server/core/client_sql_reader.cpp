@@ -63,11 +63,8 @@ ClientSqlReader::~ClientSqlReader() {
   close();
 }
 
-std::shared_ptr<ClientSqlReader> ClientSqlReader::forLocalDb() {
-  return std::make_shared<ClientSqlReader>([]() {
-    LocalDB& db = LocalDB::instance();
-    return db.isOpen() ? db.openPath() : QString();
-  });
+std::shared_ptr<ClientSqlReader> ClientSqlReader::forLocalDb(LocalDB& db) {
+  return std::make_shared<ClientSqlReader>([&db]() { return db.isOpen() ? db.openPath() : QString(); });
 }
 
 void ClientSqlReader::close() {

@@ -37,8 +37,8 @@ class ClientSqlReader {
   // for a table that does not exist too.
   QStringList columns(const QString& table);
 
-  // The reader of the terminal's local database.
-  static std::shared_ptr<ClientSqlReader> forLocalDb();
+  // The reader of the file that `db` has open.
+  static std::shared_ptr<ClientSqlReader> forLocalDb(LocalDB& db);
 
  private:
   // Opens the file the local database has open now, when this is another.

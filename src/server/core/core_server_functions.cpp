@@ -9,8 +9,8 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
-#include "server/core/bad_response.h"
 #include "domain/usecases/sync/sync_local_server.h"
+#include "server/core/bad_response.h"
 
 namespace CoreServerFunctions {
 
@@ -24,8 +24,9 @@ Rows dataQueryConvert(Rows rows) {
 }
 
 QString replaceNowToDate(QString text, bool currentFunction) {
-  const QString replacement = currentFunction ? QStringLiteral("datetime('now')")
-                                              : Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const QString replacement = currentFunction
+                                  ? QStringLiteral("datetime('now')")
+                                  : Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   text.replace(QLatin1String("now()"), replacement);
   text.replace(QLatin1String("Now()"), replacement);
   text.replace(QLatin1String("NOW()"), replacement);
@@ -33,10 +34,10 @@ QString replaceNowToDate(QString text, bool currentFunction) {
 }
 
 QStringList requestInjection(const QString& text) {
-  static const char* const words[] = {"add",     "delete",   "constraint", "alter",   "column",  "table",  "backup",
-                                      "database", "create",  "index",      "replace", "view",    "procedure",
-                                      "unique",  "default",  "drop",       "exec",    "foreign", "insert", "primary",
-                                      "rownum",  "into",     "set",        "truncate", "update", "values"};
+  static const char* const words[] = {
+      "add",    "delete",  "constraint", "alter",     "column", "table",    "backup", "database", "create",
+      "index",  "replace", "view",       "procedure", "unique", "default",  "drop",   "exec",     "foreign",
+      "insert", "primary", "rownum",     "into",      "set",    "truncate", "update", "values"};
   const QString lower = text.toLower();
   QStringList found;
   for (const char* word : words) {
@@ -47,16 +48,16 @@ QStringList requestInjection(const QString& text) {
   return found;
 }
 
-QCoro::Task<bool> checkTableExistence(QString table) {
+QCoro::Task<bool> checkTableExistence(LocalDB& db, QString table) {
   if (table.isEmpty()) co_return false;
-  co_return co_await LocalDB::instance().checkTableIsExist(table);
+  co_return co_await db.checkTableIsExist(table);
 }
 
-QCoro::Task<QSet<QString>> tableColumns(QString table) {
+QCoro::Task<QSet<QString>> tableColumns(LocalDB& db, QString table) {
   QSet<QString> columns;
   std::exception_ptr error;
   try {
-    if (co_await checkTableExistence(table)) columns = co_await LocalDB::instance().getTableColumns(table);
+    if (co_await checkTableExistence(db, table)) columns = co_await db.getTableColumns(table);
   } catch (...) {
     error = std::current_exception();
   }
@@ -67,8 +68,8 @@ QCoro::Task<QSet<QString>> tableColumns(QString table) {
   co_return columns;
 }
 
-QCoro::Task<bool> checkFieldExistence(QString table, QString column) {
-  const QSet<QString> columns = co_await tableColumns(table);
+QCoro::Task<bool> checkFieldExistence(LocalDB& db, QString table, QString column) {
+  const QSet<QString> columns = co_await tableColumns(db, std::move(table));
   co_return columns.contains(column);
 }
 
@@ -79,10 +80,10 @@ QString tableName(const Json& body) {
   return json::qs(table->get<std::string>());
 }
 
-QCoro::Task<QString> requireTable(QString name) {
+QCoro::Task<QString> requireTable(LocalDB& db, QString name) {
   // Named before the test: g++ 12 loses the frame of a coroutine that awaits
   // in a condition and declares no variable (docs/coroutines.md).
-  const bool exists = !name.isEmpty() && co_await checkTableExistence(name);
+  const bool exists = !name.isEmpty() && co_await checkTableExistence(db, name);
   if (!exists) {
     throw BadResponseError{BadResponseType::checkTableName, QString()};
   }

@@ -27,17 +27,17 @@ QString replaceNowToDate(QString text, bool currentFunction = false);
 QStringList requestInjection(const QString& text);
 
 // True when `table` names a table of the local database.
-QCoro::Task<bool> checkTableExistence(QString table);
+QCoro::Task<bool> checkTableExistence(LocalDB& db, QString table);
 // The columns of `table` (PRAGMA table_info); empty for no such table or
 // when the read fails (logged).
-QCoro::Task<QSet<QString>> tableColumns(QString table);
-QCoro::Task<bool> checkFieldExistence(QString table, QString column);
+QCoro::Task<QSet<QString>> tableColumns(LocalDB& db, QString table);
+QCoro::Task<bool> checkFieldExistence(LocalDB& db, QString table, QString column);
 
 // The "table" text of a request body; empty when there is none.
 QString tableName(const Json& body);
 // The name when it names a table of the local database; otherwise throws
 // BadResponseError with error 123.
-QCoro::Task<QString> requireTable(QString name);
+QCoro::Task<QString> requireTable(LocalDB& db, QString name);
 
 // Throws BadResponseError with error 123 for an empty request body.
 void requireBody(const QByteArray& body);

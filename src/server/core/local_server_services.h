@@ -13,9 +13,12 @@
 #include "data/db/dio_client.h"
 #include "server/core/client_sql_reader.h"
 
-// What the local server's handlers reach beyond the local database, handed
-// in by the shell.
+class LocalDB;
+
+// What the local server's handlers reach, handed in by the shell; the local
+// database is the one of the server that the routes are registered on.
 struct LocalServerServices {
+  LocalDB* localDb = nullptr;
   // The device preferences ("accid", "tokenSync", "login", ...).
   std::function<std::optional<QString>(const QString& key)> preference;
   std::function<QCoro::Task<>(QString key, QString value)> writePreference;
@@ -31,6 +34,10 @@ struct LocalServerServices {
   std::function<void()> startOrderUpload;
   // Whether this terminal has a network connection at all.
   std::function<bool()> online;
+
+  // Throws std::logic_error while no database was handed in, so that a
+  // route wired without one fails its request instead of the process.
+  LocalDB& db() const;
 
   QString pref(const QString& key) const {
     if (!preference) return QString();

@@ -31,7 +31,7 @@ bool isClaim(const QString& table, const Rows& rows) {
          rows.front().contains(PrintQueue::claimedByColumn);
 }
 
-QCoro::Task<LocalServerReply> handle(Row row, QSet<QString> columns) {
+QCoro::Task<LocalServerReply> handle(LocalDB& db, Row row, QSet<QString> columns) {
   const QString table = QLatin1String(PrintQueue::table);
   const Json id = row.value("id", Json());
   const QString claimant = json::textForm(row.value(PrintQueue::claimedByColumn, Json()));
@@ -48,15 +48,14 @@ QCoro::Task<LocalServerReply> handle(Row row, QSet<QString> columns) {
   args.push_back(json::utf8(claimant));
   args.push_back(json::utf8(now.addSecs(-kTimeoutSeconds).toString(kTimeFormat)));
 
-  const Rows claimed =
-      co_await LocalDB::instance().transaction<Rows>([&](LocalTransaction& txn) -> QCoro::Task<Rows> {
-        SocketNotice unsent;
-        if (ServerWrites::customUpdate(txn, unsent, table, values, condition(), args, columns) == 0)
-          co_return Rows{};
-        co_return txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
-                                   QStringLiteral(" WHERE id=?"),
-                               Json::array({args[0]}));
-      });
+  const Rows claimed = co_await db.transaction<Rows>([&](LocalTransaction& txn) -> QCoro::Task<Rows> {
+    SocketNotice unsent;
+    if (ServerWrites::customUpdate(txn, unsent, table, values, condition(), args, columns) == 0)
+      co_return Rows{};
+    co_return txn.rawQuery(
+        QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) + QStringLiteral(" WHERE id=?"),
+        Json::array({args[0]}));
+  });
 
   Json reply = Json::object();
   reply["message"] = "success";

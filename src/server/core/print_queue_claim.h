@@ -26,6 +26,6 @@ bool isClaim(const QString& table, const Rows& rows);
 // "success" with the claimed row under "data", or with an empty list when
 // another terminal holds the job or it is printed. Stamps the claim with the
 // process clock; tells no client, since nothing they show has changed.
-QCoro::Task<LocalServerReply> handle(Row row, QSet<QString> columns);
+QCoro::Task<LocalServerReply> handle(LocalDB& db, Row row, QSet<QString> columns);
 
 }  // namespace PrintQueueClaim

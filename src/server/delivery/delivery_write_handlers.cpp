@@ -19,13 +19,14 @@ const QString kLines = QStringLiteral("tf_request");
 struct DeliveryWrite {
   Json request;  // the row to write
   QString id;
-  std::vector<Json> lines;  // normalised, each with its request
+  std::vector<Json> lines;      // normalised, each with its request
   std::vector<Json> sentLines;  // as sent
 };
 
 QCoro::Task<DeliveryWrite> readWrite(LocalServerRequest request, bool asSent) {
   CoreServerFunctions::requireBody(request.body);
-  const Json body = CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
+  const Json body =
+      CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const Json sent = body.value("df_request", Json());
   const Json normalised = DfRequestRemote::fromJson(sent);
@@ -45,28 +46,27 @@ QCoro::Task<DeliveryWrite> readWrite(LocalServerRequest request, bool asSent) {
   co_return write;
 }
 
-QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, const SocketNotice& notice, QString id,
-                                     QString status) {
-  const Json record = co_await getDeliveryData(id);
+QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, const SocketNotice& notice,
+                                     QString id, QString status) {
+  const Json record = co_await getDeliveryData(services.db(), id);
   co_await services.notify(notice.dataSocket, status, notice.detailSocket);
   co_return LocalServerReply::json(record);
 }
-
 
 }  // namespace
 
 QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServices& services,
                                                          LocalServerRequest request) {
   DeliveryWrite write = co_await readWrite(std::move(request), false);
-  const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(kRequests);
-  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(kLines);
+  const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
+  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kLines);
   ServerWrites::checkRow(kRequests, write.request, requestColumns);
   for (Json& line : write.lines) {
     line["request_id"] = json::utf8(write.id);
     ServerWrites::checkRow(kLines, line, lineColumns);
   }
   SocketNotice notice;
-  co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+  co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
     ServerWrites::customInsert(txn, notice, kRequests, write.request, requestColumns);
     for (const Json& line : write.lines) ServerWrites::customInsert(txn, notice, kLines, line, lineColumns);
     co_return;
@@ -77,19 +77,21 @@ QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServic
 QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerServices& services,
                                                             LocalServerRequest request) {
   DeliveryWrite write = co_await readWrite(std::move(request), true);
-  const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(kRequests);
-  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(kLines);
+  const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
+  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kLines);
   ServerWrites::checkRow(kRequests, write.request, requestColumns);
   for (Json& line : write.lines) ServerWrites::checkRow(kLines, line, lineColumns);
   SocketNotice notice;
-  co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
-    ServerWrites::customUpdate(txn, notice, kRequests, write.request, QStringLiteral("id = ?"), CoreServerFunctions::idArgs(write.id),
-                               requestColumns);
+  co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+    ServerWrites::customUpdate(txn, notice, kRequests, write.request, QStringLiteral("id = ?"),
+                               CoreServerFunctions::idArgs(write.id), requestColumns);
     for (size_t i = 0; i < write.lines.size(); ++i) {
       Json line = write.lines[i];
       const QString lineId = json::text(line, "id");
       const bool exists =
-          !txn.rawQuery(QStringLiteral("select id from tf_request where tf_request.id=? limit 1"), CoreServerFunctions::idArgs(lineId)).empty();
+          !txn.rawQuery(QStringLiteral("select id from tf_request where tf_request.id=? limit 1"),
+                        CoreServerFunctions::idArgs(lineId))
+               .empty();
       if (!exists) {
         line["request_id"] = json::utf8(write.id);
         ServerWrites::customInsert(txn, notice, kLines, line, lineColumns);
@@ -98,7 +100,8 @@ QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerSer
       const Json& sent = write.sentLines[i];
       // A line sent without its request stays with the one it has.
       if (!sent.contains("request_id") || sent["request_id"].is_null()) line.erase("request_id");
-      ServerWrites::customUpdate(txn, notice, kLines, line, QStringLiteral("id = ?"), CoreServerFunctions::idArgs(lineId), lineColumns);
+      ServerWrites::customUpdate(txn, notice, kLines, line, QStringLiteral("id = ?"),
+                                 CoreServerFunctions::idArgs(lineId), lineColumns);
     }
     co_return;
   });

@@ -27,13 +27,15 @@ QCoro::Task<LocalServerReply> SearchDeliveryHandler::handle(const LocalServerSer
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const Json condition = body.value("condition", Json::object());
   const Json requestCondition = condition.is_object() ? condition.value("df_request", Json()) : Json();
-  const QString where = requestCondition.is_null() ? QStringLiteral("true") : json::textForm(requestCondition);
+  const QString where =
+      requestCondition.is_null() ? QStringLiteral("true") : json::textForm(requestCondition);
   if (!body.contains("sort")) throw std::invalid_argument("sort is missing");
   const QString order = ordering(body["sort"]);
   const bool limited = body.contains("limit") && !body["limit"].is_null();
   const std::optional<qint64> limit = CoreServerFunctions::wholeNumber(body.value("limit", Json()));
   const std::optional<qint64> page = CoreServerFunctions::wholeNumber(body.value("page", Json()));
-  if (limited && (!limit || *limit == 0)) throw std::invalid_argument("limit must be a whole number other than 0");
+  if (limited && (!limit || *limit == 0))
+    throw std::invalid_argument("limit must be a whole number other than 0");
 
   const QDateTime now = Clock::instance().now();
   const QString requests = AmountColumns::searchSource(*services.reader, QStringLiteral("df_request"));
@@ -53,7 +55,7 @@ QCoro::Task<LocalServerReply> SearchDeliveryHandler::handle(const LocalServerSer
   Json data = Json::array();
   for (const Row& row : ids) {
     const QString id = json::textForm(row.value("id", Json()));
-    data.push_back(co_await getDeliveryData(id));
+    data.push_back(co_await getDeliveryData(services.db(), id));
   }
   Json reply = Json::object();
   reply["lastPage"] = lastPage;

@@ -20,7 +20,7 @@ QCoro::Task<LocalServerReply> SetDeliveryOrderStatusHandler::handle(const LocalS
   args.push_back(body.value("cancel_reason", Json()));
   args.push_back(json::utf8(Clock::instance().nowText()));
   args.push_back(json::utf8(id));
-  co_await LocalDB::instance().rawUpdate(
+  co_await services.db().rawUpdate(
       QStringLiteral("UPDATE df_request SET closed = ?, cancel_reason = ?, dtedit = ? WHERE id = ?"), args);
 
   SocketNotice notice;

@@ -18,14 +18,16 @@ Json preference(const LocalServerServices& services, const QString& key) {
 
 }  // namespace
 
-QCoro::Task<LocalServerReply> GetInfoHandler::handle(const LocalServerServices& services, LocalServerRequest) {
+QCoro::Task<LocalServerReply> GetInfoHandler::handle(const LocalServerServices& services,
+                                                     LocalServerRequest) {
   const QString login = services.pref(QStringLiteral("login"));
   const QStringList parts = login.split(QLatin1Char('.'));
   Json args = Json::array();
   args.push_back(json::utf8(services.pref(QStringLiteral("apid"))));
-  const Rows points = co_await LocalDB::instance().rawQuery(
+  const Rows points = co_await services.db().rawQuery(
       QStringLiteral("SELECT timezone FROM s_automated_point WHERE s_automated_point.id = ? "), args);
-  if (points.empty()) throw LocalException(QStringLiteral("no sales point of this terminal"), QStringLiteral("rawQuery"));
+  if (points.empty())
+    throw LocalException(QStringLiteral("no sales point of this terminal"), QStringLiteral("rawQuery"));
 
   Json reply = Json::object();
   for (const char* key : kAccountKeys) reply[key] = preference(services, QLatin1String(key));

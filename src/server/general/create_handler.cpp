@@ -21,15 +21,16 @@ Rows rowsOf(const Json& data) {
 
 }  // namespace
 
-QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& services,
+                                                    LocalServerRequest request) {
   CoreServerFunctions::requireBody(request.body);
   const QString text = CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body));
   const Json body = CoreServerFunctions::decode(text);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
-  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   Rows rows = rowsOf(body.value("data", Json()));
-  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(table);
+  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);
   if (rows.empty()) co_return badResponse(BadResponseType::badRequest);
@@ -46,24 +47,27 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
 
   SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
-  const Row first = co_await LocalDB::instance().transaction<Row>(
-      [&](LocalTransaction& txn) -> QCoro::Task<Row> {
-        std::optional<Row> firstRow;
-        for (Row& row : rows) {
-          if (hasIdout) {
-            // An empty table starts at 1.
-            const Rows next = txn.rawQuery(QStringLiteral("SELECT coalesce(max(idout)+1, 1) as idout FROM ") + quotedTable);
-            row["idout"] = json::utf8(json::textForm(next.front()["idout"]));
-          }
-          const std::optional<qint64> rowId = ServerWrites::customInsert(txn, notice, table, row, columns);
-          Json args = Json::array();
-          args.push_back(rowId.value_or(0));
-          const Rows back = txn.rawQuery(QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where rowid=?"), args);
-          if (back.empty()) throw LocalException(table + QStringLiteral(": the created row was not found"), QStringLiteral("transaction"));
-          if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
-        }
-        co_return Row(*firstRow);
-      });
+  const Row first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+    std::optional<Row> firstRow;
+    for (Row& row : rows) {
+      if (hasIdout) {
+        // An empty table starts at 1.
+        const Rows next =
+            txn.rawQuery(QStringLiteral("SELECT coalesce(max(idout)+1, 1) as idout FROM ") + quotedTable);
+        row["idout"] = json::utf8(json::textForm(next.front()["idout"]));
+      }
+      const std::optional<qint64> rowId = ServerWrites::customInsert(txn, notice, table, row, columns);
+      Json args = Json::array();
+      args.push_back(rowId.value_or(0));
+      const Rows back = txn.rawQuery(
+          QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where rowid=?"), args);
+      if (back.empty())
+        throw LocalException(table + QStringLiteral(": the created row was not found"),
+                             QStringLiteral("transaction"));
+      if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
+    }
+    co_return Row(*firstRow);
+  });
 
   co_await services.notify(notice.dataSocket, QStringLiteral("created"), notice.detailSocket);
   Json reply = Json::object();

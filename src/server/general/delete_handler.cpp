@@ -9,17 +9,18 @@
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
 
-QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& services,
+                                                    LocalServerRequest request) {
   CoreServerFunctions::requireBody(request.body);
   const Json body = CoreServerFunctions::decode(request.body);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
-  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   const Json idValue = body.value("id", Json());
   if (idValue.is_null()) throw std::invalid_argument("id is missing");
   const QString id = json::textForm(idValue);
 
-  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(table);
+  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   Row values = Json::object();
   values["mark_deleted"] = 1;
   // Marked and stamped, the deletion is uploaded and pulled by date like any change.
@@ -28,7 +29,7 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   ServerWrites::checkRow(table, values, columns);
 
   SocketNotice notice;
-  co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+  co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
     Json args = Json::array();
     args.push_back(json::utf8(id));
     ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);

@@ -16,20 +16,23 @@ QString textOf(const Json& body, const char* key) {
 
 }  // namespace
 
-QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& services,
+                                                 LocalServerRequest request) {
   const Json body = CoreServerFunctions::decode(request.body);
   const QString asked = CoreServerFunctions::tableName(body);
-  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   const QDateTime now = Clock::instance().now();
   const QString field = textOf(body, "field");
-  const QString columns = field.isEmpty() ? QStringLiteral("*") : field.split(QLatin1Char(',')).join(QStringLiteral(", "));
+  const QString columns =
+      field.isEmpty() ? QStringLiteral("*") : field.split(QLatin1Char(',')).join(QStringLiteral(", "));
   const QString condition = textOf(body, "condition");
   const QString sort = textOf(body, "sort");
   const std::optional<qint64> limit = CoreServerFunctions::wholeNumber(body.value("limit", Json()));
   const std::optional<qint64> page = CoreServerFunctions::wholeNumber(body.value("page", Json()));
 
   const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
-  QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + CoreServerFunctions::quoted(table) + where;
+  QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
+                CoreServerFunctions::quoted(table) + where;
   if (!sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + sort;
   if (limit) {
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +

@@ -19,7 +19,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
       CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
-  const QString table = co_await CoreServerFunctions::requireTable(asked);
+  const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   const Json data = body.value("data", Json());
   Rows rows;
   if (data.is_object())
@@ -31,9 +31,9 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   if (rows.empty())
     throw LocalException(table + QStringLiteral(": nothing to update"), QStringLiteral("update"));
 
-  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(table);
+  const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))
-    co_return co_await PrintQueueClaim::handle(rows.front(), columns);
+    co_return co_await PrintQueueClaim::handle(services.db(), rows.front(), columns);
   const bool upload = CoreServerFunctions::isUploadTable(table);
   const bool stamped = columns.contains(QStringLiteral("dtedit"));
   const QString now = Clock::instance().nowText();
@@ -49,26 +49,24 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   // Every row changes, or none does and nobody hears of it.
   SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
-  const Row first =
-      co_await LocalDB::instance().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
-        std::optional<Row> firstRow;
-        for (const Row& row : rows) {
-          Json args = Json::array();
-          args.push_back(json::utf8(json::textForm(row["id"])));
-          ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
-          const Rows back = txn.rawQuery(
-              QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
-          if (!firstRow) {
-            if (back.empty()) {
-              throw LocalException(
-                  table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
-                  QStringLiteral("update"));
-            }
-            firstRow = CoreServerFunctions::dataQueryConvert(back).front();
-          }
+  const Row first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+    std::optional<Row> firstRow;
+    for (const Row& row : rows) {
+      Json args = Json::array();
+      args.push_back(json::utf8(json::textForm(row["id"])));
+      ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
+      const Rows back =
+          txn.rawQuery(QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
+      if (!firstRow) {
+        if (back.empty()) {
+          throw LocalException(table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
+                               QStringLiteral("update"));
         }
-        co_return Row(*firstRow);
-      });
+        firstRow = CoreServerFunctions::dataQueryConvert(back).front();
+      }
+    }
+    co_return Row(*firstRow);
+  });
 
   co_await services.notify(notice.dataSocket, QStringLiteral("updated"), notice.detailSocket);
   Json reply = Json::object();

@@ -11,8 +11,9 @@
 
 namespace {
 
-QCoro::Task<Rows> rowsOf(QString sql, QString id) {
-  co_return CoreServerFunctions::dataQueryConvert(co_await LocalDB::instance().rawQuery(std::move(sql), CoreServerFunctions::idArgs(id)));
+QCoro::Task<Rows> rowsOf(LocalDB& db, QString sql, QString id) {
+  co_return CoreServerFunctions::dataQueryConvert(
+      co_await db.rawQuery(std::move(sql), CoreServerFunctions::idArgs(id)));
 }
 
 Json listOf(Rows rows) {
@@ -21,10 +22,11 @@ Json listOf(Rows rows) {
   return list;
 }
 
-QCoro::Task<std::vector<TOrderRemote>> getTOrder(const LocalServerServices& services, QString id, QString condition) {
+QCoro::Task<std::vector<TOrderRemote>> getTOrder(const LocalServerServices& services, QString id,
+                                                 QString condition) {
   Rows rows;
   if (condition.trimmed().isEmpty()) {
-    rows = co_await rowsOf(QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), id);
+    rows = co_await rowsOf(services.db(), QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), id);
   } else {
     // The client's condition only chooses among this order's lines, whatever
     // its parentheses say; it reads their amounts as numbers, and the lines
@@ -51,20 +53,25 @@ bool orderLevel(const Json& tax) {
 // The taxes and cooking rows of the order's lines, each read once for the
 // whole order (the tables have no index by line), handed to their lines in
 // the database's order; returns the order-level taxes.
-QCoro::Task<Json> attachLineRows(QString id, std::vector<TOrderRemote>& lines) {
+QCoro::Task<Json> attachLineRows(LocalDB& db, QString id, std::vector<TOrderRemote>& lines) {
   QHash<QString, TOrderRemote*> byId;
   for (TOrderRemote& line : lines) byId.insert(line.id(), &line);
   const Rows taxes = co_await rowsOf(
-      QStringLiteral("SELECT * FROM t_order_tax WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid = ?1) OR "
-                     "(d_order_id = ?1 AND (t_order_id IS NULL OR t_order_id = '0'))"),
+      db,
+      QStringLiteral(
+          "SELECT * FROM t_order_tax WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid = ?1) OR "
+          "(d_order_id = ?1 AND (t_order_id IS NULL OR t_order_id = '0'))"),
       id);
   Json orderTaxes = Json::array();
   for (const Row& tax : taxes) {
-    if (TOrderRemote* line = byId.value(json::text(tax, "t_order_id"))) line->taxes.push_back(TOrderTaxRemote::fromJson(tax));
+    if (TOrderRemote* line = byId.value(json::text(tax, "t_order_id")))
+      line->taxes.push_back(TOrderTaxRemote::fromJson(tax));
     if (orderLevel(tax) && json::text(tax, "d_order_id") == id) orderTaxes.push_back(tax);
   }
   const Rows cooking = co_await rowsOf(
-      QStringLiteral("SELECT * FROM t_order_cookingtime WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid = ?)"),
+      db,
+      QStringLiteral(
+          "SELECT * FROM t_order_cookingtime WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid = ?)"),
       id);
   for (const Row& row : cooking) {
     if (TOrderRemote* line = byId.value(json::text(row, "t_order_id"))) {
@@ -76,7 +83,7 @@ QCoro::Task<Json> attachLineRows(QString id, std::vector<TOrderRemote>& lines) {
 
 // Every line with an item brings that item's stop-list rows, so an item on
 // two lines brings them twice; each item is read once.
-QCoro::Task<Json> getSStopList(std::vector<TOrderRemote> lines) {
+QCoro::Task<Json> getSStopList(LocalDB& db, std::vector<TOrderRemote> lines) {
   QHash<QString, Rows> byItem;
   Json list = Json::array();
   for (const TOrderRemote& line : lines) {
@@ -84,7 +91,8 @@ QCoro::Task<Json> getSStopList(std::vector<TOrderRemote> lines) {
     if (item.is_null()) continue;
     const QString itemId = json::textForm(item);
     if (!byItem.contains(itemId)) {
-      const Rows rows = co_await rowsOf(QStringLiteral("SELECT * FROM s_stop_list WHERE menu_item_id = ?"), itemId);
+      const Rows rows =
+          co_await rowsOf(db, QStringLiteral("SELECT * FROM s_stop_list WHERE menu_item_id = ?"), itemId);
       byItem.insert(itemId, rows);
     }
     for (const Row& row : byItem.value(itemId)) list.push_back(row);
@@ -95,24 +103,27 @@ QCoro::Task<Json> getSStopList(std::vector<TOrderRemote> lines) {
 }  // namespace
 
 QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, QString conditionTOrder) {
+  LocalDB& db = services.db();
   std::vector<TOrderRemote> lines = co_await getTOrder(services, id, conditionTOrder);
-  Json orderTaxes = co_await attachLineRows(id, lines);
-  const Rows headers = co_await rowsOf(QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), id);
-  if (headers.empty()) throw LocalException(QStringLiteral("no order with the id ") + id, QStringLiteral("rawQuery"));
+  Json orderTaxes = co_await attachLineRows(db, id, lines);
+  const Rows headers = co_await rowsOf(db, QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), id);
+  if (headers.empty())
+    throw LocalException(QStringLiteral("no order with the id ") + id, QStringLiteral("rawQuery"));
   Json order = Json::object();
   order["message"] = "success";
   order["d_order"] = headers.front();
-  order["d_order_delivery"] = listOf(co_await rowsOf(QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
+  order["d_order_delivery"] =
+      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
   Json lineList = Json::array();
   for (const TOrderRemote& line : lines) lineList.push_back(line.toJsonData());
   order["t_order"] = std::move(lineList);
   order["t_order_price_type"] =
-      listOf(co_await rowsOf(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
+      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
   order["t_order_tax"] = std::move(orderTaxes);
   order["t_order_discount"] =
-      listOf(co_await rowsOf(QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
+      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
   order["r_table_details"] =
-      listOf(co_await rowsOf(QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
-  order["s_stop_list"] = co_await getSStopList(lines);
+      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
+  order["s_stop_list"] = co_await getSStopList(db, lines);
   co_return order;
 }

@@ -21,7 +21,8 @@ QString conditionOf(const Json& conditions, const char* table) {
 
 }  // namespace
 
-QCoro::Task<LocalServerReply> GetOrderHandler::handle(const LocalServerServices& services, LocalServerRequest request) {
+QCoro::Task<LocalServerReply> GetOrderHandler::handle(const LocalServerServices& services,
+                                                      LocalServerRequest request) {
   CoreServerFunctions::requireBody(request.body);
   const Json body = CoreServerFunctions::decode(request.body);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
@@ -36,7 +37,8 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
       CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const Json conditions = body.value("condition", Json());
-  if (!conditions.is_null() && !conditions.is_object()) throw std::invalid_argument("condition must be an object");
+  if (!conditions.is_null() && !conditions.is_object())
+    throw std::invalid_argument("condition must be an object");
   const Json filter = body.value("filter", Json());
   if (!filter.is_null() && !filter.is_boolean()) throw std::invalid_argument("filter must be true or false");
   const Json sort = body.value("sort", Json());
@@ -55,7 +57,7 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   }
   // Without a database there is nothing to find.
   Rows ids;
-  if (LocalDB::instance().isOpen()) {
+  if (services.db().isOpen()) {
     ClientSqlReader& reader = *services.reader;
     QStringList where;
     if (!headerCondition.isEmpty()) where << QLatin1Char('(') + headerCondition + QLatin1Char(')');

@@ -37,7 +37,8 @@ struct OrderBody {
 OrderBody readBody(const LocalServerRequest& request) {
   CoreServerFunctions::requireBody(request.body);
   OrderBody body;
-  body.sent = CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
+  body.sent =
+      CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
   if (!body.sent.is_object()) throw std::invalid_argument("the body must be an object");
   const Json header = body.sent.value("d_order", Json());
   if (!header.is_object()) throw std::invalid_argument("d_order must be an object");
@@ -60,7 +61,6 @@ std::vector<Json> sentList(const Json& body, const char* key) {
   }
   return list;
 }
-
 
 // The writes of one request inside its transaction, each recorded in the
 // request's notice. A row with an empty id refuses the whole request: the
@@ -85,8 +85,8 @@ class OrderWriter {
   }
 
   bool exists(const QString& table, const QString& id, const char* column = "id") {
-    const QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + QLatin1String(column) +
-                        QStringLiteral(" = ? LIMIT 1");
+    const QString sql = QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") +
+                        QLatin1String(column) + QStringLiteral(" = ? LIMIT 1");
     return !txn_.rawQuery(sql, CoreServerFunctions::idArgs(id)).empty();
   }
 
@@ -98,8 +98,8 @@ class OrderWriter {
     insert(table, row, ConflictAlgorithm::replace, idKey);
   }
   void update(const QString& table, const Json& row, const QString& id, const char* column = "id") {
-    ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"), CoreServerFunctions::idArgs(id),
-                               columns_.value(table), column);
+    ServerWrites::customUpdate(txn_, notice_, table, row, QLatin1String(column) + QStringLiteral(" = ?"),
+                               CoreServerFunctions::idArgs(id), columns_.value(table), column);
   }
 
   // An object as the client sent it, without the keys that are no column of
@@ -122,22 +122,22 @@ class OrderWriter {
   std::optional<BadResponseError>& refused_;
 };
 
-QCoro::Task<QHash<QString, QSet<QString>>> orderColumns() {
+QCoro::Task<QHash<QString, QSet<QString>>> orderColumns(LocalDB& db) {
   QHash<QString, QSet<QString>> columns;
   for (const QString& table :
        {kHeaders, kLines, kTaxes, kCooking, kPayments, kAudit, kDelivery, kDiscounts, kStopList}) {
-    columns.insert(table, co_await CoreServerFunctions::tableColumns(table));
+    columns.insert(table, co_await CoreServerFunctions::tableColumns(db, table));
   }
   co_return columns;
 }
 
-QCoro::Task<SocketNotice> runWrites(std::function<void(OrderWriter&)> writes) {
-  const QHash<QString, QSet<QString>> columns = co_await orderColumns();
+QCoro::Task<SocketNotice> runWrites(LocalDB& db, std::function<void(OrderWriter&)> writes) {
+  const QHash<QString, QSet<QString>> columns = co_await orderColumns(db);
   SocketNotice notice;
   std::optional<BadResponseError> refused;
   std::exception_ptr error;
   try {
-    co_await LocalDB::instance().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+    co_await db.transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
       notice.clear();
       OrderWriter writer(txn, notice, columns, refused);
       writes(writer);
@@ -161,7 +161,8 @@ QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, QStrin
 // The number of a new order: one more than the orders of the same business
 // day, or of the same shift. An order the server holds keeps its number.
 QString orderNumber(OrderWriter& writer, const OrderBody& body, bool startDay) {
-  const Rows stored = writer.query(QStringLiteral("SELECT idout FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
+  const Rows stored = writer.query(QStringLiteral("SELECT idout FROM d_order WHERE id = ? LIMIT 1"),
+                                   CoreServerFunctions::idArgs(body.id));
   if (!stored.empty()) {
     const Json idout = stored.front().value("idout", Json());
     if (!idout.is_null() && !json::textForm(idout).isEmpty()) return json::textForm(idout);
@@ -169,11 +170,13 @@ QString orderNumber(OrderWriter& writer, const OrderBody& body, bool startDay) {
   Rows counted;
   if (startDay) {
     const QString today = Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd"));
-    counted = writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE substr(creationdt, 1, 10) = ?"),
-                           CoreServerFunctions::idArgs(today));
+    counted =
+        writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE substr(creationdt, 1, 10) = ?"),
+                     CoreServerFunctions::idArgs(today));
   } else {
-    counted = writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE changeid = ?"),
-                           CoreServerFunctions::idArgs(json::textForm(body.header.value("changeid", Json("0")))));
+    counted =
+        writer.query(QStringLiteral("SELECT count(*) AS n FROM d_order WHERE changeid = ?"),
+                     CoreServerFunctions::idArgs(json::textForm(body.header.value("changeid", Json("0")))));
   }
   const qint64 count = counted.empty() ? 0 : counted.front().value("n", qint64(0));
   return QString::number(count + 1);
@@ -257,8 +260,8 @@ Json withIdlink(Json row, const char* mark) {
 
 // A row of a line (a tax or a cooking row): changed as sent where it exists,
 // otherwise inserted in its read form with the line's and the order's ids.
-void mergeLineRow(OrderWriter& writer, const QString& table, const Json& sent, Json record, const std::string& lineId,
-                  const std::string& orderId) {
+void mergeLineRow(OrderWriter& writer, const QString& table, const Json& sent, Json record,
+                  const std::string& lineId, const std::string& orderId) {
   const QString rowId = writer.requireId(record, table);
   if (writer.exists(table, rowId)) {
     writer.update(table, writer.asSent(table, sent), rowId);
@@ -296,7 +299,8 @@ void updateLine(OrderWriter& writer, const Json& sentLine, const std::string& or
 
 // A top-level row: changed where it exists (as sent, or as sent with the
 // mark "-1" when `markChanged`), otherwise inserted in its read form.
-void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const Json& record, bool markChanged) {
+void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const Json& record,
+              bool markChanged) {
   const QString rowId = writer.requireId(record, table);
   if (writer.exists(table, rowId)) {
     const Json row = writer.asSent(table, sent);
@@ -308,7 +312,8 @@ void mergeRow(OrderWriter& writer, const QString& table, const Json& sent, const
 
 void updateWrites(OrderWriter& writer, const OrderBody& body) {
   const std::string id = json::utf8(body.id);
-  const Rows stored = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
+  const Rows stored = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"),
+                                   CoreServerFunctions::idArgs(body.id));
   if (stored.empty() || stored.front().value("idlink", Json()).is_null()) {
     throw std::runtime_error("the server holds no order with the id " + id);
   }
@@ -370,8 +375,10 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
                                                       LocalServerRequest request) {
   const OrderBody body = readBody(request);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
-  const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { addWrites(writer, body, startDay); };
-  SocketNotice notice = co_await runWrites(writes);
+  const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
+    addWrites(writer, body, startDay);
+  };
+  SocketNotice notice = co_await runWrites(services.db(), writes);
   co_return co_await answer(services, body.id, std::move(notice), QStringLiteral("created"));
 }
 
@@ -379,7 +386,7 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
                                                          LocalServerRequest request) {
   const OrderBody body = readBody(request);
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
-  SocketNotice notice = co_await runWrites(writes);
+  SocketNotice notice = co_await runWrites(services.db(), writes);
   LocalServerReply reply = co_await answer(services, body.id, std::move(notice), QStringLiteral("updated"));
   if (savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
   co_return reply;

@@ -30,7 +30,8 @@ struct PaymentSearch {
 QString conditionOf(const Json& conditions, const char* table) {
   if (!conditions.is_object()) return QString();
   const Json value = conditions.value(table, Json());
-  if (!value.is_null() && !value.is_string()) throw std::invalid_argument(std::string(table) + " must be a text");
+  if (!value.is_null() && !value.is_string())
+    throw std::invalid_argument(std::string(table) + " must be a text");
   return value.is_null() ? QString() : json::textForm(value).trimmed();
 }
 
@@ -39,7 +40,8 @@ PaymentSearch readSearch(const LocalServerRequest& request) {
       CoreServerFunctions::decode(CoreServerFunctions::replaceNowToDate(QString::fromUtf8(request.body)));
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const Json conditions = body.value("condition", Json());
-  if (!conditions.is_null() && !conditions.is_object()) throw std::invalid_argument("condition must be an object");
+  if (!conditions.is_null() && !conditions.is_object())
+    throw std::invalid_argument("condition must be an object");
   PaymentSearch search;
   search.headerCondition = conditionOf(conditions, "d_order");
   search.paymentCondition = conditionOf(conditions, "t_order_price_type");
@@ -83,9 +85,10 @@ QString basePayments(const PaymentSearch& search) {
 // tolerance, as binary fractions of cents rarely add up exactly.
 QString reversedPayments(const PaymentSearch& search) {
   return QStringLiteral("SELECT id AS matching_id FROM ") + search.paymentSource +
-         QStringLiteral(" JOIN (SELECT parentid AS agg_parent_ids, SUM(sum + tip_amount) AS total "
-                        "FROM t_order_price_type WHERE parentid != 0 GROUP BY parentid) ON id = agg_parent_ids "
-                        "WHERE abs(sum + tip_amount + total) < 0.000001") +
+         QStringLiteral(
+             " JOIN (SELECT parentid AS agg_parent_ids, SUM(sum + tip_amount) AS total "
+             "FROM t_order_price_type WHERE parentid != 0 GROUP BY parentid) ON id = agg_parent_ids "
+             "WHERE abs(sum + tip_amount + total) < 0.000001") +
          headerRestriction(search, "orderid") + paymentRestriction(search);
 }
 
@@ -97,8 +100,11 @@ struct Page {
 Page readPage(const LocalServerServices& services, const PaymentSearch& search, const QString& matched,
               const char* column) {
   const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
-                         QStringLiteral(" FROM t_order_price_type JOIN (") + matched + QStringLiteral(") AS matched ON "
-                         "t_order_price_type.id = matched.") + QLatin1String(column) +
+                         QStringLiteral(" FROM t_order_price_type JOIN (") + matched +
+                         QStringLiteral(
+                             ") AS matched ON "
+                             "t_order_price_type.id = matched.") +
+                         QLatin1String(column) +
                          QStringLiteral(" OR t_order_price_type.parentid = matched.") + QLatin1String(column);
   QString sql = joined;
   if (!search.sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + search.sort;
@@ -110,14 +116,15 @@ Page readPage(const LocalServerServices& services, const PaymentSearch& search, 
   }
   Page page;
   page.rows = services.reader->read(sql, args);
-  const Rows counted = services.reader->read(QStringLiteral("SELECT count(*) AS n FROM (") + joined + QLatin1Char(')'));
+  const Rows counted =
+      services.reader->read(QStringLiteral("SELECT count(*) AS n FROM (") + joined + QLatin1Char(')'));
   const Json count = counted.empty() ? Json() : counted.front().value("n", Json());
   page.count = count.is_number_integer() ? count.get<qint64>() : 0;
   return page;
 }
 
 // The header of each page row's order, looked up in chunks of bound ids.
-QCoro::Task<Json> withHeaders(Rows rows) {
+QCoro::Task<Json> withHeaders(LocalDB& db, Rows rows) {
   QStringList ids;
   for (const Row& row : rows) {
     const QString id = json::textForm(row.value("orderid", Json()));
@@ -134,7 +141,7 @@ QCoro::Task<Json> withHeaders(Rows rows) {
     }
     const QString sql = QStringLiteral("SELECT * FROM d_order WHERE id IN (") + marks.join(QLatin1Char(',')) +
                         QLatin1Char(')');
-    const Rows found = co_await LocalDB::instance().rawQuery(sql, args);
+    const Rows found = co_await db.rawQuery(sql, args);
     for (const Row& header : found) {
       const QString id = json::textForm(header.value("id", Json()));
       if (!headers.contains(id)) headers.insert(id, header);
@@ -143,17 +150,20 @@ QCoro::Task<Json> withHeaders(Rows rows) {
   Json data = Json::array();
   for (Row& row : rows) {
     const QString id = json::textForm(row.value("orderid", Json()));
-    if (!headers.contains(id)) throw std::runtime_error("the payment " + json::utf8(json::text(row, "id")) + " has no order");
+    if (!headers.contains(id))
+      throw std::runtime_error("the payment " + json::utf8(json::text(row, "id")) + " has no order");
     row["d_order"] = headers.value(id);
     data.push_back(std::move(row));
   }
   co_return data;
 }
 
-QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalServerRequest request, bool voided) {
+QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalServerRequest request,
+                                     bool voided) {
   PaymentSearch query = readSearch(request);
   const QDateTime now = Clock::instance().now();
-  if (!LocalDB::instance().isOpen()) co_return badResponse(BadResponseType::badRequest, QStringLiteral("No data found"));
+  if (!services.db().isOpen())
+    co_return badResponse(BadResponseType::badRequest, QStringLiteral("No data found"));
   if (!query.headerCondition.isEmpty()) {
     query.headerSource = AmountColumns::searchSource(*services.reader, query.headerSource);
   }
@@ -163,9 +173,10 @@ QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalS
   Page page = voided ? readPage(services, query, reversedPayments(query), "matching_id")
                      : readPage(services, query, basePayments(query), "id_price_type");
   const qint64 count = page.count;
-  Json data = co_await withHeaders(std::move(page.rows));
+  Json data = co_await withHeaders(services.db(), std::move(page.rows));
   Json reply = Json::object();
-  reply["lastPage"] = query.limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *query.limit)) : 0;
+  reply["lastPage"] =
+      query.limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *query.limit)) : 0;
   reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
   reply["timestamp"] = now.toSecsSinceEpoch();
   reply["data"] = std::move(data);

@@ -22,8 +22,9 @@ Json reportBody(const LocalServerRequest& request, bool single) {
   const QStringList words = CoreServerFunctions::requestInjection(text);
   if (!words.isEmpty()) {
     const QString list = QLatin1Char('[') + words.join(QStringLiteral(", ")) + QLatin1Char(']');
-    throw BadResponseError{BadResponseType::badRequest, single ? QStringLiteral("injection (") + list + QLatin1Char(')')
-                                                               : QStringLiteral("injection ") + list};
+    throw BadResponseError{BadResponseType::badRequest,
+                           single ? QStringLiteral("injection (") + list + QLatin1Char(')')
+                                  : QStringLiteral("injection ") + list};
   }
   const Json body = CoreServerFunctions::decode(text);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
@@ -34,8 +35,9 @@ Json reportRows(const LocalServerServices& services, const Json& query) {
   if (!query.is_string()) throw std::invalid_argument("a report query must be a text");
   Json list = Json::array();
   // Without a database a report has no rows.
-  if (!LocalDB::instance().isOpen()) return list;
-  const Rows rows = CoreServerFunctions::dataQueryConvert(services.reader->read(json::qs(query.get<std::string>())));
+  if (!services.db().isOpen()) return list;
+  const Rows rows =
+      CoreServerFunctions::dataQueryConvert(services.reader->read(json::qs(query.get<std::string>())));
   for (const Row& row : rows) list.push_back(row);
   return list;
 }
@@ -70,6 +72,7 @@ QCoro::Task<LocalServerReply> GetOrderShortLinkHandler::handle(const LocalServer
   if (id.is_null()) co_return badResponse(BadResponseType::badRequest);
   Json sent = Json::object();
   sent["id"] = id;
-  const std::optional<DioResponse> reply = co_await services.forward(QStringLiteral("/getOrderShortlink"), sent);
+  const std::optional<DioResponse> reply =
+      co_await services.forward(QStringLiteral("/getOrderShortlink"), sent);
   co_return LocalServerReply::json(reply ? reply->data : Json());
 }

@@ -49,33 +49,33 @@ std::optional<Row> sameName(const Rows& rows, const char* column, const QString&
 }
 
 QCoro::Task<QString> storeToken(const LocalServerServices& services, QString table, QString kind, Json id) {
-  const QString token =
-      co_await LocalServerTokenMaker::make(services, LocalServerTokenMaker::payloadFor(kind, json::textForm(id)));
+  const QString token = co_await LocalServerTokenMaker::make(
+      services, LocalServerTokenMaker::payloadFor(kind, json::textForm(id)));
   Json values = Json::array();
   values.push_back(json::utf8(token));
   values.push_back(id);
-  co_await LocalDB::instance().rawUpdate(QStringLiteral("UPDATE ") + table +
-                                             QStringLiteral(" SET cookie_key = ? WHERE id = ?"),
-                                         values);
+  co_await services.db().rawUpdate(
+      QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?"), values);
   co_return token;
 }
 
 }  // namespace
 
-QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerServices& services, QString name,
-                                                             QString password) {
+QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerServices& services,
+                                                             QString name, QString password) {
   const std::optional<QString> accid =
       services.preference ? services.preference(QStringLiteral("accid")) : std::nullopt;
   const QString encoded = PinEncoding::encodePin(password);
   const QString wanted = name.toUpper();
-  LocalDB& db = LocalDB::instance();
+  LocalDB& db = services.db();
 
   const Rows employees = co_await db.rawQuery(
       QStringLiteral("SELECT id, name FROM s_employee WHERE password=? AND isuser"), args(encoded));
   if (const std::optional<Row> employee = sameName(employees, "name", wanted)) {
-    const QString token =
-        co_await storeToken(services, QStringLiteral("s_employee"), QStringLiteral("employee"), (*employee)["id"]);
-    co_return replyText(token, accid, QStringLiteral("null"), QStringLiteral("null"), bare((*employee)["id"]));
+    const QString token = co_await storeToken(services, QStringLiteral("s_employee"),
+                                              QStringLiteral("employee"), (*employee)["id"]);
+    co_return replyText(token, accid, QStringLiteral("null"), QStringLiteral("null"),
+                        bare((*employee)["id"]));
   }
 
   const Rows workplaces = co_await db.rawQuery(
@@ -83,12 +83,14 @@ QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerSe
       args(encoded));
   const std::optional<Row> workplace = sameName(workplaces, "login", wanted);
   if (!workplace) co_return std::nullopt;
-  const QString token =
-      co_await storeToken(services, QStringLiteral("t_workplace"), QStringLiteral("workplace"), (*workplace)["id"]);
-  co_return replyText(token, accid, bare((*workplace)["apid"]), bare((*workplace)["id"]), QStringLiteral("\"0\""));
+  const QString token = co_await storeToken(services, QStringLiteral("t_workplace"),
+                                            QStringLiteral("workplace"), (*workplace)["id"]);
+  co_return replyText(token, accid, bare((*workplace)["apid"]), bare((*workplace)["id"]),
+                      QStringLiteral("\"0\""));
 }
 
-QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& services, LocalServerRequest request) {
+QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& services,
+                                                 LocalServerRequest request) {
   Json body;
   try {
     body = CoreServerFunctions::decode(request.body);
@@ -103,8 +105,10 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
   if (parts.size() < 2) co_return badResponse(BadResponseType::incorrectLoginWorkplace);
   const Json password = body.value("password", Json());
   if (!password.is_null() && !password.is_string()) throw std::invalid_argument("password must be a text");
-  if (password.is_null() || password.get<std::string>().empty()) co_return badResponse(BadResponseType::incorrectLogin);
-  const std::optional<QString> reply = co_await getResponse(services, parts.front(), json::qs(password.get<std::string>()));
+  if (password.is_null() || password.get<std::string>().empty())
+    co_return badResponse(BadResponseType::incorrectLogin);
+  const std::optional<QString> reply =
+      co_await getResponse(services, parts.front(), json::qs(password.get<std::string>()));
   if (!reply) co_return badResponse(BadResponseType::incorrectLogin);
   LocalServerReply answer;
   answer.body = reply->toUtf8();

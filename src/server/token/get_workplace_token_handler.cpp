@@ -13,7 +13,7 @@ QCoro::Task<LocalServerReply> GetWorkplaceTokenHandler::handle(const LocalServer
   const Json id = body.is_object() ? body.value("id", Json()) : Json();
   Json args = Json::array();
   args.push_back(json::utf8(json::textForm(id)));
-  const Rows rows = co_await LocalDB::instance().rawQuery(
+  const Rows rows = co_await services.db().rawQuery(
       QStringLiteral("SELECT * FROM t_workplace where id=? AND (NOT mark_deleted)"), args);
   if (id.is_null() || rows.empty()) co_return badResponse(BadResponseType::idIsInvalid);
   const Row& row = rows.front();
@@ -22,7 +22,8 @@ QCoro::Task<LocalServerReply> GetWorkplaceTokenHandler::handle(const LocalServer
   Json update = Json::array();
   update.push_back(json::utf8(token));
   update.push_back(row["id"]);
-  co_await LocalDB::instance().rawUpdate(QStringLiteral("UPDATE t_workplace SET cookie_key = ? WHERE id = ?"), update);
+  co_await services.db().rawUpdate(QStringLiteral("UPDATE t_workplace SET cookie_key = ? WHERE id = ?"),
+                                   update);
 
   Json reply = Json::object();
   reply["token"] = json::utf8(token);

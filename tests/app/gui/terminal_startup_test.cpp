@@ -32,18 +32,18 @@ TEST_F(TerminalStartupTest, ServerTerminalWithoutItsPrintBridgeStillComesUpWithB
   QTemporaryDir installDir;  // no bridge in it
   ShellRoot root;
   run(AppStartup::run(AppStartup::terminalSteps(
-      []() { return configureDependencies(); }, std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()),
-      [&root] { root.show(); })));
+      []() { return configureDependencies(); },
+      std::make_shared<ProcessPrintBridgeLauncher>(installDir.path()), [&root] { root.show(); })));
 
   ASSERT_NE(root.window(), nullptr);
   EXPECT_EQ(root.router().currentPath(), "/");
-  const QString bridgeMissing = "runZonedGuarded/main: The print bridge " + installDir.path() +
-                                "/" + PrintBridgeLauncher::kExecutableName + " is missing or not executable";
+  const QString bridgeMissing = "runZonedGuarded/main: The print bridge " + installDir.path() + "/" +
+                                PrintBridgeLauncher::kExecutableName + " is missing or not executable";
   EXPECT_TRUE(log->entries.contains(bridgeMissing)) << log->entries.join('\n').toStdString();
-  ASSERT_TRUE(AppLocalServer::instance().isListening()) << log->entries.join(QChar(10)).toStdString();
-  ASSERT_TRUE(SocketServer::instance().isListening());
-  EXPECT_TRUE(acceptsConnections(AppLocalServer::instance().port()));
-  EXPECT_TRUE(acceptsConnections(SocketServer::instance().port()));
+  ASSERT_TRUE(LocalServers::httpServer().isListening()) << log->entries.join(QChar(10)).toStdString();
+  ASSERT_TRUE(LocalServers::pushServer().isListening());
+  EXPECT_TRUE(acceptsConnections(LocalServers::httpServer().port()));
+  EXPECT_TRUE(acceptsConnections(LocalServers::pushServer().port()));
 }
 
 TEST(ProcessPrintBridgeLauncher, StartsTheBridgeByItsAbsolutePathInTheInstallFolder) {

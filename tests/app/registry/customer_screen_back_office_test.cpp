@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/registry/app_settings.h"
+#include "app/registry/settings_back_office.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/setting_access.h"
-#include "app/registry/settings_back_office.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -63,8 +64,12 @@ class LoopbackChannel {
 };
 
 Json screenRow(const char* id, const char* wpid, const QString& value) {
-  return Json{{"id", id},        {"key_name", "interface.customer_screen"}, {"key_value", json::utf8(value)},
-              {"ap_id", "1"},    {"wp_id", wpid},                          {"name", "interface.customer_screen"},
+  return Json{{"id", id},
+              {"key_name", "interface.customer_screen"},
+              {"key_value", json::utf8(value)},
+              {"ap_id", "1"},
+              {"wp_id", wpid},
+              {"name", "interface.customer_screen"},
               {"mark_deleted", "0"}};
 }
 
@@ -75,16 +80,16 @@ class CustomerScreenBackOfficeTest : public RegisteredTerminal {
   void SetUp() override {
     RegisteredTerminal::SetUp();
     SettingsBackOffice::install();
-    utils().resetForTests();
+    utils() = CustomerScreenUtils{};
     ASSERT_TRUE(channel.start());
     utils().setSocketSender(channel.sender());
   }
   void TearDown() override {
-    utils().resetForTests();
+    utils() = CustomerScreenUtils{};
     SettingAccess::installBackOffice({});
     RegisteredTerminal::TearDown();
   }
-  static CustomerScreenUtils& utils() { return CustomerScreenUtils::instance(); }
+  static CustomerScreenUtils& utils() { return AppSettings::customerScreen(); }
   Json ownRowOnTheBackOffice() {
     const Json rows = account->rows(QStringLiteral("c_base_config"),
                                     QStringLiteral("key_name = 'interface.customer_screen' AND wp_id = '1'"));
@@ -110,13 +115,15 @@ TEST_F(CustomerScreenBackOfficeTest, PairsConnectsUnpairsAndTellsTheOtherSide) {
   EXPECT_EQ(utils().pairedCustomerScreen(), "2");
   EXPECT_EQ(utils().pairedPos(), "");
   ASSERT_TRUE(channel.waitFor(1));
-  EXPECT_EQ(channel.received[0],
-            json::parseOrNull(R"({"data":["check_status"],"status":"customer_screen_work_status","details":{}})"));
+  EXPECT_EQ(
+      channel.received[0],
+      json::parseOrNull(R"({"data":["check_status"],"status":"customer_screen_work_status","details":{}})"));
 
   // As a display, this workplace pairs with till 5 ...
   run(utils().connectWorkplaceToCustomerScreen(QStringLiteral("5")));
   EXPECT_EQ(ownRowOnTheBackOffice(),
-            json::parseOrNull(R"({"connections":{"pos_wpid":"5","customer_screen_wpid":"1"},"show_in_drawer":"0"})"));
+            json::parseOrNull(
+                R"({"connections":{"pos_wpid":"5","customer_screen_wpid":"1"},"show_in_drawer":"0"})"));
   EXPECT_EQ(utils().pairedPos(), "5");
   ASSERT_TRUE(channel.waitFor(3));
   EXPECT_EQ(channel.received[1], json::parseOrNull(R"({"data":["customer_screen_settings_updated"],)"

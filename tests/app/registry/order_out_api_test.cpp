@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/registry/app_settings.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
@@ -20,14 +21,14 @@ class OrderOutApiTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
-    OrderInfo::instance().resetForTests();
-    OrderInfo::instance().orderoutId = QStringLiteral("R-77");
+    AppSettings::orderInfo() = OrderInfo{};
+    AppSettings::orderInfo().orderoutId = QStringLiteral("R-77");
     ExceptionUtils::setSink(log);
     server.on(kPush, [this](const RecordedRequest&) { return reply; });
   }
   void TearDown() override {
     ExceptionUtils::setSink(nullptr);
-    OrderInfo::instance().resetForTests();
+    AppSettings::orderInfo() = OrderInfo{};
     RegisteredTerminal::TearDown();
   }
 
@@ -63,7 +64,8 @@ TEST_F(OrderOutApiTest, ARefusalOrAFailedPushIsLoggedUnderItsCallerAndNeverThrow
     std::shared_ptr<OrderOutChannel> channel;
   };
   AppRouter router([] { return layoutForWidth(1280); });
-  const TipsScreenServices tips = tipsScreenServices(ServiceRegistry::instance(), router.navigator(), nullptr);
+  const TipsScreenServices tips =
+      tipsScreenServices(ServiceRegistry::instance(), router.navigator(), nullptr);
   const std::vector<Channel> channels = {{"TerminalBloc", terminalBlocServices().orderOut},
                                          {"OrderTipsBloc", tips.machine().orderOut}};
   for (const Channel& wired : channels) {
@@ -82,7 +84,8 @@ TEST_F(OrderOutApiTest, ARefusalOrAFailedPushIsLoggedUnderItsCallerAndNeverThrow
       ASSERT_EQ(log->entries.size(), 1);
       EXPECT_TRUE(log->entries.front().startsWith(QString::fromLatin1(wired.caller) + "/orderOutApi: "))
           << log->entries.front().toStdString();
-      EXPECT_TRUE(log->entries.front().contains(QLatin1String(c.logged))) << log->entries.front().toStdString();
+      EXPECT_TRUE(log->entries.front().contains(QLatin1String(c.logged)))
+          << log->entries.front().toStdString();
     }
   }
 }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/registry/app_settings.h"
+#include "app/registry/settings_back_office.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/setting_access.h"
-#include "app/registry/settings_back_office.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -14,21 +15,22 @@ class SettingsBackOfficeTest : public RegisteredTerminal {
   void SetUp() override {
     RegisteredTerminal::SetUp();
     SettingsBackOffice::install();
-    DateFormatUtils::instance().resetForTests();
+    AppSettings::dateFormat() = DateFormatUtils{};
   }
   void TearDown() override {
     SettingAccess::installBackOffice({});
-    DateFormatUtils::instance().resetForTests();
+    AppSettings::dateFormat() = DateFormatUtils{};
     RegisteredTerminal::TearDown();
   }
   Json backOfficeRows(const char* key) {
-    return account->rows(QStringLiteral("c_base_config"), QStringLiteral("key_name = '%1'").arg(QLatin1String(key)));
+    return account->rows(QStringLiteral("c_base_config"),
+                         QStringLiteral("key_name = '%1'").arg(QLatin1String(key)));
   }
 };
 
 TEST_F(SettingsBackOfficeTest, AMissingDateFormatIsCreatedOnTheBackOffice) {
-  run(DateFormatUtils::instance().init());
-  EXPECT_EQ(DateFormatUtils::instance().dateFormat(), "dd.MM.yyyy");
+  run(AppSettings::dateFormat().init());
+  EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "dd.MM.yyyy");
 
   // The pull after it ends with SettingsInfo, which creates its own missing
   // settings; the date format is the first create.
@@ -46,9 +48,9 @@ TEST_F(SettingsBackOfficeTest, AMissingDateFormatIsCreatedOnTheBackOffice) {
 
   // The pull brought the row home: the next sign-in reads it locally.
   server.clearRequests();
-  DateFormatUtils::instance().resetForTests();
-  run(DateFormatUtils::instance().init());
-  EXPECT_EQ(DateFormatUtils::instance().dateFormat(), "dd.MM.yyyy");
+  AppSettings::dateFormat() = DateFormatUtils{};
+  run(AppSettings::dateFormat().init());
+  EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "dd.MM.yyyy");
   for (const RecordedRequest& create : server.requestsTo("/api/v1.9/create")) {
     EXPECT_NE(create.json()["data"]["key_name"], "dateFormat");
   }

@@ -2,23 +2,23 @@
 
 #include <memory>
 
-#include "domain/rights/access_pin_utils.h"
-#include "domain/rights/pin_encoding.h"
-#include "domain/rights/rights_fixture.h"
+#include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
-#include "app/registry/service_registry.h"
 #include "app/screens/screen_registration.h"
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
 #include "display/checkout/checkout_routes.h"
 #include "display/logs/logs_routes.h"
 #include "display/poslink_test/poslink_test_routes.h"
 #include "display/printouts/printouts_routes.h"
-#include "ui_kit/status/custom_status_route.h"
-#include "core/errors/exception_utils.h"
-#include "core/l10n/app_localizations.h"
-#include "core/utils/employee_utils.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_fixture.h"
 #include "shell_fakes.h"
+#include "ui_kit/status/custom_status_route.h"
 
 // The features' pages that the router tests open by their route classes.
 using OrderRefundRoute = RouteTo<OrderRefundRouteArgs>;

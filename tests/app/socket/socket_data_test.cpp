@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/socket/socket_data.h"
+#include "app/startup/local_servers.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
@@ -48,13 +49,15 @@ class SocketDataTest : public BackOfficeFixture {
     BackOfficeFixture::TearDown();
   }
 
-  void dispatch(const std::string& text, const QString& source = QStringLiteral("wss://ws.velmarpos.com/ws")) {
+  void dispatch(const std::string& text,
+                const QString& source = QStringLiteral("wss://ws.velmarpos.com/ws")) {
     run(dispatcher.onDataSocket(QString::fromStdString(text), source));
   }
 
   QStringList pulledTables() const {
     QStringList tables;
-    for (const RecordedRequest& r : server.requestsTo("/api/v1.9/get")) tables << json::qs(r.json().value("table", ""));
+    for (const RecordedRequest& r : server.requestsTo("/api/v1.9/get"))
+      tables << json::qs(r.json().value("table", ""));
     return tables;
   }
 
@@ -90,7 +93,8 @@ TEST_F(SocketDataTest, TheKitchenDisplayHearsOfOrdersOfOtherWorkplacesOnly) {
                                          {R"(,"from_wpid":1)", {"KDS", "TableService"}},
                                          {R"(,"from_wpid":"1")", {"TableService"}}}) {
     changes.clear();
-    dispatch(R"({"accid":"1","wpid":"2","data":["d_order"],"details":{},"status":"created")" + c.fromWpid + "}");
+    dispatch(R"({"accid":"1","wpid":"2","data":["d_order"],"details":{},"status":"created")" + c.fromWpid +
+             "}");
     EXPECT_EQ(changes, c.expected) << c.fromWpid;
   }
 }
@@ -103,7 +107,8 @@ TEST_F(SocketDataTest, ANoticeOfThisWorkplaceIsPublishedButChangesNothing) {
 }
 
 TEST_F(SocketDataTest, MessagesOfAnotherAccountAreIgnored) {
-  dispatch(R"({"accid":"9","wpid":"2","data":["s_items","d_order","print_queue"],"details":{},"status":"updated"})");
+  dispatch(
+      R"({"accid":"9","wpid":"2","data":["s_items","d_order","print_queue"],"details":{},"status":"updated"})");
   EXPECT_TRUE(pulledTables().isEmpty());
   EXPECT_TRUE(changes.isEmpty());
   EXPECT_TRUE(published.empty());
@@ -113,7 +118,8 @@ TEST_F(SocketDataTest, MessagesOfAnotherAccountAreIgnored) {
 TEST_F(SocketDataTest, TheSignedInEmployeeLoggingInElsewhereReturnsThisTerminalToThePinScreen) {
   EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
   // Ids written as bare numbers decode after the repair.
-  const std::string login = R"({"accid":1,"apid":1,"wpid":2,"employeeid":5,"data":["id:5"],"details":{},"status":"login"})";
+  const std::string login =
+      R"({"accid":1,"apid":1,"wpid":2,"employeeid":5,"data":["id:5"],"details":{},"status":"login"})";
   dispatch(login);
   EXPECT_EQ(warnings, QStringList({"Employee logged in on Bar workplace!"}));
   EXPECT_EQ(popsToPin, 1);
@@ -180,20 +186,27 @@ TEST_F(SocketDataTest, DeliveryAndSettingsNoticesRaiseTheirChangeEvents) {
   path = QStringLiteral("/delivery");  // no table announcements here
   const std::vector<Case> cases = {
       {R"(["d_order","d_order_delivery"])", R"({"d_order":{"insert":[{"id":"1"}]}})", {"DeliveryNew"}},
-      {R"(["d_order","d_order_delivery"])", R"({"d_order_delivery":{"insert":[{"id":"1"}]}})", {"DeliveryNew"}},
+      {R"(["d_order","d_order_delivery"])",
+       R"({"d_order_delivery":{"insert":[{"id":"1"}]}})",
+       {"DeliveryNew"}},
       {R"(["d_order","d_order_delivery"])",
        R"({"d_order":{"insert":[{"id":"1"}]},"d_order_delivery":{"update":[{"id":"1"}]}})",
        {"DeliveryNew"}},
-      {R"(["d_order","d_order_delivery"])", R"({"d_order_delivery":{"update":[{"id":"1"}]}})", {"DeliveryUpdate"}},
+      {R"(["d_order","d_order_delivery"])",
+       R"({"d_order_delivery":{"update":[{"id":"1"}]}})",
+       {"DeliveryUpdate"}},
       {R"(["d_order","d_order_delivery"])", R"({"d_order":{"update":[{"id":"1"}]}})", {}},
-      {R"(["s_objects","d_order_delivery"])", R"({"d_order_delivery":{"update":[{"id":"1"}]}})", {"DeliveryUpdate"}},
+      {R"(["s_objects","d_order_delivery"])",
+       R"({"d_order_delivery":{"update":[{"id":"1"}]}})",
+       {"DeliveryUpdate"}},
       {R"(["d_order_delivery"])", R"({"d_order_delivery":{"insert":[{"id":"1"}]}})", {}},
       {R"(["d_order"])", R"({"d_order":{"insert":[{"id":"1"}]}})", {}},
       {R"(["c_base_config"])", R"({})", {"HardwareSettings"}},
   };
   for (const Case& c : cases) {
     changes.clear();
-    dispatch(R"({"accid":"1","wpid":"2","data":)" + c.data + R"(,"details":)" + c.details + R"(,"status":"updated"})");
+    dispatch(R"({"accid":"1","wpid":"2","data":)" + c.data + R"(,"details":)" + c.details +
+             R"(,"status":"updated"})");
     EXPECT_EQ(changes, c.expected) << c.data << " " << c.details;
   }
   EXPECT_EQ(SocketFailures::current(), 0);
@@ -204,17 +217,18 @@ TEST_F(SocketDataTest, OnTheLocalServerEveryHandledMessageReachesTheClientTermin
   setPref("is_server_on", "true");
   setPref("tokenSync", pref("token"));
   Json apiUrl = Json{{"id", "api1"}, {"key_name", "api.url"}, {"key_value", server.apiBase().toStdString()},
-                     {"ap_id", "0"}, {"wp_id", "0"}, {"mark_deleted", "0"}};
+                     {"ap_id", "0"}, {"wp_id", "0"},          {"mark_deleted", "0"}};
   run(LocalDB::instance().insert(QStringLiteral("c_base_config"), apiUrl));
 
-  SocketServer& push = SocketServer::instance();
+  SocketServer& push = LocalServers::pushServer();
   struct StopPush {
     ~StopPush() {
-      SocketServer::instance().stopServer();
-      SocketServer::instance().setTokenValidator(nullptr);
+      LocalServers::pushServer().stopServer();
+      LocalServers::pushServer().setTokenValidator(nullptr);
     }
   } stopPush;
-  push.setTokenValidator([](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String("venue"); });
+  push.setTokenValidator(
+      [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String("venue"); });
   push.setMessageHandler(nullptr);
   ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost)));
   QWebSocket terminal;
@@ -234,7 +248,8 @@ TEST_F(SocketDataTest, OnTheLocalServerEveryHandledMessageReachesTheClientTermin
 
   // A sign-in notice of a client terminal goes back to every client, the
   // sender included, with its bare-number ids as texts.
-  dispatch(R"({"accid":1,"wpid":1,"data":["id:9"],"details":{},"status":"login"})", QStringLiteral("0.0.0.0"));
+  dispatch(R"({"accid":1,"wpid":1,"data":["id:9"],"details":{},"status":"login"})",
+           QStringLiteral("0.0.0.0"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 5000));
   EXPECT_EQ(json::parseOrNull(heard.back())["accid"], "1");
 

@@ -7,6 +7,7 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "app/startup/local_servers.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/auth_remote_source.h"
@@ -53,8 +54,8 @@ TEST_F(StartedTerminalTest, ItsLocalServerAnswersASignInFromTheStoredAccountsDat
   run(configureDependencies());
 
   EXPECT_EQ(LocalDB::instance().openPath(), documentsDir() + "/MyAppData/bistro.db");
-  ASSERT_TRUE(AppLocalServer::instance().isListening());
-  const Json answer = run(postJson(AppLocalServer::instance().port(), QStringLiteral("/getToken"),
+  ASSERT_TRUE(LocalServers::httpServer().isListening());
+  const Json answer = run(postJson(LocalServers::httpServer().port(), QStringLiteral("/getToken"),
                                    Json{{"login", "waiter.bistro"}, {"password", "1234"}}));
   ASSERT_TRUE(answer.is_object()) << json::dump(answer).toStdString();
   EXPECT_FALSE(answer.contains("message")) << json::dump(answer).toStdString();

@@ -7,13 +7,14 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "app/registry/app_settings.h"
 #include "app/router/shell_fakes.h"
-#include "domain/settings/device_utils.h"
 #include "app/startup/app_startup.h"
 #include "app/startup/cfd_app.h"
 #include "app/startup/entry_point.h"
 #include "app/startup/guarded_zone.h"
 #include "core/errors/exception_utils.h"
+#include "domain/settings/device_utils.h"
 #include "platform/print_bridge/print_bridge_launcher.h"
 #include "support/temp_profile.h"
 
@@ -177,12 +178,12 @@ TEST(EntryPoints, SwitchesOfTheOneExecutable) {
     EXPECT_EQ(entryPointFromArguments(arguments), entry) << arguments.join(' ').toStdString();
   }
 
-  DeviceUtils::instance().resetForTests();
+  AppSettings::device() = DeviceUtils{};
   prepareEntryPoint(EntryPoint::terminal);
-  EXPECT_FALSE(DeviceUtils::instance().isCustomerDisplay);
+  EXPECT_FALSE(AppSettings::device().isCustomerDisplay);
   prepareEntryPoint(EntryPoint::customerDisplay);
-  EXPECT_TRUE(DeviceUtils::instance().isCustomerDisplay);
-  DeviceUtils::instance().resetForTests();
+  EXPECT_TRUE(AppSettings::device().isCustomerDisplay);
+  AppSettings::device() = DeviceUtils{};
 }
 
 TEST(CfdApp, ShowsTheOneRouteAndNamesAnyOther) {

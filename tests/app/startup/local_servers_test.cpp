@@ -43,8 +43,8 @@ TEST(LocalServerPorts, DefaultsAre36500And36501OnAllInterfaces) {
 
 TEST_F(LocalServersTest, StartedServersAcceptConnectionsAndStopClosesThem) {
   run(LocalServers::start());
-  const quint16 http = AppLocalServer::instance().port();
-  const quint16 push = SocketServer::instance().port();
+  const quint16 http = LocalServers::httpServer().port();
+  const quint16 push = LocalServers::pushServer().port();
   ASSERT_NE(http, 0);
   ASSERT_NE(push, 0);
   EXPECT_TRUE(acceptsConnections(http));
@@ -52,8 +52,8 @@ TEST_F(LocalServersTest, StartedServersAcceptConnectionsAndStopClosesThem) {
   EXPECT_EQ(run(httpStatus(http)), 200);
 
   LocalServers::stop();
-  EXPECT_FALSE(AppLocalServer::instance().isListening());
-  EXPECT_FALSE(SocketServer::instance().isListening());
+  EXPECT_FALSE(LocalServers::httpServer().isListening());
+  EXPECT_FALSE(LocalServers::pushServer().isListening());
   EXPECT_FALSE(acceptsConnections(http));
 }
 
@@ -64,8 +64,8 @@ TEST_F(LocalServersTest, PortsInUseAreLoggedAndTheStartUpGoesOn) {
   ASSERT_TRUE(second.listen(QHostAddress::LocalHost));
   LocalServers::configure({first.serverPort(), second.serverPort(), QHostAddress::LocalHost, {}});
   run(LocalServers::start());
-  EXPECT_FALSE(AppLocalServer::instance().isListening());
-  EXPECT_FALSE(SocketServer::instance().isListening());
+  EXPECT_FALSE(LocalServers::httpServer().isListening());
+  EXPECT_FALSE(LocalServers::pushServer().isListening());
   const auto logged = [this](const QString& where) {
     return std::any_of(log->entries.begin(), log->entries.end(),
                        [&](const QString& entry) { return entry.startsWith(where + ": "); });
@@ -89,11 +89,11 @@ TEST_F(LocalServersTest, StartUpStartsBothOnlyWhenTheTerminalIsTheServer) {
     if (value) run(SharedDB::instance().write(QStringLiteral("is_server_on"), *value));
     restart();
     run(configureDependencies());
-    EXPECT_EQ(AppLocalServer::instance().isListening(), started);
-    EXPECT_EQ(SocketServer::instance().isListening(), started);
+    EXPECT_EQ(LocalServers::httpServer().isListening(), started);
+    EXPECT_EQ(LocalServers::pushServer().isListening(), started);
     if (started) {
-      EXPECT_TRUE(acceptsConnections(AppLocalServer::instance().port()));
-      EXPECT_TRUE(acceptsConnections(SocketServer::instance().port()));
+      EXPECT_TRUE(acceptsConnections(LocalServers::httpServer().port()));
+      EXPECT_TRUE(acceptsConnections(LocalServers::pushServer().port()));
     }
     LocalServers::stop();
   }

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "app/registry/configure_dependencies.h"
-#include "display/receipt_options/receipt_options_customer_display.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
 #include "app/socket/paired_display_answers.h"
 #include "app/startup/local_servers.h"
+#include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/socket/mes_socket.h"
+#include "display/receipt_options/receipt_options_customer_display.h"
 #include "domain/payment/terminal_bloc.h"
 #include "server/socket_server.h"
 #include "support/registered_terminal.h"
@@ -45,7 +46,7 @@ class PairedTillSession : public TerminalSession {
   bool isCustomerDisplay() const override { return false; }
   bool pairedDisplayOpen() const override { return true; }
   QString pairedDisplayToken() const override {
-    return SocketServer::instance().admittedToken(QString::fromLatin1(kPairedWorkplace));
+    return LocalServers::pushServer().admittedToken(QString::fromLatin1(kPairedWorkplace));
   }
 };
 
@@ -73,9 +74,11 @@ class PairedDisplayTest : public RegisteredTerminal {
     LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
-    ASSERT_TRUE(SocketServer::instance().isListening());
-    RecieptOptionsCustomerDisplay::subscribeToPairedDisplay([] { return QString::fromLatin1(kPairedWorkplace); },
-                                                  [this](QString orderId) { receipts << orderId; });
+    ASSERT_TRUE(LocalServers::pushServer().isListening());
+    RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+        ChangeStreams::instance(), [] { return QString::fromLatin1(kPairedWorkplace); },
+        [](const QString& workplaceId) { return LocalServers::pushServer().admittedToken(workplaceId); },
+        [this](QString orderId) { receipts << orderId; });
   }
   void TearDown() override {
     RecieptOptionsCustomerDisplay::unsubscribeFromPairedDisplayForTests();
@@ -85,7 +88,7 @@ class PairedDisplayTest : public RegisteredTerminal {
     clients.clear();
     LocalServers::stop();
     LocalServers::configure({});
-    SocketServer::instance().setTokenValidator(nullptr);
+    LocalServers::pushServer().setTokenValidator(nullptr);
     RegisteredTerminal::TearDown();
   }
 
@@ -127,7 +130,7 @@ class PairedDisplayTest : public RegisteredTerminal {
         for (const QString& text : choices()) raw->socket->sendTextMessage(text);
       });
     }
-    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(SocketServer::instance().port())));
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
     request.setRawHeader("Authorization", QByteArray("Bearer ") + token);
     raw->socket->open(request);
     clients.push_back(std::move(client));
@@ -169,11 +172,11 @@ TEST_F(PairedDisplayTest, OnlyThePairedDisplaysOwnConnectionChoosesForIt) {
   Client& waiter = connectClient(kPairedWaiterToken, false);
   Client& unadmitted = connectClient(kPairedUnknownToken, true);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return unadmitted.closed && SocketServer::instance().clientCount() == 3; }, 5000));
-  EXPECT_EQ(SocketServer::instance().admittedToken(QString::fromLatin1(kPairedWorkplace)),
+      [&] { return unadmitted.closed && LocalServers::pushServer().clientCount() == 3; }, 5000));
+  EXPECT_EQ(LocalServers::pushServer().admittedToken(QString::fromLatin1(kPairedWorkplace)),
             kPairedDisplayToken);
-  EXPECT_EQ(SocketServer::instance().admittedToken(QStringLiteral("8")), kPairedOtherWorkplaceToken);
-  EXPECT_EQ(SocketServer::instance().admittedToken(QStringLiteral("1")), QString());
+  EXPECT_EQ(LocalServers::pushServer().admittedToken(QStringLiteral("8")), kPairedOtherWorkplaceToken);
+  EXPECT_EQ(LocalServers::pushServer().admittedToken(QStringLiteral("1")), QString());
 
   // Admitted clients that name the display's workplace are not the display.
   sendChoices(otherWorkplace);

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "app/registry/configure_dependencies.h"
-#include "display/receipt_options/receipt_options_customer_display.h"
-#include "display/receipt_options/receipt_options_page_ports.h"
 #include "app/registry/service_registry.h"
 #include "app/socket/socket_data.h"
 #include "app/startup/local_servers.h"
+#include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/mes_socket.h"
+#include "display/receipt_options/receipt_options_customer_display.h"
+#include "display/receipt_options/receipt_options_page_ports.h"
 #include "server/socket_server.h"
 #include "support/registered_terminal.h"
 
@@ -35,19 +36,19 @@ class RecieptOptionsCustomerScreenTest : public RegisteredTerminal {
     LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
     ServiceRegistry::instance().resetForTests();
     run(configureDependencies());
-    ASSERT_TRUE(SocketServer::instance().isListening());
+    ASSERT_TRUE(LocalServers::pushServer().isListening());
     QObject::connect(&display, &QWebSocket::textMessageReceived,
                      [this](const QString& text) { received << text; });
-    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(SocketServer::instance().port())));
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(LocalServers::pushServer().port())));
     request.setRawHeader("Authorization", QByteArray("Bearer ") + kEmployeeToken);
     display.open(request);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SocketServer::instance().clientCount() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LocalServers::pushServer().clientCount() == 1; }, 5000));
   }
   void TearDown() override {
     display.close();
     LocalServers::stop();
     LocalServers::configure({});
-    SocketServer::instance().setTokenValidator(nullptr);
+    LocalServers::pushServer().setTokenValidator(nullptr);
     RegisteredTerminal::TearDown();
   }
 
@@ -86,7 +87,10 @@ TEST_F(RecieptOptionsCustomerScreenTest, TheDisplayIsAskedAndToldWhenTheStepIsOv
 TEST_F(RecieptOptionsCustomerScreenTest, TheDisplaysChoiceArrivesFromThePairedDisplayOnly) {
   QString paired = QStringLiteral("7");
   QStringList chosen;
-  RecieptOptionsCustomerDisplay::subscribeToPairedDisplay([&] { return paired; }, [&](QString id) { chosen << id; });
+  RecieptOptionsCustomerDisplay::subscribeToPairedDisplay(
+      ChangeStreams::instance(), [&] { return paired; },
+      [](const QString& workplaceId) { return LocalServers::pushServer().admittedToken(workplaceId); },
+      [&](QString id) { chosen << id; });
   const auto receive = [](const char* wpid, const char* item) {
     Json message{{"accid", "1"},
                  {"apid", "1"},

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/gui/interface_state.h"
+#include "app/registry/app_settings.h"
 #include "app/router/app_routes.h"
 #include "app/router/router_fixture.h"
 #include "app/screens/screen_services.h"
@@ -93,7 +94,8 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
     std::function<void(const QVariantMap&)> check;
   };
   const std::vector<Case> cases = {
-      {"the tips screen takes the terminal screen's place", Exit::tips,
+      {"the tips screen takes the terminal screen's place",
+       Exit::tips,
        [](TerminalScreenExit& e) { e.needToShelterPrinting = true; },
        {"TablesRoute", "OrderTipsRoute"},
        [](const QVariantMap& a) {
@@ -104,7 +106,8 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
          EXPECT_TRUE(a.value("needToShelterPrinting").toBool());
          EXPECT_EQ(a.value("navigateTo").toInt(), static_cast<int>(NavigateTo::tables));
        }},
-      {"the receipt options above it", Exit::receiptOptions,
+      {"the receipt options above it",
+       Exit::receiptOptions,
        [](TerminalScreenExit& e) {
          e.autoPrint = true;
          e.isCash = true;
@@ -119,7 +122,8 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
          EXPECT_TRUE(a.value("isCash").toBool());
          EXPECT_EQ(a.value("label").toString(), "{\"split_type\":\"Seat\"}");
        }},
-      {"the Yorv receipt page after the reload", Exit::yorvReceipt,
+      {"the Yorv receipt page after the reload",
+       Exit::yorvReceipt,
        [](TerminalScreenExit& e) {
          e.reloadFirst = true;
          e.navigateTo = NavigateTo::orderList;
@@ -131,7 +135,9 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
          EXPECT_FALSE(a.value("isVoided").toBool());
          EXPECT_FALSE(a.value("isRefunded").toBool());
        }},
-      {"the checkout of a closed order", Exit::closedOrder, nullptr,
+      {"the checkout of a closed order",
+       Exit::closedOrder,
+       nullptr,
        {"TablesRoute", "TerminalRoute", "OrderCheckoutRoute"},
        [](const QVariantMap& a) {
          EXPECT_EQ(a.value("orderId").toString(), "700");
@@ -139,13 +145,26 @@ TEST_F(TerminalScreenExitsTest, EachExitOpensItsScreenWithTheOrderAsItsArguments
          EXPECT_EQ(a.value("navigateTo").toInt(), static_cast<int>(NavigateTo::orderList));
          EXPECT_EQ(a.value("dOrderType").toInt(), static_cast<int>(DOrderType::togo));
        }},
-      {"a new stack of the order list", Exit::replaceWithOrderList, nullptr, {"OrderListRoute"},
+      {"a new stack of the order list",
+       Exit::replaceWithOrderList,
+       nullptr,
+       {"OrderListRoute"},
        [](const QVariantMap& a) { EXPECT_FALSE(a.value("isTableService").toBool()); }},
-      {"the transactions above new tables", Exit::tablesWithTransactions, nullptr,
-       {"TablesRoute", "TransactionsRoute"}, nullptr},
-      {"the reports", Exit::reports, nullptr, {"TablesRoute", "TerminalRoute", "ReportsRoute"},
+      {"the transactions above new tables",
+       Exit::tablesWithTransactions,
+       nullptr,
+       {"TablesRoute", "TransactionsRoute"},
+       nullptr},
+      {"the reports",
+       Exit::reports,
+       nullptr,
+       {"TablesRoute", "TerminalRoute", "ReportsRoute"},
        [](const QVariantMap& a) { EXPECT_FALSE(a.value("isTableService").toBool()); }},
-      {"the end of day", Exit::endOfDay, nullptr, {"TablesRoute", "TerminalRoute", "QuendaEODRoute"}, nullptr},
+      {"the end of day",
+       Exit::endOfDay,
+       nullptr,
+       {"TablesRoute", "TerminalRoute", "QuendaEODRoute"},
+       nullptr},
       {"back to the order list", Exit::orderList, nullptr, {"TablesRoute", "OrderListRoute"}, nullptr},
       {"back to the first screen", Exit::backToFirst, nullptr, {"TablesRoute"}, nullptr},
   };
@@ -172,7 +191,8 @@ TEST_F(TerminalScreenExitsTest, TheFinishWithoutAReceiptGetsTheOrderAndWhereTheR
   TerminalScreenExit exit = exitOf(Exit::noReceipt);
   exit.navigateTo = NavigateTo::orderList;
   goAndSettle(exit);
-  EXPECT_EQ(calls, QStringList{QStringLiteral("noReceipt:%1:700").arg(static_cast<int>(NavigateTo::orderList))});
+  EXPECT_EQ(calls,
+            QStringList{QStringLiteral("noReceipt:%1:700").arg(static_cast<int>(NavigateTo::orderList))});
 }
 
 // A screen that does not open leaves no one on an empty terminal screen.
@@ -198,7 +218,8 @@ TEST_F(TerminalScreenExitsTest, AScreenThatDoesNotOpenIsLoggedShownAndTheTermina
     goAndSettle(exit);
     EXPECT_EQ(router->stackNames(), QStringList{"TablesRoute"});
     ASSERT_EQ(log->entries.size(), 1);
-    EXPECT_TRUE(log->entries.front().startsWith("TerminalScreen/navigate: ")) << log->entries.front().toStdString();
+    EXPECT_TRUE(log->entries.front().startsWith("TerminalScreen/navigate: "))
+        << log->entries.front().toStdString();
     EXPECT_TRUE(log->entries.front().contains(QLatin1String(c.logged))) << log->entries.front().toStdString();
     EXPECT_EQ(calls, QStringList{"shown:The operation is saved, but the next screen did not open."});
   }
@@ -235,7 +256,7 @@ TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerD
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InterfaceState::instance().setEdition(c.edition);
-    DeviceUtils::instance().isCustomerDisplay = c.customerDisplay;
+    AppSettings::device().isCustomerDisplay = c.customerDisplay;
     const TerminalScreenSettings settings = terminalScreenSettings();
     EXPECT_EQ(settings.yorvEdition, c.edition == AppInterface::yorv);
     EXPECT_EQ(settings.withCustomerDisplay, c.customerDisplay);
@@ -251,7 +272,7 @@ TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerD
     EXPECT_EQ(exit.reloadFirst, c.reload);
   }
   InterfaceState::instance().resetForTests();
-  DeviceUtils::instance().resetForTests();
+  AppSettings::device() = DeviceUtils{};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/registry/app_settings.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/order_bloc_fixture.h"
@@ -56,8 +57,11 @@ class RecordingDialogs : public OrderScreenDialogs {
 
 class RecordingStopList : public OrderStopList {
  public:
-  QCoro::Task<std::vector<SStopList>> onUpdateStopList(std::vector<TOrder>) override { co_return std::vector<SStopList>{}; }
-  QCoro::Task<> onSetStopList(std::optional<QString> rowId, SItem item, std::optional<int> stock, QString) override {
+  QCoro::Task<std::vector<SStopList>> onUpdateStopList(std::vector<TOrder>) override {
+    co_return std::vector<SStopList>{};
+  }
+  QCoro::Task<> onSetStopList(std::optional<QString> rowId, SItem item, std::optional<int> stock,
+                              QString) override {
     set.push_back({rowId, item.id, stock});
     co_return;
   }
@@ -71,7 +75,9 @@ class RecordingStopList : public OrderStopList {
 
 class RecordingTerminalRoute : public OrderTerminalRoute {
  public:
-  void handle(std::vector<OrderTerminalPayment> requests, bool) override { calls.push_back(std::move(requests)); }
+  void handle(std::vector<OrderTerminalPayment> requests, bool) override {
+    calls.push_back(std::move(requests));
+  }
   std::vector<std::vector<OrderTerminalPayment>> calls;
 };
 
@@ -81,17 +87,18 @@ class OrderLineOperationsTest : public OrderBlocTest {
  protected:
   void SetUp() override {
     OrderBlocTest::SetUp();
-    OrderInfo::instance().resetForTests();
+    AppSettings::orderInfo() = OrderInfo{};
     AppLocalizations::instance().load(QStringLiteral("en"));
     bloc = makeOperationsBloc();
   }
   void TearDown() override {
-    OrderInfo::instance().resetForTests();
+    AppSettings::orderInfo() = OrderInfo{};
     OrderBlocTest::TearDown();
   }
 
   // `adjust` changes the collaborators before the engine is made.
-  std::unique_ptr<OrderBloc> makeOperationsBloc(const std::function<void(OrderBlocDependencies&)>& adjust = {}) {
+  std::unique_ptr<OrderBloc> makeOperationsBloc(
+      const std::function<void(OrderBlocDependencies&)>& adjust = {}) {
     subscription.cancel();
     OrderBlocDependencies d = orderBlocDependencies();
     d.session = session;
@@ -102,7 +109,8 @@ class OrderLineOperationsTest : public OrderBlocTest {
     d.deliveryBoard = delivery;
     d.dialogs = dialogs;
     d.stopList = stopList;
-    d.orderOperations = std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), reasons);
+    d.orderOperations =
+        std::make_shared<OrderOperations>(sl<UpdateRemoteOrder>(), sl<GetLocalClients>(), reasons);
     if (adjust) adjust(d);
     auto made = std::make_unique<OrderBloc>(std::move(d));
     subscription = made->onState([this](const OrderState& state) { states.push_back(state); });

@@ -10,6 +10,7 @@
 #include "app/logging/logging_methods.h"
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "data/repositories/api_request_repository.h"
@@ -60,7 +61,8 @@ struct ScriptedTerminal {
 
 class ScriptedSource : public TerminalSource {
  public:
-  ScriptedSource(TerminalData& data, std::shared_ptr<ScriptedTerminal> script, AppTerminalTypeProvider provider)
+  ScriptedSource(TerminalData& data, std::shared_ptr<ScriptedTerminal> script,
+                 AppTerminalTypeProvider provider)
       : data_(data), script_(std::move(script)), provider_(provider) {}
   QCoro::Task<TerminalResult> send() override {
     script_->sent.push_back(data_);
@@ -70,9 +72,10 @@ class ScriptedSource : public TerminalSource {
       co_return r;
     }
     const QString key = providerKey(provider_);
-    Json block{{transactionTypeName(data_.transactionType).toStdString(),
-                Json{{"paymentDeviceId", json::utf8(data_.paymentDevice ? data_.paymentDevice->id : QString())},
-                     {"total", "10"}}}};
+    Json block{
+        {transactionTypeName(data_.transactionType).toStdString(),
+         Json{{"paymentDeviceId", json::utf8(data_.paymentDevice ? data_.paymentDevice->id : QString())},
+              {"total", "10"}}}};
     co_return ScriptedTerminal::approved(provider_, Json{{json::utf8(key), block}});
   }
 
@@ -234,7 +237,8 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
       r.text = fiscalRefusal.value_or(QString());
       r.fiscalName = AppFiscalName::webKassa;
       r.data = data ? *data : Json::object();
-      (*r.data)["fiscal"] = Json{{"webKassa", Json{{fiscalOperationName(op).toStdString(), Json{{"ok", true}}}}}};
+      (*r.data)["fiscal"] =
+          Json{{"webKassa", Json{{fiscalOperationName(op).toStdString(), Json{{"ok", true}}}}}};
       co_return r;
     };
     s.printing = printing;
@@ -246,29 +250,30 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
         sl<ApiRequestRepository>());
     s.clock = pauses;
     s.storeAttempts = 2;
+    s.askAccess = [this](RightRefs rights) { return accessPin.showAccessToFeatureDialog(std::move(rights)); };
     return s;
   }
 
-  void makeBloc() {
+  void makeBloc() { makeBloc(services()); }
+  void makeBloc(TerminalBloc::Services s) {
     subscription.cancel();
-    bloc = std::make_unique<TerminalBloc>(services());
+    bloc = std::make_unique<TerminalBloc>(std::move(s));
     states.clear();
     subscription = bloc->onState([this](const TerminalState& state) { states.push_back(state); });
   }
 
   // A setting of this sales point and workplace in the local database.
   void setting(const char* key, const QString& value) {
-    run(LocalDB::instance().insertManyBatch(
-        QStringLiteral("c_base_config"),
-        {Json{{"id", key},
-              {"key_name", key},
-              {"key_value", json::utf8(value)},
-              {"ap_id", json::utf8(pref("apid"))},
-              {"wp_id", json::utf8(pref("wpid"))},
-              {"dtedit", "2026-01-01 10:00:00"},
-              {"input_type", "text"},
-              {"name", key},
-              {"mark_deleted", "0"}}}));
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"),
+                                            {Json{{"id", key},
+                                                  {"key_name", key},
+                                                  {"key_value", json::utf8(value)},
+                                                  {"ap_id", json::utf8(pref("apid"))},
+                                                  {"wp_id", json::utf8(pref("wpid"))},
+                                                  {"dtedit", "2026-01-01 10:00:00"},
+                                                  {"input_type", "text"},
+                                                  {"name", key},
+                                                  {"mark_deleted", "0"}}}));
   }
 
   void taxType(const char* id, const char* name, double value, const char* kind) {
@@ -404,6 +409,8 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
   std::vector<FiscalCall> fiscalCalls;
   // The cash register's refusal text, when it refuses every operation.
   std::optional<QString> fiscalRefusal;
+  // The access-PIN check the bloc asks; a test installs its dialog.
+  AccessPinUtils accessPin;
   std::unique_ptr<TerminalBloc> bloc;
   Subscription subscription;
   std::vector<TerminalState> states;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/rights/access_pin_utils.h"
 #include "domain/payment/terminal_fixture.h"
 #include "domain/rights/access_pin_dialog.h"
-#include "domain/rights/access_pin_utils.h"
 #include "domain/rights/pin_encoding.h"
 
 namespace {
@@ -37,8 +37,8 @@ class TerminalOrderTailTest : public TerminalBlocTest {
     TerminalBlocTest::TearDown();
   }
 
-  SPaymentDevice virtualDevice = device(QStringLiteral("5"), AppTerminalTypeProvider::virtualTerminal,
-                                        QStringLiteral("Counter"));
+  SPaymentDevice virtualDevice =
+      device(QStringLiteral("5"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Counter"));
 };
 
 TEST_F(TerminalOrderTailTest, AClosedOrderGoesToTheOrderOutChannelOnceItsTipIsKnown) {
@@ -84,8 +84,8 @@ TEST_F(TerminalOrderTailTest, AClosedOrderGoesToTheOrderOutChannelOnceItsTipIsKn
 
 TEST_F(TerminalOrderTailTest, ACashVoidFromTheCheckoutReopensTheOrderAndOpensTheDrawer) {
   const QString id = QStringLiteral("910");
-  const AOrder order = storeOrder(id, 12, {payment(id + QStringLiteral("9"), 12, QStringLiteral("1"))},
-                                  QStringLiteral("1"));
+  const AOrder order =
+      storeOrder(id, 12, {payment(id + QStringLiteral("9"), 12, QStringLiteral("1"))}, QStringLiteral("1"));
   server.clearRequests();
   TerminalVoid v;
   v.order = order;
@@ -108,7 +108,8 @@ TEST_F(TerminalOrderTailTest, ACashVoidFromTheCheckoutReopensTheOrderAndOpensThe
   EXPECT_EQ(printing->calls, (QStringList{"kitchen:910", "receipt", "drawer"}));
   ASSERT_GE(states.size(), 3u);
   bool namedNoDevice = false;
-  for (const auto& s : states) namedNoDevice = namedNoDevice || (s.status == S::success && s.terminalName == "");
+  for (const auto& s : states)
+    namedNoDevice = namedNoDevice || (s.status == S::success && s.terminalName == "");
   EXPECT_TRUE(namedNoDevice);
 }
 
@@ -209,27 +210,26 @@ TEST_F(TerminalOrderTailTest, ASingleBatchCloseOfAPinPadKeepsTheTransactionsOutO
 }
 
 TEST_F(TerminalOrderTailTest, ABatchCloseReachesTheDeviceOnlyWithTheSettingsRight) {
-  const SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Gateway"));
+  const SPaymentDevice gateway =
+      device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Gateway"));
   auto dialog = std::make_shared<BatchCloseRightPinDialog>();
-  AccessPinUtils::instance().setDialog(dialog);
-  struct RemoveDialog {
-    ~RemoveDialog() { AccessPinUtils::instance().setDialog(nullptr); }
-  } removeDialog;
+  accessPin.setDialog(dialog);
   // The account's settings password, which the settings right also accepts.
-  run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"),
-                                          {Json{{"id", "sp"},
-                                                {"key_name", "settings_password"},
-                                                {"key_value", json::utf8(PinEncoding::encodePin(QStringLiteral("4321")))},
-                                                {"ap_id", "0"},
-                                                {"wp_id", "0"},
-                                                {"dtedit", "2026-01-01 10:00:00"},
-                                                {"input_type", "text"},
-                                                {"name", "settings_password"},
-                                                {"mark_deleted", "0"}}}));
+  run(LocalDB::instance().insertManyBatch(
+      QStringLiteral("c_base_config"),
+      {Json{{"id", "sp"},
+            {"key_name", "settings_password"},
+            {"key_value", json::utf8(PinEncoding::encodePin(QStringLiteral("4321")))},
+            {"ap_id", "0"},
+            {"wp_id", "0"},
+            {"dtedit", "2026-01-01 10:00:00"},
+            {"input_type", "text"},
+            {"name", "settings_password"},
+            {"mark_deleted", "0"}}}));
   struct Case {
     const char* name;
-    bool held;                           // the signed-in employee's own right
-    std::optional<QString> pin;          // typed into the access-PIN dialog; none dismisses it
+    bool held;                   // the signed-in employee's own right
+    std::optional<QString> pin;  // typed into the access-PIN dialog; none dismisses it
     bool asked;
     bool reached;
   };
@@ -251,10 +251,29 @@ TEST_F(TerminalOrderTailTest, ABatchCloseReachesTheDeviceOnlyWithTheSettingsRigh
     EXPECT_EQ(bloc->state().status, c.reached ? S::completed : S::cancel);
     EXPECT_EQ(!dialog->prompts.empty(), c.asked);
     if (!dialog->prompts.empty()) {
-      EXPECT_EQ(dialog->prompts.front().title, AccessPinUtils::dialogTitle({&ApplicationRights::posInterfaceSettings}));
+      EXPECT_EQ(dialog->prompts.front().title,
+                AccessPinUtils::dialogTitle({&ApplicationRights::posInterfaceSettings}));
     }
     EXPECT_EQ(script->sent.size() + (c.reached ? 0u : 1u), 1u);
     EXPECT_EQ(audit->requests.size(), c.reached ? 1u : 0u);
+  }
+}
+
+TEST_F(TerminalOrderTailTest, WithoutAnAccessCheckABatchCloseNeedsTheEmployeesOwnRight) {
+  const SPaymentDevice gateway =
+      device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Gateway"));
+  TerminalBloc::Services unasked = services();
+  unasked.askAccess = nullptr;
+  makeBloc(std::move(unasked));
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    ApplicationRights::posInterfaceSettings.edit = held;
+    script->sent.clear();
+    audit->requests.clear();
+    drive(TerminalCloseBatch{gateway}, {S::completed, S::failed, S::cancel});
+    EXPECT_EQ(bloc->state().status, held ? S::completed : S::cancel);
+    EXPECT_EQ(script->sent.size(), held ? 1u : 0u);
+    EXPECT_EQ(audit->requests.size(), held ? 1u : 0u);
   }
 }
 

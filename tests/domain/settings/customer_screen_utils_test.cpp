@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/registry/app_settings.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/setting_access.h"
 #include "support/signed_in_terminal.h"
@@ -26,16 +27,16 @@ class PairingTest : public SignedInTerminal {
     services.updateSetting = [this](CBaseConfig row) { return update(row); };
     services.pullBaseConfig = [this]() { return pull(); };
     SettingAccess::installBackOffice(services);
-    utils().resetForTests();
+    utils() = CustomerScreenUtils{};
     utils().setSocketSender(
         [this](QStringList data, QString status, Json details) { return send(data, status, details); });
   }
   void TearDown() override {
-    utils().resetForTests();
+    utils() = CustomerScreenUtils{};
     SettingAccess::installBackOffice({});
     SignedInTerminal::TearDown();
   }
-  static CustomerScreenUtils& utils() { return CustomerScreenUtils::instance(); }
+  static CustomerScreenUtils& utils() { return AppSettings::customerScreen(); }
 
   QCoro::Task<> create(QString key, QString value) {
     created << QPair<QString, QString>(key, value);

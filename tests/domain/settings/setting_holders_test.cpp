@@ -2,6 +2,15 @@
 
 #include <QStringList>
 
+#include "app/registry/app_settings.h"
+#include "app/registry/register_setting_holders.h"
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
+#include "core/formats/icu_date_format.h"
+#include "core/formats/mask_input_formatter.h"
+#include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
+#include "data/models/order_utils.h"
 #include "domain/settings/address_utils.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
@@ -21,14 +30,6 @@
 #include "domain/settings/time_format_utils.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/tovel_goods_util.h"
-#include "core/errors/exception_utils.h"
-#include "core/errors/exceptions.h"
-#include "core/formats/icu_date_format.h"
-#include "core/formats/mask_input_formatter.h"
-#include "core/money/decimal_extension.h"
-#include "core/money/money_settings.h"
-#include "data/models/order_utils.h"
-#include "app/registry/register_setting_holders.h"
 #include "support/signed_in_terminal.h"
 
 namespace {
@@ -72,23 +73,24 @@ class RecordingSink : public ExceptionUtils::Sink {
 };
 
 void resetHolders() {
-  DateFormatUtils::instance().resetForTests();
-  TimeFormatUtils::instance().resetForTests();
-  CurrencyUtils::instance().resetForTests();
-  PhoneFormatUtils::instance().resetForTests();
-  DecrimalDigitsUtils::instance().resetForTests();
-  InterfaceSettings::instance().resetForTests();
-  TovelGoodsUtil::instance().resetForTests();
-  TipsUtils::instance().setTipsEnabled(false);
-  InactivityTimerUtils::instance().resetForTests();
-  ExitToPinUtils::instance().resetForTests();
-  ReportsUtils::instance().resetForTests();
-  AddressUtils::instance().resetForTests();
-  DeviceUtils::instance().resetForTests();
-  OrderInfo::instance().resetForTests();
+  AppSettings::dateFormat() = DateFormatUtils{};
+  AppSettings::timeFormat() = TimeFormatUtils{};
+  AppSettings::currency() = CurrencyUtils{};
+  AppSettings::phoneFormat() = PhoneFormatUtils{};
+  AppSettings::decimalDigits() = DecrimalDigitsUtils{};
+  AppSettings::interfaceSettings() = InterfaceSettings{};
+  AppSettings::connectDigitsToInterface();
+  AppSettings::tovelGoods() = TovelGoodsUtil{};
+  AppSettings::tips().setTipsEnabled(false);
+  AppSettings::inactivityTimer() = InactivityTimerUtils{};
+  AppSettings::exitToPin() = ExitToPinUtils{};
+  AppSettings::reports() = ReportsUtils{};
+  AppSettings::address() = AddressUtils{};
+  AppSettings::device() = DeviceUtils{};
+  AppSettings::orderInfo() = OrderInfo{};
   OrderUtils::setPriceIncreaseFactor(1.0);
-  OrderInterfaceSettings::instance().setMenuColumnsNumber(Json(2));
-  DrawerInfo::instance().isServer = DrawerInfo::instance().isClient = false;
+  AppSettings::orderInterface().setMenuColumnsNumber(Json(2));
+  AppSettings::drawer().isServer = AppSettings::drawer().isClient = false;
   MoneySettings::current() = MoneySettings{};
 }
 
@@ -117,42 +119,42 @@ class SettingHoldersTest : public SignedInTerminal {
 const QDateTime kAfternoon(QDate(2024, 3, 5), QTime(14, 5));
 
 TEST_F(SettingHoldersTest, DateFormatCreatesTheMissingSettingAndHoldsIt) {
-  EXPECT_EQ(DateFormatUtils::instance().dateFormat(), "MM/dd/yyyy");
-  EXPECT_EQ(DateFormatUtils::instance().dateFormatter().format(kAfternoon), "03/05/2024");
-  run(DateFormatUtils::instance().init());
+  EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "MM/dd/yyyy");
+  EXPECT_EQ(AppSettings::dateFormat().dateFormatter().format(kAfternoon), "03/05/2024");
+  run(AppSettings::dateFormat().init());
   EXPECT_EQ(backOffice.created, created("dateFormat", "dd.MM.yyyy"));
   EXPECT_EQ(backOffice.pulls, 1);
-  EXPECT_EQ(DateFormatUtils::instance().dateFormat(), "dd.MM.yyyy");
-  EXPECT_EQ(DateFormatUtils::instance().dateFormatter().format(kAfternoon), "05.03.2024");
+  EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "dd.MM.yyyy");
+  EXPECT_EQ(AppSettings::dateFormat().dateFormatter().format(kAfternoon), "05.03.2024");
 
   salesPointSetting("dateFormat", "0");
-  run(DateFormatUtils::instance().init());
-  EXPECT_EQ(DateFormatUtils::instance().dateFormat(), "MM/dd/yyyy");
+  run(AppSettings::dateFormat().init());
+  EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "MM/dd/yyyy");
   EXPECT_EQ(backOffice.created.size(), 1);
 }
 
 TEST_F(SettingHoldersTest, TimeFormatIsAnIcuPattern) {
-  EXPECT_EQ(TimeFormatUtils::instance().timeFormat(), "hh:mm a");
-  EXPECT_EQ(TimeFormatUtils::instance().timeFormatter().format(kAfternoon), "02:05 PM");
-  run(TimeFormatUtils::instance().init());
+  EXPECT_EQ(AppSettings::timeFormat().timeFormat(), "hh:mm a");
+  EXPECT_EQ(AppSettings::timeFormat().timeFormatter().format(kAfternoon), "02:05 PM");
+  run(AppSettings::timeFormat().init());
   EXPECT_EQ(backOffice.created, created("timeFormat", "HH:mm"));
-  EXPECT_EQ(TimeFormatUtils::instance().timeFormatter().format(kAfternoon), "14:05");
+  EXPECT_EQ(AppSettings::timeFormat().timeFormatter().format(kAfternoon), "14:05");
 }
 
 TEST_F(SettingHoldersTest, CurrencyAndPhoneMask) {
-  EXPECT_EQ(CurrencyUtils::instance().currency(), "$");
-  EXPECT_EQ(PhoneFormatUtils::instance().format(), "+1 ### ### ####");
-  run(CurrencyUtils::instance().init());
-  run(PhoneFormatUtils::instance().init());
+  EXPECT_EQ(AppSettings::currency().currency(), "$");
+  EXPECT_EQ(AppSettings::phoneFormat().format(), "+1 ### ### ####");
+  run(AppSettings::currency().init());
+  run(AppSettings::phoneFormat().init());
   EXPECT_EQ(backOffice.created,
             (QList<QPair<QString, QString>>{{"currency.symbol", "₸"}, {"phone_format", "+7 ### ### ## ##"}}));
-  EXPECT_EQ(CurrencyUtils::instance().currency(), "₸");
+  EXPECT_EQ(AppSettings::currency().currency(), "₸");
   EXPECT_EQ(DecimalExtension::correctWithMark(5), "₸ 5.00");
-  EXPECT_EQ(PhoneFormatUtils::instance().localizaedPhoneFormatter()->mask(), "+7 ### ### ## ##");
+  EXPECT_EQ(AppSettings::phoneFormat().localizaedPhoneFormatter()->mask(), "+7 ### ### ## ##");
 
   salesPointSetting("currency.symbol", "€");
-  run(CurrencyUtils::instance().init());
-  EXPECT_EQ(CurrencyUtils::instance().currency(), "€");
+  run(AppSettings::currency().init());
+  EXPECT_EQ(AppSettings::currency().currency(), "€");
 }
 
 TEST_F(SettingHoldersTest, ShownAndRoundedDigitsComeFromOnePlace) {
@@ -173,9 +175,9 @@ TEST_F(SettingHoldersTest, ShownAndRoundedDigitsComeFromOnePlace) {
     run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
     if (c.section) addSetting("interface.order", QString::fromLatin1(*c.section));
     setPreference("country", QString::fromLatin1(c.country));
-    run(InterfaceSettings::instance().init());
-    run(DecrimalDigitsUtils::instance().init());
-    EXPECT_EQ(DecrimalDigitsUtils::instance().decimalDigits(), c.held) << c.name;
+    run(AppSettings::interfaceSettings().init());
+    run(AppSettings::decimalDigits().init());
+    EXPECT_EQ(AppSettings::decimalDigits().decimalDigits(), c.held) << c.name;
     EXPECT_EQ(DecimalExtension::correctWithMark(12.6), QString::fromLatin1(c.shown)) << c.name;
     const double rounded = DecimalExtension::correct(12.6);
     EXPECT_EQ(QString::number(rounded, 'f', c.held.value_or(2)), QString::fromLatin1(c.shown).mid(2))
@@ -184,17 +186,17 @@ TEST_F(SettingHoldersTest, ShownAndRoundedDigitsComeFromOnePlace) {
 
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", R"({"menu_columns_number":"3"})");
-  EXPECT_THROW(run(DecrimalDigitsUtils::instance().init()), std::runtime_error);
+  EXPECT_THROW(run(AppSettings::decimalDigits().init()), std::runtime_error);
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", R"({"input_decrimal_digits":1})");
-  EXPECT_THROW(run(DecrimalDigitsUtils::instance().init()), std::runtime_error);
+  EXPECT_THROW(run(AppSettings::decimalDigits().init()), std::runtime_error);
 }
 
 TEST_F(SettingHoldersTest, OrderSectionAndTovelGrid) {
-  run(InterfaceSettings::instance().init());
-  EXPECT_EQ(InterfaceSettings::instance().orderSettings()["requiredFields"], "0,1,2");
-  run(TovelGoodsUtil::instance().init());
-  EXPECT_EQ(TovelGoodsUtil::instance().tovelMenuCategoriesGrid(), std::nullopt);
+  run(AppSettings::interfaceSettings().init());
+  EXPECT_EQ(AppSettings::interfaceSettings().orderSettings()["requiredFields"], "0,1,2");
+  run(AppSettings::tovelGoods().init());
+  EXPECT_EQ(AppSettings::tovelGoods().tovelMenuCategoriesGrid(), std::nullopt);
 
   struct Case {
     const char* section;
@@ -206,30 +208,30 @@ TEST_F(SettingHoldersTest, OrderSectionAndTovelGrid) {
   for (const Case& c : cases) {
     run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
     addSetting("interface.order", QString::fromLatin1(c.section));
-    run(TovelGoodsUtil::instance().init());
-    EXPECT_EQ(TovelGoodsUtil::instance().tovelMenuCategoriesGrid(), c.grid) << c.section;
+    run(AppSettings::tovelGoods().init());
+    EXPECT_EQ(AppSettings::tovelGoods().tovelMenuCategoriesGrid(), c.grid) << c.section;
   }
-  run(InterfaceSettings::instance().init());
-  EXPECT_EQ(InterfaceSettings::instance().orderSettings(), Json({{"group_items", "1"}}));
+  run(AppSettings::interfaceSettings().init());
+  EXPECT_EQ(AppSettings::interfaceSettings().orderSettings(), Json({{"group_items", "1"}}));
 
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", R"({"tovel_menu_categories_grid":1})");
-  EXPECT_THROW(run(TovelGoodsUtil::instance().init()), std::runtime_error);
+  EXPECT_THROW(run(AppSettings::tovelGoods().init()), std::runtime_error);
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", "not json");
-  EXPECT_THROW(run(InterfaceSettings::instance().init()), std::runtime_error);
+  EXPECT_THROW(run(AppSettings::interfaceSettings().init()), std::runtime_error);
 }
 
 TEST_F(SettingHoldersTest, AppBehaviourFlags) {
-  EXPECT_EQ(InactivityTimerUtils::instance().seconds(), 180);
-  EXPECT_TRUE(ExitToPinUtils::instance().exitToPin());
-  run(InactivityTimerUtils::instance().init());
-  run(ExitToPinUtils::instance().init());
-  run(SyncNotificationsUtils::instance().init());
-  run(TipsUtils::instance().init());
-  EXPECT_EQ(InactivityTimerUtils::instance().seconds(), 180);
-  EXPECT_TRUE(ExitToPinUtils::instance().exitToPin());
-  EXPECT_FALSE(TipsUtils::instance().tipsEnabled());
+  EXPECT_EQ(AppSettings::inactivityTimer().seconds(), 180);
+  EXPECT_TRUE(AppSettings::exitToPin().exitToPin());
+  run(AppSettings::inactivityTimer().init());
+  run(AppSettings::exitToPin().init());
+  run(AppSettings::syncNotifications().init());
+  run(AppSettings::tips().init());
+  EXPECT_EQ(AppSettings::inactivityTimer().seconds(), 180);
+  EXPECT_TRUE(AppSettings::exitToPin().exitToPin());
+  EXPECT_FALSE(AppSettings::tips().tipsEnabled());
   EXPECT_EQ(backOffice.created,
             (QList<QPair<QString, QString>>{{"app.notifications", "0"}, {"tip_use", "0"}}));
   EXPECT_EQ(backOffice.pulls, 1);
@@ -238,29 +240,29 @@ TEST_F(SettingHoldersTest, AppBehaviourFlags) {
   addSetting("app.pop_hide", "0");
   addSetting("app.notifications", "1");
   salesPointSetting("tip_use", "1");
-  run(InactivityTimerUtils::instance().init());
-  run(ExitToPinUtils::instance().init());
-  run(SyncNotificationsUtils::instance().init());
-  run(TipsUtils::instance().init());
-  EXPECT_EQ(InactivityTimerUtils::instance().seconds(), 60);
-  EXPECT_FALSE(ExitToPinUtils::instance().exitToPin());
-  EXPECT_TRUE(TipsUtils::instance().tipsEnabled());
+  run(AppSettings::inactivityTimer().init());
+  run(AppSettings::exitToPin().init());
+  run(AppSettings::syncNotifications().init());
+  run(AppSettings::tips().init());
+  EXPECT_EQ(AppSettings::inactivityTimer().seconds(), 60);
+  EXPECT_FALSE(AppSettings::exitToPin().exitToPin());
+  EXPECT_TRUE(AppSettings::tips().tipsEnabled());
   EXPECT_EQ(backOffice.created.size(), 2);
 
   run(
       LocalDB::instance().rawUpdate(QStringLiteral("UPDATE c_base_config SET key_value = 'abc' "
                                                    "WHERE key_name = 'app.inactivity_timer'")));
-  EXPECT_THROW(run(InactivityTimerUtils::instance().init()), std::invalid_argument);
-  EXPECT_EQ(InactivityTimerUtils::instance().seconds(), 60);
+  EXPECT_THROW(run(AppSettings::inactivityTimer().init()), std::invalid_argument);
+  EXPECT_EQ(AppSettings::inactivityTimer().seconds(), 60);
 }
 
 TEST_F(SettingHoldersTest, ReportsFlagKeepsTheValueItCreated) {
-  run(ReportsUtils::instance().init());
+  run(AppSettings::reports().init());
   EXPECT_EQ(backOffice.created, created("reports.use_d_urv_transactions", "0"));
-  EXPECT_FALSE(ReportsUtils::instance().useDUrvTransactions());
+  EXPECT_FALSE(AppSettings::reports().useDUrvTransactions());
   salesPointSetting("reports.use_d_urv_transactions", "1");
-  run(ReportsUtils::instance().init());
-  EXPECT_TRUE(ReportsUtils::instance().useDUrvTransactions());
+  run(AppSettings::reports().init());
+  EXPECT_TRUE(AppSettings::reports().useDUrvTransactions());
 }
 
 TEST_F(SettingHoldersTest, SettingsInfoFillsTheOrderFlags) {
@@ -271,34 +273,34 @@ TEST_F(SettingHoldersTest, SettingsInfoFillsTheOrderFlags) {
   addSetting("rollover_order_numbers_at_the_start_of_the_day", "1", "0", "0");
   setPreference("is_server_on", "true");
   run(SettingsInfo::init(settingHolders()));
-  EXPECT_DOUBLE_EQ(OrderInfo::instance().increasePriceMultiplier, 1.15);
+  EXPECT_DOUBLE_EQ(AppSettings::orderInfo().increasePriceMultiplier, 1.15);
   EXPECT_DOUBLE_EQ(OrderUtils::priceIncreaseFactor(), 1.15);
-  EXPECT_TRUE(OrderInfo::instance().showQuickOrderOptions);
-  EXPECT_EQ(OrderInfo::instance().requiredFields, "1");
-  EXPECT_FALSE(OrderInfo::instance().printNotes);
-  EXPECT_TRUE(OrderInfo::instance().printNotesItems);
-  EXPECT_FALSE(OrderInfo::instance().groupSeatsKitchen);
-  EXPECT_EQ(OrderInfo::instance().orderoutId, "9");
-  EXPECT_TRUE(OrderInfo::instance().orderNumbersStartDay());
-  EXPECT_EQ(OrderInterfaceSettings::instance().menuColumnsNumber(), 3);
-  EXPECT_TRUE(DrawerInfo::instance().isServer);
-  EXPECT_FALSE(DrawerInfo::instance().isClient);
+  EXPECT_TRUE(AppSettings::orderInfo().showQuickOrderOptions);
+  EXPECT_EQ(AppSettings::orderInfo().requiredFields, "1");
+  EXPECT_FALSE(AppSettings::orderInfo().printNotes);
+  EXPECT_TRUE(AppSettings::orderInfo().printNotesItems);
+  EXPECT_FALSE(AppSettings::orderInfo().groupSeatsKitchen);
+  EXPECT_EQ(AppSettings::orderInfo().orderoutId, "9");
+  EXPECT_TRUE(AppSettings::orderInfo().orderNumbersStartDay());
+  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 3);
+  EXPECT_TRUE(AppSettings::drawer().isServer);
+  EXPECT_FALSE(AppSettings::drawer().isClient);
 
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   salesPointSetting("increase_price_percent", "abc");
   addSetting("interface.order", R"({"menu_columns_number":"x"})");
   run(SettingsInfo::init(settingHolders()));
-  EXPECT_DOUBLE_EQ(OrderInfo::instance().increasePriceMultiplier, 1.0);
-  EXPECT_EQ(OrderInterfaceSettings::instance().menuColumnsNumber(), 2);
-  EXPECT_FALSE(OrderInfo::instance().orderNumbersStartDay());
+  EXPECT_DOUBLE_EQ(AppSettings::orderInfo().increasePriceMultiplier, 1.0);
+  EXPECT_EQ(AppSettings::orderInterface().menuColumnsNumber(), 2);
+  EXPECT_FALSE(AppSettings::orderInfo().orderNumbersStartDay());
 
   // A broken section fails SettingsInfo, after the drawer is updated.
   run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
   addSetting("interface.order", "[1]");
   setPreference("is_client_on", "true");
   EXPECT_THROW(run(SettingsInfo::init(settingHolders())), std::runtime_error);
-  EXPECT_TRUE(DrawerInfo::instance().isClient);
-  EXPECT_THROW(OrderInterfaceSettings::instance().setMenuColumnsNumber(Json::array()), std::invalid_argument);
+  EXPECT_TRUE(AppSettings::drawer().isClient);
+  EXPECT_THROW(AppSettings::orderInterface().setMenuColumnsNumber(Json::array()), std::invalid_argument);
 }
 
 TEST_F(SettingHoldersTest, OneBadSettingDoesNotStopTheOthers) {
@@ -312,10 +314,10 @@ TEST_F(SettingHoldersTest, OneBadSettingDoesNotStopTheOthers) {
   // The pairing and the date format need the back office; the inactivity
   // timer holds letters.
   EXPECT_GE(failures, 3);
-  EXPECT_FALSE(ExitToPinUtils::instance().exitToPin());
-  EXPECT_EQ(TimeFormatUtils::instance().timeFormat(), "HH:mm");
-  EXPECT_TRUE(ReportsUtils::instance().useDUrvTransactions());
-  EXPECT_EQ(DateFormatUtils::instance().dateFormat(), "MM/dd/yyyy");
+  EXPECT_FALSE(AppSettings::exitToPin().exitToPin());
+  EXPECT_EQ(AppSettings::timeFormat().timeFormat(), "HH:mm");
+  EXPECT_TRUE(AppSettings::reports().useDUrvTransactions());
+  EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "MM/dd/yyyy");
   EXPECT_EQ(SettingAccess::preference("logined"), "1");
   EXPECT_TRUE(sink->reports.filter("CreateRemoteSetting is not available").size() >= 1);
   EXPECT_EQ(sink->reports.filter("Class name: InactivityTimerUtils. Method name: init").size(), 1);
@@ -347,15 +349,15 @@ TEST_F(SettingHoldersTest, SalesPointAddress) {
                                            address("2", "7", "Main St", "2024-02-01 10:00:00"),
                                            address("3", "7", "Gone St", "2024-03-01 10:00:00", "1"),
                                            address("4", "8", "Other St", "2024-04-01 10:00:00")}));
-  run(AddressUtils::instance().init());
+  run(AppSettings::address().init());
   EXPECT_EQ(backOffice.created.size(), 1);
   EXPECT_EQ(backOffice.created[0].first, "address_format");
   EXPECT_EQ(backOffice.pulls, 0);
-  EXPECT_EQ(AddressUtils::instance().formattedAddress(), "Main St,\nSpringfield");
+  EXPECT_EQ(AppSettings::address().formattedAddress(), "Main St,\nSpringfield");
 
   addSetting("address_format", "{street} ({city})");
-  run(AddressUtils::instance().init());
-  EXPECT_EQ(AddressUtils::instance().formattedAddress(), "Main St (Springfield)");
+  run(AppSettings::address().init());
+  EXPECT_EQ(AppSettings::address().formattedAddress(), "Main St (Springfield)");
   EXPECT_EQ(AddressUtils::formatAddress(std::nullopt), "");
 }
 
@@ -368,7 +370,7 @@ TEST_F(SettingHoldersTest, DeviceFacts) {
                         {"SUNMI V2", true, false, false, false},
                         {"qti-x", false, true, false, false},
                         {"PAX A920", false, false, true, false}};
-  DeviceUtils& device = DeviceUtils::instance();
+  DeviceUtils& device = AppSettings::device();
   for (const Case& c : cases) {
     device.initWithModel(QString::fromLatin1(c.model));
     EXPECT_EQ(device.isSunmi, c.sunmi) << c.model;
@@ -387,12 +389,12 @@ TEST_F(SettingHoldersTest, DeviceFacts) {
 TEST_F(SettingHoldersTest, UnwiredBackOfficeSaysSo) {
   SettingAccess::installBackOffice({});
   try {
-    run(CurrencyUtils::instance().init());
+    run(AppSettings::currency().init());
     ADD_FAILURE() << "a missing back office passed";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "CreateRemoteSetting is not available");
   }
-  EXPECT_EQ(CurrencyUtils::instance().currency(), "$");
+  EXPECT_EQ(AppSettings::currency().currency(), "$");
 }
 
 }  // namespace

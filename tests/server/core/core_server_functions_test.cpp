@@ -34,8 +34,10 @@ TEST(CoreServerFunctions, TheWordFilterFindsWholeWordsInItsOrder) {
 TEST(CoreServerFunctions, NowIsRewrittenInItsThreeFormsOnly) {
   auto clock = std::make_shared<FakeClock>(QDateTime(QDate(2025, 3, 2), QTime(9, 5, 3)));
   Clock::install(clock);
-  EXPECT_EQ(CoreServerFunctions::replaceNowToDate(QStringLiteral("{\"now()\":\"Now()\",\"b\":\"NOW() nOw()\"}")),
-            QStringLiteral("{\"2025-03-02 09:05:03\":\"2025-03-02 09:05:03\",\"b\":\"2025-03-02 09:05:03 nOw()\"}"));
+  EXPECT_EQ(
+      CoreServerFunctions::replaceNowToDate(QStringLiteral("{\"now()\":\"Now()\",\"b\":\"NOW() nOw()\"}")),
+      QStringLiteral(
+          "{\"2025-03-02 09:05:03\":\"2025-03-02 09:05:03\",\"b\":\"2025-03-02 09:05:03 nOw()\"}"));
   EXPECT_EQ(CoreServerFunctions::replaceNowToDate(QStringLiteral("dt < now()"), true),
             QStringLiteral("dt < datetime('now')"));
   Clock::install(nullptr);
@@ -54,8 +56,9 @@ TEST(CoreServerFunctions, NoticeDetailsKeepEachIdOncePerTableAndOperation) {
   notice.record(QStringLiteral("s_items"), QStringLiteral("update"), QStringLiteral("3"));
   notice.record(QStringLiteral("s_clients"), QStringLiteral("update"), QStringLiteral("17"));
   EXPECT_EQ(notice.dataSocket, QStringList({"s_clients", "s_items"}));
-  EXPECT_EQ(notice.detailSocket.dump(),
-            R"({"s_clients":{"insert":[{"id":"17"}],"update":[{"id":"17"}]},"s_items":{"update":[{"id":"3"}]}})");
+  EXPECT_EQ(
+      notice.detailSocket.dump(),
+      R"({"s_clients":{"insert":[{"id":"17"}],"update":[{"id":"17"}]},"s_items":{"update":[{"id":"3"}]}})");
 }
 
 // Each name is checked while a transaction holds the connection, so that the
@@ -65,9 +68,10 @@ QCoro::Task<> requiredWhileHeld(LocalDB& db, QStringList names, QStringList& log
     QCoro::Task<> held = holdConnection(db, log);
     QString answer;
     try {
-      answer = co_await CoreServerFunctions::requireTable(name);
+      answer = co_await CoreServerFunctions::requireTable(db, name);
     } catch (const BadResponseError& e) {
-      answer = e.type == BadResponseType::checkTableName ? QStringLiteral("refused") : QStringLiteral("other error");
+      answer = e.type == BadResponseType::checkTableName ? QStringLiteral("refused")
+                                                         : QStringLiteral("other error");
     }
     log << name + QStringLiteral(": ") + answer;
     co_await held;
@@ -130,9 +134,14 @@ TEST_F(ClientSqlReaderTest, OnlyReadsPassAndTokensReadAsNull) {
                                  Json::parse(R"(["Anna"])"));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows.front().dump(), R"({"id":"1","name":"Anna","cookie_key":null})");
-  EXPECT_EQ(reader->read(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3) "
-                                        "SELECT count(*) AS c FROM n")).front()["c"], 3);
-  EXPECT_TRUE(reader->read(QStringLiteral("SELECT id FROM s_employee WHERE cookie_key = 'secret-token'")).empty());
+  EXPECT_EQ(
+      reader
+          ->read(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3) "
+                                "SELECT count(*) AS c FROM n"))
+          .front()["c"],
+      3);
+  EXPECT_TRUE(
+      reader->read(QStringLiteral("SELECT id FROM s_employee WHERE cookie_key = 'secret-token'")).empty());
 }
 
 TEST_F(ClientSqlReaderTest, AFilePutInPlaceOfTheOpenOneIsReadAfresh) {
@@ -140,8 +149,9 @@ TEST_F(ClientSqlReaderTest, AFilePutInPlaceOfTheOpenOneIsReadAfresh) {
   const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(fresh.toUtf8().constData(), &db), SQLITE_OK);
-  sqlite3_exec(db, "CREATE TABLE s_employee (id TEXT, name TEXT); INSERT INTO s_employee VALUES ('1','A'), ('2','B');",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      db, "CREATE TABLE s_employee (id TEXT, name TEXT); INSERT INTO s_employee VALUES ('1','A'), ('2','B');",
+      nullptr, nullptr, nullptr);
   sqlite3_close(db);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QFile::rename(fresh, path));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/registry/app_settings.h"
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/settings/order_info.h"
 #include "domain/usecases/orders/create_order_for_orderout.h"
@@ -14,12 +15,12 @@ class CreateOrderForOrderoutTest : public OrderBlocTest {
  protected:
   void SetUp() override {
     OrderBlocTest::SetUp();
-    OrderInfo::instance().resetForTests();
-    OrderInfo::instance().orderoutId = "R-77";
+    AppSettings::orderInfo() = OrderInfo{};
+    AppSettings::orderInfo().orderoutId = "R-77";
     orderout = sl<CreateOrderForOrderout>();
   }
   void TearDown() override {
-    OrderInfo::instance().resetForTests();
+    AppSettings::orderInfo() = OrderInfo{};
     OrderBlocTest::TearDown();
   }
 
@@ -34,7 +35,8 @@ class CreateOrderForOrderoutTest : public OrderBlocTest {
     return order;
   }
 
-  Json messageOf(const AOrder& order, std::optional<SClient> client = std::nullopt, bool kioskPayHere = false) {
+  Json messageOf(const AOrder& order, std::optional<SClient> client = std::nullopt,
+                 bool kioskPayHere = false) {
     return run(orderout->message(order, std::move(client), kioskPayHere));
   }
 
@@ -51,8 +53,8 @@ class CreateOrderForOrderoutTest : public OrderBlocTest {
 
 TEST_F(CreateOrderForOrderoutTest, TheOrderTypeNamesHowTheGuestGetsTheOrder) {
   const std::pair<DOrderType, const char*> cases[] = {
-      {DOrderType::tableService, "DINE_IN"}, {DOrderType::togo, "PICKUP"},    {DOrderType::quickOrder, "PICKUP"},
-      {DOrderType::pickUp, "PICKUP"},        {DOrderType::kiosk, "KIOSK"},     {DOrderType::delivery, "DELIVERY"},
+      {DOrderType::tableService, "DINE_IN"}, {DOrderType::togo, "PICKUP"}, {DOrderType::quickOrder, "PICKUP"},
+      {DOrderType::pickUp, "PICKUP"},        {DOrderType::kiosk, "KIOSK"}, {DOrderType::delivery, "DELIVERY"},
   };
   for (const auto& [type, expected] : cases) {
     SCOPED_TRACE(expected);
@@ -122,18 +124,33 @@ TEST_F(CreateOrderForOrderoutTest, TheCustomerIsReadFromTheNoteAsTheOrderWroteIt
     QStringList customer;  // name, phone, street, zip, city, state
     QString notes;
   } cases[] = {
-      {"a delivery as the save writes it", DOrderType::delivery,
+      {"a delivery as the save writes it",
+       DOrderType::delivery,
        "address: 1 Main St| Apt 2| Springfield| IL| 62701; Client phone: 555-1234",
-       {"", "555-1234", "1 Main St, Apt 2", "62701", "Springfield", "IL"}, ""},
-      {"a delivery with notes", DOrderType::delivery, "address: A| B| C| D| E; phone: 77; note: ring twice",
-       {"", "77", "A, B", "E", "C", "D"}, "ring twice"},
-      {"a short address does not fail", DOrderType::delivery, "address: Main; Client phone: 9",
-       {"", "9", "Main, ", "", "", ""}, ""},
+       {"", "555-1234", "1 Main St, Apt 2", "62701", "Springfield", "IL"},
+       ""},
+      {"a delivery with notes",
+       DOrderType::delivery,
+       "address: A| B| C| D| E; phone: 77; note: ring twice",
+       {"", "77", "A, B", "E", "C", "D"},
+       "ring twice"},
+      {"a short address does not fail",
+       DOrderType::delivery,
+       "address: Main; Client phone: 9",
+       {"", "9", "Main, ", "", "", ""},
+       ""},
       {"a pick-up", DOrderType::pickUp, "Client phone: 555", {"", "555", "", "", "", ""}, ""},
-      {"a kiosk guest", DOrderType::kiosk, "Window, Name: Ann Phone: 555 Email: a@b.c|no ice",
-       {"Ann", "555", "", "", "", ""}, "Window, no ice"},
+      {"a kiosk guest",
+       DOrderType::kiosk,
+       "Window, Name: Ann Phone: 555 Email: a@b.c|no ice",
+       {"Ann", "555", "", "", "", ""},
+       "Window, no ice"},
       {"a kiosk note without a comma", DOrderType::kiosk, "Name: Bo", {"Bo", "", "", "", "", ""}, "Name: Bo"},
-      {"a table order reads nothing", DOrderType::tableService, "Client phone: 555", {"", "", "", "", "", ""}, ""},
+      {"a table order reads nothing",
+       DOrderType::tableService,
+       "Client phone: 555",
+       {"", "", "", "", "", ""},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,7 +186,8 @@ TEST_F(CreateOrderForOrderoutTest, APushNamesTheVenueAndAnswersTheChannelsRefusa
   const std::optional<RemoteException> refusal = run(orderout->create(order));
 
   ASSERT_TRUE(refusal.has_value());
-  EXPECT_EQ(refusal->message(), "Unknown restaurant. Class name: CreateOrderForOrderout. Method name: create()");
+  EXPECT_EQ(refusal->message(),
+            "Unknown restaurant. Class name: CreateOrderForOrderout. Method name: create()");
   EXPECT_EQ(refusal->http(), "/orderOutChannelPushOrder");
   const QList<RecordedRequest> pushes = server.requestsTo(kPush);
   ASSERT_EQ(pushes.size(), 1);

@@ -1,9 +1,9 @@
-#include "domain/rights/access_pin_utils.h"
+#include "app/rights/access_pin_utils.h"
 
-#include "domain/rights/access_pin_check.h"
-#include "domain/rights/access_pin_dialog.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "domain/rights/access_pin_check.h"
+#include "domain/rights/access_pin_dialog.h"
 
 AccessPinUtils& AccessPinUtils::instance() {
   static AccessPinUtils utils;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "domain/settings/setting_holders.h"
+
+class DeviceUtils;
+
+// The process's one of each setting holder. The shell owns them and hands
+// them, or copies of their values, to the layers below; a test of a layer
+// below builds its own.
+namespace AppSettings {
+
+AddressUtils& address();
+CurrencyUtils& currency();
+CustomerScreenUtils& customerScreen();
+DateFormatUtils& dateFormat();
+DecrimalDigitsUtils& decimalDigits();
+DeviceUtils& device();
+DrawerInfo& drawer();
+ExitToPinUtils& exitToPin();
+InactivityTimerUtils& inactivityTimer();
+InterfaceSettings& interfaceSettings();
+OrderInfo& orderInfo();
+OrderInterfaceSettings& orderInterface();
+PhoneFormatUtils& phoneFormat();
+ReportsUtils& reports();
+SyncNotificationsUtils& syncNotifications();
+TimeFormatUtils& timeFormat();
+TipsUtils& tips();
+TovelGoodsUtil& tovelGoods();
+
+// The holders that the sign-in sequence and the settings refresh read again.
+SettingHolders holders();
+
+// The digits holder republishes the rounding whenever the order settings
+// load; done once at start-up, and again after a holder is replaced.
+void connectDigitsToInterface();
+
+}  // namespace AppSettings
