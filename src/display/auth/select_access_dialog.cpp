@@ -17,7 +17,7 @@ SelectAccessDialog::SelectAccessDialog(std::vector<VelmarUserAccount> accounts,
 }
 
 QUrl SelectAccessDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Auth/SelectAccessDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Auth/SelectAccessPanel.qml"));
 }
 
 void SelectAccessDialog::choose(int row) {
