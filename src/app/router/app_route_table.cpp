@@ -63,7 +63,6 @@ PageRouteInfo myPartnerPage() {
 std::vector<RouteEntry> AppRouter::buildRoutes() {
   const LayoutGetter layout = layout_;
   return {
-      page<AuthRoute>("/"),
       page<AppStoreRoute>("/app-store")
           .guardedBy({rights(ApplicationRights::posInterfaceAppstore)})
           .withChildren(
@@ -124,7 +123,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
-      page<SelectWorkplaceRoute>("/select-workplace"),
       page<DeliveryRoute>(DeliveryPage::kPath).guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
       page<OrderReadyRoute>("/order-ready")

@@ -5,13 +5,13 @@
 #include <exception>
 #include <functional>
 
-#include "app/router/app_routes.h"
-#include "domain/navigation/route_exception.h"
-#include "app/router/route_guard.h"
 #include "app/router/app_router_rights_guard.h"
+#include "app/router/app_routes.h"
+#include "app/router/route_guard.h"
 #include "app/router/router_navigator.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
+#include "domain/navigation/route_exception.h"
 
 namespace {
 
@@ -119,9 +119,11 @@ AppRouter::AppRouter(LayoutGetter layout, QObject* parent)
       layout_(std::move(layout)),
       routes_(buildRoutes()),
       navigator_(std::make_unique<RouterNavigator>(*this)) {
-  // The stack begins with the terminal sign-in.
+  // The stack begins with the terminal sign-in, whose feature adds its row
+  // (registerScreens); until it does, a row without a screen stands in.
+  static const RouteEntry signIn = RoutePages::entry("/", "AuthRoute", RoutePages::none());
   RouteMatch first;
-  first.entry = &routes_.front();
+  first.entry = &signIn;
   first.name = first.entry->name;
   first.route = AuthRoute();
   first.segment = first.entry->path;
@@ -430,7 +432,8 @@ void AppRouter::add(ScreenRoute route) {
   entry.name = std::move(route.name);
   entry.screen = std::move(route.screen);
   entry.controller = std::move(route.controller);
-  if (!route.rights.empty()) entry.guards.push_back(std::make_shared<AppRouterRightsGuard>(std::move(route.rights)));
+  if (!route.rights.empty())
+    entry.guards.push_back(std::make_shared<AppRouterRightsGuard>(std::move(route.rights)));
   routes_.push_back(std::move(entry));
   // The table may have moved: the open pages find their rows again.
   std::function<void(Stack&)> rebind = [&](Stack& stack) {

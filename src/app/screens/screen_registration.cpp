@@ -2,6 +2,7 @@
 
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
+#include "app/navigation/navigation_utils.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
@@ -38,10 +39,13 @@ void registerStatusScreen(AppRouter& router) {
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
   registerStatusScreen(router);
+  const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
+  NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
   RecieptOptionsScreenServices receipt = recieptOptionsScreenServices(registry, navigator);
-  TerminalScreenServices terminal = terminalScreenServices(registry, navigator, recieptOptionsFinish(receipt));
+  TerminalScreenServices terminal =
+      terminalScreenServices(registry, navigator, recieptOptionsFinish(receipt));
   const TerminalPayments payments = makeTerminalPayments(terminal);
   registerCheckoutScreens(router, checkoutScreenServices(registry, navigator, payments.entry));
   registerTipsScreens(router, tipsScreenServices(registry, navigator, payments.entry));
@@ -55,7 +59,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
 
 void registerProviderDialogs(ServiceRegistry& registry) {
   const TerminalProviderDialogs dialogs = terminalProviderDialogs(&ShellDialogHost::current);
-  if (!registry.isRegistered<QrPaymentDialog>()) registry.registerSingleton<QrPaymentDialog>(dialogs.qrPayment);
+  if (!registry.isRegistered<QrPaymentDialog>())
+    registry.registerSingleton<QrPaymentDialog>(dialogs.qrPayment);
   if (!registry.isRegistered<InstantFundingDialog>()) {
     registry.registerSingleton<InstantFundingDialog>(dialogs.instantFunding);
   }

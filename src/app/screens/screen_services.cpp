@@ -1,6 +1,7 @@
 #include "app/screens/screen_services.h"
 
 #include "app/gui/interface_state.h"
+#include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
@@ -11,15 +12,24 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/startup/local_servers.h"
+#include "app/router/app_router.h"
+#include "app/startup/account_database.h"
 #include "app/state/bloc_utils.h"
+#include "app/state/employee_session.h"
 #include "core/async/guarded.h"
 #include "core/json/json.h"
+#include "core/l10n/localization.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
+#include "data/db/dio_client.h"
+#include "data/db/dio_client_interceptor.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/auth_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/socket/socket_client.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/order_bloc.h"
@@ -33,6 +43,7 @@
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/usecases/auth/auth.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -44,6 +55,7 @@
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "domain/usecases/venue/workplaces.h"
 #include "hardware/fiscal/fiscal.h"
 #include "hardware/fiscal/fiscal_context.h"
 #include "hardware/printer/print_busy_flag.h"
@@ -52,6 +64,7 @@
 #include "hardware/printing/printouts_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "server/socket_server.h"
+#include "platform/code_push/stand_in_code_push_updater.h"
 
 namespace {
 
@@ -190,7 +203,98 @@ NavigatorTerminalScreenShell::Hooks terminalExits(ServiceRegistry& registry, Rec
   return hooks;
 }
 
+AuthSignIn signInOf(AuthDestination destination) {
+  switch (destination) {
+    case AuthDestination::signIn:
+      return {AuthSignInState::initial, false};
+    case AuthDestination::pin:
+      return {AuthSignInState::success, false};
+    case AuthDestination::partnerPortal:
+      return {AuthSignInState::success, true};
+    case AuthDestination::chooseWorkplace:
+      return {AuthSignInState::chooseWorkplace, false};
+  }
+  return {};
+}
+
 }  // namespace
+
+AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
+  AuthBloc::Services s;
+  s.auth = registry.get<Auth>();
+  s.repository = registry.get<AuthRepository>();
+  s.read = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.write = [](QString key, std::optional<QString> value) {
+    return SharedDB::instance().write(std::move(key), std::move(value));
+  };
+  s.remove = [](QString key) { return SharedDB::instance().remove(std::move(key)); };
+  s.clearAll = [] { return SharedDB::instance().deleteAll(); };
+  s.setEndpoint = []() -> QCoro::Task<QString> {
+    co_await RemoteDB::setEndpoint();
+    co_return RemoteDB::instance().baseUrl().toString();
+  };
+  s.checkConnection = [&registry]() -> QCoro::Task<bool> {
+    co_return co_await registry.get<DBRepository>()->checkConnection();
+  };
+  s.addQueryParams = [](QString accid, QString wpid) {
+    RemoteDB::instance().removeQueryParamsInterceptors();
+    RemoteDB::instance().addInterceptor(
+        std::make_shared<QueryParamsInterceptor>(std::move(accid), std::move(wpid)));
+  };
+  s.dropRequests = [] {
+    RemoteDB::instance().removeQueryParamsInterceptors();
+    RemoteDB::instance().cancelAllRequests();
+  };
+  s.openDatabase = [](QString login) { return AccountDatabase::open(std::move(login)); };
+  s.employeeId = [] { return EmployeeUtils::instance().employeeId(); };
+  s.clearRights = [] {
+    EmployeeSession::signInStarted();
+    EmployeeUtils::instance().reset();
+  };
+  s.disconnectSocket = [] { return SocketClient::instance().disconnect(); };
+  s.signedOut = [] {
+    InterfaceState::instance().setEdition(AppInterface::velmarpos);
+    EmployeeSession::signedOut();
+  };
+  s.updater = registry.isRegistered<CodePushUpdater>() ? registry.get<CodePushUpdater>()
+                                                       : std::make_shared<StandInCodePushUpdater>();
+  return s;
+}
+
+SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry) {
+  SelectWorkplaceBloc::Services s;
+  s.workplaces = [&registry]() { return registry.get<GetRemoteWorkplaces>()->handle(); };
+  s.salesPoints = [&registry]() { return registry.get<SAutomatedPointsOperations>()->getAllRemote(); };
+  s.authWorkplace = [&registry](QString id) { return registry.get<Auth>()->authWorkplace(std::move(id)); };
+  return s;
+}
+
+AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router) {
+  AuthScreenServices s;
+  s.navigator = &router.navigator();
+  s.dialogHost = &ShellDialogHost::current;
+  s.machine = [&registry] { return authMachineServices(registry); };
+  s.workplaces = [&registry] { return workplaceMachineServices(registry); };
+  s.isServer = [] { return preference("is_server_on") == QStringLiteral("true"); };
+  s.askSettingsAccess = [] {
+    AccessPinOptions options;
+    options.askPassowrd = true;
+    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings},
+                                                                std::move(options));
+  };
+  auto localization = std::make_shared<Localization>();
+  s.setLanguage = [localization](QString code) {
+    spawnGuarded([localization, code]() { return localization->setLocale(code); },
+                 QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
+  };
+  AppRouter* shown = &router;
+  s.follow = [shown](AuthDestination destination) {
+    spawnGuarded(
+        [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
+        QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
+  };
+  return s;
+}
 
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               std::shared_ptr<CheckoutTerminal> terminal) {

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "display/auth/auth_screens.h"
 #include "display/checkout/checkout_screens.h"
 #include "display/printouts/printouts_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
 
+class AppRouter;
 class CheckoutTerminal;
 class Navigator;
 class ServiceRegistry;
@@ -18,6 +20,11 @@ class ServiceRegistry;
 // cases), and `navigator` for their navigations. registerScreens hands them
 // to the features.
 
+// What the sign-in machines are made from in the terminal.
+AuthBloc::Services authMachineServices(ServiceRegistry& registry);
+SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry);
+// The sign-in's states move `router`'s whole stack.
+AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router);
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               std::shared_ptr<CheckoutTerminal> terminal);
 TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,

@@ -25,6 +25,10 @@ VelmarScreenColors build(bool light) {
   c.bankMark = argb(0xFF00805F);
   c.onBankMark = argb(0xFFFFFFFF);
   // --- end ---
+  // --- Roles of the sign-in pages ---
+  c.chosen = argb(0xFF2B63F3);
+  c.unchosen = argb(0xFFEFF1F5);
+  // --- end ---
   return c;
 }
 

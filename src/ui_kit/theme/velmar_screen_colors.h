@@ -38,6 +38,12 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor bankMark MEMBER bankMark CONSTANT)
   Q_PROPERTY(QColor onBankMark MEMBER onBankMark CONSTANT)
   // --- end ---
+  // --- Roles of the sign-in pages ---
+  // The chosen tile's border and the confirming action beside it.
+  Q_PROPERTY(QColor chosen MEMBER chosen CONSTANT)
+  // The border of a tile not chosen.
+  Q_PROPERTY(QColor unchosen MEMBER unchosen CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -53,6 +59,8 @@ class VelmarScreenColors {
   QColor errorDetail;
   QColor bankMark;
   QColor onBankMark;
+  QColor chosen;
+  QColor unchosen;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();

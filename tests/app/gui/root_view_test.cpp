@@ -1,15 +1,15 @@
 #include <QPointer>
-#include <QThread>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include "../router/shell_fakes.h"
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_root.h"
-#include "ui_kit/status/custom_status_route.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/router/app_router.h"
@@ -21,8 +21,8 @@
 #include "core/status/upper_status_bar_notifications_stream.h"
 #include "domain/rights/application_rights.h"
 #include "support/temp_profile.h"
+#include "ui_kit/status/custom_status_route.h"
 #include "ui_kit/theme/velmar_font_loader.h"
-#include "../router/shell_fakes.h"
 
 namespace {
 
@@ -105,7 +105,11 @@ TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {
 TEST_F(RootViewTest, AScreenThatFailsToLoadShowsItsErrorAndIsLogged) {
   QObject* page = window->findChild<QObject*>(QStringLiteral("page"));
   ASSERT_NE(page, nullptr);
-  QMetaObject::invokeMethod(page, "fail", Q_ARG(QVariant, QStringLiteral("qrc:/Broken.qml:3 Type Nope unavailable")));
+  // Only what the failed screen logs: the sign-in page before it cannot be
+  // made without the sign-in's services, which this shell is not given.
+  log->entries.clear();
+  QMetaObject::invokeMethod(page, "fail",
+                            Q_ARG(QVariant, QStringLiteral("qrc:/Broken.qml:3 Type Nope unavailable")));
   settle();
   ASSERT_NE(item("componentError"), nullptr);
   EXPECT_EQ(item("componentError")->property("text").toString(), "qrc:/Broken.qml:3 Type Nope unavailable");
@@ -167,7 +171,8 @@ TEST(RootNavigationTest, APauseReturnsToThePinScreenOnlyWhenSignedInAndAllowed) 
   };
   for (const Case& c : cases) {
     const auto active = [&c](const QString& name) { return c.active.contains(name); };
-    EXPECT_EQ(RootNavigation::pauseReturnsToPin(c.paused, c.exitToPin, QString::fromUtf8(c.token), active), c.returns)
+    EXPECT_EQ(RootNavigation::pauseReturnsToPin(c.paused, c.exitToPin, QString::fromUtf8(c.token), active),
+              c.returns)
         << c.active.join(',').toStdString() << " " << c.paused << c.exitToPin << c.token;
   }
 }

@@ -118,7 +118,8 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
       {"/eod", RouteOutcome::opens, "QuendaEODRoute"},
       {"/price-checker", RouteOutcome::opens, "PriceCheckerRoute"},
       {"/dashboard", RouteOutcome::missingParameter, ""},  // "restaurant_name" travels only in a record
-      {"/table-service", RouteOutcome::opens, "TablesRoute", record<TablesRouteArgs>([](const TablesRouteArgs& a) {
+      {"/table-service", RouteOutcome::opens, "TablesRoute",
+       record<TablesRouteArgs>([](const TablesRouteArgs& a) {
          EXPECT_FALSE(a.isTransferCheck || a.isChangingOrder || a.isMergeTables || a.isMovingTOrders ||
                       a.fromPINScreen);
          EXPECT_FALSE(a.tableForAutoSelect.has_value());
@@ -166,10 +167,12 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
       {"/item-selection", RouteOutcome::missingArgument, ""},
       {"/schedule-selection", RouteOutcome::missingArgument, ""},
       {"/add-item", RouteOutcome::opens, "AddItemRoute", hasRecord<AddItemRouteArgs>()},
-      {"/add-edit-tips-dashboard", RouteOutcome::opens, "AddEditTipsRoute", hasRecord<AddEditTipsRouteArgs>()},
+      {"/add-edit-tips-dashboard", RouteOutcome::opens, "AddEditTipsRoute",
+       hasRecord<AddEditTipsRouteArgs>()},
       {"/add-schedule", RouteOutcome::opens, "AddScheduleRoute", hasRecord<AddScheduleRouteArgs>()},
       {"/add-category", RouteOutcome::opens, "AddCategoryRoute", hasRecord<AddCategoryRouteArgs>()},
-      {"/add-menu-rotation", RouteOutcome::opens, "AddMenuRotationRoute", hasRecord<AddMenuRotationRouteArgs>()},
+      {"/add-menu-rotation", RouteOutcome::opens, "AddMenuRotationRoute",
+       hasRecord<AddMenuRotationRouteArgs>()},
       {"/happy-hour", RouteOutcome::opens, "HappyHourRoute"},
       {"/add-happy-hour", RouteOutcome::opens, "AddHappyHourRoute"},
       {"/simple-barcode-scanner", RouteOutcome::missingArgument, ""},
@@ -233,7 +236,8 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
       {"/partner-portal/employees/8", RouteOutcome::opens, "PartnerEmployeeRoute",
        record<PartnerEmployeeRouteArgs>([](const auto& a) { EXPECT_EQ(a.id, 8); })},
       {"/dravon-inventory/modifiers", RouteOutcome::opens, "InventoryModifiersCatalogRoute"},
-      {"/master-wizard/create-buisness-details", RouteOutcome::opens, "MasterWizardCreateBusinessDetailsRoute"},
+      {"/master-wizard/create-buisness-details", RouteOutcome::opens,
+       "MasterWizardCreateBusinessDetailsRoute"},
       {"/app-store/details", RouteOutcome::missingArgument, ""},
       {"/nowhere", RouteOutcome::noRouteMatch, ""},
       {"/order-list/everything", RouteOutcome::noRouteMatch, ""},
@@ -245,16 +249,19 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 82 rows (the dashboard's data page last), then the 11 that
-  // the features register, in the order the shell registers them.
+  // The shell's 80 rows (the dashboard's data page last), then the 13 that
+  // the features register, in the order the shell registers them: the sign-in
+  // pages right after the status page.
   ASSERT_EQ(routes.size(), 93u);
-  EXPECT_EQ(routes[0].path, "/");
-  EXPECT_EQ(routes[22].path, "/order");
-  EXPECT_EQ(routes[29].path, "/kAreaConstructor");
-  EXPECT_EQ(routes[34].path, "/customer_screen");
-  EXPECT_EQ(routes[80].path, "/partner-portal");
-  EXPECT_EQ(routes[81].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[82].path, "/status");
+  EXPECT_EQ(routes[0].path, "/app-store");
+  EXPECT_EQ(routes[20].path, "/order");
+  EXPECT_EQ(routes[27].path, "/kAreaConstructor");
+  EXPECT_EQ(routes[32].path, "/customer_screen");
+  EXPECT_EQ(routes[78].path, "/partner-portal");
+  EXPECT_EQ(routes[79].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[80].path, "/status");
+  EXPECT_EQ(routes[81].path, "/");
+  EXPECT_EQ(routes[82].path, "/select-workplace");
   EXPECT_EQ(routes[83].path, "/order-checkout");
   EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;

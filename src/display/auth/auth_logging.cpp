@@ -1,0 +1,3 @@
+#include "display/auth/auth_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayAuth, "velmar.display.auth")

@@ -1,0 +1,34 @@
+#pragma once
+
+// The sign-in's own pages and the pages it leads to.
+
+struct AuthPage {
+  static constexpr const char* kRoute = "AuthRoute";
+  static constexpr const char* kPath = "/";
+};
+
+struct SelectWorkplacePage {
+  static constexpr const char* kRoute = "SelectWorkplaceRoute";
+  static constexpr const char* kPath = "/select-workplace";
+};
+
+// This terminal as its venue's local server, and as a client of one.
+struct ServerSettingsPage {
+  static constexpr const char* kRoute = "ServerSettingsRoute";
+  static constexpr const char* kPath = "/server";
+};
+struct ServerClientSettingsPage {
+  static constexpr const char* kRoute = "ServerClientSettingsRoute";
+  static constexpr const char* kPath = "/server-client";
+};
+
+// The business setup wizard, with its default arguments.
+struct MasterWizardPage {
+  static constexpr const char* kRoute = "MasterWizardWrapperRoute";
+  static constexpr const char* kPath = "/master-wizard";
+};
+
+struct CallMePage {
+  static constexpr const char* kRoute = "CallMeRoute";
+  static constexpr const char* kPath = "/call-me";
+};

@@ -1,0 +1,125 @@
+#include "display/auth/auth_screens.h"
+
+#include <qcoro/qcorosignal.h>
+
+#include "core/l10n/app_localizations.h"
+#include "data/sources/remote/session_reset.h"
+#include "display/auth/auth_routes.h"
+#include "display/auth/auth_screen_controller.h"
+#include "display/auth/select_workplace_controller.h"
+#include "display/auth/update_prompt_dialog.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+// The machines are made when first asked for and live as long as the
+// application; the subscription turns the sign-in's states into the
+// shell's moves.
+// A token the back office rejects signs the device out.
+class AuthResetReceiver : public ResetEventReceiver<AuthReset> {
+ public:
+  explicit AuthResetReceiver(std::weak_ptr<AuthBloc> bloc) : bloc_(std::move(bloc)) {}
+  void receive(const AuthReset& event) override {
+    if (auto held = bloc_.lock()) held->add(event);
+  }
+
+ private:
+  std::weak_ptr<AuthBloc> bloc_;
+};
+
+struct AuthScreens {
+  AuthScreenServices services;
+  std::shared_ptr<AuthBloc> auth;
+  std::shared_ptr<AuthResetReceiver> resets;
+  std::shared_ptr<SelectWorkplaceBloc> workplaces;
+  Subscription following;
+
+  std::shared_ptr<AuthBloc> authBloc();
+  std::shared_ptr<SelectWorkplaceBloc> workplaceBloc();
+};
+
+QCoro::Task<std::optional<bool>> askToUpdate(KitDialogHostLookup lookup) {
+  KitDialogHost* host = lookup ? lookup() : nullptr;
+  if (!host) co_return std::nullopt;
+  auto dialog = std::make_shared<UpdatePromptDialog>();
+  if (!host->raise(dialog)) co_return std::nullopt;
+  if (dialog->isOpen()) {
+    auto closed = qCoro(dialog.get(), &KitOverlayDialog::closed);
+    co_await closed;
+  }
+  co_return dialog->answer();
+}
+
+void showUpdated(const KitDialogHostLookup& lookup) {
+  KitDialogHost* host = lookup ? lookup() : nullptr;
+  if (!host) return;
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  host->raise(std::make_shared<KitAlertDialog>(l10n.text(u"settingsGeneralSettingsAutoUpdate"),
+                                               l10n.text(u"settingsGeneralSettingsAutoUpdateAvailable"),
+                                               l10n.text(u"checkoutScreensOk"), true));
+}
+
+std::shared_ptr<AuthBloc> AuthScreens::authBloc() {
+  if (auth) return auth;
+  AuthBloc::Services machine = services.machine();
+  const KitDialogHostLookup host = services.dialogHost;
+  machine.askToUpdate = [host] { return askToUpdate(host); };
+  machine.updated = [host] { showUpdated(host); };
+  auth = std::make_shared<AuthBloc>(std::move(machine));
+  const std::function<void(AuthDestination)> follow = services.follow;
+  following = auth->onState([follow](const AuthState& state) {
+    const std::optional<AuthDestination> destination = authDestinationOf(state);
+    if (destination && follow) follow(*destination);
+  });
+  resets = std::make_shared<AuthResetReceiver>(auth);
+  SessionReset::instance().attach<AuthReset>(resets);
+  return auth;
+}
+
+std::shared_ptr<SelectWorkplaceBloc> AuthScreens::workplaceBloc() {
+  if (workplaces) return workplaces;
+  SelectWorkplaceBloc::Services machine = services.workplaces();
+  std::weak_ptr<AuthBloc> signIn = authBloc();
+  machine.verified = [signIn] {
+    if (auto held = signIn.lock()) held->add(AuthVerified{true});
+  };
+  workplaces = std::make_shared<SelectWorkplaceBloc>(std::move(machine));
+  return workplaces;
+}
+
+}  // namespace
+
+std::optional<AuthDestination> authDestinationOf(const AuthState& state) {
+  switch (state.status) {
+    case AuthState::Status::initial:
+      return AuthDestination::signIn;
+    case AuthState::Status::success:
+      return state.isPartner ? AuthDestination::partnerPortal : AuthDestination::pin;
+    case AuthState::Status::successChooseWorkplace:
+      return AuthDestination::chooseWorkplace;
+    default:
+      return std::nullopt;
+  }
+}
+
+AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices services) {
+  auto screens = std::make_shared<AuthScreens>();
+  screens->services = std::move(services);
+  routes.add(screenRoute<AuthPage>("qrc:/qt/qml/Velmar/Display/Auth/AuthScreen.qml", RecordRule::required, {},
+                                   [screens] {
+                                     const AuthScreenServices& s = screens->services;
+                                     AuthScreenController::Services page;
+                                     page.navigator = s.navigator;
+                                     page.dialogHost = s.dialogHost;
+                                     page.isServer = s.isServer;
+                                     page.askSettingsAccess = s.askSettingsAccess;
+                                     page.setLanguage = s.setLanguage;
+                                     page.clock = s.clock;
+                                     return std::make_unique<AuthScreenController>(screens->authBloc(), page);
+                                   }));
+  routes.add(screenRoute<SelectWorkplacePage>(
+      "qrc:/qt/qml/Velmar/Display/Auth/SelectWorkplaceScreen.qml", RecordRule::required, {}, [screens] {
+        return std::make_unique<SelectWorkplaceController>(screens->workplaceBloc(), screens->services.clock);
+      }));
+  return [screens] { return screens->authBloc(); };
+}

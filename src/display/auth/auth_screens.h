@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "display/auth/auth_bloc.h"
+#include "display/auth/select_workplace_bloc.h"
+#include "domain/navigation/screen_routes.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+
+class Clock;
+class Navigator;
+
+// Where the terminal goes after a sign-in state: the shell owns the stack.
+enum class AuthDestination { signIn, pin, partnerPortal, chooseWorkplace };
+
+// What the sign-in's screens are built from; the shell fills it once.
+struct AuthScreenServices {
+  Navigator* navigator = nullptr;
+  // The dialog host of the moment: the access list and the update question.
+  KitDialogHostLookup dialogHost;
+  // Times the snack bars; the process clock without one.
+  std::shared_ptr<Clock> clock;
+  // What the sign-in machine is made from, asked for when it is first made;
+  // its update question and notice are the feature's own.
+  std::function<AuthBloc::Services()> machine;
+  // The same for the workplace choice; its hand-back is the feature's own.
+  std::function<SelectWorkplaceBloc::Services()> workplaces;
+  std::function<bool()> isServer;
+  // The access PIN for the settings right, always asked; true when granted.
+  std::function<QCoro::Task<bool>()> askSettingsAccess;
+  std::function<void(QString code)> setLanguage;
+  // The shell's move for each sign-in state that changes the stack.
+  std::function<void(AuthDestination)> follow;
+};
+
+// The sign-in machine the whole application shares, made at the first call.
+using AuthMachine = std::function<std::shared_ptr<AuthBloc>()>;
+
+// The sign-in page "/" and the workplace choice; answers the shared machine.
+AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices services);
+
+// Where a state leads, when it leads anywhere.
+std::optional<AuthDestination> authDestinationOf(const AuthState& state);

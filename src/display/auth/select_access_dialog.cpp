@@ -1,0 +1,28 @@
+#include "display/auth/select_access_dialog.h"
+
+SelectAccessDialog::SelectAccessDialog(std::vector<VelmarUserAccount> accounts,
+                                       std::vector<VelmarUserPartner> partners, Chosen chosen,
+                                       QObject* parent)
+    : KitOverlayDialog(parent), chosen_(std::move(chosen)) {
+  std::vector<AccessEntryRow> rows;
+  for (const VelmarUserAccount& account : accounts) {
+    rows.push_back({account.name, account.username, false});
+    users_.emplace_back(account);
+  }
+  for (const VelmarUserPartner& partner : partners) {
+    rows.push_back({partner.name, partner.username, true});
+    users_.emplace_back(partner);
+  }
+  rows_.setRecords(std::move(rows));
+}
+
+QUrl SelectAccessDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Auth/SelectAccessPanel.qml"));
+}
+
+void SelectAccessDialog::choose(int row) {
+  if (!isOpen() || row < 0 || row >= static_cast<int>(users_.size())) return;
+  const VelmarUser user = users_[static_cast<size_t>(row)];
+  close();
+  if (chosen_) chosen_(user);
+}

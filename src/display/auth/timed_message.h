@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Clock;
+
+// A message for the operator that goes after its time on the clock; a newer
+// message restarts the time. `changed` is told whenever the text changes.
+class TimedMessage {
+ public:
+  TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed);
+  ~TimedMessage();
+  TimedMessage(const TimedMessage&) = delete;
+  TimedMessage& operator=(const TimedMessage&) = delete;
+
+  QString text() const;
+  // Shows `text` for the time from now; an empty text hides it.
+  void show(const QString& text);
+
+ private:
+  struct Shown;
+  std::shared_ptr<Shown> shown_;
+};

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "display/auth/auth_bloc.h"
+#include "display/auth/auth_fixture.h"
+#include "display/auth/auth_screens.h"
+#include "platform/code_push/code_push_updater.h"
+#include "support/registered_terminal.h"
+
+namespace {
+
+using Status = AuthState::Status;
+
+const QString kGetToken = QStringLiteral("/api/v1.9/getToken");
+
+Json entry(const char* hash, const char* name) {
+  Json row = Json::object();
+  row["hash"] = hash;
+  row["name"] = name;
+  row["username"] = std::string(name) + "@demo.test";
+  return row;
+}
+
+Json accessList(int accounts, int partners) {
+  Json list = Json::object();
+  list["account"] = Json::array();
+  list["partner"] = Json::array();
+  for (int i = 0; i < accounts; ++i) list["account"].push_back(entry("acc", "Bistro"));
+  for (int i = 0; i < partners; ++i) list["partner"].push_back(entry("par", "Partner"));
+  return list;
+}
+
+class AuthBlocTest : public AuthFixture {
+ protected:
+  // The e-mail user's road: a user token, then `list` as the access list.
+  void serveUser(const Json& list) {
+    Json token = Json::object();
+    token["token"] = "user-token";
+    server.reply(QStringLiteral("/api/v1.9/getUserToken"), token);
+    server.reply(QStringLiteral("/api/v1.9/getUserAccessList"), list);
+  }
+};
+
+TEST_F(AuthBlocTest, TerminalLoginStoresTheIdentityAndLaterCallsCarryTheAccountAndWorkplace) {
+  make();
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
+
+  ASSERT_EQ(statuses(), std::vector<Status>{Status::success});
+  EXPECT_FALSE(bloc->state().isPartner);
+  EXPECT_EQ(progressTexts(), QStringList{QStringLiteral("Executing auth()")});
+  EXPECT_TRUE(account->isValidToken(pref(QStringLiteral("token"))));
+  EXPECT_EQ(pref(QStringLiteral("accid")), QStringLiteral("1"));
+  EXPECT_EQ(pref(QStringLiteral("apid")), QStringLiteral("1"));
+  EXPECT_EQ(pref(QStringLiteral("wpid")), QStringLiteral("1"));
+  EXPECT_EQ(pref(QStringLiteral("first_launch")), QStringLiteral("true"));
+  EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::pin);
+
+  server.clearRequests();
+  ASSERT_TRUE(run(ServiceRegistry::instance().get<DBRepository>()->checkConnection()));
+  const QList<RecordedRequest> checks = server.requestsTo(QStringLiteral("/api/v1.9/getStatus"));
+  ASSERT_FALSE(checks.isEmpty());
+  EXPECT_EQ(checks.last().query.queryItemValue(QStringLiteral("acc_id")), QStringLiteral("1"));
+  EXPECT_EQ(checks.last().query.queryItemValue(QStringLiteral("wp_id")), QStringLiteral("1"));
+}
+
+TEST_F(AuthBlocTest, AWrongPasswordShowsTheBackOfficesRefusalOnceAndStoresNothing) {
+  auto reports = std::make_shared<ReportRecorder>();
+  ExceptionUtils::setSink(reports);
+  make();
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("s3cret-pass")});
+
+  ASSERT_EQ(statuses(), std::vector<Status>{Status::failure});
+  EXPECT_TRUE(bloc->state().message.contains(QStringLiteral("Incorrect login or password")));
+  EXPECT_FALSE(hasPref(QStringLiteral("token")));
+  // The failure is logged, the password nowhere in it.
+  EXPECT_FALSE(reports->reports.isEmpty());
+  for (const QString& text : reports->reports + reports->statuses) {
+    EXPECT_FALSE(text.contains(QStringLiteral("s3cret-pass"))) << text.toStdString();
+  }
+
+  // The same refusal again is a new failure for the screen to show.
+  const int first = bloc->state().failureCount;
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("s3cret-pass")});
+  EXPECT_EQ(bloc->state().failureCount, first + 1);
+}
+
+TEST_F(AuthBlocTest, TheTextsAreSentAsTyped) {
+  make();
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral(" demo ")});
+
+  const QList<RecordedRequest> sent = server.requestsTo(kGetToken);
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent.first().json()["password"], " demo ");
+  EXPECT_EQ(bloc->state().status, Status::failure);
+}
+
+TEST_F(AuthBlocTest, ALoginWithoutWorkplaceChoosesOneUnlessItNamesItsEmployee) {
+  make();
+  send(AuthSubmitted{QStringLiteral("demo.office"), QStringLiteral("demo")});
+  EXPECT_EQ(statuses(), std::vector<Status>{Status::successChooseWorkplace});
+  EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::chooseWorkplace);
+
+  states.clear();
+  server.on(kGetToken, [this](const RecordedRequest&) {
+    Json reply = Json::object();
+    reply["token"] = account->issueToken().toStdString();
+    reply["accid"] = "1";
+    reply["employeeid"] = "1";
+    return ScriptedReply::ofJson(reply);
+  });
+  send(AuthSubmitted{QStringLiteral("demo.office"), QStringLiteral("demo")});
+  // Signed in at once, then the queued verification passes on the employee.
+  EXPECT_EQ(statuses(), (std::vector<Status>{Status::success, Status::success}));
+  EXPECT_TRUE(progressTexts().contains(QStringLiteral("Reading token,login, etc")));
+}
+
+TEST_F(AuthBlocTest, VerifyingAtStartUpLeadsByWhatTheDeviceHolds) {
+  struct Case {
+    const char* name;
+    bool signedIn;
+    bool partnerToken;
+    Status status;
+    std::optional<AuthDestination> destination;
+  };
+  const Case cases[] = {
+      {"signed in", true, false, Status::success, AuthDestination::pin},
+      {"only a partner token", false, true, Status::success, AuthDestination::partnerPortal},
+      {"neither", false, false, Status::initial, AuthDestination::signIn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(SharedDB::instance().remove(QStringLiteral("token")));
+    run(SharedDB::instance().remove(QStringLiteral("login")));
+    run(SharedDB::instance().remove(QStringLiteral("authentication.partner.token")));
+    if (c.signedIn) storeSignIn();
+    if (c.partnerToken) setPref(QStringLiteral("authentication.partner.token"), QStringLiteral("p"));
+    make();
+    states.clear();
+    send(AuthVerified{false});
+    EXPECT_EQ(bloc->state().status, c.status);
+    EXPECT_EQ(authDestinationOf(bloc->state()), c.destination);
+    if (c.signedIn) {
+      EXPECT_EQ(progressTexts(), (QStringList{QStringLiteral("Verifying Authentication..."),
+                                              QStringLiteral("Reading token,login, etc"),
+                                              QStringLiteral("Verifying Authentication...")}));
+    }
+  }
+}
+
+TEST_F(AuthBlocTest, AStoredSignInThatCannotReachTheServerOffersTryAgain) {
+  storeSignIn();
+  make();
+  server.kill();
+  send(AuthVerified{false});
+
+  ASSERT_EQ(bloc->state().status, Status::verifiedFailure);
+  EXPECT_TRUE(bloc->state().message.startsWith(QStringLiteral("http://127.0.0.1:%1").arg(server.port())))
+      << bloc->state().message.toStdString();
+  EXPECT_TRUE(bloc->state().message.endsWith(
+      QStringLiteral(" unavailable or no internet connection. \nCheck the network and try again.")));
+
+  ASSERT_TRUE(server.restart());
+  send(AuthVerified{false});
+  EXPECT_EQ(bloc->state().status, Status::success);
+}
+
+TEST_F(AuthBlocTest, AnEmailLoginOpensWhatItsAccessListOffers) {
+  make();
+  serveUser(accessList(0, 0));
+  send(AuthSubmitted{QStringLiteral("owner@demo.test"), QStringLiteral("demo")});
+  EXPECT_EQ(bloc->state().status, Status::failure);
+  EXPECT_EQ(bloc->state().message, QStringLiteral("No access rights"));
+
+  serveUser(accessList(1, 1));
+  send(AuthSubmitted{QStringLiteral("owner@demo.test"), QStringLiteral("demo")});
+  ASSERT_EQ(bloc->state().status, Status::accessList);
+  EXPECT_EQ(bloc->state().accounts.size(), 1u);
+  EXPECT_EQ(bloc->state().partners.size(), 1u);
+  EXPECT_TRUE(server.requestsTo(kGetToken).isEmpty());
+
+  // Exactly one entry is opened without asking.
+  Json partner = Json::object();
+  partner["token"] = "partner-token";
+  server.reply(QStringLiteral("/api/v1.9/getPartnerToken"), partner);
+  serveUser(accessList(0, 1));
+  send(AuthSubmitted{QStringLiteral("owner@demo.test"), QStringLiteral("demo")});
+  EXPECT_EQ(pref(QStringLiteral("authentication.partner.token")), QStringLiteral("partner-token"));
+  EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::partnerPortal);
+}
+
+TEST_F(AuthBlocTest, OnlyARealEmailAddressTakesTheUserRoad) {
+  struct Case {
+    const char* login;
+    bool email;
+  };
+  const Case cases[] = {{"owner@demo.test", true}, {"a.b+c@venue.co", true}, {"a@b", false},
+                        {"a@b.c", false},          {"demo.bistro", false},   {"@demo.test", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(AuthBloc::isEmail(QString::fromLatin1(c.login)), c.email) << c.login;
+  }
+  make();
+  send(AuthSubmitted{QStringLiteral("a@b"), QStringLiteral("demo")});
+  EXPECT_EQ(server.requestsTo(kGetToken).size(), 1);
+}
+
+TEST_F(AuthBlocTest, SignOutOnALocalServerKeepsItsConnectionAndAccount) {
+  storeSignIn();
+  const QStringList kept{"host", "port",    "is_server_on", "tokenSync", "hostDBType", "accid",
+                         "apid", "country", "phone",        "email",     "lang",       "login"};
+  for (const QString& key : kept) {
+    if (!hasPref(key)) setPref(key, key + QStringLiteral("-value"));
+  }
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("cashid"), QStringLiteral("1"));
+  setPref(QStringLiteral("authentication.partner.token"), QStringLiteral("p"));
+  const QString host = pref(QStringLiteral("host"));
+  int signedOut = 0;
+  AuthBloc::Services services = authMachineServices(ServiceRegistry::instance());
+  services.signedOut = [&] { ++signedOut; };
+  make(std::move(services));
+
+  send(AuthReset{});
+
+  for (const QString& key : kept) EXPECT_TRUE(hasPref(key)) << key.toStdString();
+  EXPECT_EQ(pref(QStringLiteral("host")), host);
+  for (const char* key : {"token", "wpid", "cashid"}) EXPECT_FALSE(hasPref(QString::fromLatin1(key))) << key;
+  EXPECT_EQ(pref(QStringLiteral("authentication.partner.token")), QStringLiteral("p"));
+  EXPECT_EQ(signedOut, 1);
+  // The partner token kept leads to the partner portal.
+  EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::partnerPortal);
+}
+
+TEST_F(AuthBlocTest, SignOutOfAClientKeepsOnlyItsServerConnection) {
+  storeSignIn();
+  setPref(QStringLiteral("is_client_on"), QStringLiteral("true"));
+  setPref(QStringLiteral("lang"), QStringLiteral("ru"));
+  make();
+
+  send(AuthReset{});
+
+  for (const char* key : {"host", "port", "is_client_on", "hostDBType"}) {
+    EXPECT_TRUE(hasPref(QString::fromLatin1(key))) << key;
+  }
+  EXPECT_EQ(pref(QStringLiteral("tokenSync")), QString());
+  EXPECT_TRUE(hasPref(QStringLiteral("tokenSync")));
+  for (const char* key : {"token", "login", "accid", "apid", "wpid", "lang"}) {
+    EXPECT_FALSE(hasPref(QString::fromLatin1(key))) << key;
+  }
+  EXPECT_EQ(bloc->state().status, Status::initial);
+}
+
+TEST_F(AuthBlocTest, SignOutWithoutAnAccountGoesStraightToTheSignIn) {
+  setPref(QStringLiteral("authentication.partner.token"), QStringLiteral("p"));
+  make();
+
+  send(AuthReset{});
+
+  // The PIN route is never shown on the way.
+  EXPECT_EQ(statuses(), std::vector<Status>{Status::initial});
+  EXPECT_FALSE(hasPref(QStringLiteral("authentication.partner.token")));
+}
+
+TEST_F(AuthBlocTest, ReturningToTheSignInVerifiesEvenWhenClearingFails) {
+  AuthBloc::Services services = authMachineServices(ServiceRegistry::instance());
+  services.clearRights = [] { throw std::runtime_error("rights are busy"); };
+  make(std::move(services));
+
+  send(AuthInit{});
+
+  EXPECT_EQ(progressTexts().first(), QStringLiteral("Init"));
+  EXPECT_TRUE(progressTexts().contains(QStringLiteral("Verifying Authentication...")));
+  EXPECT_EQ(bloc->state().status, Status::initial);
+}
+
+TEST_F(AuthBlocTest, EventsRunOneAtATimeInTheOrderTheyCame) {
+  make();
+  bloc->add(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
+  bloc->add(AuthInit{});
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return progressTexts().size() >= 3 && bloc->state().status != Status::inProgress; }, 10'000));
+
+  const QStringList texts = progressTexts();
+  ASSERT_GE(texts.size(), 3);
+  EXPECT_EQ(texts[0], QStringLiteral("Executing auth()"));
+  EXPECT_EQ(texts[1], QStringLiteral("Init"));
+  EXPECT_EQ(texts[2], QStringLiteral("Verifying Authentication..."));
+  // The login's success came before the next event began.
+  EXPECT_EQ(statuses().front(), Status::success);
+  EXPECT_EQ(bloc->state().status, Status::success);
+}
+
+class OutdatedUpdater : public CodePushUpdater {
+ public:
+  QCoro::Task<bool> isOutdated(QString track) override {
+    tracks << track;
+    co_return true;
+  }
+  QCoro::Task<bool> downloadUpdate(QString track) override {
+    downloads << track;
+    co_return true;
+  }
+  QStringList tracks;
+  QStringList downloads;
+};
+
+TEST_F(AuthBlocTest, AnOutdatedTrackAsksAndInstallsOnlyWhenAccepted) {
+  struct Case {
+    const char* name;
+    std::optional<bool> answer;
+    int downloads;
+  };
+  const Case cases[] = {{"accepted", true, 1}, {"denied", false, 0}, {"dismissed", std::nullopt, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto updater = std::make_shared<OutdatedUpdater>();
+    int asked = 0;
+    int told = 0;
+    AuthBloc::Services services = authMachineServices(ServiceRegistry::instance());
+    services.updater = updater;
+    services.askToUpdate = [&, answer = c.answer]() -> QCoro::Task<std::optional<bool>> {
+      ++asked;
+      co_return answer;
+    };
+    services.updated = [&] { ++told; };
+    make(std::move(services));
+    send(AuthVerified{false});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 5'000));
+    QTest::qWait(20);
+    EXPECT_EQ(updater->tracks, QStringList{QStringLiteral("stable")});
+    EXPECT_EQ(updater->downloads.size(), c.downloads);
+    EXPECT_EQ(told, c.downloads);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "display/auth/auth_fixture.h"
+#include "display/auth/auth_form.h"
+#include "display/auth/auth_screen_controller.h"
+#include "display/auth/select_access_dialog.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/screen_window.h"
+#include "display/window_dialog_host.h"
+
+namespace {
+
+const char* kScreen = "qrc:/qt/qml/Velmar/Display/Auth/AuthScreen.qml";
+
+class AuthScreenTest : public AuthFixture {
+ protected:
+  void open() {
+    if (!bloc) make();
+    AuthScreenController::Services services;
+    services.navigator = &navigator;
+    services.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+    services.isServer = [this] { return isServer; };
+    services.askSettingsAccess = [this]() -> QCoro::Task<bool> {
+      ++accessAsked;
+      co_return accessGranted;
+    };
+    services.setLanguage = [this](QString code) { languages << code; };
+    services.clock = clock;
+    controller = std::make_unique<AuthScreenController>(bloc, services);
+    window = std::make_unique<ScreenWindow>(kScreen, controller.get());
+    host = std::make_unique<WindowDialogHost>(*window);
+    ASSERT_TRUE(window->loaded());
+    // The page verifies what the device holds as it opens.
+    settle(0);
+  }
+  void TearDown() override {
+    host.reset();
+    window.reset();
+    controller.reset();
+    AuthFixture::TearDown();
+  }
+  QString fieldMessage(const char* field) const {
+    QQuickItem* box = window->item(QString::fromLatin1(field));
+    if (!box) return QStringLiteral("<missing>");
+    QQuickItem* message = box->findChild<QQuickItem*>(QStringLiteral("fieldMessage"));
+    return message && message->isVisible() ? message->property("text").toString() : QString();
+  }
+  // An item of a raised dialog, which lies beside the page.
+  QQuickItem* dialogItem(const QString& name) const {
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* parent) -> QQuickItem* {
+      for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = find(child)) return found;
+      }
+      return nullptr;
+    };
+    return find(window->view().contentItem());
+  }
+  bool signInOffered() const {
+    return !window->item(QStringLiteral("signInButton"))->property("disabled").toBool();
+  }
+
+  RecordingCheckoutNavigator navigator;
+  std::unique_ptr<AuthScreenController> controller;
+  std::unique_ptr<ScreenWindow> window;
+  std::unique_ptr<WindowDialogHost> host;
+  bool isServer = false;
+  bool accessGranted = false;
+  int accessAsked = 0;
+  QStringList languages;
+};
+
+TEST_F(AuthScreenTest, TheFormChecksEachFieldAndOffersSignInWhileBothHoldText) {
+  open();
+  struct Case {
+    QString login;
+    QString password;
+    QString loginError;
+    QString passwordError;
+    bool offered;
+  };
+  const QString tooLong60 = QStringLiteral("Max length is 60 symbols");
+  const QString tooLong64 = QStringLiteral("Max length is 64 symbols");
+  const QString unsupported = QStringLiteral("Use only lowercase letters and numbers");
+  const Case cases[] = {
+      {"", "", "Username must be provided", "Password must be provided", false},
+      {"demo.bistro", "", "", "Password must be provided", false},
+      {"", "demo", "Username must be provided", "", false},
+      {"demo.bistro", "demo", "", "", true},
+      {"Demo.Bistro@Venue", "demo", "", "", true},
+      {"demo bistro", "demo", unsupported, "", true},
+      {"demo_bistro", "demo", unsupported, "", true},
+      {QString(61, u'!'), "demo", unsupported, "", true},
+      {QString(61, u'a'), "demo", tooLong60, "", true},
+      {QString(60, u'a'), QString(64, u'x'), "", "", true},
+      {"demo", QString(65, u'x'), "", tooLong64, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.login.toStdString() + " / " + c.password.toStdString());
+    controller->setLogin(c.login);
+    controller->setPassword(c.password);
+    EXPECT_EQ(controller->loginError(), c.loginError);
+    EXPECT_EQ(controller->passwordError(), c.passwordError);
+    EXPECT_EQ(controller->canSignIn(), c.offered);
+    EXPECT_EQ(fieldMessage("login_field"), c.loginError);
+    EXPECT_EQ(fieldMessage("password_field"), c.passwordError);
+    EXPECT_EQ(signInOffered(), c.offered);
+  }
+  // A form that fails a rule sends nothing.
+  controller->setLogin(QString(61, u'a'));
+  controller->setPassword(QStringLiteral("demo"));
+  controller->signIn();
+  QTest::qWait(50);
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/getToken")).isEmpty());
+}
+
+TEST_F(AuthScreenTest, OpensOnAnUntouchedFormWithItsKeys) {
+  open();
+  EXPECT_EQ(controller->view(), AuthScreenController::View::Form);
+  for (const char* key :
+       {"login_field", "password_field", "login_button", "languagePicker", "settingsButton"}) {
+    EXPECT_TRUE(window->shows(QString::fromLatin1(key))) << key;
+  }
+  EXPECT_EQ(fieldMessage("login_field"), QString());
+  EXPECT_FALSE(signInOffered());
+  EXPECT_EQ(window->text(QStringLiteral("signInButton")), QStringLiteral("Sign in"));
+}
+
+TEST_F(AuthScreenTest, SigningInWithTheDemoLoginReachesTheSignedInState) {
+  open();
+  controller->setLogin(QStringLiteral("demo.bistro"));
+  controller->setPassword(QStringLiteral("demo"));
+  ASSERT_TRUE(window->tap(QStringLiteral("signInButton")));
+  settle(states.size() - 1);
+  EXPECT_EQ(bloc->state().status, AuthState::Status::success);
+  EXPECT_EQ(window->text(QStringLiteral("authError")), QString());
+}
+
+TEST_F(AuthScreenTest, ARefusalShowsForOneSecond) {
+  open();
+  controller->setLogin(QStringLiteral("demo.bistro"));
+  controller->setPassword(QStringLiteral("wrong"));
+  controller->signIn();
+  settle(states.size() - 1);
+
+  EXPECT_TRUE(window->shows(QStringLiteral("authError")));
+  EXPECT_TRUE(
+      window->text(QStringLiteral("authError")).contains(QStringLiteral("Incorrect login or password")));
+  EXPECT_EQ(controller->view(), AuthScreenController::View::Form);
+  // The typed texts stay.
+  EXPECT_EQ(controller->login(), QStringLiteral("demo.bistro"));
+  clock->advance(AuthScreenController::kErrorMs - 1);
+  EXPECT_TRUE(window->shows(QStringLiteral("authError")));
+  clock->advance(1);
+  QTest::qWait(10);
+  EXPECT_FALSE(window->shows(QStringLiteral("authError")));
+}
+
+TEST_F(AuthScreenTest, AFailureFromBeforeThePageOpenedIsNotShownAgain) {
+  make();
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("wrong")});
+  ASSERT_EQ(bloc->state().status, AuthState::Status::failure);
+  open();
+  EXPECT_EQ(controller->error(), QString());
+}
+
+TEST_F(AuthScreenTest, AnUnreachableServerOffersTryAgainCancelAndALogOutBehindThePin) {
+  storeSignIn();
+  server.kill();
+  open();
+
+  ASSERT_EQ(controller->view(), AuthScreenController::View::Failure);
+  EXPECT_TRUE(window->shows(QStringLiteral("authFailure")));
+  EXPECT_FALSE(window->shows(QStringLiteral("authForm")));
+  EXPECT_TRUE(window->text(QStringLiteral("failureMessage"))
+                  .contains(QStringLiteral("Check the network and try again.")));
+  EXPECT_EQ(window->text(QStringLiteral("tryAgainButton")), QStringLiteral("Try again"));
+
+  // A dismissed PIN changes nothing.
+  ASSERT_TRUE(window->tap(QStringLiteral("logOutButton")));
+  QTest::qWait(20);
+  EXPECT_EQ(accessAsked, 1);
+  EXPECT_EQ(controller->view(), AuthScreenController::View::Failure);
+
+  ASSERT_TRUE(server.restart());
+  ASSERT_TRUE(window->tap(QStringLiteral("tryAgainButton")));
+  settle(states.size() - 1);
+  EXPECT_EQ(bloc->state().status, AuthState::Status::success);
+
+  // Granted, the log-out returns to the sign-in, which verifies again.
+  server.kill();
+  send(AuthVerified{false});
+  ASSERT_EQ(controller->view(), AuthScreenController::View::Failure);
+  accessGranted = true;
+  const size_t before = states.size();
+  ASSERT_TRUE(window->tap(QStringLiteral("logOutButton")));
+  settle(before);
+  EXPECT_EQ(accessAsked, 2);
+  EXPECT_TRUE(progressTexts().contains(QStringLiteral("Init")));
+}
+
+TEST_F(AuthScreenTest, TheLinksLeadToTheirPages) {
+  struct Case {
+    const char* button;
+    bool server;
+    QString route;
+  };
+  const Case cases[] = {{"settingsButton", true, "ServerSettingsRoute"},
+                        {"settingsButton", false, "ServerClientSettingsRoute"},
+                        {"signUpButton", false, "MasterWizardWrapperRoute"},
+                        {"callMeButton", false, "CallMeRoute"}};
+  open();
+  for (const Case& c : cases) {
+    isServer = c.server;
+    ASSERT_TRUE(window->tap(QString::fromLatin1(c.button))) << c.button;
+    QTest::qWait(10);
+    EXPECT_EQ(navigator.currentName(), c.route) << c.button;
+  }
+  controller->changeLanguage(QStringLiteral("ru"));
+  EXPECT_EQ(languages, QStringList{QStringLiteral("ru")});
+}
+
+TEST_F(AuthScreenTest, SeveralEntriesOpenTheAccessListWhoseChoiceSignsIn) {
+  Json token = Json::object();
+  token["token"] = "user-token";
+  server.reply(QStringLiteral("/api/v1.9/getUserToken"), token);
+  Json list = Json::object();
+  list["account"] = Json::array({Json{{"hash", "h1"}, {"name", "Bistro"}, {"username", "demo.bistro"}},
+                                 Json{{"hash", "h2"}, {"name", "Office"}, {"username", "demo.office"}}});
+  list["partner"] = Json::array();
+  server.reply(QStringLiteral("/api/v1.9/getUserAccessList"), list);
+  server.on(QStringLiteral("/api/v1.9/getAccountToken"), [this](const RecordedRequest&) {
+    Json reply = Json::object();
+    reply["token"] = account->issueToken().toStdString();
+    reply["accid"] = "1";
+    reply["apid"] = "1";
+    reply["wpid"] = "1";
+    return ScriptedReply::ofJson(reply);
+  });
+  open();
+  controller->setLogin(QStringLiteral("owner@demo.test"));
+  controller->setPassword(QStringLiteral("demo"));
+  controller->signIn();
+  settle(states.size() - 1);
+
+  ASSERT_EQ(host->raised.size(), 1u);
+  auto* dialog = dynamic_cast<SelectAccessDialog*>(host->raised.front().get());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->entries().size(), 2u);
+  QQuickItem* second = dialogItem(QStringLiteral("accessEntry1"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->property("text").toString(), QStringLiteral("Office (demo.office)"));
+
+  const size_t before = states.size();
+  dialog->choose(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return states.size() > before; }, 5'000));
+  EXPECT_EQ(states[before].message, QStringLiteral("Executing auth()"));
+  settle(before);
+  EXPECT_EQ(bloc->state().status, AuthState::Status::success);
+  const QList<RecordedRequest> opened = server.requestsTo(QStringLiteral("/api/v1.9/getAccountToken"));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.first().json()["hash"], "h2");
+}
+
+}  // namespace
