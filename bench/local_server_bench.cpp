@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
 #include "server/local_server_fixture.h"
 
@@ -101,7 +102,7 @@ double rate(quint16 port, const QByteArray& request) {
 class LocalServerBenchmark : public LocalServerFixture {};
 
 TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
-  AppLocalServer::instance().setRequestLog([](const QString&) {});
+  LocalServers::httpServer().setRequestLog([](const QString&) {});
   QStringList columns;
   for (int c = 0; c < 20; ++c) columns << QStringLiteral("c%1 TEXT").arg(c);
   exec(QStringLiteral("CREATE TABLE bench_rows (id TEXT PRIMARY KEY, ") + columns.join(QStringLiteral(", ")) + QLatin1Char(')'));

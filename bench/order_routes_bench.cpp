@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
 #include "server/order_tables_fixture.h"
 
@@ -33,7 +34,7 @@ Json taxOf(const std::string& id, const std::string& order, const std::string& l
 }
 
 TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
-  AppLocalServer::instance().setRequestLog([](const QString&) {});
+  LocalServers::httpServer().setRequestLog([](const QString&) {});
   Json headers = Json::array();
   Json lines = Json::array();
   Json taxes = Json::array();
