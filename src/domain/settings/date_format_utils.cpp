@@ -4,7 +4,7 @@
 #include "core/formats/icu_date_format.h"
 
 namespace {
-const QString kKey = QStringLiteral("dateFormat");
+const QString kDateFormatUtilsKey = QStringLiteral("dateFormat");
 const QString kCreated = QStringLiteral("dd.MM.yyyy");
 }  // namespace
 
@@ -14,7 +14,7 @@ DateFormatUtils& DateFormatUtils::instance() {
 }
 
 QCoro::Task<> DateFormatUtils::init() {
-  format_ = co_await SettingAccess::salesPointValueOrCreate(kKey, kCreated, true);
+  format_ = co_await SettingAccess::salesPointValueOrCreate(kDateFormatUtilsKey, kCreated, true);
 }
 
 QString DateFormatUtils::dateFormat() const {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrintingQueue");
+const QString kPrintingQueueClass = QStringLiteral("PrintingQueue");
 constexpr qint64 kPauseAfterJobMs = 1000;
 constexpr qint64 kProblemStatusMs = 5000;
 
@@ -68,7 +68,7 @@ QCoro::Task<bool> PrintingQueue::handle(SPrinter printer, TemplateType type, Pri
   }
   if (!failure) co_return stored;
   busy_.lower();
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("handle"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrintingQueueClass, QStringLiteral("handle"));
   co_return false;
 }
 
@@ -132,17 +132,19 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     if (wait) {
       co_await run();
     } else {
-      spawnGuarded(std::move(run), kClass, QStringLiteral("handle"));
+      spawnGuarded(std::move(run), kPrintingQueueClass, QStringLiteral("handle"));
     }
   } else {
     postPrinterStatus({PrinterStatusType::addedPrintQueue, QStringLiteral("Printer Server is off")});
     busy_.lower();
   }
   if (args.sendEmployeeEmail && args.sourceTxt) {
-    spawnGuarded([lines = *args.sourceTxt, type, services = services_, &busy = busy_]() -> QCoro::Task<> {
-      PrintingQueue mailer(services, busy);
-      co_await mailer.sendEmail(lines, type);
-    }, kClass, QStringLiteral("sendEmail"));
+    spawnGuarded(
+        [lines = *args.sourceTxt, type, services = services_, &busy = busy_]() -> QCoro::Task<> {
+          PrintingQueue mailer(services, busy);
+          co_await mailer.sendEmail(lines, type);
+        },
+        kPrintingQueueClass, QStringLiteral("sendEmail"));
   }
   co_return true;
 }
@@ -150,7 +152,7 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
 QCoro::Task<> PrintingQueue::printTimerOrSocket(bool socket) {
   if (busy_.isPrinting() || wpId().isEmpty()) co_return;
   if (socket) busy_.raise();
-  co_await logged(kClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });
+  co_await logged(kPrintingQueueClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });
   if (socket) busy_.lower();
 }
 
@@ -177,7 +179,8 @@ QCoro::Task<> PrintingQueue::drain(bool socket) {
 }
 
 QCoro::Task<bool> PrintingQueue::printOrderPriority() {
-  co_await logged(kClass, QStringLiteral("printOrderPriority"), [&]() { return releaseDelayedLines(); });
+  co_await logged(kPrintingQueueClass, QStringLiteral("printOrderPriority"),
+                  [&]() { return releaseDelayedLines(); });
   co_return false;
 }
 
@@ -210,7 +213,8 @@ QCoro::Task<> PrintingQueue::releaseDelayedLines() {
 }
 
 QCoro::Task<> PrintingQueue::sendEmail(QStringList lines, TemplateType type) {
-  co_await logged(kClass, QStringLiteral("sendEmail"), [&]() { return mailCopies(lines, type); });
+  co_await logged(kPrintingQueueClass, QStringLiteral("sendEmail"),
+                  [&]() { return mailCopies(lines, type); });
 }
 
 QCoro::Task<> PrintingQueue::mailCopies(QStringList lines, TemplateType type) {

@@ -15,7 +15,7 @@ QCoro::Task<Rows> rowsOf(QString sql, QString id) {
   co_return CoreServerFunctions::dataQueryConvert(co_await LocalDB::instance().rawQuery(std::move(sql), CoreServerFunctions::idArgs(id)));
 }
 
-Json listOf(Rows rows) {
+Json listOfOrderData(Rows rows) {
   Json list = Json::array();
   for (Row& row : rows) list.push_back(std::move(row));
   return list;
@@ -102,17 +102,18 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
   Json order = Json::object();
   order["message"] = "success";
   order["d_order"] = headers.front();
-  order["d_order_delivery"] = listOf(co_await rowsOf(QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
+  order["d_order_delivery"] = listOfOrderData(
+      co_await rowsOf(QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
   Json lineList = Json::array();
   for (const TOrderRemote& line : lines) lineList.push_back(line.toJsonData());
   order["t_order"] = std::move(lineList);
-  order["t_order_price_type"] =
-      listOf(co_await rowsOf(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
+  order["t_order_price_type"] = listOfOrderData(
+      co_await rowsOf(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
   order["t_order_tax"] = std::move(orderTaxes);
-  order["t_order_discount"] =
-      listOf(co_await rowsOf(QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
-  order["r_table_details"] =
-      listOf(co_await rowsOf(QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
+  order["t_order_discount"] = listOfOrderData(
+      co_await rowsOf(QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
+  order["r_table_details"] = listOfOrderData(
+      co_await rowsOf(QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
   order["s_stop_list"] = co_await getSStopList(lines);
   co_return order;
 }
