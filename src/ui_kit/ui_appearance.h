@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "domain/order/order_bloc_ports.h"
+#include "core/layout/app_interface.h"
 
 // What the kit reads of the interface state: the edition and whether the
 // brightness is light. The shell answers from the interface state machine

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLimitMs = 10'000;
 constexpr int kBound = 3;
-const char* kToken = "venue-token-1";
+const char* kListenerLimitsToken = "venue-token-1";
 
 enum class Listener { Push, Http };
 
@@ -29,7 +29,7 @@ class ListenerLimitsTest : public ::testing::Test {
     Clock::install(clock);
     const ListenerLimits limits{kLimitMs, kBound};
     push.setTokenValidator(
-        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kListenerLimitsToken); });
     ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
     ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
   }
@@ -119,7 +119,7 @@ TEST_F(ListenerLimitsTest, BeyondTheBoundTheOldestWaitingConnectionIsClosed) {
 TEST_F(ListenerLimitsTest, ASignedInPushClientIsNoLongerTimed) {
   QWebSocket client;
   QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(push.port())));
-  request.setRawHeader("Authorization", QByteArray("Bearer ") + kToken);
+  request.setRawHeader("Authorization", QByteArray("Bearer ") + kListenerLimitsToken);
   client.open(request);
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return push.clientCount() == 1 && client.state() == QAbstractSocket::ConnectedState; }, 5000));

@@ -25,7 +25,7 @@ Json args(std::initializer_list<QString> values) {
   return list;
 }
 
-Json errorReply(const char* code, const QString& message) {
+Json errorReplyBackOfficeOrders(const char* code, const QString& message) {
   Json reply = Json::object();
   reply["error"] = code;
   reply["message"] = message.toStdString();
@@ -170,13 +170,14 @@ void BackOfficeOrders::storeChildren(const QString& orderId, const Json& body) {
 
 Json BackOfficeOrders::addOrder(const Json& body) {
   if (!body.is_object() || !body.contains("d_order") || !body["d_order"].is_object()) {
-    return errorReply("107", QStringLiteral("No d_order"));
+    return errorReplyBackOfficeOrders("107", QStringLiteral("No d_order"));
   }
   Json header = body["d_order"];
   QString id = member(header, "id");
   if (id.isEmpty()) id = newId();
   if (exists(QStringLiteral("d_order"), id)) {
-    return errorReply("1062", QStringLiteral("Duplicate entry '%1' for key 'PRIMARY'").arg(id));
+    return errorReplyBackOfficeOrders("1062",
+                                      QStringLiteral("Duplicate entry '%1' for key 'PRIMARY'").arg(id));
   }
   header["id"] = id.toStdString();
   account_.storeRow(QStringLiteral("d_order"), header, false);
@@ -186,10 +187,11 @@ Json BackOfficeOrders::addOrder(const Json& body) {
 
 Json BackOfficeOrders::updateOrder(const Json& body) {
   if (!body.is_object() || !body.contains("d_order") || !body["d_order"].is_object()) {
-    return errorReply("107", QStringLiteral("No d_order"));
+    return errorReplyBackOfficeOrders("107", QStringLiteral("No d_order"));
   }
   const QString id = member(body["d_order"], "id");
-  if (!exists(QStringLiteral("d_order"), id)) return errorReply("404", QStringLiteral("Order %1 not found").arg(id));
+  if (!exists(QStringLiteral("d_order"), id))
+    return errorReplyBackOfficeOrders("404", QStringLiteral("Order %1 not found").arg(id));
   account_.storeRow(QStringLiteral("d_order"), body["d_order"], true);
   storeChildren(id, body);
   return order(id);
@@ -234,7 +236,7 @@ int BackOfficeOrders::orderCount() const { return account_.count(QStringLiteral(
 
 Json BackOfficeOrders::getOrder(const Json& body) const {
   Json found = order(member(body, "id"));
-  return found.is_null() ? errorReply("404", QStringLiteral("Order not found")) : found;
+  return found.is_null() ? errorReplyBackOfficeOrders("404", QStringLiteral("Order not found")) : found;
 }
 
 Json BackOfficeOrders::search(const Json& body) const {
@@ -319,7 +321,7 @@ Json BackOfficeOrders::sendSMS(const Json& body) {
 
 Json BackOfficeOrders::shortlink(const Json& body) const {
   const Json found = order(member(body, "id"));
-  if (found.is_null()) return errorReply("404", QStringLiteral("Order not found"));
+  if (found.is_null()) return errorReplyBackOfficeOrders("404", QStringLiteral("Order not found"));
   Json reply = Json::object();
   reply["id"] = found["d_order"]["id"];
   reply["link"] = (QStringLiteral("https://o.velmar.test/") + orderText(found["d_order"]["id"])).toStdString();

@@ -11,7 +11,7 @@ namespace {
 
 const VelmarThemeData kLight = VelmarTheme::themeData();
 
-QColor colorOf(QObject* o, const char* property = "color") {
+QColor colorOfKitComponents(QObject* o, const char* property = "color") {
   return o->property(property).value<QColor>();
 }
 
@@ -67,7 +67,8 @@ TEST_F(KitCheckbox, TristateCyclesAndWithoutActionIgnoresTapsAndKeys) {
   QTest::keyClick(window.get(), Qt::Key_Space);
   EXPECT_EQ(off->property("value").toInt(), 1);
   auto* painter = off->findChild<VelmarCheckboxPainter*>("checkboxPainter");
-  EXPECT_EQ(colorOf(painter, "activeFill"), VelmarColor::withOpacity(kLight.colorScheme.onSurface, 0.38));
+  EXPECT_EQ(colorOfKitComponents(painter, "activeFill"),
+            VelmarColor::withOpacity(kLight.colorScheme.onSurface, 0.38));
 }
 
 TEST_F(KitCheckbox, ListTileTogglesOnlyThroughItsBox) {
@@ -96,8 +97,8 @@ TEST_F(KitListTile, HeightBySubtitleAndSelectedTint) {
     })"));
   EXPECT_EQ(find("plain")->height(), 56);
   EXPECT_GE(find("sub")->height(), 72);
-  EXPECT_EQ(colorOf(find("sub")), VelmarColor::withOpacity(kLight.colorScheme.primary, 0.1));
-  EXPECT_EQ(colorOf(find("plain")), kLight.colorScheme.surface);
+  EXPECT_EQ(colorOfKitComponents(find("sub")), VelmarColor::withOpacity(kLight.colorScheme.primary, 0.1));
+  EXPECT_EQ(colorOfKitComponents(find("plain")), kLight.colorScheme.surface);
 }
 
 using KitSwitch = KitQmlFixture;
@@ -115,7 +116,7 @@ TEST_F(KitSwitch, TapFlipsAndDisabledKeepsSelectedColours) {
   QQuickItem* locked = find("locked");
   tap(findIn(locked, "switchTrack"));
   EXPECT_TRUE(locked->property("value").toBool());
-  EXPECT_EQ(colorOf(findIn(locked, "switchTrack")), kLight.kitColors.primary);
+  EXPECT_EQ(colorOfKitComponents(findIn(locked, "switchTrack")), kLight.kitColors.primary);
 }
 
 using KitButtons = KitQmlFixture;
@@ -130,7 +131,7 @@ TEST_F(KitButtons, DisabledButtonsIgnorePressesAndShowDisabledColours) {
     })"));
   tap(find("off"));
   EXPECT_EQ(root->property("taps").toInt(), 0);
-  EXPECT_EQ(colorOf(findIn(find("off"), "buttonBackground")), kLight.disabledColor);
+  EXPECT_EQ(colorOfKitComponents(findIn(find("off"), "buttonBackground")), kLight.disabledColor);
   QQuickItem* noneBg = findIn(find("none"), "buttonBackground");
   EXPECT_EQ(noneBg->property("border").value<QObject*>()->property("width").toDouble(), 0);
   tap(find("on"));
@@ -146,11 +147,11 @@ TEST_F(KitButtons, SelectedAndTipsFaces) {
       VelmarTextButton { objectName: "sel"; text: "Dine in"; selected: true; tapAction: () => {} }
       VelmarTipsButton { objectName: "tip"; buttonHeight: 124; title: "15%"; subtitle: "$3.00"; selected: true; disabled: true; tapAction: () => {} }
     })"));
-  EXPECT_EQ(colorOf(findIn(find("sel"), "buttonBackground")), kLight.colorScheme.primary);
+  EXPECT_EQ(colorOfKitComponents(findIn(find("sel"), "buttonBackground")), kLight.colorScheme.primary);
   const QColor faded = VelmarColor::withOpacity(kLight.kitColors.onSurface, 0.12);
   // QML keeps colours in 8 bits a channel.
-  EXPECT_EQ(colorOf(findIn(find("tip"), "tipsTitle")).rgba(), faded.rgba());
-  EXPECT_EQ(colorOf(findIn(find("tip"), "tipsSubtitle")).rgba(), faded.rgba());
+  EXPECT_EQ(colorOfKitComponents(findIn(find("tip"), "tipsTitle")).rgba(), faded.rgba());
+  EXPECT_EQ(colorOfKitComponents(findIn(find("tip"), "tipsSubtitle")).rgba(), faded.rgba());
   EXPECT_EQ(findIn(find("tip"), "tipsTitle")->property("font").value<QFont>().pixelSize(), 48);
 }
 
@@ -178,7 +179,7 @@ TEST_F(KitButtons, IconButtonIsARoundFortyInsideFortyEight) {
   EXPECT_EQ(find("icon")->width(), 48);
   QQuickItem* circle = find("iconButtonCircle");
   EXPECT_EQ(circle->width(), 40);
-  EXPECT_EQ(colorOf(circle), kLight.hoverColor);
+  EXPECT_EQ(colorOfKitComponents(circle), kLight.hoverColor);
 }
 
 using KitLoading = KitQmlFixture;
@@ -199,8 +200,8 @@ TEST_F(KitLoading, CaptionOnlyWhenGivenAndAlwaysInTheLightTheme) {
   QQuickItem* caption = findIn(find("told"), "loadingCaption");
   EXPECT_TRUE(caption->isVisible());
   EXPECT_EQ(find("told")->height(), 107 + 12 + caption->height());
-  EXPECT_EQ(colorOf(caption), kLight.kitText.bodyLarge.color());
-  EXPECT_NE(colorOf(caption), VelmarTheme::fromBrightness(false).kitText.bodyLarge.color());
+  EXPECT_EQ(colorOfKitComponents(caption), kLight.kitText.bodyLarge.color());
+  EXPECT_NE(colorOfKitComponents(caption), VelmarTheme::fromBrightness(false).kitText.bodyLarge.color());
 }
 
 using KitTable = KitQmlFixture;
@@ -289,7 +290,7 @@ TEST_F(KitBars, BottomBarPutsTheMainViewAtTheFarEnd) {
       VelmarOutlinedButton { objectName: "action"; text: "Split" }
       main: VelmarFilledButton { objectName: "main"; text: "Pay"; tapAction: () => {} }
     })"));
-  EXPECT_EQ(colorOf(find("bar")), kLight.kitColors.surfaceContainer);
+  EXPECT_EQ(colorOfKitComponents(find("bar")), kLight.kitColors.surfaceContainer);
   QQuickItem* main = find("main");
   EXPECT_NEAR(main->mapToScene({main->width(), 0}).x(), 500 - 16, 0.5);
   EXPECT_NEAR(find("action")->mapToScene({0, 0}).x(), 16, 0.5);
@@ -335,7 +336,7 @@ TEST_F(KitSmall, CaptionAndGroupedIcon) {
     })"));
   EXPECT_EQ(find("field")->property("text").toString(), "Phone");
   EXPECT_EQ(find("field")->property("leftPadding").toDouble(), 16);
-  EXPECT_EQ(colorOf(find("field")), QColor(0x70, 0x70, 0x70));
+  EXPECT_EQ(colorOfKitComponents(find("field")), QColor(0x70, 0x70, 0x70));
   QQuickItem* grouped = find("grouped");
   EXPECT_GT(grouped->width(), 6);
   EXPECT_GT(grouped->height(), 0);
@@ -347,9 +348,9 @@ TEST_F(KitListTile, FollowsTheKitBrightnessWhileShown) {
       VelmarListTile { objectName: "tile"; width: 300; title: "Tables" }
       VelmarOutlinedButton { objectName: "button"; text: "Cancel"; tapAction: () => {} }
     })"));
-  EXPECT_EQ(colorOf(find("tile")), QColor::fromRgba(0xFFFFFFFF));
+  EXPECT_EQ(colorOfKitComponents(find("tile")), QColor::fromRgba(0xFFFFFFFF));
   KitTheme::instance().setLight(false);
-  EXPECT_EQ(colorOf(find("tile")), QColor::fromRgba(0xFF101518));
-  EXPECT_EQ(colorOf(find("tileTitle")), QColor::fromRgba(0xFFDAE8F1));
-  EXPECT_EQ(colorOf(findIn(find("button"), "buttonLabel")), QColor::fromRgba(0xFFDAE8F1));
+  EXPECT_EQ(colorOfKitComponents(find("tile")), QColor::fromRgba(0xFF101518));
+  EXPECT_EQ(colorOfKitComponents(find("tileTitle")), QColor::fromRgba(0xFFDAE8F1));
+  EXPECT_EQ(colorOfKitComponents(findIn(find("button"), "buttonLabel")), QColor::fromRgba(0xFFDAE8F1));
 }

@@ -35,7 +35,7 @@ bool answeredRecently(const std::optional<QString>& lastDt) {
   return at.secsTo(Clock::instance().now()) <= onlineWindowSeconds;
 }
 
-Json orText(const QString& value, const char* fallback) {
+Json orTextSPrinter(const QString& value, const char* fallback) {
   return json::utf8(value.isNull() ? QString::fromLatin1(fallback) : value);
 }
 
@@ -97,12 +97,12 @@ SPrinter SPrinter::fromJson(const Json& row) {
 
 Json SPrinter::toJson() const {
   Json j = Json::object();
-  j["id"] = orText(id, "");
-  j["idout"] = orText(idout, "");
-  j["idlink"] = orText(idlink, "");
-  j["guid"] = orText(guid, "");
-  j["parentid"] = orText(parentid, "0");
-  j["isgroup"] = orText(isgroup, "0");
+  j["id"] = orTextSPrinter(id, "");
+  j["idout"] = orTextSPrinter(idout, "");
+  j["idlink"] = orTextSPrinter(idlink, "");
+  j["guid"] = orTextSPrinter(guid, "");
+  j["parentid"] = orTextSPrinter(parentid, "0");
+  j["isgroup"] = orTextSPrinter(isgroup, "0");
   j["name"] = json::utf8(name);
   j["sysname"] = json::utf8(sysname);
   if (dtedit) j["dtedit"] = json::utf8(*dtedit);
@@ -116,14 +116,14 @@ Json SPrinter::toJson() const {
   j["font_size"] = json::utf8(fontSize);
   j["text_size"] = json::utf8(textSize);
   j["extra"] = json::utf8(extra);
-  j["mark_deleted"] = orText(markDeleted, "0");
+  j["mark_deleted"] = orTextSPrinter(markDeleted, "0");
   j["last_dt_online"] = lastDtOnline ? Json(json::utf8(*lastDtOnline)) : Json();
   return j;
 }
 
 Json SPrinter::toLastDtJson() const {
   Json j = Json::object();
-  j["id"] = orText(id, "");
+  j["id"] = orTextSPrinter(id, "");
   j["last_dt_online"] = lastDtOnline ? Json(json::utf8(*lastDtOnline)) : Json();
   return j;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("SelectWorkplaceBloc");
+const QString kSelectWorkplaceBlocClass = QStringLiteral("SelectWorkplaceBloc");
 
 }  // namespace
 
@@ -82,7 +82,7 @@ QCoro::Task<> SelectWorkplaceBloc::onOpened(const SelectWorkplaceOpened&, Emit& 
     error = std::current_exception();
   }
   if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("_workplaceOpened"));
+  co_await ExceptionUtils::logRuntime(error, QString(), kSelectWorkplaceBlocClass, QStringLiteral("_workplaceOpened"));
   if (self && emitter.isActive())
     emitFailure(emitter, AppLocalizations::instance().text(u"selectWorkplaceFailure"));
 }
@@ -90,7 +90,7 @@ QCoro::Task<> SelectWorkplaceBloc::onOpened(const SelectWorkplaceOpened&, Emit& 
 QCoro::Task<> SelectWorkplaceBloc::onMadeVisible(const SelectWorkplaceMadeVisible& event, Emit& emitter) {
   if (event.position < 0 || event.position >= static_cast<int>(isVisible_.size())) {
     co_await ExceptionUtils::logRuntime(QStringLiteral("No sales point at %1").arg(event.position), QString(),
-                                        kClass, QStringLiteral("_workplaceMakeVisible"));
+                                        kSelectWorkplaceBlocClass, QStringLiteral("_workplaceMakeVisible"));
     co_return;
   }
   int& flag = isVisible_[static_cast<size_t>(event.position)];
@@ -136,7 +136,7 @@ QCoro::Task<> SelectWorkplaceBloc::onSelectedPoint(const SelectWorkplaceSelected
     co_return;
   }
   if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("_workplaceSelectedPoint"));
+  co_await ExceptionUtils::logRuntime(error, QString(), kSelectWorkplaceBlocClass, QStringLiteral("_workplaceSelectedPoint"));
   if (self && emitter.isActive())
     emitFailure(emitter, AppLocalizations::instance().text(u"selectWorkplaceFailure"));
 }

@@ -16,9 +16,9 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("NewOrderCheckoutBloc");
+const QString kNewOrderCheckoutBlocAdjustClass = QStringLiteral("NewOrderCheckoutBloc");
 
-double r(double amount) {
+double rNewOrderCheckoutBlocAdjust(double amount) {
   return DecimalExtension::correct(amount);
 }
 
@@ -70,7 +70,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateService(const UpdateServiceEvent& ev
     co_await d_.orderMath->calc(trial, trialArgs);
     if (!out.isActive()) co_return;
     double paid = 0;
-    for (const TOrderPriceType& payment : state.pricetypes) paid = r(paid + payment.sum.value_or(0));
+    for (const TOrderPriceType& payment : state.pricetypes)
+      paid = rNewOrderCheckoutBlocAdjust(paid + payment.sum.value_or(0));
     if (paid > 0 && trial.totalsum < state.dOrder->totalsum) {
       fail(out, AppLocalizations::instance().text(u"checkoutServiceBelowPaid"));
       co_return;
@@ -122,7 +123,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscou
                                                               Emit& out) {
   co_await guarded(QStringLiteral("_onUpdateDiscount"), out, [&]() -> QCoro::Task<> {
     if (!hasOrder(out.state())) {
-      co_await ExceptionUtils::logRuntime(QStringLiteral("DOrder is missing!"), QString(), kClass,
+      co_await ExceptionUtils::logRuntime(QStringLiteral("DOrder is missing!"), QString(),
+                                          kNewOrderCheckoutBlocAdjustClass,
                                           QStringLiteral("_onUpdateDiscountForDOrder"));
       fail(out, QStringLiteral("DOrder is missing!"));
       co_return;
@@ -166,7 +168,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
                                                                Emit& out) {
   co_await guarded(QStringLiteral("_onUpdateDiscount"), out, [&]() -> QCoro::Task<> {
     if (!hasOrder(out.state())) {
-      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass,
+      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(),
+                                          kNewOrderCheckoutBlocAdjustClass,
                                           QStringLiteral("_onUpdateDiscount"));
       fail(out, QStringLiteral("Order is missing!"));
       co_return;
@@ -190,10 +193,13 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForTOrders(const UpdateDisco
         }
         // A fixed amount is shared by the line and its modifiers by their sums.
         line.discountamount = sum;
-        if (sum > 0) line.discountamount = r(line.sum / line.sumWithModifiers * sum);
+        if (sum > 0)
+          line.discountamount = rNewOrderCheckoutBlocAdjust(line.sum / line.sumWithModifiers * sum);
         for (TOrder& modifier : line.modifiers) {
           modifier.discountamount =
-              line.sumWithModifiers != 0 ? r(modifier.sum / line.sumWithModifiers * sum) : 0;
+              line.sumWithModifiers != 0
+                  ? rNewOrderCheckoutBlocAdjust(modifier.sum / line.sumWithModifiers * sum)
+                  : 0;
         }
       }
       if (event.discountId) line.discountid = *event.discountId;
@@ -231,7 +237,8 @@ QCoro::Task<> NewOrderCheckoutBloc::removeDiscounts(
   co_await guarded(method, out, [&]() -> QCoro::Task<> {
     out(out.state().next(NewOrderCheckoutListener::showLoading));
     if (!hasOrder(out.state())) {
-      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass, method);
+      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(),
+                                          kNewOrderCheckoutBlocAdjustClass, method);
       fail(out, QStringLiteral("Order is missing!"));
       co_return;
     }
@@ -288,8 +295,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onCompliment(const ComplimentEvent& event, E
     if (!co_await permitted(ApplicationRights::posOrderAllowChangePriceItem, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     if (!hasOrder(out.state())) {
-      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass,
-                                          QStringLiteral("_compliment"));
+      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(),
+                                          kNewOrderCheckoutBlocAdjustClass, QStringLiteral("_compliment"));
       fail(out, QStringLiteral("Order is missing!"));
       co_return;
     }
@@ -316,7 +323,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onRemoveCompliment(const RemoveComplimentEve
     if (!co_await permitted(ApplicationRights::posOrderAllowChangePriceItem, out)) co_return;
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
     if (!hasOrder(out.state())) {
-      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(), kClass,
+      co_await ExceptionUtils::logRuntime(QStringLiteral("Order is missing!"), QString(),
+                                          kNewOrderCheckoutBlocAdjustClass,
                                           QStringLiteral("_removeCompliment"));
       fail(out, QStringLiteral("Order is missing!"));
       co_return;
@@ -363,7 +371,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onVoidDOrder(const VoidDorderEvent& event, E
     if (!out.isActive()) co_return;
     // The order is voided by now: a ticket that fails to print must not
     // keep the screen on it.
-    co_await logged(kClass, QStringLiteral("_onVoid"),
+    co_await logged(kNewOrderCheckoutBlocAdjustClass, QStringLiteral("_onVoid"),
                     [&]() -> QCoro::Task<> { co_await d_.printing->kitchenTicket(state.dOrder->id); });
     if (!out.isActive()) co_return;
     reloadOrder(state.dOrder->id, true);

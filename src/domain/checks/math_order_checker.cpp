@@ -68,7 +68,7 @@ bool isIntegerText(const QString& text) {
   return ok && !text.isEmpty();
 }
 
-double numberOr0(const Json& value) {
+double numberOr0MathOrderChecker(const Json& value) {
   if (value.is_number()) return value.get<double>();
   if (value.is_string()) return json::toDouble(json::qs(value.get<std::string>()).trimmed(), 0);
   return 0;
@@ -393,7 +393,7 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
       if (!tip) {
         out << QStringLiteral("Tip with ") + opt(payment.tipId) + QStringLiteral(" tipId not found");
       } else {
-        const double percent = tip->contains("percent") ? numberOr0((*tip)["percent"]) : 0;
+        const double percent = tip->contains("percent") ? numberOr0MathOrderChecker((*tip)["percent"]) : 0;
         if (percent != 0 && tipAmount == 0) {
           out << QStringLiteral("Tip amount of t_order_price_type (") + num(payment.tipAmount) +
                      QStringLiteral(") is incorrect. Chosen tip percent is ") + num(percent);

@@ -33,7 +33,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("OrderBloc");
+const QString kOrderBlocClass = QStringLiteral("OrderBloc");
 const QString kTaxExempt = QStringLiteral("tax_exempt");
 const QString kAutoGratuityChange = QStringLiteral("change_autogratuity_tax");
 const QString kPartyTooSmall = QStringLiteral("Changed order type or seat removed, minimum party size is more");
@@ -547,7 +547,7 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   }
 
   if (event.sendMessageToCustomerScreen) {
-    co_await logged(kClass, QStringLiteral("sendMessageToCustomerScreen"),
+    co_await logged(kOrderBlocClass, QStringLiteral("sendMessageToCustomerScreen"),
                     [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(changeRow); });
     if (!out.isActive()) co_return;
   }

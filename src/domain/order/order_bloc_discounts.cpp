@@ -15,11 +15,11 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("OrderBloc");
+const QString kOrderBlocDiscountsClass = QStringLiteral("OrderBloc");
 // The two removals log under the name they always had.
 const QString kRemovalClass = QStringLiteral("OrdersBloc");
-const QString kLive = QStringLiteral("0");
-const QString kDeleted = QStringLiteral("1");
+const QString kOrderBlocDiscountsLive = QStringLiteral("0");
+const QString kOrderBlocDiscountsDeleted = QStringLiteral("1");
 
 OrderEventReloaded recalculatingReload() {
   OrderEventReloaded reload;
@@ -51,7 +51,7 @@ void clearDiscount(TOrder& line) {
 
 void markRowsOf(std::vector<TOrderDiscounts>& rows, const QString& lineId) {
   for (TOrderDiscounts& row : rows) {
-    if (row.t_order_id == lineId) row.mark_deleted = kDeleted;
+    if (row.t_order_id == lineId) row.mark_deleted = kOrderBlocDiscountsDeleted;
   }
 }
 
@@ -104,71 +104,75 @@ void OrderBloc::releaseAuditRowsAfterSave() {
 }
 
 QCoro::Task<> OrderBloc::onDOrderDiscountAdded(const EventDOrderDiscountAdded& event, Emit& out) {
-  co_await guardedHandler(kClass, QStringLiteral("_onDOrderDiscountAdded"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
-    const double paidSum = paid();
-    // A total below the subtotal (an order discount already taken) caps by the total.
-    const double available =
-        !(dOrder.totalsum < dOrder.subtotal) ? dOrder.totalsum - paidSum : dOrder.subtotal - paidSum;
-    if (event.type == DiscountType::percent) {
-      if ((dOrder.subtotal - dOrder.discountsum) * event.value / 100 > available) {
-        out(overBalance());
-        co_return;
-      }
-      dOrder.discountpercent = event.value;
-    } else {
-      if (event.value > available) {
-        out(overBalance());
-        co_return;
-      }
-      dOrder.discountamount = event.value;
-    }
-    std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(rTableDetails);
-    co_await recalculate(true, changeRow);
-    if (!out.isActive()) co_return;
-    tOrderDiscounts = d_.discountOperations->applyDiscountForDOrder(dOrder, tOrderDiscounts, event.reason);
-    add(recalculatingReload());
-    isChanged = true;
-  });
+  co_await guardedHandler(
+      kOrderBlocDiscountsClass, QStringLiteral("_onDOrderDiscountAdded"), out, [&]() -> QCoro::Task<> {
+        if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+        const double paidSum = paid();
+        // A total below the subtotal (an order discount already taken) caps by the total.
+        const double available =
+            !(dOrder.totalsum < dOrder.subtotal) ? dOrder.totalsum - paidSum : dOrder.subtotal - paidSum;
+        if (event.type == DiscountType::percent) {
+          if ((dOrder.subtotal - dOrder.discountsum) * event.value / 100 > available) {
+            out(overBalance());
+            co_return;
+          }
+          dOrder.discountpercent = event.value;
+        } else {
+          if (event.value > available) {
+            out(overBalance());
+            co_return;
+          }
+          dOrder.discountamount = event.value;
+        }
+        std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(rTableDetails);
+        co_await recalculate(true, changeRow);
+        if (!out.isActive()) co_return;
+        tOrderDiscounts =
+            d_.discountOperations->applyDiscountForDOrder(dOrder, tOrderDiscounts, event.reason);
+        add(recalculatingReload());
+        isChanged = true;
+      });
 }
 
 QCoro::Task<> OrderBloc::onTOrderDiscountAdded(const EventTOrderDiscountAdded& event, Emit& out) {
-  co_await guardedHandler(kClass, QStringLiteral("_onTOrderDiscountAdded"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
-    if (TOrder* line = lineOfAnyTab(event.lineId)) {
-      if (line->quantity <= 0) {
-        out(OrderFailure{AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountQuantityZero"),
-                         CustomStatusType::failure});
-        co_return;
-      }
-      TOrder* partner = voidPartner(line->id);
-      const double available = dOrder.totalsum - paid();
-      if (event.type == DiscountType::percent) {
-        // A partly voided line is discounted on what is left of it.
-        const double base = line->salesum + (partner ? partner->salesum : 0);
-        if (base * event.value / 100 > available) {
-          out(overBalance());
-          co_return;
+  co_await guardedHandler(
+      kOrderBlocDiscountsClass, QStringLiteral("_onTOrderDiscountAdded"), out, [&]() -> QCoro::Task<> {
+        if (!co_await mayChange(ApplicationRights::posOrderAllowChangeDiscount, out)) co_return;
+        if (TOrder* line = lineOfAnyTab(event.lineId)) {
+          if (line->quantity <= 0) {
+            out(OrderFailure{
+                AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountQuantityZero"),
+                CustomStatusType::failure});
+            co_return;
+          }
+          TOrder* partner = voidPartner(line->id);
+          const double available = dOrder.totalsum - paid();
+          if (event.type == DiscountType::percent) {
+            // A partly voided line is discounted on what is left of it.
+            const double base = line->salesum + (partner ? partner->salesum : 0);
+            if (base * event.value / 100 > available) {
+              out(overBalance());
+              co_return;
+            }
+            if (partner) setPercent(*partner, event.value);
+            setPercent(*line, event.value);
+          } else {
+            if (event.value > available) {
+              out(overBalance());
+              add(recalculatingReload());
+              co_return;
+            }
+            line->discountamount = event.value;
+          }
+          line->isSelected = true;
         }
-        if (partner) setPercent(*partner, event.value);
-        setPercent(*line, event.value);
-      } else {
-        if (event.value > available) {
-          out(overBalance());
-          add(recalculatingReload());
-          co_return;
-        }
-        line->discountamount = event.value;
-      }
-      line->isSelected = true;
-    }
-    std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(rTableDetails);
-    co_await recalculate(true, changeRow);
-    if (!out.isActive()) co_return;
-    d_.discountOperations->applyDiscountForTOrders(dOrder.id, tabs.allOrderRefs(), event.reason);
-    add(recalculatingReload());
-    isChanged = true;
-  });
+        std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(rTableDetails);
+        co_await recalculate(true, changeRow);
+        if (!out.isActive()) co_return;
+        d_.discountOperations->applyDiscountForTOrders(dOrder.id, tabs.allOrderRefs(), event.reason);
+        add(recalculatingReload());
+        isChanged = true;
+      });
 }
 
 // A removal changes what the next save stores (the rows go deleted), and its
@@ -181,8 +185,8 @@ QCoro::Task<> OrderBloc::onDOrderDiscountRemoved(const EventDOrderDiscountRemove
                             dOrder.discountpercent = 0;
                             dOrder.discountamount = 0;
                             for (TOrderDiscounts& row : tOrderDiscounts) {
-                              if (row.t_order_id != kLive) continue;
-                              row.mark_deleted = kDeleted;
+                              if (row.t_order_id != kOrderBlocDiscountsLive) continue;
+                              row.mark_deleted = kOrderBlocDiscountsDeleted;
                               row.dtedit = QStringLiteral("now()");
                             }
                             auditRowsAfterSave.push_back({.type = RTableDetailType::removeOrderDiscount,
@@ -215,27 +219,28 @@ QCoro::Task<> OrderBloc::onTOrderDiscountRemoved(const EventTOrderDiscountRemove
 }
 
 QCoro::Task<> OrderBloc::onTOrderCompliment(const OrderEventTOrderCompliment& event, Emit& out) {
-  co_await guardedHandler(kClass, QStringLiteral("_tOrderComliment"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderAllowChangePriceItem, out)) co_return;
-    TOrder* line = lineOfAnyTab(event.lineId);
-    if (!line) {
-      out(OrderFailure{QStringLiteral("Position is missing"), CustomStatusType::failure});
-      co_return;
-    }
-    auto refuse = [&out](const char* text) {
-      return [&out, text] { out(OrderFailure{QString::fromLatin1(text), CustomStatusType::failure}); };
-    };
-    ComplimentOperations::Refusal lineDiscount =
-        refuse("Operation is not permitted. Remove discount amount for item to complete.");
-    ComplimentOperations::Refusal orderDiscount =
-        refuse("Operation is not permitted. Remove discount amount for order to complete.");
-    co_await d_.complimentOperations->complimentTOrder(event.reason, dOrder, std::move(lineDiscount),
-                                                       std::move(orderDiscount), *line);
-    if (!out.isActive()) co_return;
-    isChanged = true;
-    OrderEventReloaded reload;
-    reload.recalculate = true;
-    reload.sendMessageToCustomerScreen = true;
-    add(std::move(reload));
-  });
+  co_await guardedHandler(
+      kOrderBlocDiscountsClass, QStringLiteral("_tOrderComliment"), out, [&]() -> QCoro::Task<> {
+        if (!co_await mayChange(ApplicationRights::posOrderAllowChangePriceItem, out)) co_return;
+        TOrder* line = lineOfAnyTab(event.lineId);
+        if (!line) {
+          out(OrderFailure{QStringLiteral("Position is missing"), CustomStatusType::failure});
+          co_return;
+        }
+        auto refuse = [&out](const char* text) {
+          return [&out, text] { out(OrderFailure{QString::fromLatin1(text), CustomStatusType::failure}); };
+        };
+        ComplimentOperations::Refusal lineDiscount =
+            refuse("Operation is not permitted. Remove discount amount for item to complete.");
+        ComplimentOperations::Refusal orderDiscount =
+            refuse("Operation is not permitted. Remove discount amount for order to complete.");
+        co_await d_.complimentOperations->complimentTOrder(event.reason, dOrder, std::move(lineDiscount),
+                                                           std::move(orderDiscount), *line);
+        if (!out.isActive()) co_return;
+        isChanged = true;
+        OrderEventReloaded reload;
+        reload.recalculate = true;
+        reload.sendMessageToCustomerScreen = true;
+        add(std::move(reload));
+      });
 }

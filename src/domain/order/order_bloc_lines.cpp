@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kNow = QStringLiteral("now()");
+const QString kOrderBlocLinesNow = QStringLiteral("now()");
 
 // A stop-list item with no stock left, or less (a stored negative stock
 // already reads as 0), is not sold.
@@ -190,7 +190,7 @@ QCoro::Task<std::optional<TOrder>> OrderBloc::addingTOrder(SItem item, std::opti
                                                            QString employeeId, LineOptions options) {
   std::exception_ptr error;
   try {
-    addedOrder.dt = kNow;
+    addedOrder.dt = kOrderBlocLinesNow;
     FactoryArgs args;
     args.item = std::move(item);
     args.priorityPrint = options.priorityPrint;
@@ -215,7 +215,7 @@ QCoro::Task<> OrderBloc::addModifiers(QString employeeId, ModifierSelection sele
     const double lineQuantity = line->quantity;
     std::vector<TOrder> made;
     for (const auto& entry : selection.entries()) {
-      addedOrder.dt = kNow;
+      addedOrder.dt = kOrderBlocLinesNow;
       FactoryArgs args;
       args.modifier = entry.modifier;
       args.priorityPrint = priorityPrint;

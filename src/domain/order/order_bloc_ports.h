@@ -9,11 +9,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
+#include "core/layout/app_interface.h"
 #include "data/models/order_line.h"
 #include "data/models/s_item.h"
-
-// The interface edition; the load and the line handlers differ by it.
-enum class AppInterface { velmarpos, quenda, tovel, yorv };
 
 // What the order engine reads of the device and of whoever is signed in.
 // The composition root answers from the preference store, the signed-in

@@ -45,7 +45,7 @@ struct OrderBloc::StoreRequest {
 
 namespace {
 
-const QString kNow = QStringLiteral("now()");
+const QString kOrderBlocSaveNow = QStringLiteral("now()");
 
 bool isDeliveryOrPickUp(DOrderType type) { return type == DOrderType::delivery || type == DOrderType::pickUp; }
 
@@ -207,7 +207,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       made.id = session.newId();
       made.employeeid = dOrder.employeeid;
       made.printed = made.printed != 0 ? 1 : 4;
-      made.dt = kNow;
+      made.dt = kOrderBlocSaveNow;
       made.orderid = dOrder.id;
       for (TOrderTax& tax : made.t_order_tax) {
         tax.id = session.newId();
@@ -274,9 +274,9 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
       delivery.adress = client->address;
     }
     delivery.create_ap_id = session.preference(QStringLiteral("apid")).value_or(QString());
-    delivery.create_dt = kNow;
-    delivery.dt = kNow;
-    delivery.dtedit = kNow;
+    delivery.create_dt = kOrderBlocSaveNow;
+    delivery.dt = kOrderBlocSaveNow;
+    delivery.dtedit = kOrderBlocSaveNow;
     delivery.status_id = QStringLiteral("1");
     delivery.delivery_sum = QStringLiteral("0");
     delivery.is_payed = QStringLiteral("0");
@@ -290,7 +290,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
 
   std::optional<AOrder> stored;
   if (!dOrder.id.isEmpty() && operationType == OrderOperationType::update) {
-    dOrder.last_action_dt = r.close ? std::nullopt : std::optional<QString>(kNow);
+    dOrder.last_action_dt = r.close ? std::nullopt : std::optional<QString>(kOrderBlocSaveNow);
     OrderTaxRows::keepPaymentFee(tOrderTaxes, model, session.newId());
     if (dOrder.subtotal == 0) {
       for (TOrderDiscounts& discount : tOrderDiscounts) {
@@ -335,7 +335,7 @@ QCoro::Task<> OrderBloc::store(const StoreRequest& r, Emit& out) {
     }
     dOrder = stored->dOrder;
   } else {
-    for (TOrder& line : upload.lines()) line.dt = kNow;
+    for (TOrder& line : upload.lines()) line.dt = kOrderBlocSaveNow;
     if (r.close) dOrder.last_action_dt.reset();
     if (model.paymentFeeSum > 0) tOrderTaxes.push_back(OrderTaxRows::paymentFeeRow(model, session.newId()));
     out(OrderInProgress{QStringLiteral("Executing createRemoteOrder()")});

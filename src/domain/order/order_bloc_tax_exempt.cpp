@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("OrderBloc");
+const QString kOrderBlocTaxExemptClass = QStringLiteral("OrderBloc");
 
 }  // namespace
 
@@ -26,47 +26,52 @@ void OrderBloc::loadAgain() {
 }
 
 QCoro::Task<> OrderBloc::onTaxExemptApplied(const OrderTaxExemptApplied& event, Emit& out) {
-  co_await guardedHandler(kClass, QStringLiteral("TaxExemptApplied"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
-    std::vector<TOrderTax> taxes = tOrderTaxes;
-    co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(event.reason, getAllOrders(), dOrder,
-                                                                   taxes, rTableDetails);
-    if (!out.isActive()) co_return;
-    add(OrderEventDOrderLastActionChanged{false});
-    loadAgain();
-  });
+  co_await guardedHandler(kOrderBlocTaxExemptClass, QStringLiteral("TaxExemptApplied"), out,
+                          [&]() -> QCoro::Task<> {
+                            if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+                            std::vector<TOrderTax> taxes = tOrderTaxes;
+                            co_await d_.taxExemptOperations->applyTaxExemptAndUpdateDOrder(
+                                event.reason, getAllOrders(), dOrder, taxes, rTableDetails);
+                            if (!out.isActive()) co_return;
+                            add(OrderEventDOrderLastActionChanged{false});
+                            loadAgain();
+                          });
 }
 
 QCoro::Task<> OrderBloc::onTaxExemptRemoved(const OrderTaxExemptRemoved& event, Emit& out) {
   if (event.rTableDetailsId.isEmpty()) co_return;
-  co_await guardedHandler(kClass, QStringLiteral("TaxExemptRemoved"), out, [&]() -> QCoro::Task<> {
-    if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
-    std::vector<TOrderTax> taxes = tOrderTaxes;
-    co_await d_.taxExemptOperations->removeTaxExemptForDOrder(getAllOrders(), dOrder, taxes,
-                                                              event.rTableDetailsId, rTableDetails);
-    if (!out.isActive()) co_return;
-    add(OrderEventDOrderLastActionChanged{false});
-    loadAgain();
-  });
+  co_await guardedHandler(kOrderBlocTaxExemptClass, QStringLiteral("TaxExemptRemoved"), out,
+                          [&]() -> QCoro::Task<> {
+                            if (!co_await mayChange(ApplicationRights::posOrderTaxExempt, out)) co_return;
+                            std::vector<TOrderTax> taxes = tOrderTaxes;
+                            co_await d_.taxExemptOperations->removeTaxExemptForDOrder(
+                                getAllOrders(), dOrder, taxes, event.rTableDetailsId, rTableDetails);
+                            if (!out.isActive()) co_return;
+                            add(OrderEventDOrderLastActionChanged{false});
+                            loadAgain();
+                          });
 }
 
 QCoro::Task<> OrderBloc::onTaxExemptUpdated(const OrderTaxExemptUpdated& event, Emit& out) {
   if (event.rTableDetailsId.isEmpty()) co_return;
-  co_await guardedHandler(kClass, QStringLiteral("TaxExemptUpdated"), out, [&]() -> QCoro::Task<> {
-    // Named before the test: g++ 12 loses the frame of a coroutine that awaits
-    // in a condition and declares no variable (docs/coroutines.md).
-    const bool allowed = co_await mayChange(ApplicationRights::posOrderTaxExempt, out);
-    if (!allowed) co_return;
-    co_await d_.taxExemptOperations->updateTaxExemptForDOrder(dOrder.id, event.reason, event.rTableDetailsId);
-    if (!out.isActive()) co_return;
-    add(OrderEventDOrderLastActionChanged{false});
-    loadAgain();
-  });
+  co_await guardedHandler(
+      kOrderBlocTaxExemptClass, QStringLiteral("TaxExemptUpdated"), out, [&]() -> QCoro::Task<> {
+        // Named before the test: g++ 12 loses the frame of a coroutine that awaits
+        // in a condition and declares no variable (docs/coroutines.md).
+        const bool allowed = co_await mayChange(ApplicationRights::posOrderTaxExempt, out);
+        if (!allowed) co_return;
+        co_await d_.taxExemptOperations->updateTaxExemptForDOrder(dOrder.id, event.reason,
+                                                                  event.rTableDetailsId);
+        if (!out.isActive()) co_return;
+        add(OrderEventDOrderLastActionChanged{false});
+        loadAgain();
+      });
 }
 
 QCoro::Task<> OrderBloc::onChangeAutogratuity(const ChangeAutoGratuityTax&, Emit& out) {
-  co_await guardedHandler(kClass, QStringLiteral("_changeAutogratuity"), out, [&]() -> QCoro::Task<> {
-    loadAgain();
-    co_return;
-  });
+  co_await guardedHandler(kOrderBlocTaxExemptClass, QStringLiteral("_changeAutogratuity"), out,
+                          [&]() -> QCoro::Task<> {
+                            loadAgain();
+                            co_return;
+                          });
 }

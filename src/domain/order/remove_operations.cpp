@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("RemoveOperations");
+const QString kRemoveOperationsClass = QStringLiteral("RemoveOperations");
 
 // Modifier lines stay only inside their lines: a list may also hold them as
 // entries of their own.
@@ -115,7 +115,8 @@ QCoro::Task<bool> RemoveOperations::removeItems(DOrder& header, std::vector<TOrd
   // The audit rows travel with the store: no void without its reason, no
   // reason without its void.
   if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
-    throw RuntimeException(QStringLiteral("Order is not updated!"), kClass, QStringLiteral("removeItems"));
+    throw RuntimeException(QStringLiteral("Order is not updated!"), kRemoveOperationsClass,
+                           QStringLiteral("removeItems"));
   }
   lines = std::move(all);
   if (s_.receiptKitchen) co_await s_.receiptKitchen->handle(header.id);
@@ -125,7 +126,8 @@ QCoro::Task<bool> RemoveOperations::removeItems(DOrder& header, std::vector<TOrd
 QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, std::vector<TOrder>& lines,
                                                                 QString reason, RemoveDOrderOptions options) {
   if (!co_await accessAllowed(s_.dialogs, &ApplicationRights::posOrderAllowRemoveAllItems)) {
-    throw RuntimeException(QStringLiteral("Access denied"), kClass, QStringLiteral("removeDOrder"));
+    throw RuntimeException(QStringLiteral("Access denied"), kRemoveOperationsClass,
+                           QStringLiteral("removeDOrder"));
   }
   header.closed = options.isKiosk ? QStringLiteral("-1") : QStringLiteral("1");
   header.dtclose = QStringLiteral("now()");
@@ -164,7 +166,7 @@ QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, 
   const OrderReasonCreateRTableDetail audit{RTableDetailType::removeAllItems, header.id, reason, std::nullopt};
   if (options.transactionVoid) {
     if (!options.aOrder) {
-      throw RuntimeException(QStringLiteral("No order to void the payments of"), kClass,
+      throw RuntimeException(QStringLiteral("No order to void the payments of"), kRemoveOperationsClass,
                              QStringLiteral("removeDOrder"));
     }
     voidTransaction(reason, model, *options.aOrder, rows);
@@ -183,7 +185,8 @@ QCoro::Task<std::vector<TOrder>> RemoveOperations::removeDOrder(DOrder& header, 
     update.rTableDetails->push_back(options.customGratuity->toJson());
   }
   if (!co_await s_.updateRemoteOrder->handle(std::move(update))) {
-    throw RuntimeException(QStringLiteral("Order is not updated!"), kClass, QStringLiteral("removeDOrder"));
+    throw RuntimeException(QStringLiteral("Order is not updated!"), kRemoveOperationsClass,
+                           QStringLiteral("removeDOrder"));
   }
   postRTableRecord(s_.reasons, audit);
   co_return voids;
@@ -218,11 +221,12 @@ void RemoveOperations::voidTransaction(const QString& reason, const CalculateOrd
     requests.push_back(std::move(info));
   }
   if (requests.empty()) {
-    throw RuntimeException(QStringLiteral("The order has no payment to void"), kClass,
+    throw RuntimeException(QStringLiteral("The order has no payment to void"), kRemoveOperationsClass,
                            QStringLiteral("voidTransaction"));
   }
   if (!s_.terminalRoute) {
-    throw RuntimeException(QStringLiteral("No payment terminal flow"), kClass, QStringLiteral("voidTransaction"));
+    throw RuntimeException(QStringLiteral("No payment terminal flow"), kRemoveOperationsClass,
+                           QStringLiteral("voidTransaction"));
   }
   s_.terminalRoute->handle(std::move(requests), false);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kClass = "NewOrderCheckoutBlocInterface";
+constexpr const char* kSplitCheckClass = "NewOrderCheckoutBlocInterface";
 
 constexpr std::array<const char*, 7> kMembers = {
     "split_type", "split_current_number", "split_max_number", "payment", "partially", "remaining",
@@ -32,7 +32,7 @@ std::optional<int> wholeNumber(const QString& text) {
 
 void logUnreadable(const QString& text, const char* method) {
   ExceptionUtils::logRuntime(QStringLiteral("No check number in '%1'").arg(text), QString(),
-                             QLatin1String(kClass), QLatin1String(method));
+                             QLatin1String(kSplitCheckClass), QLatin1String(method));
 }
 
 // 'Check 2 of 3' and 'Check 2 of 12' both become 'Check 2 of'.

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kKey = QStringLiteral("interface.customer_screen");
+const QString kCustomerScreenUtilsKey = QStringLiteral("interface.customer_screen");
 
 // An empty or unreadable value reads as an empty object.
 Json decode(const QString& value) {
@@ -58,11 +58,11 @@ QCoro::Task<> CustomerScreenUtils::send(QStringList data, QString status, Json d
 QCoro::Task<> CustomerScreenUtils::init() {
   const QString wpid = SettingAccess::preference(QStringLiteral("wpid"));
   co_await SettingAccess::pullBaseConfig();
-  const auto own = co_await SettingAccess::workplace(kKey);
+  const auto own = co_await SettingAccess::workplace(kCustomerScreenUtilsKey);
   const QStringList all = co_await SettingAccess::localSettings()->getAllLocalSettingsByName(QStringList());
 
   if (!own) {
-    co_await SettingAccess::createSetting(kKey, json::dump(createdValue()));
+    co_await SettingAccess::createSetting(kCustomerScreenUtilsKey, json::dump(createdValue()));
     co_await SettingAccess::pullWhenSignedIn();
     pairedPos_.clear();
     pairedCustomerScreen_.clear();
@@ -89,7 +89,7 @@ QCoro::Task<> CustomerScreenUtils::init() {
 }
 
 QCoro::Task<> CustomerScreenUtils::connectWorkplaceToCustomerScreen(QString posWpid) {
-  const auto own = co_await SettingAccess::workplace(kKey);
+  const auto own = co_await SettingAccess::workplace(kCustomerScreenUtilsKey);
   if (!own) throw std::runtime_error("Customer screen config not found");
   Json value = decode(own->keyValue);
   if (posWpid == QLatin1String("-1")) {
@@ -98,7 +98,7 @@ QCoro::Task<> CustomerScreenUtils::connectWorkplaceToCustomerScreen(QString posW
     value["connections"] = pairing(posWpid, SettingAccess::preference(QStringLiteral("wpid")));
   }
   CBaseConfig row = *own;
-  row.keyName = kKey;
+  row.keyName = kCustomerScreenUtilsKey;
   row.keyValue = json::dump(value);
   co_await SettingAccess::updateSetting(row);
   co_await SettingAccess::pullBaseConfig();

@@ -4,12 +4,12 @@
 #include "domain/settings/setting_access.h"
 
 namespace {
-const QString kKey = QStringLiteral("dateFormat");
+const QString kDateFormatUtilsKey = QStringLiteral("dateFormat");
 const QString kCreated = QStringLiteral("dd.MM.yyyy");
 }  // namespace
 
 QCoro::Task<> DateFormatUtils::init() {
-  format_ = co_await SettingAccess::salesPointValueOrCreate(kKey, kCreated, true);
+  format_ = co_await SettingAccess::salesPointValueOrCreate(kDateFormatUtilsKey, kCreated, true);
 }
 
 QString DateFormatUtils::dateFormat() const {

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool isMainLine(const TOrder& line) {
+bool isMainLineWebkassa(const TOrder& line) {
   return line.parentid.isEmpty() || line.parentid == QLatin1String("0");
 }
 
@@ -30,7 +30,7 @@ void finish(Json& p, const TOrder& line) {
 Json Webkassa::toJson(const AOrder& order) const {
   Json positions = Json::array();
   for (const TOrder& line : order.tOrders) {
-    if (!isMainLine(line)) continue;
+    if (!isMainLineWebkassa(line)) continue;
     Json p = position(line, std::abs(line.price));
     const double percent = line.t_order_tax.empty() ? 0 : line.t_order_tax.front().tax_percent;
     const double tax = line.sum * percent / (percent + 100);
@@ -42,7 +42,7 @@ Json Webkassa::toJson(const AOrder& order) const {
     finish(p, line);
     positions.push_back(std::move(p));
     for (const TOrder& modifier : order.tOrders) {
-      if (modifier.parentid != line.id || isMainLine(modifier)) continue;
+      if (modifier.parentid != line.id || isMainLineWebkassa(modifier)) continue;
       Json m = position(modifier, modifier.price);
       finish(m, modifier);
       positions.push_back(std::move(m));

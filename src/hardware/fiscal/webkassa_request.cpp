@@ -10,13 +10,13 @@
 
 namespace {
 
-const QString kService = QStringLiteral("webKassa");
+const QString kWebkassaRequestService = QStringLiteral("webKassa");
 const QString kTokenKey = QStringLiteral("webkassaToken");
 const QString kTokenTimeKey = QStringLiteral("webkassaTokenExp");
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 constexpr qint64 kTokenLifeHours = 6;
 
-std::runtime_error failure(const QString& text) {
+std::runtime_error failureWebkassaRequest(const QString& text) {
   return std::runtime_error(json::utf8(text));
 }
 
@@ -75,19 +75,19 @@ QCoro::Task<QString> WebkassaRequest::getToken() {
     co_return prefs.read(kTokenKey).value_or(QString());
   }
   const auto token = co_await auth();
-  if (!token) throw failure(QStringLiteral("webKassa gave no token"));
+  if (!token) throw failureWebkassaRequest(QStringLiteral("webKassa gave no token"));
   co_return *token;
 }
 
 QCoro::Task<std::optional<QString>> WebkassaRequest::auth() {
-  ApiRequest r = fiscal_.requestRow(kService, QStringLiteral("auth"), true);
+  ApiRequest r = fiscal_.requestRow(kWebkassaRequestService, QStringLiteral("auth"), true);
   // The row keeps the login, never the password.
   r.request = json::dump(Json{{"Login", json::utf8(FiscalFunctions::entryText(entry_, "login"))}});
   const Json body{{"Login", json::utf8(FiscalFunctions::entryText(entry_, "login"))},
                   {"Password", json::utf8(FiscalFunctions::entryText(entry_, "password"))}};
   const KassaAnswer answer = co_await post(QStringLiteral("/api/Authorize"), body, std::move(r));
   if (answer.status != 200) {
-    throw failure(
+    throw failureWebkassaRequest(
         QStringLiteral("webKassa authorization failed (%1): %2").arg(answer.status).arg(answer.bodyText));
   }
   if (answer.body.contains("Data")) {
@@ -100,7 +100,7 @@ QCoro::Task<std::optional<QString>> WebkassaRequest::auth() {
   }
   if (answer.body.contains("Errors")) {
     const Json& error = firstError(answer.body["Errors"]);
-    throw failure(
+    throw failureWebkassaRequest(
         QStringLiteral("webKassa authorization refused (%1): %2")
             .arg(json::textForm(error.value("Code", Json())), json::textForm(error.value("Text", Json()))));
   }
@@ -121,9 +121,9 @@ QCoro::Task<FiscalResult> WebkassaRequest::sale() {
     // back office's own card type id.
     const QString cardId = context_->preferences.read(QStringLiteral("slipid")).value_or(QStringLiteral("2"));
     const Json body = Webkassa(token, entry_, fiscal_.operation, cardId).toJson(*fiscal_.order);
-    const KassaAnswer answer =
-        co_await post(QStringLiteral("/api/Check"), body,
-                      fiscal_.requestRow(kService, fiscalOperationName(fiscal_.operation), true));
+    const KassaAnswer answer = co_await post(
+        QStringLiteral("/api/Check"), body,
+        fiscal_.requestRow(kWebkassaRequestService, fiscalOperationName(fiscal_.operation), true));
     if (answer.status != 200) co_return FiscalResult::failure(AppFiscalName::webKassa, answer.bodyText);
     if (answer.body.contains("Errors")) co_return co_await refused(answer.body["Errors"]);
     if (!answer.body.contains("Data")) {
@@ -133,8 +133,8 @@ QCoro::Task<FiscalResult> WebkassaRequest::sale() {
     FiscalResult result;
     result.result = TransactionKassaResult::success;
     result.fiscalName = AppFiscalName::webKassa;
-    result.data =
-        FiscalFunctions::addPaymentData(kService, fiscal_.operation, paymentData, answer.body["Data"]);
+    result.data = FiscalFunctions::addPaymentData(kWebkassaRequestService, fiscal_.operation, paymentData,
+                                                  answer.body["Data"]);
     co_return result;
   });
 }
@@ -144,8 +144,8 @@ QCoro::Task<FiscalResult> WebkassaRequest::report() {
     const QString token = co_await getToken();
     const Json body = Webkassa(token, entry_, fiscal_.operation, QString()).toJsonReport();
     const QString name = fiscalOperationName(fiscal_.operation);
-    const KassaAnswer answer =
-        co_await post(QStringLiteral("/api/") + name, body, fiscal_.requestRow(kService, name, false));
+    const KassaAnswer answer = co_await post(QStringLiteral("/api/") + name, body,
+                                             fiscal_.requestRow(kWebkassaRequestService, name, false));
     if (answer.status != 200) co_return FiscalResult::failure(AppFiscalName::webKassa, answer.bodyText);
     if (answer.body.contains("Data")) {
       FiscalResult result;

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterSunmi");
+const QString kForteSunmiPrinterClass = QStringLiteral("PrinterSunmi");
 constexpr int kTimeoutMs = 30000;
 
 }  // namespace
@@ -56,7 +56,8 @@ QCoro::Task<bool> ForteSunmiPrinter::print(int codePage, std::optional<QByteArra
     failure = std::current_exception();
   }
   if (!failure) co_return true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printsunmi"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kForteSunmiPrinterClass,
+                                      QStringLiteral("printsunmi"));
   co_return false;
 }
 

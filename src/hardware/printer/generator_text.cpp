@@ -8,10 +8,10 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("GeneratorText");
+const QString kGeneratorTextClass = QStringLiteral("GeneratorText");
 
-void logFailure(const char* method) {
-  ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QLatin1String(method));
+void logFailureGeneratorText(const char* method) {
+  ExceptionUtils::logRuntime(std::current_exception(), QString(), kGeneratorTextClass, QLatin1String(method));
 }
 
 // Markers take no room on paper; each counts once per text.
@@ -70,7 +70,7 @@ QString GeneratorText::replaceVariableToData(const QString& value, const Json& d
       filled.replace(braced, valueText(*node).replace(QLatin1Char(','), QStringLiteral("^^")));
     }
   } catch (...) {
-    logFailure("replaceVariableToData");
+    logFailureGeneratorText("replaceVariableToData");
   }
   return filled;
 }
@@ -175,7 +175,7 @@ QStringList GeneratorText::templateToList(const QString& templateText, const Jso
                                           bool usePrinterMethods) const {
   if (!data.is_object() || data.empty()) {
     // A template printed without data would show its own commands on paper.
-    ExceptionUtils::logRuntime(QStringLiteral("the document has no data"), QString(), kClass,
+    ExceptionUtils::logRuntime(QStringLiteral("the document has no data"), QString(), kGeneratorTextClass,
                                QStringLiteral("templateToList"));
     return {};
   }
@@ -185,7 +185,7 @@ QStringList GeneratorText::templateToList(const QString& templateText, const Jso
       expandLine(line, data, usePrinterMethods, out);
     return out;
   } catch (...) {
-    logFailure("templateToList");
+    logFailureGeneratorText("templateToList");
     return {QStringLiteral("error")};
   }
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("Printer");
+const QString kPrinterClass = QStringLiteral("Printer");
 constexpr qint64 kPrintStatusMs = 5000;
 
 QString failureText(const std::exception_ptr& failure) {
@@ -49,8 +49,9 @@ int portOf(const SPrinter& printer) {
 }
 
 RuntimeException notAvailable(AppPrinterType kind, const QString& method) {
-  return RuntimeException(printerTypeName(kind) + QStringLiteral(" printers are not available on this terminal"),
-                          kClass, method);
+  return RuntimeException(
+      printerTypeName(kind) + QStringLiteral(" printers are not available on this terminal"), kPrinterClass,
+      method);
 }
 
 QString starPort(AppPrinterType kind, const QString& ip) {
@@ -61,7 +62,8 @@ bool printable(const PrinterResponseStatus& status) { return status.isSuccess &&
 
 void requirePaper(const SPrinter& printer) {
   if (!printer.paperSizeValue) {
-    throw RuntimeException(QStringLiteral("The printer has no paper size"), kClass, QStringLiteral("devicePrint"));
+    throw RuntimeException(QStringLiteral("The printer has no paper size"), kPrinterClass,
+                           QStringLiteral("devicePrint"));
   }
 }
 
@@ -129,7 +131,7 @@ QCoro::Task<> Printer::record(Dispatch& d, bool stampPrinter) {
 }
 
 QCoro::Task<> Printer::recordFailure(Dispatch& d, std::exception_ptr failure, const QString& method) {
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, method);
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass, method);
   const QString text = failureText(failure);
   d.job.lastResult = text;
   postPrinterStatus({PrinterStatusType::error,
@@ -159,8 +161,9 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
   if (d.job.printDataImg) {
     auto decoded = QByteArray::fromBase64Encoding(d.job.printDataImg->toLatin1(),
                                                   QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) throw RuntimeException(QStringLiteral("The job's picture is not base64 text"), kClass,
-                                         QStringLiteral("devicePrint"));
+    if (!decoded)
+      throw RuntimeException(QStringLiteral("The job's picture is not base64 text"), kPrinterClass,
+                             QStringLiteral("devicePrint"));
     picture = *decoded;
   }
   QStringList lines;
@@ -179,8 +182,9 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
   if (!d.printer.codePage.isEmpty()) {
     bool ok = false;
     codePage = d.printer.codePage.toInt(&ok);
-    if (!ok) throw RuntimeException(QStringLiteral("The code page is not a number"), kClass,
-                                    QStringLiteral("devicePrint"));
+    if (!ok)
+      throw RuntimeException(QStringLiteral("The code page is not a number"), kPrinterClass,
+                             QStringLiteral("devicePrint"));
   }
   const int port = portOf(d.printer);
 
@@ -200,7 +204,8 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
       d.printer.lastDtOnline = onlineStamp();
       if (!d.printer.paperSizeValue) {
         connection->abort();
-        throw RuntimeException(QStringLiteral("The printer has no paper size"), kClass, QStringLiteral("devicePrint"));
+        throw RuntimeException(QStringLiteral("The printer has no paper size"), kPrinterClass,
+                               QStringLiteral("devicePrint"));
       }
       const bool printed =
           co_await lan.printLan(codePage, picture, lines, d.printer.fontSize, d.printer.paperSizeValue, connection);
@@ -220,7 +225,8 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
       postPrinterStatus({PrinterStatusType::printing, d.description});
       if (!d.printer.paperSizeValue) {
         connection->abort();
-        throw RuntimeException(QStringLiteral("The printer has no paper size"), kClass, QStringLiteral("devicePrint"));
+        throw RuntimeException(QStringLiteral("The printer has no paper size"), kPrinterClass,
+                               QStringLiteral("devicePrint"));
       }
       if (!co_await matrix.printStar(picture, lines, d.printer.fontSize, d.printer.paperSizeValue, connection)) {
         co_await updateResultError(d, PrinterStatusType::error);
@@ -449,7 +455,9 @@ QCoro::Task<> Printer::testConnectDevices() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("connectDeviceStartApp"));
+  if (failure)
+    co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass,
+                                        QStringLiteral("connectDeviceStartApp"));
 }
 
 QCoro::Task<bool> Printer::probe(const SPrinter& printer) {
@@ -510,6 +518,7 @@ QCoro::Task<std::optional<PrinterStatusType>> Printer::checkCorrectSettings(std:
     failure = std::current_exception();
   }
   if (!failure) co_return problem;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("checkCorrectSettings"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass,
+                                      QStringLiteral("checkCorrectSettings"));
   std::rethrow_exception(failure);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterOstrevan");
+const QString kPrinterOstrevanClass = QStringLiteral("PrinterOstrevan");
 const QString& kPrintTimePlaceholder = LineMarkers::kPrintTime;
 constexpr int kTimeoutMs = 30000;
 
@@ -45,6 +45,6 @@ QCoro::Task<bool> PrinterOstrevan::print(std::optional<QByteArray> picture, QStr
     failure = std::current_exception();
   }
   if (!failure) co_return true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("print"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterOstrevanClass, QStringLiteral("print"));
   co_return false;
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterPax");
-const QString& kPrintTimePlaceholder = LineMarkers::kPrintTime;
-constexpr int kTimeoutMs = 30000;
+const QString kPrinterPaxClass = QStringLiteral("PrinterPax");
+const QString& kPrinterPaxPrintTimePlaceholder = LineMarkers::kPrintTime;
+constexpr int kPrinterPaxTimeoutMs = 30000;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ PrinterPax::PrinterPax(std::shared_ptr<BinaryMessenger> messenger, std::shared_p
 }
 
 QCoro::Task<> PrinterPax::call(QString method, ChannelValue arguments) {
-  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kTimeoutMs);
+  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kPrinterPaxTimeoutMs);
   co_await channel.invokeMethod(method, std::move(arguments));
 }
 
@@ -35,7 +35,7 @@ QCoro::Task<bool> PrinterPax::bindingPrinter() {
     failure = std::current_exception();
   }
   if (!failure) co_return true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("bindingPrinter"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterPaxClass, QStringLiteral("bindingPrinter"));
   co_return false;
 }
 
@@ -88,8 +88,8 @@ QCoro::Task<bool> PrinterPax::print(std::optional<QByteArray> picture, QStringLi
       co_await call(QStringLiteral("leftIndents"), std::move(noIndent));
       continue;
     }
-    if (w.contains(kPrintTimePlaceholder) && printedDateTime_)
-      w.replace(kPrintTimePlaceholder, printedDateTime_());
+    if (w.contains(kPrinterPaxPrintTimePlaceholder) && printedDateTime_)
+      w.replace(kPrinterPaxPrintTimePlaceholder, printedDateTime_());
     if (w.contains(QLatin1String("&qrText"))) w.clear();
     if (!w.contains(QLatin1String("&logoImg")) && !w.isEmpty()) pending << w;
   }
@@ -102,6 +102,6 @@ QCoro::Task<bool> PrinterPax::print(std::optional<QByteArray> picture, QStringLi
     failure = std::current_exception();
   }
   if (!failure) co_return true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printPax"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterPaxClass, QStringLiteral("printPax"));
   co_return false;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterStar");
-const QString& kPrintTimePlaceholder = LineMarkers::kPrintTime;
+const QString kPrinterStarClass = QStringLiteral("PrinterStar");
+const QString& kPrinterStarPrintTimePlaceholder = LineMarkers::kPrintTime;
 
 }  // namespace
 
@@ -64,7 +64,8 @@ PrintCommands PrinterStar::commandsFor(const std::optional<QByteArray>& picture,
   QString text;
   for (QString line : lines) {
     LineMarkers::removeEmphasis(line);
-    if (line.contains(kPrintTimePlaceholder) && printedDateTime) line.replace(kPrintTimePlaceholder, printedDateTime());
+    if (line.contains(kPrinterStarPrintTimePlaceholder) && printedDateTime)
+      line.replace(kPrinterStarPrintTimePlaceholder, printedDateTime());
     if (line.contains(QLatin1String("&logoImg"))) {
       if (auto logo = AppPrinterFunctions::getImageFile(line.remove(QStringLiteral("&logoImg")).trimmed())) {
         commands.appendBitmapByteArray(logo->encodePng(), false, QStringLiteral("Center"));
@@ -102,7 +103,8 @@ QCoro::Task<> PrinterStar::startPrintToIp(QString portName, std::optional<QByteA
     failure = std::current_exception();
   }
   if (!failure) co_return;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("startPrintToIp"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterStarClass,
+                                      QStringLiteral("startPrintToIp"));
   std::rethrow_exception(failure);
 }
 
@@ -116,7 +118,8 @@ QCoro::Task<> PrinterStar::startPrintOpenCashDrawer(QString portName) {
     failure = std::current_exception();
   }
   if (!failure) co_return;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("startPrintOpenCashDrawer"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterStarClass,
+                                      QStringLiteral("startPrintOpenCashDrawer"));
   std::rethrow_exception(failure);
 }
 
@@ -129,7 +132,8 @@ QCoro::Task<std::optional<PortInfo>> PrinterStar::search(QString addressOrMac) {
     failure = std::current_exception();
   }
   if (failure) {
-    co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("searchMacAddress"));
+    co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterStarClass,
+                                        QStringLiteral("searchMacAddress"));
     co_return std::nullopt;
   }
   std::optional<PortInfo> found;

@@ -7,11 +7,11 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterStarMatrix");
+const QString kPrinterStarMatrixClass = QStringLiteral("PrinterStarMatrix");
 const QByteArray kEndOfJob = QByteArray("\n\n\n\n\n\n\n\n\x1b\x64\x01", 11);
 
 PrinterLan::Options matrixOptions(PrinterLan::Options options) {
-  options.className = kClass;
+  options.className = kPrinterStarMatrixClass;
   return options;
 }
 
@@ -103,19 +103,19 @@ QCoro::Task<bool> PrinterStarMatrix::printStar(std::optional<QByteArray> picture
                                                QString fontSize, std::optional<AppPrinterPaperSize> paperSize,
                                                LanConnection connection) {
   if (picture || lines.isEmpty()) {
-    if (picture) PrinterLan::writePictureStrips(*connection, *picture, paperSize, kClass);
-    co_return co_await PrinterLan::writeAndClose(connection, kEndOfJob, options_.connectTimeoutMs, kClass,
-                                                 QStringLiteral("print"));
+    if (picture) PrinterLan::writePictureStrips(*connection, *picture, paperSize, kPrinterStarMatrixClass);
+    co_return co_await PrinterLan::writeAndClose(connection, kEndOfJob, options_.connectTimeoutMs,
+                                                 kPrinterStarMatrixClass, QStringLiteral("print"));
   }
   QStringList unsupported;
   const QByteArray bytes = textJob(lines, fontSize, options_.printedDateTime, &unsupported);
-  const bool written = co_await PrinterLan::writeAndClose(connection, bytes, options_.connectTimeoutMs, kClass,
-                                                          QStringLiteral("print"));
+  const bool written = co_await PrinterLan::writeAndClose(connection, bytes, options_.connectTimeoutMs,
+                                                          kPrinterStarMatrixClass, QStringLiteral("print"));
   if (!written) co_return false;
   if (unsupported.isEmpty()) co_return true;
-  co_await ExceptionUtils::logRuntime(
-      QStringLiteral("Unsupported ASCII characters [") + unsupported.join(QStringLiteral(", ")) + QLatin1Char(']'),
-      QString(), kClass, QStringLiteral("print"));
+  co_await ExceptionUtils::logRuntime(QStringLiteral("Unsupported ASCII characters [") +
+                                          unsupported.join(QStringLiteral(", ")) + QLatin1Char(']'),
+                                      QString(), kPrinterStarMatrixClass, QStringLiteral("print"));
   co_return false;
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterUsbBle");
+const QString kPrinterUsbBleClass = QStringLiteral("PrinterUsbBle");
 
 }  // namespace
 
@@ -24,7 +24,7 @@ QCoro::Task<bool> PrinterUsbBle::handOver(QByteArray bytes, QString method) {
     failure = std::current_exception();
   }
   if (!failure) co_return true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, method);
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterUsbBleClass, method);
   co_return false;
 }
 

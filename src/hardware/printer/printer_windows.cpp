@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterWindows");
-const QString kPrintTimePlaceholder = QStringLiteral("#0000-00-0000:00:00");
+const QString kPrinterWindowsClass = QStringLiteral("PrinterWindows");
+const QString kPrinterWindowsPrintTimePlaceholder = QStringLiteral("#0000-00-0000:00:00");
 
 // Only a host and a port from the printer row, so that its text cannot
 // point the request at another path or scheme.
@@ -76,7 +76,8 @@ Json PrinterWindows::printData(const std::optional<QByteArray>& picture, const s
       continue;
     }
     if (line.contains(QLatin1String("&logoImg"))) continue;
-    if (line.contains(kPrintTimePlaceholder) && printedDateTime) line.replace(kPrintTimePlaceholder, printedDateTime());
+    if (line.contains(kPrinterWindowsPrintTimePlaceholder) && printedDateTime)
+      line.replace(kPrinterWindowsPrintTimePlaceholder, printedDateTime());
     pending << line;
   }
   if (!pending.isEmpty()) blocks.push_back(textBlock(pending));
@@ -92,7 +93,7 @@ QCoro::Task<bool> PrinterWindows::handle() {
     failure = std::current_exception();
   }
   if (failure) {
-    co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("handle"));
+    co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterWindowsClass, QStringLiteral("handle"));
     co_return false;
   }
   co_return co_await printWindows(std::move(blocks));
@@ -119,7 +120,8 @@ QCoro::Task<bool> PrinterWindows::printWindows(Json printData) {
   } else {
     co_return (*answer)["result"].get<bool>();
   }
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printWindows"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterWindowsClass,
+                                      QStringLiteral("printWindows"));
   co_return false;
 }
 

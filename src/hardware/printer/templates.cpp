@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("Templates");
+const QString kTemplatesClass = QStringLiteral("Templates");
 
 QString textDefault(TemplateType type) {
   switch (type) {
@@ -94,7 +94,7 @@ QCoro::Task<QStringList> Templates::receiptText(Json data, std::optional<SPrinte
                                                 std::optional<int> textSize,
                                                 std::optional<QString> defaultConfig) {
   co_return co_await logged(
-      kClass, QStringLiteral("testText"), QStringList{}, [&]() -> QCoro::Task<QStringList> {
+      kTemplatesClass, QStringLiteral("testText"), QStringList{}, [&]() -> QCoro::Task<QStringList> {
         const auto kind = printer ? printerTypeByName(printer->type) : std::nullopt;
         const QString fallback = defaultConfig ? *defaultConfig : textDefault(type);
         const auto key = textTemplateKey(type);
@@ -108,22 +108,24 @@ QCoro::Task<QStringList> Templates::receiptText(Json data, std::optional<SPrinte
 }
 
 QCoro::Task<QString> Templates::getTemplateSettings(QString key, QString defaultTemplate) {
-  co_return co_await logged(kClass, QStringLiteral("getTemplate"), QString(), [&]() -> QCoro::Task<QString> {
-    const auto row = co_await settings_->getSettingByNameConfig(QStringLiteral("printouts.") + key);
-    if (row && !row->keyValue.isEmpty()) co_return fromStoredForm(row->keyValue);
-    co_return defaultTemplate;
-  });
+  co_return co_await logged(
+      kTemplatesClass, QStringLiteral("getTemplate"), QString(), [&]() -> QCoro::Task<QString> {
+        const auto row = co_await settings_->getSettingByNameConfig(QStringLiteral("printouts.") + key);
+        if (row && !row->keyValue.isEmpty()) co_return fromStoredForm(row->keyValue);
+        co_return defaultTemplate;
+      });
 }
 
 QCoro::Task<QString> Templates::receiptHtml(TemplateType type, Json data) {
-  co_return co_await logged(kClass, QStringLiteral("testHtml"), QString(), [&]() -> QCoro::Task<QString> {
-    const auto key = htmlTemplateKey(type);
-    if (!key) co_return QString();
-    QString page = co_await getTemplateSettings(*key, TemplateHtml::page(*key));
-    const qsizetype at = page.indexOf(QStringLiteral("[]"));
-    if (at < 0) co_return page;
-    page.replace(at, 2,
-                 QLatin1Char('[') + scriptSafeJson(maskedCardNumbers(std::move(data))) + QLatin1Char(']'));
-    co_return page;
-  });
+  co_return co_await logged(
+      kTemplatesClass, QStringLiteral("testHtml"), QString(), [&]() -> QCoro::Task<QString> {
+        const auto key = htmlTemplateKey(type);
+        if (!key) co_return QString();
+        QString page = co_await getTemplateSettings(*key, TemplateHtml::page(*key));
+        const qsizetype at = page.indexOf(QStringLiteral("[]"));
+        if (at < 0) co_return page;
+        page.replace(
+            at, 2, QLatin1Char('[') + scriptSafeJson(maskedCardNumbers(std::move(data))) + QLatin1Char(']'));
+        co_return page;
+      });
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrintingQueue");
+const QString kPrintingQueueClass = QStringLiteral("PrintingQueue");
 constexpr qint64 kPauseAfterJobMs = 1000;
 constexpr qint64 kProblemStatusMs = 5000;
 
@@ -69,7 +69,7 @@ QCoro::Task<bool> PrintingQueue::handle(SPrinter printer, TemplateType type, Pri
   }
   if (!failure) co_return stored;
   busy_.lower();
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("handle"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrintingQueueClass, QStringLiteral("handle"));
   co_return false;
 }
 
@@ -133,7 +133,7 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     if (wait) {
       co_await run();
     } else {
-      spawnGuarded(std::move(run), kClass, QStringLiteral("handle"));
+      spawnGuarded(std::move(run), kPrintingQueueClass, QStringLiteral("handle"));
     }
   } else {
     postPrinterStatus({PrinterStatusType::addedPrintQueue, QStringLiteral("Printer Server is off")});
@@ -145,7 +145,7 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
           PrintingQueue mailer(services, busy);
           co_await mailer.sendEmail(lines, type);
         },
-        kClass, QStringLiteral("sendEmail"));
+        kPrintingQueueClass, QStringLiteral("sendEmail"));
   }
   co_return true;
 }
@@ -153,7 +153,7 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
 QCoro::Task<> PrintingQueue::printTimerOrSocket(bool socket) {
   if (busy_.isPrinting() || wpId().isEmpty()) co_return;
   if (socket) busy_.raise();
-  co_await logged(kClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });
+  co_await logged(kPrintingQueueClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });
   if (socket) busy_.lower();
 }
 
@@ -184,7 +184,8 @@ QCoro::Task<> PrintingQueue::drain(bool socket) {
 }
 
 QCoro::Task<bool> PrintingQueue::printOrderPriority() {
-  co_await logged(kClass, QStringLiteral("printOrderPriority"), [&]() { return releaseDelayedLines(); });
+  co_await logged(kPrintingQueueClass, QStringLiteral("printOrderPriority"),
+                  [&]() { return releaseDelayedLines(); });
   co_return false;
 }
 
@@ -218,7 +219,8 @@ QCoro::Task<> PrintingQueue::releaseDelayedLines() {
 }
 
 QCoro::Task<> PrintingQueue::sendEmail(QStringList lines, TemplateType type) {
-  co_await logged(kClass, QStringLiteral("sendEmail"), [&]() { return mailCopies(lines, type); });
+  co_await logged(kPrintingQueueClass, QStringLiteral("sendEmail"),
+                  [&]() { return mailCopies(lines, type); });
 }
 
 QCoro::Task<> PrintingQueue::mailCopies(QStringList lines, TemplateType type) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("print_queue");
+const QString kPrintoutsUseCasesTable = QStringLiteral("print_queue");
 
 QString printedResult() { return printerStatusMessage(PrinterStatusType::success); }
 
@@ -48,7 +48,7 @@ QCoro::Task<std::vector<PrintQueue>> GetRemotePrintouts::handle(std::optional<QS
       "document_number,mark_deleted, start_print_dt, printer_id, wp_id");
   if (condition && !condition->isEmpty()) options.condition = condition;
   options.limit = limit;
-  const Rows rows = co_await repository_->getRemoteTable(kTable, 0, options);
+  const Rows rows = co_await repository_->getRemoteTable(kPrintoutsUseCasesTable, 0, options);
   std::vector<PrintQueue> jobs;
   for (const Row& row : rows) {
     PrintQueue job = PrintQueue::fromJson(row);
@@ -68,7 +68,7 @@ QCoro::Task<std::vector<PrintQueue>> GetRemotePrintouts::getPrintDataImage(QStri
       "id, printer_type, printed_dt, attempt_count, last_result, printer_sys_name, document_type, "
       "document_number,mark_deleted, print_data_img, print_data_text");
   options.condition = QStringLiteral("id=") + id;
-  const Rows rows = co_await repository_->getRemoteTable(kTable, 0, options);
+  const Rows rows = co_await repository_->getRemoteTable(kPrintoutsUseCasesTable, 0, options);
   std::vector<PrintQueue> jobs;
   for (const Row& row : rows) jobs.push_back(PrintQueue::fromJson(row));
   co_return jobs;
@@ -84,8 +84,9 @@ UpdateRemoteSinglePrintout::UpdateRemoteSinglePrintout(std::shared_ptr<DBReposit
     : repository_(std::move(repository)) {}
 
 QCoro::Task<bool> UpdateRemoteSinglePrintout::handle(Json values, QString id) {
-  co_return co_await logged(QStringLiteral("UpdateRemoteSinglePrintout"), QStringLiteral("handle"), false,
-                            [&]() { return repository_->updateRemoteRow(values, id, kTable); });
+  co_return co_await logged(
+      QStringLiteral("UpdateRemoteSinglePrintout"), QStringLiteral("handle"), false,
+      [&]() { return repository_->updateRemoteRow(values, id, kPrintoutsUseCasesTable); });
 }
 
 UpdateRemotePrintouts::UpdateRemotePrintouts(std::shared_ptr<DBRepository> repository)
@@ -95,5 +96,5 @@ QCoro::Task<> UpdateRemotePrintouts::handle(Json values, QStringList ids) {
   if (ids.isEmpty() || !values.is_object() || values.empty()) co_return;
   Json list = Json::array();
   for (const QString& id : ids) list.push_back(json::utf8(id));
-  co_await repository_->updateRemoteRows(std::move(values), std::move(list), kTable);
+  co_await repository_->updateRemoteRows(std::move(values), std::move(list), kPrintoutsUseCasesTable);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("ReceiptKitchen");
+const QString kReceiptKitchenClass = QStringLiteral("ReceiptKitchen");
 
 bool hasPrinter(const std::vector<SPrinter>& printers, const QString& id) {
   return std::any_of(printers.begin(), printers.end(), [&](const SPrinter& p) { return p.id == id; });
@@ -28,12 +28,13 @@ ReceiptKitchen::ReceiptKitchen(Services services, QString orderId)
     : services_(std::move(services)), orderId_(std::move(orderId)) {}
 
 QCoro::Task<> ReceiptKitchen::handle() {
-  co_await logged(kClass, QStringLiteral("handle"), [&]() { return run(); });
+  co_await logged(kReceiptKitchenClass, QStringLiteral("handle"), [&]() { return run(); });
 }
 
 QCoro::Task<> ReceiptKitchen::run() {
   const RemoteOrderRead read = co_await services_.getOrder->handle(orderId_);
-  if (!read.order) throw RuntimeException(QStringLiteral("order is null"), kClass, QStringLiteral("handle"));
+  if (!read.order)
+    throw RuntimeException(QStringLiteral("order is null"), kReceiptKitchenClass, QStringLiteral("handle"));
   order_ = read.order;
   std::vector<TOrder> allRows = order_->tOrders;
   AOrder::sortListByPriorityAndLabelAndId(allRows);
@@ -68,7 +69,7 @@ QCoro::Task<> ReceiptKitchen::run() {
 }
 
 QCoro::Task<KitchenTickets> ReceiptKitchen::getPrinterAndOrders(std::vector<TOrder> lines) {
-  co_return co_await logged(kClass, QStringLiteral("getPrinterAndOrders"), KitchenTickets{},
+  co_return co_await logged(kReceiptKitchenClass, QStringLiteral("getPrinterAndOrders"), KitchenTickets{},
                             [&]() { return route(lines); });
 }
 
@@ -111,7 +112,7 @@ QCoro::Task<std::vector<SPrinter>> ReceiptKitchen::getItemPrinters(QString itemI
 }
 
 QCoro::Task<Json> ReceiptKitchen::getKitchenData(std::vector<TOrder> lines, QString printerName) {
-  co_return co_await logged(kClass, QStringLiteral("getKitchenData"), Json::object(),
+  co_return co_await logged(kReceiptKitchenClass, QStringLiteral("getKitchenData"), Json::object(),
                             [&]() { return kitchenData(lines, printerName); });
 }
 
@@ -134,7 +135,8 @@ QCoro::Task<Json> ReceiptKitchen::kitchenData(std::vector<TOrder> lines, QString
 }
 
 QCoro::Task<> ReceiptKitchen::printOrders(KitchenTickets tickets) {
-  co_await logged(kClass, QStringLiteral("printOrders"), [&]() { return queueTickets(tickets); });
+  co_await logged(kReceiptKitchenClass, QStringLiteral("printOrders"),
+                  [&]() { return queueTickets(tickets); });
 }
 
 QCoro::Task<bool> ReceiptKitchen::queueTicket(const SPrinter& printer, const Json& data) {

@@ -16,7 +16,7 @@ QString hint(QStringView key) {
   return AppLocalizations::instance().text(key);
 }
 
-QString textAt(const Json& object, const char* key) {
+QString textAtForteSunmiRequest(const Json& object, const char* key) {
   const auto it = object.find(key);
   return it != object.end() && it->is_string() ? json::qs(it->get<std::string>()) : QString();
 }
@@ -38,7 +38,7 @@ Json providerMap(const char* operation, Json entry) {
 
 // The stored ISO date as the SDK takes it: a blank between date and time.
 QString sdkDate(const Json& sale) {
-  QString date = textAt(sale, "date");
+  QString date = textAtForteSunmiRequest(sale, "date");
   date.replace(u'T', u' ');
   return date;
 }
@@ -151,9 +151,9 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::sale() {
     const bool print = co_await receiptSetting(QStringLiteral("print_sales_receipt"));
     const Json answer = co_await sdk_.startCardPayment(minorUnits(data_.mainAmt), documentNr, !print, !print);
     const Json entry = withExtras(answer, print, TerminalFunctions::isoLocalNow());
-    if (textAt(answer, "state") == QLatin1String(kDeclined)) {
+    if (textAtForteSunmiRequest(answer, "state") == QLatin1String(kDeclined)) {
       const QStringList none;
-      co_await sdk_.closeDocument(textAt(answer, "documentNr"), none, false, false);
+      co_await sdk_.closeDocument(textAtForteSunmiRequest(answer, "documentNr"), none, false, false);
       result.data = providerMap("sale", entry);
       result.error = hint(u"terminalScreenHintsPaymentDeclined");
     } else {
@@ -185,9 +185,10 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::refund() {
   try {
     const QString saleDate = sdkDate(data_.paymentData->at(kProviderKey).at("sale"));
     const Json answer = co_await sdk_.refundPayment(documentNr, minorUnits(data_.mainAmt),
-                                                    textAt(*sale, "RRN"), textAt(*sale, "STAN"), saleDate);
+                                                    textAtForteSunmiRequest(*sale, "RRN"),
+                                                    textAtForteSunmiRequest(*sale, "STAN"), saleDate);
     // The bank's refusal is a code of the SDK, whatever the interface language.
-    if (textAt(answer, "refundStatus") == QLatin1String(kDeclined)) {
+    if (textAtForteSunmiRequest(answer, "refundStatus") == QLatin1String(kDeclined)) {
       result.error = hint(u"terminalScreenHintsDeclined");
       co_return result;
     }
@@ -215,7 +216,7 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::voidTransaction() {
   try {
     const Json answer =
         co_await sdk_.voidTransaction(requiredText(*sale, "operationId"), minorUnits(data_.mainAmt));
-    const QString status = textAt(answer, "voidStatus");
+    const QString status = textAtForteSunmiRequest(answer, "voidStatus");
     // A void the bank refused leaves the money taken.
     if (status == QLatin1String(kDeclined) || status == QLatin1String("FAILED")) {
       result.error = hint(u"terminalScreenHintsDeclined");
@@ -268,7 +269,7 @@ QCoro::Task<TerminalResult> ForteSunmiRequest::closeDocument() {
 
 QCoro::Task<TerminalResult> ForteSunmiRequest::closeAll() {
   const std::optional<Json> sale = requireSale();
-  const QString documentNr = textAt(*sale, "documentNr");
+  const QString documentNr = textAtForteSunmiRequest(*sale, "documentNr");
   std::function<QCoro::Task<>()> close = [this, documentNr]() -> QCoro::Task<> {
     const QStringList none;
     co_await sdk_.closeDocument(documentNr, none, false, false);

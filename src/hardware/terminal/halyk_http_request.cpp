@@ -13,7 +13,7 @@ namespace {
 
 using T = TransactionType;
 
-const QString kProvider = QStringLiteral("halykHttp");
+const QString kHalykHttpRequestProvider = QStringLiteral("halykHttp");
 
 Json decoded(const Json& body) {
   if (!body.is_string()) return body;
@@ -37,7 +37,7 @@ HalykHttpRequest::HalykHttpRequest(TerminalData& data, std::shared_ptr<const Lan
     : data_(data), context_(std::move(context)), cancel_(std::make_shared<CancelToken>()) {
   row_.method = QStringLiteral("POST");
   row_.function = transactionTypeName(data.transactionType);
-  row_.apiName = kProvider;
+  row_.apiName = kHalykHttpRequestProvider;
   if (data.order) row_.orderId = data.order->dOrder.id;
   row_.idlink = QStringLiteral("0");
 }
@@ -90,7 +90,7 @@ QCoro::Task<TerminalResult> HalykHttpRequest::sendRequest() {
       if (code != data->end() && code->is_string() && code->get<std::string>() == "0") {
         result.result = TransactionResult::success;
         result.status = QStringLiteral("success");
-        result.data = TerminalFunctions::addPaymentData(data_, kProvider, *data);
+        result.data = TerminalFunctions::addPaymentData(data_, kHalykHttpRequestProvider, *data);
       } else {
         const auto msg = data->find("msg");
         std::optional<QString> message;
@@ -128,8 +128,9 @@ QCoro::Task<> HalykHttpRequest::handleError(TerminalResult& result, std::optiona
   row_.response = json::utf8(text);
   LogOptions options;
   options.disableDialog = true;
-  co_await ExceptionUtils::logRuntime(kProvider + QStringLiteral(": ") + text, QString(),
-                                      QStringLiteral("HalykHttpRequest"), QStringLiteral("sendRequest"), options);
+  co_await ExceptionUtils::logRuntime(kHalykHttpRequestProvider + QStringLiteral(": ") + text, QString(),
+                                      QStringLiteral("HalykHttpRequest"), QStringLiteral("sendRequest"),
+                                      options);
 }
 
 QCoro::Task<bool> HalykHttpRequest::disconnection() {

@@ -16,7 +16,7 @@ namespace {
 
 using T = TransactionType;
 
-QString textAt(const Json& object, const char* key) {
+QString textAtHalykQrRequest(const Json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
   return it == object.end() ? QString() : gatewayText(*it);
 }
@@ -68,12 +68,12 @@ QCoro::Task<std::optional<QString>> HalykQrRequest::getQr() {
   try {
     const Json answer = co_await post(QStringLiteral("/halykQRGetQR"));
     if (answer.is_null()) throw std::runtime_error("empty response");
-    const QString result = textAt(answer, "result");
+    const QString result = textAtHalykQrRequest(answer, "result");
     if (result == QLatin1String("success")) {
-      const QString text = textAt(answer, "qr");
+      const QString text = textAtHalykQrRequest(answer, "qr");
       if (!text.isEmpty()) qr = text;
     } else if (result == QLatin1String("error")) {
-      throw std::runtime_error(textAt(answer, "message").toStdString());
+      throw std::runtime_error(textAtHalykQrRequest(answer, "message").toStdString());
     }
   } catch (...) {
     failure = std::current_exception();
@@ -120,7 +120,7 @@ QCoro::Task<> HalykQrRequest::getStatus() {
     // A poll that was under way when the operator cancelled decides nothing.
     if (cancel_->isCancelled()) co_return;
     if (!answer.is_object()) throw std::runtime_error("empty response");
-    if (textAt(answer, "status") == QLatin1String("PAID")) {
+    if (textAtHalykQrRequest(answer, "status") == QLatin1String("PAID")) {
       result_.result = TransactionResult::success;
       result_.status = QStringLiteral("success");
       // Kept for a later void or refund of this payment.
@@ -131,7 +131,7 @@ QCoro::Task<> HalykQrRequest::getStatus() {
     }
     if (answer.contains("error")) {
       co_await context_->log(row_);
-      result_.error = textAt(answer, "error");
+      result_.error = textAtHalykQrRequest(answer, "error");
       throw std::runtime_error(result_.error.toStdString());
     }
     ++counter_;

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString textAt(const Json& object, const char* key) {
+QString textAtNeteviaInstantFunding(const Json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
   return it == object.end() ? QString() : gatewayText(*it);
 }
@@ -82,10 +82,10 @@ QCoro::Task<Json> NeteviaInstantFunding::sendInstant(QString word, double amount
 }
 
 bool NeteviaInstantFunding::checkInstantResult(const Json& answer) {
-  if (textAt(answer, "status") == QLatin1String("Success")) return true;
-  const QString error = textAt(answer, "error");
+  if (textAtNeteviaInstantFunding(answer, "status") == QLatin1String("Success")) return true;
+  const QString error = textAtNeteviaInstantFunding(answer, "error");
   if (!error.isEmpty()) refuse(error);
-  const QString message = textAt(answer, "message");
+  const QString message = textAtNeteviaInstantFunding(answer, "message");
   if (!message.isEmpty()) refuse(message);
   refuse(gatewayText(answer));
 }

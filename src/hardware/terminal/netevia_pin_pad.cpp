@@ -8,7 +8,9 @@ namespace {
 
 using T = TransactionType;
 
-[[noreturn]] void fail(const char* text) { throw std::runtime_error(text); }
+[[noreturn]] void failNeteviaPinPad(const char* text) {
+  throw std::runtime_error(text);
+}
 
 Json message(int type, Json payload) {
   Json body = Json::object();
@@ -71,10 +73,10 @@ Json NeteviaPinPad::toJsonSale() const { return payment(0); }
 Json NeteviaPinPad::toJsonAuth() const { return payment(4); }
 
 const Json& NeteviaPinPad::block() const {
-  if (!data_.paymentData) fail("Error: No payment data");
+  if (!data_.paymentData) failNeteviaPinPad("Error: No payment data");
   const Json& map = *data_.paymentData;
   const auto found = map.is_object() ? map.find("neteviaPinPad") : map.end();
-  if (found == map.end() || !found->is_object()) fail("Error: Incorrect payment data");
+  if (found == map.end() || !found->is_object()) failNeteviaPinPad("Error: Incorrect payment data");
   return *found;
 }
 
@@ -87,7 +89,7 @@ Json NeteviaPinPad::storedTransaction(std::initializer_list<const char*> operati
     for (const char* added : {"paymentDeviceId", "date", "operation"}) tx.erase(added);
     return tx;
   }
-  fail(missing);
+  failNeteviaPinPad(missing);
 }
 
 Json NeteviaPinPad::toJsonRefund() const {
@@ -107,7 +109,8 @@ Json NeteviaPinPad::toJsonVoid() const {
 
 Json NeteviaPinPad::toJsonTip() const {
   // The pin pad takes one tip adjustment per payment.
-  if (block().contains("addTip")) fail("Failed to change tip. This operation is not a violation");
+  if (block().contains("addTip"))
+    failNeteviaPinPad("Failed to change tip. This operation is not a violation");
   Json payload = Json::object();
   payload["originalTx"] = storedTransaction({"auth", "sale"}, "Incorrect payment data, no auth or sale parameter");
   payload["tips"] = static_cast<double>(data_.tipAmt);

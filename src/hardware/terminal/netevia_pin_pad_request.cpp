@@ -12,7 +12,7 @@ namespace {
 
 using T = TransactionType;
 
-const QString kProvider = QStringLiteral("neteviaPinPad");
+const QString kNeteviaPinPadRequestProvider = QStringLiteral("neteviaPinPad");
 const QString kSource = QStringLiteral("neteviaPinpadSource");
 
 QCoro::Task<> logText(QString text, QString method) {
@@ -84,13 +84,13 @@ QCoro::Task<TerminalResult> NeteviaPinPadRequest::send() {
   ApiRequest row;
   row.ipAddress = connection->host() + QLatin1Char(':') + QString::number(connection->port());
   row.function = transactionTypeName(type);
-  row.apiName = kProvider;
+  row.apiName = kNeteviaPinPadRequestProvider;
   row.request = json::dump(message);
   if (data_.order) row.orderId = data_.order->dOrder.id;
   row.idlink = QStringLiteral("0");
   if (!connection->connected()) {
     result.error = QStringLiteral("is not reachable");
-    row.response = json::utf8(kProvider + QStringLiteral(" is not reachable"));
+    row.response = json::utf8(kNeteviaPinPadRequestProvider + QStringLiteral(" is not reachable"));
     co_await context_->log(row);
     co_return result;
   }
@@ -156,7 +156,7 @@ QCoro::Task<> NeteviaPinPadRequest::handlePayment(const Json& answer, TerminalRe
   }
   const Json* tx = payload ? objectAt(*payload, "tx") : nullptr;
   if (tx && succeeded(answer)) {
-    result.data = TerminalFunctions::addPaymentData(data_, kProvider, *tx);
+    result.data = TerminalFunctions::addPaymentData(data_, kNeteviaPinPadRequestProvider, *tx);
     // Progress answers before it left "Unknown error" behind; a settled sale carries none.
     result.error.clear();
     result.status = QStringLiteral("success");
@@ -173,7 +173,8 @@ QCoro::Task<> NeteviaPinPadRequest::handlePayment(const Json& answer, TerminalRe
     if (!text.isEmpty()) co_await closeWithError(result, text, " ");
   } else {
     result.error = QStringLiteral("Unknown error");
-    co_await logText(kProvider + QStringLiteral(" unknown error"), QStringLiteral("handleResponse"));
+    co_await logText(kNeteviaPinPadRequestProvider + QStringLiteral(" unknown error"),
+                     QStringLiteral("handleResponse"));
   }
   *state_ = -1;
 }
@@ -188,10 +189,11 @@ QCoro::Task<> NeteviaPinPadRequest::handleSettlement(Json answer, TerminalResult
       const std::optional<QString> refused = co_await offerClosedBatch(context_->instantFunding, amount, totals);
       if (refused) {
         result.errorMessage = refused;
-        co_await logText(kProvider + QStringLiteral(": ") + *refused, QStringLiteral("handleResponse"));
+        co_await logText(kNeteviaPinPadRequestProvider + QStringLiteral(": ") + *refused,
+                         QStringLiteral("handleResponse"));
       }
     }
-    result.data = TerminalFunctions::addPaymentData(data_, kProvider, std::move(answer));
+    result.data = TerminalFunctions::addPaymentData(data_, kNeteviaPinPadRequestProvider, std::move(answer));
     result.error.clear();
     result.status = QStringLiteral("success");
     result.result = TransactionResult::success;
@@ -201,7 +203,8 @@ QCoro::Task<> NeteviaPinPadRequest::handleSettlement(Json answer, TerminalResult
   const auto errorMsg = answer.find("errorMsg");
   if (errorMsg == answer.end()) {
     result.error = QStringLiteral("Unknown error");
-    co_await logText(kProvider + QStringLiteral(" unknown error"), QStringLiteral("handleResponse"));
+    co_await logText(kNeteviaPinPadRequestProvider + QStringLiteral(" unknown error"),
+                     QStringLiteral("handleResponse"));
     co_return;
   }
   const QString text = gatewayText(*errorMsg);
@@ -211,7 +214,8 @@ QCoro::Task<> NeteviaPinPadRequest::handleSettlement(Json answer, TerminalResult
 QCoro::Task<> NeteviaPinPadRequest::closeWithError(TerminalResult& result, QString text, const char* logPrefix) {
   result.error = text;
   connection_->close();
-  co_await logText(kProvider + QString::fromLatin1(logPrefix) + QLatin1Char('"') + text + QLatin1Char('"'),
+  co_await logText(kNeteviaPinPadRequestProvider + QString::fromLatin1(logPrefix) + QLatin1Char('"') + text +
+                       QLatin1Char('"'),
                    QStringLiteral("handleResponse"));
 }
 

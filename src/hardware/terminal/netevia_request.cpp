@@ -11,7 +11,7 @@ namespace {
 
 using T = TransactionType;
 
-QString textAt(const Json& object, const char* key) {
+QString textAtNeteviaRequest(const Json& object, const char* key) {
   const auto it = object.find(key);
   return it == object.end() ? QString() : gatewayText(*it);
 }
@@ -28,8 +28,8 @@ NeteviaRequest::NeteviaRequest(TerminalData& data, std::shared_ptr<const Payment
 }
 
 bool NeteviaRequest::checkResponseData(TransactionType type, const Json& answer) {
-  if (!answer.is_object() || textAt(answer, "Status") != QLatin1String("success")) return false;
-  const QString code = textAt(answer, "ErrorCode");
+  if (!answer.is_object() || textAtNeteviaRequest(answer, "Status") != QLatin1String("success")) return false;
+  const QString code = textAtNeteviaRequest(answer, "ErrorCode");
   switch (type) {
     case T::auth:
     case T::sale:
@@ -38,7 +38,7 @@ bool NeteviaRequest::checkResponseData(TransactionType type, const Json& answer)
       return code == QLatin1String("000") || code == QLatin1String("100");
     case T::addTip:
       return (code == QLatin1String("000") || code == QLatin1String("100")) &&
-             textAt(answer, "ResultText") == QLatin1String("APPROVED");
+             textAtNeteviaRequest(answer, "ResultText") == QLatin1String("APPROVED");
     case T::closingBatch:
       return code == QLatin1String("00");
     case T::getBatch:
@@ -90,7 +90,7 @@ QCoro::Task<> NeteviaRequest::handle(TerminalResult& result, const GatewayAnswer
     Json stored = answer.body;
     if (type == T::closingBatch) {
       bool ok = false;
-      double credit = textAt(answer.body, "CreditAmt").toDouble(&ok);
+      double credit = textAtNeteviaRequest(answer.body, "CreditAmt").toDouble(&ok);
       if (!ok) credit = 0;
       const std::optional<QString> refused =
           co_await offerClosedBatch(gateway_.context().instantFunding, credit / 100, stored);
@@ -108,16 +108,16 @@ QCoro::Task<> NeteviaRequest::handle(TerminalResult& result, const GatewayAnswer
     co_return;
   }
   if (answer.body.is_object() && answer.body.contains("ErrorText")) {
-    const QString code = textAt(answer.body, "ErrorCode");
+    const QString code = textAtNeteviaRequest(answer.body, "ErrorCode");
     QString message;
     if (code == QLatin1String("A23")) {
       message = QStringLiteral("No transactions");
     } else if (code == QLatin1String("220")) {
       message = QStringLiteral("Terminal offline");
     }
-    co_await handleError(result, textAt(answer.body, "ErrorText"), message);
+    co_await handleError(result, textAtNeteviaRequest(answer.body, "ErrorText"), message);
   } else if (answer.body.is_object() && answer.body.contains("message")) {
-    co_await handleError(result, textAt(answer.body, "message"));
+    co_await handleError(result, textAtNeteviaRequest(answer.body, "message"));
   } else {
     co_await handleError(result, QStringLiteral("Unknown error"));
   }

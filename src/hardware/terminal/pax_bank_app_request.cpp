@@ -15,7 +15,7 @@ using T = TransactionType;
 constexpr const char* kTransactionKeys[] = {"amount",      "cardNo", "channel", "dateTime", "issuerName",
                                             "receiptInfo", "tagRRN", "msg",     "result",   "terminalId"};
 
-QString hint(QStringView key) {
+QString hintPaxBankAppRequest(QStringView key) {
   return AppLocalizations::instance().text(key);
 }
 
@@ -95,7 +95,8 @@ QString PaxBankAppRequest::amountText(double amount) {
 
 QCoro::Task<TerminalResult> PaxBankAppRequest::send() {
   if (bank_.checksPaxItself && !context_->facts.isPax)
-    co_return TerminalResult::failure(bank_.provider, hint(u"terminalScreenHintsNotDeviceHalyk"));
+    co_return TerminalResult::failure(bank_.provider,
+                                      hintPaxBankAppRequest(u"terminalScreenHintsNotDeviceHalyk"));
   const T type = data_.transactionType;
   const bool runs =
       type == T::auth || type == T::sale || type == T::refund || type == T::voidt || type == T::closingBatch;
@@ -178,7 +179,7 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::refund() {
   TerminalResult result = TerminalResult::failure(bank_.provider);
   if (!data_.paymentData || !data_.paymentData->is_object() || data_.paymentData->empty()) {
     result.error = QStringLiteral("No payment data available for validation");
-    if (bank_.localizedNoDataText) result.error = hint(u"terminalScreenHintsNotPaymentData");
+    if (bank_.localizedNoDataText) result.error = hintPaxBankAppRequest(u"terminalScreenHintsNotPaymentData");
     co_return result;
   }
   const QString amount = amountText(data_.mainAmt);

@@ -8,17 +8,17 @@ namespace {
 
 using Rule = ServerRecordField::Rule;
 
-ServerRecordField textField(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
+ServerRecordField textFieldOrderRecords(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
   return ServerRecordField{key, true, std::move(fallback), rule};
 }
-ServerRecordField any(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
+ServerRecordField anyOrderRecords(const char* key, Json fallback = Json(), Rule rule = Rule::plain) {
   return ServerRecordField{key, false, std::move(fallback), rule};
 }
 ServerRecordField blankText(const char* key, Json fallback) {
-  return textField(key, std::move(fallback), Rule::blank);
+  return textFieldOrderRecords(key, std::move(fallback), Rule::blank);
 }
 ServerRecordField blankAny(const char* key, Json fallback) {
-  return any(key, std::move(fallback), Rule::blank);
+  return anyOrderRecords(key, std::move(fallback), Rule::blank);
 }
 
 std::vector<Json> listOf(const Json& row, const char* key, Json (*read)(const Json&)) {
@@ -36,42 +36,42 @@ namespace DOrderRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),
-      textField("guid", ""),
-      textField("idout", ""),
-      textField("idlink", ""),
+      textFieldOrderRecords("id", ""),
+      textFieldOrderRecords("guid", ""),
+      textFieldOrderRecords("idout", ""),
+      textFieldOrderRecords("idlink", ""),
       blankText("parentid", "0"),
       blankAny("isgroup", 0),
-      textField("name", ""),
-      textField("creationdt", "0000-00-00 00:00:00"),
+      textFieldOrderRecords("name", ""),
+      textFieldOrderRecords("creationdt", "0000-00-00 00:00:00"),
       blankText("changeid", "0"),
       blankText("employeeid", "0"),
       blankText("clientid", "0"),
       blankText("objectid", "0"),
       blankText("paymentid", "0"),
-      any("servicepercent"),
-      any("handservicepercent", 0),
-      any("discountpercent"),
-      any("discountsum", 0.0),
-      any("printed", 0),
-      any("closed", 0),
-      textField("dtclose", "0000-00-00 00:00:00"),
-      textField("note"),
-      any("guestcount"),
-      any("totalsum", 0.0),
-      any("subtotal", 0.0),
-      textField("idautomated_point"),
-      any("servicesum", 0.0),
-      any("handservicesum", 0.0),
-      any("sumfromclient", 0.0),
-      textField("wpid", "0"),
-      textField("discountid", "0"),
-      textField("interfaceid", "0"),
-      textField("barcode"),
-      any("conducted", 0),
-      any("emp_pay"),
-      any("order_type", 0),
-      textField("last_action_dt"),
+      anyOrderRecords("servicepercent"),
+      anyOrderRecords("handservicepercent", 0),
+      anyOrderRecords("discountpercent"),
+      anyOrderRecords("discountsum", 0.0),
+      anyOrderRecords("printed", 0),
+      anyOrderRecords("closed", 0),
+      textFieldOrderRecords("dtclose", "0000-00-00 00:00:00"),
+      textFieldOrderRecords("note"),
+      anyOrderRecords("guestcount"),
+      anyOrderRecords("totalsum", 0.0),
+      anyOrderRecords("subtotal", 0.0),
+      textFieldOrderRecords("idautomated_point"),
+      anyOrderRecords("servicesum", 0.0),
+      anyOrderRecords("handservicesum", 0.0),
+      anyOrderRecords("sumfromclient", 0.0),
+      textFieldOrderRecords("wpid", "0"),
+      textFieldOrderRecords("discountid", "0"),
+      textFieldOrderRecords("interfaceid", "0"),
+      textFieldOrderRecords("barcode"),
+      anyOrderRecords("conducted", 0),
+      anyOrderRecords("emp_pay"),
+      anyOrderRecords("order_type", 0),
+      textFieldOrderRecords("last_action_dt"),
   };
   return list;
 }
@@ -86,9 +86,13 @@ namespace TOrderTaxRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),        textField("idlink", ""),     textField("d_order_id"),   textField("t_order_id"), textField("item_id", "0"),
-      textField("tax_id", "0"),   any("tax_amount"),      any("tax_percent"),   any("fee_amount"),  any("fee_percent"),
-      any("included"),       textField("dt"),             any("mark_deleted", 0),
+      textFieldOrderRecords("id", ""),       textFieldOrderRecords("idlink", ""),
+      textFieldOrderRecords("d_order_id"),   textFieldOrderRecords("t_order_id"),
+      textFieldOrderRecords("item_id", "0"), textFieldOrderRecords("tax_id", "0"),
+      anyOrderRecords("tax_amount"),         anyOrderRecords("tax_percent"),
+      anyOrderRecords("fee_amount"),         anyOrderRecords("fee_percent"),
+      anyOrderRecords("included"),           textFieldOrderRecords("dt"),
+      anyOrderRecords("mark_deleted", 0),
   };
   return list;
 }
@@ -103,13 +107,13 @@ namespace TOrderCookingTimeRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),
-      textField("idlink", ""),
-      textField("d_order_id"),
-      textField("t_order_id"),
-      any("cooking_status", 0, Rule::integer),
-      textField("dt"),
-      textField("mark_deleted", "0"),
+      textFieldOrderRecords("id", ""),
+      textFieldOrderRecords("idlink", ""),
+      textFieldOrderRecords("d_order_id"),
+      textFieldOrderRecords("t_order_id"),
+      anyOrderRecords("cooking_status", 0, Rule::integer),
+      textFieldOrderRecords("dt"),
+      textFieldOrderRecords("mark_deleted", "0"),
   };
   return list;
 }
@@ -131,40 +135,40 @@ Json toJson(const Json& record) {
 
 const std::vector<ServerRecordField>& TOrderRemote::fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),
-      textField("idout", ""),
-      textField("idlink", ""),
-      textField("parentid", "0"),
-      any("isgroup", 0),
-      textField("name", ""),
-      textField("orderid"),
-      textField("itemid"),
-      textField("employeeid"),
-      any("quantity", 0.0),
-      any("unit_quantity", 1.0),
-      any("price", 0.0),
-      any("sum", 0.0),
-      textField("iddoc"),
-      textField("label"),
-      textField("dt", ""),
-      any("printed", 0),
-      textField("printerid"),
-      any("complex", 0),
-      textField("note"),
-      any("servicepercent"),
-      any("servicesum", 0.0),
-      textField("discountid"),
-      any("discountpercent"),
-      any("discountsum", 0.0),
-      any("discountamount", 0.0),
-      any("salesum", 0.0),
-      any("coocked", 0),
-      textField("specificationid", "0"),
-      textField("measure_id", "0"),
-      any("print_priority", 0),
-      any("cooking_priority"),
-      textField("refuse_id", "0", Rule::emptyText),
-      any("mark_deleted", 0),
+      textFieldOrderRecords("id", ""),
+      textFieldOrderRecords("idout", ""),
+      textFieldOrderRecords("idlink", ""),
+      textFieldOrderRecords("parentid", "0"),
+      anyOrderRecords("isgroup", 0),
+      textFieldOrderRecords("name", ""),
+      textFieldOrderRecords("orderid"),
+      textFieldOrderRecords("itemid"),
+      textFieldOrderRecords("employeeid"),
+      anyOrderRecords("quantity", 0.0),
+      anyOrderRecords("unit_quantity", 1.0),
+      anyOrderRecords("price", 0.0),
+      anyOrderRecords("sum", 0.0),
+      textFieldOrderRecords("iddoc"),
+      textFieldOrderRecords("label"),
+      textFieldOrderRecords("dt", ""),
+      anyOrderRecords("printed", 0),
+      textFieldOrderRecords("printerid"),
+      anyOrderRecords("complex", 0),
+      textFieldOrderRecords("note"),
+      anyOrderRecords("servicepercent"),
+      anyOrderRecords("servicesum", 0.0),
+      textFieldOrderRecords("discountid"),
+      anyOrderRecords("discountpercent"),
+      anyOrderRecords("discountsum", 0.0),
+      anyOrderRecords("discountamount", 0.0),
+      anyOrderRecords("salesum", 0.0),
+      anyOrderRecords("coocked", 0),
+      textFieldOrderRecords("specificationid", "0"),
+      textFieldOrderRecords("measure_id", "0"),
+      anyOrderRecords("print_priority", 0),
+      anyOrderRecords("cooking_priority"),
+      textFieldOrderRecords("refuse_id", "0", Rule::emptyText),
+      anyOrderRecords("mark_deleted", 0),
   };
   return list;
 }
@@ -192,11 +196,25 @@ namespace TOrderPriceTypeRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),          textField("idout", ""),        textField("idlink", ""),       blankText("parentid", "0"),
-      blankAny("isgroup", 0),  textField("name", ""),         textField("email"),            textField("phone"),
-      textField("orderid"),         textField("pricetypeid", "0"), any("sum", 0.0),          any("sum_client", 0.0),
-      blankAny("mark_deleted", 0), blankText("tip_id", "0"), any("tip_amount", 0.0), textField("payment_data"),
-      textField("note"),            textField("label"),            textField("dt"),
+      textFieldOrderRecords("id", ""),
+      textFieldOrderRecords("idout", ""),
+      textFieldOrderRecords("idlink", ""),
+      blankText("parentid", "0"),
+      blankAny("isgroup", 0),
+      textFieldOrderRecords("name", ""),
+      textFieldOrderRecords("email"),
+      textFieldOrderRecords("phone"),
+      textFieldOrderRecords("orderid"),
+      textFieldOrderRecords("pricetypeid", "0"),
+      anyOrderRecords("sum", 0.0),
+      anyOrderRecords("sum_client", 0.0),
+      blankAny("mark_deleted", 0),
+      blankText("tip_id", "0"),
+      anyOrderRecords("tip_amount", 0.0),
+      textFieldOrderRecords("payment_data"),
+      textFieldOrderRecords("note"),
+      textFieldOrderRecords("label"),
+      textFieldOrderRecords("dt"),
   };
   return list;
 }
@@ -211,10 +229,14 @@ namespace TOrderDiscountRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),          textField("guid", ""),           textField("idlink", ""),        textField("idout", ""),
-      textField("parentid", "0"),   any("isgroup", 0),          textField("d_order_id", "0"),   textField("t_order_id", "0"),
-      any("discount_amount", 0.0), any("discount_percent", 0.0), textField("discount_id", "0"), textField("comment", ""),
-      textField("dt", ""),          textField("dtedit", ""),         any("mark_deleted", 0),
+      textFieldOrderRecords("id", ""),           textFieldOrderRecords("guid", ""),
+      textFieldOrderRecords("idlink", ""),       textFieldOrderRecords("idout", ""),
+      textFieldOrderRecords("parentid", "0"),    anyOrderRecords("isgroup", 0),
+      textFieldOrderRecords("d_order_id", "0"),  textFieldOrderRecords("t_order_id", "0"),
+      anyOrderRecords("discount_amount", 0.0),   anyOrderRecords("discount_percent", 0.0),
+      textFieldOrderRecords("discount_id", "0"), textFieldOrderRecords("comment", ""),
+      textFieldOrderRecords("dt", ""),           textFieldOrderRecords("dtedit", ""),
+      anyOrderRecords("mark_deleted", 0),
   };
   return list;
 }
@@ -229,8 +251,10 @@ namespace RTableDetailsRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),       textField("idlink", ""),   textField("table_name"),    textField("table_row_id"),
-      textField("key_name"),     textField("key_value"),    any("mark_deleted", 0),
+      textFieldOrderRecords("id", ""),     textFieldOrderRecords("idlink", ""),
+      textFieldOrderRecords("table_name"), textFieldOrderRecords("table_row_id"),
+      textFieldOrderRecords("key_name"),   textFieldOrderRecords("key_value"),
+      anyOrderRecords("mark_deleted", 0),
   };
   return list;
 }
@@ -245,12 +269,28 @@ namespace SStopListRemote {
 
 const std::vector<ServerRecordField>& fields() {
   static const std::vector<ServerRecordField> list = {
-      textField("id", ""),          textField("idlink", ""),    textField("idout", ""),      any("is_group", 0),
-      textField("parent_itemid"),   textField("employeeid"),    textField("apid"),           textField("menu_item_id"),
-      textField("dtedit"),          any("mark_deleted", 0), textField("datefrom"),      textField("dateto"),
-      any("mon"),              any("tue"),            any("wed"),             any("thu"),
-      any("fri"),              any("sat"),            any("sun"),             textField("source", "back"),
-      textField("stock_dt"),        any("stock_quantity"),
+      textFieldOrderRecords("id", ""),
+      textFieldOrderRecords("idlink", ""),
+      textFieldOrderRecords("idout", ""),
+      anyOrderRecords("is_group", 0),
+      textFieldOrderRecords("parent_itemid"),
+      textFieldOrderRecords("employeeid"),
+      textFieldOrderRecords("apid"),
+      textFieldOrderRecords("menu_item_id"),
+      textFieldOrderRecords("dtedit"),
+      anyOrderRecords("mark_deleted", 0),
+      textFieldOrderRecords("datefrom"),
+      textFieldOrderRecords("dateto"),
+      anyOrderRecords("mon"),
+      anyOrderRecords("tue"),
+      anyOrderRecords("wed"),
+      anyOrderRecords("thu"),
+      anyOrderRecords("fri"),
+      anyOrderRecords("sat"),
+      anyOrderRecords("sun"),
+      textFieldOrderRecords("source", "back"),
+      textFieldOrderRecords("stock_dt"),
+      anyOrderRecords("stock_quantity"),
   };
   return list;
 }

@@ -16,7 +16,7 @@ QCoro::Task<Rows> rowsOf(LocalDB& db, QString sql, QString id) {
       co_await db.rawQuery(std::move(sql), CoreServerFunctions::idArgs(id)));
 }
 
-Json listOf(Rows rows) {
+Json listOfOrderData(Rows rows) {
   Json list = Json::array();
   for (Row& row : rows) list.push_back(std::move(row));
   return list;
@@ -113,17 +113,17 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
   order["message"] = "success";
   order["d_order"] = headers.front();
   order["d_order_delivery"] =
-      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
+      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
   Json lineList = Json::array();
   for (const TOrderRemote& line : lines) lineList.push_back(line.toJsonData());
   order["t_order"] = std::move(lineList);
   order["t_order_price_type"] =
-      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
+      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
   order["t_order_tax"] = std::move(orderTaxes);
   order["t_order_discount"] =
-      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
+      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
   order["r_table_details"] =
-      listOf(co_await rowsOf(db, QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
+      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
   order["s_stop_list"] = co_await getSStopList(db, lines);
   co_return order;
 }

@@ -27,7 +27,7 @@ struct PaymentSearch {
   qint64 page = 0;
 };
 
-QString conditionOf(const Json& conditions, const char* table) {
+QString conditionOfPaymentSearchHandlers(const Json& conditions, const char* table) {
   if (!conditions.is_object()) return QString();
   const Json value = conditions.value(table, Json());
   if (!value.is_null() && !value.is_string())
@@ -43,8 +43,8 @@ PaymentSearch readSearch(const LocalServerRequest& request) {
   if (!conditions.is_null() && !conditions.is_object())
     throw std::invalid_argument("condition must be an object");
   PaymentSearch search;
-  search.headerCondition = conditionOf(conditions, "d_order");
-  search.paymentCondition = conditionOf(conditions, "t_order_price_type");
+  search.headerCondition = conditionOfPaymentSearchHandlers(conditions, "d_order");
+  search.paymentCondition = conditionOfPaymentSearchHandlers(conditions, "t_order_price_type");
   const Json sort = body.value("sort", Json());
   if (!sort.is_null() && !sort.is_array()) throw std::invalid_argument("sort must be a list");
   QStringList terms;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "domain/order/order_bloc_ports.h"
+#include "core/layout/app_interface.h"
 #include "domain/order/order_navigation.h"
 
 // The full page that tells the operator that an order operation runs,

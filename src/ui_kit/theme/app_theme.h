@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/order/order_bloc_ports.h"
+#include "core/layout/app_interface.h"
 #include "ui_kit/theme/velmar_theme_data.h"
 
 // The application's own themes, one per interface edition and brightness.

@@ -2,28 +2,28 @@
 
 namespace {
 
-QColor argb(QRgb value) {
+QColor argbVelmarScreenColors(QRgb value) {
   return QColor::fromRgba(value);
 }
 
-VelmarScreenColors build(bool light) {
+VelmarScreenColors buildVelmarScreenColors(bool light) {
   VelmarScreenColors c;
   // --- Roles of the tips, receipt-options and log pages ---
-  c.scrim = argb(0x80000000);
-  c.emphasis = argb(0xFF1E63E9);
-  c.accept = argb(0xFFAED13A);
-  c.onAccept = argb(0xFFFFFFFF);
-  c.acceptDisabled = argb(0xFF98ADBF);
-  c.onAcceptDisabled = argb(0xFF000000);
-  c.attention = argb(0xFFF99227);
-  c.onAttention = argb(0xFFFFFFFF);
-  c.checkMark = argb(0xFF1976D2);
-  c.hairline = argb(light ? 0xFFEFF1F5 : 0xFF2A3137);
-  c.errorDetail = argb(light ? 0xFFAD1457 : 0xFFF06292);
+  c.scrim = argbVelmarScreenColors(0x80000000);
+  c.emphasis = argbVelmarScreenColors(0xFF1E63E9);
+  c.accept = argbVelmarScreenColors(0xFFAED13A);
+  c.onAccept = argbVelmarScreenColors(0xFFFFFFFF);
+  c.acceptDisabled = argbVelmarScreenColors(0xFF98ADBF);
+  c.onAcceptDisabled = argbVelmarScreenColors(0xFF000000);
+  c.attention = argbVelmarScreenColors(0xFFF99227);
+  c.onAttention = argbVelmarScreenColors(0xFFFFFFFF);
+  c.checkMark = argbVelmarScreenColors(0xFF1976D2);
+  c.hairline = argbVelmarScreenColors(light ? 0xFFEFF1F5 : 0xFF2A3137);
+  c.errorDetail = argbVelmarScreenColors(light ? 0xFFAD1457 : 0xFFF06292);
   // --- end ---
   // --- Roles of the terminal payment pages ---
-  c.bankMark = argb(0xFF00805F);
-  c.onBankMark = argb(0xFFFFFFFF);
+  c.bankMark = argbVelmarScreenColors(0xFF00805F);
+  c.onBankMark = argbVelmarScreenColors(0xFFFFFFFF);
   // --- end ---
   // --- Roles of the sign-in pages ---
   c.chosen = argb(0xFF2B63F3);
@@ -35,9 +35,9 @@ VelmarScreenColors build(bool light) {
 }  // namespace
 
 VelmarScreenColors VelmarScreenColors::light() {
-  return build(true);
+  return buildVelmarScreenColors(true);
 }
 
 VelmarScreenColors VelmarScreenColors::dark() {
-  return build(false);
+  return buildVelmarScreenColors(false);
 }

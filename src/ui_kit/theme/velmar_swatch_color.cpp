@@ -27,7 +27,7 @@ VelmarSwatch swatch(QRgb base, int baseTone, std::initializer_list<std::pair<int
   return s;
 }
 
-VelmarSwatchColor build() {
+VelmarSwatchColor buildVelmarSwatchColor() {
   VelmarSwatchColor c;
   c.blue = swatch(0xFF266E9E, 40,
                   {{5, 0xFF040D12},
@@ -108,7 +108,7 @@ VelmarSwatch VelmarSwatch::lerp(const VelmarSwatch& a, const VelmarSwatch& b, do
 }
 
 const VelmarSwatchColor& VelmarSwatchColor::standard() {
-  static const VelmarSwatchColor colors = build();
+  static const VelmarSwatchColor colors = buildVelmarSwatchColor();
   return colors;
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-QColor argb(QRgb v) {
+QColor argbVelmarThemeData(QRgb v) {
   return QColor::fromRgba(v);
 }
 
@@ -11,30 +11,30 @@ QColor argb(QRgb v) {
 VelmarAmbientColorScheme VelmarAmbientColorScheme::baseline(bool dark) {
   VelmarAmbientColorScheme s;
   s.dark = dark;
-  s.primary = argb(dark ? 0xFFD0BCFF : 0xFF6750A4);
-  s.onPrimary = argb(dark ? 0xFF381E72 : 0xFFFFFFFF);
-  s.primaryContainer = argb(dark ? 0xFF4F378B : 0xFFEADDFF);
-  s.onPrimaryContainer = argb(dark ? 0xFFEADDFF : 0xFF21005D);
-  s.secondary = argb(dark ? 0xFFCCC2DC : 0xFF625B71);
-  s.onSecondary = argb(dark ? 0xFF332D41 : 0xFFFFFFFF);
-  s.secondaryContainer = argb(dark ? 0xFF4A4458 : 0xFFE8DEF8);
-  s.onSecondaryContainer = argb(dark ? 0xFFE8DEF8 : 0xFF1D192B);
-  s.error = argb(dark ? 0xFFF2B8B5 : 0xFFB3261E);
-  s.onError = argb(dark ? 0xFF601410 : 0xFFFFFFFF);
-  s.errorContainer = argb(dark ? 0xFF8C1D18 : 0xFFF9DEDC);
-  s.onErrorContainer = argb(dark ? 0xFFF9DEDC : 0xFF410E0B);
-  s.surface = argb(dark ? 0xFF141218 : 0xFFFEF7FF);
-  s.onSurface = argb(dark ? 0xFFE6E0E9 : 0xFF1D1B20);
-  s.surfaceDim = argb(dark ? 0xFF141218 : 0xFFDED8E1);
-  s.surfaceBright = argb(dark ? 0xFF3B383E : 0xFFFEF7FF);
-  s.surfaceContainerLowest = argb(dark ? 0xFF0F0D13 : 0xFFFFFFFF);
-  s.surfaceContainerLow = argb(dark ? 0xFF1D1B20 : 0xFFF7F2FA);
-  s.surfaceContainer = argb(dark ? 0xFF211F26 : 0xFFF3EDF7);
-  s.surfaceContainerHigh = argb(dark ? 0xFF2B2930 : 0xFFECE6F0);
-  s.surfaceContainerHighest = argb(dark ? 0xFF36343B : 0xFFE6E0E9);
-  s.onSurfaceVariant = argb(dark ? 0xFFCAC4D0 : 0xFF49454F);
-  s.outline = argb(dark ? 0xFF938F99 : 0xFF79747E);
-  s.outlineVariant = argb(dark ? 0xFF49454F : 0xFFCAC4D0);
+  s.primary = argbVelmarThemeData(dark ? 0xFFD0BCFF : 0xFF6750A4);
+  s.onPrimary = argbVelmarThemeData(dark ? 0xFF381E72 : 0xFFFFFFFF);
+  s.primaryContainer = argbVelmarThemeData(dark ? 0xFF4F378B : 0xFFEADDFF);
+  s.onPrimaryContainer = argbVelmarThemeData(dark ? 0xFFEADDFF : 0xFF21005D);
+  s.secondary = argbVelmarThemeData(dark ? 0xFFCCC2DC : 0xFF625B71);
+  s.onSecondary = argbVelmarThemeData(dark ? 0xFF332D41 : 0xFFFFFFFF);
+  s.secondaryContainer = argbVelmarThemeData(dark ? 0xFF4A4458 : 0xFFE8DEF8);
+  s.onSecondaryContainer = argbVelmarThemeData(dark ? 0xFFE8DEF8 : 0xFF1D192B);
+  s.error = argbVelmarThemeData(dark ? 0xFFF2B8B5 : 0xFFB3261E);
+  s.onError = argbVelmarThemeData(dark ? 0xFF601410 : 0xFFFFFFFF);
+  s.errorContainer = argbVelmarThemeData(dark ? 0xFF8C1D18 : 0xFFF9DEDC);
+  s.onErrorContainer = argbVelmarThemeData(dark ? 0xFFF9DEDC : 0xFF410E0B);
+  s.surface = argbVelmarThemeData(dark ? 0xFF141218 : 0xFFFEF7FF);
+  s.onSurface = argbVelmarThemeData(dark ? 0xFFE6E0E9 : 0xFF1D1B20);
+  s.surfaceDim = argbVelmarThemeData(dark ? 0xFF141218 : 0xFFDED8E1);
+  s.surfaceBright = argbVelmarThemeData(dark ? 0xFF3B383E : 0xFFFEF7FF);
+  s.surfaceContainerLowest = argbVelmarThemeData(dark ? 0xFF0F0D13 : 0xFFFFFFFF);
+  s.surfaceContainerLow = argbVelmarThemeData(dark ? 0xFF1D1B20 : 0xFFF7F2FA);
+  s.surfaceContainer = argbVelmarThemeData(dark ? 0xFF211F26 : 0xFFF3EDF7);
+  s.surfaceContainerHigh = argbVelmarThemeData(dark ? 0xFF2B2930 : 0xFFECE6F0);
+  s.surfaceContainerHighest = argbVelmarThemeData(dark ? 0xFF36343B : 0xFFE6E0E9);
+  s.onSurfaceVariant = argbVelmarThemeData(dark ? 0xFFCAC4D0 : 0xFF49454F);
+  s.outline = argbVelmarThemeData(dark ? 0xFF938F99 : 0xFF79747E);
+  s.outlineVariant = argbVelmarThemeData(dark ? 0xFF49454F : 0xFFCAC4D0);
   s.surfaceTint = s.primary;
   return s;
 }

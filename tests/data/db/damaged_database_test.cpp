@@ -14,7 +14,7 @@
 
 namespace {
 
-class RecordingSink : public ExceptionUtils::Sink {
+class DamagedDatabaseRecordingSink : public ExceptionUtils::Sink {
  public:
   QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
     recorded << error;
@@ -74,7 +74,7 @@ class DamagedDatabaseTest : public TempProfile {
   }
 
   LocalDB& db = LocalDB::instance();
-  std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+  std::shared_ptr<DamagedDatabaseRecordingSink> sink = std::make_shared<DamagedDatabaseRecordingSink>();
 };
 
 TEST_F(DamagedDatabaseTest, ADamagedFileIsKeptAsideReportedAndReplacedByAnEmptyOne) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Status = AuthState::Status;
+using AuthStatus = AuthState::Status;
 
 const QString kGetToken = QStringLiteral("/api/v1.9/getToken");
 
@@ -48,7 +48,7 @@ TEST_F(AuthBlocTest, TerminalLoginStoresTheIdentityAndLaterCallsCarryTheAccountA
   make();
   send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
 
-  ASSERT_EQ(statuses(), std::vector<Status>{Status::success});
+  ASSERT_EQ(statuses(), std::vector<AuthStatus>{AuthStatus::success});
   EXPECT_FALSE(bloc->state().isPartner);
   EXPECT_EQ(progressTexts(), QStringList{QStringLiteral("Executing auth()")});
   EXPECT_TRUE(account->isValidToken(pref(QStringLiteral("token"))));
@@ -72,7 +72,7 @@ TEST_F(AuthBlocTest, AWrongPasswordShowsTheBackOfficesRefusalOnceAndStoresNothin
   make();
   send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("s3cret-pass")});
 
-  ASSERT_EQ(statuses(), std::vector<Status>{Status::failure});
+  ASSERT_EQ(statuses(), std::vector<AuthStatus>{AuthStatus::failure});
   EXPECT_TRUE(bloc->state().message.contains(QStringLiteral("Incorrect login or password")));
   EXPECT_FALSE(hasPref(QStringLiteral("token")));
   // The failure is logged, the password nowhere in it.
@@ -94,13 +94,13 @@ TEST_F(AuthBlocTest, TheTextsAreSentAsTyped) {
   const QList<RecordedRequest> sent = server.requestsTo(kGetToken);
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent.first().json()["password"], " demo ");
-  EXPECT_EQ(bloc->state().status, Status::failure);
+  EXPECT_EQ(bloc->state().status, AuthStatus::failure);
 }
 
 TEST_F(AuthBlocTest, ALoginWithoutWorkplaceChoosesOneUnlessItNamesItsEmployee) {
   make();
   send(AuthSubmitted{QStringLiteral("demo.office"), QStringLiteral("demo")});
-  EXPECT_EQ(statuses(), std::vector<Status>{Status::successChooseWorkplace});
+  EXPECT_EQ(statuses(), std::vector<AuthStatus>{AuthStatus::successChooseWorkplace});
   EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::chooseWorkplace);
 
   states.clear();
@@ -113,7 +113,7 @@ TEST_F(AuthBlocTest, ALoginWithoutWorkplaceChoosesOneUnlessItNamesItsEmployee) {
   });
   send(AuthSubmitted{QStringLiteral("demo.office"), QStringLiteral("demo")});
   // Signed in at once, then the queued verification passes on the employee.
-  EXPECT_EQ(statuses(), (std::vector<Status>{Status::success, Status::success}));
+  EXPECT_EQ(statuses(), (std::vector<AuthStatus>{AuthStatus::success, AuthStatus::success}));
   EXPECT_TRUE(progressTexts().contains(QStringLiteral("Reading token,login, etc")));
 }
 
@@ -122,13 +122,13 @@ TEST_F(AuthBlocTest, VerifyingAtStartUpLeadsByWhatTheDeviceHolds) {
     const char* name;
     bool signedIn;
     bool partnerToken;
-    Status status;
+    AuthStatus status;
     std::optional<AuthDestination> destination;
   };
   const Case cases[] = {
-      {"signed in", true, false, Status::success, AuthDestination::pin},
-      {"only a partner token", false, true, Status::success, AuthDestination::partnerPortal},
-      {"neither", false, false, Status::initial, AuthDestination::signIn},
+      {"signed in", true, false, AuthStatus::success, AuthDestination::pin},
+      {"only a partner token", false, true, AuthStatus::success, AuthDestination::partnerPortal},
+      {"neither", false, false, AuthStatus::initial, AuthDestination::signIn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,7 +156,7 @@ TEST_F(AuthBlocTest, AStoredSignInThatCannotReachTheServerOffersTryAgain) {
   server.kill();
   send(AuthVerified{false});
 
-  ASSERT_EQ(bloc->state().status, Status::verifiedFailure);
+  ASSERT_EQ(bloc->state().status, AuthStatus::verifiedFailure);
   EXPECT_TRUE(bloc->state().message.startsWith(QStringLiteral("http://127.0.0.1:%1").arg(server.port())))
       << bloc->state().message.toStdString();
   EXPECT_TRUE(bloc->state().message.endsWith(
@@ -164,19 +164,19 @@ TEST_F(AuthBlocTest, AStoredSignInThatCannotReachTheServerOffersTryAgain) {
 
   ASSERT_TRUE(server.restart());
   send(AuthVerified{false});
-  EXPECT_EQ(bloc->state().status, Status::success);
+  EXPECT_EQ(bloc->state().status, AuthStatus::success);
 }
 
 TEST_F(AuthBlocTest, AnEmailLoginOpensWhatItsAccessListOffers) {
   make();
   serveUser(accessList(0, 0));
   send(AuthSubmitted{QStringLiteral("owner@demo.test"), QStringLiteral("demo")});
-  EXPECT_EQ(bloc->state().status, Status::failure);
+  EXPECT_EQ(bloc->state().status, AuthStatus::failure);
   EXPECT_EQ(bloc->state().message, QStringLiteral("No access rights"));
 
   serveUser(accessList(1, 1));
   send(AuthSubmitted{QStringLiteral("owner@demo.test"), QStringLiteral("demo")});
-  ASSERT_EQ(bloc->state().status, Status::accessList);
+  ASSERT_EQ(bloc->state().status, AuthStatus::accessList);
   EXPECT_EQ(bloc->state().accounts.size(), 1u);
   EXPECT_EQ(bloc->state().partners.size(), 1u);
   EXPECT_TRUE(server.requestsTo(kGetToken).isEmpty());
@@ -249,7 +249,7 @@ TEST_F(AuthBlocTest, SignOutOfAClientKeepsOnlyItsServerConnection) {
   for (const char* key : {"token", "login", "accid", "apid", "wpid", "lang"}) {
     EXPECT_FALSE(hasPref(QString::fromLatin1(key))) << key;
   }
-  EXPECT_EQ(bloc->state().status, Status::initial);
+  EXPECT_EQ(bloc->state().status, AuthStatus::initial);
 }
 
 TEST_F(AuthBlocTest, SignOutWithoutAnAccountGoesStraightToTheSignIn) {
@@ -259,7 +259,7 @@ TEST_F(AuthBlocTest, SignOutWithoutAnAccountGoesStraightToTheSignIn) {
   send(AuthReset{});
 
   // The PIN route is never shown on the way.
-  EXPECT_EQ(statuses(), std::vector<Status>{Status::initial});
+  EXPECT_EQ(statuses(), std::vector<AuthStatus>{AuthStatus::initial});
   EXPECT_FALSE(hasPref(QStringLiteral("authentication.partner.token")));
 }
 
@@ -272,7 +272,7 @@ TEST_F(AuthBlocTest, ReturningToTheSignInVerifiesEvenWhenClearingFails) {
 
   EXPECT_EQ(progressTexts().first(), QStringLiteral("Init"));
   EXPECT_TRUE(progressTexts().contains(QStringLiteral("Verifying Authentication...")));
-  EXPECT_EQ(bloc->state().status, Status::initial);
+  EXPECT_EQ(bloc->state().status, AuthStatus::initial);
 }
 
 TEST_F(AuthBlocTest, EventsRunOneAtATimeInTheOrderTheyCame) {
@@ -280,7 +280,7 @@ TEST_F(AuthBlocTest, EventsRunOneAtATimeInTheOrderTheyCame) {
   bloc->add(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
   bloc->add(AuthInit{});
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return progressTexts().size() >= 3 && bloc->state().status != Status::inProgress; }, 10'000));
+      [&] { return progressTexts().size() >= 3 && bloc->state().status != AuthStatus::inProgress; }, 10'000));
 
   const QStringList texts = progressTexts();
   ASSERT_GE(texts.size(), 3);
@@ -288,8 +288,8 @@ TEST_F(AuthBlocTest, EventsRunOneAtATimeInTheOrderTheyCame) {
   EXPECT_EQ(texts[1], QStringLiteral("Init"));
   EXPECT_EQ(texts[2], QStringLiteral("Verifying Authentication..."));
   // The login's success came before the next event began.
-  EXPECT_EQ(statuses().front(), Status::success);
-  EXPECT_EQ(bloc->state().status, Status::success);
+  EXPECT_EQ(statuses().front(), AuthStatus::success);
+  EXPECT_EQ(bloc->state().status, AuthStatus::success);
 }
 
 class OutdatedUpdater : public CodePushUpdater {

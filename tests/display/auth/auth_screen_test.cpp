@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kScreen = "qrc:/qt/qml/Velmar/Display/Auth/AuthScreen.qml";
+const char* kAuthScreen = "qrc:/qt/qml/Velmar/Display/Auth/AuthScreen.qml";
 
 class AuthScreenTest : public AuthFixture {
  protected:
@@ -33,7 +33,7 @@ class AuthScreenTest : public AuthFixture {
     services.setLanguage = [this](QString code) { languages << code; };
     services.clock = clock;
     controller = std::make_unique<AuthScreenController>(bloc, services);
-    window = std::make_unique<ScreenWindow>(kScreen, controller.get());
+    window = std::make_unique<ScreenWindow>(kAuthScreen, controller.get());
     host = std::make_unique<WindowDialogHost>(*window);
     ASSERT_TRUE(window->loaded());
     // The page verifies what the device holds as it opens.

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* kScreen = "qrc:/qt/qml/Velmar/Display/Auth/SelectWorkplaceScreen.qml";
+const char* kSelectWorkplaceScreen = "qrc:/qt/qml/Velmar/Display/Auth/SelectWorkplaceScreen.qml";
 const QString kWorkplaceToken = QStringLiteral("/api/v1.9/getWorkplaceToken");
 
 Json salesPoint(const QString& id, const QString& name) {
@@ -58,7 +58,7 @@ class SelectWorkplaceTest : public AuthFixture {
   }
   void open() {
     controller = std::make_unique<SelectWorkplaceController>(workplaces, clock);
-    window = std::make_unique<ScreenWindow>(kScreen, controller.get());
+    window = std::make_unique<ScreenWindow>(kSelectWorkplaceScreen, controller.get());
     ASSERT_TRUE(window->loaded());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return controller->status() == SelectWorkplaceController::Status::Completed; }, 10'000));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kShell = "qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml";
+const char* kCheckoutScreensShell = "qrc:/qt/qml/Velmar/Display/Checkout/OrderCheckoutScreen.qml";
 const char* kRefund = "qrc:/qt/qml/Velmar/Display/Checkout/OrderRefundScreen.qml";
 
 // A checkout engine that only keeps the events it is sent.
@@ -68,7 +68,7 @@ TEST_F(CheckoutScreensTest, BackReloadsTheOrderFirstAndTheEngineIsDisposedOnce) 
   auto engine = std::make_shared<RecordingCheckoutEngine>(NewOrderCheckoutState{});
   {
     auto controller = shell(engine);
-    ScreenWindow window(kShell, controller.get());
+    ScreenWindow window(kCheckoutScreensShell, controller.get());
     ASSERT_TRUE(window.loaded());
     EXPECT_FALSE(window.shows("splitBySeat"));
     QTest::keyClick(&window.view(), Qt::Key_Escape);
@@ -82,7 +82,7 @@ TEST_F(CheckoutScreensTest, BackReloadsTheOrderFirstAndTheEngineIsDisposedOnce) 
 TEST_F(CheckoutScreensTest, TheShellShowsThePageOfTheEditionInForce) {
   auto engine = std::make_shared<RecordingCheckoutEngine>(NewOrderCheckoutState{});
   auto controller = shell(engine);
-  ScreenWindow window(kShell, controller.get());
+  ScreenWindow window(kCheckoutScreensShell, controller.get());
   ASSERT_TRUE(window.loaded());
   EXPECT_EQ(window.item("checkoutEditionPage")->property("edition").toString(), "velmarpos");
   edition = AppInterface::quenda;
@@ -98,7 +98,7 @@ TEST_F(CheckoutScreensTest, TheSeatPanelFadesAPaidCheckHighlightsTheActiveAndSwi
   state.activeSplitCheck = 1;
   auto engine = std::make_shared<RecordingCheckoutEngine>(state);
   auto controller = shell(engine);
-  ScreenWindow window(kShell, controller.get());
+  ScreenWindow window(kCheckoutScreensShell, controller.get());
   ASSERT_TRUE(window.loaded());
   ASSERT_TRUE(window.shows("splitBySeat"));
   ASSERT_NE(window.item("seatCheck2"), nullptr);

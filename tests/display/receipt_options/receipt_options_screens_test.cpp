@@ -13,7 +13,8 @@
 
 namespace {
 
-const char* kScreen = "qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml";
+const char* kRecieptOptionsScreensScreen =
+    "qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml";
 
 // The shell's side of the page, recorded.
 class RecordingShell : public RecieptOptionsScreenPorts {
@@ -70,7 +71,7 @@ class RecieptOptionsScreensTest : public RecieptOptionsFixture {
     view->resize(size);
     view->setInitialProperties(
         {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller.get())}});
-    view->setSource(QUrl(QString::fromLatin1(kScreen)));
+    view->setSource(QUrl(QString::fromLatin1(kRecieptOptionsScreensScreen)));
     view->show();
     ASSERT_EQ(view->status(), QQuickView::Ready) << warnings.join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

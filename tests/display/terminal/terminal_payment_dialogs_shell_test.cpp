@@ -12,7 +12,7 @@
 
 namespace {
 
-using S = TerminalBlocStatus;
+using TerminalPaymentDialogsShellS = TerminalBlocStatus;
 
 QQuickItem* named(QQuickItem* root, const QString& name) {
   if (!root) return nullptr;
@@ -53,8 +53,10 @@ class TerminalPaymentDialogsShellTest : public TerminalBlocTest {
   }
   size_t endsSince(size_t from) const {
     for (size_t i = from; i < states.size(); ++i) {
-      const S s = states[i].status;
-      if (s == S::completed || s == S::failed || s == S::cancel) return i + 1;
+      const TerminalPaymentDialogsShellS s = states[i].status;
+      if (s == TerminalPaymentDialogsShellS::completed || s == TerminalPaymentDialogsShellS::failed ||
+          s == TerminalPaymentDialogsShellS::cancel)
+        return i + 1;
     }
     return 0;
   }
@@ -93,7 +95,7 @@ class QrPaymentShellTest : public TerminalPaymentDialogsShellTest {
     clock->advance(HalykQrRequest::kPollPauseMs);
   }
   void waitForTheEnd() { spinUntil([&] { return endsSince(start) > 0; }); }
-  S end() const { return states[endsSince(start) - 1].status; }
+  TerminalPaymentDialogsShellS end() const { return states[endsSince(start) - 1].status; }
 
   std::shared_ptr<SimulatedHalykQr> qr;
   std::vector<int> sleepersAtPoll;
@@ -108,7 +110,8 @@ TEST_F(QrPaymentShellTest, ThePaymentIsTakenWhenTheBackOfficeReportsItPaid) {
   passPause(1);
   passPause(2);
   waitForTheEnd();
-  EXPECT_EQ(end(), S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  EXPECT_EQ(end(), TerminalPaymentDialogsShellS::completed)
+      << bloc->state().error.value_or(QString()).toStdString();
   EXPECT_EQ(qr->polls, 3);
   EXPECT_FALSE(item("qrImage")) << "the dialog closes with the payment";
   const std::vector<Json> rows = storedPayments();
@@ -127,7 +130,7 @@ TEST_F(QrPaymentShellTest, TheDialogClosesItselfAfterTheLastRoundWithoutPayment)
   }
   waitForTheEnd();
   // Unpaid without a reason: the flow ends as cancelled.
-  EXPECT_EQ(end(), S::cancel);
+  EXPECT_EQ(end(), TerminalPaymentDialogsShellS::cancel);
   EXPECT_EQ(qr->polls, HalykQrRequest::kPolls);
   EXPECT_FALSE(item("qrImage"));
   EXPECT_TRUE(storedPayments().empty());
@@ -145,7 +148,7 @@ TEST_F(QrPaymentShellTest, CancelClosesTheDialogAtOnceAndEndsThePolling) {
   EXPECT_EQ(endsSince(start), 0u) << "the pause under way still runs";
   clock->advance(HalykQrRequest::kPollPauseMs);
   waitForTheEnd();
-  EXPECT_EQ(end(), S::cancel);
+  EXPECT_EQ(end(), TerminalPaymentDialogsShellS::cancel);
   for (int i = 0; i < 3; ++i) clock->advance(HalykQrRequest::kPollPauseMs);
   QTest::qWait(50);
   EXPECT_EQ(qr->polls, 2) << "no poll after the cancel";

@@ -17,7 +17,7 @@ QStringList paths(const SimulatedBackOffice& server) {
   return list;
 }
 
-constexpr qint64 kMinute = 60'000;
+constexpr qint64 kWebkassaRequestMinute = 60'000;
 
 using WebkassaRequestTest = FiscalFixture;
 
@@ -103,10 +103,10 @@ TEST_F(WebkassaRequestTest, PaymentTypeFollowsTheStoredCardPaymentType) {
 TEST_F(WebkassaRequestTest, ATokenIsReusedUntilItIsSixWholeHoursOld) {
   configureWebkassa();
   ASSERT_TRUE(send(TFiscalOperation::sale, order()).succeeded());
-  clock->advance(5 * 60 * kMinute + 59 * kMinute);
+  clock->advance(5 * 60 * kWebkassaRequestMinute + 59 * kWebkassaRequestMinute);
   ASSERT_TRUE(send(TFiscalOperation::sale, order()).succeeded());
   EXPECT_EQ(webkassa.authorizations(), 1);
-  clock->advance(kMinute);
+  clock->advance(kWebkassaRequestMinute);
   ASSERT_TRUE(send(TFiscalOperation::sale, order()).succeeded());
   EXPECT_EQ(webkassa.authorizations(), 2);
   EXPECT_EQ(webkassa.server.requests().last().json()["Token"], "wk-token-2");

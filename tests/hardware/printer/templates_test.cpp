@@ -62,7 +62,7 @@ Json paymentReceipt() {
   return Json{{"labels", labels}, {"content", content}};
 }
 
-QString blanks(int n) {
+QString blanksTemplates(int n) {
   return QString(n, QLatin1Char(' '));
 }
 QString rule(char c = '-') {
@@ -80,30 +80,30 @@ TEST_F(TemplatesTest, PaymentReceiptAtFortyFiveColumnsMatchesTheGoldenLines) {
       run(templates.receiptText(paymentReceipt(), std::nullopt, TemplateType::paymentReceipt));
   const QStringList golden = {
       "&logoImglogo.png",
-      blanks(16) + "Bistro^^ Main" + blanks(16),
-      blanks(18) + "1 Main St" + blanks(18),
+      blanksTemplates(16) + "Bistro^^ Main" + blanksTemplates(16),
+      blanksTemplates(18) + "1 Main St" + blanksTemplates(18),
       rule(),
-      "#12" + blanks(35) + "Table 4",
+      "#12" + blanksTemplates(35) + "Table 4",
       rule(),
-      "Server" + blanks(35) + "Anna",
-      "Date" + blanks(22) + "03/05/2025 02:07 PM",
-      blanks(17) + "Guest copy" + blanks(18),
+      "Server" + blanksTemplates(35) + "Anna",
+      "Date" + blanksTemplates(22) + "03/05/2025 02:07 PM",
+      blanksTemplates(17) + "Guest copy" + blanksTemplates(18),
       rule(),
-      "Items" + blanks(37) + "Sum",
-      "2 x Soup" + blanks(31) + "$ 8.00",
-      "Steak" + blanks(33) + "$ 20.00",
+      "Items" + blanksTemplates(37) + "Sum",
+      "2 x Soup" + blanksTemplates(31) + "$ 8.00",
+      "Steak" + blanksTemplates(33) + "$ 20.00",
       rule(),
-      "Subtotal" + blanks(30) + "$ 28.00",
-      "%bTotal" + blanks(33) + "$ 28.00",
-      "%bCash total" + blanks(28) + "$ 28.00",
-      "Cash" + blanks(34) + "$ 30.00",
+      "Subtotal" + blanksTemplates(30) + "$ 28.00",
+      "%bTotal" + blanksTemplates(33) + "$ 28.00",
+      "%bCash total" + blanksTemplates(28) + "$ 28.00",
+      "Cash" + blanksTemplates(34) + "$ 30.00",
       rule(),
-      "Total paid" + blanks(28) + "$ 30.00",
+      "Total paid" + blanksTemplates(28) + "$ 30.00",
       rule(),
       " ",
       " ",
-      blanks(14) + "Velmar POS 1.4.2" + blanks(15),
-      blanks(13) + "#0000-00-0000:00:00" + blanks(13),
+      blanksTemplates(14) + "Velmar POS 1.4.2" + blanksTemplates(15),
+      blanksTemplates(13) + "#0000-00-0000:00:00" + blanksTemplates(13),
   };
   EXPECT_EQ(shown(lines), shown(golden));
   EXPECT_TRUE(log->reports.isEmpty());
@@ -113,7 +113,7 @@ TEST_F(TemplatesTest, OverrideOfThisWorkplaceIsUsedAndReadsBackAsWritten) {
   const QString custom = QStringLiteral("&textLeft(\"<b> a/b \"quoted\"\")");
   setting("1", "printouts.kitchen_receipt_text", Templates::toStoredForm(custom), "2");
   EXPECT_EQ(run(templates.receiptText(kitchen, std::nullopt, TemplateType::kitchenReceipt)).value(0),
-            blanks(19) + "Bistro" + blanks(20));
+            blanksTemplates(19) + "Bistro" + blanksTemplates(20));
 
   setting("2", "printouts.kitchen_receipt_text", Templates::toStoredForm(custom));
   EXPECT_EQ(run(templates.getTemplateSettings("kitchen_receipt_text", "default")), custom);
@@ -126,7 +126,7 @@ TEST_F(TemplatesTest, EmptyOrDeletedOverrideFallsBackToTheBuiltInTemplate) {
   setting("1", "printouts.kitchen_receipt_text", "");
   setting("2", "printouts.payment_receipt_text", "&textLeft(\"gone\")", "1", "1");
   EXPECT_EQ(run(templates.receiptText(kitchen, std::nullopt, TemplateType::kitchenReceipt)).value(0),
-            blanks(19) + "Bistro" + blanks(20));
+            blanksTemplates(19) + "Bistro" + blanksTemplates(20));
   EXPECT_NE(run(templates.receiptText(paymentReceipt(), std::nullopt, TemplateType::paymentReceipt)).value(0),
             "gone");
 }
@@ -164,7 +164,7 @@ TEST_F(TemplatesTest, CardNumbersPrintAsTheirLastFourDigits) {
   const QStringList lines =
       run(templates.receiptText(data, std::nullopt, TemplateType::merchantReceipt, 30,
                                 QStringLiteral("&row(\"{labels.cardNum}\";\"{content.cardNum}\")")));
-  EXPECT_EQ(lines, QStringList{"Card" + blanks(18) + "****1234"});
+  EXPECT_EQ(lines, QStringList{"Card" + blanksTemplates(18) + "****1234"});
   EXPECT_FALSE(run(templates.receiptHtml(TemplateType::merchantReceipt, data)).contains("4111"));
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using T = TransactionType;
 
-Json approved(const char* code = "000") {
+Json approvedNeteviaRequest(const char* code = "000") {
   return Json{{"Status", "success"}, {"ErrorCode", code}, {"ResultText", "APPROVED"}, {"GTRC", "G-9"}};
 }
 
@@ -44,7 +44,7 @@ TEST_F(NeteviaRequestTest, OperationsPostTheirEnvelopesWithTheBearerToken) {
        Json{{"GTRC", "T-2"}, {"TerminalType", "WinPDC"}, {"NeedSwipeCard", "N"}, {"TransType", "Void"}}},
       {T::getBatch, 0, 0, 0, CardType::none, false, Json()},
   };
-  answerWith(approved());
+  answerWith(approvedNeteviaRequest());
   for (const Case& c : cases) {
     TerminalData data = operation(c.type, "netevia", c.mainAmt);
     data.tipAmt = c.tipAmt;
@@ -74,15 +74,16 @@ TEST_F(NeteviaRequestTest, GatewayAnswersDecideSuccessAndTheErrorTexts) {
     QString error;
     std::optional<QString> errorMessage;
   };
-  Json tipNotApproved = approved();
+  Json tipNotApproved = approvedNeteviaRequest();
   tipNotApproved["ResultText"] = "PARTIAL";
   const std::vector<Case> cases = {
-      {T::sale, ScriptedReply::ofJson(approved("100")), true, "", std::nullopt},
-      {T::closingBatch, ScriptedReply::ofJson(approved("000")), false, "Unknown error", std::nullopt},
+      {T::sale, ScriptedReply::ofJson(approvedNeteviaRequest("100")), true, "", std::nullopt},
+      {T::closingBatch, ScriptedReply::ofJson(approvedNeteviaRequest("000")), false, "Unknown error",
+       std::nullopt},
       {T::addTip, ScriptedReply::ofJson(tipNotApproved), false, "Unknown error", std::nullopt},
       {T::sale,
-       ScriptedReply::ofJson(Json{{"Status", "fail"}, {"ErrorText", "Declined"}, {"ErrorCode", "A23"}}), false,
-       "Declined", QStringLiteral("No transactions")},
+       ScriptedReply::ofJson(Json{{"Status", "fail"}, {"ErrorText", "Declined"}, {"ErrorCode", "A23"}}),
+       false, "Declined", QStringLiteral("No transactions")},
       {T::sale,
        ScriptedReply::ofJson(Json{{"Status", "fail"}, {"ErrorText", "Offline"}, {"ErrorCode", "220"}}), false,
        "Offline", QStringLiteral("Terminal offline")},
@@ -118,7 +119,7 @@ TEST_F(NeteviaRequestTest, GatewayAnswersDecideSuccessAndTheErrorTexts) {
 }
 
 TEST_F(NeteviaRequestTest, AFollowUpWithoutNeteviaPaymentDataIsRefusedUnsent) {
-  answerWith(approved());
+  answerWith(approvedNeteviaRequest());
   TerminalData data = operation(T::voidt, "netevia");
   data.paymentData = Json{{"kaspi", {{"sale", Json::object()}}}};
   NeteviaRequest request(data, context);
@@ -127,7 +128,7 @@ TEST_F(NeteviaRequestTest, AFollowUpWithoutNeteviaPaymentDataIsRefusedUnsent) {
 }
 
 TEST_F(NeteviaRequestTest, AClosedBatchStaysStoredWhenInstantFundingFails) {
-  Json batch = approved("00");
+  Json batch = approvedNeteviaRequest("00");
   batch["CreditAmt"] = "25000";
   answerWith(batch);
   std::vector<double> offered;
@@ -154,7 +155,7 @@ TEST_F(NeteviaRequestTest, AClosedBatchStaysStoredWhenInstantFundingFails) {
 }
 
 TEST_F(NeteviaRequestTest, ACallCanBeAbandonedOnlyAfterTwoMinutesAndOnlyItIsCancelled) {
-  ScriptedReply slow = ScriptedReply::ofJson(approved());
+  ScriptedReply slow = ScriptedReply::ofJson(approvedNeteviaRequest());
   slow.delayMs = 3'000;
   answerWith({slow});
   server.on("/api/v1.9/orderSave", [](const RecordedRequest&) {

@@ -10,7 +10,7 @@ namespace {
 using T = TransactionType;
 using P = AppTerminalTypeProvider;
 
-const QString kChannel = QStringLiteral("halyk_sdk");
+const QString kPaxBankChannel = QStringLiteral("halyk_sdk");
 
 QString answerText(const Json& answer) {
   return json::dump(answer);
@@ -22,10 +22,10 @@ class PaxBankAppRequestTest : public SdkChannelFixture {
   void SetUp() override {
     SdkChannelFixture::SetUp();
     sdk = std::make_shared<MethodChannelHalykSdk>(messenger);
-    peer.answer(kChannel, QStringLiteral("setPackageName"), ChannelValue());
+    peer.answer(kPaxBankChannel, QStringLiteral("setPackageName"), ChannelValue());
   }
   void appAnswers(const char* method, const Json& answer) {
-    peer.answer(kChannel, QString::fromLatin1(method), ChannelValue(answerText(answer)));
+    peer.answer(kPaxBankChannel, QString::fromLatin1(method), ChannelValue(answerText(answer)));
   }
   template <typename Request>
   TerminalResult runBank(TerminalData& data) {
@@ -153,7 +153,7 @@ TEST_F(PaxBankAppRequestTest, ABatchCloseTheAppReportsAsFailedIsAFailure) {
 }
 
 TEST_F(PaxBankAppRequestTest, SilentOrMissingAppsGiveErrorsAndOtherOperationsCallNothing) {
-  peer.answer(kChannel, QStringLiteral("startSale"), ChannelValue());
+  peer.answer(kPaxBankChannel, QStringLiteral("startSale"), ChannelValue());
   TerminalData sale = operation(T::sale, "BankCenterPaxTerminal", 1);
   const TerminalResult noAnswer = runBank<BankCenterRequest>(sale);
   EXPECT_FALSE(noAnswer.succeeded());

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kCredit =
+const QString kPoslinkTestOperationsCredit =
     PosLinkChannel::channelName(QStringLiteral("POSLinkTransactionApi"), QStringLiteral("doCredit"));
 const QString kBatch =
     PosLinkChannel::channelName(QStringLiteral("POSLinkBatchApi"), QStringLiteral("batchClose"));
@@ -28,7 +28,8 @@ class PosLinkTestOperationsTest : public SdkChannelFixture {
     const ChannelValue credit =
         reply(PosLinkApiSchema::transaction(), "TransactionDoCreditResponse", code, message);
     const ChannelValue batch = reply(PosLinkApiSchema::batch(), "BatchBatchCloseResponse", code, message);
-    peer.onMessage(kCredit, PosLinkCodec::transaction(), [credit](const auto&) { return credit; });
+    peer.onMessage(kPoslinkTestOperationsCredit, PosLinkCodec::transaction(),
+                   [credit](const auto&) { return credit; });
     peer.onMessage(kBatch, PosLinkCodec::batch(), [batch](const auto&) { return batch; });
   }
   template <typename Task>
@@ -56,14 +57,14 @@ class PosLinkTestOperationsTest : public SdkChannelFixture {
 TEST_F(PosLinkTestOperationsTest, UntouchedFormsSendTheirStartingTexts) {
   const PosLinkSaleForm sale;
   await(operations.sale(sale.amount, sale.tips));
-  const PosLinkRecordPtr credit = sentOn(kCredit);
+  const PosLinkRecordPtr credit = sentOn(kPoslinkTestOperationsCredit);
   EXPECT_EQ(credit->record("amountInformation")->text("transactionAmount"), QStringLiteral("1"));
   EXPECT_EQ(credit->record("amountInformation")->text("tipAmount"), QStringLiteral("1"));
   EXPECT_EQ(credit->record("traceInformation")->text("ecrReferenceNumber"), QStringLiteral("1"));
 
   const PosLinkRefundForm refund;
   EXPECT_TRUE(await(operations.refund(refund.amount, refund.reference)));
-  const PosLinkRecordPtr ret = sentOn(kCredit, 1);
+  const PosLinkRecordPtr ret = sentOn(kPoslinkTestOperationsCredit, 1);
   EXPECT_EQ(ret->enumName("transactionType"), QStringLiteral("Return"));
   EXPECT_EQ(ret->record("amountInformation")->text("transactionAmount"), QString(""));
   EXPECT_FALSE(ret->record("amountInformation")->isSet("tipAmount"));
@@ -99,7 +100,8 @@ TEST_F(PosLinkTestOperationsTest, WithoutTheRefundRightNeitherRefundNorSettlemen
 }
 
 TEST_F(PosLinkTestOperationsTest, AFailedCallOpensNoDialog) {
-  peer.onMessage(kCredit, PosLinkCodec::transaction(), [](const auto&) { return std::nullopt; });
+  peer.onMessage(kPoslinkTestOperationsCredit, PosLinkCodec::transaction(),
+                 [](const auto&) { return std::nullopt; });
   bool failed = false;
   await([](PosLinkTestOperations& o, bool* out) -> QCoro::Task<> {
     try {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kChannel = QStringLiteral("valor_plugin");
+const QString kValorPluginChannel = QStringLiteral("valor_plugin");
 
 // A Valor terminal's SDK behind the scripted "valor_plugin" channel; every
 // method answers nothing unless a test says otherwise.
@@ -17,7 +17,7 @@ class ValorPluginTest : public SdkChannelFixture {
     platform = std::make_shared<MethodChannelValorPlugin>(messenger);
     for (const char* method : {"startSdkService", "loadConfig", "initializeSdk", "initPrinter", "drawText",
                                "drawTwoText", "drawThreeText", "drawImage", "startPrint"})
-      peer.answer(kChannel, QString::fromLatin1(method), ChannelValue());
+      peer.answer(kValorPluginChannel, QString::fromLatin1(method), ChannelValue());
   }
   template <typename Task>
   void await(Task task) {
@@ -85,7 +85,7 @@ TEST_F(ValorPluginTest, StartUpRunsOnlyOnAValorDeviceAndStopsAtTheFirstFailure) 
   EXPECT_TRUE(peer.calls().empty());
   EXPECT_TRUE(rows->empty());
 
-  peer.onMethod(kChannel, QStringLiteral("loadConfig"), [](const auto&) {
+  peer.onMethod(kValorPluginChannel, QStringLiteral("loadConfig"), [](const auto&) {
     return ScriptedChannelPeer::Reply::failure(QStringLiteral("E1"), QStringLiteral("no config"));
   });
   ValorUtils valor(platform, context->log, true);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kChannel = QStringLiteral("halyk_sdk");
+const QString kLocalSocketMessengerChannel = QStringLiteral("halyk_sdk");
 
 // The outcome of one awaited call: its value or the failure's text.
 struct CallOutcome {
@@ -35,10 +35,12 @@ QCoro::Task<> call(MethodChannel& channel, QString method, CallOutcome* out) {
 TEST(LocalSocketMessenger, CallsArriveInTheOrderMadeAndEachGetsItsOwnReply) {
   ScriptedChannelPeer peer;
   for (const char* method : {"setPackageName", "startSale"})
-    peer.onMethod(kChannel, QString::fromLatin1(method), [](const ScriptedChannelPeer::Call& c) {
-      return ScriptedChannelPeer::Reply::of(c.arguments.at("n"));
-    });
-  MethodChannel channel(kChannel, std::make_shared<LocalSocketMessenger>(peer.serverName()), 10'000);
+    peer.onMethod(kLocalSocketMessengerChannel, QString::fromLatin1(method),
+                  [](const ScriptedChannelPeer::Call& c) {
+                    return ScriptedChannelPeer::Reply::of(c.arguments.at("n"));
+                  });
+  MethodChannel channel(kLocalSocketMessengerChannel,
+                        std::make_shared<LocalSocketMessenger>(peer.serverName()), 10'000);
   CallOutcome first, second;
   auto a = call(channel, QStringLiteral("setPackageName"), &first);
   auto b = call(channel, QStringLiteral("startSale"), &second);
@@ -50,9 +52,9 @@ TEST(LocalSocketMessenger, CallsArriveInTheOrderMadeAndEachGetsItsOwnReply) {
 
 TEST(LocalSocketMessenger, AbsentHostsMissingHandlersSilentSdksAndErrorsEachFailTheirWay) {
   ScriptedChannelPeer peer;
-  peer.onMethod(kChannel, QStringLiteral("silent"),
+  peer.onMethod(kLocalSocketMessengerChannel, QStringLiteral("silent"),
                 [](const auto&) { return ScriptedChannelPeer::Reply::silence(); });
-  peer.onMethod(kChannel, QStringLiteral("broken"), [](const auto&) {
+  peer.onMethod(kLocalSocketMessengerChannel, QStringLiteral("broken"), [](const auto&) {
     return ScriptedChannelPeer::Reply::failure(QStringLiteral("E9"), QStringLiteral("jam"));
   });
   struct Case {
@@ -70,7 +72,8 @@ TEST(LocalSocketMessenger, AbsentHostsMissingHandlersSilentSdksAndErrorsEachFail
   };
   for (const Case& c : cases) {
     // A short bound: the SDK that never answers must not hold the caller.
-    MethodChannel channel(kChannel, std::make_shared<LocalSocketMessenger>(c.server), 200);
+    MethodChannel channel(kLocalSocketMessengerChannel, std::make_shared<LocalSocketMessenger>(c.server),
+                          200);
     CallOutcome outcome;
     auto task = call(channel, QString::fromLatin1(c.method), &outcome);
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.done; }, 10'000)) << c.what;

@@ -7,7 +7,7 @@ namespace {
 
 using Kind = PosLinkApiSchema::Kind;
 
-QByteArray hex(const char* text) {
+QByteArray hexPoslinkCodec(const char* text) {
   return QByteArray::fromHex(text);
 }
 
@@ -99,7 +99,7 @@ TEST(PosLinkCodec, NestedRecordsAreBareMapsAndListElementsCarryTheirTypeByte) {
       ChannelList{asValue(std::make_shared<PosLinkRecord>(schema, QStringLiteral("TransactionTaxDetail")))});
   const QByteArray bytes = PosLinkCodec::transaction().encodeMessage(asValue(commercial));
   // ... "taxDetails" key, list of one, then the element's own type byte 179.
-  EXPECT_TRUE(bytes.contains(QByteArray("taxDetails") + hex("0c01b3")));
+  EXPECT_TRUE(bytes.contains(QByteArray("taxDetails") + hexPoslinkCodec("0c01b3")));
   EXPECT_EQ(PosLinkCodec::transaction().decodeMessage(bytes), asValue(commercial));
 }
 
@@ -157,9 +157,9 @@ TEST(PosLinkCodec, ATorRecordTypeOutsideItsEnumerationFailsTheBatchReply) {
   EXPECT_EQ(two->enumName(QStringLiteral("recordType")), QStringLiteral("EmvSecondGacReversal"));
   EXPECT_THROW(codec.decodeMessage(tor(3)), std::invalid_argument);
   // A type byte of the table followed by null is no record.
-  EXPECT_THROW(codec.decodeMessage(hex("9000")), std::invalid_argument);
+  EXPECT_THROW(codec.decodeMessage(hexPoslinkCodec("9000")), std::invalid_argument);
   // Bytes outside the table are the standard encoding's.
-  EXPECT_THROW(codec.decodeMessage(hex("ba00")), std::invalid_argument);
+  EXPECT_THROW(codec.decodeMessage(hexPoslinkCodec("ba00")), std::invalid_argument);
 }
 
 }  // namespace

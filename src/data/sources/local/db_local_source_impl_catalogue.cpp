@@ -20,11 +20,11 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBLocalSourceImpl");
+const QString kDbLocalSourceImplCatalogueClass = QStringLiteral("DBLocalSourceImpl");
 
 // Built outside the awaiting expression: g++ 12 rejects braced lists there.
 template <typename... T>
-Json bound(const T&... values) {
+Json boundDbLocalSourceImplCatalogue(const T&... values) {
   Json args = Json::array();
   (args.push_back(json::utf8(values)), ...);
   return args;
@@ -51,7 +51,8 @@ void appendReadableItems(const Rows& rows, std::vector<SItem>& items, const char
     try {
       items.push_back(SItem::fromJson(row));
     } catch (...) {
-      ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QLatin1String(method));
+      ExceptionUtils::logRuntime(std::current_exception(), QString(), kDbLocalSourceImplCatalogueClass,
+                                 QLatin1String(method));
     }
   }
 }
@@ -73,7 +74,7 @@ const char* kItemById =
 const char* kItemsByParent = "SELECT * FROM s_items WHERE isgroup=? AND parentid=?";
 const char* kCatalogsById = "SELECT * FROM s_items WHERE isgroup=? AND id=?";
 
-// The moment of "now" is bound (local time of the terminal's clock) in place
+// The moment of "now" is boundDbLocalSourceImplCatalogue (local time of the terminal's clock) in place
 // of the database's UTC clock. The weekday flag is cast to a number: the
 // flags are stored as the texts "0" and "1", and the text "1" never equals
 // the number 1 in SQLite, which would leave every time price unapplied.
@@ -260,7 +261,7 @@ const char* CatalogueStatements::byMainBarcode() { return kByMainBarcode; }
 // --- items ---
 
 QCoro::Task<std::optional<SItem>> DBLocalSourceImpl::getItemById(QString id) {
-  const Json args = bound(QStringLiteral("0"), id);
+  const Json args = boundDbLocalSourceImplCatalogue(QStringLiteral("0"), id);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kItemById), args);
   auto items = OrderUtils::parseItems(rows);
   if (items.empty()) co_return std::nullopt;
@@ -268,22 +269,24 @@ QCoro::Task<std::optional<SItem>> DBLocalSourceImpl::getItemById(QString id) {
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByParentId(QString parentId) {
-  const Json args = bound(QStringLiteral("0"), parentId);
+  const Json args = boundDbLocalSourceImplCatalogue(QStringLiteral("0"), parentId);
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemsByParent), args));
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCatalogsById(QString id) {
-  const Json args = bound(QStringLiteral("1"), id);
+  const Json args = boundDbLocalSourceImplCatalogue(QStringLiteral("1"), id);
   co_return plainItems(co_await LocalDB::instance().rawQuery(QLatin1String(kCatalogsById), args));
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithPictureJoin(QString parentId) {
   const QString ap = salesPoint();
   const QString now = localNow();
-  const Json args = bound(ap, ap, now, now, now, parentId);
-  const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithPictureJoin"), Rows{}, [&]() -> QCoro::Task<Rows> {
-    co_return co_await LocalDB::instance().rawQuery(QLatin1String(kMenuGrid), args);
-  });
+  const Json args = boundDbLocalSourceImplCatalogue(ap, ap, now, now, now, parentId);
+  const Rows rows =
+      co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithPictureJoin"), Rows{},
+                      [&]() -> QCoro::Task<Rows> {
+                        co_return co_await LocalDB::instance().rawQuery(QLatin1String(kMenuGrid), args);
+                      });
   co_return OrderUtils::parseItems(rows);
 }
 
@@ -291,41 +294,47 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString se
   const QString ap = salesPoint();
   const QString now = localNow();
   const QString pattern = QLatin1Char('%') + search.toUpper() + QLatin1Char('%');
-  const Json args = bound(ap, ap, now, now, now, search, pattern, pattern, search);
-  const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithSeacrh"), Rows{}, [&]() -> QCoro::Task<Rows> {
-    co_return co_await LocalDB::instance().rawQuery(QLatin1String(kSearch), args);
-  });
+  const Json args = boundDbLocalSourceImplCatalogue(ap, ap, now, now, now, search, pattern, pattern, search);
+  const Rows rows =
+      co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithSeacrh"), Rows{},
+                      [&]() -> QCoro::Task<Rows> {
+                        co_return co_await LocalDB::instance().rawQuery(QLatin1String(kSearch), args);
+                      });
   co_return OrderUtils::parseItems(rows);
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString code) {
-  const Json args = bound(code, code);
-  const Rows rows = co_await logged(kClass, QStringLiteral("getItemsWithShtrih"), Rows{}, [&]() -> QCoro::Task<Rows> {
-    // A scanner reads many codes a second: the statement's text is converted
-    // once, and the count line is formatted only when debug output is on.
-    static const QString statement = QLatin1String(kByMainBarcode);
-    const Rows found = co_await LocalDB::instance().rawQuery(statement, args);
-    if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
-      qDebug().noquote() << "Length is -----------------------" << found.size();
-    }
-    co_return found;
-  });
+  const Json args = boundDbLocalSourceImplCatalogue(code, code);
+  const Rows rows =
+      co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithShtrih"), Rows{},
+                      [&]() -> QCoro::Task<Rows> {
+                        // A scanner reads many codes a second: the statement's text is converted
+                        // once, and the count line is formatted only when debug output is on.
+                        static const QString statement = QLatin1String(kByMainBarcode);
+                        const Rows found = co_await LocalDB::instance().rawQuery(statement, args);
+                        if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
+                          qDebug().noquote() << "Length is -----------------------" << found.size();
+                        }
+                        co_return found;
+                      });
   co_return OrderUtils::parseItems(rows);
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCustomItems() {
-  const Rows rows = co_await logged(kClass, QStringLiteral("getCustomItems"), Rows{}, [&]() -> QCoro::Task<Rows> {
-    co_return co_await LocalDB::instance().rawQuery(QLatin1String(kCustomItems));
-  });
+  const Rows rows = co_await logged(
+      kDbLocalSourceImplCatalogueClass, QStringLiteral("getCustomItems"), Rows{}, [&]() -> QCoro::Task<Rows> {
+        co_return co_await LocalDB::instance().rawQuery(QLatin1String(kCustomItems));
+      });
   co_return OrderUtils::parseItems(rows);
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getAllCatalogItems() {
   std::vector<SItem> items;
-  co_await logged(kClass, QStringLiteral("getAllCatalogItems"), [&]() -> QCoro::Task<> {
-    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kAllCatalogs));
-    appendReadableItems(rows, items, "getAllCatalogItems");
-  });
+  co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getAllCatalogItems"),
+                  [&]() -> QCoro::Task<> {
+                    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kAllCatalogs));
+                    appendReadableItems(rows, items, "getAllCatalogItems");
+                  });
   co_return items;
 }
 
@@ -385,19 +394,21 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItems() {
 }
 
 QCoro::Task<SPictures> DBLocalSourceImpl::getPicturesByItemId(QString itemId) {
-  const Json args = bound(itemId);
+  const Json args = boundDbLocalSourceImplCatalogue(itemId);
   // What was read before a row that cannot be read stays in the list.
   SPictures pictures;
-  co_await logged(kClass, QStringLiteral("getPicturesByItemId"), [&]() -> QCoro::Task<> {
-    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPicturesByItem), args);
-    qDebug().noquote() << "Length is -----------------------" << rows.size();
-    appendRecords(rows, pictures.list);
-  });
+  co_await logged(
+      kDbLocalSourceImplCatalogueClass, QStringLiteral("getPicturesByItemId"), [&]() -> QCoro::Task<> {
+        const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPicturesByItem), args);
+        qDebug().noquote() << "Length is -----------------------" << rows.size();
+        appendRecords(rows, pictures.list);
+      });
   co_return pictures;
 }
 
 QCoro::Task<std::vector<SUnitMeasurement>> DBLocalSourceImpl::getLocalSUnitMeaseruments() {
-  co_return co_await logged(kClass, QStringLiteral("getLocaleSUnitMeaseruments"), std::vector<SUnitMeasurement>{},
+  co_return co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getLocaleSUnitMeaseruments"),
+                            std::vector<SUnitMeasurement>{},
                             []() -> QCoro::Task<std::vector<SUnitMeasurement>> {
                               co_return records<SUnitMeasurement>(
                                   co_await LocalDB::instance().rawQuery(QLatin1String(kUnits)));
@@ -409,32 +420,37 @@ QCoro::Task<std::vector<SUnitMeasurement>> DBLocalSourceImpl::getLocalSUnitMease
 namespace {
 
 QCoro::Task<std::vector<SModifier>> modifierRows(QString sql, Json args, const char* method) {
-  const Rows rows = co_await logged(kClass, QLatin1String(method), Rows{}, [&]() -> QCoro::Task<Rows> {
-    co_return co_await LocalDB::instance().rawQuery(sql, args);
-  });
+  const Rows rows = co_await logged(
+      kDbLocalSourceImplCatalogueClass, QLatin1String(method), Rows{},
+      [&]() -> QCoro::Task<Rows> { co_return co_await LocalDB::instance().rawQuery(sql, args); });
   co_return OrderUtils::parseModifiers(rows);
 }
 
 }  // namespace
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersByItemId(QString itemId, QString parentId) {
-  return modifierRows(QLatin1String(kModifiersByItem), bound(itemId, parentId), "getModifiersByItemId");
+  return modifierRows(QLatin1String(kModifiersByItem), boundDbLocalSourceImplCatalogue(itemId, parentId),
+                      "getModifiersByItemId");
 }
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroups(QString itemId, QString parentId) {
-  return modifierRows(QLatin1String(kKioskGroups), bound(itemId, parentId), "getModifiersGroups");
+  return modifierRows(QLatin1String(kKioskGroups), boundDbLocalSourceImplCatalogue(itemId, parentId),
+                      "getModifiersGroups");
 }
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupsByItemId(QString id) {
-  return modifierRows(QLatin1String(kGroupsOfItem), bound(id), "getModifiersGroups");
+  return modifierRows(QLatin1String(kGroupsOfItem), boundDbLocalSourceImplCatalogue(id),
+                      "getModifiersGroups");
 }
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersByGroupId(QString groupId) {
-  return modifierRows(QLatin1String(kModifiersOfGroup), bound(groupId), "getModifiersGroups");
+  return modifierRows(QLatin1String(kModifiersOfGroup), boundDbLocalSourceImplCatalogue(groupId),
+                      "getModifiersGroups");
 }
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupById(QString groupId) {
-  return modifierRows(QLatin1String(kGroupById), bound(groupId), "getModifiersGroups");
+  return modifierRows(QLatin1String(kGroupById), boundDbLocalSourceImplCatalogue(groupId),
+                      "getModifiersGroups");
 }
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getAllModifiersGroups() {
@@ -442,7 +458,8 @@ QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getAllModifiersGroups() {
 }
 
 QCoro::Task<std::vector<SModifier>> DBLocalSourceImpl::getModifiersGroupByItemId(QString itemId) {
-  return modifierRows(QLatin1String(kRowsOfMirrorItem), bound(itemId), "getModifiersGroupByItemId");
+  return modifierRows(QLatin1String(kRowsOfMirrorItem), boundDbLocalSourceImplCatalogue(itemId),
+                      "getModifiersGroupByItemId");
 }
 
 QCoro::Task<Rows> DBLocalSourceImpl::getModifiersWithoutItem() {
@@ -461,7 +478,7 @@ QCoro::Task<Rows> DBLocalSourceImpl::getModifiersWithoutItem() {
 }
 
 QCoro::Task<QString> DBLocalSourceImpl::getModifiersItemsIdByItemId(QString itemId, QString groupId) {
-  const Json args = bound(itemId, groupId);
+  const Json args = boundDbLocalSourceImplCatalogue(itemId, groupId);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kLinkId), args);
   if (rows.empty()) co_return QString();
   co_return json::text(rows.front(), "id");
@@ -469,24 +486,24 @@ QCoro::Task<QString> DBLocalSourceImpl::getModifiersItemsIdByItemId(QString item
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getModifiersGroupItemsAndCategories(QString groupId,
                                                                                        QString markDeleted) {
-  const Json args = bound(groupId, markDeleted);
+  const Json args = boundDbLocalSourceImplCatalogue(groupId, markDeleted);
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemsOfGroup), args));
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByModifierId(QString itemId) {
-  const Json args = bound(itemId);
+  const Json args = boundDbLocalSourceImplCatalogue(itemId);
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemById2), args));
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByGuid() {
-  const Json args = bound(SItem::modifierGroupGuid());
+  const Json args = boundDbLocalSourceImplCatalogue(SItem::modifierGroupGuid());
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(QLatin1String(kItemsByGuid), args));
 }
 
 // --- menus and time prices ---
 
 QCoro::Task<SMenus> DBLocalSourceImpl::getMenus(QString apid) {
-  const Json args = bound(apid);
+  const Json args = boundDbLocalSourceImplCatalogue(apid);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kMenusOfSalesPoint), args);
   co_return wrapped<SMenus, SMenu>(rows);
 }
@@ -497,20 +514,20 @@ QCoro::Task<SMenus> DBLocalSourceImpl::getAllMenus() {
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithMenu(QString menuId) {
-  const Json args = bound(menuId);
+  const Json args = boundDbLocalSourceImplCatalogue(menuId);
   const QString sql = menuItemsQuery("", "tmi.menuid = ? AND si.mark_deleted = 0");
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsByMenuId(QString menuId) {
-  const Json args = bound(menuId);
+  const Json args = boundDbLocalSourceImplCatalogue(menuId);
   const QString sql = menuItemsQuery(", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted",
                                      "tmi.menuid = ? AND si.mark_deleted = 0");
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getTMenuItemsItemsByItemId(QString itemId) {
-  const Json args = bound(itemId);
+  const Json args = boundDbLocalSourceImplCatalogue(itemId);
   const QString sql = menuItemsQuery(
       ", tmi.id AS menuItemId, tmi.mark_deleted AS isMenuItemDeleted, tmi.id AS tMenuItemId", "tmi.itemid = ?");
   co_return OrderUtils::parseItems(co_await LocalDB::instance().rawQuery(sql, args));
@@ -522,25 +539,25 @@ QCoro::Task<STimePrices> DBLocalSourceImpl::getAllSTimePriceList() {
 }
 
 QCoro::Task<STimePrices> DBLocalSourceImpl::getTimePriceById(QString id) {
-  const Json args = bound(id);
+  const Json args = boundDbLocalSourceImplCatalogue(id);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kTimePriceById), args);
   co_return wrapped<STimePrices, STimePrice>(rows);
 }
 
 QCoro::Task<STimePrices> DBLocalSourceImpl::getSTimePriceListByMenuId(QString menuId) {
-  const Json args = bound(menuId);
+  const Json args = boundDbLocalSourceImplCatalogue(menuId);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kTimePricesOfMenu), args);
   co_return wrapped<STimePrices, STimePrice>(rows);
 }
 
 QCoro::Task<TTimePriceAps> DBLocalSourceImpl::getTTimePriceApsBySTimePriceId(QString timePriceId) {
-  const Json args = bound(timePriceId);
+  const Json args = boundDbLocalSourceImplCatalogue(timePriceId);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kSalesPointsOfTimePrice), args);
   co_return wrapped<TTimePriceAps, TTimePriceAp>(rows);
 }
 
 QCoro::Task<TMenuShedules> DBLocalSourceImpl::getTMenuSchedulesByMenuId(QString menuId) {
-  const Json args = bound(menuId);
+  const Json args = boundDbLocalSourceImplCatalogue(menuId);
   const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kSchedulesOfMenu), args);
   co_return wrapped<TMenuShedules, TMenuShedule>(rows);
 }

@@ -1,6 +1,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 
 #include "core/errors/logged.h"
+#include "data/db/local_rows.h"
 #include "data/models/s_nds_type.h"
 #include "data/models/s_payment_device.h"
 #include "data/models/s_printer.h"
@@ -10,11 +11,7 @@
 
 namespace {
 
-Json oneArg(const QString& value) {
-  Json args = Json::array();
-  args.push_back(json::utf8(value));
-  return args;
-}
+using local_rows::oneArg;
 
 // The database gives big integers as numbers; the record wants their digits.
 Row integersAsText(Row row) {

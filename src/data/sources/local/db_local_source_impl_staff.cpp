@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBLocalSourceImpl");
+const QString kDbLocalSourceImplStaffClass = QStringLiteral("DBLocalSourceImpl");
 
 const char* kEmployeesWithLinks =
     "SELECT emp.*, roles.roles as employee_roles, workplaces.workplaces as employee_workplaces FROM s_employee AS emp "
@@ -21,7 +21,7 @@ const char* kEmployeesWithLinks =
 const char* kPositions = "SELECT pos.* FROM s_position AS pos WHERE pos.mark_deleted = 0";
 
 template <typename Record>
-void appendRecords(const Rows& rows, std::vector<Record>& list) {
+void appendRecordsDbLocalSourceImplStaff(const Rows& rows, std::vector<Record>& list) {
   for (const Row& row : rows) list.push_back(Record::fromJson(row));
 }
 
@@ -31,10 +31,11 @@ QCoro::Task<std::vector<SEmployee>> DBLocalSourceImpl::getEmployeesWithWorkplace
                                                                                          Json args) {
   const QString condition = StringExtension::addSQLCondition(QStringLiteral("emp.isgroup != 1"), customCondition);
   const QString sql = QLatin1String(kEmployeesWithLinks) + condition + QStringLiteral(" GROUP BY emp.id ORDER BY emp.fio");
-  co_return co_await loggedRethrow(kClass, QStringLiteral("getEmployeesWithRole"),
+  co_return co_await loggedRethrow(kDbLocalSourceImplStaffClass, QStringLiteral("getEmployeesWithRole"),
                                    [&]() -> QCoro::Task<std::vector<SEmployee>> {
                                      std::vector<SEmployee> employees;
-                                     appendRecords(co_await LocalDB::instance().rawQuery(sql, args), employees);
+                                     appendRecordsDbLocalSourceImplStaff(
+                                         co_await LocalDB::instance().rawQuery(sql, args), employees);
                                      co_return employees;
                                    });
 }
@@ -42,9 +43,10 @@ QCoro::Task<std::vector<SEmployee>> DBLocalSourceImpl::getEmployeesWithWorkplace
 QCoro::Task<std::vector<SPosition>> DBLocalSourceImpl::getEmployeePositions() {
   // What was read before a failure is kept.
   std::vector<SPosition> positions;
-  co_await logged(kClass, QStringLiteral("getPositionWithCondition"), [&]() -> QCoro::Task<> {
-    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPositions));
-    appendRecords(rows, positions);
-  });
+  co_await logged(kDbLocalSourceImplStaffClass, QStringLiteral("getPositionWithCondition"),
+                  [&]() -> QCoro::Task<> {
+                    const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kPositions));
+                    appendRecordsDbLocalSourceImplStaff(rows, positions);
+                  });
   co_return positions;
 }

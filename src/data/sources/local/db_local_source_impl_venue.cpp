@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBLocalSourceImpl");
+const QString kDbLocalSourceImplVenueClass = QStringLiteral("DBLocalSourceImpl");
 
-Json bound(const QString& value) {
+Json boundDbLocalSourceImplVenue(const QString& value) {
   Json args = Json::array();
   args.push_back(json::utf8(value));
   return args;
@@ -58,7 +58,7 @@ void attachObjects(const Rows& rows, const std::map<QString, std::vector<IAreaOb
 
 QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocations() {
   std::vector<SLocation> rooms;
-  co_await logged(kClass, QStringLiteral("_getLocations"), [&]() -> QCoro::Task<> {
+  co_await logged(kDbLocalSourceImplVenueClass, QStringLiteral("_getLocations"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(
         QStringLiteral("SELECT l.id, l.name FROM s_location l WHERE l.mark_deleted = 0"));
     appendLocations(rows, rooms);
@@ -67,12 +67,15 @@ QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocations() {
 }
 
 QCoro::Task<IArea> DBLocalSourceImpl::getArea(QString roomId) {
-  co_return co_await logged(kClass, QStringLiteral("_getArea"), IArea::empty(), [&]() -> QCoro::Task<IArea> {
-    const Json args = bound(IArea::keyName(roomId));
-    const Rows rows = co_await LocalDB::instance().rawQuery(
-        QStringLiteral("SELECT c.key_value FROM c_base_config c WHERE c.mark_deleted = 0 and c.key_name = ?"), args);
-    co_return firstUsablePlan(rows);
-  });
+  co_return co_await logged(
+      kDbLocalSourceImplVenueClass, QStringLiteral("_getArea"), IArea::empty(), [&]() -> QCoro::Task<IArea> {
+        const Json args = boundDbLocalSourceImplVenue(IArea::keyName(roomId));
+        const Rows rows = co_await LocalDB::instance().rawQuery(
+            QStringLiteral(
+                "SELECT c.key_value FROM c_base_config c WHERE c.mark_deleted = 0 and c.key_name = ?"),
+            args);
+        co_return firstUsablePlan(rows);
+      });
 }
 
 QCoro::Task<std::map<QString, std::vector<IAreaObject>>> DBLocalSourceImpl::getAreaObjects(bool tableIdNotNull) {
@@ -98,13 +101,17 @@ QCoro::Task<std::map<QString, std::pair<double, double>>> DBLocalSourceImpl::get
 QCoro::Task<std::vector<SObjectWithOrderId>> DBLocalSourceImpl::getTablesWithLocationJoin() {
   const auto byRoom = co_await getAreaObjects(true);
   std::vector<SObjectWithOrderId> tables;
-  co_await logged(kClass, QStringLiteral("getTablesWithLocationJoin"), [&]() -> QCoro::Task<> {
-    const Rows rows = co_await LocalDB::instance().rawQuery(QStringLiteral(
-        "SELECT s_objects.id, s_objects.name, s_objects.locationid, s_objects.isgroup, s_objects.capacity, "
-        "s_objects.note, s_objects.parentid, s_location.name AS location_name, s_location.pointid AS apid FROM "
-        "s_objects LEFT JOIN s_location ON s_objects.locationid = s_location.id and s_location.mark_deleted = 0 "
-        "WHERE s_objects.mark_deleted = 0"));
-    attachObjects(rows, byRoom, tables);
-  });
+  co_await logged(kDbLocalSourceImplVenueClass, QStringLiteral("getTablesWithLocationJoin"),
+                  [&]() -> QCoro::Task<> {
+                    const Rows rows = co_await LocalDB::instance().rawQuery(
+                        QStringLiteral("SELECT s_objects.id, s_objects.name, s_objects.locationid, "
+                                       "s_objects.isgroup, s_objects.capacity, "
+                                       "s_objects.note, s_objects.parentid, s_location.name AS "
+                                       "location_name, s_location.pointid AS apid FROM "
+                                       "s_objects LEFT JOIN s_location ON s_objects.locationid = "
+                                       "s_location.id and s_location.mark_deleted = 0 "
+                                       "WHERE s_objects.mark_deleted = 0"));
+                    attachObjects(rows, byRoom, tables);
+                  });
   co_return tables;
 }

@@ -4,6 +4,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "data/db/local_db.h"
+#include "data/db/local_rows.h"
 
 namespace LocalIndexes {
 
@@ -31,11 +32,7 @@ QString createStatement(const Index& index) {
       .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.column));
 }
 
-Json oneArg(const QString& value) {
-  Json args = Json::array();
-  args.push_back(json::utf8(value));
-  return args;
-}
+using local_rows::oneArg;
 
 bool hasColumn(const Rows& tableInfo, const char* column) {
   for (const Row& row : tableInfo) {

@@ -3,17 +3,14 @@
 #include "core/errors/exceptions.h"
 #include "core/errors/logged.h"
 #include "data/db/local_db.h"
+#include "data/db/local_rows.h"
 #include "data/db/shared_db.h"
 
 namespace {
 
-const QString kClass = QStringLiteral("OrdersLocalSourceImpl");
+const QString kOrdersLocalSourceImplClass = QStringLiteral("OrdersLocalSourceImpl");
 
-Json oneArg(const QString& value) {
-  Json args = Json::array();
-  args.push_back(json::utf8(value));
-  return args;
-}
+using local_rows::oneArg;
 
 // Exactly one row or none; more is a failure of the read.
 const Row* singleRow(const Rows& rows, const QString& operation) {
@@ -40,7 +37,8 @@ QCoro::Task<QString> readService(QString tableId) {
 }  // namespace
 
 QCoro::Task<QString> OrdersLocalSourceImpl::getService(QString tableId) {
-  co_return co_await loggedRethrow(kClass, QStringLiteral("getService"), [&]() { return readService(tableId); });
+  co_return co_await loggedRethrow(kOrdersLocalSourceImplClass, QStringLiteral("getService"),
+                                   [&]() { return readService(tableId); });
 }
 
 namespace {
@@ -89,5 +87,6 @@ QCoro::Task<std::vector<SDiscount>> readDiscounts() {
 }  // namespace
 
 QCoro::Task<std::vector<SDiscount>> OrdersLocalSourceImpl::getDiscounts() {
-  co_return co_await loggedRethrow(kClass, QStringLiteral("getDiscounts"), []() { return readDiscounts(); });
+  co_return co_await loggedRethrow(kOrdersLocalSourceImplClass, QStringLiteral("getDiscounts"),
+                                   []() { return readDiscounts(); });
 }

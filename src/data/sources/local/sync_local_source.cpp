@@ -8,6 +8,7 @@
 
 #include "core/errors/exceptions.h"
 #include "data/sources/local/local_columns.h"
+#include "data/db/local_rows.h"
 #include "data/sources/local/local_indexes.h"
 #include "data/sources/remote/schema_statement_guard.h"
 
@@ -26,11 +27,7 @@ std::optional<QString> textOf(Row& row, const char* column) {
 
 // Argument lists are built outside the coroutines: g++ 12 mishandles braced
 // lists inside them.
-Json oneArg(const QString& value) {
-  Json args = Json::array();
-  args.push_back(json::utf8(value));
-  return args;
-}
+using local_rows::oneArg;
 
 // The marker as it was read, bound as it was stored.
 Json markerArgs(const QString& newMarker, const Row& row) {

@@ -11,7 +11,9 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void failDashboardRemoteSource(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
@@ -64,7 +66,8 @@ QCoro::Task<std::optional<DioResponse>> postWithToken(QString path, Json body) {
 
 QCoro::Task<std::optional<DashboardParams>> fetchDashboard(QString query) {
   const auto reply = co_await postWithToken(QStringLiteral("/getReport"), oneKey("query", query));
-  if (!reply || !reply->data.is_array() || reply->data.empty()) fail(QStringLiteral("No dashboard figures"));
+  if (!reply || !reply->data.is_array() || reply->data.empty())
+    failDashboardRemoteSource(QStringLiteral("No dashboard figures"));
   const Json& first = reply->data.front();
   if (first.is_boolean() && !first.get<bool>()) co_return std::nullopt;
   co_return DashboardParams::fromRow(first);
@@ -127,7 +130,7 @@ QCoro::Task<QString> MasterWizardRemoteSourceImpl::makePreregistration(Preregist
       [&]() -> QCoro::Task<QString> {
         const auto reply = co_await postOpen(QStringLiteral("/preregistration"), preregistrationBody(model));
         const Json key = member(reply, "hashkey");
-        if (key.is_null()) fail(messageOf(reply));
+        if (key.is_null()) failDashboardRemoteSource(messageOf(reply));
         co_return json::textForm(key);
       },
       logOptions(false));
@@ -138,7 +141,7 @@ QCoro::Task<> MasterWizardRemoteSourceImpl::makeRegistration(RegistrationModel m
       QStringLiteral("MasterWizardRemoteSourceImpl"), QStringLiteral("registration"),
       [&]() -> QCoro::Task<> {
         const auto reply = co_await postOpen(QStringLiteral("/registration"), registrationBody(model));
-        if (member(reply, "message") != "success") fail(messageOf(reply));
+        if (member(reply, "message") != "success") failDashboardRemoteSource(messageOf(reply));
       },
       logOptions(false));
 }
@@ -161,7 +164,7 @@ QCoro::Task<AIUploadResult> AIChatRemoteSourceImpl::uploadDataAI() {
   try {
     const auto reply = co_await postWithToken(QStringLiteral("/AIDataUpload"), Json());
     const Json message = member(reply, "message");
-    if (!message.is_string()) fail(QStringLiteral("The upload reply holds no message"));
+    if (!message.is_string()) failDashboardRemoteSource(QStringLiteral("The upload reply holds no message"));
     result.ok = message == "success";
     if (!result.ok) result.error = json::qs(message.get<std::string>());
   } catch (...) {

@@ -1,4 +1,5 @@
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/remote_bodies.h"
 
 #include <QRegularExpression>
 
@@ -15,9 +16,11 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBRemoteSourceImpl");
+const QString kDbRemoteSourceImplClass = QStringLiteral("DBRemoteSourceImpl");
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void failDbRemoteSourceImpl(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
 
 LogOptions quiet() {
   LogOptions options;
@@ -29,29 +32,33 @@ LogOptions quiet() {
 // Awaits an operation's work; a failure is logged under `method` and passed on.
 template <typename T>
 QCoro::Task<T> passedOn(QString method, QCoro::Task<T> work) {
-  co_return co_await loggedRethrow(kClass, method, [&]() { return std::move(work); }, quiet());
+  co_return co_await loggedRethrow(
+      kDbRemoteSourceImplClass, method, [&]() { return std::move(work); }, quiet());
 }
 
-Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
+Json bodyOfDbRemoteSourceImpl(const std::optional<DioResponse>& reply) {
+  return reply ? reply->data : Json();
+}
 
 // Rows of a "/get", "/create" or "/update" reply: a list, or one row.
 Json validateResponseData(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOf(reply);
-  if (!body.is_object()) fail(QStringLiteral("Failed with: ") + json::dump(body));
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  if (!body.is_object()) failDbRemoteSourceImpl(QStringLiteral("Failed with: ") + json::dump(body));
   const auto error = body.find("error");
   const auto message = body.find("message");
   if (error != body.end() && !error->is_null() && message != body.end() && message->is_string()) {
-    fail(QStringLiteral("Failed -> error code ") + json::textForm(*error) + QStringLiteral(", message: ") +
-         json::qs(message->get<std::string>()));
+    failDbRemoteSourceImpl(QStringLiteral("Failed -> error code ") + json::textForm(*error) +
+                           QStringLiteral(", message: ") + json::qs(message->get<std::string>()));
   }
   const auto data = body.find("data");
   if (data != body.end()) {
     if (data->is_array() || data->is_object()) return *data;
     if (data->is_string()) {
-      fail(QStringLiteral("Failed -> error code 0, message: ") + json::qs(data->get<std::string>()));
+      failDbRemoteSourceImpl(QStringLiteral("Failed -> error code 0, message: ") +
+                             json::qs(data->get<std::string>()));
     }
   }
-  fail(QStringLiteral("Failed parse response ") + json::dump(body));
+  failDbRemoteSourceImpl(QStringLiteral("Failed parse response ") + json::dump(body));
 }
 
 Rows asRows(const Json& validated) {
@@ -67,27 +74,23 @@ Rows asRows(const Json& validated) {
 
 // The stored row of a "/create" or "/update" reply.
 Row storedRow(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOf(reply);
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
   if (body.is_object()) {
     const auto data = body.find("data");
     if (body.value("message", Json()) == "success" && data != body.end() && !data->is_null()) return *data;
     const auto error = body.find("error");
-    if (error != body.end() && !error->is_null()) fail(json::textForm(body.value("message", Json())));
+    if (error != body.end() && !error->is_null())
+      failDbRemoteSourceImpl(json::textForm(body.value("message", Json())));
   }
-  fail(QStringLiteral("Error occured: ") + json::dump(body));
+  failDbRemoteSourceImpl(QStringLiteral("Error occured: ") + json::dump(body));
 }
 
 bool isSuccess(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOf(reply);
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
   return body.is_object() && body.value("message", Json()) == "success";
 }
 
-Json tableBody(const QString& table, const Json& data) {
-  Json body = Json::object();
-  body["table"] = json::utf8(table);
-  body["data"] = data;
-  return body;
-}
+using remote_bodies::tableBody;
 
 Json getBody(const QString& table, const GetTableOptions& options) {
   Json body = Json::object();
@@ -101,7 +104,7 @@ Json getBody(const QString& table, const GetTableOptions& options) {
 }
 
 int lastPageOf(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOf(reply);
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
   if (!body.is_object()) return 0;
   const auto last = body.find("lastPage");
   if (last == body.end()) return 0;
@@ -118,7 +121,8 @@ void ensureId(Row& row) {
     row["id"] = json::utf8(OldUtils::getUniqueID());
     return;
   }
-  if (!id->is_string()) fail(QStringLiteral("The row id must be a text: ") + json::dump(*id));
+  if (!id->is_string())
+    failDbRemoteSourceImpl(QStringLiteral("The row id must be a text: ") + json::dump(*id));
 }
 
 Row rowWithId(Row row, const QString& id) {
@@ -144,17 +148,16 @@ Json deleteBody(const QString& table, const QString& id) {
   return body;
 }
 
-Json oneKey(const char* key, const QString& value) {
+Json oneKeyDbRemoteSourceImpl(const char* key, const QString& value) {
   Json body = Json::object();
   body[key] = json::utf8(value);
   return body;
 }
 
-bool isIdentifier(const QString& name) {
+bool isIdentifierDbRemoteSourceImpl(const QString& name) {
   static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   return identifier.match(name).hasMatch();
 }
-
 
 QCoro::Task<Rows> fetchTable(QString table, GetTableOptions options) {
   const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
@@ -201,7 +204,8 @@ QCoro::Task<Json> localChangeTimes(QStringList tables) {
     co_await logged(
         QStringLiteral("DbRemouteSource"), QStringLiteral("getSyncListByDate"),
         [&]() -> QCoro::Task<> {
-          if (!isIdentifier(table)) fail(QStringLiteral("Invalid table name: ") + table);
+          if (!isIdentifierDbRemoteSourceImpl(table))
+            failDbRemoteSourceImpl(QStringLiteral("Invalid table name: ") + table);
           const Rows rows =
               co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT max(dtedit) as dt FROM ") + table);
           Json dt = rows.empty() ? Json() : rows.front().value("dt", Json());
@@ -219,9 +223,9 @@ QCoro::Task<QStringList> changedTables(Json times) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getSyncListByDate"), Json(times.dump()),
                                                   target.options());
-  const Json body = bodyOf(reply);
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
   if (body.is_object() && body.contains("error") && !body["error"].is_null()) {
-    fail(json::textForm(body.value("message", Json())));
+    failDbRemoteSourceImpl(json::textForm(body.value("message", Json())));
   }
   QStringList names;
   if (body.is_array()) {
@@ -232,16 +236,19 @@ QCoro::Task<QStringList> changedTables(Json times) {
 
 QCoro::Task<QStringList> schemaStatements(QString version) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
-  auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getStructureSQLite"), oneKey("version", version),
-                                                  target.options());
-  const Json body = bodyOf(reply);
-  if (!body.is_object()) fail(QStringLiteral("Failed with: ") + json::dump(body));
-  if (body.contains("error") && !body["error"].is_null()) fail(json::textForm(body.value("message", Json())));
+  auto reply = co_await RemoteDB::instance().post(
+      QStringLiteral("/getStructureSQLite"), oneKeyDbRemoteSourceImpl("version", version), target.options());
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  if (!body.is_object()) failDbRemoteSourceImpl(QStringLiteral("Failed with: ") + json::dump(body));
+  if (body.contains("error") && !body["error"].is_null())
+    failDbRemoteSourceImpl(json::textForm(body.value("message", Json())));
   const auto request = body.find("request");
-  if (request == body.end() || !request->is_array()) fail(QStringLiteral("Failed parse response ") + json::dump(body));
+  if (request == body.end() || !request->is_array())
+    failDbRemoteSourceImpl(QStringLiteral("Failed parse response ") + json::dump(body));
   QStringList statements;
   for (const Json& statement : *request) {
-    if (!statement.is_string()) fail(QStringLiteral("A schema statement is not a text: ") + json::dump(statement));
+    if (!statement.is_string())
+      failDbRemoteSourceImpl(QStringLiteral("A schema statement is not a text: ") + json::dump(statement));
     statements << json::qs(statement.get<std::string>());
   }
   co_await SharedDB::instance().write(QStringLiteral("remoteDBVersion"), json::textForm(body.value("version", Json())));
@@ -249,9 +256,10 @@ QCoro::Task<QStringList> schemaStatements(QString version) {
 }
 
 QCoro::Task<QDateTime> serverTime() {
-  auto reply = co_await send("POST", QStringLiteral("/getReport"), oneKey("query", QStringLiteral("SELECT now() as serverTime")));
-  const Json body = bodyOf(reply);
-  if (!body.is_array() || body.empty()) fail(QStringLiteral("Failed to fetch server time"));
+  auto reply = co_await send("POST", QStringLiteral("/getReport"),
+                             oneKeyDbRemoteSourceImpl("query", QStringLiteral("SELECT now() as serverTime")));
+  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  if (!body.is_array() || body.empty()) failDbRemoteSourceImpl(QStringLiteral("Failed to fetch server time"));
   const Json first = body.front();
   const QString text = first.is_object() ? json::textForm(first.value("serverTime", Json())) : QString();
   const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -259,7 +267,7 @@ QCoro::Task<QDateTime> serverTime() {
 }
 
 QCoro::Task<std::optional<Json>> reportRows(QString query) {
-  auto reply = co_await send("POST", QStringLiteral("/getReport"), oneKey("query", query));
+  auto reply = co_await send("POST", QStringLiteral("/getReport"), oneKeyDbRemoteSourceImpl("query", query));
   if (!reply || reply->data.is_null()) co_return std::nullopt;
   co_return reply->data;
 }
@@ -283,7 +291,7 @@ QCoro::Task<Rows> DBRemoteSourceImpl::createRemoteRows(Rows rows, QString table)
 
 QCoro::Task<bool> DBRemoteSourceImpl::updateRemoteRow(Row row, QString id, QString table) {
   co_return co_await logged(
-      kClass, QStringLiteral("updateRow"), false,
+      kDbRemoteSourceImplClass, QStringLiteral("updateRow"), false,
       [&]() -> QCoro::Task<bool> {
         co_return isSuccess(
             co_await send("PUT", QStringLiteral("/update"), tableBody(table, rowWithId(std::move(row), id))));
@@ -297,17 +305,18 @@ QCoro::Task<Row> DBRemoteSourceImpl::updateRemoteRowNew(Row row, QString id, QSt
 
 QCoro::Task<Rows> DBRemoteSourceImpl::updateRows(Row changes, Json ids, QString table) {
   co_return co_await loggedRethrow(
-      kClass, QStringLiteral("updateRows"),
+      kDbRemoteSourceImplClass, QStringLiteral("updateRows"),
       [&]() -> QCoro::Task<Rows> {
-        if (!ids.is_array() || ids.empty()) fail(QStringLiteral("No ids provided"));
-        if (!changes.is_object() || changes.empty()) fail(QStringLiteral("No data provided"));
+        if (!ids.is_array() || ids.empty()) failDbRemoteSourceImpl(QStringLiteral("No ids provided"));
+        if (!changes.is_object() || changes.empty())
+          failDbRemoteSourceImpl(QStringLiteral("No data provided"));
         co_return co_await putRows(changedRows(changes, ids), std::move(table));
       },
       quiet());
 }
 
 QCoro::Task<Rows> DBRemoteSourceImpl::updateMultipleRows(Rows rows, QString table) {
-  if (rows.empty()) fail(QStringLiteral("No data provided"));
+  if (rows.empty()) failDbRemoteSourceImpl(QStringLiteral("No data provided"));
   Json data = Json::array();
   for (Row& row : rows) data.push_back(std::move(row));
   co_return co_await passedOn(QStringLiteral("updateRows"), putRows(std::move(data), std::move(table)));

@@ -16,9 +16,9 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBRemoteSourceImpl");
+const QString kDbRemoteSourceImplShiftsClass = QStringLiteral("DBRemoteSourceImpl");
 
-LogOptions quiet() {
+LogOptions quietDbRemoteSourceImplShifts() {
   LogOptions options;
   options.disableZLog = true;
   options.disableSentry = true;
@@ -77,34 +77,38 @@ QString DBRemoteSourceImpl::timeCardsQuery() {
 
 QCoro::Task<Json> DBRemoteSourceImpl::createDChanges(QString apId, QString employeeId, QString wpId) {
   co_return co_await logged(
-      kClass, QStringLiteral("createDChanges"), Json::object(), [&]() -> QCoro::Task<Json> {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    RequestOptions options = target.options();
-    options.timeoutMs = kShiftCreateMs;
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"), openShiftBody(apId, employeeId, wpId),
-                                                    options);
-    co_return reply && reply->data.is_object() ? reply->data : Json::object();
+      kDbRemoteSourceImplShiftsClass, QStringLiteral("createDChanges"), Json::object(),
+      [&]() -> QCoro::Task<Json> {
+        const RemoteTarget target = co_await RemoteTarget::select();
+        RequestOptions options = target.options();
+        options.timeoutMs = kShiftCreateMs;
+        auto reply = co_await RemoteDB::instance().post(QStringLiteral("/create"),
+                                                        openShiftBody(apId, employeeId, wpId), options);
+        co_return reply && reply->data.is_object() ? reply->data : Json::object();
       },
-      quiet());
+      quietDbRemoteSourceImplShifts());
 }
 
 QCoro::Task<std::optional<DChange>> DBRemoteSourceImpl::getDChange(QString condition) {
   co_return co_await loggedRethrow(
-      kClass, QStringLiteral("getDChanges"), [&]() -> QCoro::Task<std::optional<DChange>> {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
-    co_return newestShift(reply);
+      kDbRemoteSourceImplShiftsClass, QStringLiteral("getDChanges"),
+      [&]() -> QCoro::Task<std::optional<DChange>> {
+        const RemoteTarget target = co_await RemoteTarget::select();
+        auto reply = co_await RemoteDB::instance().post(
+            QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
+        co_return newestShift(reply);
       },
-      quiet());
+      quietDbRemoteSourceImplShifts());
 }
 
 QCoro::Task<std::vector<DURVTransaction>> DBRemoteSourceImpl::getTimeCards() {
   co_return co_await logged(
-      kClass, QStringLiteral("getTimeCards"), std::vector<DURVTransaction>(), [&]() -> QCoro::Task<std::vector<DURVTransaction>> {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(timeCardsQuery()),
-                                                    target.options());
-    co_return timeCards(reply);
+      kDbRemoteSourceImplShiftsClass, QStringLiteral("getTimeCards"), std::vector<DURVTransaction>(),
+      [&]() -> QCoro::Task<std::vector<DURVTransaction>> {
+        const RemoteTarget target = co_await RemoteTarget::select();
+        auto reply = co_await RemoteDB::instance().post(
+            QStringLiteral("/getReport"), RequestBodies::reportQuery(timeCardsQuery()), target.options());
+        co_return timeCards(reply);
       },
-      quiet());
+      quietDbRemoteSourceImplShifts());
 }

@@ -1,4 +1,5 @@
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/remote_bodies.h"
 
 #include <stdexcept>
 
@@ -47,12 +48,7 @@ QCoro::Task<T> orFallback(QString method, T fallback, Work work, bool quiet = tr
                             loggedOptions(quiet));
 }
 
-Json tableBody(const QString& table, const Json& data) {
-  Json body = Json::object();
-  body["table"] = json::utf8(table);
-  body["data"] = data;
-  return body;
-}
+using remote_bodies::tableBody;
 
 // The stored row of a "/create" reply; none without a reply body.
 std::optional<Json> createdData(const std::optional<DioResponse>& reply) {

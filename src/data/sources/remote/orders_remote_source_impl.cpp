@@ -18,9 +18,11 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("OrdersRemoteSourceImpl");
+const QString kOrdersRemoteSourceImplClass = QStringLiteral("OrdersRemoteSourceImpl");
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void failOrdersRemoteSourceImpl(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
 
 Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
 
@@ -70,7 +72,7 @@ LogOptions withExchange(QString details, QString request, QString response) {
 }
 
 QCoro::Task<> logError(std::exception_ptr error, QString method, LogOptions options = LogOptions()) {
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method, options);
+  co_await ExceptionUtils::logRuntime(error, QString(), kOrdersRemoteSourceImplClass, method, options);
 }
 
 Json idBody(const QString& id) {
@@ -303,18 +305,21 @@ QCoro::Task<Outcome<AOrder>> OrdersRemoteSourceImpl::addOrder(AddOrderArgs args)
 }
 
 QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json changeSet, bool inSync) {
-  co_return co_await logged(kClass, QStringLiteral("newUpdateOrder"), std::optional<AOrder>(), [&]() -> QCoro::Task<std::optional<AOrder>> {
-    const RemoteTarget target = co_await RemoteTarget::select(inSync);
-    auto reply = co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
-    const Json replyBody = bodyOf(reply);
-    if (holdsError(replyBody)) {
-      co_await ExceptionUtils::logRuntime(memberText(replyBody, "message"), QString(), kClass,
-                                          QStringLiteral("updateOrder"));
-    }
-    auto order = co_await parseOrder(replyBody);
-    if (order) CheckMathOrder::checkStored(*order, replyBody);
-    co_return order;
-  });
+  co_return co_await logged(
+      kOrdersRemoteSourceImplClass, QStringLiteral("newUpdateOrder"), std::optional<AOrder>(),
+      [&]() -> QCoro::Task<std::optional<AOrder>> {
+        const RemoteTarget target = co_await RemoteTarget::select(inSync);
+        auto reply =
+            co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
+        const Json replyBody = bodyOf(reply);
+        if (holdsError(replyBody)) {
+          co_await ExceptionUtils::logRuntime(memberText(replyBody, "message"), QString(),
+                                              kOrdersRemoteSourceImplClass, QStringLiteral("updateOrder"));
+        }
+        auto order = co_await parseOrder(replyBody);
+        if (order) CheckMathOrder::checkStored(*order, replyBody);
+        co_return order;
+      });
 }
 
 QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, QString message, QString subject,
@@ -333,7 +338,8 @@ QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, Q
     co_return Outcome<QString>::fail(ExceptionUtils::describe(error));
   }
   const QString notSent = QStringLiteral("Email not sent");
-  co_await ExceptionUtils::logRuntime(notSent, QString(), kClass, QStringLiteral("sendEmail"));
+  co_await ExceptionUtils::logRuntime(notSent, QString(), kOrdersRemoteSourceImplClass,
+                                      QStringLiteral("sendEmail"));
   co_return Outcome<QString>::fail(notSent);
 }
 
@@ -366,21 +372,24 @@ QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendSMS(QString phone, QSt
 }
 
 QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::searchOrders(QString lineCondition) {
-  co_return co_await logged(kClass, QStringLiteral("searchOrders"), std::vector<AOrder>(), [&]() -> QCoro::Task<std::vector<AOrder>> {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), lineSearchBody(lineCondition),
-                                                    target.options());
-    co_return co_await parseOrders(member(bodyOf(reply), "data"));
-  });
+  co_return co_await logged(kOrdersRemoteSourceImplClass, QStringLiteral("searchOrders"),
+                            std::vector<AOrder>(), [&]() -> QCoro::Task<std::vector<AOrder>> {
+                              const RemoteTarget target = co_await RemoteTarget::select();
+                              auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"),
+                                                                              lineSearchBody(lineCondition),
+                                                                              target.options());
+                              co_return co_await parseOrders(member(bodyOf(reply), "data"));
+                            });
 }
 
 QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QString guid) {
   const Json body = guidSearchBody(guid);
   const RemoteTarget target = co_await RemoteTarget::select();
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
-  if (!reply) fail(QStringLiteral("No reply to the order search"));
+  if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
   const Json data = member(reply->data, "data");
-  if (!data.is_array()) fail(QStringLiteral("Failed parse response ") + json::dump(reply->data));
+  if (!data.is_array())
+    failOrdersRemoteSourceImpl(QStringLiteral("Failed parse response ") + json::dump(reply->data));
   std::vector<AOrder> orders = co_await parseOrders(data);
   for (AOrder& order : orders) {
     if (order.dOrder.guid == guid) co_return std::move(order);
@@ -389,52 +398,62 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QStri
 }
 
 QCoro::Task<bool> OrdersRemoteSourceImpl::checkIsShiftOpen(QString wpId, bool shiftsPerWorkplace) {
-  co_return co_await logged(kClass, QStringLiteral("checkIsShiftOpen"), false, [&]() -> QCoro::Task<bool> {
-    const auto apId = SharedDB::instance().read(QStringLiteral("apid"));
-    if (!apId) fail(QStringLiteral("No sales point"));
-    QString condition = QStringLiteral("idautomated_point = ") + SqlValue::id(*apId);
-    if (shiftsPerWorkplace) condition += QStringLiteral(" AND idworkplace = ") + SqlValue::id(wpId);
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
-    if (!reply) fail(QStringLiteral("No reply to the shift read"));
-    co_return shiftIsOpen(reply->data);
-  });
+  co_return co_await logged(
+      kOrdersRemoteSourceImplClass, QStringLiteral("checkIsShiftOpen"), false, [&]() -> QCoro::Task<bool> {
+        const auto apId = SharedDB::instance().read(QStringLiteral("apid"));
+        if (!apId) failOrdersRemoteSourceImpl(QStringLiteral("No sales point"));
+        QString condition = QStringLiteral("idautomated_point = ") + SqlValue::id(*apId);
+        if (shiftsPerWorkplace) condition += QStringLiteral(" AND idworkplace = ") + SqlValue::id(wpId);
+        const RemoteTarget target = co_await RemoteTarget::select();
+        auto reply = co_await RemoteDB::instance().post(
+            QStringLiteral("/get"), RequestBodies::newestShift(condition), target.options());
+        if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the shift read"));
+        co_return shiftIsOpen(reply->data);
+      });
 }
 
 QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs args) {
-  co_return co_await loggedRethrow(kClass, QStringLiteral("getOrders"), [&]() -> QCoro::Task<std::vector<AOrder>> {
-    Json body = getOrdersBody(args);
-    std::vector<AOrder> orders;
-    int page = 0;
-    int lastPage = 0;
-    while (true) {
-      const RemoteTarget target = co_await RemoteTarget::select();
-      auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
-      if (!reply) fail(QStringLiteral("No reply to the order search"));
-      lastPage = lastPageOf(reply->data, lastPage);
-      std::vector<AOrder> pageOrders = co_await parseOrders(member(reply->data, "data"));
-      for (AOrder& order : pageOrders) orders.push_back(std::move(order));
-      if (page >= lastPage) break;
-      body["page"] = ++page;
-    }
-    co_return orders;
-  });
+  co_return co_await loggedRethrow(
+      kOrdersRemoteSourceImplClass, QStringLiteral("getOrders"), [&]() -> QCoro::Task<std::vector<AOrder>> {
+        Json body = getOrdersBody(args);
+        std::vector<AOrder> orders;
+        int page = 0;
+        int lastPage = 0;
+        while (true) {
+          const RemoteTarget target = co_await RemoteTarget::select();
+          auto reply =
+              co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
+          if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
+          lastPage = lastPageOf(reply->data, lastPage);
+          std::vector<AOrder> pageOrders = co_await parseOrders(member(reply->data, "data"));
+          for (AOrder& order : pageOrders) orders.push_back(std::move(order));
+          if (page >= lastPage) break;
+          body["page"] = ++page;
+        }
+        co_return orders;
+      });
 }
 
 QCoro::Task<> OrdersRemoteSourceImpl::removeDeletedOrders() {
-  co_await loggedRethrow(kClass, QStringLiteral("removeDeletedOrders"), [&]() -> QCoro::Task<> {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/removeDeletedOrders"), Json(), target.options());
-    if (holdsError(bodyOf(reply))) fail(memberText(bodyOf(reply), "message"));
-    co_return;
-  });
+  co_await loggedRethrow(kOrdersRemoteSourceImplClass, QStringLiteral("removeDeletedOrders"),
+                         [&]() -> QCoro::Task<> {
+                           const RemoteTarget target = co_await RemoteTarget::select();
+                           auto reply = co_await RemoteDB::instance().post(
+                               QStringLiteral("/removeDeletedOrders"), Json(), target.options());
+                           if (holdsError(bodyOf(reply)))
+                             failOrdersRemoteSourceImpl(memberText(bodyOf(reply), "message"));
+                           co_return;
+                         });
 }
 
 QCoro::Task<> OrdersRemoteSourceImpl::markOrdersDeleted(QStringList ids) {
-  co_await loggedRethrow(kClass, QStringLiteral("markOrdersDeleted"), [&]() -> QCoro::Task<> {
-    const RemoteTarget target = co_await RemoteTarget::select();
-    auto reply = co_await RemoteDB::instance().put(QStringLiteral("/update"), markDeletedBody(ids), target.options());
-    if (holdsError(bodyOf(reply))) fail(memberText(bodyOf(reply), "message"));
-    co_return;
-  });
+  co_await loggedRethrow(kOrdersRemoteSourceImplClass, QStringLiteral("markOrdersDeleted"),
+                         [&]() -> QCoro::Task<> {
+                           const RemoteTarget target = co_await RemoteTarget::select();
+                           auto reply = co_await RemoteDB::instance().put(
+                               QStringLiteral("/update"), markDeletedBody(ids), target.options());
+                           if (holdsError(bodyOf(reply)))
+                             failOrdersRemoteSourceImpl(memberText(bodyOf(reply), "message"));
+                           co_return;
+                         });
 }

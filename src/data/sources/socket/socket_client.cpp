@@ -25,19 +25,21 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("SocketClient");
+const QString kSocketClientClass = QStringLiteral("SocketClient");
 
-QString pref(const char* key, const QString& fallback = QString()) {
+QString prefSocketClient(const char* key, const QString& fallback = QString()) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(fallback);
 }
 
-bool isServerOn() { return pref("is_server_on", QStringLiteral("false")) == QLatin1String("true"); }
+bool isServerOn() {
+  return prefSocketClient("is_server_on", QStringLiteral("false")) == QLatin1String("true");
+}
 
 bool isClientMode() {
-  if (pref("is_client_on") != QLatin1String("true")) return false;
+  if (prefSocketClient("is_client_on") != QLatin1String("true")) return false;
   // A host written with a scheme is an address of the back office, not of a
   // venue server.
-  return QUrl(pref("host")).scheme().isEmpty() || !QUrl(pref("host")).isValid();
+  return QUrl(prefSocketClient("host")).scheme().isEmpty() || !QUrl(prefSocketClient("host")).isValid();
 }
 
 QString stateName(QAbstractSocket::SocketState state) {
@@ -51,15 +53,16 @@ QString stateName(QAbstractSocket::SocketState state) {
 
 // The ids go in as they are stored, without quotation marks.
 QString pingText() {
-  return QStringLiteral("{\"accid\":") + pref("accid") + QStringLiteral(", \"apid\": ") + pref("apid") +
-         QStringLiteral(", \"wpid\": ") + pref("wpid") + QStringLiteral(", \"data\" : [\"Ping\"]}");
+  return QStringLiteral("{\"accid\":") + prefSocketClient("accid") + QStringLiteral(", \"apid\": ") +
+         prefSocketClient("apid") + QStringLiteral(", \"wpid\": ") + prefSocketClient("wpid") +
+         QStringLiteral(", \"data\" : [\"Ping\"]}");
 }
 
 MesSocket envelope(const QStringList& data, const QString& status, const Json& details) {
   MesSocket message;
-  message.accid = pref("accid");
-  message.apid = pref("apid");
-  message.wpid = pref("wpid");
+  message.accid = prefSocketClient("accid");
+  message.apid = prefSocketClient("apid");
+  message.wpid = prefSocketClient("wpid");
   message.employeeid = EmployeeUtils::instance().employeeId().value_or(QString());
   message.data = Json::array();
   for (const QString& item : data) message.data.push_back(json::utf8(item));
@@ -98,7 +101,8 @@ QCoro::Task<std::optional<QString>> SocketClient::websocketUrlSetting() {
 
 QCoro::Task<QString> SocketClient::addressFor(QString accountId) {
   if (isClientMode()) {
-    co_return QStringLiteral("ws://") + pref("host") + QLatin1Char(':') + QString::number(kClientModePort);
+    co_return QStringLiteral("ws://") + prefSocketClient("host") + QLatin1Char(':') +
+        QString::number(kClientModePort);
   }
   const std::optional<QString> setting = co_await websocketUrlSetting();
   const QString base = setting && !setting->isEmpty() ? *setting : RemoteDBConstants::releaseSocketEndpoint();
@@ -134,7 +138,7 @@ QCoro::Task<> SocketClient::connectTo(QString accountId) {
     });
     QNetworkRequest request{QUrl(address)};
     // The venue's server keeps only the clients that show a token it issued.
-    if (isClientMode()) request.setRawHeader("Authorization", "Bearer " + pref("token").toUtf8());
+    if (isClientMode()) request.setRawHeader("Authorization", "Bearer " + prefSocketClient("token").toUtf8());
     connection_ = std::move(socket);
     address_ = address;
     reconnecting_ = false;
@@ -152,7 +156,7 @@ void SocketClient::onStateChanged(QWebSocket* socket, int state) {
   qDebug().noquote() << "[WSS] - State change:" << stateName(socketState);
   if (socketState == QAbstractSocket::UnconnectedState) {
     if (!reconnecting_ && !closedOnRequest_) {
-      spawnGuarded([this]() { return reconnect(); }, kClass, QStringLiteral("reconnect"));
+      spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
     }
     return;
   }
@@ -174,14 +178,16 @@ void SocketClient::onData(const QString& message) {
 
 void SocketClient::startPingTimer() {
   const quint64 generation = ++pingGeneration_;
-  spawnGuarded([this, generation]() { return pingLoop(generation); }, kClass, QStringLiteral("_startPingTimer"));
+  spawnGuarded([this, generation]() { return pingLoop(generation); }, kSocketClientClass,
+               QStringLiteral("_startPingTimer"));
 }
 
 QCoro::Task<> SocketClient::pingLoop(quint64 generation) {
   while (generation == pingGeneration_) {
     co_await Clock::instance().sleep(kPingIntervalMs);
     if (generation != pingGeneration_) co_return;
-    spawnGuarded([this, generation]() { return pingTick(generation); }, kClass, QStringLiteral("_startPingTimer"));
+    spawnGuarded([this, generation]() { return pingTick(generation); }, kSocketClientClass,
+                 QStringLiteral("_startPingTimer"));
   }
 }
 
@@ -196,7 +202,7 @@ QCoro::Task<> SocketClient::pingTick(quint64 generation) {
     if (!lastMessage_ && !reconnecting_) {
       qDebug().noquote() << "[WSS] - [NO PING RESPONSE AFTER" << kAnswerWindowMs / 1000 << "SECONDS]: RECONNECTING";
       stopPingTimer();
-      spawnGuarded([this]() { return reconnect(); }, kClass, QStringLiteral("reconnect"));
+      spawnGuarded([this]() { return reconnect(); }, kSocketClientClass, QStringLiteral("reconnect"));
     }
   } catch (...) {
     StatusNotifier::instance().setError();
@@ -275,7 +281,8 @@ QCoro::Task<> SocketClient::sendMessageToSocket(QStringList data, QString status
 
 void SocketClient::startPingerStream() {
   try {
-    spawnGuarded([]() { return ServerPinger::instance().init(); }, kClass, QStringLiteral("startPingerStream"));
+    spawnGuarded([]() { return ServerPinger::instance().init(); }, kSocketClientClass,
+                 QStringLiteral("startPingerStream"));
   } catch (...) {
     SocketFailures::count();
   }
@@ -285,7 +292,8 @@ QCoro::Task<bool> SocketClient::checkNetworkHealth() {
   try {
     ServerPinger& pinger = ServerPinger::instance();
     const bool hadStream = pinger.hasStream();
-    spawnGuarded([]() { return ServerPinger::instance().init(); }, kClass, QStringLiteral("checkNetworkHealth"));
+    spawnGuarded([]() { return ServerPinger::instance().init(); }, kSocketClientClass,
+                 QStringLiteral("checkNetworkHealth"));
     if (hadStream) {
       const PingerState state = co_await pinger.nextReading();
       if (state.bad) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("s_automated_point");
+const QString kSalesPointsTable = QStringLiteral("s_automated_point");
 
 SAutomatedPoints points(const Rows& rows) {
   SAutomatedPoints result;
@@ -13,7 +13,7 @@ SAutomatedPoints points(const Rows& rows) {
   return result;
 }
 
-Json bound(const QString& value) {
+Json boundSalesPoints(const QString& value) {
   Json args = Json::array();
   args.push_back(json::utf8(value));
   return args;
@@ -26,7 +26,7 @@ GetTableOptions liveByName() {
   return options;
 }
 
-Row markedDeleted() {
+Row markedDeletedSalesPoints() {
   Row row = Json::object();
   row["mark_deleted"] = "1";
   return row;
@@ -47,8 +47,9 @@ GetAutomatedPoints::GetAutomatedPoints(std::shared_ptr<VenueRepository> reposito
 QCoro::Task<std::optional<SAutomatedPoint>> GetAutomatedPoints::handle(QString id) {
   std::optional<SAutomatedPoint> point;
   try {
-    const Json args = bound(id);
-    const Rows rows = co_await repository_->getLocalTable(kTable, QStringLiteral("id=?"), QString(), args);
+    const Json args = boundSalesPoints(id);
+    const Rows rows =
+        co_await repository_->getLocalTable(kSalesPointsTable, QStringLiteral("id=?"), QString(), args);
     if (!rows.empty()) point = SAutomatedPoint::fromJson(rows.front());
   } catch (...) {
     // The table read has logged it.
@@ -63,22 +64,22 @@ SAutomatedPointsOperations::SAutomatedPointsOperations(std::shared_ptr<VenueRepo
 QCoro::Task<SAutomatedPoints> SAutomatedPointsOperations::getAllLocal() {
   SAutomatedPoints found = co_await repository_->getAllSAPs();
   if (!found.list.empty()) co_return found;
-  co_await syncTable_->handle(kTable);
+  co_await syncTable_->handle(kSalesPointsTable);
   co_return co_await repository_->getAllSAPs();
 }
 
 QCoro::Task<SAutomatedPoints> SAutomatedPointsOperations::getAllRemote() {
-  co_return points(co_await repository_->getRemoteTable(kTable, 0, liveByName()));
+  co_return points(co_await repository_->getRemoteTable(kSalesPointsTable, 0, liveByName()));
 }
 
 QCoro::Task<Row> SAutomatedPointsOperations::create(Row row) {
-  co_return co_await repository_->createRemote(std::move(row), kTable);
+  co_return co_await repository_->createRemote(std::move(row), kSalesPointsTable);
 }
 
 QCoro::Task<Row> SAutomatedPointsOperations::update(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kTable);
+  co_return co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kSalesPointsTable);
 }
 
 QCoro::Task<> SAutomatedPointsOperations::remove(QString id) {
-  co_await repository_->updateRemoteRowNew(markedDeleted(), std::move(id), kTable);
+  co_await repository_->updateRemoteRowNew(markedDeletedSalesPoints(), std::move(id), kSalesPointsTable);
 }

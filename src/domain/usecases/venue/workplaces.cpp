@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("t_workplace");
+const QString kWorkplacesTable = QStringLiteral("t_workplace");
 
 std::vector<TWorkplace> workplaces(const Rows& rows) {
   std::vector<TWorkplace> list;
@@ -20,14 +20,14 @@ GetTableOptions liveBySalesPoint() {
   return options;
 }
 
-Row markedDeleted() {
+Row markedDeletedWorkplaces() {
   Row row = Json::object();
   row["mark_deleted"] = "1";
   return row;
 }
 
 QCoro::Task<std::optional<TWorkplace>> byId(std::shared_ptr<VenueRepository> repository, QString id) {
-  const auto row = co_await repository->getRowById(std::move(id), kTable);
+  const auto row = co_await repository->getRowById(std::move(id), kWorkplacesTable);
   if (!row) co_return std::nullopt;
   co_return TWorkplace::fromJson(*row);
 }
@@ -47,8 +47,8 @@ QCoro::Task<std::optional<TWorkplace>> TWorkplacesOperations::getLocalWorkplaceB
 }
 
 QCoro::Task<std::vector<TWorkplace>> TWorkplacesOperations::getLocalWorkplaces(QString customCondition, Json args) {
-  co_return workplaces(co_await repository_->getLocalTable(kTable, std::move(customCondition), QString(),
-                                                           std::move(args)));
+  co_return workplaces(co_await repository_->getLocalTable(kWorkplacesTable, std::move(customCondition),
+                                                           QString(), std::move(args)));
 }
 
 QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> TWorkplacesOperations::getWorkplacesForCustomerScreen() {
@@ -56,20 +56,20 @@ QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> TWorkplacesOperations::ge
 }
 
 QCoro::Task<TWorkplace> TWorkplacesOperations::createWorkplace(Row row) {
-  co_return TWorkplace::fromJson(co_await repository_->createRemote(std::move(row), kTable));
+  co_return TWorkplace::fromJson(co_await repository_->createRemote(std::move(row), kWorkplacesTable));
 }
 
 QCoro::Task<bool> TWorkplacesOperations::updateWorkplace(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), kTable);
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), kWorkplacesTable);
 }
 
 QCoro::Task<bool> TWorkplacesOperations::deleteWorkplace(QString id) {
-  co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kTable);
+  co_return co_await repository_->updateRemoteRow(markedDeletedWorkplaces(), std::move(id), kWorkplacesTable);
 }
 
 GetRemoteWorkplaces::GetRemoteWorkplaces(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<TWorkplace>> GetRemoteWorkplaces::handle() {
-  co_return workplaces(co_await repository_->getRemoteTable(kTable, 0, liveBySalesPoint()));
+  co_return workplaces(co_await repository_->getRemoteTable(kWorkplacesTable, 0, liveBySalesPoint()));
 }

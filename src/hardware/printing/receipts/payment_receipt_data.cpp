@@ -17,13 +17,15 @@ enum class Kind { wholeOrder, split, seat };
 
 double r(double amount) { return DecimalExtension::correct(amount); }
 
-QString money(double amount) { return DecimalExtension::correctWithMark(amount); }
+QString moneyPaymentReceiptData(double amount) {
+  return DecimalExtension::correctWithMark(amount);
+}
 
 // Empty for a zero or negative amount, so the template leaves its row out.
 QString printerPrice(double amount) {
   const QString plain = DecimalExtension::correctWithString(amount);
   if (amount < 0 || plain.isEmpty() || plain.toDouble() == 0) return QString();
-  return money(amount);
+  return moneyPaymentReceiptData(amount);
 }
 
 double numberOf(const QString& text) { return json::toDouble(text.trimmed(), 0); }
@@ -260,7 +262,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   for (const auto& [name, amount] : listed) {
     subtotal -= amount;
     if (r(amount) <= 0) continue;
-    includedTaxes[json::utf8(name)] = json::utf8(money(amount));
+    includedTaxes[json::utf8(name)] = json::utf8(moneyPaymentReceiptData(amount));
   }
   subtotal = r(subtotal);
 
@@ -347,7 +349,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   Json paymentItem = Json::array();
   if (hasPayment) {
     Json row{{"name", json::utf8(paymentTypeName(payment->pricetypeid.value_or(QStringLiteral("0"))))}};
-    if (payment->sum) row["sum"] = json::utf8(money(*payment->sum));
+    if (payment->sum) row["sum"] = json::utf8(moneyPaymentReceiptData(*payment->sum));
     paymentItem.push_back(row);
   }
 
@@ -371,18 +373,18 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   c["tableName"] = textOrNull(tableName);
   c["createdDate"] = json::utf8(dateFormat.format(created));
   c["createdTime"] = json::utf8(timeFormat.format(created));
-  c["tendedSum"] = json::utf8(money(tendered));
+  c["tendedSum"] = json::utf8(moneyPaymentReceiptData(tendered));
   c["showTendedSum"] = tendered > 0;
   c["changeSum"] = json::utf8(printerPrice(change));
   c["showChangeSum"] = change > 0 && !negativePayment;
   c["items"] = items;
   c["isBill"] = isBill;
-  c["svc"] = json::utf8(money(svc));
+  c["svc"] = json::utf8(moneyPaymentReceiptData(svc));
   c["showsvc"] = svc != 0;
   c["feeSum"] = json::utf8(printerPrice(0));
-  c["subtotal"] = json::utf8(money(subtotal));
+  c["subtotal"] = json::utf8(moneyPaymentReceiptData(subtotal));
   c["showDiscountSum"] = discount > 0;
-  c["discountSum"] = json::utf8(money(discount));
+  c["discountSum"] = json::utf8(moneyPaymentReceiptData(discount));
   c["cashDiscountSum"] = json::utf8(printerPrice(cashDiscountShown));
   c["showCashDiscount"] = cashDiscountShown > 0;
   c["serviceSum"] = json::utf8(printerPrice(header.servicesum));
@@ -391,16 +393,18 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   });
   c["isCopy"] = isCopy;
   c["showSubtotal"] = true;
-  c["totalSum"] = r(total) > 0 ? Json(json::utf8(money(total))) : Json();
+  c["totalSum"] = r(total) > 0 ? Json(json::utf8(moneyPaymentReceiptData(total))) : Json();
   c["totalSumSecondCurrency"] = textOrNull(secondTotal);
-  c["totalSumCard"] = r(cardTotal) > 0 && isBill ? Json(json::utf8(money(cardTotal))) : Json();
-  c["totalSumCash"] = r(cashTotalShown) > 0 && isBill ? Json(json::utf8(money(cashTotalShown))) : Json();
+  c["totalSumCard"] =
+      r(cardTotal) > 0 && isBill ? Json(json::utf8(moneyPaymentReceiptData(cardTotal))) : Json();
+  c["totalSumCash"] =
+      r(cashTotalShown) > 0 && isBill ? Json(json::utf8(moneyPaymentReceiptData(cashTotalShown))) : Json();
   c["taxSum"] = 0;
   c["isFullyPaid"] = isFullyPaid;
-  c["fullyPaid"] = json::utf8(money(paid));
+  c["fullyPaid"] = json::utf8(moneyPaymentReceiptData(paid));
   c["isRemainingBalance"] = isRemaining;
-  c["remainingBalance"] = json::utf8(money(remaining));
-  c["totalPaid"] = json::utf8(money(totalPaid));
+  c["remainingBalance"] = json::utf8(moneyPaymentReceiptData(remaining));
+  c["totalPaid"] = json::utf8(moneyPaymentReceiptData(totalPaid));
   c["includedTaxSum"] = 0;
   c["notIncludedTaxSum"] = 0;
   c["isTotalPaid"] = totalPaid != 0;
@@ -410,7 +414,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   c["isNotIncludedTaxes"] = false;
   c["notIncludedTaxes"] = 0.0;
   c["paymentItem"] = paymentItem;
-  c["tipsSum"] = json::utf8(money(tip));
+  c["tipsSum"] = json::utf8(moneyPaymentReceiptData(tip));
   c["showTipsSum"] = tip > 0;
   c["isCenterItems"] = !centerItems.empty();
   c["centerItems"] = centerItems;

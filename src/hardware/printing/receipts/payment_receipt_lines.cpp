@@ -55,7 +55,9 @@ TOrder merged(const TOrder& held, const TOrder& line) {
   return m;
 }
 
-QString money(double amount) { return DecimalExtension::correctWithMark(amount); }
+QString moneyPaymentReceiptLines(double amount) {
+  return DecimalExtension::correctWithMark(amount);
+}
 
 }  // namespace
 
@@ -144,7 +146,7 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
       title += QStringLiteral(" \n  ") + line.note;
     if (line.quantity == 0) continue;
     if (child && line.price <= 0 && !o.printZeroModifiers) continue;
-    add(title, money(line.sum));
+    add(title, moneyPaymentReceiptLines(line.sum));
 
     for (const TOrder& modifier : line.modifiers) {
       if (modifier.price <= 0 && !o.printZeroModifiers) continue;
@@ -153,7 +155,7 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
               ? QStringLiteral("    X") + DecimalExtension::formatQuantityInt(modifier.quantity) + QLatin1Char(' ') +
                     modifier.name
               : QStringLiteral("    ") + modifier.name;
-      add(modifierTitle, modifier.sum != 0 ? money(modifier.sum) : QString());
+      add(modifierTitle, modifier.sum != 0 ? moneyPaymentReceiptLines(modifier.sum) : QString());
     }
 
     const auto compliment = std::find_if(order.rTableDetails.begin(), order.rTableDetails.end(), [&](const RTableDetail& d) {
@@ -174,7 +176,7 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
         QString discountTitle = l10n.text(u"printingPaymentRecieptDiscountTitle") + QLatin1Char(' ') + discount.comment;
         if (discount.discount_percent > 0)
           discountTitle += QStringLiteral(" (") + json::doubleText(discount.discount_percent) + QStringLiteral("%)");
-        add(discountTitle, money(discount.discount_amount));
+        add(discountTitle, moneyPaymentReceiptLines(discount.discount_amount));
         break;
       }
     }

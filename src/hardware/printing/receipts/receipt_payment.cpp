@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("ReceiptPayment");
+const QString kReceiptPaymentClass = QStringLiteral("ReceiptPayment");
 
 // The sort number of a tip preset; a preset whose number is not whole makes
 // the receipt's data unreadable.
@@ -55,7 +55,7 @@ ReceiptPayment::ReceiptPayment(Services services, ReceiptPaymentArgs args)
     : services_(std::move(services)), args_(std::move(args)) {}
 
 QCoro::Task<> ReceiptPayment::handle() {
-  co_await logged(kClass, QStringLiteral("handle"), [&]() { return run(); });
+  co_await logged(kReceiptPaymentClass, QStringLiteral("handle"), [&]() { return run(); });
   order_.reset();
 }
 
@@ -63,11 +63,12 @@ QCoro::Task<> ReceiptPayment::handleMerchantCustomerCopy(bool isCustomerCopy) {
   if (!args_.payment) co_return;
   if (!args_.payment->sum) {
     const QString error = QStringLiteral("payment sum is absent");
-    co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("handle"));
+    co_await ExceptionUtils::logRuntime(error, QString(), kReceiptPaymentClass, QStringLiteral("handle"));
     co_return;
   }
   if (*args_.payment->sum <= 0) co_return;
-  co_await logged(kClass, QStringLiteral("handle"), [&]() { return merchantCopy(isCustomerCopy); });
+  co_await logged(kReceiptPaymentClass, QStringLiteral("handle"),
+                  [&]() { return merchantCopy(isCustomerCopy); });
   order_.reset();
 }
 
@@ -123,7 +124,7 @@ QCoro::Task<> ReceiptPayment::run() {
 }
 
 QCoro::Task<Json> ReceiptPayment::getPaymentData(std::optional<TOrderPriceType> payment) {
-  co_return co_await logged(kClass, QStringLiteral("getPaymentData"), Json::object(),
+  co_return co_await logged(kReceiptPaymentClass, QStringLiteral("getPaymentData"), Json::object(),
                             [&]() { return paymentData(payment); });
 }
 

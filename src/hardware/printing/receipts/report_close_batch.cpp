@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("ReportCloseBatch");
+const QString kReportCloseBatchClass = QStringLiteral("ReportCloseBatch");
 constexpr int kReportWidth = 45;
 
 }  // namespace
@@ -26,7 +26,7 @@ ReportCloseBatch::ReportCloseBatch(Services services, Json batchData, AppTermina
       dialog_(std::move(dialog)) {}
 
 QCoro::Task<> ReportCloseBatch::handle() {
-  co_await logged(kClass, QStringLiteral("handle"), [&]() { return run(); });
+  co_await logged(kReportCloseBatchClass, QStringLiteral("handle"), [&]() { return run(); });
 }
 
 QCoro::Task<> ReportCloseBatch::run() {
@@ -66,13 +66,13 @@ QCoro::Task<> ReportCloseBatch::mailSubscribers(const QStringList& lines) {
           [sender, address, body]() -> QCoro::Task<> {
             co_await sender->handle(address, body, QStringLiteral("Close Batch Report"));
           },
-          kClass, QStringLiteral("handle"));
+          kReportCloseBatchClass, QStringLiteral("handle"));
     }
   }
 }
 
 QCoro::Task<> ReportCloseBatch::print(Json report) {
-  co_await logged(kClass, QStringLiteral("print"), [&]() { return queueOnPrinters(report); });
+  co_await logged(kReportCloseBatchClass, QStringLiteral("print"), [&]() { return queueOnPrinters(report); });
 }
 
 QCoro::Task<> ReportCloseBatch::queueOnPrinters(Json report) {

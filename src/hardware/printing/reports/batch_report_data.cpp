@@ -9,7 +9,7 @@ using ReportFrame::tr;
 
 namespace {
 
-QString countText(double value) {
+QString absoluteCountText(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
   return QString::number(std::fabs(value), 'f', 0);
 }
@@ -35,11 +35,11 @@ Json BatchReportData::toJson() const {
     content["period_end" + n] = json::utf8(end);
     content["tips_sum" + n] = json::utf8(correctWithMark(batch.tips_sum));
     content["sale_sum" + n] = json::utf8(correctWithMark(batch.sale_sum));
-    content["sale_count" + n] = json::utf8(countText(batch.sale_count));
+    content["sale_count" + n] = json::utf8(absoluteCountText(batch.sale_count));
     content["refund_sum" + n] = json::utf8(correctWithMark(batch.refund_sum));
-    content["refund_count" + n] = json::utf8(countText(batch.refund_count));
+    content["refund_count" + n] = json::utf8(absoluteCountText(batch.refund_count));
     content["total_sum" + n] = json::utf8(correctWithMark(batch.total_sum));
-    content["total_count" + n] = json::utf8(countText(batch.total_count));
+    content["total_count" + n] = json::utf8(absoluteCountText(batch.total_count));
   }
 
   Json labels = Json::object();

@@ -7,7 +7,7 @@
 #include "hardware/printing/reports/waiter_report_data.h"
 
 namespace {
-const QString kClass = QStringLiteral("ReportWaiter");
+const QString kReportWaiterClass = QStringLiteral("ReportWaiter");
 }  // namespace
 
 ReportWaiter::ReportWaiter(ReportServices services, WaiterReportState state)
@@ -17,13 +17,14 @@ Json ReportWaiter::getWaiterData(const ReportEnvironment& environment) const {
   try {
     return WaiterReportData(state_, environment).toJson();
   } catch (...) {
-    ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QStringLiteral("getWaiterData"));
+    ExceptionUtils::logRuntime(std::current_exception(), QString(), kReportWaiterClass,
+                               QStringLiteral("getWaiterData"));
     return Json::object();
   }
 }
 
 QCoro::Task<> ReportWaiter::handle() {
-  co_await logged(kClass, QStringLiteral("handle"), [this]() { return run(); });
+  co_await logged(kReportWaiterClass, QStringLiteral("handle"), [this]() { return run(); });
 }
 
 QCoro::Task<> ReportWaiter::run() {

@@ -65,7 +65,7 @@ class DevicesTest : public TempProfile {
   std::shared_ptr<GetLocalPrinters> printers = std::make_shared<GetLocalPrinters>(repo);
 };
 
-QStringList ids(const auto& list) {
+QStringList idsDevicesUsecases(const auto& list) {
   QStringList out;
   for (const auto& x : list) out << x.id;
   return out;
@@ -77,10 +77,10 @@ TEST_F(DevicesTest, DefaultPrintersOfARole) {
           R"({"bill_printers":[{"id":"7"},{"id":"9"},{"id":"7"},{"id":8}], "kitchen_printers":[{"id":"8"}]})");
   GetLocalDefaultPrinters defaults(printers, settings);
   // Printer 9 is deleted, the numeric 8 does not match the text id.
-  EXPECT_EQ(ids(run(defaults.handle("bill_printers"))), QStringList{"7"});
-  EXPECT_EQ(ids(run(defaults.handle("kitchen_printers"))), QStringList{"8"});
+  EXPECT_EQ(idsDevicesUsecases(run(defaults.handle("bill_printers"))), QStringList{"7"});
+  EXPECT_EQ(idsDevicesUsecases(run(defaults.handle("kitchen_printers"))), QStringList{"8"});
   EXPECT_TRUE(run(defaults.handle("cash_drawer_printers")).empty());
-  EXPECT_EQ(ids(run(printers->handle())), (QStringList{"8", "7"}));
+  EXPECT_EQ(idsDevicesUsecases(run(printers->handle())), (QStringList{"8", "7"}));
   ASSERT_TRUE(run(printers->getPrinterById("9")).has_value());
 }
 
@@ -114,12 +114,12 @@ TEST_F(DevicesTest, DevicesOfAPaymentType) {
   const auto cash = run(devices.getDeviceByPriceTypeId("2"));
   ASSERT_TRUE(cash.has_value());
   EXPECT_EQ(cash->list.front().provider, AppTerminalTypeProvider::noDevice);
-  EXPECT_EQ(ids(run(devices.getDeviceByPriceTypeId("1"))->list), (QStringList{"1", "1"}));
+  EXPECT_EQ(idsDevicesUsecases(run(devices.getDeviceByPriceTypeId("1"))->list), (QStringList{"1", "1"}));
   EXPECT_FALSE(run(devices.getDeviceByPriceTypeId("3")).has_value());  // deleted device
   EXPECT_FALSE(run(devices.getDeviceByPriceTypeId("4"))->list.front().provider.has_value());
 
   // noDevice serves a payment type but is never a default.
-  EXPECT_EQ(ids(run(devices.getDefaultDevices())->list), (QStringList{"1", "4", "1"}));
+  EXPECT_EQ(idsDevicesUsecases(run(devices.getDefaultDevices())->list), (QStringList{"1", "4", "1"}));
   EXPECT_FALSE(run(devices.getDefaultDeviceById("2")).has_value());
   EXPECT_EQ(run(devices.getDeviceById("1"))->provider, AppTerminalTypeProvider::kaspi);
 }
@@ -128,7 +128,7 @@ TEST_F(DevicesTest, LocalPaymentDevicesAreTheLiveRows) {
   sql("INSERT INTO s_payment_devices VALUES ('5','Pax','pax','',0), ('3','Old','kaspi','',1), "
       "('4','Kaspi','kaspi','U2FsdGVk',0)");
   GetLocalPaymentDevices local(repo);
-  EXPECT_EQ(ids(run(local.handle()).list), (QStringList{"5", "4"}));
+  EXPECT_EQ(idsDevicesUsecases(run(local.handle()).list), (QStringList{"5", "4"}));
   const auto kaspi = run(local.getById("4"));
   ASSERT_TRUE(kaspi.has_value());
   EXPECT_EQ(kaspi->extra, "U2FsdGVk");
@@ -169,13 +169,13 @@ TEST_F(DevicesTest, ItemTaxesAreLinkedAndDefaultTypesOnce) {
       "(4,'Old default','3','0',1,1), (5,'Deleted linked','2','0',0,1), (6,'Other item','9','0',0,0)");
   sql("INSERT INTO t_tax VALUES ('a','100','1',0), ('b','100','2',0), ('c','50','3',0), ('d','100','5',0), "
       "('e','999','6',0), ('f','100','6',1)");
-  QStringList got = ids(run(repo->getNDSTypesByItemID("100")));
+  QStringList got = idsDevicesUsecases(run(repo->getNDSTypesByItemID("100")));
   got.sort();
   EXPECT_EQ(got, (QStringList{"1", "2", "3", "5"}));
-  QStringList defaults = ids(run(repo->getDefaultNDSTypes()));
+  QStringList defaults = idsDevicesUsecases(run(repo->getDefaultNDSTypes()));
   defaults.sort();
   EXPECT_EQ(defaults, (QStringList{"1", "4"}));
-  EXPECT_EQ(ids(run(repo->getAllNDSTypes())).size(), 4);  // 4 and 5 are deleted
+  EXPECT_EQ(idsDevicesUsecases(run(repo->getAllNDSTypes())).size(), 4);  // 4 and 5 are deleted
   const auto vat = run(repo->getNDSTypeByTaxID("1"));
   ASSERT_TRUE(vat.has_value());
   EXPECT_EQ(vat->id, "1");
@@ -192,7 +192,8 @@ TEST_F(DevicesTest, FailedTaxQueryIsReportedNotAnEmptyList) {
 
 TEST_F(DevicesTest, LiveTipsBySortNumber) {
   sql("INSERT INTO s_tips VALUES ('1','Ten','10','2',0), ('2','Five','5','10',0), ('3','Gone','1','0',1)");
-  EXPECT_EQ(ids(run(repo->getAllTips())), (QStringList{"2", "1"}));  // text order: "10" before "2"
+  EXPECT_EQ(idsDevicesUsecases(run(repo->getAllTips())),
+            (QStringList{"2", "1"}));  // text order: "10" before "2"
   EXPECT_TRUE(run(repo->getTipById("3")).has_value());
   EXPECT_FALSE(run(repo->getTipById("4")).has_value());
 }

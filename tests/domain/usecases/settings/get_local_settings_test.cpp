@@ -10,8 +10,8 @@
 
 namespace {
 
-Json setting(const char* id, const char* key, const char* value, const char* ap, const char* wp,
-             const char* deleted = "0") {
+Json settingGetLocalSettings(const char* id, const char* key, const char* value, const char* ap,
+                             const char* wp, const char* deleted = "0") {
   return Json{{"id", id}, {"key_name", key}, {"key_value", value}, {"ap_id", ap},
               {"wp_id", wp}, {"dtedit", "2026-01-01 10:00:00"}, {"input_type", "text"},
               {"name", key}, {"mark_deleted", deleted}};
@@ -41,13 +41,14 @@ class GetLocalSettingsTest : public TempProfile {
 
 TEST_F(GetLocalSettingsTest, WorkplaceRowWinsOverTheAccountRow) {
   signIn("7", "12");
-  rows({setting("1", "app.language", "en", "0", "0"), setting("2", "app.language", "kk", "7", "12")});
+  rows({settingGetLocalSettings("1", "app.language", "en", "0", "0"),
+        settingGetLocalSettings("2", "app.language", "kk", "7", "12")});
   EXPECT_EQ(run(settings.getSettingByName("app.language")), "kk");
 }
 
 TEST_F(GetLocalSettingsTest, KeyWithOnlyAnAccountRowReadsEmptyAtTheWorkplace) {
   signIn("7", "12");
-  rows({setting("1", "currency.symbol", "$", "0", "0")});
+  rows({settingGetLocalSettings("1", "currency.symbol", "$", "0", "0")});
   EXPECT_EQ(run(settings.getSettingByName("currency.symbol")), "");
   EXPECT_FALSE(run(settings.getSettingByNameConfig("currency.symbol")).has_value());
   const auto account = run(settings.getSettingByApidAndNameConfig("0", "currency.symbol", "0"));
@@ -57,8 +58,8 @@ TEST_F(GetLocalSettingsTest, KeyWithOnlyAnAccountRowReadsEmptyAtTheWorkplace) {
 
 TEST_F(GetLocalSettingsTest, SalesPointFormTakesTheFirstRowWhateverItsWorkplace) {
   signIn("7", "12");
-  rows({setting("1", "increase_price_percent", "15", "7", "13"),
-        setting("2", "increase_price_percent", "10", "7", "0")});
+  rows({settingGetLocalSettings("1", "increase_price_percent", "15", "7", "13"),
+        settingGetLocalSettings("2", "increase_price_percent", "10", "7", "0")});
   const auto row = run(settings.getSettingByNameConfigWithoutWpId("increase_price_percent"));
   ASSERT_TRUE(row.has_value());
   EXPECT_EQ(row->keyValue, "15");
@@ -67,7 +68,7 @@ TEST_F(GetLocalSettingsTest, SalesPointFormTakesTheFirstRowWhateverItsWorkplace)
 
 TEST_F(GetLocalSettingsTest, DeletedRowsOnlyInTheWholeTable) {
   signIn("7", "12");
-  rows({setting("1", "app.pop_hide", "1", "7", "12", "1")});
+  rows({settingGetLocalSettings("1", "app.pop_hide", "1", "7", "12", "1")});
   EXPECT_EQ(run(settings.getSettingByName("app.pop_hide")), "");
   const CBaseConfigs all = run(settings.handle());
   ASSERT_EQ(all.list.size(), 1u);
@@ -76,7 +77,8 @@ TEST_F(GetLocalSettingsTest, DeletedRowsOnlyInTheWholeTable) {
 
 TEST_F(GetLocalSettingsTest, MissingIdentityMatchesNothing) {
   signIn(std::nullopt, std::nullopt);
-  rows({setting("1", "k", "at-null", "", "null"), setting("2", "k", "no-sales-point", "", "3")});
+  rows({settingGetLocalSettings("1", "k", "at-null", "", "null"),
+        settingGetLocalSettings("2", "k", "no-sales-point", "", "3")});
   // No workplace stored binds null: no row, not the text "null".
   EXPECT_EQ(run(settings.getSettingByName("k")), "");
   // No sales point stored compares ap_id with the empty text.
@@ -89,9 +91,9 @@ TEST_F(GetLocalSettingsTest, CustomerScreenValuesOrTheFallback) {
   signIn("7", "12");
   const QStringList fallback{"{}"};
   EXPECT_EQ(run(settings.getAllLocalSettingsByName(fallback)), fallback);
-  rows({setting("1", "interface.customer_screen", "{\"a\":1}", "7", "12"),
-        setting("2", "interface.customer_screen", "{\"b\":2}", "8", "20"),
-        setting("3", "interface.customer_screen", "{\"c\":3}", "8", "21", "1")});
+  rows({settingGetLocalSettings("1", "interface.customer_screen", "{\"a\":1}", "7", "12"),
+        settingGetLocalSettings("2", "interface.customer_screen", "{\"b\":2}", "8", "20"),
+        settingGetLocalSettings("3", "interface.customer_screen", "{\"c\":3}", "8", "21", "1")});
   EXPECT_EQ(run(settings.getAllLocalSettingsByName(fallback)), (QStringList{"{\"a\":1}", "{\"b\":2}"}));
 }
 
