@@ -66,7 +66,29 @@ QString BackOfficeOrders::withServerClock(QString sql) {
   sql.replace(datetimeNow, QStringLiteral("now()"));
   sql.replace(currentTimestamp, QStringLiteral("now()"));
   sql.replace(juliandayNow, QStringLiteral("julianday(now())"));
-  return sql;
+  return withMysqlTimeDiff(std::move(sql));
+}
+
+QString BackOfficeOrders::withMysqlTimeDiff(QString sql) {
+  // MySQL compares TIMEDIFF's TIME with a 'h:mm:ss' text as durations;
+  // SQLite would compare two texts, and '100:00:00' < '24:00:00' there.
+  static const QRegularExpression timeDiff(
+      QStringLiteral(
+          "TIMEDIFF\\(\\s*(NOW\\(\\)|[A-Za-z_][A-Za-z0-9_.]*)\\s*,\\s*(NOW\\(\\)|[A-Za-z_][A-Za-z0-9_.]*)"
+          "\\s*\\)\\s*(<=|>=|<|>|=)\\s*'(\\d+):(\\d{2}):(\\d{2})'"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString out;
+  qsizetype from = 0;
+  for (auto it = timeDiff.globalMatch(sql); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const qint64 seconds =
+        m.captured(4).toLongLong() * 3600 + m.captured(5).toLongLong() * 60 + m.captured(6).toLongLong();
+    out += sql.mid(from, m.capturedStart() - from);
+    out += QStringLiteral("(strftime('%s', %1) - strftime('%s', %2)) %3 %4")
+               .arg(m.captured(1), m.captured(2), m.captured(3), QString::number(seconds));
+    from = m.capturedEnd();
+  }
+  return out + sql.mid(from);
 }
 
 std::optional<ScriptedReply> BackOfficeOrders::handle(const QString& endpoint, const Json& body) {

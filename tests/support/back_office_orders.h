@@ -37,6 +37,8 @@ class BackOfficeOrders {
 
   // The client's SQL with SQLite's "now" read from the server's clock.
   static QString withServerClock(QString sql);
+  // MySQL's TIMEDIFF(a, b) compared with a duration, as SQLite can read it.
+  static QString withMysqlTimeDiff(QString sql);
 
  private:
   Json addOrder(const Json& body);

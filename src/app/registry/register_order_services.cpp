@@ -45,7 +45,7 @@
 #include "domain/usecases/orders/get_local_orders.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/get_remote_batch.h"
-#include "domain/usecases/orders/get_remote_transactions.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/orders/update_remote_order.h"

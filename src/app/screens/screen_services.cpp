@@ -7,16 +7,18 @@
 #include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
+#include "app/registry/register_report_services.h"
 #include "app/registry/register_terminal_services.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
-#include "app/startup/local_servers.h"
 #include "app/router/app_router.h"
 #include "app/startup/account_database.h"
+#include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
 #include "core/async/guarded.h"
+#include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/localization.h"
 #include "core/money/decimal_extension.h"
@@ -38,11 +40,14 @@
 #include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_payment_devices.h"
@@ -50,10 +55,15 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/create_order_for_orderout.h"
 #include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/staff/staff.h"
+#include "domain/usecases/time/server_time_use_cases.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/fiscal/fiscal.h"
@@ -63,8 +73,9 @@
 #include "hardware/printing/get_remote_print_queue.h"
 #include "hardware/printing/printouts_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
-#include "server/socket_server.h"
+#include "hardware/printing/reports/report_waiter_clock_time_stamp.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -177,6 +188,31 @@ PrintoutsBloc::Services printoutsMachine(ServiceRegistry& registry) {
     const Json& row = EmployeeUtils::instance().employee();
     if (!EmployeeUtils::instance().employeeId() || !row.is_object()) return std::nullopt;
     return SEmployee::fromJson(row);
+  };
+  return s;
+}
+
+ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
+  ClockTimeBloc::Services s;
+  s.transactions = registry.get<GetRemoteTransactions>();
+  s.positions = registry.get<GetLocalEmployeePositions>();
+  s.employee = registry.get<GetLocalEmployee>();
+  s.timeCards = registry.get<GetRemoteTimeCards>();
+  s.createTransaction = registry.get<CreateRemoteTransaction>();
+  s.orderCounts = registry.get<GetOrderTypeCount>();
+  s.employees = registry.get<GetLocalEmployees>();
+  s.serverTime = [serverTime = registry.get<GetDBDateTime>()] { return serverTime->handle(); };
+  s.connectionType = [] { return RemoteDB::setEndpoint(); };
+  s.signedInEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
+  s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.tipsInUse = [] { return AppSettings::tips().tipsEnabled(); };
+  // The holders are read at each call: a sign-in may change the patterns.
+  s.formatDate = [](const QDateTime& time) { return AppSettings::dateFormat().dateFormatter().format(time); };
+  s.formatTime = [](const QDateTime& time) { return AppSettings::timeFormat().timeFormatter().format(time); };
+  s.stamp = [](WaiterClockTimeStamp stamp) {
+    auto report = std::make_shared<ReportWaiterClockTimeStamp>(reportServices(), std::move(stamp));
+    spawnGuarded([report] { return report->handle(); }, QStringLiteral("ClockTimeBloc"),
+                 QStringLiteral("stamp"));
   };
   return s;
 }
@@ -435,5 +471,18 @@ TerminalScreenSettings terminalScreenSettings() {
   s.yorvEdition = InterfaceState::instance().edition() == AppInterface::yorv;
   s.withCustomerDisplay = AppSettings::device().isCustomerDisplay ||
                           !AppSettings::customerScreen().pairedCustomerScreen().isEmpty();
+  return s;
+}
+
+ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry) {
+  // Registered now and made at the first read, so that the whole shell
+  // reaches the one machine as BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device).
+  if (!registry.isRegistered<ClockTimeBloc>()) {
+    registry.registerFactory<ClockTimeBloc>(
+        [&registry] { return std::make_shared<ClockTimeBloc>(clockTimeMachine(registry)); });
+  }
+  ClockTimeScreenServices s;
+  s.hold = keptFor<ClockTimeBloc>(registry, BlocUtils::Scope::device);
+  s.machine = [&registry] { return clockTimeMachine(registry); };
   return s;
 }

@@ -4,6 +4,7 @@
 
 #include "display/auth/auth_screens.h"
 #include "display/checkout/checkout_screens.h"
+#include "display/clock_time/clock_time_screens.h"
 #include "display/printouts/printouts_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/terminal/terminal_screens.h"
@@ -34,6 +35,7 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
 TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               RecieptOptionsFinish noReceipt);
 PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator);
+ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry);
 
 // What the terminal screen reads of the settings and the interface state
 // when it opens.

@@ -2,10 +2,11 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "app/screens/screen_services.h"
 #include "app/state/bloc_utils.h"
-#include "domain/checkout/new_order_checkout_bloc.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_math.h"
@@ -64,6 +65,22 @@ TEST_F(ServiceRegistryTest, TheCheckoutEngineIsBuiltFromTheRegistryAndHeldPerEmp
   BlocUtils::resetEmployeeState();
   EXPECT_TRUE(first->isClosed());
   EXPECT_NE(BlocUtils::field<NewOrderCheckoutBloc>(), first);
+  BlocUtils::resetForTests();
+}
+
+// The sign-in, the clock-time screens and the drawers share one clock-time
+// machine, built from the registry and kept across employees.
+TEST_F(ServiceRegistryTest, TheClockTimeMachineIsOneForTheDevice) {
+  registerServices();
+  BlocUtils::resetForTests();
+  const ClockTimeScreenServices services = clockTimeScreenServices(ServiceRegistry::instance());
+  const std::shared_ptr<ClockTimeBloc> shared = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(services.hold([] { return std::shared_ptr<ClockTimeBloc>(); }), shared);
+  BlocUtils::resetEmployeeState();
+  EXPECT_FALSE(shared->isClosed());
+  EXPECT_EQ(BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device), shared);
+  EXPECT_EQ(shared->state().status, ClockTimeBlocStatus::initial);
   BlocUtils::resetForTests();
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kScreen = "qrc:/qt/qml/Velmar/Display/PosLinkTest/TransactionScreen.qml";
+const char* kPosLinkScreen = "qrc:/qt/qml/Velmar/Display/PosLinkTest/TransactionScreen.qml";
 const QString kCredit =
     PosLinkChannel::channelName(QStringLiteral("POSLinkTransactionApi"), QStringLiteral("doCredit"));
 const QString kBatch = PosLinkChannel::channelName(QStringLiteral("POSLinkBatchApi"), QStringLiteral("batchClose"));
@@ -41,7 +41,7 @@ class PosLinkTestScreensTest : public ::testing::Test {
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(480, 640);
     view.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller.get())}});
-    view.setSource(QUrl(QString::fromLatin1(kScreen)));
+    view.setSource(QUrl(QString::fromLatin1(kPosLinkScreen)));
     view.show();
     ASSERT_EQ(view.status(), QQuickView::Ready);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

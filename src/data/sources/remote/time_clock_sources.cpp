@@ -7,10 +7,10 @@
 #include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
+#include "data/db/sql_value.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "data/sources/remote/request_bodies.h"
-#include "data/db/sql_value.h"
 
 namespace {
 
@@ -27,6 +27,16 @@ Json transactionBody(const DURVTransaction& event) {
   body["table"] = "d_urv_transactions";
   body["data"] = std::move(row);
   return body;
+}
+
+// A clock row that did not reach the server must not be taken for written:
+// the time card would show a clock in that the back office never had.
+void checkWritten(const std::optional<DioResponse>& reply) {
+  if (!reply) throw std::runtime_error("The clock transaction was not written: the token was refused");
+  const Json& body = reply->data;
+  if (body.is_object() && body.contains("error") && !body["error"].is_null()) {
+    throw std::runtime_error(json::textForm(body.value("message", Json())).toStdString());
+  }
 }
 
 QDateTime parseTime(const QString& text) {
@@ -55,12 +65,13 @@ std::optional<qint64> secondsSince(const std::optional<DioResponse>& reply) {
 }  // namespace
 
 QCoro::Task<> DUrvTransactionsRemoteSourceImpl::createTransaction(DURVTransaction transaction) {
-  co_await logged(QStringLiteral("TransactionsRemoteSourceImpl"), QStringLiteral("createTransaction"),
-                  [&]() -> QCoro::Task<> {
-                    const RemoteTarget target = co_await RemoteTarget::select();
-                    co_await RemoteDB::instance().post(QStringLiteral("/create"), transactionBody(transaction),
-                                                       target.options());
-                  });
+  co_await loggedRethrow(QStringLiteral("TransactionsRemoteSourceImpl"), QStringLiteral("createTransaction"),
+                         [&]() -> QCoro::Task<> {
+                           const RemoteTarget target = co_await RemoteTarget::select();
+                           auto reply = co_await RemoteDB::instance().post(
+                               QStringLiteral("/create"), transactionBody(transaction), target.options());
+                           checkWritten(reply);
+                         });
 }
 
 QString TableServiceRemoteSourceImpl::lastActionQuery(const QString& orderId, bool mysql) {
@@ -76,8 +87,8 @@ QCoro::Task<std::optional<qint64>> TableServiceRemoteSourceImpl::getLastActionDi
         const ConnectionType type = co_await RemoteDB::setEndpoint();
         const QString query = lastActionQuery(orderId, type == ConnectionType::remoteMysql);
         const RemoteTarget target = co_await RemoteTarget::select();
-        auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), RequestBodies::reportQuery(query),
-                                                        target.options());
+        auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getReport"),
+                                                        RequestBodies::reportQuery(query), target.options());
         co_return secondsSince(reply);
       });
 }

@@ -12,7 +12,7 @@
 class DUrvTransactionsRemoteSource {
  public:
   virtual ~DUrvTransactionsRemoteSource() = default;
-  // A failure is logged, never reported to the caller.
+  // A failure (no reply, an error reply) is logged and passed on.
   virtual QCoro::Task<> createTransaction(DURVTransaction transaction) = 0;
 };
 

@@ -45,7 +45,7 @@ class GetRemoteTimeCards {
   std::shared_ptr<ShiftsRepository> repository_;
 };
 
-// Records one clock-in or clock-out.
+// Records one clock transaction; a failed write reaches the caller.
 class CreateRemoteTransaction {
  public:
   explicit CreateRemoteTransaction(std::shared_ptr<DUrvTransactionsRepositoryImpl> repository)

@@ -1,4 +1,4 @@
-#include "domain/usecases/orders/get_remote_transactions.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
 
 #include "core/errors/logged.h"
 #include "data/repositories/db_repository.h"

@@ -3,7 +3,7 @@
 #include "data/repositories/db_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
-#include "domain/usecases/orders/get_remote_transactions.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
 #include "support/orders_back_office_fixture.h"
 
 namespace {
