@@ -11,9 +11,9 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
-#include "app/startup/local_servers.h"
 #include "app/router/app_router.h"
 #include "app/startup/account_database.h"
+#include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
 #include "core/async/guarded.h"
@@ -28,6 +28,7 @@
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
+#include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/checkout/checkout_functions.h"
@@ -37,9 +38,12 @@
 #include "domain/order/order_rights_gate.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/rights/employee_pin_lookup.h"
+#include "domain/rights/rights_access.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
+#include "domain/settings/drawer_info.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
@@ -54,6 +58,8 @@
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/fiscal/fiscal.h"
@@ -63,8 +69,8 @@
 #include "hardware/printing/get_remote_print_queue.h"
 #include "hardware/printing/printouts_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
-#include "server/socket_server.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -293,6 +299,32 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
   };
+  return s;
+}
+
+AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
+  AuthPinBloc::Services s;
+  s.employees = registry.get<GetLocalEmployees>();
+  s.workplace = registry.get<GetLocalWorkplace>();
+  s.salesPoint = registry.get<GetLocalSAutomatedPoint>();
+  s.settings = registry.get<GetLocalSettings>();
+  s.createShift = std::make_shared<CreateDChanges>(registry.get<ShiftsRepository>());
+  s.shifts = std::make_shared<GetDChanges>(registry.get<ShiftsRepository>());
+  s.pinLookup = &RightsAccess::pinLookup();
+  s.read = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.write = [](QString key, QString value) {
+    return SharedDB::instance().write(std::move(key), std::move(value));
+  };
+  s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
+  s.pinAccepted = [](QString employeeId) { return EmployeeSession::pinAccepted(std::move(employeeId)); };
+  s.showEmployee = [](const SEmployee& employee) { AppSettings::drawer().employee = employee; };
+  s.sendSocketMessage = [](QStringList data, QString kind) {
+    spawnGuarded([data, kind]() { return SocketClient::sendMessageToSocket(data, kind); },
+                 QStringLiteral("AuthPinBloc"), QStringLiteral("sendMessageToSocket"));
+  };
+  s.edition = [] { return InterfaceState::instance().edition(); };
+  s.clearRights = [] { ApplicationRights::resetRights(); };
+  s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
   return s;
 }
 
