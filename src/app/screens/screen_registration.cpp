@@ -1,5 +1,7 @@
 #include "app/screens/screen_registration.h"
 
+#include <QPointer>
+
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
@@ -56,16 +58,21 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   // The PIN sign-in: one machine of the device, made at its first read; the
   // "/pin" page takes it from BlocUtils.
-  AppRouter* shown = &router;
-  registry.registerFactory<AuthPinBloc>([&registry, shown] {
-    AuthPinBloc::Services services = authPinMachineServices(registry);
-    services.onPinRoute = [shown] { return shown->currentName() == QLatin1String("AuthPinRoute"); };
-    auto bloc = std::make_shared<AuthPinBloc>(std::move(services));
-    static std::shared_ptr<AuthPinLogoutReceiver> logouts;
-    logouts = std::make_shared<AuthPinLogoutReceiver>(bloc);
-    SessionReset::instance().attach<AuthPinLogout>(logouts);
-    return bloc;
-  });
+  // The router of the latest registration: a test registers the screens
+  // again with a fresh router, the factory stays.
+  static QPointer<AppRouter> shown;
+  shown = &router;
+  if (!registry.isRegistered<AuthPinBloc>()) {
+    registry.registerFactory<AuthPinBloc>([&registry] {
+      AuthPinBloc::Services services = authPinMachineServices(registry);
+      services.onPinRoute = [] { return shown && shown->currentName() == QLatin1String("AuthPinRoute"); };
+      auto bloc = std::make_shared<AuthPinBloc>(std::move(services));
+      static std::shared_ptr<AuthPinLogoutReceiver> logouts;
+      logouts = std::make_shared<AuthPinLogoutReceiver>(bloc);
+      SessionReset::instance().attach<AuthPinLogout>(logouts);
+      return bloc;
+    });
+  }
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
   RecieptOptionsScreenServices receipt = recieptOptionsScreenServices(registry, navigator);
