@@ -1,5 +1,7 @@
 #include "app/screens/screen_registration.h"
 
+#include <QPointer>
+
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
@@ -7,6 +9,7 @@
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
 #include "app/state/bloc_utils.h"
+#include "data/sources/remote/session_reset.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -19,6 +22,18 @@
 #include "ui_kit/status/custom_status_screen_controller.h"
 
 namespace {
+
+// A token the back office rejects signs the employee out too.
+class AuthPinLogoutReceiver : public ResetEventReceiver<AuthPinLogout> {
+ public:
+  explicit AuthPinLogoutReceiver(std::weak_ptr<AuthPinBloc> bloc) : bloc_(std::move(bloc)) {}
+  void receive(const AuthPinLogout& event) override {
+    if (auto held = bloc_.lock()) held->add(event);
+  }
+
+ private:
+  std::weak_ptr<AuthPinBloc> bloc_;
+};
 
 void registerStatusScreen(AppRouter& router) {
   Navigator* navigator = &router.navigator();
@@ -41,6 +56,23 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerStatusScreen(router);
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
+  // The PIN sign-in: one machine of the device, made at its first read; the
+  // "/pin" page takes it from BlocUtils.
+  // The router of the latest registration: a test registers the screens
+  // again with a fresh router, the factory stays.
+  static QPointer<AppRouter> shown;
+  shown = &router;
+  if (!registry.isRegistered<AuthPinBloc>()) {
+    registry.registerFactory<AuthPinBloc>([&registry] {
+      AuthPinBloc::Services services = authPinMachineServices(registry);
+      services.onPinRoute = [] { return shown && shown->currentName() == QLatin1String("AuthPinRoute"); };
+      auto bloc = std::make_shared<AuthPinBloc>(std::move(services));
+      static std::shared_ptr<AuthPinLogoutReceiver> logouts;
+      logouts = std::make_shared<AuthPinLogoutReceiver>(bloc);
+      SessionReset::instance().attach<AuthPinLogout>(logouts);
+      return bloc;
+    });
+  }
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
   RecieptOptionsScreenServices receipt = recieptOptionsScreenServices(registry, navigator);

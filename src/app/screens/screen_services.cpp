@@ -1,5 +1,4 @@
 #include "app/screens/screen_services.h"
-
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
@@ -13,6 +12,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
+#include "app/screens/clock_time_status_source.h"
 #include "app/startup/account_database.h"
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
@@ -30,6 +30,7 @@
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
+#include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/checkout/checkout_functions.h"
@@ -39,10 +40,13 @@
 #include "domain/order/order_rights_gate.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/rights/employee_pin_lookup.h"
+#include "domain/rights/rights_access.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
+#include "domain/settings/drawer_info.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
@@ -329,6 +333,34 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
   };
+  return s;
+}
+
+AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
+  AuthPinBloc::Services s;
+  s.employees = registry.get<GetLocalEmployees>();
+  s.workplace = registry.get<GetLocalWorkplace>();
+  s.salesPoint = registry.get<GetLocalSAutomatedPoint>();
+  s.settings = registry.get<GetLocalSettings>();
+  s.createShift = std::make_shared<CreateDChanges>(registry.get<ShiftsRepository>());
+  s.shifts = std::make_shared<GetDChanges>(registry.get<ShiftsRepository>());
+  s.pinLookup = &RightsAccess::pinLookup();
+  s.read = [](const QString& key) { return SharedDB::instance().read(key); };
+  s.write = [](QString key, QString value) {
+    return SharedDB::instance().write(std::move(key), std::move(value));
+  };
+  s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
+  s.pinAccepted = [](QString employeeId) { return EmployeeSession::pinAccepted(std::move(employeeId)); };
+  s.showEmployee = [](const SEmployee& employee) { AppSettings::drawer().employee = employee; };
+  s.sendSocketMessage = [](QStringList data, QString kind) {
+    spawnGuarded([data, kind]() { return SocketClient::sendMessageToSocket(data, kind); },
+                 QStringLiteral("AuthPinBloc"), QStringLiteral("sendMessageToSocket"));
+  };
+  s.edition = [] { return InterfaceState::instance().edition(); };
+  s.clearRights = [] { ApplicationRights::resetRights(); };
+  s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
+  s.clock = std::make_shared<ClockTimeStatusSource>(
+      [] { return BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device); });
   return s;
 }
 

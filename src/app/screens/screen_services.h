@@ -5,6 +5,7 @@
 #include "display/auth/auth_screens.h"
 #include "display/checkout/checkout_screens.h"
 #include "display/clock_time/clock_time_screens.h"
+#include "display/pin/auth_pin_bloc.h"
 #include "display/printouts/printouts_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/terminal/terminal_screens.h"
@@ -26,6 +27,8 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry);
 SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry);
 // The sign-in's states move `router`'s whole stack.
 AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router);
+// What the PIN sign-in machine is made from, but for where the router stands.
+AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry);
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               std::shared_ptr<CheckoutTerminal> terminal);
 TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,

@@ -5,7 +5,9 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
+#include "core/l10n/app_localizations.h"
 #include "data/repositories/db_repository.h"
+#include "domain/rights/employee_pin_lookup.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/rights/right_utils.h"
 #include "domain/rights/rights_access.h"
@@ -19,20 +21,10 @@ AccessPinResult refused(const char* text) {
 }
 
 QCoro::Task<bool> isSettingsPassword(QString encoded) {
-  const std::optional<CBaseConfig> row = co_await SettingAccess::localSettings()->getSettingByApidAndNameConfig(
-      QStringLiteral("0"), QStringLiteral("settings_password"), QStringLiteral("0"));
+  const std::optional<CBaseConfig> row =
+      co_await SettingAccess::localSettings()->getSettingByApidAndNameConfig(
+          QStringLiteral("0"), QStringLiteral("settings_password"), QStringLiteral("0"));
   co_return row && row->keyValue == encoded;
-}
-
-// The last live employee whose stored PIN is `encoded`.
-QCoro::Task<std::optional<QString>> employeeWithPin(QString encoded) {
-  Json args = Json::array();
-  args.push_back(json::utf8(encoded));
-  const Rows rows = co_await RightsAccess::repository()->getLocalTable(
-      QStringLiteral("s_employee"), QStringLiteral("password = ? AND CAST(mark_deleted AS TEXT) != '1'"),
-      QString(), args);
-  if (rows.empty()) co_return std::nullopt;
-  co_return json::text(rows.back(), "id");
 }
 
 bool grantsAll(const std::vector<ApplicationRightModel>& granted, const RightRefs& wanted) {
@@ -49,8 +41,13 @@ QCoro::Task<AccessPinResult> decide(QString pin, RightRefs rights, bool settings
   if (settingsPasswordAlsoApplies && co_await isSettingsPassword(encoded)) {
     co_return AccessPinResult{true, std::nullopt, QString()};
   }
-  const std::optional<QString> employeeId = co_await employeeWithPin(encoded);
-  if (!employeeId) co_return refused("Access denied. Employee doesn't exist.");
+  const PinMatch match = co_await RightsAccess::pinLookup().find(pin);
+  if (match.kind == PinMatch::Kind::several) {
+    co_return AccessPinResult{false, std::nullopt,
+                              AppLocalizations::instance().text(u"authPinErrorPinShared")};
+  }
+  if (match.kind == PinMatch::Kind::none) co_return refused("Access denied. Employee doesn't exist.");
+  const std::optional<QString> employeeId = match.employee->id;
   if (rights.empty()) co_return refused("Access restricted. No rights passed.");
   const std::vector<ApplicationRightModel> granted =
       co_await RightUtils::getEmployeeRights(*employeeId, rights);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "domain/rights/employee_pin_lookup.h"
+
 namespace RightsAccess {
 
 namespace {
@@ -20,6 +22,11 @@ void installRepository(std::function<std::shared_ptr<DBRepository>()> repository
 std::shared_ptr<DBRepository> repository() {
   if (!slot()) throw std::runtime_error("DBRepository is not available");
   return slot()();
+}
+
+EmployeePinLookup& pinLookup() {
+  static EmployeePinLookup lookup;
+  return lookup;
 }
 
 }  // namespace RightsAccess

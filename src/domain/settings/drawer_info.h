@@ -1,12 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
-// The navigation drawer's indicators: this terminal is the venue's local
-// server, or a client of one.
+#include "data/models/s_employee.h"
+
+// What the navigation drawer and the screens beside it show of the
+// terminal: whether it is the venue's local server or a client of one, and
+// the employee the last accepted PIN signed in.
 struct DrawerInfo {
   bool isServer = false;
   bool isClient = false;
+  std::optional<SEmployee> employee;
 
   // Reads "is_server_on" and "is_client_on"; a failure is logged.
   QCoro::Task<> setIndicators();

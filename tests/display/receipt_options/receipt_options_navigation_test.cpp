@@ -8,7 +8,8 @@
 
 namespace {
 
-const QString kScreen = QStringLiteral("qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml");
+const QString kReceiptScreen =
+    QStringLiteral("qrc:/qt/qml/Velmar/Display/ReceiptOptions/RecieptOptionsScreen.qml");
 
 class RecieptOptionsNavigationTest : public RouterFixture {
  protected:
@@ -35,7 +36,7 @@ TEST_F(RecieptOptionsNavigationTest, TheReceiptPageShowsAndLeavesOnItsNavigator)
   settle();
   openReceiptStep();
   ASSERT_EQ(router->currentName(), "RecieptOptionsRoute");
-  EXPECT_EQ(router->currentScreen(), kScreen);
+  EXPECT_EQ(router->currentScreen(), kReceiptScreen);
 
   NavigatorRecieptOptionsNavigation navigation(router->navigator(), Json::object(), {});
   navigation.popTo(QStringLiteral("LogsRoute"));

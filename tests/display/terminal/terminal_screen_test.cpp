@@ -15,13 +15,14 @@ using Exit = TerminalScreenExit::Kind;
 const char* kTerminalScreen = "qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreen.qml";
 
 // The shell around the terminal screen: every way out and dialog recorded.
-class RecordingShell : public TerminalScreenShell {
+class RecordingTerminalShell : public TerminalScreenShell {
  public:
   void leave() override { calls << QStringLiteral("leave"); }
   void reloadCheckout(QString orderId) override { calls << QStringLiteral("reload:") + orderId; }
   void go(TerminalScreenExit exit) override { exits.push_back(std::move(exit)); }
   QCoro::Task<> printCopy(AOrder order, bool customerCopy) override {
-    calls << (customerCopy ? QStringLiteral("customerCopy:") : QStringLiteral("merchantCopy:")) + order.dOrder.id;
+    calls << (customerCopy ? QStringLiteral("customerCopy:") : QStringLiteral("merchantCopy:")) +
+                 order.dOrder.id;
     co_return;
   }
   void askPrintCopy(AOrder, ReceiptPrintOption merchant, ReceiptPrintOption customer) override {
@@ -50,7 +51,8 @@ class TerminalScreenTest : public TerminalBlocTest {
     return std::make_unique<TerminalScreenController>(sharedBloc(), std::move(request), s);
   }
 
-  static TerminalRouteArgs paying(TerminalPaymentInfo info, std::optional<SPaymentDevice> device = std::nullopt) {
+  static TerminalRouteArgs paying(TerminalPaymentInfo info,
+                                  std::optional<SPaymentDevice> device = std::nullopt) {
     TerminalRouteArgs r;
     r.paymentData = std::move(info);
     r.paymentDevice = std::move(device);
@@ -66,7 +68,8 @@ class TerminalScreenTest : public TerminalBlocTest {
   }
 
   static QString gatewayData() {
-    return json::dump(Json{{"netevia", Json{{"auth", Json{{"paymentDeviceId", "6"}, {"cardType", "VISA"}}}}}});
+    return json::dump(
+        Json{{"netevia", Json{{"auth", Json{{"paymentDeviceId", "6"}, {"cardType", "VISA"}}}}}});
   }
 
   void waitFor(S status) {
@@ -74,13 +77,15 @@ class TerminalScreenTest : public TerminalBlocTest {
     QTest::qWait(10);
   }
 
-  std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+  std::shared_ptr<RecordingTerminalShell> shell = std::make_shared<RecordingTerminalShell>();
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-  TerminalScreenSettings settings{ReceiptPrintOption::doNotPrint, ReceiptPrintOption::doNotPrint, QStringLiteral("2"),
-                                  false, false};
+  TerminalScreenSettings settings{ReceiptPrintOption::doNotPrint, ReceiptPrintOption::doNotPrint,
+                                  QStringLiteral("2"), false, false};
   std::shared_ptr<TerminalBloc> shared;
-  SPaymentDevice demo = device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
-  SPaymentDevice gateway = device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
+  SPaymentDevice demo =
+      device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
+  SPaymentDevice gateway =
+      device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar"));
 };
 
 // Each request becomes one event of the state machine, the payment markers
@@ -111,17 +116,25 @@ TEST(TerminalScreenEvents, EachRequestBecomesItsEvent) {
        TerminalEvent(TerminalPartRefund{}).index()},
       {"void before cash", pay([](auto& i) { i.isVoid = i.isCash = true; }), std::nullopt,
        TerminalEvent(TerminalVoid{}).index()},
-      {"tip", pay([](auto& i) { i.tipAmount = 2; i.tipId = QStringLiteral("t1"); }), std::nullopt,
-       TerminalEvent(TerminalTips{}).index()},
-      {"tip amount alone is no tip change", pay([](auto& i) { i.tipAmount = 2; i.isCash = true; }), std::nullopt,
-       TerminalEvent(TerminalPaymentCash{}).index()},
+      {"tip", pay([](auto& i) {
+         i.tipAmount = 2;
+         i.tipId = QStringLiteral("t1");
+       }),
+       std::nullopt, TerminalEvent(TerminalTips{}).index()},
+      {"tip amount alone is no tip change", pay([](auto& i) {
+         i.tipAmount = 2;
+         i.isCash = true;
+       }),
+       std::nullopt, TerminalEvent(TerminalPaymentCash{}).index()},
       {"card", pay([](auto&) {}), std::nullopt, TerminalEvent(TerminalPaymentCard{}).index()},
       {"payment wins over report", pay([](auto&) {}), TerminalReportType::reportZ,
        TerminalEvent(TerminalPaymentCard{}).index()},
       {"X report", std::nullopt, TerminalReportType::reportX, TerminalEvent(TerminalReportX{}).index()},
       {"Z report", std::nullopt, TerminalReportType::reportZ, TerminalEvent(TerminalReportZ{}).index()},
-      {"shift close", std::nullopt, TerminalReportType::closeShift, TerminalEvent(TerminalCloseShift{}).index()},
-      {"batch close", std::nullopt, TerminalReportType::closeBatch, TerminalEvent(TerminalCloseBatch{}).index()},
+      {"shift close", std::nullopt, TerminalReportType::closeShift,
+       TerminalEvent(TerminalCloseShift{}).index()},
+      {"batch close", std::nullopt, TerminalReportType::closeBatch,
+       TerminalEvent(TerminalCloseBatch{}).index()},
   };
   for (const Case& c : cases) {
     TerminalRouteArgs request;
@@ -167,12 +180,16 @@ TEST(TerminalScreenExits, ACompletedPaymentGoesWhereItsRequestAndStateSay) {
     Exit expected;
   };
   const std::vector<Case> cases = {
-      {"card settling the check, tips asked", false, true, true, false, NavigateTo::tables, false, Exit::tips},
+      {"card settling the check, tips asked", false, true, true, false, NavigateTo::tables, false,
+       Exit::tips},
       {"cash settling the check, tips asked", true, true, true, false, NavigateTo::tables, false,
        Exit::receiptOptions},
-      {"card settling the check", false, true, false, false, NavigateTo::orderList, false, Exit::receiptOptions},
-      {"settling, going to the reports", false, true, false, false, NavigateTo::reports, false, Exit::noReceipt},
-      {"part payment to the order list", false, false, false, false, NavigateTo::orderList, false, Exit::orderList},
+      {"card settling the check", false, true, false, false, NavigateTo::orderList, false,
+       Exit::receiptOptions},
+      {"settling, going to the reports", false, true, false, false, NavigateTo::reports, false,
+       Exit::noReceipt},
+      {"part payment to the order list", false, false, false, false, NavigateTo::orderList, false,
+       Exit::orderList},
       {"part payment from transactions", false, false, false, false, NavigateTo::transactions, false,
        Exit::tablesWithTransactions},
       {"part payment of a closed order", false, false, false, false, NavigateTo::closedOrder, false,
@@ -181,9 +198,11 @@ TEST(TerminalScreenExits, ACompletedPaymentGoesWhereItsRequestAndStateSay) {
        Exit::tablesWithTransactions},
       {"void going to the transactions", false, false, false, true, NavigateTo::transactions, false,
        Exit::backToTransactions},
-      {"void going to the end of day", false, false, false, true, NavigateTo::endOfDay, false, Exit::backToEndOfDay},
+      {"void going to the end of day", false, false, false, true, NavigateTo::endOfDay, false,
+       Exit::backToEndOfDay},
       {"Yorv card payment", false, true, false, false, NavigateTo::orderList, true, Exit::yorvReceipt},
-      {"Yorv card payment with tips asked", false, true, true, false, NavigateTo::orderList, true, Exit::tips},
+      {"Yorv card payment with tips asked", false, true, true, false, NavigateTo::orderList, true,
+       Exit::tips},
   };
   for (const Case& c : cases) {
     TerminalPaymentInfo request;
@@ -321,7 +340,8 @@ TEST_F(TerminalScreenTest, ACashPaymentThatSettlesTheCheckGoesToTheReceiptOption
 TEST_F(TerminalScreenTest, AFailurePageClosesTheScreenAfterFiveSecondsAndCancelsTheFlow) {
   const AOrder order = storeOrder(QStringLiteral("503"), 20);
   auto controller = screen(paying(cardPayment(order, 20), gateway));
-  script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
+  script->answers.push_back(
+      TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
   ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
   ASSERT_TRUE(window.loaded());
   waitFor(S::failed);
@@ -331,7 +351,8 @@ TEST_F(TerminalScreenTest, AFailurePageClosesTheScreenAfterFiveSecondsAndCancels
   EXPECT_FALSE(window.shown("skipButton"));
   EXPECT_FALSE(window.shown("payHereButton"));
   EXPECT_FALSE(window.shown("confirmButton"));
-  EXPECT_EQ(window.item("terminalMark")->property("color").value<QColor>(), KitTheme::instance().colors().error);
+  EXPECT_EQ(window.item("terminalMark")->property("color").value<QColor>(),
+            KitTheme::instance().colors().error);
   clock->advance(4999);
   QTest::qWait(10);
   EXPECT_TRUE(shell->calls.isEmpty());
@@ -344,7 +365,8 @@ TEST_F(TerminalScreenTest, AShiftCloseFailureOffersSkipWhichClosesTheShiftWithou
   useDevices({device(QStringLiteral("11"), AppTerminalTypeProvider::netevia, QStringLiteral("One")),
               device(QStringLiteral("12"), AppTerminalTypeProvider::netevia, QStringLiteral("Two"))});
   setting("fiscal.settings", QStringLiteral(R"({"default":"webKassa","afterPayment":"0"})"));
-  script->answers.push_back(TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
+  script->answers.push_back(
+      TerminalResult::failure(AppTerminalTypeProvider::netevia, QStringLiteral("Declined")));
   TerminalRouteArgs request;
   request.reportData = TerminalReportInfo{};
   request.reportData->reportType = TerminalReportType::closeShift;
@@ -380,8 +402,9 @@ TEST_F(TerminalScreenTest, SkippingTheClosedBatchWarningAsksForTheAccessPin) {
   int n = 0;
   for (const Case& c : cases) {
     const QString id = QStringLiteral("51") + QString::number(++n);
-    const AOrder order = storeOrder(id, 20, {payment(id + QStringLiteral("9"), 20, session->slip, gatewayData(), "6")},
-                                    QStringLiteral("1"));
+    const AOrder order =
+        storeOrder(id, 20, {payment(id + QStringLiteral("9"), 20, session->slip, gatewayData(), "6")},
+                   QStringLiteral("1"));
     TerminalPaymentInfo info = cardPayment(order, 20);
     info.paymentId = id + QStringLiteral("9");
     info.paymentData = gatewayData();
@@ -391,7 +414,7 @@ TEST_F(TerminalScreenTest, SkippingTheClosedBatchWarningAsksForTheAccessPin) {
       info.tipAmount = 3;
       info.tipId = QStringLiteral("tip1");
     }
-    shell = std::make_shared<RecordingShell>();
+    shell = std::make_shared<RecordingTerminalShell>();
     makeBloc();
     shared.reset();
     auto controller = screen(paying(info, gateway));
@@ -404,7 +427,8 @@ TEST_F(TerminalScreenTest, SkippingTheClosedBatchWarningAsksForTheAccessPin) {
     const size_t sent = script->sent.size();
     controller->skipWarning();
     QTest::qWait(20);
-    EXPECT_EQ(shell->calls, QStringList({QStringLiteral("access:") + QString::fromLatin1(c.right)})) << c.name;
+    EXPECT_EQ(shell->calls, QStringList({QStringLiteral("access:") + QString::fromLatin1(c.right)}))
+        << c.name;
     EXPECT_EQ(bloc->state().status, S::warningDialog) << c.name;
     EXPECT_EQ(script->sent.size(), sent) << c.name;
 
@@ -423,7 +447,8 @@ TEST_F(TerminalScreenTest, TheWaitCustomerPagePaysHereOnThisTerminal) {
   ASSERT_TRUE(window.loaded());
   waitFor(S::waitCustomerScreen);
   EXPECT_EQ(window.text("terminalText"), "Wait for customer to pay");
-  EXPECT_EQ(window.item("terminalPage")->property("page").toInt(), TerminalScreenController::WaitCustomerPage);
+  EXPECT_EQ(window.item("terminalPage")->property("page").toInt(),
+            TerminalScreenController::WaitCustomerPage);
   EXPECT_TRUE(window.shown("waitDismissButton"));
   EXPECT_FALSE(window.shown("cancelButton"));
   EXPECT_FALSE(window.shown("terminalTitle"));

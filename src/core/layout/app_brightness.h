@@ -1,0 +1,4 @@
+#pragma once
+
+// The interface brightness; the kit picks its light or dark theme by it.
+enum class AppBrightness { light, dark };

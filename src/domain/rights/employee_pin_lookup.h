@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/models/s_employee.h"
+
+// Who a typed PIN names. Every PIN check of the terminal (the employee
+// sign-in and the access PIN) asks this one lookup, so a PIN always means
+// the same employee wherever it is typed.
+struct PinMatch {
+  enum class Kind {
+    none,     // no live employee has the PIN
+    one,      // exactly one live employee has it
+    several,  // more than one: the PIN names nobody
+  };
+  Kind kind = Kind::none;
+  // Set when `kind` is one.
+  std::optional<SEmployee> employee;
+};
+
+// Finds the live employee of a PIN and slows down guessing: after a run of
+// wrong PINs on this terminal each further check waits a growing pause
+// (1 s, doubling, up to a cap) before it answers; a right PIN ends the run.
+// The run length and the cap are device preferences with these defaults.
+class EmployeePinLookup {
+ public:
+  static constexpr int kDefaultFailuresBeforePause = 5;
+  static constexpr int kDefaultMaxPauseSeconds = 30;
+  inline static const QString kFailuresPreference = QStringLiteral("pin_failures_before_pause");
+  inline static const QString kMaxPausePreference = QStringLiteral("pin_max_pause_seconds");
+
+  // Throws what the local database throws; a failed read counts as no
+  // attempt.
+  QCoro::Task<PinMatch> find(QString pin);
+
+  // The pause the next check waits, in ms (0 while under the threshold).
+  qint64 nextPauseMs() const;
+  int failuresInARow() const { return failures_; }
+  void reset() { failures_ = 0; }
+
+ private:
+  int failures_ = 0;
+};
