@@ -1,8 +1,12 @@
 #include "app/screens/screen_services.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
+#include "app/l10n/locale_utils.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
@@ -11,15 +15,17 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
-#include "app/startup/local_servers.h"
 #include "app/router/app_router.h"
 #include "app/startup/account_database.h"
+#include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
+#include "app/state/ui_bloc.h"
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "core/l10n/localization.h"
 #include "core/money/decimal_extension.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
@@ -40,6 +46,7 @@
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/decrimal_digits_utils.h"
 #include "domain/settings/device_utils.h"
+#include "domain/settings/drawer_info.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/settings/order_info.h"
 #include "domain/settings/phone_format_utils.h"
@@ -63,8 +70,8 @@
 #include "hardware/printing/get_remote_print_queue.h"
 #include "hardware/printing/printouts_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
-#include "server/socket_server.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -247,13 +254,23 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
   };
   s.openDatabase = [](QString login) { return AccountDatabase::open(std::move(login)); };
   s.employeeId = [] { return EmployeeUtils::instance().employeeId(); };
+  s.setSignedInLogin = [](QString login) { AppSettings::drawer().login = std::move(login); };
+  s.applyWorkplaceLanguage = [&registry]() -> QCoro::Task<> {
+    if (!registry.isRegistered<LocaleUtils>() || !registry.isRegistered<Localization>()) co_return;
+    const std::optional<QString> code = registry.get<LocaleUtils>()->workplaceLanguage();
+    if (code) co_await registry.get<Localization>()->setLocale(*code);
+  };
   s.clearRights = [] {
     EmployeeSession::signInStarted();
     EmployeeUtils::instance().reset();
   };
   s.disconnectSocket = [] { return SocketClient::instance().disconnect(); };
-  s.signedOut = [] {
-    InterfaceState::instance().setEdition(AppInterface::velmarpos);
+  s.signedOut = [&registry] {
+    AppSettings::drawer().clearSignIn();
+    if (registry.isRegistered<UIBloc>()) {
+      const std::shared_ptr<UIBloc> ui = registry.get<UIBloc>();
+      ui->add(UIEventLoaded{QStringLiteral("0"), ui->state().brightness, false});
+    }
     EmployeeSession::signedOut();
   };
   s.updater = registry.isRegistered<CodePushUpdater>() ? registry.get<CodePushUpdater>()
@@ -282,13 +299,24 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
     return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings},
                                                                 std::move(options));
   };
-  auto localization = std::make_shared<Localization>();
-  s.setLanguage = [localization](QString code) {
+  // The application's one language: the picker switches every screen, and
+  // the choice is kept for the next start.
+  s.setLanguage = [&registry](QString code) {
+    if (!registry.isRegistered<Localization>()) return;
+    std::shared_ptr<Localization> localization = registry.get<Localization>();
     spawnGuarded([localization, code]() { return localization->setLocale(code); },
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
+  s.restart = [] {
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    QCoreApplication::exit(0);
+  };
   AppRouter* shown = &router;
   s.follow = [shown](AuthDestination destination) {
+    // A refusal before this sign-in has been read; it is not carried onto
+    // the next screens.
+    if (destination != AuthDestination::signIn) BottomStatusBarStream::instance().clearError();
+    if (destination == AuthDestination::pin) AppSettings::drawer().clearEmployee();
     spawnGuarded(
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));

@@ -34,6 +34,8 @@ struct AuthScreenServices {
   // The access PIN for the settings right, always asked; true when granted.
   std::function<QCoro::Task<bool>()> askSettingsAccess;
   std::function<void(QString code)> setLanguage;
+  // Starts the terminal anew, so that an installed update takes effect.
+  std::function<void()> restart;
   // The shell's move for each sign-in state that changes the stack.
   std::function<void(AuthDestination)> follow;
 };

@@ -3,9 +3,9 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "app/state/bloc_utils.h"
-#include "domain/checkout/new_order_checkout_bloc.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/core_order_functions.h"
 #include "domain/order/order_math.h"
@@ -83,6 +83,38 @@ TEST_F(ServiceRegistryTest, StartUpMarksFirstLaunchAndResetsTheKeyboard) {
   run(SharedDB::instance().write("first_launch", QString()));
   run(isFirstLaunch());
   EXPECT_EQ(SharedDB::instance().read("first_launch"), QStringLiteral("true"));
+}
+
+// What a start finds and what it leaves for the synchronisation after the
+// next PIN: a sign-in's request for a full pull outlives any number of
+// starts; a device's own first start counts once.
+TEST_F(ServiceRegistryTest, AStartKeepsTheFullPullThatASignInAskedFor) {
+  struct Case {
+    const char* name;
+    std::optional<QString> stored;
+    std::optional<QString> token;
+    QString after;
+  };
+  const Case cases[] = {
+      {"signed in, pull still to come", QStringLiteral("true"), QStringLiteral("tok"),
+       QStringLiteral("true")},
+      {"signed in, pull done", QStringLiteral("false"), QStringLiteral("tok"), QStringLiteral("false")},
+      {"fresh device started before", QStringLiteral("true"), std::nullopt, QStringLiteral("false")},
+      {"signed out with an empty token", QStringLiteral("true"), QString(), QStringLiteral("false")},
+      {"never started", std::nullopt, QStringLiteral("tok"), QStringLiteral("true")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(SharedDB::instance().deleteAll());
+    if (c.stored) run(SharedDB::instance().write(QStringLiteral("first_launch"), *c.stored));
+    if (c.token) run(SharedDB::instance().write(QStringLiteral("token"), *c.token));
+    run(isFirstLaunch());
+    EXPECT_EQ(SharedDB::instance().read(QStringLiteral("first_launch")), c.after);
+    // A second start before the pull changes nothing more.
+    run(isFirstLaunch());
+    EXPECT_EQ(SharedDB::instance().read(QStringLiteral("first_launch")),
+              c.token && !c.token->isEmpty() ? c.after : QStringLiteral("false"));
+  }
 }
 
 }  // namespace

@@ -6,13 +6,27 @@
 #include <functional>
 #include <memory>
 
+#include "app/gui/interface_state.h"
+#include "app/gui/shell_root.h"
+#include "app/registry/app_settings.h"
+#include "app/router/app_router.h"
+#include "app/screens/screen_services.h"
+#include "app/state/ui_bloc.h"
+#include "core/status/bottom_status.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/auth_form.h"
 #include "display/auth/auth_screen_controller.h"
+#include "display/auth/auth_screens.h"
 #include "display/auth/select_access_dialog.h"
+#include "display/auth/update_installed_dialog.h"
+#include "display/auth/update_prompt_dialog.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
+#include "domain/settings/drawer_info.h"
+#include "platform/code_push/code_push_updater.h"
 
 namespace {
 
@@ -267,6 +281,156 @@ TEST_F(AuthScreenTest, SeveralEntriesOpenTheAccessListWhoseChoiceSignsIn) {
   const QList<RecordedRequest> opened = server.requestsTo(QStringLiteral("/api/v1.9/getAccountToken"));
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened.first().json()["hash"], "h2");
+}
+
+class PublishedUpdate : public CodePushUpdater {
+ public:
+  QCoro::Task<bool> isOutdated(QString) override { co_return true; }
+  QCoro::Task<bool> downloadUpdate(QString) override { co_return true; }
+};
+
+struct NoRoutes : ScreenRoutes {
+  void add(ScreenRoute) override {}
+};
+
+// The machine as the feature makes it: the question, once accepted, ends in
+// the notice whose "Restart" starts the terminal anew and whose "OK" only
+// closes it; the status bar keeps offering the restart.
+TEST_F(AuthScreenTest, AnAcceptedUpdateEndsInTheRestartNotice) {
+  open();
+  StatusNotifierRestart::instance().resetForTests();
+  int restarts = 0;
+  AuthScreenServices services;
+  services.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+  services.restart = [&restarts] { ++restarts; };
+  services.machine = [] {
+    AuthBloc::Services machine = authMachineServices(ServiceRegistry::instance());
+    machine.updater = std::make_shared<PublishedUpdate>();
+    return machine;
+  };
+  NoRoutes routes;
+  const std::shared_ptr<AuthBloc> shared = registerAuthScreens(routes, services)();
+  const size_t raisedBefore = host->raised.size();
+  shared->add(AuthVerified{false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host->raised.size() == raisedBefore + 1; }, 5'000));
+  auto* prompt = dynamic_cast<UpdatePromptDialog*>(host->raised.back().get());
+  ASSERT_NE(prompt, nullptr);
+  prompt->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host->raised.size() == raisedBefore + 2; }, 5'000));
+  auto* notice = dynamic_cast<UpdateInstalledDialog*>(host->raised.back().get());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(StatusNotifierRestart::instance().restartRequired());
+
+  QStringList actions;
+  QQuickItem* shown = dialogItem(QStringLiteral("updateInstalled"));
+  ASSERT_NE(shown, nullptr);
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == QLatin1String("alertActionText"))
+        actions << child->property("text").toString();
+      collect(child);
+    }
+  };
+  collect(shown);
+  EXPECT_EQ(actions, QStringList({QStringLiteral("OK"), QStringLiteral("Restart")}));
+  EXPECT_EQ(shown->property("barrierDismissible").toBool(), false);
+
+  notice->restart();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(notice->isOpen());
+  StatusNotifierRestart::instance().resetForTests();
+}
+
+// The sign-in as the root view follows it: the states move the stack, and
+// what the shell shows around the pages follows them too.
+class AuthShellTest : public AuthFixture {
+ protected:
+  void SetUp() override {
+    AuthFixture::SetUp();
+    root = std::make_unique<ShellRoot>(ServiceRegistry::instance());
+    BottomStatusBarStream::instance().open();
+  }
+  void TearDown() override {
+    root.reset();
+    BottomStatusBarStream::instance().resetForTests();
+    InterfaceState::instance().resetForTests();
+    AuthFixture::TearDown();
+  }
+
+  std::unique_ptr<ShellRoot> root;
+};
+
+// A refusal stays on the bottom bar until the next entry; a sign-in that went
+// through must not carry it onto the PIN screen. Other entries are not the
+// sign-in's to hide.
+TEST_F(AuthShellTest, ASignInThatWentThroughTakesTheRefusalOffTheBottomBar) {
+  struct Case {
+    const char* name;
+    AuthDestination destination;
+    BottomStatus shown;
+    bool stays;
+  };
+  const QString refusal = QStringLiteral("Exception: Incorrect login or password");
+  BottomStatus printed;
+  printed.type = BottomStatusType::printed(QStringLiteral("Printer offline"), true);
+  const Case cases[] = {
+      {"to the PIN", AuthDestination::pin, BottomStatus::error(refusal), false},
+      {"to the partner portal", AuthDestination::partnerPortal, BottomStatus::error(refusal), false},
+      {"to the workplace choice", AuthDestination::chooseWorkplace, BottomStatus::error(refusal), false},
+      {"back to the sign-in", AuthDestination::signIn, BottomStatus::error(refusal), true},
+      {"a printer's failure", AuthDestination::pin, printed, true},
+  };
+  const AuthScreenServices services = authScreenServices(ServiceRegistry::instance(), root->router());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BottomStatusBarStream::instance().add(c.shown);
+    ASSERT_TRUE(BottomStatusBarStream::instance().visible());
+    services.follow(c.destination);
+    QTest::qWait(10);
+    EXPECT_EQ(BottomStatusBarStream::instance().visible(), c.stays);
+    EXPECT_EQ(BottomStatusBarStream::instance().text(), c.stays ? c.shown.type.text : QString());
+  }
+}
+
+// The account's login stays for the drawers; the employee goes until the
+// next PIN.
+TEST_F(AuthShellTest, ReachingThePinForgetsTheEmployeeButNotTheAccount) {
+  DrawerInfo& drawer = AppSettings::drawer();
+  drawer.login = QStringLiteral("demo.bistro");
+  drawer.employee = SEmployee{};
+  const AuthScreenServices services = authScreenServices(ServiceRegistry::instance(), root->router());
+
+  services.follow(AuthDestination::pin);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return root->router().currentName() == QStringLiteral("AuthPinRoute"); }, 2'000));
+
+  EXPECT_FALSE(drawer.employee.has_value());
+  EXPECT_EQ(drawer.login, QStringLiteral("demo.bistro"));
+  drawer.clearSignIn();
+}
+
+TEST_F(AuthShellTest, TheInterfaceStateShowsTheInterfaceMachine) {
+  struct Case {
+    const char* code;
+    AppBrightness brightness;
+    AppInterface edition;
+  };
+  const Case cases[] = {{"1", AppBrightness::dark, AppInterface::quenda},
+                        {"2", AppBrightness::light, AppInterface::tovel},
+                        {"3", AppBrightness::dark, AppInterface::yorv},
+                        {"7", AppBrightness::light, AppInterface::velmarpos},
+                        {"0", AppBrightness::light, AppInterface::velmarpos}};
+  // The machine the sign-out reaches is the root view's.
+  ASSERT_EQ(ServiceRegistry::instance().get<UIBloc>().get(), &root->ui());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    root->ui().add(UIEventLoaded{QString::fromLatin1(c.code), c.brightness, false});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return root->ui().state().status == UIState::Status::completed; }, 2'000));
+    EXPECT_EQ(InterfaceState::instance().edition(), c.edition);
+    EXPECT_EQ(InterfaceState::instance().light(), c.brightness == AppBrightness::light);
+    EXPECT_TRUE(InterfaceState::instance().completed());
+  }
 }
 
 }  // namespace
