@@ -311,11 +311,11 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
     QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     QCoreApplication::exit(0);
   };
+  // A refusal before this sign-in has been read; it is not carried onto
+  // the next screens.
+  s.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };
   AppRouter* shown = &router;
   s.follow = [shown](AuthDestination destination) {
-    // A refusal before this sign-in has been read; it is not carried onto
-    // the next screens.
-    if (destination != AuthDestination::signIn) BottomStatusBarStream::instance().clearError();
     if (destination == AuthDestination::pin) AppSettings::drawer().clearEmployee();
     spawnGuarded(
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },

@@ -67,7 +67,9 @@ std::shared_ptr<AuthBloc> AuthScreens::authBloc() {
   machine.updated = [host, restart = services.restart] { showUpdated(host, restart); };
   auth = std::make_shared<AuthBloc>(std::move(machine));
   const std::function<void(AuthDestination)> follow = services.follow;
-  following = auth->onState([follow](const AuthState& state) {
+  const std::function<void()> wentThrough = services.signInWentThrough;
+  following = auth->onState([follow, wentThrough](const AuthState& state) {
+    if (wentThrough && authSignInWentThrough(state)) wentThrough();
     const std::optional<AuthDestination> destination = authDestinationOf(state);
     if (destination && follow) follow(*destination);
   });
@@ -88,6 +90,17 @@ std::shared_ptr<SelectWorkplaceBloc> AuthScreens::workplaceBloc() {
 }
 
 }  // namespace
+
+bool authSignInWentThrough(const AuthState& state) {
+  switch (state.status) {
+    case AuthState::Status::success:
+    case AuthState::Status::successChooseWorkplace:
+    case AuthState::Status::accessList:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::optional<AuthDestination> authDestinationOf(const AuthState& state) {
   switch (state.status) {

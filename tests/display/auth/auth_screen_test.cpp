@@ -360,35 +360,57 @@ class AuthShellTest : public AuthFixture {
   std::unique_ptr<ShellRoot> root;
 };
 
-// A refusal stays on the bottom bar until the next entry; a sign-in that went
-// through must not carry it onto the PIN screen. Other entries are not the
-// sign-in's to hide.
+// A refusal stays on the bottom bar until the next entry; a sign-in that
+// went through must not carry it onto the next screens. Other entries are
+// not the sign-in's to hide.
 TEST_F(AuthShellTest, ASignInThatWentThroughTakesTheRefusalOffTheBottomBar) {
   struct Case {
     const char* name;
-    AuthDestination destination;
-    BottomStatus shown;
+    const char* login;
     bool stays;
   };
-  const QString refusal = QStringLiteral("Exception: Incorrect login or password");
-  BottomStatus printed;
-  printed.type = BottomStatusType::printed(QStringLiteral("Printer offline"), true);
-  const Case cases[] = {
-      {"to the PIN", AuthDestination::pin, BottomStatus::error(refusal), false},
-      {"to the partner portal", AuthDestination::partnerPortal, BottomStatus::error(refusal), false},
-      {"to the workplace choice", AuthDestination::chooseWorkplace, BottomStatus::error(refusal), false},
-      {"back to the sign-in", AuthDestination::signIn, BottomStatus::error(refusal), true},
-      {"a printer's failure", AuthDestination::pin, printed, true},
-  };
-  const AuthScreenServices services = authScreenServices(ServiceRegistry::instance(), root->router());
+  const Case cases[] = {{"terminal login", "demo.bistro", false},
+                        {"e-mail user, before the choice", "owner@demo.velmar.test", false},
+                        {"refused again", "nobody", true}};
+  NoRoutes routes;
+  // The feature keeps its subscription for as long as its machine is reachable.
+  const AuthMachine machine =
+      registerAuthScreens(routes, authScreenServices(ServiceRegistry::instance(), root->router()));
+  const std::shared_ptr<AuthBloc> shared = machine();
+  following = shared->onState([this](const AuthState& state) { states.push_back(state); });
+  bloc = shared;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BottomStatusBarStream::instance().add(c.shown);
-    ASSERT_TRUE(BottomStatusBarStream::instance().visible());
-    services.follow(c.destination);
-    QTest::qWait(10);
+    send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("wrong")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return BottomStatusBarStream::instance().visible(); }, 2'000));
+    const QString refusal = BottomStatusBarStream::instance().text();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Incorrect login or password")));
+
+    send(AuthSubmitted{QString::fromLatin1(c.login), QStringLiteral("demo")});
+    QTest::qWait(20);
     EXPECT_EQ(BottomStatusBarStream::instance().visible(), c.stays);
-    EXPECT_EQ(BottomStatusBarStream::instance().text(), c.stays ? c.shown.type.text : QString());
+    for (const char* key : {"token", "login", "accid", "apid", "wpid"}) {
+      run(SharedDB::instance().remove(QString::fromLatin1(key)));
+    }
+  }
+  // A printer's failure is not the sign-in's.
+  BottomStatus printed;
+  printed.type = BottomStatusType::printed(QStringLiteral("Printer offline"), true);
+  BottomStatusBarStream::instance().add(printed);
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
+  EXPECT_EQ(BottomStatusBarStream::instance().text(), QStringLiteral("Printer offline"));
+}
+
+TEST(AuthSignInWentThrough, OnlyTheStatesPastTheBackOfficesCheck) {
+  using Status = AuthState::Status;
+  const std::pair<Status, bool> cases[] = {{Status::initial, false},  {Status::inProgress, false},
+                                           {Status::failure, false},  {Status::verifiedFailure, false},
+                                           {Status::success, true},   {Status::successChooseWorkplace, true},
+                                           {Status::accessList, true}};
+  for (const auto& [status, through] : cases) {
+    AuthState state;
+    state.status = status;
+    EXPECT_EQ(authSignInWentThrough(state), through) << static_cast<int>(status);
   }
 }
 
