@@ -12,6 +12,8 @@
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
 #include "app/state/ui_bloc.h"
+#include "core/l10n/localization.h"
+#include "core/storage/preference_store.h"
 #include "core/status/bottom_status.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/status_notifier.h"
@@ -429,6 +431,28 @@ TEST_F(AuthShellTest, ReachingThePinForgetsTheEmployeeButNotTheAccount) {
   EXPECT_FALSE(drawer.employee.has_value());
   EXPECT_EQ(drawer.login, QStringLiteral("demo.bistro"));
   drawer.clearSignIn();
+}
+
+// The picker and the workplace language switch the one language of the
+// terminal: each sees where the other left it, and the choice is kept for
+// the next start.
+TEST_F(AuthShellTest, ThePickerAndTheWorkplaceLanguageSwitchTheTerminalsOneLanguage) {
+  const AuthScreenServices services = authScreenServices(ServiceRegistry::instance(), root->router());
+  const std::shared_ptr<Localization> language = root->localization();
+  run(language->setLocale(QStringLiteral("en")));
+
+  services.setLanguage(QStringLiteral("kk"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return language->value() == QStringLiteral("kk"); }, 2'000));
+  EXPECT_EQ(AppLocalizations::instance().language(), QStringLiteral("kk"));
+  EXPECT_EQ(PreferenceStore::instance().text(QStringLiteral("locale")), QStringLiteral("kk"));
+
+  // Back on the sign-in, the workplace's English wins over the picker's choice.
+  root->localeUtils().setLocale(QStringLiteral("en"));
+  make(authMachineServices(ServiceRegistry::instance()));
+  send(AuthInit{});
+  EXPECT_EQ(language->value(), QStringLiteral("en"));
+  EXPECT_EQ(AppLocalizations::instance().language(), QStringLiteral("en"));
+  EXPECT_EQ(PreferenceStore::instance().text(QStringLiteral("locale")), QStringLiteral("en"));
 }
 
 TEST_F(AuthShellTest, TheInterfaceStateShowsTheInterfaceMachine) {
