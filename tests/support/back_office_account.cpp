@@ -20,14 +20,20 @@ const QString kPrefix = QStringLiteral("/api/v1.9/");
 
 // Endpoints a client reaches before it holds a token.
 const QSet<QString>& openEndpoints() {
-  static const QSet<QString> open = {QStringLiteral("getToken"), QStringLiteral("getUserToken"),
-                                     QStringLiteral("getAccountToken"), QStringLiteral("getPartnerToken"),
-                                     QStringLiteral("account/check-username"), QStringLiteral("getStatus"),
-                                     QStringLiteral("preregistration"), QStringLiteral("registration")};
+  static const QSet<QString> open = {QStringLiteral("getToken"),
+                                     QStringLiteral("getUserToken"),
+                                     QStringLiteral("getAccountToken"),
+                                     QStringLiteral("getPartnerToken"),
+                                     QStringLiteral("account/check-username"),
+                                     QStringLiteral("getStatus"),
+                                     QStringLiteral("preregistration"),
+                                     QStringLiteral("registration")};
   return open;
 }
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
 
 Json readJson(const QString& path) {
   QFile file(path);
@@ -43,7 +49,9 @@ bool isIdentifier(const QString& name) {
   return identifier.match(name).hasMatch();
 }
 
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+QString quoted(const QString& name) {
+  return QLatin1Char('"') + name + QLatin1Char('"');
+}
 
 void nowFunction(sqlite3_context* context, int, sqlite3_value**) {
   const std::string now = BackOfficeAccount::now().toStdString();
@@ -56,8 +64,10 @@ int readOnly(void*, int action, const char*, const char*, const char*, const cha
     case SQLITE_SELECT:
     case SQLITE_READ:
     case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE: return SQLITE_OK;
-    default: return SQLITE_DENY;
+    case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    default:
+      return SQLITE_DENY;
   }
 }
 
@@ -158,7 +168,9 @@ QString BackOfficeAccount::now() {
   return Clock::instance().now().addSecs(clockOffsetSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void BackOfficeAccount::setClockOffset(qint64 seconds) { clockOffsetSeconds = seconds; }
+void BackOfficeAccount::setClockOffset(qint64 seconds) {
+  clockOffsetSeconds = seconds;
+}
 
 Json BackOfficeAccount::run(const QString& sql, const Json& args, bool readOnlyQuery) const {
   sqlite3* db = readOnlyQuery ? readDb_ : db_;
@@ -178,10 +190,17 @@ Json BackOfficeAccount::run(const QString& sql, const Json& args, bool readOnlyQ
     for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
       const std::string name = sqlite3_column_name(stmt, i);
       switch (sqlite3_column_type(stmt, i)) {
-        case SQLITE_INTEGER: row[name] = static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)); break;
-        case SQLITE_FLOAT: row[name] = sqlite3_column_double(stmt, i); break;
-        case SQLITE_NULL: row[name] = nullptr; break;
-        default: row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        case SQLITE_INTEGER:
+          row[name] = static_cast<std::int64_t>(sqlite3_column_int64(stmt, i));
+          break;
+        case SQLITE_FLOAT:
+          row[name] = sqlite3_column_double(stmt, i);
+          break;
+        case SQLITE_NULL:
+          row[name] = nullptr;
+          break;
+        default:
+          row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
       }
     }
     rows.push_back(std::move(row));
@@ -201,13 +220,15 @@ bool BackOfficeAccount::tableExists(const QString& table) const {
 QStringList BackOfficeAccount::columns(const QString& table) const {
   QStringList names;
   if (!isIdentifier(table)) return names;
-  for (const Json& row : run(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')'))) names << accountText(row["name"]);
+  for (const Json& row : run(QStringLiteral("PRAGMA table_info(") + table + QLatin1Char(')')))
+    names << accountText(row["name"]);
   return names;
 }
 
 Json BackOfficeAccount::rows(const QString& table, const QString& where) const {
   if (!isIdentifier(table)) fail(QStringLiteral("Invalid table ") + table);
-  return run(QStringLiteral("SELECT * FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+  return run(QStringLiteral("SELECT * FROM ") + table +
+             (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
 }
 
 int BackOfficeAccount::count(const QString& table) const {
@@ -230,8 +251,9 @@ void BackOfficeAccount::putRows(const QString& table, const Json& rows) {
         marks << QStringLiteral("?");
         args.push_back(*it);
       }
-      run(QStringLiteral("INSERT OR REPLACE INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
-              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+      run(QStringLiteral("INSERT OR REPLACE INTO ") + table + QStringLiteral(" (") +
+              names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+              marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
           args);
     }
   } catch (...) {
@@ -260,6 +282,12 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
   try {
     if (endpoint == QLatin1String("getToken")) return ScriptedReply::ofJson(getToken(body));
     if (endpoint == QLatin1String("getWorkplaceToken")) return ScriptedReply::ofJson(getWorkplaceToken(body));
+    if (endpoint == QLatin1String("getUserToken")) return ScriptedReply::ofJson(getUserToken(body));
+    if (endpoint == QLatin1String("getUserAccessList")) {
+      return ScriptedReply::ofJson(userAccessList(request.header(QStringLiteral("authorization")).mid(7)));
+    }
+    if (endpoint == QLatin1String("getAccountToken")) return ScriptedReply::ofJson(accountToken(body));
+    if (endpoint == QLatin1String("getPartnerToken")) return ScriptedReply::ofJson(partnerToken(body));
     if (endpoint == QLatin1String("getSyncToken")) {
       Json reply = Json::object();
       reply["token"] = issueToken().toStdString();
@@ -287,23 +315,81 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
   return std::nullopt;
 }
 
+Json BackOfficeAccount::signedIn(const Json& login) {
+  Json reply = Json::object();
+  reply["token"] = issueToken().toStdString();
+  for (const char* key : {"accid", "apid", "wpid", "employeeid"}) {
+    if (login.contains(key)) reply[key] = login[key];
+  }
+  return reply;
+}
+
 Json BackOfficeAccount::getToken(const Json& body) {
   for (const Json& login : account_["logins"]) {
-    if (login["login"] != body.value("login", Json()) || login["password"] != body.value("password", Json())) continue;
+    if (login["login"] != body.value("login", Json()) || login["password"] != body.value("password", Json()))
+      continue;
+    return signedIn(login);
+  }
+  return errorReply("101", QStringLiteral("Incorrect login or password"));
+}
+
+Json BackOfficeAccount::getUserToken(const Json& body) {
+  const Json users = account_.value("users", Json::array());
+  for (size_t i = 0; i < users.size(); ++i) {
+    const Json& user = users[i];
+    if (user["login"] != body.value("login", Json()) || user["password"] != body.value("password", Json()))
+      continue;
+    const QString token = issueToken();
+    userTokens_[token] = i;
     Json reply = Json::object();
-    reply["token"] = issueToken().toStdString();
-    for (const char* key : {"accid", "apid", "wpid", "employeeid"}) {
-      if (login.contains(key)) reply[key] = login[key];
-    }
+    reply["token"] = token.toStdString();
     return reply;
   }
   return errorReply("101", QStringLiteral("Incorrect login or password"));
 }
 
+Json BackOfficeAccount::userAccessList(const QString& userToken) const {
+  const auto user = userTokens_.find(userToken);
+  if (user == userTokens_.end()) return errorReply("103", QStringLiteral("Token is not valid"));
+  const Json& entry = account_["users"][user->second];
+  Json reply = Json::object();
+  reply["account"] = entry.value("account", Json::array());
+  reply["partner"] = entry.value("partner", Json::array());
+  return reply;
+}
+
+// An account the user may open signs in as that account's terminal login.
+Json BackOfficeAccount::accountToken(const Json& body) {
+  const Json hash = body.value("hash", Json());
+  for (const Json& user : account_.value("users", Json::array())) {
+    for (const Json& entry : user.value("account", Json::array())) {
+      if (entry["hash"] != hash) continue;
+      for (const Json& login : account_["logins"]) {
+        if (login["login"] == entry["username"]) return signedIn(login);
+      }
+    }
+  }
+  return errorReply("101", QStringLiteral("Account not found"));
+}
+
+Json BackOfficeAccount::partnerToken(const Json& body) {
+  const Json hash = body.value("hash", Json());
+  for (const Json& user : account_.value("users", Json::array())) {
+    for (const Json& entry : user.value("partner", Json::array())) {
+      if (entry["hash"] != hash) continue;
+      Json reply = Json::object();
+      reply["token"] = issueToken().toStdString();
+      return reply;
+    }
+  }
+  return errorReply("101", QStringLiteral("Partner not found"));
+}
+
 Json BackOfficeAccount::getWorkplaceToken(const Json& body) {
   Json args = Json::array();
   args.push_back(accountText(body.value("id", Json())).toStdString());
-  const Json found = run(QStringLiteral("SELECT * FROM t_workplace WHERE id=? AND mark_deleted != '1'"), args);
+  const Json found =
+      run(QStringLiteral("SELECT * FROM t_workplace WHERE id=? AND mark_deleted != '1'"), args);
   Json reply = Json::object();
   if (found.empty()) {
     reply["token"] = "";
@@ -340,7 +426,8 @@ Json BackOfficeAccount::structure(const Json& body) const {
 
 Json BackOfficeAccount::getTable(const Json& body) const {
   const QString table = accountText(body.value("table", Json()));
-  if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
+  if (!isIdentifier(table) || !tableExists(table))
+    return errorReply("105", QStringLiteral("Unknown table ") + table);
   QString fields = QStringLiteral("*");
   if (body.contains("field")) {
     QStringList names = accountText(body["field"]).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -350,10 +437,12 @@ Json BackOfficeAccount::getTable(const Json& body) const {
     }
     fields = names.join(QStringLiteral(", "));
   }
-  const QString where = body.contains("condition")
-                            ? QStringLiteral(" WHERE ") + BackOfficeOrders::withServerClock(accountText(body["condition"]))
-                            : QString();
-  const QString order = body.contains("sort") ? QStringLiteral(" ORDER BY ") + accountText(body["sort"]) : QString();
+  const QString where =
+      body.contains("condition")
+          ? QStringLiteral(" WHERE ") + BackOfficeOrders::withServerClock(accountText(body["condition"]))
+          : QString();
+  const QString order =
+      body.contains("sort") ? QStringLiteral(" ORDER BY ") + accountText(body["sort"]) : QString();
   const qint64 limit = body.contains("limit") ? accountText(body["limit"]).toLongLong() : 0;
   const qint64 page = body.contains("page") ? accountText(body["page"]).toLongLong() : 0;
   QString paging;
@@ -364,8 +453,11 @@ Json BackOfficeAccount::getTable(const Json& body) const {
     args.push_back(page * limit);
   }
   Json reply = Json::object();
-  reply["data"] = run(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + table + where + order + paging, args, true);
-  const qint64 total = run(QStringLiteral("SELECT count(*) AS n FROM ") + table + where, Json::array(), true)[0]["n"];
+  reply["data"] =
+      run(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ") + table + where + order + paging,
+          args, true);
+  const qint64 total =
+      run(QStringLiteral("SELECT count(*) AS n FROM ") + table + where, Json::array(), true)[0]["n"];
   reply["lastPage"] = limit > 0 ? std::max<qint64>(0, (total + limit - 1) / limit - 1) : 0;
   return reply;
 }
@@ -375,7 +467,8 @@ Json BackOfficeAccount::syncListByDate(const Json& body) const {
   if (!body.is_object()) return changed;
   for (auto it = body.begin(); it != body.end(); ++it) {
     const QString table = QString::fromStdString(it.key());
-    if (!isIdentifier(table) || !tableExists(table) || !columns(table).contains(QStringLiteral("dtedit"))) continue;
+    if (!isIdentifier(table) || !tableExists(table) || !columns(table).contains(QStringLiteral("dtedit")))
+      continue;
     Json args = Json::array();
     QString sql = QStringLiteral("SELECT 1 FROM ") + table;
     if (!it->is_null()) {
@@ -417,7 +510,8 @@ Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
           args);
     }
   } else {
-    if (known.contains(QStringLiteral("mark_deleted")) && !row.contains("mark_deleted")) row["mark_deleted"] = "0";
+    if (known.contains(QStringLiteral("mark_deleted")) && !row.contains("mark_deleted"))
+      row["mark_deleted"] = "0";
     // The server stamps a print job's creation time itself.
     if (table == QLatin1String("print_queue") && !row.contains("dt")) row["dt"] = now.toStdString();
     Json list = Json::array();
@@ -429,7 +523,8 @@ Json BackOfficeAccount::storeRow(const QString& table, Json row, bool update) {
 
 Json BackOfficeAccount::create(const Json& body, bool update) {
   const QString table = accountText(body.value("table", Json()));
-  if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
+  if (!isIdentifier(table) || !tableExists(table))
+    return errorReply("105", QStringLiteral("Unknown table ") + table);
   const Json data = body.value("data", Json());
   Json reply = Json::object();
   reply["message"] = "success";
@@ -447,18 +542,21 @@ Json BackOfficeAccount::create(const Json& body, bool update) {
 
 Json BackOfficeAccount::markDeleted(const Json& body) {
   const QString table = accountText(body.value("table", Json()));
-  if (!isIdentifier(table) || !tableExists(table)) return errorReply("105", QStringLiteral("Unknown table ") + table);
+  if (!isIdentifier(table) || !tableExists(table))
+    return errorReply("105", QStringLiteral("Unknown table ") + table);
   Json args = Json::array();
   args.push_back(now().toStdString());
   args.push_back(accountText(body.value("id", Json())).toStdString());
-  run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET mark_deleted = '1', dtedit = ? WHERE id = ?"), args);
+  run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET mark_deleted = '1', dtedit = ? WHERE id = ?"),
+      args);
   Json reply = Json::object();
   reply["message"] = "success";
   return reply;
 }
 
 Json BackOfficeAccount::report(const Json& body) const {
-  return run(BackOfficeOrders::withServerClock(accountText(body.value("query", Json()))), Json::array(), true);
+  return run(BackOfficeOrders::withServerClock(accountText(body.value("query", Json()))), Json::array(),
+             true);
 }
 
 Json BackOfficeAccount::reports(const Json& body) const {

@@ -79,7 +79,15 @@ class BackOfficeAccount {
   QStringList columns(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);
 
+  // A new token with the ids of the terminal `login` (an entry of "logins").
+  Json signedIn(const Json& login);
   Json getToken(const Json& body);
+  // The e-mail users' road: a user token, the accounts and partners the
+  // user may open, and the token of the one chosen.
+  Json getUserToken(const Json& body);
+  Json userAccessList(const QString& userToken) const;
+  Json accountToken(const Json& body);
+  Json partnerToken(const Json& body);
   Json getWorkplaceToken(const Json& body);
   Json accountInfo() const;
   Json getTable(const Json& body) const;
@@ -95,11 +103,13 @@ class BackOfficeAccount {
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
-  sqlite3* db_ = nullptr;        // writes
-  sqlite3* readDb_ = nullptr;    // the client's conditions and reports run here, read-only
+  sqlite3* db_ = nullptr;      // writes
+  sqlite3* readDb_ = nullptr;  // the client's conditions and reports run here, read-only
   Json schema_;
   Json account_;
   QSet<QString> tokens_;
+  // A user token and the position of its user in the account's "users".
+  std::map<QString, size_t> userTokens_;
   QString lastToken_;
   std::unique_ptr<BackOfficeOrders> orders_;
   std::vector<Form> images_;

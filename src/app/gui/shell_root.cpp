@@ -1,6 +1,7 @@
 #include "app/gui/shell_root.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 
@@ -15,12 +16,14 @@
 #include "app/gui/shell_dialogs.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
+#include "app/l10n/locale_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 #include "app/screens/screen_registration.h"
+#include "app/state/ui_bloc.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/localization.h"
@@ -31,6 +34,7 @@
 #include "domain/payment/checkout_terminal.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
+#include "domain/settings/setting_access.h"
 #include "ui_kit/kit_theme.h"
 #include "ui_kit/qml_import_path.h"
 
@@ -44,6 +48,40 @@ QCoro::Task<> signOutToPin(AppRouter* router) {
   router->pop();
 }
 
+// The workplace and employee languages, read from the settings and written
+// back through the back office.
+LocaleUtils::Services localeServices() {
+  LocaleUtils::Services s;
+  s.readSetting = [](QString key) -> QCoro::Task<QString> {
+    const std::optional<CBaseConfig> row = co_await SettingAccess::workplace(std::move(key));
+    co_return row ? row->keyValue : QString();
+  };
+  s.readSettingRow = [](QString key) { return SettingAccess::workplace(std::move(key)); };
+  s.createSetting = [](QString key, QString value) {
+    return SettingAccess::createSetting(std::move(key), std::move(value));
+  };
+  s.updateSetting = [](CBaseConfig row) { return SettingAccess::updateSetting(std::move(row)); };
+  s.pullBaseConfig = [] { return SettingAccess::pullBaseConfig(); };
+  return s;
+}
+
+// What the kit and the status bars read follows the interface machine.
+void mirror(const UIState& state) {
+  InterfaceState& shown = InterfaceState::instance();
+  shown.setEdition(state.edition);
+  shown.setLight(state.brightness == AppBrightness::light);
+  shown.setCompleted(state.status == UIState::Status::completed);
+}
+
+// What code outside the root view reaches of it, for as long as it lives.
+template <typename T>
+void lendTo(ServiceRegistry& registry, QPointer<ShellRoot> root, std::shared_ptr<T> (*of)(ShellRoot&)) {
+  registry.registerFactory<T>([root, of]() {
+    if (!root) throw std::logic_error("the root view is gone");
+    return of(*root);
+  });
+}
+
 }  // namespace
 
 ShellRoot::ShellRoot(ServiceRegistry& registry, QObject* parent)
@@ -55,6 +93,8 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       router_(std::make_unique<AppRouter>([notifier = layout_.get()] { return notifier->value(); })),
       dialogs_(std::make_shared<ShellDialogs>()),
       dialogHost_(std::make_shared<ShellDialogHost>([this] { return engine_ && window(); })),
+      locale_(std::make_shared<LocaleUtils>(nullptr, localeServices())),
+      ui_(std::make_shared<UIBloc>()),
       opener_(std::move(opener)),
       statusBar_(std::make_unique<VelmarStatusBar>(opener_)),
       observer_(std::make_unique<StatusBarObserver>(*router_)),
@@ -72,6 +112,11 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
     return held;
   });
   registerProviderDialogs(registry);
+  const QPointer<ShellRoot> self(this);
+  lendTo<Localization>(registry, self, [](ShellRoot& root) { return root.localization(); });
+  lendTo<LocaleUtils>(registry, self, [](ShellRoot& root) { return root.locale_; });
+  lendTo<UIBloc>(registry, self, [](ShellRoot& root) { return root.ui_; });
+  uiFollowing_ = ui_->onState(&mirror);
   AppDialogs::install(dialogs_);
   AppRouter* router = router_.get();
   connect(layout_.get(), &VelmarLayoutNotifier::layoutChanged, this, [router] {
@@ -92,6 +137,8 @@ ShellRoot::ShellRoot(QObject* parent) : ShellRoot(ServiceRegistry::instance(), p
 
 ShellRoot::~ShellRoot() {
   guard_.reset();
+  uiFollowing_.cancel();
+  locale_->setLocalization(nullptr);
   BottomStatusBarStream::instance().close();
   engine_.reset();
   controller_.reset();
@@ -99,8 +146,16 @@ ShellRoot::~ShellRoot() {
   if (appRouter() == router_.get()) setAppRouter(nullptr);
 }
 
+std::shared_ptr<Localization> ShellRoot::localization() {
+  if (!localization_) {
+    localization_ = std::make_shared<Localization>();
+    locale_->setLocalization(localization_.get());
+  }
+  return localization_;
+}
+
 void ShellRoot::show() {
-  if (!localization_) localization_ = std::make_unique<Localization>();
+  localization();
   followRouter();
   startGuard();
   // The bottom bar is part of every page from here on.

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "core/bloc/bloc_base.h"
+
 class AddressOpener;
 class AppRouter;
 class BottomStatusBarStream;
@@ -13,6 +15,8 @@ class CheckoutTerminal;
 class InactivityGuard;
 class InterfaceState;
 class Localization;
+class LocaleUtils;
+class UIBloc;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class ServiceRegistry;
@@ -69,6 +73,13 @@ class ShellRoot : public QObject {
   void show();
 
   AppRouter& router() const { return *router_; }
+  // The one interface language of the application, made on first use (once
+  // the preferences are read); the sign-in's picker and the workplace
+  // language switch it.
+  std::shared_ptr<Localization> localization();
+  // The interface edition and brightness, mirrored into the interface state.
+  UIBloc& ui() const { return *ui_; }
+  LocaleUtils& localeUtils() const { return *locale_; }
   VelmarLayoutNotifier& layout() const { return *layout_; }
   ShellDialogs& dialogs() const { return *dialogs_; }
   QQmlApplicationEngine& engine() const { return *engine_; }
@@ -121,7 +132,10 @@ class ShellRoot : public QObject {
   std::shared_ptr<ShellDialogHost> dialogHost_;
   // The way into the terminal payment flow on this router.
   std::shared_ptr<CheckoutTerminal> payments_;
-  std::unique_ptr<Localization> localization_;
+  std::shared_ptr<Localization> localization_;
+  std::shared_ptr<LocaleUtils> locale_;
+  std::shared_ptr<UIBloc> ui_;
+  Subscription uiFollowing_;
   std::shared_ptr<AddressOpener> opener_;
   std::unique_ptr<VelmarStatusBar> statusBar_;
   std::unique_ptr<StatusBarObserver> observer_;

@@ -181,8 +181,14 @@ void registerServices() {
 QCoro::Task<> isFirstLaunch() {
   SharedDB& prefs = SharedDB::instance();
   const QString current = prefs.read(QStringLiteral("first_launch")).value_or(QString());
-  co_await prefs.write(QStringLiteral("first_launch"),
-                       current.isEmpty() ? QStringLiteral("true") : QStringLiteral("false"));
+  // A sign-in's "true" asks the synchronisation after the next PIN for a
+  // full pull; only that synchronisation may take it back, however often
+  // the terminal starts before it runs.
+  const bool signInWaitsForItsPull =
+      current == QLatin1String("true") && !prefs.read(QStringLiteral("token")).value_or(QString()).isEmpty();
+  co_await prefs.write(QStringLiteral("first_launch"), current.isEmpty() || signInWaitsForItsPull
+                                                           ? QStringLiteral("true")
+                                                           : QStringLiteral("false"));
 }
 
 QCoro::Task<> configureDependencies() {

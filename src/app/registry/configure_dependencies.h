@@ -11,5 +11,6 @@ QCoro::Task<> configureDependencies();
 void registerServices();
 
 // "first_launch": "true" when absent or empty (the first start on this
-// device), otherwise "false".
+// device) and when a signed-in device still waits for the full pull its
+// sign-in asked for; otherwise "false".
 QCoro::Task<> isFirstLaunch();

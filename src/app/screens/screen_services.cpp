@@ -1,7 +1,12 @@
 #include "app/screens/screen_services.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
+#include "app/l10n/locale_utils.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
@@ -17,11 +22,13 @@
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
+#include "app/state/ui_bloc.h"
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/localization.h"
 #include "core/money/decimal_extension.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
@@ -287,13 +294,23 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
   };
   s.openDatabase = [](QString login) { return AccountDatabase::open(std::move(login)); };
   s.employeeId = [] { return EmployeeUtils::instance().employeeId(); };
+  s.setSignedInLogin = [](QString login) { AppSettings::drawer().login = std::move(login); };
+  s.applyWorkplaceLanguage = [&registry]() -> QCoro::Task<> {
+    if (!registry.isRegistered<LocaleUtils>() || !registry.isRegistered<Localization>()) co_return;
+    const std::optional<QString> code = registry.get<LocaleUtils>()->workplaceLanguage();
+    if (code) co_await registry.get<Localization>()->setLocale(*code);
+  };
   s.clearRights = [] {
     EmployeeSession::signInStarted();
     EmployeeUtils::instance().reset();
   };
   s.disconnectSocket = [] { return SocketClient::instance().disconnect(); };
-  s.signedOut = [] {
-    InterfaceState::instance().setEdition(AppInterface::velmarpos);
+  s.signedOut = [&registry] {
+    AppSettings::drawer().clearSignIn();
+    if (registry.isRegistered<UIBloc>()) {
+      const std::shared_ptr<UIBloc> ui = registry.get<UIBloc>();
+      ui->add(UIEventLoaded{QStringLiteral("0"), ui->state().brightness, false});
+    }
     EmployeeSession::signedOut();
   };
   s.updater = registry.isRegistered<CodePushUpdater>() ? registry.get<CodePushUpdater>()
@@ -322,13 +339,24 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
     return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings},
                                                                 std::move(options));
   };
-  auto localization = std::make_shared<Localization>();
-  s.setLanguage = [localization](QString code) {
+  // The application's one language: the picker switches every screen, and
+  // the choice is kept for the next start.
+  s.setLanguage = [&registry](QString code) {
+    if (!registry.isRegistered<Localization>()) return;
+    std::shared_ptr<Localization> localization = registry.get<Localization>();
     spawnGuarded([localization, code]() { return localization->setLocale(code); },
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
+  s.restart = [] {
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    QCoreApplication::exit(0);
+  };
+  // A refusal before this sign-in has been read; it is not carried onto
+  // the next screens.
+  s.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };
   AppRouter* shown = &router;
   s.follow = [shown](AuthDestination destination) {
+    if (destination == AuthDestination::pin) AppSettings::drawer().clearEmployee();
     spawnGuarded(
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));

@@ -13,7 +13,7 @@ namespace {
 // message is not one of them.
 const QStringList& fixedSyncTexts() {
   static const QStringList texts{
-      QStringLiteral("Sync is in progress..."), QStringLiteral("Updating structure..."),
+      QStringLiteral("Sync is in progress..."),       QStringLiteral("Updating structure..."),
       QStringLiteral("Sync is already in progress!"), QStringLiteral("Sync is completed."),
       QStringLiteral("Sync local server completed."), QStringLiteral("Syncing:")};
   return texts;
@@ -80,6 +80,12 @@ QCoro::Task<> BottomStatusBarStream::add(BottomStatus status, SchemaCounter coun
   }
   if (!heldBack(status, objects)) show(status);
   hideLater(status);
+}
+
+void BottomStatusBarStream::clearError() {
+  if (!current_.type.display || current_ != BottomStatus::error(current_.type.text)) return;
+  cancelHide();
+  show(BottomStatus::empty());
 }
 
 void BottomStatusBarStream::closePanel() {

@@ -54,6 +54,10 @@ class BottomStatusBarStream : public QObject {
   // held back. A counter that fails counts as a working database.
   QCoro::Task<> add(BottomStatus status, SchemaCounter counter);
 
+  // Hides an error entry now; any other entry stays. For a failure that a
+  // later success has made stale.
+  void clearError();
+
   // The panel's close button: hides it now and starts the 1 s timer.
   Q_INVOKABLE void closePanel();
 

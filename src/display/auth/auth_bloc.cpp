@@ -255,11 +255,20 @@ QCoro::Task<> AuthBloc::onLoginWithVelmarUser(LoginWithVelmarUser event, Emit& e
 
 QCoro::Task<> AuthBloc::onAuthInit(Emit& emitter) {
   QPointer<AuthBloc> self(this);
+  progress(emitter, QStringLiteral("Init"));
   std::exception_ptr error;
   try {
-    progress(emitter, QStringLiteral("Init"));
     if (services_.applyWorkplaceLanguage) co_await services_.applyWorkplaceLanguage();
-    if (self && emitter.isActive() && services_.clearRights) services_.clearRights();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("onAuthInit"));
+  if (!self || !emitter.isActive()) co_return;
+  // The language is cosmetic; the rights of whoever worked before must go
+  // even when it could not be set.
+  error = nullptr;
+  try {
+    if (services_.clearRights) services_.clearRights();
   } catch (...) {
     error = std::current_exception();
   }

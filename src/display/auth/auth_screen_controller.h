@@ -9,9 +9,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "display/auth/auth_bloc.h"
-#include "display/auth/timed_message.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/timed_message.h"
 
 class Clock;
 class Navigator;

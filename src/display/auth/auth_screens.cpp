@@ -3,12 +3,13 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/l10n/app_localizations.h"
+#include "core/status/status_notifier.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/auth/auth_routes.h"
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/select_workplace_controller.h"
+#include "display/auth/update_installed_dialog.h"
 #include "display/auth/update_prompt_dialog.h"
-#include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {
 
@@ -50,13 +51,12 @@ QCoro::Task<std::optional<bool>> askToUpdate(KitDialogHostLookup lookup) {
   co_return dialog->answer();
 }
 
-void showUpdated(const KitDialogHostLookup& lookup) {
+// The status bar keeps offering the restart after the notice is closed.
+void showUpdated(const KitDialogHostLookup& lookup, const std::function<void()>& restart) {
+  StatusNotifierRestart::instance().setRestartRequired();
   KitDialogHost* host = lookup ? lookup() : nullptr;
   if (!host) return;
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  host->raise(std::make_shared<KitAlertDialog>(l10n.text(u"settingsGeneralSettingsAutoUpdate"),
-                                               l10n.text(u"settingsGeneralSettingsAutoUpdateAvailable"),
-                                               l10n.text(u"checkoutScreensOk"), true));
+  host->raise(std::make_shared<UpdateInstalledDialog>(restart));
 }
 
 std::shared_ptr<AuthBloc> AuthScreens::authBloc() {
@@ -64,10 +64,12 @@ std::shared_ptr<AuthBloc> AuthScreens::authBloc() {
   AuthBloc::Services machine = services.machine();
   const KitDialogHostLookup host = services.dialogHost;
   machine.askToUpdate = [host] { return askToUpdate(host); };
-  machine.updated = [host] { showUpdated(host); };
+  machine.updated = [host, restart = services.restart] { showUpdated(host, restart); };
   auth = std::make_shared<AuthBloc>(std::move(machine));
   const std::function<void(AuthDestination)> follow = services.follow;
-  following = auth->onState([follow](const AuthState& state) {
+  const std::function<void()> wentThrough = services.signInWentThrough;
+  following = auth->onState([follow, wentThrough](const AuthState& state) {
+    if (wentThrough && authSignInWentThrough(state)) wentThrough();
     const std::optional<AuthDestination> destination = authDestinationOf(state);
     if (destination && follow) follow(*destination);
   });
@@ -88,6 +90,17 @@ std::shared_ptr<SelectWorkplaceBloc> AuthScreens::workplaceBloc() {
 }
 
 }  // namespace
+
+bool authSignInWentThrough(const AuthState& state) {
+  switch (state.status) {
+    case AuthState::Status::success:
+    case AuthState::Status::successChooseWorkplace:
+    case AuthState::Status::accessList:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::optional<AuthDestination> authDestinationOf(const AuthState& state) {
   switch (state.status) {

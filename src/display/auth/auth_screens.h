@@ -34,6 +34,10 @@ struct AuthScreenServices {
   // The access PIN for the settings right, always asked; true when granted.
   std::function<QCoro::Task<bool>()> askSettingsAccess;
   std::function<void(QString code)> setLanguage;
+  // Starts the terminal anew, so that an installed update takes effect.
+  std::function<void()> restart;
+  // The back office took the login: a refusal shown before it is stale.
+  std::function<void()> signInWentThrough;
   // The shell's move for each sign-in state that changes the stack.
   std::function<void(AuthDestination)> follow;
 };
@@ -43,6 +47,9 @@ using AuthMachine = std::function<std::shared_ptr<AuthBloc>()>;
 
 // The sign-in page "/" and the workplace choice; answers the shared machine.
 AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices services);
+
+// Whether the back office has taken the login by this state.
+bool authSignInWentThrough(const AuthState& state);
 
 // Where a state leads, when it leads anywhere.
 std::optional<AuthDestination> authDestinationOf(const AuthState& state);

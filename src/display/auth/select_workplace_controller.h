@@ -10,9 +10,9 @@
 
 #include "display/auth/auth_list_rows.h"
 #include "display/auth/select_workplace_bloc.h"
-#include "display/auth/timed_message.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/record_list_model.h"
+#include "ui_kit/timed_message.h"
 
 class Clock;
 

@@ -23,7 +23,10 @@ CheckoutPageController::CheckoutPageController(
     : BlocController(*engine, parent),
       engine_(std::move(engine)),
       navigateTo_(navigateTo),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      error_(
+          services_.clock, kErrorMs, [this] { emit errorChanged(); },
+          QStringLiteral("CheckoutPageController")) {
   // A failure the engine carried before the page opened is not this page's.
   if (state().listener == NewOrderCheckoutListener::showError) engineError_ = state().errorMessage;
   refresh();
@@ -182,20 +185,7 @@ QCoro::Task<> CheckoutPageController::loadQuickCash(double amount) {
 }
 
 void CheckoutPageController::showError(const QString& text) {
-  const int shown = ++errorShown_;
-  if (text != error_) {
-    error_ = text;
-    emit errorChanged();
-  }
-  if (text.isEmpty()) return;
-  QPointer<CheckoutPageController> self(this);
-  std::shared_ptr<Clock> clock = services_.clock;
-  spawnGuarded(
-      [self, clock, shown]() -> QCoro::Task<> {
-        co_await (clock ? *clock : Clock::instance()).sleep(kErrorMs);
-        if (self && self->errorShown_ == shown) self->showError(QString());
-      },
-      lcDisplayCheckout(), QStringLiteral("CheckoutPageController"), QStringLiteral("showError"));
+  error_.show(text);
 }
 
 void CheckoutPageController::dismissError() {

@@ -12,13 +12,14 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "display/checkout/checkout_list_rows.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_bloc_ports.h"
-#include "display/checkout/checkout_list_rows.h"
 #include "domain/order/order_navigation.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/record_list_model.h"
+#include "ui_kit/timed_message.h"
 
 struct ApplicationRightModel;
 class CheckoutDialogs;
@@ -95,7 +96,7 @@ class CheckoutPageController : public BlocController {
   QAbstractItemModel* paymentsModel() { return &payments_; }
   const std::vector<CheckoutPaymentRow>& payments() const { return payments_.records(); }
   QObject* otherPayments() const;
-  QString error() const { return error_; }
+  QString error() const { return error_.text(); }
 
   // The amounts the taps use: of the active split check when the order is split.
   double cardDue() const;
@@ -158,9 +159,7 @@ class CheckoutPageController : public BlocController {
   RecordListModel<CheckoutPaymentRow> payments_;
   std::unique_ptr<OtherPaymentController> otherPayments_;
   Shown shown_;
-  QString error_;
-  // Each error shows afresh; only the newest one's time hides it.
-  int errorShown_ = 0;
+  TimedMessage error_;
   // The engine's last failure already shown, so that a later state that
   // still carries it does not show it again.
   std::optional<QString> engineError_;

@@ -1,16 +1,14 @@
 #include "display/checkout/order_refund_controller.h"
 
-#include <QPointer>
-
-#include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/json/json.h"
-#include "display/checkout/checkout_logging.h"
 
 OrderRefundController::OrderRefundController(OrderRefundAmount::Args args, CheckoutTerminal& terminal,
                                              std::shared_ptr<Clock> clock, QObject* parent)
     : QObject(parent),
-      clock_(std::move(clock)),
+      message_(
+          std::move(clock), kMessageMs, [this] { emit messageChanged(); },
+          QStringLiteral("OrderRefundController")),
       keypad_(std::move(args), terminal, [this](QString text) { showMessage(text); }) {}
 
 QString OrderRefundController::sumText() const {
@@ -27,18 +25,5 @@ void OrderRefundController::press(const QString& key) {
 }
 
 void OrderRefundController::showMessage(const QString& text) {
-  const int shown = ++messageShown_;
-  if (text != message_) {
-    message_ = text;
-    emit messageChanged();
-  }
-  if (text.isEmpty()) return;
-  QPointer<OrderRefundController> self(this);
-  std::shared_ptr<Clock> clock = clock_;
-  spawnGuarded(
-      [self, clock, shown]() -> QCoro::Task<> {
-        co_await (clock ? *clock : Clock::instance()).sleep(kMessageMs);
-        if (self && self->messageShown_ == shown) self->showMessage(QString());
-      },
-      lcDisplayCheckout(), QStringLiteral("OrderRefundController"), QStringLiteral("showMessage"));
+  message_.show(text);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 #include "display/checkout/order_refund_amount.h"
+#include "ui_kit/timed_message.h"
 
 class CheckoutTerminal;
 class Clock;
@@ -43,7 +44,7 @@ class OrderRefundController : public QObject {
   QString sumText() const;
   QString tipText() const;
   QStringList keys() const { return OrderRefundAmount::keys(); }
-  QString message() const { return message_; }
+  QString message() const { return message_.text(); }
 
   Q_INVOKABLE void press(const QString& key);
 
@@ -55,9 +56,6 @@ class OrderRefundController : public QObject {
   // Shows `text` for kMessageMs from now; an empty text hides the bar.
   void showMessage(const QString& text);
 
-  std::shared_ptr<Clock> clock_;
-  QString message_;
-  // Each message shows afresh; only the newest one's time hides the bar.
-  int messageShown_ = 0;
+  TimedMessage message_;
   OrderRefundAmount keypad_;
 };

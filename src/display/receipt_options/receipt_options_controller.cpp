@@ -1,6 +1,5 @@
 #include "display/receipt_options/receipt_options_controller.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 
 #include <tuple>
@@ -51,7 +50,10 @@ RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOption
       bloc_(std::move(bloc)),
       shell_(std::move(shell)),
       args_(std::move(args)),
-      options_(std::move(options)) {
+      options_(std::move(options)),
+      message_(
+          options_.clock, kMessageMs, [this] { emit messageChanged(); },
+          QStringLiteral("RecieptOptionsScreen")) {
   if (options_.phoneMask.isEmpty()) options_.phoneMask = QStringLiteral("+1 ### ### ####");
   quenda_ = shell_->edition() == AppInterface::quenda;
   shown_ = shownNow();
@@ -187,20 +189,7 @@ void RecieptOptionsController::refresh() {
 }
 
 void RecieptOptionsController::showMessage(const QString& text) {
-  const int shown = ++messageShown_;
-  if (text != message_) {
-    message_ = text;
-    emit messageChanged();
-  }
-  if (text.isEmpty()) return;
-  QPointer<RecieptOptionsController> self(this);
-  std::shared_ptr<Clock> clock = options_.clock;
-  spawnGuarded(
-      [self, clock, shown]() -> QCoro::Task<> {
-        co_await (clock ? *clock : Clock::instance()).sleep(kMessageMs);
-        if (self && self->messageShown_ == shown) self->showMessage(QString());
-      },
-      lcDisplayRecieptOptions(), QStringLiteral("RecieptOptionsScreen"), QStringLiteral("showMessage"));
+  message_.show(text);
 }
 
 bool RecieptOptionsController::phoneInvalid(const QString& text) const {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 #include "display/receipt_options/receipt_options_screen_logic.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/timed_message.h"
 
 class Clock;
 
@@ -53,8 +54,9 @@ class RecieptOptionsController : public BlocController {
 
   // `shell` prints, talks to the display and leaves; the controller shows
   // the failures itself.
-  RecieptOptionsController(std::shared_ptr<RecieptOptionsBloc> bloc, std::shared_ptr<RecieptOptionsScreenPorts> shell,
-                           RecieptOptionsScreenArgs args, Options options, QObject* parent = nullptr);
+  RecieptOptionsController(std::shared_ptr<RecieptOptionsBloc> bloc,
+                           std::shared_ptr<RecieptOptionsScreenPorts> shell, RecieptOptionsScreenArgs args,
+                           Options options, QObject* parent = nullptr);
   ~RecieptOptionsController() override;
 
   bool quenda() const { return quenda_; }
@@ -64,7 +66,7 @@ class RecieptOptionsController : public BlocController {
   QString phone() const;
   bool submitEnabled() const;
   QString phoneMask() const { return options_.phoneMask; }
-  QString message() const { return message_; }
+  QString message() const { return message_.text(); }
 
   Q_INVOKABLE void noReceipt();
   Q_INVOKABLE void print();
@@ -119,8 +121,6 @@ class RecieptOptionsController : public BlocController {
   Options options_;
   bool quenda_ = false;
   Shown shown_;
-  QString message_;
-  // Each message shows afresh; only the newest one's time hides the bar.
-  int messageShown_ = 0;
+  TimedMessage message_;
   std::unique_ptr<RecieptOptionsScreenLogic> logic_;
 };

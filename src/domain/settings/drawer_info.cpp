@@ -3,6 +3,13 @@
 #include "core/errors/logged.h"
 #include "data/db/shared_db.h"
 
+void DrawerInfo::clearSignIn() {
+  login.clear();
+  workplace.reset();
+  salesPoint.reset();
+  employee.reset();
+}
+
 QCoro::Task<> DrawerInfo::setIndicators() {
   co_await logged(QStringLiteral("DrawerInfo"), QStringLiteral("setIndicators"), [this]() -> QCoro::Task<> {
     const SharedDB& prefs = SharedDB::instance();

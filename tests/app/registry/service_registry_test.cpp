@@ -102,4 +102,36 @@ TEST_F(ServiceRegistryTest, StartUpMarksFirstLaunchAndResetsTheKeyboard) {
   EXPECT_EQ(SharedDB::instance().read("first_launch"), QStringLiteral("true"));
 }
 
+// What a start finds and what it leaves for the synchronisation after the
+// next PIN: a sign-in's request for a full pull outlives any number of
+// starts; a device's own first start counts once.
+TEST_F(ServiceRegistryTest, AStartKeepsTheFullPullThatASignInAskedFor) {
+  struct Case {
+    const char* name;
+    std::optional<QString> stored;
+    std::optional<QString> token;
+    QString after;
+  };
+  const Case cases[] = {
+      {"signed in, pull still to come", QStringLiteral("true"), QStringLiteral("tok"),
+       QStringLiteral("true")},
+      {"signed in, pull done", QStringLiteral("false"), QStringLiteral("tok"), QStringLiteral("false")},
+      {"fresh device started before", QStringLiteral("true"), std::nullopt, QStringLiteral("false")},
+      {"signed out with an empty token", QStringLiteral("true"), QString(), QStringLiteral("false")},
+      {"never started", std::nullopt, QStringLiteral("tok"), QStringLiteral("true")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(SharedDB::instance().deleteAll());
+    if (c.stored) run(SharedDB::instance().write(QStringLiteral("first_launch"), *c.stored));
+    if (c.token) run(SharedDB::instance().write(QStringLiteral("token"), *c.token));
+    run(isFirstLaunch());
+    EXPECT_EQ(SharedDB::instance().read(QStringLiteral("first_launch")), c.after);
+    // A second start before the pull changes nothing more.
+    run(isFirstLaunch());
+    EXPECT_EQ(SharedDB::instance().read(QStringLiteral("first_launch")),
+              c.token && !c.token->isEmpty() ? c.after : QStringLiteral("false"));
+  }
+}
+
 }  // namespace

@@ -2,11 +2,18 @@
 
 #include <stdexcept>
 
+#include "app/l10n/locale_utils.h"
+#include "app/registry/app_settings.h"
+#include "app/state/employee_session.h"
+#include "app/state/ui_bloc.h"
+#include "core/l10n/localization.h"
+#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "display/auth/auth_bloc.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/auth_screens.h"
+#include "domain/settings/drawer_info.h"
 #include "platform/code_push/code_push_updater.h"
 #include "support/registered_terminal.h"
 
@@ -191,6 +198,30 @@ TEST_F(AuthBlocTest, AnEmailLoginOpensWhatItsAccessListOffers) {
   EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::partnerPortal);
 }
 
+// The simulated back office's own demo user, as the running terminal meets
+// it: two accounts and a partner, so the list is offered; the chosen account
+// signs in as its terminal login.
+TEST_F(AuthBlocTest, TheDemoUserChoosesFromItsAccessListAndSignsInAsTheAccount) {
+  AppSettings::drawer().clearSignIn();
+  make();
+  send(AuthSubmitted{QStringLiteral("owner@demo.velmar.test"), QStringLiteral("demo")});
+
+  ASSERT_EQ(bloc->state().status, AuthStatus::accessList);
+  ASSERT_EQ(bloc->state().accounts.size(), 2u);
+  ASSERT_EQ(bloc->state().partners.size(), 1u);
+  EXPECT_EQ(bloc->state().accounts[1].username, QStringLiteral("demo.office"));
+  EXPECT_FALSE(hasPref(QStringLiteral("token")));
+
+  send(LoginWithVelmarUser{bloc->state().accounts[0]});
+  EXPECT_EQ(bloc->state().status, AuthStatus::success);
+  EXPECT_FALSE(bloc->state().isPartner);
+  EXPECT_TRUE(account->isValidToken(pref(QStringLiteral("token"))));
+  EXPECT_EQ(pref(QStringLiteral("login")), QStringLiteral("demo.bistro"));
+  EXPECT_EQ(pref(QStringLiteral("wpid")), QStringLiteral("1"));
+  // The verification that led on named the signed-in login for the drawers.
+  EXPECT_EQ(AppSettings::drawer().login, QStringLiteral("demo.bistro"));
+}
+
 TEST_F(AuthBlocTest, OnlyARealEmailAddressTakesTheUserRoad) {
   struct Case {
     const char* login;
@@ -252,6 +283,40 @@ TEST_F(AuthBlocTest, SignOutOfAClientKeepsOnlyItsServerConnection) {
   EXPECT_EQ(bloc->state().status, AuthStatus::initial);
 }
 
+// What the terminal shows of the account goes with it: the drawers' values,
+// the employee's session and any edition other than the main one.
+TEST_F(AuthBlocTest, SignOutForgetsTheDrawersValuesAndReturnsToTheMainEdition) {
+  auto ui = std::make_shared<UIBloc>();
+  ServiceRegistry::instance().registerSingleton<UIBloc>(ui);
+  std::vector<UIState> uiStates;
+  Subscription followingUi = ui->onState([&](const UIState& state) { uiStates.push_back(state); });
+  ui->add(UIEventLoaded{QStringLiteral("1"), AppBrightness::dark, true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui->state().edition == AppInterface::quenda; }, 2'000));
+  int signedOut = 0;
+  EmployeeSession::setListeners({nullptr, [&] { ++signedOut; }});
+  DrawerInfo& drawer = AppSettings::drawer();
+  drawer.login = QStringLiteral("demo.bistro");
+  drawer.workplace = TWorkplace{};
+  drawer.salesPoint = SAutomatedPoint{};
+  drawer.employee = SEmployee{};
+  storeSignIn();
+  make();
+
+  send(AuthReset{});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui->state().edition == AppInterface::velmarpos; }, 2'000));
+
+  EXPECT_EQ(drawer.login, QString());
+  EXPECT_FALSE(drawer.workplace || drawer.salesPoint || drawer.employee);
+  EXPECT_EQ(signedOut, 1);
+  ASSERT_GE(uiStates.size(), 3u);
+  // The switch shows its loading status, then completes in the same brightness.
+  EXPECT_EQ(uiStates[uiStates.size() - 2].status, UIState::Status::loading);
+  EXPECT_EQ(ui->state().status, UIState::Status::completed);
+  EXPECT_EQ(ui->state().brightness, AppBrightness::dark);
+  EXPECT_EQ(bloc->state().status, AuthStatus::initial);
+  EmployeeSession::setListeners({});
+}
+
 TEST_F(AuthBlocTest, SignOutWithoutAnAccountGoesStraightToTheSignIn) {
   setPref(QStringLiteral("authentication.partner.token"), QStringLiteral("p"));
   make();
@@ -273,6 +338,47 @@ TEST_F(AuthBlocTest, ReturningToTheSignInVerifiesEvenWhenClearingFails) {
   EXPECT_EQ(progressTexts().first(), QStringLiteral("Init"));
   EXPECT_TRUE(progressTexts().contains(QStringLiteral("Verifying Authentication...")));
   EXPECT_EQ(bloc->state().status, AuthStatus::initial);
+}
+
+// Back on the sign-in, the workplace's language is the terminal's and nobody
+// is signed in; a language that cannot be set keeps neither the employee nor
+// the verification from following.
+TEST_F(AuthBlocTest, ReturningToTheSignInSpeaksTheWorkplaceLanguageAndForgetsTheEmployee) {
+  auto localization = std::make_shared<Localization>();
+  auto locale = std::make_shared<LocaleUtils>(localization.get());
+  ServiceRegistry::instance().registerSingleton<Localization>(localization);
+  ServiceRegistry::instance().registerSingleton<LocaleUtils>(locale);
+  struct Case {
+    const char* name;
+    bool languageFails;
+    QString language;
+  };
+  const Case cases[] = {{"language set", false, QStringLiteral("ru")},
+                        {"language fails", true, QStringLiteral("en")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(localization->setLocale(QStringLiteral("en")));
+    locale->setLocale(QStringLiteral("ru"));
+    EmployeeUtils::instance().setEmployee(QStringLiteral("7"));
+    AuthBloc::Services services = authMachineServices(ServiceRegistry::instance());
+    if (c.languageFails) {
+      services.applyWorkplaceLanguage = []() -> QCoro::Task<> {
+        throw std::runtime_error("no table");
+        co_return;
+      };
+    }
+    states.clear();
+    make(std::move(services));
+
+    send(AuthInit{});
+
+    EXPECT_EQ(localization->value(), c.language);
+    EXPECT_EQ(AppLocalizations::instance().language(), c.language);
+    EXPECT_EQ(EmployeeUtils::instance().employeeId(), std::nullopt);
+    EXPECT_TRUE(progressTexts().contains(QStringLiteral("Verifying Authentication...")));
+    EXPECT_EQ(bloc->state().status, AuthStatus::initial);
+  }
+  run(localization->setLocale(QStringLiteral("en")));
 }
 
 TEST_F(AuthBlocTest, EventsRunOneAtATimeInTheOrderTheyCame) {

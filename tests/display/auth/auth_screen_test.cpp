@@ -6,13 +6,29 @@
 #include <functional>
 #include <memory>
 
+#include "app/gui/interface_state.h"
+#include "app/gui/shell_root.h"
+#include "app/registry/app_settings.h"
+#include "app/router/app_router.h"
+#include "app/screens/screen_services.h"
+#include "app/state/ui_bloc.h"
+#include "core/l10n/localization.h"
+#include "core/storage/preference_store.h"
+#include "core/status/bottom_status.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/auth_form.h"
 #include "display/auth/auth_screen_controller.h"
+#include "display/auth/auth_screens.h"
 #include "display/auth/select_access_dialog.h"
+#include "display/auth/update_installed_dialog.h"
+#include "display/auth/update_prompt_dialog.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
+#include "domain/settings/drawer_info.h"
+#include "platform/code_push/code_push_updater.h"
 
 namespace {
 
@@ -267,6 +283,200 @@ TEST_F(AuthScreenTest, SeveralEntriesOpenTheAccessListWhoseChoiceSignsIn) {
   const QList<RecordedRequest> opened = server.requestsTo(QStringLiteral("/api/v1.9/getAccountToken"));
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened.first().json()["hash"], "h2");
+}
+
+class PublishedUpdate : public CodePushUpdater {
+ public:
+  QCoro::Task<bool> isOutdated(QString) override { co_return true; }
+  QCoro::Task<bool> downloadUpdate(QString) override { co_return true; }
+};
+
+struct NoRoutes : ScreenRoutes {
+  void add(ScreenRoute) override {}
+};
+
+// The machine as the feature makes it: the question, once accepted, ends in
+// the notice whose "Restart" starts the terminal anew and whose "OK" only
+// closes it; the status bar keeps offering the restart.
+TEST_F(AuthScreenTest, AnAcceptedUpdateEndsInTheRestartNotice) {
+  open();
+  StatusNotifierRestart::instance().resetForTests();
+  int restarts = 0;
+  AuthScreenServices services;
+  services.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+  services.restart = [&restarts] { ++restarts; };
+  services.machine = [] {
+    AuthBloc::Services machine = authMachineServices(ServiceRegistry::instance());
+    machine.updater = std::make_shared<PublishedUpdate>();
+    return machine;
+  };
+  NoRoutes routes;
+  const std::shared_ptr<AuthBloc> shared = registerAuthScreens(routes, services)();
+  const size_t raisedBefore = host->raised.size();
+  shared->add(AuthVerified{false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host->raised.size() == raisedBefore + 1; }, 5'000));
+  auto* prompt = dynamic_cast<UpdatePromptDialog*>(host->raised.back().get());
+  ASSERT_NE(prompt, nullptr);
+  prompt->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host->raised.size() == raisedBefore + 2; }, 5'000));
+  auto* notice = dynamic_cast<UpdateInstalledDialog*>(host->raised.back().get());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(StatusNotifierRestart::instance().restartRequired());
+
+  QStringList actions;
+  QQuickItem* shown = dialogItem(QStringLiteral("updateInstalled"));
+  ASSERT_NE(shown, nullptr);
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == QLatin1String("alertActionText"))
+        actions << child->property("text").toString();
+      collect(child);
+    }
+  };
+  collect(shown);
+  EXPECT_EQ(actions, QStringList({QStringLiteral("OK"), QStringLiteral("Restart")}));
+  EXPECT_EQ(shown->property("barrierDismissible").toBool(), false);
+
+  notice->restart();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(notice->isOpen());
+  StatusNotifierRestart::instance().resetForTests();
+}
+
+// The sign-in as the root view follows it: the states move the stack, and
+// what the shell shows around the pages follows them too.
+class AuthShellTest : public AuthFixture {
+ protected:
+  void SetUp() override {
+    AuthFixture::SetUp();
+    root = std::make_unique<ShellRoot>(ServiceRegistry::instance());
+    BottomStatusBarStream::instance().open();
+  }
+  void TearDown() override {
+    root.reset();
+    BottomStatusBarStream::instance().resetForTests();
+    InterfaceState::instance().resetForTests();
+    AuthFixture::TearDown();
+  }
+
+  std::unique_ptr<ShellRoot> root;
+};
+
+// A refusal stays on the bottom bar until the next entry; a sign-in that
+// went through must not carry it onto the next screens. Other entries are
+// not the sign-in's to hide.
+TEST_F(AuthShellTest, ASignInThatWentThroughTakesTheRefusalOffTheBottomBar) {
+  struct Case {
+    const char* name;
+    const char* login;
+    bool stays;
+  };
+  const Case cases[] = {{"terminal login", "demo.bistro", false},
+                        {"e-mail user, before the choice", "owner@demo.velmar.test", false},
+                        {"refused again", "nobody", true}};
+  NoRoutes routes;
+  // The feature keeps its subscription for as long as its machine is reachable.
+  const AuthMachine machine =
+      registerAuthScreens(routes, authScreenServices(ServiceRegistry::instance(), root->router()));
+  const std::shared_ptr<AuthBloc> shared = machine();
+  following = shared->onState([this](const AuthState& state) { states.push_back(state); });
+  bloc = shared;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("wrong")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return BottomStatusBarStream::instance().visible(); }, 2'000));
+    const QString refusal = BottomStatusBarStream::instance().text();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Incorrect login or password")));
+
+    send(AuthSubmitted{QString::fromLatin1(c.login), QStringLiteral("demo")});
+    QTest::qWait(20);
+    EXPECT_EQ(BottomStatusBarStream::instance().visible(), c.stays);
+    for (const char* key : {"token", "login", "accid", "apid", "wpid"}) {
+      run(SharedDB::instance().remove(QString::fromLatin1(key)));
+    }
+  }
+  // A printer's failure is not the sign-in's.
+  BottomStatus printed;
+  printed.type = BottomStatusType::printed(QStringLiteral("Printer offline"), true);
+  BottomStatusBarStream::instance().add(printed);
+  send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
+  EXPECT_EQ(BottomStatusBarStream::instance().text(), QStringLiteral("Printer offline"));
+}
+
+TEST(AuthSignInWentThrough, OnlyTheStatesPastTheBackOfficesCheck) {
+  using Status = AuthState::Status;
+  const std::pair<Status, bool> cases[] = {{Status::initial, false},  {Status::inProgress, false},
+                                           {Status::failure, false},  {Status::verifiedFailure, false},
+                                           {Status::success, true},   {Status::successChooseWorkplace, true},
+                                           {Status::accessList, true}};
+  for (const auto& [status, through] : cases) {
+    AuthState state;
+    state.status = status;
+    EXPECT_EQ(authSignInWentThrough(state), through) << static_cast<int>(status);
+  }
+}
+
+// The account's login stays for the drawers; the employee goes until the
+// next PIN.
+TEST_F(AuthShellTest, ReachingThePinForgetsTheEmployeeButNotTheAccount) {
+  DrawerInfo& drawer = AppSettings::drawer();
+  drawer.login = QStringLiteral("demo.bistro");
+  drawer.employee = SEmployee{};
+  const AuthScreenServices services = authScreenServices(ServiceRegistry::instance(), root->router());
+
+  services.follow(AuthDestination::pin);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return root->router().currentName() == QStringLiteral("AuthPinRoute"); }, 2'000));
+
+  EXPECT_FALSE(drawer.employee.has_value());
+  EXPECT_EQ(drawer.login, QStringLiteral("demo.bistro"));
+  drawer.clearSignIn();
+}
+
+// The picker and the workplace language switch the one language of the
+// terminal: each sees where the other left it, and the choice is kept for
+// the next start.
+TEST_F(AuthShellTest, ThePickerAndTheWorkplaceLanguageSwitchTheTerminalsOneLanguage) {
+  const AuthScreenServices services = authScreenServices(ServiceRegistry::instance(), root->router());
+  const std::shared_ptr<Localization> language = root->localization();
+  run(language->setLocale(QStringLiteral("en")));
+
+  services.setLanguage(QStringLiteral("kk"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return language->value() == QStringLiteral("kk"); }, 2'000));
+  EXPECT_EQ(AppLocalizations::instance().language(), QStringLiteral("kk"));
+  EXPECT_EQ(PreferenceStore::instance().text(QStringLiteral("locale")), QStringLiteral("kk"));
+
+  // Back on the sign-in, the workplace's English wins over the picker's choice.
+  root->localeUtils().setLocale(QStringLiteral("en"));
+  make(authMachineServices(ServiceRegistry::instance()));
+  send(AuthInit{});
+  EXPECT_EQ(language->value(), QStringLiteral("en"));
+  EXPECT_EQ(AppLocalizations::instance().language(), QStringLiteral("en"));
+  EXPECT_EQ(PreferenceStore::instance().text(QStringLiteral("locale")), QStringLiteral("en"));
+}
+
+TEST_F(AuthShellTest, TheInterfaceStateShowsTheInterfaceMachine) {
+  struct Case {
+    const char* code;
+    AppBrightness brightness;
+    AppInterface edition;
+  };
+  const Case cases[] = {{"1", AppBrightness::dark, AppInterface::quenda},
+                        {"2", AppBrightness::light, AppInterface::tovel},
+                        {"3", AppBrightness::dark, AppInterface::yorv},
+                        {"7", AppBrightness::light, AppInterface::velmarpos},
+                        {"0", AppBrightness::light, AppInterface::velmarpos}};
+  // The machine the sign-out reaches is the root view's.
+  ASSERT_EQ(ServiceRegistry::instance().get<UIBloc>().get(), &root->ui());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    root->ui().add(UIEventLoaded{QString::fromLatin1(c.code), c.brightness, false});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return root->ui().state().status == UIState::Status::completed; }, 2'000));
+    EXPECT_EQ(InterfaceState::instance().edition(), c.edition);
+    EXPECT_EQ(InterfaceState::instance().light(), c.brightness == AppBrightness::light);
+    EXPECT_TRUE(InterfaceState::instance().completed());
+  }
 }
 
 }  // namespace

@@ -1,19 +1,21 @@
-#include "display/auth/timed_message.h"
+#include "ui_kit/timed_message.h"
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
-#include "display/auth/auth_logging.h"
 
 struct TimedMessage::Shown {
   std::shared_ptr<Clock> clock;
   qint64 ms = 0;
   std::function<void()> changed;
+  QString owner;
   QString text;
   int serial = 0;
 };
 
-TimedMessage::TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed)
+TimedMessage::TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed,
+                           QString owner)
     : shown_(std::make_shared<Shown>()) {
+  shown_->owner = std::move(owner);
   shown_->clock = std::move(clock);
   shown_->ms = ms;
   shown_->changed = std::move(changed);
@@ -46,5 +48,5 @@ void TimedMessage::show(const QString& text) {
         held->text.clear();
         if (held->changed) held->changed();
       },
-      lcDisplayAuth(), QStringLiteral("TimedMessage"), QStringLiteral("show"));
+      shown_->owner, QStringLiteral("show"));
 }

@@ -7,11 +7,13 @@
 
 class Clock;
 
-// A message for the operator that goes after its time on the clock; a newer
-// message restarts the time. `changed` is told whenever the text changes.
+// A message for the operator that goes after its time on the clock (the
+// process clock without one); a newer message restarts the time. `changed`
+// is told whenever the text changes. A failed wait is logged under `owner`.
 class TimedMessage {
  public:
-  TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed);
+  TimedMessage(std::shared_ptr<Clock> clock, qint64 ms, std::function<void()> changed,
+               QString owner = QStringLiteral("TimedMessage"));
   ~TimedMessage();
   TimedMessage(const TimedMessage&) = delete;
   TimedMessage& operator=(const TimedMessage&) = delete;
