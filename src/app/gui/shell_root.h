@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class AccessPinDialog;
 class AddressOpener;
 class AppRouter;
 class BottomStatusBarStream;
@@ -119,6 +120,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
   std::shared_ptr<ShellDialogHost> dialogHost_;
+  std::shared_ptr<AccessPinDialog> accessPin_;
   // The way into the terminal payment flow on this router.
   std::shared_ptr<CheckoutTerminal> payments_;
   std::unique_ptr<Localization> localization_;

@@ -7,6 +7,7 @@
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
 #include "app/state/bloc_utils.h"
+#include "display/access_pin/access_pin_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -64,4 +65,8 @@ void registerProviderDialogs(ServiceRegistry& registry) {
   if (!registry.isRegistered<InstantFundingDialog>()) {
     registry.registerSingleton<InstantFundingDialog>(dialogs.instantFunding);
   }
+}
+
+std::shared_ptr<AccessPinDialog> rootAccessPinDialog() {
+  return makeAccessPinDialog(&ShellDialogHost::current);
 }
