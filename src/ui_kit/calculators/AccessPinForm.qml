@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 
@@ -40,6 +42,8 @@ Column {
         height: 52
         radius: 4
         color: "white"
+        border.width: 1
+        border.color: KitTheme.theme.inputBorderColor
         Text {
             objectName: "accessPinText"
             anchors { left: parent.left; right: eye.left; verticalCenter: parent.verticalCenter; leftMargin: 12 }
@@ -90,7 +94,7 @@ Column {
             Item {
                 id: cell
                 required property int index
-                readonly property string kind: pinRules.cells[index]
+                readonly property string kind: pinRules.cells[cell.index]
                 objectName: "accessPinCell_" + (kind === "" ? "empty" + index : kind)
                 width: 70
                 height: 60
@@ -109,12 +113,19 @@ Column {
             }
         }
     }
-    SnackBar {
-        objectName: VelmarCalculators.testKey("keys.pin_pad.alert")
-        anchors.left: undefined
-        anchors.right: undefined
-        anchors.bottom: undefined
+    // The message has its room kept, so that the keys stay where the
+    // finger is when a refusal comes and goes.
+    Item {
         width: form.width
-        text: pinRules.message
+        height: 64
+        SnackBar {
+            objectName: VelmarCalculators.testKey("keys.pin_pad.alert")
+            anchors.left: undefined
+            anchors.right: undefined
+            anchors.bottom: undefined
+            anchors.margins: 0
+            width: parent.width
+            text: pinRules.message
+        }
     }
 }

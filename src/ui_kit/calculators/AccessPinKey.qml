@@ -2,7 +2,8 @@ import QtQuick
 import Velmar.UiKit
 
 // One key of the access PIN pad. It acts when the pointer goes down; the
-// state ignores a further press while the key is held.
+// state ignores a further press while the key is held. A held key shows the
+// theme's highlight behind its label.
 Rectangle {
     id: key
 
@@ -16,8 +17,7 @@ Rectangle {
     height: 60
     radius: 4
     visible: kind !== ""
-    color: rules && pressed ? KitTheme.theme.hoverColor : "transparent"
-    readonly property bool pressed: rules ? rules.pressedKeys.indexOf(kind) >= 0 : false
+    color: touch.pressed ? KitTheme.theme.hoverColor : "transparent"
 
     Behavior on color {
         ColorAnimation { duration: 100 }
@@ -45,6 +45,7 @@ Rectangle {
         color: key.labelColor
     }
     MouseArea {
+        id: touch
         anchors.fill: parent
         onPressed: key.rules.keyDown(key.kind)
         onReleased: key.rules.keyUp(key.kind)
