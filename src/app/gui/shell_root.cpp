@@ -20,6 +20,7 @@
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
 #include "app/screens/screen_registration.h"
@@ -118,6 +119,8 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
   lendTo<UIBloc>(registry, self, [](ShellRoot& root) { return root.ui_; });
   uiFollowing_ = ui_->onState(&mirror);
   AppDialogs::install(dialogs_);
+  accessPin_ = rootAccessPinDialog();
+  AccessPinUtils::instance().setDialog(accessPin_);
   AppRouter* router = router_.get();
   connect(layout_.get(), &VelmarLayoutNotifier::layoutChanged, this, [router] {
     spawnGuarded([router]() { return router->reevaluateGuards(); }, QStringLiteral("ShellRoot"),
@@ -143,6 +146,7 @@ ShellRoot::~ShellRoot() {
   engine_.reset();
   controller_.reset();
   if (AppDialogs::current() == dialogs_.get()) AppDialogs::install(nullptr);
+  if (AccessPinUtils::instance().dialog() == accessPin_) AccessPinUtils::instance().setDialog(nullptr);
   if (appRouter() == router_.get()) setAppRouter(nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/bloc/bloc_base.h"
 
+class AccessPinDialog;
 class AddressOpener;
 class AppRouter;
 class BottomStatusBarStream;
@@ -130,6 +131,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
   std::shared_ptr<ShellDialogHost> dialogHost_;
+  std::shared_ptr<AccessPinDialog> accessPin_;
   // The way into the terminal payment flow on this router.
   std::shared_ptr<CheckoutTerminal> payments_;
   std::shared_ptr<Localization> localization_;

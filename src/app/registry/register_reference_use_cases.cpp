@@ -4,12 +4,14 @@
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/staff_repository.h"
 #include "data/repositories/venue_repository.h"
+#include "domain/order/order_reasons_writer.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/staff/change_access_pin.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/floor_plans.h"
@@ -76,6 +78,14 @@ void registerStaff(ServiceRegistry& r) {
   overRepository<CreateRemoteEmployee, StaffRepository>(r);
   overRepository<UpdateRemoteEmployee, StaffRepository>(r);
   overRepository<UpdateRemoteSEmployee, StaffRepository>(r);
+  r.registerFactory<ChangeAccessPin>([]() {
+    return std::make_shared<ChangeAccessPin>(ChangeAccessPin::Dependencies{
+        .employees = sl<GetLocalEmployees>(),
+        .updateRemoteSEmployee = sl<UpdateRemoteSEmployee>(),
+        .syncTable = sl<SyncTable>(),
+        .reasons = sl<OrderReasonsWriter>(),
+    });
+  });
 }
 
 void registerVenue(ServiceRegistry& r) {

@@ -40,6 +40,8 @@ QCoro::Task<bool> AccessPinUtils::showAccessToFeatureDialog(RightRefs rights, Op
     if (result.allowed) {
       dialog->close();
       if (grantListener_) grantListener_(result.employeeId.value_or(QString()), *pin, options.logInEmployee);
+      // The settings password names no employee to sign in.
+      if (options.logInEmployee && result.employeeId && signIn_) signIn_(*pin);
       if (options.method) options.method();
       co_return true;
     }

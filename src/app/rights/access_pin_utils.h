@@ -30,7 +30,12 @@ class AccessPinUtils : public AccessPinPort {
 
   // Null while no view can show the dialog.
   void setDialog(std::shared_ptr<AccessPinDialog> dialog) { dialog_ = std::move(dialog); }
+  const std::shared_ptr<AccessPinDialog>& dialog() const { return dialog_; }
   void setGrantListener(GrantListener listener) { grantListener_ = std::move(listener); }
+  // Signs the granting employee in by the PIN they typed, when the guarded
+  // action asked for logInEmployee: the PIN sign-in's submission of a login.
+  using SignIn = std::function<void(const QString& pin)>;
+  void setSignIn(SignIn signIn) { signIn_ = std::move(signIn); }
 
   using AccessPinPort::showAccessToFeatureDialog;
   QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, Options options) override;
@@ -41,4 +46,5 @@ class AccessPinUtils : public AccessPinPort {
  private:
   std::shared_ptr<AccessPinDialog> dialog_;
   GrantListener grantListener_;
+  SignIn signIn_;
 };

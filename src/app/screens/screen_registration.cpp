@@ -6,10 +6,12 @@
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
+#include "display/access_pin/access_pin_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -73,6 +75,13 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
       return bloc;
     });
   }
+  // An access PIN that asked to sign its employee in submits that PIN as a
+  // login to the device's PIN sign-in.
+  AccessPinUtils::instance().setSignIn([](const QString& pin) {
+    EventPinSubmitted login;
+    login.pin = pin;
+    BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device)->add(std::move(login));
+  });
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
   RecieptOptionsScreenServices receipt = recieptOptionsScreenServices(registry, navigator);
@@ -97,4 +106,8 @@ void registerProviderDialogs(ServiceRegistry& registry) {
   if (!registry.isRegistered<InstantFundingDialog>()) {
     registry.registerSingleton<InstantFundingDialog>(dialogs.instantFunding);
   }
+}
+
+std::shared_ptr<AccessPinDialog> rootAccessPinDialog() {
+  return makeAccessPinDialog(&ShellDialogHost::current);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AccessPinDialog;
 class AppRouter;
 class CheckoutTerminal;
 class ServiceRegistry;
@@ -18,3 +19,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
 // root view that is the dialog host of the moment. The providers take them
 // when they are made: registered before their first lookup.
 void registerProviderDialogs(ServiceRegistry& registry);
+
+// The access-PIN dialog of a root view, raised on the dialog host of the
+// moment; the root view installs it in the access-PIN check.
+std::shared_ptr<AccessPinDialog> rootAccessPinDialog();

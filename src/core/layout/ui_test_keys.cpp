@@ -13,7 +13,8 @@ Json buildKeyMap() {
   keys["login"] = {
       {"button", "login_button"}, {"login_field", "login_field"}, {"password_field", "password_field"}};
   keys["work_place"] = {{"scroll", "select_workplace_scroll"}, {"button", "select_workplace_button"}};
-  keys["pin_pad"] = {{"button", "pin_log_in"}, {"alert", "custom_snack_bar_error_alert"}};
+  keys["pin_pad"] = {
+      {"button", "pin_log_in"}, {"alert", "custom_snack_bar_error_alert"}, {"eye", "pin_icon"}};
   keys["table_service"] = {{"tap_bar", "tap_bar_item"},
                            {"to_go", "to_go_button"},
                            {"quick_order", "quick_order_bitton"},

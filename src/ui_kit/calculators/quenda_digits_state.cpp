@@ -7,16 +7,20 @@
 
 using namespace CalculatorActionFunctions;
 
+// Named apart from the checkout calculator's keys: both files share a unity batch.
 namespace {
 
-const QString kOk = QStringLiteral("OK");
-const QString kDecimal = QStringLiteral(".00");
+const QString kDigitsOk = QStringLiteral("OK");
+const QString kDigitsDecimal = QStringLiteral(".00");
 
 }  // namespace
 
-QuendaDigitsState::QuendaDigitsState(QObject* parent) : QObject(parent), own_(new VelmarTextController(this)) {}
+QuendaDigitsState::QuendaDigitsState(QObject* parent)
+    : QObject(parent), own_(new VelmarTextController(this)) {}
 
-VelmarTextController* QuendaDigitsState::controller() const { return given_ ? given_.data() : own_; }
+VelmarTextController* QuendaDigitsState::controller() const {
+  return given_ ? given_.data() : own_;
+}
 
 void QuendaDigitsState::setController(VelmarTextController* controller) {
   if (controller == given_) return;
@@ -27,7 +31,7 @@ void QuendaDigitsState::setController(VelmarTextController* controller) {
 QStringList QuendaDigitsState::labels() const {
   QStringList labels;
   for (int digit = 1; digit <= 9; ++digit) labels << QString::number(digit);
-  labels << (fixedDecimals_ ? kDecimal : QString()) << QStringLiteral("0") << kOk;
+  labels << (fixedDecimals_ ? kDigitsDecimal : QString()) << QStringLiteral("0") << kDigitsOk;
   return labels;
 }
 
@@ -39,14 +43,14 @@ std::optional<double> QuendaDigitsState::amountOf(const QString& shown, const QS
 }
 
 void QuendaDigitsState::pressKey(const QString& label) {
-  if (label == kOk) {
+  if (label == kDigitsOk) {
     pressOk();
     return;
   }
   VelmarTextController* field = controller();
   QString text = field->text();
   const auto clearFirst = [this] { firstKey_ = false; };
-  if (label == kDecimal) {
+  if (label == kDigitsDecimal) {
     if (!fixedDecimals_) return;
     onCalculatorButtonTappedDecimalFormatting(CalculatorButtonAction::decimal, text, clearFirst, firstKey_);
   } else {
@@ -81,4 +85,6 @@ void QuendaDigitsState::pressBackspace() {
   field->setText(text);
 }
 
-void QuendaDigitsState::longPressBackspace() { controller()->clear(); }
+void QuendaDigitsState::longPressBackspace() {
+  controller()->clear();
+}
