@@ -5,9 +5,8 @@
 #include <variant>
 
 #include "core/bloc/bloc.h"
+#include "core/layout/app_brightness.h"
 #include "core/layout/app_interface.h"
-
-enum class AppBrightness { light, dark };
 
 // The interface edition and brightness every screen follows. One instance
 // lives as long as the application; the root view shows its state.

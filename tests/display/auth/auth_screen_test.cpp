@@ -8,6 +8,7 @@
 
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_root.h"
+#include "app/l10n/locale_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
@@ -17,6 +18,7 @@
 #include "core/status/bottom_status.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/status_notifier.h"
+#include "data/db/shared_db.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/auth_form.h"
 #include "display/auth/auth_screen_controller.h"

@@ -52,7 +52,7 @@ bool skipped(const QStringList& skip, const QString& table) {
 
 std::optional<QString> pref(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)); }
 
-bool isServerOn() { return pref("is_server_on").value_or(QStringLiteral("false")) == QLatin1String("true"); }
+bool localServerOn() { return pref("is_server_on").value_or(QStringLiteral("false")) == QLatin1String("true"); }
 
 Json oneArg(const QString& value) {
   Json args = Json::array();
@@ -132,7 +132,7 @@ QCoro::Task<> SyncTables::handle(bool clearFirst, bool display) {
       tables.removeOne(QStringLiteral("s_automated_point"));
     }
     if (clearFirst) {
-      if (isServerOn()) {
+      if (localServerOn()) {
         tables.removeAll(QStringLiteral("s_employee"));
         tables.removeAll(QStringLiteral("t_workplace"));
       }
@@ -244,7 +244,7 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
 }
 
 QCoro::Task<> SyncTables::clearTableByList(QStringList& tables) {
-  if (isServerOn()) {
+  if (localServerOn()) {
     tables.removeAll(QStringLiteral("s_employee"));
     tables.removeAll(QStringLiteral("t_workplace"));
   }
