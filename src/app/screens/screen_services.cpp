@@ -11,15 +11,16 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
-#include "app/startup/local_servers.h"
 #include "app/router/app_router.h"
 #include "app/startup/account_database.h"
+#include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "core/l10n/localization.h"
 #include "core/money/decimal_extension.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/dio_client.h"
@@ -29,6 +30,7 @@
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -63,8 +65,8 @@
 #include "hardware/printing/get_remote_print_queue.h"
 #include "hardware/printing/printouts_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
-#include "server/socket_server.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
+#include "server/socket_server.h"
 
 namespace {
 
@@ -165,7 +167,8 @@ PrintoutsBloc::Services printoutsMachine(ServiceRegistry& registry) {
   s.updateMany = registry.get<UpdateRemotePrintouts>();
   s.queue = registry.get<GetRemotePrintQueue>();
   s.print = [&registry](PrintQueue job) -> QCoro::Task<> {
-    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(), printerOptions());
+    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(),
+                    BottomStatusBarStream::instance(), printerOptions());
     co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
   };
   // No right of its own exists for the print queue; changing it is a settings matter.
@@ -293,6 +296,7 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
   };
+  s.sessionReset = &SessionReset::instance();
   return s;
 }
 
