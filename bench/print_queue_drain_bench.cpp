@@ -52,7 +52,7 @@ TEST_F(PrintQueueDrainBenchmark, TwoHundredJobsOnTwoPrinters) {
   timer.start();
   PrintingQueue::Services services = queueServices();
   services.clock = std::make_shared<InstantClock>();
-  PrintingQueue drain(services, busy);
+  PrintingQueue drain(services, busy, BottomStatusBarStream::instance());
   run(drain.printTimerOrSocket(false));
   const qint64 drainMs = timer.elapsed();
   ASSERT_EQ(fake.connectionCount() + second.connectionCount(), kJobs);
