@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/status/bottom_status_bar_stream.h"
 #include "hardware/printer/esc_pos_stream.h"
 #include "hardware/printer/printer_lan.h"
 #include "payment_receipt_profile.h"
@@ -45,7 +46,7 @@ void BM_EscPosBuild(benchmark::State& state) {
 
 void BM_EscPosToNetworkPrinter(benchmark::State& state) {
   FakeNetworkPrinter printer;
-  PrinterLan lan({});
+  PrinterLan lan(BottomStatusBarStream::instance(), {});
   const EscPosStream::TextJob receipt = job();
   int jobs = 0;
   for (auto _ : state) {

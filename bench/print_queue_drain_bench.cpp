@@ -52,7 +52,7 @@ TEST_F(PrintQueueDrainBenchmark, TwoHundredJobsOnTwoPrinters) {
   timer.start();
   PrintingQueue::Services services = queueServices();
   services.clock = std::make_shared<InstantClock>();
-  PrintingQueue drain(services, busy);
+  PrintingQueue drain(services, busy, BottomStatusBarStream::instance());
   run(drain.printTimerOrSocket(false));
   const qint64 drainMs = timer.elapsed();
   ASSERT_EQ(fake.connectionCount() + second.connectionCount(), kJobs);
@@ -62,7 +62,7 @@ TEST_F(PrintQueueDrainBenchmark, TwoHundredJobsOnTwoPrinters) {
   timer.restart();
   std::vector<PrintQueue> jobs = run(remoteQueue->handle(false));
   for (const PrintQueue& job : jobs) {
-    Printer printer(devices, busy, queueServices().printer);
+    Printer printer(devices, busy, BottomStatusBarStream::instance(), queueServices().printer);
     run(printer.devicePrint(QStringLiteral("bench"), job));
   }
   const qint64 dispatchMs = timer.elapsed();

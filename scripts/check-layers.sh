@@ -8,7 +8,8 @@
 # Inside data the same holds for its folders: records (models) and storage
 # (db) at the bottom, then sources, then repositories. Domain code reaches
 # data only through records, storage values and repository interfaces, never
-# a source.
+# a source. The component kit builds on core and the platform stand-ins only:
+# the screens hand it plain values, never records or engines.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 if [[ ! -d "$root" ]]; then
@@ -23,7 +24,8 @@ if ((${#files[@]} == 0)); then
 fi
 awk -v order="core data domain platform hardware server ui_kit display app" \
     -v dataOrder="models db sources repositories" \
-    -v guiFree="core data domain hardware server" '
+    -v guiFree="core data domain hardware server" \
+    -v kitBase="core platform ui_kit" '
 BEGIN {
   n = split(order, names, " ")
   for (i = 1; i <= n; i++) rank[names[i]] = i
@@ -31,6 +33,8 @@ BEGIN {
   for (i = 1; i <= d; i++) dataRank[dataNames[i]] = i == 1 ? 2 : i
   m = split(guiFree, free, " ")
   for (i = 1; i <= m; i++) noGui[free[i]] = 1
+  k = split(kitBase, kit, " ")
+  for (i = 1; i <= k; i++) kitMay[kit[i]] = 1
   bad = 0
 }
 FNR == 1 {
@@ -59,6 +63,10 @@ FNR == 1 {
     }
     if (top == "data" && (ownData in dataRank) && (tparts[2] in dataRank) && dataRank[tparts[2]] > dataRank[ownData]) {
       printf "%s:%d: includes \"%s\": data/%s is above data/%s\n", path, FNR, target, tparts[2], ownData
+      bad++
+    }
+    if (own == "ui_kit" && (top in rank) && !(top in kitMay)) {
+      printf "%s:%d: includes \"%s\": the kit builds on core and platform only\n", path, FNR, target
       bad++
     }
     if (own == "domain" && top == "data" && tparts[2] == "sources") {

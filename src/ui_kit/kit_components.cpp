@@ -4,10 +4,10 @@
 #include <QJSEngine>
 
 #include "core/clock.h"
+#include "core/formats/seat_label.h"
 #include "core/l10n/app_localizations.h"
 #include "core/layout/ui_test_keys.h"
 #include "core/money/decimal_extension.h"
-#include "data/models/order_line.h"
 #include "ui_kit/buttons/custom_counter_keys.h"
 #include "ui_kit/dialogs/bottom_sheet_drag.h"
 #include "ui_kit/dialogs/snack_bar_text.h"
@@ -98,9 +98,7 @@ bool KitComponents::anyLineSelected(const QVariantList& lines) const {
 }
 
 QString KitComponents::seatLabel(const QString& label) const {
-  TOrder line;
-  line.label = label;
-  return line.seatLabelString();
+  return seatLabelText(label);
 }
 
 QString KitComponents::moneyText(double amount) const { return DecimalExtension::correctWithMark(amount); }

@@ -6,7 +6,7 @@
 #include "core/formats/money_input_formatter.h"
 #include "core/l10n/language_code.h"
 #include "core/storage/preference_store.h"
-#include "data/models/s_printer.h"
+#include "core/values/app_printer_type.h"
 #include "ui_kit/inputs/custom_text_field_rules.h"
 #include "ui_kit/inputs/velmar_password_popup_code.h"
 #include "ui_kit/kit_theme.h"

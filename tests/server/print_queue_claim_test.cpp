@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/models/print_queue.h"
 #include "data/sources/local/sync_local_source.h"
 #include "server/core/print_queue_claim.h"
@@ -81,7 +82,8 @@ class PrintQueueClaimTest : public LocalServerFixture {
   };
   std::unique_ptr<Terminal> terminal(const QString& deviceSn) {
     auto t = std::make_unique<Terminal>();
-    t->queue = std::make_unique<PrintingQueue>(wiring.services(deviceSn, clock, pauseClock), t->busy);
+    t->queue = std::make_unique<PrintingQueue>(wiring.services(deviceSn, clock, pauseClock), t->busy,
+                                               BottomStatusBarStream::instance());
     return t;
   }
 

@@ -23,6 +23,7 @@
 #include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/work_loop.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
@@ -134,7 +135,7 @@ void registerUseCases(ServiceRegistry& r) {
       []() { return std::make_shared<Auth>(sl<AuthRepository>(), &AccountDatabase::open); });
   r.registerFactory<SyncTables>([]() {
     return std::make_shared<SyncTables>(sl<LocalSettingsRepository>(), sl<SyncRepository>(),
-                                        sl<SettingsRepositoryDeprecated>(),
+                                        sl<SettingsRepositoryDeprecated>(), BottomStatusBarStream::instance(),
                                         SettingsBackOffice::pulledHooks());
   });
   r.registerFactory<SyncTable>([]() {
@@ -142,14 +143,17 @@ void registerUseCases(ServiceRegistry& r) {
                                        SettingsBackOffice::pulledHooks());
   });
   r.registerFactory<GetStructure>([]() { return std::make_shared<GetStructure>(sl<DBRepository>()); });
-  r.registerFactory<CreateStructure>(
-      []() { return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>()); });
+  r.registerFactory<CreateStructure>([]() {
+    return std::make_shared<CreateStructure>(sl<GetStructure>(), sl<SyncRepository>(),
+                                             BottomStatusBarStream::instance());
+  });
   r.registerFactory<MarkLocalTableRowAsDeleted>(
       []() { return std::make_shared<MarkLocalTableRowAsDeleted>(sl<DBRepository>()); });
   r.registerFactory<DeleteLocalData>([]() { return std::make_shared<DeleteLocalData>(); });
   r.registerFactory<SyncLocalServer>([]() {
     auto orders = std::make_shared<RemoteOrderUploader>(sl<CreateRemoteOrder>(), sl<UpdateRemoteOrder>());
-    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), sl<SyncRepository>(), std::move(orders));
+    return std::make_shared<SyncLocalServer>(sl<DBRepository>(), sl<SyncRepository>(),
+                                             BottomStatusBarStream::instance(), std::move(orders));
   });
   registerReferenceUseCases(r);
 }

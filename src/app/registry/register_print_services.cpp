@@ -7,6 +7,7 @@
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -136,7 +137,8 @@ ReceiptKitchen::Services kitchenServices() {
 }  // namespace
 
 std::unique_ptr<PrintingQueue> PrintingQueueFactory::make() const {
-  return std::make_unique<PrintingQueue>(queueServices(), *sl<PrintBusyFlag>());
+  return std::make_unique<PrintingQueue>(queueServices(), *sl<PrintBusyFlag>(),
+                                         BottomStatusBarStream::instance());
 }
 
 std::shared_ptr<ReceiptKitchen> ReceiptKitchenFactory::make(const QString& orderId) const {

@@ -15,12 +15,12 @@
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "hardware/terminal/halyk_qr_request.h"
 #include "hardware/terminal/netevia_instant_funding.h"
 #include "hardware/terminal/poslink_test_operations.h"
-#include "ui_kit/status/custom_status_route.h"
 #include "ui_kit/status/custom_status_screen_controller.h"
 
 namespace {

@@ -39,6 +39,7 @@
 #include "data/repositories/devices_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -187,7 +188,8 @@ PrintoutsBloc::Services printoutsMachine(ServiceRegistry& registry) {
   s.updateMany = registry.get<UpdateRemotePrintouts>();
   s.queue = registry.get<GetRemotePrintQueue>();
   s.print = [&registry](PrintQueue job) -> QCoro::Task<> {
-    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(), printerOptions());
+    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(),
+                    BottomStatusBarStream::instance(), printerOptions());
     co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
   };
   // No right of its own exists for the print queue; changing it is a settings matter.
@@ -361,6 +363,7 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
   };
+  s.sessionReset = &SessionReset::instance();
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
@@ -101,8 +102,9 @@ SyncTables& SocketData::syncTables() {
                                                      std::make_shared<UploadRemoteSource>());
     auto settings =
         std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>());
-    tables_ = std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings),
-                                           SettingsBackOffice::pulledHooks());
+    tables_ =
+        std::make_shared<SyncTables>(repository, std::move(sync), std::move(settings),
+                                     BottomStatusBarStream::instance(), SettingsBackOffice::pulledHooks());
   }
   return *tables_;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/formats/seat_label.h"
 #include "core/money/decimal_extension.h"
 #include "core/utils/old_utils.h"
 #include "data/models/order_record_helpers.h"
@@ -276,9 +277,7 @@ Json TOrder::toJsonPrinted() const {
 }
 
 QString TOrder::seatLabelString() const {
-  if (label.isEmpty()) return {};
-  if (label == QLatin1String("center")) return QStringLiteral("[C]");
-  return QStringLiteral("[S") + label + QStringLiteral("]");
+  return seatLabelText(label);
 }
 
 TOrder TOrder::copy(const TOrder& source, const CopyArgs& args) {

@@ -11,10 +11,6 @@ namespace {
 
 constexpr qint64 onlineWindowSeconds = 300;
 
-constexpr std::array<const char*, 13> printerTypeNames = {
-    "lan",          "bluetooth",       "uSB",        "windows",      "star", "starUsb", "starCloud", "starMatrix",
-    "sunmiPrinter", "OstrevanPrinter", "PaxPrinter", "ValorPrinter", "Landi"};
-
 std::optional<AppPrintType> printType(const QString& name) {
   if (name == QLatin1String("text")) return AppPrintType::text;
   if (name == QLatin1String("image")) return AppPrintType::image;
@@ -40,17 +36,6 @@ Json orTextSPrinter(const QString& value, const char* fallback) {
 }
 
 }  // namespace
-
-QString printerTypeName(AppPrinterType type) {
-  return QString::fromLatin1(printerTypeNames[static_cast<std::size_t>(type)]);
-}
-
-std::optional<AppPrinterType> printerTypeByName(const QString& name) {
-  const QString wanted = name.toUpper();
-  for (std::size_t i = 0; i < printerTypeNames.size(); ++i)
-    if (wanted == QString::fromLatin1(printerTypeNames[i]).toUpper()) return static_cast<AppPrinterType>(i);
-  return std::nullopt;
-}
 
 int SPrinter::lineWidthFor(std::optional<AppPrinterPaperSize> paper, const std::optional<QString>& textSize) {
   const bool empty = !textSize || textSize->isEmpty();

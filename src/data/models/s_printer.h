@@ -6,17 +6,7 @@
 #include <vector>
 
 #include "core/json/json.h"
-
-// Printer kinds, stored by name in `type`.
-enum class AppPrinterType {
-  lan, bluetooth, uSB, windows, star, starUsb, starCloud, starMatrix, sunmiPrinter, OstrevanPrinter, PaxPrinter,
-  ValorPrinter, Landi
-};
-
-// The stored name of a kind ("uSB", "starCloud", ...).
-QString printerTypeName(AppPrinterType type);
-// The kind whose name equals the stored text without regard to case.
-std::optional<AppPrinterType> printerTypeByName(const QString& name);
+#include "core/values/app_printer_type.h"
 
 enum class AppPrintType { text, image };
 enum class AppPrinterPaperSize { mm80, mm58 };

@@ -74,7 +74,7 @@ std::shared_ptr<AuthBloc> AuthScreens::authBloc() {
     if (destination && follow) follow(*destination);
   });
   resets = std::make_shared<AuthResetReceiver>(auth);
-  SessionReset::instance().attach<AuthReset>(resets);
+  if (services.sessionReset) services.sessionReset->attach<AuthReset>(resets);
   return auth;
 }
 

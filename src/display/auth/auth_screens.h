@@ -14,6 +14,7 @@
 
 class Clock;
 class Navigator;
+class SessionReset;
 
 // Where the terminal goes after a sign-in state: the shell owns the stack.
 enum class AuthDestination { signIn, pin, partnerPortal, chooseWorkplace };
@@ -40,6 +41,8 @@ struct AuthScreenServices {
   std::function<void()> signInWentThrough;
   // The shell's move for each sign-in state that changes the stack.
   std::function<void(AuthDestination)> follow;
+  // The bad-token sign-out, which the sign-in machine joins once it is made.
+  SessionReset* sessionReset = nullptr;
 };
 
 // The sign-in machine the whole application shares, made at the first call.

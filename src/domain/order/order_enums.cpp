@@ -16,9 +16,6 @@ constexpr std::array<const char*, 2> kKioskOrderTypes = {"dineIn", "takeOut"};
 constexpr std::array<const char*, 2> kOperationTypes = {"create", "update"};
 constexpr std::array<const char*, 5> kReasonTypes = {"compliment", "customDiscount", "priceAdjustment",
                                                      "surcharge", "voided"};
-constexpr std::array<const char*, 5> kReasonTitleKeys = {"reasonTypeCompliment", "reasonTypeCustomDiscount",
-                                                         "reasonTypePriceAdjustment", "reasonTypeSurcharge",
-                                                         "reasonTypeVoided"};
 constexpr std::array<const char*, 3> kPanelStates = {"open", "mid", "close"};
 
 }  // namespace
@@ -41,8 +38,4 @@ QString OrderEnums::toString(ReasonType value) {
 
 QString OrderEnums::toString(PanelState value) {
   return printed("PanelState", kPanelStates, value);
-}
-
-QString OrderEnums::titleKey(ReasonType value) {
-  return QLatin1String(kReasonTitleKeys.at(static_cast<std::size_t>(value)));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/values/reason_type.h"
+
 // Small enumerations shared by the order and checkout engines. Each value
 // prints as its enumeration's name, a point and the value's name
 // ("OrderType.local"), the form the logs and the stored screen states use.
@@ -20,9 +22,6 @@ enum class OrderType { dineIn, takeOut };
 // Whether the next save adds the order or updates it.
 enum class OrderOperationType { create, update };
 
-// Which list of reasons a reason picker offers.
-enum class ReasonType { compliment, customDiscount, priceAdjustment, surcharge, voided };
-
 // The position of the sliding order panel of the portrait and phone screens.
 enum class PanelState { open, mid, close };
 
@@ -33,9 +32,5 @@ QString toString(kiosk::OrderType value);
 QString toString(OrderOperationType value);
 QString toString(ReasonType value);
 QString toString(PanelState value);
-
-// The message key of the title the reason picker shows; the screen looks it
-// up in the language in force.
-QString titleKey(ReasonType value);
 
 }  // namespace OrderEnums

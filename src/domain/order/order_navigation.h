@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/custom_status_type.h"
+
 // Where a screen goes after saving or paying. The order engine carries it
 // through its events and states; the router acts on it.
 enum class NavigateTo {
@@ -14,6 +16,3 @@ enum class NavigateTo {
   tables,
   transactions,
 };
-
-// How a failure state is shown: a refusal is a warning, an error a failure.
-enum class CustomStatusType { inProgress, warning, failure };

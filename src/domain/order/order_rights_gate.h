@@ -2,7 +2,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "domain/rights/application_right_model.h"
+#include "core/values/application_right_model.h"
 
 // Whether a protected order operation may run now: the signed-in employee
 // holds the right, or an access PIN that grants it was just confirmed. A PIN

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "domain/rights/application_right_model.h"
+#include "core/values/application_right_model.h"
 
 // Rights as the guards and dialogs take them: the shared models themselves,
 // so that a check reads the flags in force at that moment.

@@ -77,8 +77,9 @@ struct Printer::Dispatch {
   std::optional<qint64> errorDisplayMs() const { return drawer ? std::nullopt : std::optional(kPrintStatusMs); }
 };
 
-Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy, Options options)
-    : repository_(std::move(repository)), busy_(busy), options_(std::move(options)) {
+Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy,
+                 BottomStatusBarStream& statusBar, Options options)
+    : repository_(std::move(repository)), busy_(busy), statusBar_(statusBar), options_(std::move(options)) {
   if (!options_.lan.clock) options_.lan.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
   if (!options_.thermal) options_.thermal = std::make_shared<DeviceNodeThermalPrinter>();
   if (!options_.messenger) options_.messenger = std::make_shared<AbsentBinaryMessenger>();
@@ -86,7 +87,7 @@ Printer::Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& b
 }
 
 PrinterStar Printer::star() const {
-  return PrinterStar(std::make_shared<StarPrnt>(options_.messenger),
+  return PrinterStar(std::make_shared<StarPrnt>(options_.messenger), statusBar_,
                      {.clock = options_.lan.clock,
                       .statusTimeoutMs = options_.starStatusTimeoutMs,
                       .retryDelayMs = options_.lan.retryDelayMs,
@@ -102,7 +103,7 @@ QString Printer::description(const SPrinter& printer) {
 }
 
 QCoro::Task<> Printer::updateResultSuccess(Dispatch& d) {
-  postPrinterStatus({PrinterStatusType::success, QString()});
+  postPrinterStatus(statusBar_, {PrinterStatusType::success, QString()});
   d.job.printedDt = QStringLiteral("now()");
   d.job.lastResult = printerStatusMessage(PrinterStatusType::success);
   d.printer.lastDtOnline = onlineStamp();
@@ -110,7 +111,7 @@ QCoro::Task<> Printer::updateResultSuccess(Dispatch& d) {
 }
 
 QCoro::Task<> Printer::updateResultError(Dispatch& d, PrinterStatusType statusType) {
-  postPrinterStatus({statusType, d.description}, d.errorDisplayMs());
+  postPrinterStatus(statusBar_, {statusType, d.description}, d.errorDisplayMs());
   d.job.lastResult = printerStatusMessage(statusType);
   co_await repository_->updatePrintQueue(PrintQueue(d.job));
 }
@@ -134,7 +135,8 @@ QCoro::Task<> Printer::recordFailure(Dispatch& d, std::exception_ptr failure, co
   co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass, method);
   const QString text = failureText(failure);
   d.job.lastResult = text;
-  postPrinterStatus({PrinterStatusType::error,
+  postPrinterStatus(statusBar_,
+                    {PrinterStatusType::error,
                      QStringLiteral("Error when connecting: ") + text + QStringLiteral(". ") + d.description},
                     d.errorDisplayMs());
 }
@@ -144,7 +146,7 @@ QCoro::Task<> Printer::devicePrint(QString tag, PrintQueue job) {
   if (!printer) co_return;
   BusyGuard busy(busy_);
   Dispatch d{.job = std::move(job), .printer = *printer, .description = description(*printer)};
-  postPrinterStatus({PrinterStatusType::connect, d.description});
+  postPrinterStatus(statusBar_, {PrinterStatusType::connect, d.description});
   std::exception_ptr failure;
   try {
     co_await printByKind(d, tag);
@@ -189,18 +191,18 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
   const int port = portOf(d.printer);
 
   if (!kind) {
-    postPrinterStatus({PrinterStatusType::error, d.description}, kPrintStatusMs);
+    postPrinterStatus(statusBar_, {PrinterStatusType::error, d.description}, kPrintStatusMs);
     co_return;
   }
   switch (*kind) {
     case AppPrinterType::lan: {
-      PrinterLan lan(options_.lan);
+      PrinterLan lan(statusBar_, options_.lan);
       LanConnection connection = co_await lan.connectLan(d.printer.ip, port);
       if (!connection) {
         co_await timeout(d);
         co_return;
       }
-      postPrinterStatus({PrinterStatusType::printing, d.description});
+      postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
       d.printer.lastDtOnline = onlineStamp();
       if (!d.printer.paperSizeValue) {
         connection->abort();
@@ -216,13 +218,13 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
       break;
     }
     case AppPrinterType::starMatrix: {
-      PrinterStarMatrix matrix(options_.lan);
+      PrinterStarMatrix matrix(statusBar_, options_.lan);
       LanConnection connection = co_await matrix.connect(d.printer.ip, port);
       if (!connection) {
         co_await timeout(d);
         co_return;
       }
-      postPrinterStatus({PrinterStatusType::printing, d.description});
+      postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
       if (!d.printer.paperSizeValue) {
         connection->abort();
         throw RuntimeException(QStringLiteral("The printer has no paper size"), kPrinterClass,
@@ -248,7 +250,7 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
         co_await timeout(d);
         co_return;
       }
-      postPrinterStatus({PrinterStatusType::printing, d.description});
+      postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
       requirePaper(d.printer);
       if (!co_await usb.printUsbBle(codePage, picture, lines, d.printer.fontSize, d.printer.paperSizeValue)) {
         co_await updateResultError(d, PrinterStatusType::error);
@@ -257,7 +259,7 @@ QCoro::Task<> Printer::printByKind(Dispatch& d, const QString& tag) {
       break;
     }
     case AppPrinterType::windows: {
-      postPrinterStatus({PrinterStatusType::printing, d.description});
+      postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
       if ((co_await PrinterWindows::getPrinterList(d.printer.ip, d.printer.port, options_.windows.listTimeoutMs))
               .isEmpty()) {
         co_await updateResultError(d, PrinterStatusType::timeout);
@@ -294,13 +296,14 @@ QCoro::Task<bool> Printer::printStar(Dispatch& d, AppPrinterType kind, const std
   if (status.overTemp) problems << QStringLiteral("Printer is overheating");
   if (!problems.isEmpty()) {
     d.job.lastResult = problems.join(QStringLiteral(", "));
-    postPrinterStatus({PrinterStatusType::error, problems.join(QStringLiteral(", ")) + ". " + d.description},
+    postPrinterStatus(statusBar_,
+                      {PrinterStatusType::error, problems.join(QStringLiteral(", ")) + ". " + d.description},
                       kind == AppPrinterType::star ? std::optional(kPrintStatusMs) : std::nullopt);
     co_await repository_->updatePrintQueue(PrintQueue(d.job));
     co_return false;
   }
   if (printable(status)) {
-    postPrinterStatus({PrinterStatusType::printing, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
     co_await driver.startPrintToIp(port, picture, lines, d.printer.fontSize);
     co_return true;
   }
@@ -311,7 +314,7 @@ QCoro::Task<bool> Printer::printStar(Dispatch& d, AppPrinterType kind, const std
     co_await timeout(d);
     co_return false;
   }
-  postPrinterStatus({PrinterStatusType::printing, d.description});
+  postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
   co_await driver.startPrintToIp(*found->portName, picture, lines, d.printer.fontSize);
   d.printer.ip = QString(*found->portName).remove(QStringLiteral("TCP:"));
   co_await UpdateRemotePrinters(repository_).handle(d.printer.toJson(), d.printer.id);
@@ -380,26 +383,26 @@ QCoro::Task<> Printer::drawerByKind(Dispatch& d) {
   const auto kind = printerTypeByName(d.printer.type);
   const int port = portOf(d.printer);
   if (kind == AppPrinterType::lan) {
-    PrinterLan lan(options_.lan);
+    PrinterLan lan(statusBar_, options_.lan);
     LanConnection connection = co_await lan.connectLan(d.printer.ip, port);
     if (!connection) {
       co_await timeout(d);
       co_return;
     }
-    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::openCashDrawer, d.description});
     // A pulse that did not get out must not read as an opened drawer.
     if (!co_await lan.openCashDrawer(connection)) {
       co_await updateResultError(d, PrinterStatusType::error);
       co_return;
     }
   } else if (kind == AppPrinterType::starMatrix) {
-    PrinterStarMatrix matrix(options_.lan);
+    PrinterStarMatrix matrix(statusBar_, options_.lan);
     LanConnection connection = co_await matrix.connect(d.printer.ip, port);
     if (!connection) {
       co_await timeout(d);
       co_return;
     }
-    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::openCashDrawer, d.description});
     if (!co_await matrix.openCashDrawer(connection)) {
       co_await updateResultError(d, PrinterStatusType::error);
       co_return;
@@ -413,17 +416,17 @@ QCoro::Task<> Printer::drawerByKind(Dispatch& d) {
       co_await timeout(d);
       co_return;
     }
-    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::openCashDrawer, d.description});
     co_await driver.startPrintOpenCashDrawer(port);
   } else if (kind == AppPrinterType::sunmiPrinter) {
     if (!options_.device.sunmi) throw notAvailable(*kind, QStringLiteral("openCashDrawer"));
-    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::openCashDrawer, d.description});
     co_await ForteSunmiPrinter(options_.messenger).openCashDrawer();
   } else if (kind == AppPrinterType::windows) {
-    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::openCashDrawer, d.description});
     if (!co_await PrinterWindows(d.printer, std::nullopt, std::nullopt, options_.windows).openCashDrawer()) {
       co_await updateResultError(d, PrinterStatusType::error);
-      postPrinterStatus({PrinterStatusType::error, d.description});
+      postPrinterStatus(statusBar_, {PrinterStatusType::error, d.description});
       co_return;
     }
   } else if (kind == AppPrinterType::uSB) {
@@ -432,7 +435,7 @@ QCoro::Task<> Printer::drawerByKind(Dispatch& d) {
       co_await timeout(d);
       co_return;
     }
-    postPrinterStatus({PrinterStatusType::openCashDrawer, d.description});
+    postPrinterStatus(statusBar_, {PrinterStatusType::openCashDrawer, d.description});
     if (!co_await usb.openCashDrawer()) {
       co_await updateResultError(d, PrinterStatusType::error);
       co_return;
@@ -466,10 +469,12 @@ QCoro::Task<bool> Printer::probe(const SPrinter& printer) {
   LanConnection connection;
   switch (*kind) {
     case AppPrinterType::lan:
-      connection = co_await PrinterLan(options_.lan).connectLan(printer.ip, portOf(printer), false);
+      connection =
+          co_await PrinterLan(statusBar_, options_.lan).connectLan(printer.ip, portOf(printer), false);
       break;
     case AppPrinterType::starMatrix:
-      connection = co_await PrinterStarMatrix(options_.lan).connect(printer.ip, portOf(printer), false);
+      connection =
+          co_await PrinterStarMatrix(statusBar_, options_.lan).connect(printer.ip, portOf(printer), false);
       break;
     case AppPrinterType::uSB:
       co_return co_await PrinterUsbBle(PrinterExtra::of(printer, *kind), options_.thermal).connect();

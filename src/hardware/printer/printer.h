@@ -17,6 +17,7 @@
 #include "hardware/printer/printer_windows.h"
 
 class BinaryMessenger;
+class BottomStatusBarStream;
 class DevicesRepository;
 class PrinterStar;
 class ThermalPrinterPort;
@@ -41,7 +42,9 @@ class Printer {
     ApiRequestLog requestLog;
   };
 
-  Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy, Options options);
+  // Each step's progress and failure show on `statusBar`.
+  Printer(std::shared_ptr<DevicesRepository> repository, PrintBusyFlag& busy,
+          BottomStatusBarStream& statusBar, Options options);
 
   QCoro::Task<> devicePrint(QString tag, PrintQueue job);
   QCoro::Task<> openCashDrawer(PrintQueue job);
@@ -74,5 +77,6 @@ class Printer {
 
   std::shared_ptr<DevicesRepository> repository_;
   PrintBusyFlag& busy_;
+  BottomStatusBarStream& statusBar_;
   Options options_;
 };

@@ -62,7 +62,8 @@ class ConnectAwaiter {
 
 }  // namespace
 
-PrinterLan::PrinterLan(Options options) : options_(std::move(options)) {
+PrinterLan::PrinterLan(BottomStatusBarStream& statusBar, Options options)
+    : statusBar_(statusBar), options_(std::move(options)) {
   if (!options_.clock) options_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
 }
 
@@ -81,7 +82,8 @@ QCoro::Task<LanConnection> PrinterLan::connectLan(QString ip, int port, bool att
     bool connected = co_await connectOnce(*connection, ip, port);
     if (!connected && attempt) {
       co_await options_.clock->sleep(options_.retryDelayMs);
-      postPrinterStatus({PrinterStatusType::connect,
+      postPrinterStatus(statusBar_,
+                        {PrinterStatusType::connect,
                          QStringLiteral("attempt 2 ") + ip + QStringLiteral(": ") + QString::number(port)});
       connected = co_await connectOnce(*connection, ip, port);
     }

@@ -14,6 +14,8 @@
 #include "core/clock.h"
 #include "data/models/s_printer.h"
 
+class BottomStatusBarStream;
+
 // A connection to one printer, made for one job.
 using LanConnection = std::shared_ptr<QTcpSocket>;
 
@@ -29,7 +31,8 @@ class PrinterLan {
     QString className = QStringLiteral("PrinterLan");
   };
 
-  explicit PrinterLan(Options options);
+  // The second connection attempt shows on `statusBar`.
+  PrinterLan(BottomStatusBarStream& statusBar, Options options);
 
   // None when the printer answered neither try (or the one try without `attempt`).
   QCoro::Task<LanConnection> connectLan(QString ip, int port, bool attempt = true);
@@ -49,5 +52,6 @@ class PrinterLan {
  private:
   QCoro::Task<bool> connectOnce(QTcpSocket& socket, const QString& ip, int port);
 
+  BottomStatusBarStream& statusBar_;
   Options options_;
 };

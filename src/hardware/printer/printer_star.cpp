@@ -14,8 +14,8 @@ const QString& kPrinterStarPrintTimePlaceholder = LineMarkers::kPrintTime;
 
 }  // namespace
 
-PrinterStar::PrinterStar(std::shared_ptr<StarPrnt> prnt, Options options)
-    : prnt_(std::move(prnt)), options_(std::move(options)) {
+PrinterStar::PrinterStar(std::shared_ptr<StarPrnt> prnt, BottomStatusBarStream& statusBar, Options options)
+    : prnt_(std::move(prnt)), statusBar_(statusBar), options_(std::move(options)) {
   if (!options_.clock) options_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
 }
 
@@ -43,7 +43,7 @@ QCoro::Task<PrinterResponseStatus> PrinterStar::starPrinterGetStatus(QString por
   if (auto status = co_await statusOnce(portName)) co_return *status;
   if (!attempt) co_return PrinterResponseStatus();
   co_await options_.clock->sleep(options_.retryDelayMs);
-  postPrinterStatus({PrinterStatusType::connect, QStringLiteral("attempt 2 ") + portName});
+  postPrinterStatus(statusBar_, {PrinterStatusType::connect, QStringLiteral("attempt 2 ") + portName});
   co_return (co_await statusOnce(portName)).value_or(PrinterResponseStatus());
 }
 

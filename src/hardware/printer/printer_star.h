@@ -12,6 +12,8 @@
 #include "core/clock.h"
 #include "platform/star/star_prnt.h"
 
+class BottomStatusBarStream;
+
 // Star receipt printers on the network ("TCP:" and the address) or on USB
 // ("USB:" and its identifier), printed as bitmaps that the Star plug-in renders.
 class PrinterStar {
@@ -24,7 +26,8 @@ class PrinterStar {
     std::function<QString()> printedDateTime;
   };
 
-  PrinterStar(std::shared_ptr<StarPrnt> prnt, Options options);
+  // The second status query shows on `statusBar`.
+  PrinterStar(std::shared_ptr<StarPrnt> prnt, BottomStatusBarStream& statusBar, Options options);
 
   // The default (offline) status when no answer came.
   QCoro::Task<PrinterResponseStatus> starPrinterGetStatus(QString portName, bool attempt = true);
@@ -45,5 +48,6 @@ class PrinterStar {
   QCoro::Task<std::optional<PrinterResponseStatus>> statusOnce(QString portName);
 
   std::shared_ptr<StarPrnt> prnt_;
+  BottomStatusBarStream& statusBar_;
   Options options_;
 };

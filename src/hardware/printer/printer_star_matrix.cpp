@@ -36,8 +36,8 @@ QByteArray AppPrinterFunctions::startMatrixFontSize(int size) {
   }
 }
 
-PrinterStarMatrix::PrinterStarMatrix(PrinterLan::Options options)
-    : options_(matrixOptions(std::move(options))), lan_(options_) {}
+PrinterStarMatrix::PrinterStarMatrix(BottomStatusBarStream& statusBar, PrinterLan::Options options)
+    : options_(matrixOptions(std::move(options))), lan_(statusBar, options_) {}
 
 QCoro::Task<LanConnection> PrinterStarMatrix::connect(QString ip, int port, bool attempt) {
   co_return co_await lan_.connectLan(ip, port, attempt);

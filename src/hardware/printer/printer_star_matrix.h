@@ -14,7 +14,7 @@
 // plain ASCII.
 class PrinterStarMatrix {
  public:
-  explicit PrinterStarMatrix(PrinterLan::Options options);
+  PrinterStarMatrix(BottomStatusBarStream& statusBar, PrinterLan::Options options);
 
   QCoro::Task<LanConnection> connect(QString ip, int port, bool attempt = true);
   // False when the write failed or characters had to be printed as "?".

@@ -67,6 +67,7 @@ BottomStatus PrinterStatus::toBottomStatus(std::optional<qint64> displayTimeMs) 
   return status;
 }
 
-void postPrinterStatus(const PrinterStatus& status, std::optional<qint64> displayTimeMs) {
-  BottomStatusBarStream::instance().add(status.toBottomStatus(displayTimeMs));
+void postPrinterStatus(BottomStatusBarStream& statusBar, const PrinterStatus& status,
+                       std::optional<qint64> displayTimeMs) {
+  statusBar.add(status.toBottomStatus(displayTimeMs));
 }

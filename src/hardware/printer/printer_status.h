@@ -4,6 +4,8 @@
 
 #include "core/status/bottom_status.h"
 
+class BottomStatusBarStream;
+
 // Alignment of a laid-out text line.
 enum class AppPrinterAlignment { left, center, right };
 
@@ -42,4 +44,5 @@ struct PrinterStatus {
 };
 
 // Puts a status on the bottom status stream.
-void postPrinterStatus(const PrinterStatus& status, std::optional<qint64> displayTimeMs = {});
+void postPrinterStatus(BottomStatusBarStream& statusBar, const PrinterStatus& status,
+                       std::optional<qint64> displayTimeMs = {});

@@ -21,8 +21,8 @@ constexpr qint64 kProblemStatusMs = 5000;
 
 }  // namespace
 
-QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView,
-                            TemplateType type, Json data, QString printerName) {
+QCoro::Task<> PrintingQueue::renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView,
+                                           TemplateType type, Json data, QString printerName) {
   const QString page = co_await templates.receiptHtml(type, data);
   auto picture = co_await webView.picture(page, printerName);
   if (auto* bytes = std::get_if<QByteArray>(&picture)) {
@@ -30,12 +30,12 @@ QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWe
     co_return;
   }
   const PrinterStatus status = std::get<PrinterStatus>(picture);
-  postPrinterStatus(status, kProblemStatusMs);
+  showStatus(status, kProblemStatusMs);
   args.failedResult = printerStatusMessage(status.statusType);
 }
 
-PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy)
-    : services_(std::move(services)), busy_(busy) {
+PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy, BottomStatusBarStream& statusBar)
+    : services_(std::move(services)), busy_(busy), statusBar_(statusBar) {
   if (!services_.clock) services_.clock = std::shared_ptr<Clock>(&Clock::instance(), [](Clock*) {});
   if (!services_.printer.lan.clock) services_.printer.lan.clock = services_.clock;
 }
@@ -48,7 +48,11 @@ Printer PrintingQueue::makePrinter(const PrintQueueConfig& config) const {
   Printer::Options options = services_.printer;
   options.printDebug = config.printDebug == QLatin1String("1");
   options.deviceSn = services_.deviceSn;
-  return Printer(services_.repository, busy_, options);
+  return Printer(services_.repository, busy_, statusBar_, options);
+}
+
+void PrintingQueue::showStatus(const PrinterStatus& status, std::optional<qint64> displayTimeMs) {
+  postPrinterStatus(statusBar_, status, displayTimeMs);
 }
 
 QString PrintingQueue::emailBody(const QStringList& lines) {
@@ -75,15 +79,15 @@ QCoro::Task<bool> PrintingQueue::handle(SPrinter printer, TemplateType type, Pri
 
 QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, PrintJobArgs args) {
   busy_.raise();
-  postPrinterStatus({PrinterStatusType::addingPrintQueue, printer.name});
+  showStatus({PrinterStatusType::addingPrintQueue, printer.name});
   const auto kind = printerTypeByName(printer.type);
   if (type == TemplateType::testReceipt) {
     // A test receipt is how a printer is tried out after setting it up: a
     // kind that cannot fit the device is told at once instead of queued.
-    Printer checker(services_.repository, busy_, services_.printer);
+    Printer checker(services_.repository, busy_, statusBar_, services_.printer);
     const auto problem = co_await checker.checkCorrectSettings(kind, printer.ip);
     if (problem) {
-      postPrinterStatus({*problem, printer.name}, kProblemStatusMs);
+      showStatus({*problem, printer.name}, kProblemStatusMs);
       busy_.lower();
       co_return false;
     }
@@ -136,13 +140,14 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
       spawnGuarded(std::move(run), kPrintingQueueClass, QStringLiteral("handle"));
     }
   } else {
-    postPrinterStatus({PrinterStatusType::addedPrintQueue, QStringLiteral("Printer Server is off")});
+    showStatus({PrinterStatusType::addedPrintQueue, QStringLiteral("Printer Server is off")});
     busy_.lower();
   }
   if (args.sendEmployeeEmail && args.sourceTxt) {
     spawnGuarded(
-        [lines = *args.sourceTxt, type, services = services_, &busy = busy_]() -> QCoro::Task<> {
-          PrintingQueue mailer(services, busy);
+        [lines = *args.sourceTxt, type, services = services_, &busy = busy_,
+         &statusBar = statusBar_]() -> QCoro::Task<> {
+          PrintingQueue mailer(services, busy, statusBar);
           co_await mailer.sendEmail(lines, type);
         },
         kPrintingQueueClass, QStringLiteral("sendEmail"));

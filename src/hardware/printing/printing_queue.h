@@ -18,6 +18,7 @@
 #include "hardware/printer/printer.h"
 #include "hardware/printer/template_type.h"
 
+class BottomStatusBarStream;
 class DevicesRepository;
 class PrintingWebView;
 class Templates;
@@ -41,12 +42,6 @@ struct PrintJobArgs {
   std::optional<QString> failedResult;
 };
 
-// Fills `args` with the picture of a document for a printer of print type
-// image, or, when none could be made, with the failure to record (shown on
-// the bottom bar).
-QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView, TemplateType type,
-                            Json data, QString printerName);
-
 // Stores every printed document and drawer opening as a job of the server's
 // print queue and prints it at once when this workplace prints its own
 // queue; drains the jobs left unprinted. Made afresh for each use.
@@ -68,7 +63,8 @@ class PrintingQueue {
     std::shared_ptr<Clock> clock;  // the process clock when null
   };
 
-  PrintingQueue(Services services, PrintBusyFlag& busy);
+  // The queue and its printers show their progress and failures on `statusBar`.
+  PrintingQueue(Services services, PrintBusyFlag& busy, BottomStatusBarStream& statusBar);
 
   // True when the job was stored on the server.
   QCoro::Task<bool> handle(SPrinter printer, TemplateType type, PrintJobArgs args = {});
@@ -80,6 +76,13 @@ class PrintingQueue {
   QCoro::Task<bool> printOrderPriority();
   // Mails the lines to the employees of this workplace who asked for report copies.
   QCoro::Task<> sendEmail(QStringList lines, TemplateType type);
+  // Fills `args` with the picture of a document for a printer of print type
+  // image, or, when none could be made, with the failure to record (shown on
+  // the bottom bar).
+  QCoro::Task<> renderPicture(PrintJobArgs& args, Templates& templates, PrintingWebView& webView,
+                              TemplateType type, Json data, QString printerName);
+  // A document producer's own problem, shown where the queue shows its own.
+  void showStatus(const PrinterStatus& status, std::optional<qint64> displayTimeMs = {});
 
   // The e-mail body of printed lines: each line escaped for HTML, its blanks
   // kept as non-breaking spaces, each after a line break.
@@ -95,4 +98,5 @@ class PrintingQueue {
 
   Services services_;
   PrintBusyFlag& busy_;
+  BottomStatusBarStream& statusBar_;
 };

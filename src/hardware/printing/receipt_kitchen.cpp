@@ -142,14 +142,15 @@ QCoro::Task<> ReceiptKitchen::printOrders(KitchenTickets tickets) {
 QCoro::Task<bool> ReceiptKitchen::queueTicket(const SPrinter& printer, const Json& data) {
   PrintJobArgs args;
   args.documentNumber = order_ && order_->dOrder.idout ? *order_->dOrder.idout : QString();
+  const std::unique_ptr<PrintingQueue> queue = services_.queue();
   if (printer.printTypeValue == AppPrintType::image) {
-    co_await renderPicture(args, *services_.templates, *services_.webView, TemplateType::kitchenReceipt, data,
-                           printer.name);
+    co_await queue->renderPicture(args, *services_.templates, *services_.webView,
+                                  TemplateType::kitchenReceipt, data, printer.name);
   } else {
     args.sourceTxt = co_await services_.templates->receiptText(data, printer, TemplateType::kitchenReceipt,
                                                                printer.lineWidth);
   }
-  co_return co_await services_.queue()->handle(printer, TemplateType::kitchenReceipt, std::move(args));
+  co_return co_await queue->handle(printer, TemplateType::kitchenReceipt, std::move(args));
 }
 
 QCoro::Task<> ReceiptKitchen::queueTickets(KitchenTickets tickets) {

@@ -1,13 +1,11 @@
 #include "ui_kit/calculators/vantor_pin_pad_state.h"
 
 #include "core/l10n/app_localizations.h"
-#include "domain/rights/application_rights.h"
+#include "core/values/application_right_model.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
 VantorPinPadState::VantorPinPadState(QObject* parent)
-    : QObject(parent),
-      field_(new VelmarTextController(this)),
-      clockTimeRight_(&ApplicationRights::posInterfaceClocktime) {
+    : QObject(parent), field_(new VelmarTextController(this)) {
   connect(field_, &VelmarTextController::textChanged, this, &VantorPinPadState::textChanged);
 }
 

@@ -30,7 +30,8 @@ class VantorPinPadState : public QObject {
   bool hasText() const { return hasText_; }
   // Handed in by the application shell.
   void setSink(std::shared_ptr<PinSubmitSink> sink) { sink_ = std::move(sink); }
-  // The live right model consulted at each "Timeclock"; the shared one by default.
+  // The live right model consulted at each "Timeclock", handed in by the
+  // screen that shows the pad; without one "Timeclock" is refused.
   void setClockTimeRight(const ApplicationRightModel* right) { clockTimeRight_ = right; }
 
   // The grid in order: [{kind: "digit"|"clear"|"backspace"|"timeclock"|"go"|"empty", digit, width}].
@@ -53,7 +54,7 @@ class VantorPinPadState : public QObject {
 
   VelmarTextController* field_;
   std::shared_ptr<PinSubmitSink> sink_;
-  const ApplicationRightModel* clockTimeRight_;
+  const ApplicationRightModel* clockTimeRight_ = nullptr;
   bool mobile_ = false;
   bool hasText_ = false;
 };

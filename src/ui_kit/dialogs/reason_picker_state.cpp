@@ -61,7 +61,9 @@ void ReasonPickerState::setNotes(const QVariantList& notes) {
   update();
 }
 
-QString ReasonPickerState::title() const { return AppLocalizations::instance().text(OrderEnums::titleKey(kind_)); }
+QString ReasonPickerState::title() const {
+  return AppLocalizations::instance().text(reasonTitleKey(kind_));
+}
 
 void ReasonPickerState::chooseOwnReason() {
   if (customMode_) return;

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "domain/order/order_enums.h"
+#include "core/values/reason_type.h"
 
 // What the reason picker offers: the reasons of its kind among the loaded
 // notes (by their `itemid`), and whether it asks for the operator's own

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/layout/app_interface.h"
-#include "domain/order/order_navigation.h"
+#include "core/values/custom_status_type.h"
 
 // The full page that tells the operator that an order operation runs,
 // failed or needs attention. The back button appears only after 3 s, so a

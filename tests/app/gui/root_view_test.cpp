@@ -19,9 +19,9 @@
 #include "core/fake_clock.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/upper_status_bar_notifications_stream.h"
+#include "domain/navigation/custom_status_route.h"
 #include "domain/rights/application_rights.h"
 #include "support/temp_profile.h"
-#include "ui_kit/status/custom_status_route.h"
 #include "ui_kit/theme/velmar_font_loader.h"
 
 namespace {

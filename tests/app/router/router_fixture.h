@@ -15,10 +15,10 @@
 #include "display/logs/logs_routes.h"
 #include "display/poslink_test/poslink_test_routes.h"
 #include "display/printouts/printouts_routes.h"
+#include "domain/navigation/custom_status_route.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/rights/rights_fixture.h"
 #include "shell_fakes.h"
-#include "ui_kit/status/custom_status_route.h"
 
 // The features' pages that the router tests open by their route classes.
 using OrderRefundRoute = RouteTo<OrderRefundRouteArgs>;

@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include "../../hardware/printing/printing_fixture.h"
 #include "core/l10n/app_localizations.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "data/repositories/venue_repository_impl.h"
 #include "display/printouts/printouts_bloc.h"
@@ -11,7 +13,6 @@
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/printing/get_remote_print_queue.h"
-#include "../../hardware/printing/printing_fixture.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class PrintoutsBlocTest : public PrintingFixture {
     s.updateMany = std::make_shared<UpdateRemotePrintouts>(devices);
     s.queue = remoteQueue;
     s.print = [this](PrintQueue job) -> QCoro::Task<> {
-      Printer printer(devices, busy, queueServices().printer);
+      Printer printer(devices, busy, BottomStatusBarStream::instance(), queueServices().printer);
       co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), job);
     };
     s.confirmAccess = [this]() -> QCoro::Task<bool> {

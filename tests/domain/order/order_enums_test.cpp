@@ -24,12 +24,12 @@ TEST(OrderEnums, EveryReasonListHasATitleInEachLanguage) {
     AppLocalizations::instance().load(QString::fromLatin1(language));
     for (ReasonType type : {ReasonType::compliment, ReasonType::customDiscount, ReasonType::priceAdjustment,
                             ReasonType::surcharge, ReasonType::voided}) {
-      EXPECT_TRUE(AppLocalizations::instance().contains(OrderEnums::titleKey(type)))
-          << language << " " << OrderEnums::titleKey(type).toStdString();
+      EXPECT_TRUE(AppLocalizations::instance().contains(reasonTitleKey(type)))
+          << language << " " << reasonTitleKey(type).toStdString();
     }
   }
   AppLocalizations::instance().load(QStringLiteral("en"));
-  EXPECT_EQ(AppLocalizations::instance().text(OrderEnums::titleKey(ReasonType::voided)), "Void");
+  EXPECT_EQ(AppLocalizations::instance().text(reasonTitleKey(ReasonType::voided)), "Void");
 }
 
 }  // namespace

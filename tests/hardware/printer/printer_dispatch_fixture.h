@@ -35,7 +35,7 @@ class PrinterDispatchTest : public BackOfficeFixture {
     options.lan = {.clock = clock,
                    .connectTimeoutMs = writeTimeoutMs,
                    .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }};
-    return Printer(repository, busy, options);
+    return Printer(repository, busy, BottomStatusBarStream::instance(), options);
   }
 
   void addPrinter(const QString& id, const QString& type, const QString& port = {},

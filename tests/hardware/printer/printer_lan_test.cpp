@@ -29,8 +29,9 @@ class PrinterLanTest : public TempProfile {
   }
 
   PrinterLan lan() {
-    return PrinterLan(
-        {.clock = clock, .printedDateTime = [] { return QStringLiteral("15.01.2026 12:00:00"); }});
+    return PrinterLan(BottomStatusBarStream::instance(), {.clock = clock, .printedDateTime = [] {
+                                                            return QStringLiteral("15.01.2026 12:00:00");
+                                                          }});
   }
 
   QObject context;

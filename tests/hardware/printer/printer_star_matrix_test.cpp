@@ -2,6 +2,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/fake_clock.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "golden_bytes.h"
 #include "hardware/printer/app_printer_functions.h"
 #include "hardware/printer/printer_star_matrix.h"
@@ -20,7 +21,7 @@ class PrinterStarMatrixTest : public TempProfile {
 
   std::shared_ptr<ReportRecorder> log = std::make_shared<ReportRecorder>();
   FakeNetworkPrinter printer;
-  PrinterStarMatrix matrix{options()};
+  PrinterStarMatrix matrix{BottomStatusBarStream::instance(), options()};
 
   static PrinterLan::Options options() {
     PrinterLan::Options options;

@@ -33,7 +33,7 @@ TEST(PrinterStatusTest, PostedStatusIsThePrintEntryOfTheBottomBar) {
   BottomStatusBarStream& stream = BottomStatusBarStream::instance();
   stream.resetForTests();
   stream.open();
-  postPrinterStatus(PrinterStatus{PrinterStatusType::timeout, "Bar"}, 5000);
+  postPrinterStatus(stream, PrinterStatus{PrinterStatusType::timeout, "Bar"}, 5000);
   EXPECT_EQ(stream.text(), "Connection timeout Bar");
   EXPECT_TRUE(stream.print());
   stream.resetForTests();

@@ -126,7 +126,9 @@ class PrintingFixture : public BackOfficeFixture {
     s.printKitchen = printKitchen;
     return s;
   }
-  std::unique_ptr<PrintingQueue> queue() { return std::make_unique<PrintingQueue>(queueServices(), busy); }
+  std::unique_ptr<PrintingQueue> queue() {
+    return std::make_unique<PrintingQueue>(queueServices(), busy, BottomStatusBarStream::instance());
+  }
 
   // Runs a drain, moving the clock of its pauses on while it waits; the
   // time-outs of requests keep to the process clock.

@@ -107,7 +107,9 @@ TEST_F(PrintingQueueTest, TestReceiptOfAPrinterWhoseKindDoesNotFitIsRefusedBefor
     PrintJobArgs args;
     args.sourceTxt = QStringList{"Test"};
 
-    EXPECT_EQ(run(PrintingQueue(services, busy).handle(printer, TemplateType::testReceipt, args)), c.queued);
+    EXPECT_EQ(run(PrintingQueue(services, busy, BottomStatusBarStream::instance())
+                      .handle(printer, TemplateType::testReceipt, args)),
+              c.queued);
     EXPECT_EQ(bodiesTo("create").size(), createsBefore + (c.queued ? 1 : 0));
     EXPECT_EQ(shown.contains(incorrect), !c.queued) << shown.join(" | ").toStdString();
     EXPECT_FALSE(busy.isPrinting());

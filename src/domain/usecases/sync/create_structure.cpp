@@ -6,8 +6,8 @@
 #include "domain/usecases/sync/sync_status.h"
 
 CreateStructure::CreateStructure(std::shared_ptr<GetStructure> getStructure,
-                                 std::shared_ptr<SyncRepository> sync)
-    : getStructure_(std::move(getStructure)), sync_(std::move(sync)) {}
+                                 std::shared_ptr<SyncRepository> sync, BottomStatusBarStream& statusBar)
+    : getStructure_(std::move(getStructure)), sync_(std::move(sync)), statusBar_(statusBar) {}
 
 QCoro::Task<> CreateStructure::handle() {
   if (co_await sync_->schemaObjectCount() < 2) co_await sync_->createStructureTable();
@@ -17,7 +17,7 @@ QCoro::Task<> CreateStructure::handle() {
       SharedDB::instance().read(QStringLiteral("remoteDBVersion")).value_or(QStringLiteral("0"));
   if (!statements.isEmpty()) {
     const SyncStatus updating = SyncStatus::of(SyncStatusType::updatingStructure, true);
-    co_await updating.post(*sync_, std::nullopt, 5000, true);
+    co_await updating.post(statusBar_, *sync_, std::nullopt, 5000, true);
     co_await sync_->applyStructure(statements, version);
   }
   // After the delivery, also for a schema that is already up to date.

@@ -4,6 +4,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class BottomStatusBarStream;
 class GetStructure;
 class SyncRepository;
 
@@ -14,10 +15,13 @@ class SyncRepository;
 // failed fetch is a failure too (never an empty schema).
 class CreateStructure {
  public:
-  CreateStructure(std::shared_ptr<GetStructure> getStructure, std::shared_ptr<SyncRepository> sync);
+  // "Updating structure..." shows on `statusBar`.
+  CreateStructure(std::shared_ptr<GetStructure> getStructure, std::shared_ptr<SyncRepository> sync,
+                  BottomStatusBarStream& statusBar);
   QCoro::Task<> handle();
 
  private:
   std::shared_ptr<GetStructure> getStructure_;
   std::shared_ptr<SyncRepository> sync_;
+  BottomStatusBarStream& statusBar_;
 };

@@ -84,9 +84,10 @@ Json shiftData(const Row& row) {
   return data;
 }
 
-QCoro::Task<> post(SyncRepository& sync, bool display, QString text, std::optional<qint64> timeMs = kStatusMs) {
+QCoro::Task<> post(BottomStatusBarStream& statusBar, SyncRepository& sync, bool display, QString text,
+                   std::optional<qint64> timeMs = kStatusMs) {
   const SyncStatus status = SyncStatus::of(SyncStatusType::message, display, text);
-  co_await status.post(sync, std::nullopt, timeMs, true);
+  co_await status.post(statusBar, sync, std::nullopt, timeMs, true);
 }
 
 QCoro::Task<> addToDump(SyncRepository& sync, Json& dump, QString table, QString condition, QString value) {
@@ -109,10 +110,12 @@ const QStringList& SyncLocalServer::tableNamesToServerSync() {
 
 bool SyncLocalServer::isUploadRunning() { return uploadRunning(); }
 
-SyncLocalServer::SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
+SyncLocalServer::SyncLocalServer(std::shared_ptr<DBRepository> repository,
+                                 std::shared_ptr<SyncRepository> sync, BottomStatusBarStream& statusBar,
                                  std::shared_ptr<OrderUploader> orders)
     : repository_(std::move(repository)),
       sync_(std::move(sync)),
+      statusBar_(statusBar),
       orders_(std::move(orders)) {}
 
 SyncLocalServer::~SyncLocalServer() = default;
@@ -120,7 +123,7 @@ SyncLocalServer::~SyncLocalServer() = default;
 QCoro::Task<> SyncLocalServer::handle(bool display) {
   if (uploadRunning()) {
     const SyncStatus busy = SyncStatus::of(SyncStatusType::alreadyInProgress, true);
-    co_await busy.post(*sync_, QStringLiteral("red"), kStatusMs, true);
+    co_await busy.post(statusBar_, *sync_, QStringLiteral("red"), kStatusMs, true);
     co_await Clock::instance().sleep(3000);
     co_return;
   }
@@ -135,7 +138,7 @@ QCoro::Task<> SyncLocalServer::handle(bool display) {
   }
   if (!error) co_return;
   const SyncStatus failed = SyncStatus::of(SyncStatusType::message, true, ExceptionUtils::describe(error));
-  co_await failed.post(*sync_, std::nullopt, kStatusMs, true);
+  co_await failed.post(statusBar_, *sync_, std::nullopt, kStatusMs, true);
   std::rethrow_exception(error);
 }
 
@@ -148,7 +151,7 @@ QCoro::Task<> SyncLocalServer::run(bool display) {
   for (const QString& table : tableNamesToServerSync()) co_await syncTables(display, table);
   if (server) {
     const SyncStatus done = SyncStatus::of(SyncStatusType::syncLocalServerCompleted, display);
-    co_await done.post(*sync_, std::nullopt, kStatusMs, true);
+    co_await done.post(statusBar_, *sync_, std::nullopt, kStatusMs, true);
   }
 }
 
@@ -157,7 +160,7 @@ QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
     const Rows rows = co_await sync_->unsentRows(QStringLiteral("d_changes"));
     for (const Row& row : rows) {
       const QString id = json::text(row, "id");
-      co_await post(*sync_, display, QStringLiteral("unloading changes #") + id);
+      co_await post(statusBar_, *sync_, display, QStringLiteral("unloading changes #") + id);
       const bool create = json::text(row, "idlink") == QLatin1String("0");
       if (co_await sync_->sendShift(shiftData(row), create)) {
         co_await sync_->setMarker(QStringLiteral("d_changes"), id, row);
@@ -184,7 +187,7 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
   if (!created.empty()) {
     const QString text = QStringLiteral("Unloading tables ") + table + QStringLiteral("(") +
                          QString::number(created.size()) + QStringLiteral(")");
-    co_await post(*sync_, display, text);
+    co_await post(statusBar_, *sync_, display, text);
     qDebug().noquote() << text;
     if (co_await sync_->createRows(table, created)) {
       co_await sync_->markUploaded(table, created);
@@ -195,7 +198,7 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
   const Rows changed = co_await sync_->changedRows(table);
   if (!changed.empty() && display) {
     const QString text = QStringLiteral("Updating tables ") + table;
-    co_await post(*sync_, true, text, std::nullopt);
+    co_await post(statusBar_, *sync_, true, text, std::nullopt);
     qDebug().noquote() << text;
   }
   for (const Row& row : changed) {
@@ -245,12 +248,12 @@ QCoro::Task<> SyncLocalServer::uploadOrder(Json row, bool display) {
 
   const QString orderTable = QStringLiteral("d_order");
   if (json::text(row, "idlink") == QLatin1String("-1")) {
-    if (display) co_await post(*sync_, true, QStringLiteral("unloading order #") + id);
+    if (display) co_await post(statusBar_, *sync_, true, QStringLiteral("unloading order #") + id);
     const std::optional<QString> saved = co_await orders_->update(header, payments, lines);
     if (saved) co_await sync_->setMarker(orderTable, *saved, row);
     co_return;
   }
-  co_await post(*sync_, display, QStringLiteral("unloading new order #") + id);
+  co_await post(statusBar_, *sync_, display, QStringLiteral("unloading new order #") + id);
   const OrderUploader::CreateResult result = co_await orders_->create(lines, header, payments);
   if (result.error) {
     qDebug().noquote() << "Error: " + *result.error;

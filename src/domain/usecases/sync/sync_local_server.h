@@ -10,6 +10,7 @@
 
 #include "core/json/json_fwd.h"
 
+class BottomStatusBarStream;
 class DBRepository;
 class OrderUploader;
 class SyncRepository;
@@ -31,8 +32,9 @@ class SyncLocalServer {
   static bool isUploadRunning();
 
   // Without an order uploader the orders stay waiting.
+  // The upload's progress shows on `statusBar`.
   SyncLocalServer(std::shared_ptr<DBRepository> repository, std::shared_ptr<SyncRepository> sync,
-                  std::shared_ptr<OrderUploader> orders = nullptr);
+                  BottomStatusBarStream& statusBar, std::shared_ptr<OrderUploader> orders = nullptr);
   ~SyncLocalServer();
 
   QCoro::Task<> handle(bool display = true);
@@ -52,6 +54,7 @@ class SyncLocalServer {
 
   std::shared_ptr<DBRepository> repository_;
   std::shared_ptr<SyncRepository> sync_;
+  BottomStatusBarStream& statusBar_;
   std::shared_ptr<OrderUploader> orders_;
   bool orderUploadRunning_ = false;
 };

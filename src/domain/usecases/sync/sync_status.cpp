@@ -29,10 +29,10 @@ QString SyncStatus::toString() const {
   return text + QLatin1Char(' ') + message.value_or(QString());
 }
 
-QCoro::Task<> SyncStatus::post(SyncRepository& sync, std::optional<QString> color, std::optional<qint64> displayTimeMs,
+QCoro::Task<> SyncStatus::post(BottomStatusBarStream& statusBar, SyncRepository& sync,
+                               std::optional<QString> color, std::optional<qint64> displayTimeMs,
                                bool clearAfter) const {
-  BottomStatusBarStream& stream = BottomStatusBarStream::instance();
-  if (!stream.isOpen()) co_return;
+  if (!statusBar.isOpen()) co_return;
   BottomStatus status;
   status.type.text = toString();
   status.type.icon = QStringLiteral("sync");
@@ -43,5 +43,5 @@ QCoro::Task<> SyncStatus::post(SyncRepository& sync, std::optional<QString> colo
   status.clearAfter = clearAfter;
   // The stream holds hidden progress back once the database has its schema.
   BottomStatusBarStream::SchemaCounter counter = [&sync]() { return sync.schemaObjectCount(); };
-  co_await stream.add(status, counter);
+  co_await statusBar.add(status, counter);
 }

@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class BottomStatusBarStream;
 class SyncRepository;
 
 // The kinds of synchronisation progress, each with its fixed text.
@@ -35,6 +36,7 @@ struct SyncStatus {
   // Puts the status on the bottom status stream (with the sync icon), unless
   // the bar has not opened it; the stream counts the schema objects of the
   // local database through `sync` to hold hidden progress back.
-  QCoro::Task<> post(SyncRepository& sync, std::optional<QString> color = std::nullopt, std::optional<qint64> displayTimeMs = std::nullopt,
-                     bool clearAfter = false) const;
+  QCoro::Task<> post(BottomStatusBarStream& statusBar, SyncRepository& sync,
+                     std::optional<QString> color = std::nullopt,
+                     std::optional<qint64> displayTimeMs = std::nullopt, bool clearAfter = false) const;
 };

@@ -69,19 +69,24 @@ QCoro::Task<> capture(QCoro::Task<> work, std::exception_ptr& failure) {
   }
 }
 
-QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
-                          std::shared_ptr<SettingsRepositoryDeprecated> settings, bool clearFirst) {
-  SyncTables tables(std::move(repository), std::move(sync), std::move(settings));
+QCoro::Task<> runFullPull(std::shared_ptr<LocalSettingsRepository> repository,
+                          std::shared_ptr<SyncRepository> sync,
+                          std::shared_ptr<SettingsRepositoryDeprecated> settings,
+                          BottomStatusBarStream* statusBar, bool clearFirst) {
+  SyncTables tables(std::move(repository), std::move(sync), std::move(settings), *statusBar);
   co_await tables.handle(clearFirst);
 }
 
 }  // namespace
 
-SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
-                       std::shared_ptr<SettingsRepositoryDeprecated> settings, SettingsPulledHooks hooks)
+SyncTables::SyncTables(std::shared_ptr<LocalSettingsRepository> repository,
+                       std::shared_ptr<SyncRepository> sync,
+                       std::shared_ptr<SettingsRepositoryDeprecated> settings,
+                       BottomStatusBarStream& statusBar, SettingsPulledHooks hooks)
     : repository_(std::move(repository)),
       sync_(std::move(sync)),
       settings_(std::move(settings)),
+      statusBar_(statusBar),
       hooks_(std::move(hooks)) {}
 
 const QStringList& SyncTables::syncedTables() {
@@ -118,7 +123,7 @@ bool SyncTables::isFullPullRunning() { return fullPullRunning(); }
 QCoro::Task<> SyncTables::handle(bool clearFirst, bool display) {
   if (fullPullRunning()) {
     const SyncStatus busy = SyncStatus::of(SyncStatusType::alreadyInProgress, true);
-    co_await busy.post(*sync_, QStringLiteral("red"), 5000, true);
+    co_await busy.post(statusBar_, *sync_, QStringLiteral("red"), 5000, true);
     co_await Clock::instance().sleep(3000);
     co_return;
   }
@@ -166,13 +171,15 @@ QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool displ
   }
   if (co_await sync_->schemaObjectCount() < 5) {
     qDebug() << "database not structure";
-    CreateStructure structure(std::make_shared<GetStructure>(repository_), sync_);
+    CreateStructure structure(std::make_shared<GetStructure>(repository_), sync_, statusBar_);
     co_await structure.handle();
     const bool clearFirst = mode != Mode::watermark;
     auto repository = repository_;
     auto sync = sync_;
     auto settings = settings_;
-    spawnGuarded([repository, sync, settings, clearFirst]() { return runFullPull(repository, sync, settings, clearFirst); },
+    BottomStatusBarStream* statusBar = &statusBar_;
+    spawnGuarded([repository, sync, settings, statusBar,
+                  clearFirst]() { return runFullPull(repository, sync, settings, statusBar, clearFirst); },
                  QStringLiteral("SyncTables"), QStringLiteral("syncTableByList"));
     co_return false;
   }
@@ -188,7 +195,7 @@ QCoro::Task<bool> SyncTables::pullList(QStringList tables, Mode mode, bool displ
   }
   if (firstFailure) std::rethrow_exception(firstFailure);
   const SyncStatus completed = SyncStatus::of(SyncStatusType::syncCompleted, display);
-  co_await completed.post(*sync_, std::nullopt, 2000, true);
+  co_await completed.post(statusBar_, *sync_, std::nullopt, 2000, true);
   co_return true;
 }
 
@@ -196,7 +203,7 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
                                   PullWatermark& watermarks) {
   if (skipped(skip, table) || !syncedTables().contains(table)) co_return;
   const SyncStatus progress = SyncStatus::of(SyncStatusType::message, display, table + QStringLiteral(" is updated."));
-  co_await progress.post(*sync_);
+  co_await progress.post(statusBar_, *sync_);
 
   QString condition = table == QLatin1String("r_table_details") ? QStringLiteral("key_name='delete_row'") : QString();
   const bool fallsBack = table == QLatin1String("s_notifications") || table == QLatin1String("r_table_details");

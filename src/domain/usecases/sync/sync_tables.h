@@ -9,6 +9,7 @@
 
 #include "domain/usecases/sync/settings_pulled_hooks.h"
 
+class BottomStatusBarStream;
 class LocalSettingsRepository;
 class PullWatermark;
 class SettingsRepositoryDeprecated;
@@ -21,8 +22,10 @@ class SyncRepository;
 // never deleted locally.
 class SyncTables {
  public:
+  // The pull's progress shows on `statusBar`.
   SyncTables(std::shared_ptr<LocalSettingsRepository> repository, std::shared_ptr<SyncRepository> sync,
-             std::shared_ptr<SettingsRepositoryDeprecated> settings, SettingsPulledHooks hooks = {});
+             std::shared_ptr<SettingsRepositoryDeprecated> settings, BottomStatusBarStream& statusBar,
+             SettingsPulledHooks hooks = {});
 
   // The 47 table names in pull order (`s_automated_point` 5th and 46th).
   static const QStringList& syncedTables();
@@ -59,5 +62,6 @@ class SyncTables {
   std::shared_ptr<LocalSettingsRepository> repository_;
   std::shared_ptr<SyncRepository> sync_;
   std::shared_ptr<SettingsRepositoryDeprecated> settings_;
+  BottomStatusBarStream& statusBar_;
   SettingsPulledHooks hooks_;
 };

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "core/utils/masking.h"
@@ -21,8 +23,7 @@ using JsonFields::text;
 
 Json orEmpty(const Json& value) { return value.is_null() ? Json("") : value; }
 
-Json operationName(const Json& record) {
-  const Json& operation = at(record, "operation");
+Json operationText(const Json& operation) {
   if (operation.is_string() && operation.get<std::string>() == "voidt") return "void";
   return orEmpty(operation);
 }
@@ -73,117 +74,159 @@ Json cardSystemName(const Json& system) {
   return names[index];
 }
 
-Json chargeanywhere(const Json& r) {
-  Json b = Json::object();
-  b["Operation"] = operationName(r);
-  b["CardNumber"] = hidden(at(r, "CardNumber"));
-  b["TokenNumber"] = hidden(at(r, "TokenNumber"));
-  b["CardHash"] = hidden(at(r, "CardHash"));
-  b["CardType"] = orEmpty(at(r, "CardType"));
-  b["ApprovalCode"] = orEmpty(at(r, "ApprovalCode"));
-  b["TransactionId"] = orEmpty(at(r, "TransactionId"));
-  b["RefNumber"] = orEmpty(at(r, "GatewayReferenceNumber"));
-  return b;
+// How a field of an answer is printed.
+Json asIs(const Json& value) {
+  return value;
 }
 
-Json netevia(const Json& r) {
-  Json b = Json::object();
-  b["Operation"] = orEmpty(at(r, "TransType"));
-  b["AccountNum"] = hidden(at(r, "AccountNum"));
-  for (const char* key : {"Brand", "ResponseCode", "ResponseText", "RefNum", "EntryModel"}) b[key] = orEmpty(at(r, key));
-  const QString gtid = text(at(r, "GTID"));
-  b["TID"] = json::utf8(gtid.size() >= 4 ? QStringLiteral("***") + gtid.right(4) : gtid);
-  return b;
+Json operationAsIs(const Json& operation) {
+  return operation.is_string() && operation.get<std::string>() == "voidt" ? Json("void") : operation;
 }
+
+Json hiddenOrNull(const Json& value) {
+  return value.is_null() ? Json() : hidden(value);
+}
+
+// The terminal id keeps its last four characters behind "***"; a shorter id shows whole.
+Json terminalIdTail(const Json& value) {
+  const QString id = text(value);
+  return json::utf8(id.size() >= 4 ? QStringLiteral("***") + id.right(4) : id);
+}
+
+// One printed row of a provider's answer: its label, where its value sits in
+// the answer (up to three keys deep) and how the value is printed.
+struct Field {
+  const char* label;
+  std::array<const char*, 3> path;
+  Json (*shown)(const Json&);
+};
+
+// Appends the rows of `fields`, in order, to `block`.
+Json withRows(const Json& answer, std::span<const Field> fields, Json block = Json::object()) {
+  for (const Field& field : fields) {
+    const Json* value = &answer;
+    for (const char* key : field.path) {
+      if (key) value = &at(*value, key);
+    }
+    block[field.label] = field.shown(*value);
+  }
+  return block;
+}
+
+const Field kChargeanywhere[] = {
+    {"Operation", {"operation"}, operationText},   {"CardNumber", {"CardNumber"}, hidden},
+    {"TokenNumber", {"TokenNumber"}, hidden},      {"CardHash", {"CardHash"}, hidden},
+    {"CardType", {"CardType"}, orEmpty},           {"ApprovalCode", {"ApprovalCode"}, orEmpty},
+    {"TransactionId", {"TransactionId"}, orEmpty}, {"RefNumber", {"GatewayReferenceNumber"}, orEmpty},
+};
+
+const Field kNetevia[] = {
+    {"Operation", {"TransType"}, orEmpty},
+    {"AccountNum", {"AccountNum"}, hidden},
+    {"Brand", {"Brand"}, orEmpty},
+    {"ResponseCode", {"ResponseCode"}, orEmpty},
+    {"ResponseText", {"ResponseText"}, orEmpty},
+    {"RefNum", {"RefNum"}, orEmpty},
+    {"EntryModel", {"EntryModel"}, orEmpty},
+    {"TID", {"GTID"}, terminalIdTail},
+};
+
+// After the operation, which the pin pad names in one of three ways.
+const Field kNeteviaPinPad[] = {
+    {"CardHolder", {"cardHolder"}, hidden},
+    {"Pan", {"pan"}, hidden},
+    {"cardType", {"cardSystem"}, cardSystemName},
+    {"AuthCode", {"platformAuthCode"}, orEmpty},
+    {"ReferenceNumber", {"platformReferenceNumber"}, orEmpty},
+};
+
+const Field kKaspi[] = {
+    {"operation", {"operation"}, orEmpty},
+    {"address", {"chequeInfo", "address"}, orEmpty},
+    {"city", {"chequeInfo", "city"}, orEmpty},
+    {"storeName", {"chequeInfo", "storeName"}, orEmpty},
+    {"bin", {"chequeInfo", "bin"}, orEmpty},
+    {"authorizationCode", {"chequeInfo", "authorizationCode"}, orEmpty},
+    {"cardMask", {"chequeInfo", "cardMask"}, hidden},
+    {"date", {"chequeInfo", "date"}, orEmpty},
+    {"terminalId", {"chequeInfo", "terminalId"}, orEmpty},
+    {"icc", {"chequeInfo", "icc"}, orEmpty},
+    {"rrn", {"chequeInfo", "rrn"}, orEmpty},
+};
+
+// After the operation and the terminal id, which falls back on another field.
+const Field kHalykHttp[] = {
+    {"xlsId", {"goCardInfo", "xlsId"}, orEmpty},
+    {"paidFromAccount", {"goCardInfo", "paidFromAccount"}, orEmpty},
+    {"paidWithBonuses", {"goCardInfo", "paidWithBonuses"}, orEmpty},
+    {"tagRRN", {"tagRRN"}, orEmpty},
+    {"cardNo", {"cardNo"}, hidden},
+    {"issuerName", {"issuerName"}, orEmpty},
+    {"dateTime", {"date"}, orEmpty},
+    {"msg", {"msg"}, orEmpty},
+};
+
+const Field kValor[] = {
+    {"operation", {"operation"}, operationText},
+    {"Resp", {"hostAuthRespTxt"}, orEmpty},
+    {"Code", {"authcode"}, orEmpty},
+    {"Ref#", {"appPreferredName"}, orEmpty},
+    {"CardNumber", {"cardNumber"}, hidden},
+    {"issuerName", {"issuer"}, orEmpty},
+    {"RRN", {"rrn"}, orEmpty},
+    {"AID", {"aid"}, orEmpty},
+};
+
+const Field kTap2Pay[] = {
+    {"operation", {"operation"}, operationText},
+    {"externalTerminalId", {"transaction", "externalTerminalId"}, orEmpty},
+    {"authorizationCode", {"transaction", "instrumentSpecificData", "authorizationCode"}, orEmpty},
+    {"cardholderName", {"transaction", "instrumentSpecificData", "cardholderName"}, hidden},
+    {"maskedPan", {"transaction", "instrumentSpecificData", "maskedPan"}, hidden},
+    {"rrn", {"transaction", "instrumentSpecificData", "rrn"}, orEmpty},
+    {"merchantId", {"transaction", "merchant", "merchantId"}, orEmpty},
+    {"merchantName", {"transaction", "merchant", "name"}, orEmpty},
+    {"operationDay", {"transaction", "operationDay"}, orEmpty},
+    {"paymentSystemType", {"transaction", "paymentSystemType"}, orEmpty},
+    {"terminalId", {"transaction", "terminalId"}, orEmpty},
+    {"transactionNumber", {"transaction", "transactionNumber"}, orEmpty},
+};
+
+// This terminal's rows keep an absent value as null.
+const Field kSunmiTsys[] = {
+    {"operation", {"operation"}, operationAsIs},
+    {"approvalCode", {"approvalCode"}, asIs},
+    {"cardName", {"cardName"}, asIs},
+    {"cardType", {"cardType"}, asIs},
+    {"maskedPan", {"maskedPan"}, hiddenOrNull},
+    {"oriApprovalCode", {"oriApprovalCode"}, asIs},
+    {"oriRetrievalReferenceNum", {"oriRetrievalReferenceNum"}, asIs},
+    {"oriTransactionId", {"oriTransactionId"}, asIs},
+    {"retrievalReferenceNum", {"retrievalReferenceNum"}, asIs},
+    {"transactionId", {"transactionId"}, asIs},
+    {"resultMsg", {"resultMsg"}, asIs},
+};
 
 Json neteviaPinPad(const Json& record, bool isVoidOrRefund) {
   const Json& r = isVoidOrRefund && record.contains("payload") ? path(record, {"payload", "tx"}) : record;
-  Json b = Json::object();
   Json operation = at(r, "platformTxType");
   if (operation.is_null()) {
     if (const auto name = neteviaTypeName(at(r, "type"))) operation = json::utf8(*name);
   }
   if (operation.is_null()) operation = at(r, "operation");
-  b["Operation"] = orEmpty(operation);
-  b["CardHolder"] = hidden(at(r, "cardHolder"));
-  b["Pan"] = hidden(at(r, "pan"));
-  b["cardType"] = cardSystemName(at(r, "cardSystem"));
-  b["AuthCode"] = orEmpty(at(r, "platformAuthCode"));
-  b["ReferenceNumber"] = orEmpty(at(r, "platformReferenceNumber"));
-  return b;
-}
-
-Json kaspi(const Json& r) {
-  const Json& info = at(r, "chequeInfo");
   Json b = Json::object();
-  b["operation"] = orEmpty(at(r, "operation"));
-  for (const char* key : {"address", "city", "storeName", "bin", "authorizationCode"}) b[key] = orEmpty(at(info, key));
-  b["cardMask"] = hidden(at(info, "cardMask"));
-  for (const char* key : {"date", "terminalId", "icc", "rrn"}) b[key] = orEmpty(at(info, key));
-  return b;
+  b["Operation"] = orEmpty(operation);
+  return withRows(r, kNeteviaPinPad, std::move(b));
 }
 
 Json halykHttp(const Json& r) {
-  const Json& card = at(r, "goCardInfo");
   Json b = Json::object();
-  b["operation"] = operationName(r);
+  b["operation"] = operationText(at(r, "operation"));
   // The answer carries the terminal's own id beside the card-processing one;
   // the row shows the terminal's when it is there.
   const Json& terminal = at(r, "terminalId");
-  b["terminalId"] = orEmpty(terminal.is_null() ? at(card, "xlsId") : terminal);
-  b["xlsId"] = orEmpty(at(card, "xlsId"));
-  b["paidFromAccount"] = orEmpty(at(card, "paidFromAccount"));
-  b["paidWithBonuses"] = orEmpty(at(card, "paidWithBonuses"));
-  b["tagRRN"] = orEmpty(at(r, "tagRRN"));
-  b["cardNo"] = hidden(at(r, "cardNo"));
-  b["issuerName"] = orEmpty(at(r, "issuerName"));
-  b["dateTime"] = orEmpty(at(r, "date"));
-  b["msg"] = orEmpty(at(r, "msg"));
-  return b;
-}
-
-Json valor(const Json& r) {
-  Json b = Json::object();
-  b["operation"] = operationName(r);
-  b["Resp"] = orEmpty(at(r, "hostAuthRespTxt"));
-  b["Code"] = orEmpty(at(r, "authcode"));
-  b["Ref#"] = orEmpty(at(r, "appPreferredName"));
-  b["CardNumber"] = hidden(at(r, "cardNumber"));
-  b["issuerName"] = orEmpty(at(r, "issuer"));
-  b["RRN"] = orEmpty(at(r, "rrn"));
-  b["AID"] = orEmpty(at(r, "aid"));
-  return b;
-}
-
-Json tap2Pay(const Json& r) {
-  const Json& t = at(r, "transaction");
-  const Json& card = at(t, "instrumentSpecificData");
-  Json b = Json::object();
-  b["operation"] = operationName(r);
-  b["externalTerminalId"] = orEmpty(at(t, "externalTerminalId"));
-  b["authorizationCode"] = orEmpty(at(card, "authorizationCode"));
-  b["cardholderName"] = hidden(at(card, "cardholderName"));
-  b["maskedPan"] = hidden(at(card, "maskedPan"));
-  b["rrn"] = orEmpty(at(card, "rrn"));
-  b["merchantId"] = orEmpty(path(t, {"merchant", "merchantId"}));
-  b["merchantName"] = orEmpty(path(t, {"merchant", "name"}));
-  for (const char* key : {"operationDay", "paymentSystemType", "terminalId", "transactionNumber"})
-    b[key] = orEmpty(at(t, key));
-  return b;
-}
-
-Json sunmiTsys(const Json& r) {
-  Json b = Json::object();
-  const Json& operation = at(r, "operation");
-  b["operation"] = operation.is_string() && operation.get<std::string>() == "voidt" ? Json("void") : operation;
-  b["approvalCode"] = at(r, "approvalCode");
-  b["cardName"] = at(r, "cardName");
-  b["cardType"] = at(r, "cardType");
-  b["maskedPan"] = at(r, "maskedPan").is_null() ? Json() : hidden(at(r, "maskedPan"));
-  for (const char* key : {"oriApprovalCode", "oriRetrievalReferenceNum", "oriTransactionId", "retrievalReferenceNum",
-                          "transactionId", "resultMsg"})
-    b[key] = at(r, key);
-  return b;
+  b["terminalId"] = orEmpty(terminal.is_null() ? path(r, {"goCardInfo", "xlsId"}) : terminal);
+  return withRows(r, kHalykHttp, std::move(b));
 }
 
 const Json* fiscalRecord(const Json& operations) {
@@ -194,35 +237,32 @@ const Json* fiscalRecord(const Json& operations) {
   return nullptr;
 }
 
-Json webKassaRows(const Json& r) {
-  Json b = Json::object();
-  b["ФП"] = at(r, "CheckNumber");
-  b["ЗНМ"] = path(r, {"Cashbox", "UniqueNumber"});
-  b["Порядковый номер чека"] = at(r, "CheckOrderNumber");
-  b["Номер смены"] = at(r, "ShiftNumber");
-  b["РНМ"] = path(r, {"Cashbox", "RegistrationNumber"});
-  b["Идентификационный номер"] = path(r, {"Cashbox", "IdentityNumber"});
-  b["ОФД"] = path(r, {"Cashbox", "Ofd", "Name"});
-  b["Организация"] = path(r, {"Organization", "TaxPayerName"});
-  b["ИИН/БИН"] = path(r, {"Organization", "TaxPayerIN"});
-  b["Адрес"] = path(r, {"Cashbox", "Address"});
-  b["Сотрудник"] = at(r, "EmployeeName");
-  return b;
-}
+// The fiscal services' rows keep an absent value as null.
+const Field kWebKassa[] = {
+    {"ФП", {"CheckNumber"}, asIs},
+    {"ЗНМ", {"Cashbox", "UniqueNumber"}, asIs},
+    {"Порядковый номер чека", {"CheckOrderNumber"}, asIs},
+    {"Номер смены", {"ShiftNumber"}, asIs},
+    {"РНМ", {"Cashbox", "RegistrationNumber"}, asIs},
+    {"Идентификационный номер", {"Cashbox", "IdentityNumber"}, asIs},
+    {"ОФД", {"Cashbox", "Ofd", "Name"}, asIs},
+    {"Организация", {"Organization", "TaxPayerName"}, asIs},
+    {"ИИН/БИН", {"Organization", "TaxPayerIN"}, asIs},
+    {"Адрес", {"Cashbox", "Address"}, asIs},
+    {"Сотрудник", {"EmployeeName"}, asIs},
+};
 
-Json reKassaRows(const Json& r) {
-  Json b = Json::object();
-  b["ФП"] = at(r, "ticketNumber");
-  b["ЗНМ"] = path(r, {"cashRegister", "serialNumber"});
-  b["Порядковый номер чека"] = at(r, "shiftDocumentNumber");
-  b["Номер смены"] = at(r, "shiftNumber");
-  b["РНМ"] = path(r, {"cashRegister", "registrationNumber"});
-  b["ОФД"] = path(r, {"fdo", "nameRu"});
-  b["Организация"] = path(r, {"organization", "businessName"});
-  b["ИИН/БИН"] = path(r, {"organization", "businessId"});
-  b["Адрес"] = path(r, {"cashRegister", "pos", "address"});
-  return b;
-}
+const Field kReKassa[] = {
+    {"ФП", {"ticketNumber"}, asIs},
+    {"ЗНМ", {"cashRegister", "serialNumber"}, asIs},
+    {"Порядковый номер чека", {"shiftDocumentNumber"}, asIs},
+    {"Номер смены", {"shiftNumber"}, asIs},
+    {"РНМ", {"cashRegister", "registrationNumber"}, asIs},
+    {"ОФД", {"fdo", "nameRu"}, asIs},
+    {"Организация", {"organization", "businessName"}, asIs},
+    {"ИИН/БИН", {"organization", "businessId"}, asIs},
+    {"Адрес", {"cashRegister", "pos", "address"}, asIs},
+};
 
 QString centred(const QString& line) {
   const int pad = (kReceiptWidth - static_cast<int>(line.size())) / 2;
@@ -254,14 +294,26 @@ Json toJsonTerminal(const Json& paymentData, bool isVoidOrRefund) {
     const Json* record = recordOf(operations, isVoidOrRefund);
     if (!record) continue;
     switch (provider.value_or(P::none)) {
-      case P::chargeanywhere: block = chargeanywhere(*record); break;
-      case P::netevia: block = netevia(*record); break;
+      case P::chargeanywhere:
+        block = withRows(*record, kChargeanywhere);
+        break;
+      case P::netevia:
+        block = withRows(*record, kNetevia);
+        break;
       case P::neteviaPinPad: block = neteviaPinPad(*record, isVoidOrRefund); break;
-      case P::kaspi: block = kaspi(*record); break;
+      case P::kaspi:
+        block = withRows(*record, kKaspi);
+        break;
       case P::halykHttp: block = halykHttp(*record); break;
-      case P::valorTerminal: block = valor(*record); break;
-      case P::halykTap2Pay: block = tap2Pay(*record); break;
-      case P::sunmiTsysTerminal: block = sunmiTsys(*record); break;
+      case P::valorTerminal:
+        block = withRows(*record, kValor);
+        break;
+      case P::halykTap2Pay:
+        block = withRows(*record, kTap2Pay);
+        break;
+      case P::sunmiTsysTerminal:
+        block = withRows(*record, kSunmiTsys);
+        break;
       case P::forteSunmiTerminal: {
         const Json& printed = at(*record, "printReceipt");
         if (printed.is_boolean() && printed.get<bool>()) return Json::object();
@@ -287,9 +339,9 @@ Json toJsonFiscal(const Json& fiscalData) {
     const Json* record = fiscalRecord(operations);
     if (!record) continue;
     if (key == "webKassa") {
-      block = webKassaRows(*record);
+      block = withRows(*record, kWebKassa);
     } else if (key == "reKassa") {
-      block = reKassaRows(*record);
+      block = withRows(*record, kReKassa);
     } else {
       block = Json::object();
     }

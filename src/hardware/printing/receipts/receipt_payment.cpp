@@ -78,7 +78,8 @@ QCoro::Task<std::vector<SPrinter>> ReceiptPayment::printersWithOrder() {
   const RemoteOrderRead read = co_await services_.getOrder->handle(args_.orderId);
   order_ = read.order;
   if (printers.empty() || !order_) {
-    postPrinterStatus(PrinterStatus{PrinterStatusType::error, QStringLiteral("No default printer")});
+    services_.queue()->showStatus(
+        PrinterStatus{PrinterStatusType::error, QStringLiteral("No default printer")});
     co_return std::vector<SPrinter>{};
   }
   co_return printers;
@@ -154,12 +155,13 @@ QCoro::Task<Json> ReceiptPayment::paymentData(std::optional<TOrderPriceType> pay
 QCoro::Task<> ReceiptPayment::print(SPrinter printer, Json data) {
   PrintJobArgs job;
   job.documentNumber = order_ && order_->dOrder.idout ? *order_->dOrder.idout : QString();
+  const std::unique_ptr<PrintingQueue> queue = services_.queue();
   if (printer.printTypeValue == AppPrintType::image) {
-    co_await renderPicture(job, *services_.templates, *services_.webView, TemplateType::paymentReceipt, data,
-                           printer.name);
+    co_await queue->renderPicture(job, *services_.templates, *services_.webView, TemplateType::paymentReceipt,
+                                  data, printer.name);
   } else {
     job.sourceTxt = co_await services_.templates->receiptText(data, printer, TemplateType::paymentReceipt,
                                                               printer.lineWidth);
   }
-  co_await services_.queue()->handle(printer, TemplateType::paymentReceipt, std::move(job));
+  co_await queue->handle(printer, TemplateType::paymentReceipt, std::move(job));
 }

@@ -27,9 +27,10 @@ QCoro::Task<> ReportRemoteKassa::run() {
   bool mailed = false;
   for (const SPrinter& printer : printers) {
     PrintJobArgs args;
+    const std::unique_ptr<PrintingQueue> queue = services_.queue();
     if (printer.printTypeValue == AppPrintType::image) {
-      co_await renderPicture(args, *services_.templates, *services_.webView, TemplateType::remoteKassaReport, data,
-                             printer.name);
+      co_await queue->renderPicture(args, *services_.templates, *services_.webView,
+                                    TemplateType::remoteKassaReport, data, printer.name);
     } else {
       args.sourceTxt = co_await services_.templates->receiptText(data, printer, TemplateType::remoteKassaReport,
                                                                  printer.lineWidth);
@@ -37,6 +38,6 @@ QCoro::Task<> ReportRemoteKassa::run() {
       mailed = true;
     }
     args.documentNumber = QString();
-    co_await services_.queue()->handle(printer, TemplateType::remoteKassaReport, std::move(args));
+    co_await queue->handle(printer, TemplateType::remoteKassaReport, std::move(args));
   }
 }

@@ -62,7 +62,8 @@ class CreateStructureTest : public BackOfficeFixture {
   std::shared_ptr<SyncRepository> sync =
       std::make_shared<SyncRepositoryImpl>(
       std::make_shared<SyncLocalSource>(LocalDB::instance()), std::make_shared<UploadRemoteSource>());
-  CreateStructure structure{std::make_shared<GetStructure>(repository), sync};
+  CreateStructure structure{std::make_shared<GetStructure>(repository), sync,
+                            BottomStatusBarStream::instance()};
 };
 
 TEST_F(CreateStructureTest, NewDatabaseGetsEveryStatementRecordedUnderTheServersVersion) {

@@ -5,6 +5,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
@@ -49,7 +50,7 @@ class PullReliabilityTest : public SyncFixture {
   int deletedLineRows() { return localCount("r_table_details", "key_name = 'delete_row'"); }
 
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
-  SyncTables tables{repository, sync, settings};
+  SyncTables tables{repository, sync, settings, BottomStatusBarStream::instance()};
 };
 
 TEST_F(PullReliabilityTest, TwoSignInsInARowKeepTheNotificationsAndDeletedLineRows) {

@@ -82,7 +82,7 @@ class SyncLocalServerTest : public SyncFixture {
     return false;
   }
 
-  SyncLocalServer upload{repository, sync};
+  SyncLocalServer upload{repository, sync, BottomStatusBarStream::instance()};
   QStringList statuses;
   QObject listening;  // ends the status connection with the test
 };
@@ -212,7 +212,7 @@ TEST_F(SyncLocalServerTest, ASecondRunWhileOneIsGoingPostsAlreadyInProgress) {
   EXPECT_TRUE(QTest::qWaitFor([] { return SyncLocalServer::isUploadRunning(); }, 5000));
   ASSERT_TRUE(SyncLocalServer::isUploadRunning());
 
-  SyncLocalServer second(repository, sync);
+  SyncLocalServer second(repository, sync, BottomStatusBarStream::instance());
   bool secondDone = false;
   runAndFlag(second, secondDone);
   EXPECT_TRUE(statusSeen("Sync is already in progress!"));
@@ -246,7 +246,7 @@ TEST_F(SyncLocalServerTest, TheErrorLogsOwnUploadDuringARunSendsNoRowTwice) {
   spinUntil([this] { return server.requestsTo("/api/v1.9/create").size() == 1; });
 
   // The error log's upload of its table while the run's batch travels.
-  SyncLocalServer logUpload(repository, sync);
+  SyncLocalServer logUpload(repository, sync, BottomStatusBarStream::instance());
   bool logDone = false;
   walkAndFlag(logUpload, QStringLiteral("z_logs"), logDone);
   spinUntil([&] { return runDone && logDone; });
@@ -310,7 +310,7 @@ class LocalServerUploadTest : public SyncLocalServerTest {
   }
 
   std::shared_ptr<ScriptedOrders> orders = std::make_shared<ScriptedOrders>();
-  SyncLocalServer serverUpload{repository, sync, orders};
+  SyncLocalServer serverUpload{repository, sync, BottomStatusBarStream::instance(), orders};
 };
 
 TEST_F(LocalServerUploadTest, OrdersMoveTheirMarkerOnlyAsTheBackOfficeAnswers) {

@@ -14,16 +14,16 @@ class SyncStatusTest : public SyncFixture {
 
 TEST_F(SyncStatusTest, HiddenProgressShowsOnlyWhileTheDatabaseIsBeingBuilt) {
   const SyncStatus hidden = SyncStatus::of(SyncStatusType::message, false, "s_items is updated.");
-  run(hidden.post(*sync));
+  run(hidden.post(bar, *sync));
   EXPECT_EQ(bar.current().type.text, "Syncing: s_items is updated.");
   EXPECT_EQ(bar.current().type.icon, "sync");
   EXPECT_FALSE(bar.visible());
 
   bar.add(BottomStatus::empty());
   createLocalSchema();
-  run(hidden.post(*sync));
+  run(hidden.post(bar, *sync));
   EXPECT_EQ(bar.text(), "");
-  run(SyncStatus::of(SyncStatusType::syncInProgress, true).post(*sync));
+  run(SyncStatus::of(SyncStatusType::syncInProgress, true).post(bar, *sync));
   EXPECT_EQ(bar.text(), "Sync is in progress...");
 }
 

@@ -29,7 +29,7 @@ class SyncTablesTest : public SyncFixture {
     createLocalSchema();
   }
 
-  SyncTables tables{repository, sync, settings};
+  SyncTables tables{repository, sync, settings, BottomStatusBarStream::instance()};
 };
 
 TEST_F(SyncTablesTest, FullPullWalksEveryPageByWatermarkAndLandsTheVenue) {
@@ -84,7 +84,7 @@ TEST_F(SyncTablesTest, SecondFullPullWhileOneRunsIsTurnedAwayWithTheStatus) {
   EXPECT_TRUE(SyncTables::isFullPullRunning());
 
   bool secondDone = false;
-  SyncTables other(repository, sync, settings);
+  SyncTables other(repository, sync, settings, BottomStatusBarStream::instance());
   auto second = [](SyncTables* tables, bool* done) -> QCoro::Task<> {
     co_await tables->handle(false);
     *done = true;
@@ -260,7 +260,7 @@ TEST_F(SyncTablesTest, OneTablePullUsesItsWatermarkAndSwallowsFailures) {
 class SchemaMissingTest : public SyncFixture {};
 
 TEST_F(SchemaMissingTest, PullOnADatabaseWithoutSchemaCreatesItAndStartsAFullPull) {
-  SyncTables tables(repository, sync, settings);
+  SyncTables tables(repository, sync, settings, BottomStatusBarStream::instance());
   run(tables.syncTableByList({"s_tips"}, false));
   EXPECT_GT(localCount("s_structure"), 0);
   spinUntil([&] { return !SyncTables::isFullPullRunning(); });
@@ -269,7 +269,7 @@ TEST_F(SchemaMissingTest, PullOnADatabaseWithoutSchemaCreatesItAndStartsAFullPul
 
 
 TEST_F(SchemaMissingTest, FullPullOnADatabaseWithoutSchemaCreatesIt) {
-  SyncTables tables(repository, sync, settings);
+  SyncTables tables(repository, sync, settings, BottomStatusBarStream::instance());
   EXPECT_NO_THROW(run(tables.handle(false)));
   EXPECT_GT(localCount("s_structure"), 0);
   EXPECT_FALSE(SyncTables::isFullPullRunning());
@@ -284,7 +284,7 @@ TEST_F(SyncTablesTest, HandedInHooksRunOnlyAfterTheirTablesArrive) {
     ++employeeAsked;
     return std::nullopt;
   };
-  SyncTables withHooks{repository, sync, settings, hooks};
+  SyncTables withHooks{repository, sync, settings, BottomStatusBarStream::instance(), hooks};
   run(withHooks.syncTableByList({"s_items", "s_tips"}, false));
   EXPECT_EQ(pinOptions, 0);
   EXPECT_EQ(employeeAsked, 0);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/db/local_db.h"
 #include "domain/usecases/sync/sync_local_server.h"
 #include "sync_fixture.h"
@@ -54,7 +55,7 @@ class UploadReliabilityTest : public SyncFixture {
   }
 
   std::map<std::string, std::multiset<std::string>> acknowledged_;
-  SyncLocalServer upload{repository, sync};
+  SyncLocalServer upload{repository, sync, BottomStatusBarStream::instance()};
 };
 
 TEST_F(UploadReliabilityTest, AKilledBackOfficeLosesNothingAndGetsNothingTwice) {

@@ -1,4 +1,4 @@
-#include "domain/rights/application_right_model.h"
+#include "core/values/application_right_model.h"
 
 #include <stdexcept>
 

@@ -9,7 +9,8 @@
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/route_types.h"
 
-// The kit's full-screen status page (in progress, warning, failure).
+// The full-screen status page (in progress, warning, failure) that the order
+// and checkout screens open; the page itself is the kit's.
 
 struct CustomStatusRouteArgs {
   CustomStatusType status{};  // required
