@@ -7,9 +7,21 @@
 
 // A clock that moves only when told to. Sleepers wake, in deadline order,
 // when advance() passes their deadline.
+//
+// When the clock goes, its time runs on until no one sleeps on it, as the
+// system clock's would: the timers of a test that ended early (a status
+// that hides after 1 s, a request's time limit) fire and their coroutines
+// finish. A suspended QCoro task cannot be destroyed from outside, since
+// destroying the awaiting frame leaves the awaited one behind, so letting
+// them finish is the only way their frames are ever freed. The work behind
+// such a timer already checks that its owner still exists when it wakes, as
+// it must on the system clock.
 class FakeClock : public Clock {
  public:
   explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(12, 0, 0)));
+  ~FakeClock() override;
+  FakeClock(const FakeClock&) = delete;
+  FakeClock& operator=(const FakeClock&) = delete;
 
   QDateTime now() const override;
   qint64 nowMicros() const override;
@@ -21,6 +33,12 @@ class FakeClock : public Clock {
   int sleepers() const { return static_cast<int>(waiters_.size()); }
 
  private:
+  // How often the final run lets sleepers that fell asleep again wake once
+  // more; a loop that never ends is left sleeping after that.
+  static constexpr int kFinalRounds = 8;
+
+  void wakeUntil(qint64 targetMicros);
+
   struct SleepAwaiter {
     FakeClock* clock;
     qint64 deadline;
