@@ -52,17 +52,19 @@ QCoro::Task<std::optional<Json>> GetLocalFiscalization::fiscalSettings() {
 }
 
 QCoro::Task<FiscalEndpoints> GetLocalFiscalization::endpoints() {
-  FiscalEndpoints e;
-  const std::pair<const char*, QString*> values[] = {
-      {"rekassaTestUrl", &e.rekassaTestUrl},   {"rekassaUrl", &e.rekassaUrl},
-      {"rekassaTestKey", &e.rekassaTestKey},   {"rekassaKey", &e.rekassaKey},
-      {"webkassaTestUrl", &e.webkassaTestUrl}, {"webkassaUrl", &e.webkassaUrl},
-      {"webkassaTestKey", &e.webkassaTestKey}, {"webkassaKey", &e.webkassaKey},
+  // A static table of members: clang 16 keeps a local array of pointers
+  // into the frame on the stack, where it is gone once the loop resumes.
+  static const std::pair<const char*, QString FiscalEndpoints::*> kValues[] = {
+      {"rekassaTestUrl", &FiscalEndpoints::rekassaTestUrl},   {"rekassaUrl", &FiscalEndpoints::rekassaUrl},
+      {"rekassaTestKey", &FiscalEndpoints::rekassaTestKey},   {"rekassaKey", &FiscalEndpoints::rekassaKey},
+      {"webkassaTestUrl", &FiscalEndpoints::webkassaTestUrl}, {"webkassaUrl", &FiscalEndpoints::webkassaUrl},
+      {"webkassaTestKey", &FiscalEndpoints::webkassaTestKey}, {"webkassaKey", &FiscalEndpoints::webkassaKey},
   };
+  FiscalEndpoints e;
   const QString prefix = QStringLiteral("fiscal.endpoints.");
-  for (const auto& [name, value] : values) {
-    const QString setting = co_await settings_->getSettingByName(prefix + QLatin1String(name));
-    if (!setting.isEmpty()) *value = setting;
+  for (const auto& entry : kValues) {
+    const QString setting = co_await settings_->getSettingByName(prefix + QLatin1String(entry.first));
+    if (!setting.isEmpty()) e.*(entry.second) = setting;
   }
   const QString accounts = co_await settings_->getSettingByName(prefix + QStringLiteral("testAccounts"));
   if (!accounts.isEmpty()) e.testAccounts = accounts.split(QLatin1Char(','), Qt::SkipEmptyParts);
