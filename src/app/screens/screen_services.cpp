@@ -91,6 +91,16 @@
 
 namespace {
 
+// Speaks the workplace's language through the root view's one localization;
+// nothing while no root view is up.
+std::function<QCoro::Task<>()> workplaceLanguage(ServiceRegistry& registry) {
+  return [&registry]() -> QCoro::Task<> {
+    if (!registry.isRegistered<LocaleUtils>() || !registry.isRegistered<Localization>()) co_return;
+    const std::optional<QString> code = registry.get<LocaleUtils>()->workplaceLanguage();
+    if (code) co_await registry.get<Localization>()->setLocale(*code);
+  };
+}
+
 AppInterface shellEdition() {
   return InterfaceState::instance().edition();
 }
@@ -297,11 +307,7 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
   s.openDatabase = [](QString login) { return AccountDatabase::open(std::move(login)); };
   s.employeeId = [] { return EmployeeUtils::instance().employeeId(); };
   s.setSignedInLogin = [](QString login) { AppSettings::drawer().login = std::move(login); };
-  s.applyWorkplaceLanguage = [&registry]() -> QCoro::Task<> {
-    if (!registry.isRegistered<LocaleUtils>() || !registry.isRegistered<Localization>()) co_return;
-    const std::optional<QString> code = registry.get<LocaleUtils>()->workplaceLanguage();
-    if (code) co_await registry.get<Localization>()->setLocale(*code);
-  };
+  s.applyWorkplaceLanguage = workplaceLanguage(registry);
   s.clearRights = [] {
     EmployeeSession::signInStarted();
     EmployeeUtils::instance().reset();
@@ -390,6 +396,7 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   s.edition = [] { return InterfaceState::instance().edition(); };
   s.clearRights = [] { ApplicationRights::resetRights(); };
   s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
+  s.applyWorkplaceLanguage = workplaceLanguage(registry);
   s.clock = std::make_shared<ClockTimeStatusSource>(
       [] { return BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device); });
   return s;
