@@ -26,16 +26,7 @@
 namespace {
 
 // A token the back office rejects signs the employee out too.
-class AuthPinLogoutReceiver : public ResetEventReceiver<AuthPinLogout> {
- public:
-  explicit AuthPinLogoutReceiver(std::weak_ptr<AuthPinBloc> bloc) : bloc_(std::move(bloc)) {}
-  void receive(const AuthPinLogout& event) override {
-    if (auto held = bloc_.lock()) held->add(event);
-  }
-
- private:
-  std::weak_ptr<AuthPinBloc> bloc_;
-};
+using AuthPinLogoutReceiver = ForwardingResetReceiver<AuthPinLogout, AuthPinBloc>;
 
 void registerStatusScreen(AppRouter& router) {
   Navigator* navigator = &router.navigator();

@@ -17,16 +17,7 @@ namespace {
 // application; the subscription turns the sign-in's states into the
 // shell's moves.
 // A token the back office rejects signs the device out.
-class AuthResetReceiver : public ResetEventReceiver<AuthReset> {
- public:
-  explicit AuthResetReceiver(std::weak_ptr<AuthBloc> bloc) : bloc_(std::move(bloc)) {}
-  void receive(const AuthReset& event) override {
-    if (auto held = bloc_.lock()) held->add(event);
-  }
-
- private:
-  std::weak_ptr<AuthBloc> bloc_;
-};
+using AuthResetReceiver = ForwardingResetReceiver<AuthReset, AuthBloc>;
 
 struct AuthScreens {
   AuthScreenServices services;

@@ -17,6 +17,19 @@ class ResetEventReceiver {
   virtual void receive(const Event& event) = 0;
 };
 
+// Hands the event to a state machine for as long as the machine lives.
+template <typename Event, typename Machine>
+class ForwardingResetReceiver : public ResetEventReceiver<Event> {
+ public:
+  explicit ForwardingResetReceiver(std::weak_ptr<Machine> machine) : machine_(std::move(machine)) {}
+  void receive(const Event& event) override {
+    if (auto held = machine_.lock()) held->add(event);
+  }
+
+ private:
+  std::weak_ptr<Machine> machine_;
+};
+
 // Where the bad-token sign-out reaches what lies above the data layer: the
 // application-wide state machines (each attaches itself once created), the
 // socket channel and the "Authentication Error" dialog of the root view.
