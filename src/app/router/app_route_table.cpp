@@ -119,13 +119,13 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
                          page<MasterWizardCreateBusinessRoute>("create-buisness"),
                          page<MasterWizardCreateBusinessDetailsRoute>("create-buisness-details"),
                          page<MasterWizardCreateEmployeeRoute>("create-employee")}),
-      page<AuthPinRoute>("/pin"),
+      page<AuthPinRoute>(AuthPinPage::kPath),
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),
       page<DeliveryRoute>(DeliveryPage::kPath).guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
-      page<OrderReadyRoute>("/order-ready")
+      page<OrderReadyRoute>(OrderReadyPage::kPath)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderReadyScreen)}),
       page<MiniAppRoute>("/mini-apps", RecordRule::required),
       page<ReportsRoute>(ReportsRouteArgs::kPath, RecordRule::required)
@@ -136,10 +136,10 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<TablesRoute>(TablesRouteArgs::kPath, RecordRule::fromPath),
       page<OrderRoute>(OrderRouteArgs::kPath, RecordRule::required).guardedBy({orderGuard()}),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
-      page<ClockTimeRoute>("/clock-time", RecordRule::required),
+      page<ClockTimeRoute>(ClockTimeRouteArgs::kPath, RecordRule::required),
       page<OrderListRoute>(OrderListRouteArgs::kPath, RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderList)}),
-      page<SettingsRoute>("/settings", RecordRule::fromPath)
+      page<SettingsRoute>(SettingsRouteArgs::kPath, RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
@@ -148,15 +148,15 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
-      page<KioskNewStartRoute>("/kioskNewStart", RecordRule::fromPath),
-      page<CustomerRoute>("/customer_screen"),
+      page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
+      page<CustomerRoute>(CustomerScreenPage::kPath),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<TimeCardsRoute>("/clock-time/time-cards"),
+      page<TimeCardsRoute>(TimeCardsPage::kPath),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
       page<DiagnosticsRoute>("/diagnostics-screen"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
-      page<VantorMenuEmployeeRoute>("/tovel-menu", RecordRule::required),
+      page<VantorMenuEmployeeRoute>(VantorMenuEmployeeRouteArgs::kPath, RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),
       page<ItemsDashboardRoute>("/items-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
       page<CategoriesDashboardRoute>("/categories-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
@@ -186,7 +186,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<ModifiersGroupSelectionRoute>("/modifier-group-selection", RecordRule::required),
       page<AddNewModifiersGroupIntoRoute>("/add-new-modifiers-group-into", RecordRule::fromPath),
       page<AddNewModifiersIntoRoute>("/add-new-modifier-into", RecordRule::required),
-      page<YirvMainMenuRoute>("/yorv-main-menu"),
+      page<YirvMainMenuRoute>(YirvMainMenuPage::kPath),
       page<YirvReceiptRoute>(YirvReceiptRouteArgs::kPath, RecordRule::required),
       page<TovelDisplayOptionsRoute>("/tovel-display-options"),
       page<SalesPointsDashboardRoute>("/sales-points", RecordRule::fromPath)
@@ -204,7 +204,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<AddEditEmployeeRoute>("/add-employees", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sEmployee)}),
       page<AiChatRoute>("/ai-chat").guardedBy({rights(ApplicationRights::posInterfaceAiAssistant)}),
-      page<InventoryImportRoute>("/inventory-import"),
+      page<InventoryImportRoute>(InventoryImportPage::kPath),
       page<OrderListMarkOrdersDeletedRoute>("/order-list/remove")
           .guardedBy({rights(ApplicationRights::posOrdersAllowClearMarkDeletedOrders)}),
       page<OrderListDeleteOrdersRoute>("/order-list/delete")

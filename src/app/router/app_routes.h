@@ -3,6 +3,7 @@
 #include "domain/navigation/route.h"
 #include "app/router/route_args.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/work_routes.h"
 
 // The route classes of the rows of the route table (app_route_table.cpp),
 // named after their pages, for code that opens a page with a typed record.
@@ -43,7 +44,7 @@ using MasterWizardCredentialsRoute = Route<"MasterWizardCredentialsRoute">;
 using MasterWizardCreateBusinessRoute = Route<"MasterWizardCreateBusinessRoute">;
 using MasterWizardCreateBusinessDetailsRoute = Route<"MasterWizardCreateBusinessDetailsRoute">;
 using MasterWizardCreateEmployeeRoute = Route<"MasterWizardCreateEmployeeRoute">;
-using AuthPinRoute = Route<"AuthPinRoute">;
+using AuthPinRoute = RouteTo<AuthPinPage>;
 using ServerSettingsRoute = Route<"ServerSettingsRoute">;
 using ServerClientSettingsRoute = Route<"ServerClientSettingsRoute">;
 using OrderCheckoutRoute = RouteTo<OrderCheckoutRouteArgs>;
@@ -54,7 +55,7 @@ using SelectWorkplaceRoute = Route<"SelectWorkplaceRoute">;
 using TerminalRoute = RouteTo<TerminalRouteArgs>;
 using DeliveryRoute = RouteTo<DeliveryPage>;
 using KitchenRoute = Route<"KitchenRoute">;
-using OrderReadyRoute = Route<"OrderReadyRoute">;
+using OrderReadyRoute = RouteTo<OrderReadyPage>;
 using MiniAppRoute = Route<"MiniAppRoute", MiniAppRouteArgs>;
 using ReportsRoute = Route<"ReportsRoute", ReportsRouteArgs>;
 using QuendaEODRoute = RouteTo<QuendaEodPage>;
@@ -74,10 +75,10 @@ using YirvHelpRoute = Route<"YirvHelpRoute">;
 using YirvPortraitPreviewRoute =
     Route<"YirvPortraitPreviewRoute", YirvPortraitPreviewRouteArgs, Given::optional>;
 using KioskNewStartRoute = Route<"KioskNewStartRoute", KioskNewStartRouteArgs, Given::optional>;
-using CustomerRoute = Route<"CustomerRoute">;
+using CustomerRoute = RouteTo<CustomerScreenPage>;
 using KioskNewMenuSelectedRoute =
     Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
-using TimeCardsRoute = Route<"TimeCardsRoute">;
+using TimeCardsRoute = RouteTo<TimeCardsPage>;
 using HardwareSettingsLogsRoute = Route<"HardwareSettingsLogsRoute">;
 using DiagnosticsRoute = Route<"DiagnosticsRoute">;
 using VantorOrderCheckoutPartialRoute =
@@ -109,7 +110,7 @@ using ModifiersGroupSelectionRoute = Route<"ModifiersGroupSelectionRoute", Modif
 using AddNewModifiersGroupIntoRoute =
     Route<"AddNewModifiersGroupIntoRoute", AddNewModifiersGroupIntoRouteArgs, Given::optional>;
 using AddNewModifiersIntoRoute = Route<"AddNewModifiersIntoRoute", AddNewModifiersIntoRouteArgs>;
-using YirvMainMenuRoute = Route<"YirvMainMenuRoute">;
+using YirvMainMenuRoute = RouteTo<YirvMainMenuPage>;
 using YirvReceiptRoute = RouteTo<YirvReceiptRouteArgs>;
 using TovelDisplayOptionsRoute = Route<"TovelDisplayOptionsRoute">;
 using SalesPointsDashboardRoute =
@@ -122,7 +123,7 @@ using EmployeesDashboardRoute = Route<"EmployeesDashboardRoute">;
 using EmployeeRestoreRoute = Route<"EmployeeRestoreRoute">;
 using AddEditEmployeeRoute = Route<"AddEditEmployeeRoute", AddEditEmployeeRouteArgs, Given::optional>;
 using AiChatRoute = Route<"AiChatRoute">;
-using InventoryImportRoute = Route<"InventoryImportRoute">;
+using InventoryImportRoute = RouteTo<InventoryImportPage>;
 using OrderListMarkOrdersDeletedRoute = Route<"OrderListMarkOrdersDeletedRoute">;
 using OrderListDeleteOrdersRoute = Route<"OrderListDeleteOrdersRoute">;
 using DravonInventoryRoute = Route<"DravonInventoryRoute">;

@@ -17,17 +17,6 @@
 // subsystems (orders, items, payment requests, ...) travel in their JSON row
 // form.
 
-struct SettingsRouteArgs {
-  bool fromLogin = false;
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "SettingsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("fromLogin", &SettingsRouteArgs::fromLogin),
-                      field("key", &SettingsRouteArgs::key)};
-  }
-};
-
 struct SalesPointsDashboardRouteArgs {
   std::optional<QString> key;
   bool showDrawer = true;
@@ -36,17 +25,6 @@ struct SalesPointsDashboardRouteArgs {
   static constexpr auto fields() {
     return std::tuple{field("key", &SalesPointsDashboardRouteArgs::key),
                       field("showDrawer", &SalesPointsDashboardRouteArgs::showDrawer)};
-  }
-};
-
-struct KioskNewStartRouteArgs {
-  std::optional<bool> startedPressed;
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "KioskNewStartRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("startedPressed", &KioskNewStartRouteArgs::startedPressed),
-                      field("key", &KioskNewStartRouteArgs::key)};
   }
 };
 
@@ -411,17 +389,6 @@ struct TableGuestsRouteArgs {
   }
 };
 
-struct ClockTimeRouteArgs {
-  bool fromPinScreen = false;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "ClockTimeRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("fromPinScreen", &ClockTimeRouteArgs::fromPinScreen),
-                      field("key", &ClockTimeRouteArgs::key)};
-  }
-};
-
 struct MiniAppRouteArgs {
   QString title;  // required
   std::optional<QString> url;
@@ -442,21 +409,6 @@ struct AppStoreDetailsRouteArgs {
   static constexpr auto fields() {
     return std::tuple{field("applicationId", &AppStoreDetailsRouteArgs::applicationId),
                       field("key", &AppStoreDetailsRouteArgs::key)};
-  }
-};
-
-struct VantorMenuEmployeeRouteArgs {
-  Json header;             // required
-  Json server;             // required
-  bool fromLogin = false;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "VantorMenuEmployeeRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("header", &VantorMenuEmployeeRouteArgs::header),
-                      field("server", &VantorMenuEmployeeRouteArgs::server),
-                      field("fromLogin", &VantorMenuEmployeeRouteArgs::fromLogin),
-                      field("key", &VantorMenuEmployeeRouteArgs::key)};
   }
 };
 

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <tuple>
+
+#include "core/json/json.h"
+#include "domain/navigation/route_record.h"
+#include "domain/navigation/route_types.h"
+
+// The pages of a working shift that several features open: the PIN screen,
+// the side drawers and the clock-time screens lead to them. Each names its
+// route and path once; the feature that shows a page registers its row.
+
+struct SettingsRouteArgs {
+  bool fromLogin = false;
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "SettingsRoute";
+  static constexpr const char* kPath = "/settings";
+  static constexpr const char* kRecord = "SettingsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("fromLogin", &SettingsRouteArgs::fromLogin),
+                      field("key", &SettingsRouteArgs::key)};
+  }
+};
+
+struct KioskNewStartRouteArgs {
+  std::optional<bool> startedPressed;
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "KioskNewStartRoute";
+  static constexpr const char* kPath = "/kioskNewStart";
+  static constexpr const char* kRecord = "KioskNewStartRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("startedPressed", &KioskNewStartRouteArgs::startedPressed),
+                      field("key", &KioskNewStartRouteArgs::key)};
+  }
+};
+
+struct ClockTimeRouteArgs {
+  bool fromPinScreen = false;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "ClockTimeRoute";
+  static constexpr const char* kPath = "/clock-time";
+  static constexpr const char* kRecord = "ClockTimeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("fromPinScreen", &ClockTimeRouteArgs::fromPinScreen),
+                      field("key", &ClockTimeRouteArgs::key)};
+  }
+};
+
+struct VantorMenuEmployeeRouteArgs {
+  Json header;             // required
+  Json server;             // required
+  bool fromLogin = false;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "VantorMenuEmployeeRoute";
+  static constexpr const char* kPath = "/tovel-menu";
+  static constexpr const char* kRecord = "VantorMenuEmployeeRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("header", &VantorMenuEmployeeRouteArgs::header),
+                      field("server", &VantorMenuEmployeeRouteArgs::server),
+                      field("fromLogin", &VantorMenuEmployeeRouteArgs::fromLogin),
+                      field("key", &VantorMenuEmployeeRouteArgs::key)};
+  }
+};
+
+// Pages that take no arguments.
+struct AuthPinPage {
+  static constexpr const char* kRoute = "AuthPinRoute";
+  static constexpr const char* kPath = "/pin";
+};
+
+struct TimeCardsPage {
+  static constexpr const char* kRoute = "TimeCardsRoute";
+  static constexpr const char* kPath = "/clock-time/time-cards";
+};
+
+struct OrderReadyPage {
+  static constexpr const char* kRoute = "OrderReadyRoute";
+  static constexpr const char* kPath = "/order-ready";
+};
+
+struct CustomerScreenPage {
+  static constexpr const char* kRoute = "CustomerRoute";
+  static constexpr const char* kPath = "/customer_screen";
+};
+
+struct YirvMainMenuPage {
+  static constexpr const char* kRoute = "YirvMainMenuRoute";
+  static constexpr const char* kPath = "/yorv-main-menu";
+};
+
+struct InventoryImportPage {
+  static constexpr const char* kRoute = "InventoryImportRoute";
+  static constexpr const char* kPath = "/inventory-import";
+};
