@@ -26,8 +26,8 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.onBankMark = argbVelmarScreenColors(0xFFFFFFFF);
   // --- end ---
   // --- Roles of the sign-in pages ---
-  c.chosen = argb(0xFF2B63F3);
-  c.unchosen = argb(0xFFEFF1F5);
+  c.chosen = argbVelmarScreenColors(0xFF2B63F3);
+  c.unchosen = argbVelmarScreenColors(0xFFEFF1F5);
   // --- end ---
   return c;
 }
