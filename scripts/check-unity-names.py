@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Fails when two sources of one target give the same name to a file-local
+entity (in an anonymous namespace, or `static` at namespace scope).
+
+A unity batch is one translation unit, so two such helpers in one batch
+either fail to compile or, worse, overload each other silently and a call
+takes the other file's helper. Which files share a batch changes whenever a
+file is added, so a name must be unique across its whole target, not only
+its batch today.
+
+  scripts/check-unity-names.py <build folder>
+
+Targets and their sources are read from the unity batch files that CMake
+writes under the build folder (CMakeFiles/<target>.dir/Unity/*.cxx).
+"""
+import collections
+import pathlib
+import re
+import sys
+
+TOKEN = re.compile(
+    r"""(?P<skip>//[^\n]*|/\*.*?\*/|\#(?:[^\n\\]|\\.)*)   # comments, preprocessor lines
+      |(?P<str>R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"     # raw strings
+               |"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')
+      |(?P<id>[A-Za-z_]\w*)
+      |(?P<num>\d[\w.']*)
+      |(?P<op>::|->|.)""",
+    re.S | re.X)
+
+KEYWORDS = {
+    "const", "constexpr", "consteval", "constinit", "inline", "static", "extern", "thread_local",
+    "unsigned", "signed", "long", "short", "int", "char", "bool", "double", "float", "void", "auto",
+    "volatile", "mutable", "noexcept", "override", "final", "typename", "template", "operator",
+    "decltype", "return", "sizeof", "alignas", "explicit", "virtual", "friend", "public", "private",
+    "protected", "new", "delete", "true", "false", "nullptr", "this", "throw", "requires",
+    "for", "if", "while", "switch", "catch", "do", "else", "case", "co_await", "co_return",
+}
+
+
+def tokens(text):
+    for m in TOKEN.finditer(text):
+        if m.group("skip") is not None or m.group(0).isspace():
+            continue
+        if m.group("str") is not None:
+            yield ("str", '""')
+        elif m.group("id") is not None:
+            yield ("id", m.group("id"))
+        elif m.group("num") is not None:
+            yield ("num", m.group("num"))
+        else:
+            yield ("op", m.group(0))
+
+
+def declared_name(stmt):
+    """The name a namespace-scope declaration introduces, or None."""
+    words = [t for k, t in stmt]
+    if not words:
+        return None
+    # Leading template header.
+    while words and words[0] == "template" and len(words) > 1 and words[1] == "<":
+        depth, i = 0, 1
+        while i < len(words):
+            if words[i] == "<":
+                depth += 1
+            elif words[i] == ">":
+                depth -= 1
+                if depth == 0:
+                    break
+            elif words[i] == ">>":
+                depth -= 2
+            i += 1
+        words = words[i + 1:]
+    if not words or words[0] in ("using", "typedef", "static_assert", "extern", "friend"):
+        if len(words) > 2 and words[0] == "using" and words[1] != "namespace" and words[2] == "=":
+            return words[1]
+        return None
+    for key in ("struct", "class", "union", "enum"):
+        if words[0] == key:
+            rest = words[1:]
+            if rest and rest[0] in ("class", "struct"):
+                rest = rest[1:]
+            # `struct X;` forward declarations name nothing new.
+            if rest and re.match(r"[A-Za-z_]\w*$", rest[0]) and len(rest) > 1 and rest[1] != ";":
+                return rest[0]
+            return None
+    depth = 0
+    prev = None
+    for kind, word in stmt:
+        if word in ("<",):
+            depth += 1
+        elif word == ">" and depth:
+            depth -= 1
+        elif depth == 0 and word in ("(", "=", "{", ";", "["):
+            if prev and prev[0] == "id" and prev[1] not in KEYWORDS:
+                name = prev[1]
+                # A macro that expands to declarations (Q_LOGGING_CATEGORY, Q_DECLARE_...).
+                if re.fullmatch(r"[A-Z][A-Z0-9_]+", name) and word == "(":
+                    return None
+                if word == "(" and stmt[-1][1] == "}":
+                    return name + "()"
+                return name
+            return None
+        prev = (kind, word)
+    return None
+
+
+def file_local_names(path):
+    """Yields (qualified name, line-free) for each file-local entity of a source."""
+    text = path.read_text(errors="replace")
+    toks = list(tokens(text))
+    scopes = []          # 'anon', 'ns:<name>' or 'block'
+    i = 0
+    n = len(toks)
+
+    def at_namespace_scope():
+        return all(s != "block" for s in scopes)
+
+    stmt = []
+    depth = 0            # brace depth inside the current statement
+    paren = 0
+    while i < n:
+        kind, word = toks[i]
+        if depth == 0 and paren == 0 and not stmt:
+            if word == "namespace" and at_namespace_scope():
+                j = i + 1
+                parts = []
+                while j < n and toks[j][1] not in ("{", ";", "="):
+                    if toks[j][0] == "id" and toks[j][1] != "inline":
+                        parts.append(toks[j][1])
+                    j += 1
+                if j < n and toks[j][1] == "{":
+                    scopes.append("ns:" + "::".join(parts) if parts else "anon")
+                    i = j + 1
+                    continue
+            if word == "}":
+                if scopes:
+                    scopes.pop()
+                i += 1
+                continue
+            if word == ";":
+                i += 1
+                continue
+            if word == "extern" and i + 2 < n and toks[i + 1][0] == "str" and toks[i + 2][1] == "{":
+                scopes.append("ns:")
+                i += 3
+                continue
+        stmt.append((kind, word))
+        if word in ("(", "["):
+            paren += 1
+        elif word in (")", "]"):
+            paren -= 1
+        elif word == "{":
+            depth += 1
+        elif word == "}":
+            depth -= 1
+            if depth == 0 and paren == 0:
+                # A body closed: a function or class ends here unless an
+                # initializer or a declarator list goes on to a semicolon.
+                j = i + 1
+                follows = toks[j][1] if j < n else ";"
+                starts = [w for _, w in stmt]
+                is_init = "=" in starts[:starts.index("{")] if "{" in starts else False
+                if not is_init and follows not in (";", ",") and not (
+                        starts and starts[0] in ("struct", "class", "union", "enum")):
+                    yield from emit(stmt, scopes)
+                    stmt = []
+        elif word == ";" and depth == 0 and paren == 0:
+            yield from emit(stmt, scopes)
+            stmt = []
+        i += 1
+
+
+def emit(stmt, scopes):
+    if not all(s != "block" for s in scopes):
+        return
+    local = "anon" in scopes or (stmt and any(w == "static" for _, w in stmt[:3]))
+    if not local:
+        return
+    name = declared_name(stmt)
+    if name:
+        qual = "::".join(s[3:] for s in scopes if s.startswith("ns:") and s[3:])
+        yield (qual + "::" + name) if qual else name
+
+
+def targets(build):
+    found = collections.defaultdict(list)
+    for unity in sorted(build.glob("**/CMakeFiles/*.dir/Unity/*.cxx")):
+        target = unity.parent.parent.name[:-len(".dir")]
+        for line in unity.read_text().splitlines():
+            m = re.match(r'#include "(.*\.cpp)"', line)
+            if not m or "/.rcc/" in m.group(1) or "_autogen/" in m.group(1):
+                continue
+            found[target].append(pathlib.Path(m.group(1)))
+    return found
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build = pathlib.Path(sys.argv[1])
+    groups = targets(build)
+    if not groups:
+        print(f"check-unity-names: no unity batches under {build} (is VELMAR_UNITY on?)", file=sys.stderr)
+        return 2
+    clashes = 0
+    for target, files in sorted(groups.items()):
+        owners = collections.defaultdict(set)
+        for path in files:
+            for name in set(file_local_names(path)):
+                owners[name].add(path)
+        for name, paths in sorted(owners.items()):
+            if len(paths) > 1:
+                clashes += 1
+                print(f"{target}: '{name}' is file-local in {len(paths)} sources:")
+                for p in sorted(paths):
+                    print(f"    {p}")
+    if clashes:
+        print(f"check-unity-names: {clashes} names clash; give each helper a name of its own file")
+        return 1
+    print(f"check-unity-names: {sum(len(f) for f in groups.values())} sources in {len(groups)} targets, no clash")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
