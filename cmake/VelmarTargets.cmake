@@ -106,7 +106,9 @@ endfunction()
 # the precompiled header's settings, so VELMAR_PCH=OFF builds without them.
 # A batch is one translation unit: two sources of a library that give the
 # same name to a helper of their own (in an anonymous namespace or static)
-# fail to compile together, so such helpers carry names of their own file.
+# fail to compile together, or for functions overload each other silently,
+# so such helpers carry names of their own file (scripts/check-unity-names.py
+# checks the functions of every target).
 option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
 set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Fails when two sources of one target give the same name to a file-local
-entity (in an anonymous namespace, or `static` at namespace scope).
+function (in an anonymous namespace, or `static` at namespace scope).
 
-A unity batch is one translation unit, so two such helpers in one batch
-either fail to compile or, worse, overload each other silently and a call
-takes the other file's helper. Which files share a batch changes whenever a
-file is added, so a name must be unique across its whole target, not only
-its batch today.
+A unity batch is one translation unit. Two file-local functions of one name
+in one batch overload each other silently, and a call may take the other
+file's helper; two constants or types of one name fail to compile, which
+the build shows. Which files share a batch changes whenever a file is added,
+so a function's name must be unique across its whole target, not only its
+batch today. --all lists the constants and types too.
 
-  scripts/check-unity-names.py <build folder>
+  scripts/check-unity-names.py [--all] <build folder>
 
 Targets and their sources are read from the unity batch files that CMake
 writes under the build folder (CMakeFiles/<target>.dir/Unity/*.cxx).
@@ -96,7 +97,8 @@ def declared_name(stmt):
                 # A macro that expands to declarations (Q_LOGGING_CATEGORY, Q_DECLARE_...).
                 if re.fullmatch(r"[A-Z][A-Z0-9_]+", name) and word == "(":
                     return None
-                if word == "(" and stmt[-1][1] == "}":
+                # A function has a body; a variable built with parentheses has none.
+                if word == "(" and any(w == "{" for _, w in stmt):
                     return name + "()"
                 return name
             return None
@@ -157,7 +159,7 @@ def file_local_names(path):
                 # A body closed: a function or class ends here unless an
                 # initializer or a declarator list goes on to a semicolon.
                 j = i + 1
-                follows = toks[j][1] if j < n else ";"
+                follows = toks[j][1] if j < n else ""
                 starts = [w for _, w in stmt]
                 is_init = "=" in starts[:starts.index("{")] if "{" in starts else False
                 if not is_init and follows not in (";", ",") and not (
@@ -195,10 +197,12 @@ def targets(build):
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = [a for a in sys.argv[1:] if a != "--all"]
+    every = len(args) != len(sys.argv) - 1
+    if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    build = pathlib.Path(sys.argv[1])
+    build = pathlib.Path(args[0])
     groups = targets(build)
     if not groups:
         print(f"check-unity-names: no unity batches under {build} (is VELMAR_UNITY on?)", file=sys.stderr)
@@ -210,7 +214,7 @@ def main():
             for name in set(file_local_names(path)):
                 owners[name].add(path)
         for name, paths in sorted(owners.items()):
-            if len(paths) > 1:
+            if len(paths) > 1 and (every or name.endswith("()")):
                 clashes += 1
                 print(f"{target}: '{name}' is file-local in {len(paths)} sources:")
                 for p in sorted(paths):

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # toolchain: clang 16 compiles, g++ brings the libstdc++ it links
-  clang-16 g++ cmake ninja-build ccache pkg-config git
+  clang-16 g++ cmake ninja-build ccache pkg-config git python3
   # Qt 6 and coroutines
   qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-httpserver-dev
   qt6-svg-dev qt6-tools-dev qt6-l10n-tools qcoro-qt6-dev

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString textOf(QObject* o) { return o->property("text").toString(); }
+QString textOfKitFields(QObject* o) { return o->property("text").toString(); }
 
 }  // namespace
 
@@ -23,14 +23,14 @@ TEST_F(KitTextFormField, ControllerWinsAndDroppingItKeepsItsText) {
       VelmarTextFormField { objectName: "bare"; width: 300 }
     })"));
   QQuickItem* given = find("given");
-  EXPECT_EQ(textOf(given), QStringLiteral("from owner"));
-  EXPECT_EQ(textOf(find("own")), QStringLiteral("start"));
-  EXPECT_EQ(textOf(find("bare")), QString());
+  EXPECT_EQ(textOfKitFields(given), QStringLiteral("from owner"));
+  EXPECT_EQ(textOfKitFields(find("own")), QStringLiteral("start"));
+  EXPECT_EQ(textOfKitFields(find("bare")), QString());
 
   given->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
   QCoreApplication::processEvents();
-  EXPECT_EQ(textOf(given), QStringLiteral("from owner"));
-  EXPECT_EQ(textOf(findIn(given, "fieldInput")), QStringLiteral("from owner"));
+  EXPECT_EQ(textOfKitFields(given), QStringLiteral("from owner"));
+  EXPECT_EQ(textOfKitFields(findIn(given, "fieldInput")), QStringLiteral("from owner"));
 }
 
 TEST_F(KitTextFormField, LabelIsALineAboveTheBoxAndClearYieldsToAGivenSuffix) {
@@ -59,7 +59,7 @@ TEST_F(KitTextFormField, LabelIsALineAboveTheBoxAndClearYieldsToAGivenSuffix) {
   QQuickItem* clear = findIn(clearing, "clearButton");
   ASSERT_TRUE(clear);
   tap(clear);
-  EXPECT_EQ(textOf(clearing), QString());
+  EXPECT_EQ(textOfKitFields(clearing), QString());
 
   QQuickItem* suffixed = find("suffixed");
   EXPECT_TRUE(findIn(suffixed, "givenSuffix"));
@@ -93,16 +93,16 @@ TEST_F(KitTextFormField, AmountFieldTypesLikeTheKeypad) {
   std::vector<QString> seen;
   for (const char* key : {"1", "2", "3"}) {
     QTest::keyClick(window.get(), key[0]);
-    seen.push_back(textOf(root.get()));
+    seen.push_back(textOfKitFields(root.get()));
   }
   QTest::keyClick(window.get(), Qt::Key_Backspace);
-  seen.push_back(textOf(root.get()));
+  seen.push_back(textOfKitFields(root.get()));
   EXPECT_EQ(seen, (std::vector<QString>{"0.01", "0.12", "1.23", "0.12"}));
 
   // A digit typed over the whole selected amount starts a new amount.
   QMetaObject::invokeMethod(input, "selectAll");
   QTest::keyClick(window.get(), '5');
-  EXPECT_EQ(textOf(root.get()), QStringLiteral("0.05"));
+  EXPECT_EQ(textOfKitFields(root.get()), QStringLiteral("0.05"));
 }
 
 using KitOutlinedField = KitQmlFixture;

@@ -7,7 +7,7 @@
 
 namespace {
 
-QColor colorOf(QObject* o, const char* property = "color") { return o->property(property).value<QColor>(); }
+QColor colorOfKitFrames(QObject* o, const char* property = "color") { return o->property(property).value<QColor>(); }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ TEST_F(KitFrames, LabelledSwitchRedrawsBeforeItTellsItsOwner) {
   EXPECT_EQ(root->property("seen").toStringList(), (QStringList{"true:Open", "false:Closed"}));
   root->setProperty("value", true);
   EXPECT_EQ(find("switchText")->property("text").toString(), QStringLiteral("Open"));
-  EXPECT_EQ(colorOf(find("switchTrack")).rgba(), 0xFF2B63F3);
+  EXPECT_EQ(colorOfKitFrames(find("switchTrack")).rgba(), 0xFF2B63F3);
 }
 
 TEST_F(KitFrames, SwitchTileCheckMarkOnlyWhileOnWithTheFlagAndTapsPassThroughIt) {
@@ -151,7 +151,7 @@ TEST_F(KitFrames, SwitchTileCheckMarkOnlyWhileOnWithTheFlagAndTapsPassThroughIt)
   EXPECT_FALSE(flagged->property("value").toBool());
   EXPECT_FALSE(shown(check));
   EXPECT_FALSE(shown(findIn(find("plain"), "tileCheckMark")));
-  EXPECT_EQ(colorOf(findIn(find("plain"), "tileSwitch")).rgba(), 0xFFA5CB5A);
+  EXPECT_EQ(colorOfKitFrames(findIn(find("plain"), "tileSwitch")).rgba(), 0xFFA5CB5A);
 }
 
 TEST_F(KitFrames, ErrorViewOffersReloadOnlyWithAnAction) {

@@ -52,9 +52,9 @@ namespace {
 
 // Items a Repeater makes have a parent item but no parent object, so the
 // search walks the item tree.
-void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+void collectKitQmlFixture(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
   if (item->objectName() == name) out.append(item);
-  for (QQuickItem* child : item->childItems()) collect(child, name, out);
+  for (QQuickItem* child : item->childItems()) collectKitQmlFixture(child, name, out);
 }
 
 }  // namespace
@@ -66,13 +66,13 @@ QQuickItem* KitQmlFixture::find(const char* objectName) const {
 
 QList<QQuickItem*> KitQmlFixture::findAll(const char* objectName) const {
   QList<QQuickItem*> out;
-  if (root) collect(root.get(), QString::fromLatin1(objectName), out);
+  if (root) collectKitQmlFixture(root.get(), QString::fromLatin1(objectName), out);
   return out;
 }
 
 QList<QQuickItem*> KitQmlFixture::findAllIn(QQuickItem* under, const char* objectName) {
   QList<QQuickItem*> out;
-  collect(under, QString::fromLatin1(objectName), out);
+  collectKitQmlFixture(under, QString::fromLatin1(objectName), out);
   return out;
 }
 

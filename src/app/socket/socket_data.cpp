@@ -33,12 +33,12 @@
 
 namespace {
 
-QString pref(const char* key, const QString& fallback = QString()) {
+QString prefSocketData(const char* key, const QString& fallback = QString()) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(fallback);
 }
 
 bool isServerOn() {
-  return pref("is_server_on", QStringLiteral("false")) == QLatin1String("true");
+  return prefSocketData("is_server_on", QStringLiteral("false")) == QLatin1String("true");
 }
 
 // The sender's ids of a sign-in notice, when written as bare numbers, become
@@ -146,14 +146,14 @@ QCoro::Task<> SocketData::onDataSocket(QString text, QString source, QString sen
     if (!map.is_object()) throw std::invalid_argument("A socket message that is not a JSON object");
     repairSignInIds(map);
     const MesSocket message = MesSocket::fromJson(map);
-    const QString ownAccount = pref("accid");
+    const QString ownAccount = prefSocketData("accid");
     if (ownAccount.isEmpty() || message.accid != ownAccount) {
       qDebug().noquote() << "[WSS] - message of another account ignored";
       co_return;
     }
     const std::optional<QString> setting = co_await SocketClient::websocketUrlSetting();
     const QString backOffice = setting && !setting->isEmpty() ? *setting : builtInSocketOrigin();
-    const QString ownWorkplace = pref("wpid", QStringLiteral("0"));
+    const QString ownWorkplace = prefSocketData("wpid", QStringLiteral("0"));
     const bool fromBackOffice = isServerOn() && source.contains(backOffice);
 
     SocketFailures::count();
@@ -235,7 +235,7 @@ QCoro::Task<> SocketData::changedTables(const MesSocket& message, const Json& ma
     // Compared as they stand: an absent or numeric `from_wpid` differs.
     const auto from = map.find("from_wpid");
     const bool fromHere = from != map.end() && from->is_string() &&
-                          json::qs(from->get<std::string>()) == pref("wpid", QStringLiteral("0"));
+                          json::qs(from->get<std::string>()) == prefSocketData("wpid", QStringLiteral("0"));
     if (!fromHere && path == QLatin1String("/kds")) changes.addChange(QStringLiteral("KDS"));
     if (announcingPaths().contains(path)) {
       changes.addChange(orderId ? QStringLiteral("TableService,") + *orderId

@@ -15,9 +15,9 @@ namespace {
 
 const QString kClass = QStringLiteral("WorkLoop");
 
-QString pref(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString()); }
+QString prefWorkLoop(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString()); }
 
-bool isServerOn() { return pref("is_server_on") == QLatin1String("true"); }
+bool isServerOn() { return prefWorkLoop("is_server_on") == QLatin1String("true"); }
 
 bool employeeSignedIn() {
   const std::optional<QString> id = EmployeeUtils::instance().employeeId();
@@ -67,7 +67,7 @@ QCoro::Task<> WorkLoop::pinAccepted() {
       co_await attempt("upload", std::move(upload));
     }
     if (jobs_.openSocket && current(generation)) {
-      QCoro::Task<> socket = jobs_.openSocket(pref("accid"));
+      QCoro::Task<> socket = jobs_.openSocket(prefWorkLoop("accid"));
       co_await attempt("socket", std::move(socket));
     }
   }

@@ -18,18 +18,18 @@ namespace {
 
 using Part = icu::MessagePattern::Part;
 
-icu::UnicodeString toIcu(const QString& text) {
+icu::UnicodeString toIcuMessageFormatter(const QString& text) {
   return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
 
-QString fromIcu(const icu::UnicodeString& text) {
+QString fromIcuMessageFormatter(const icu::UnicodeString& text) {
   return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
 icu::MessagePattern parse(const QString& pattern) {
   UParseError where{};
   UErrorCode status = U_ZERO_ERROR;
-  icu::MessagePattern parsed(toIcu(pattern), &where, status);
+  icu::MessagePattern parsed(toIcuMessageFormatter(pattern), &where, status);
   if (U_FAILURE(status)) {
     throw std::invalid_argument(QStringLiteral("Invalid message \"%1\": %2 at offset %3")
                                     .arg(pattern, QString::fromLatin1(u_errorName(status)))
@@ -124,9 +124,9 @@ class Renderer {
 
  private:
   QString piece(int32_t from, int32_t to) const {
-    return fromIcu(icu::UnicodeString(text_, from, to - from));
+    return fromIcuMessageFormatter(icu::UnicodeString(text_, from, to - from));
   }
-  QString partText(const Part& part) const { return fromIcu(pattern_.getSubstring(part)); }
+  QString partText(const Part& part) const { return fromIcuMessageFormatter(pattern_.getSubstring(part)); }
 
   void argument(int32_t start, const QString* hash, QString& out) const {
     const UMessagePatternArgType type = pattern_.getPart(start).getArgType();
@@ -198,7 +198,7 @@ class Renderer {
         if (counted == exact && hasKeyword(forms, keyword)) return keywordForm(forms, {keyword});
       }
     }
-    const QString category = fromIcu(
+    const QString category = fromIcuMessageFormatter(
         pluralRules(language_, cardinal ? UPLURAL_TYPE_CARDINAL : UPLURAL_TYPE_ORDINAL).select(counted));
     if (category == QLatin1String("two")) return keywordForm(forms, {category, QStringLiteral("few")});
     return keywordForm(forms, {category});
@@ -250,13 +250,13 @@ MessageFormatter::Shape MessageFormatter::inspect(const QString& pattern) {
         break;
       case UMSGPAT_PART_TYPE_ARG_NAME:
       case UMSGPAT_PART_TYPE_ARG_NUMBER: {
-        const QString name = fromIcu(parsed.getSubstring(part));
+        const QString name = fromIcuMessageFormatter(parsed.getSubstring(part));
         if (!shape.arguments.contains(name)) shape.arguments << name;
         break;
       }
       case UMSGPAT_PART_TYPE_ARG_SELECTOR:
         if (!open.empty() && UMSGPAT_ARG_TYPE_HAS_PLURAL_STYLE(open.back())) {
-          shape.pluralSelectors << fromIcu(parsed.getSubstring(part));
+          shape.pluralSelectors << fromIcuMessageFormatter(parsed.getSubstring(part));
         }
         break;
       default:

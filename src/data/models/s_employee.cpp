@@ -8,11 +8,11 @@ using json::utf8;
 
 namespace {
 
-QString textOr(const Json& row, std::string_view key, const QString& fallback) {
+QString textOrSEmployee(const Json& row, std::string_view key, const QString& fallback) {
   return optText(row, key).value_or(fallback);
 }
 
-double number(const Json& row, std::string_view key) { return json::toDouble(text(row, key), 0.0); }
+double numberSEmployee(const Json& row, std::string_view key) { return json::toDouble(text(row, key), 0.0); }
 
 bool flag(const Json& row, std::string_view key) { return text(row, key) == QLatin1String("1"); }
 
@@ -22,7 +22,7 @@ std::optional<QStringList> names(const Json& row, std::string_view key) {
   return value->split(QLatin1Char(','));
 }
 
-Json nullable(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }
+Json nullableSEmployee(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }
 
 SEmployee placeholder(const QString& fio) {
   SEmployee e;
@@ -38,37 +38,37 @@ SEmployee placeholder(const QString& fio) {
 SEmployee SEmployee::fromJson(const Json& row) {
   SEmployee e;
   const QString zero = QStringLiteral("0");
-  e.id = textOr(row, "id", zero);
-  e.guid = textOr(row, "guid", QString());
-  e.idout = textOr(row, "idout", QString());
-  e.idlink = textOr(row, "idlink", QString());
-  e.parentid = textOr(row, "parentid", zero);
-  e.isgroup = textOr(row, "isgroup", zero);
-  e.mark_deleted = textOr(row, "mark_deleted", zero);
-  e.name = textOr(row, "name", QString());
-  e.fio = textOr(row, "fio", QString());
+  e.id = textOrSEmployee(row, "id", zero);
+  e.guid = textOrSEmployee(row, "guid", QString());
+  e.idout = textOrSEmployee(row, "idout", QString());
+  e.idlink = textOrSEmployee(row, "idlink", QString());
+  e.parentid = textOrSEmployee(row, "parentid", zero);
+  e.isgroup = textOrSEmployee(row, "isgroup", zero);
+  e.mark_deleted = textOrSEmployee(row, "mark_deleted", zero);
+  e.name = textOrSEmployee(row, "name", QString());
+  e.fio = textOrSEmployee(row, "fio", QString());
   e.isuser = optText(row, "isuser");
-  e.password = textOr(row, "password", QString());
+  e.password = textOrSEmployee(row, "password", QString());
   e.ident = optText(row, "ident");
   e.position = optText(row, "position");
-  e.percentservice = textOr(row, "percentservice", zero);
-  e.isonline = textOr(row, "isonline", zero);
-  e.last_action = textOr(row, "last_action", zero);
-  e.cookie_key = textOr(row, "cookie_key", zero);
-  e.front2company = textOr(row, "front2company", zero);
-  e.grafic_id = textOr(row, "grafic_id", zero);
-  e.e_servicepercent = number(row, "e_servicepercent");
-  e.e_itempercent = number(row, "e_itempercent");
-  e.e_itemservicepercent = number(row, "e_itemservicepercent");
+  e.percentservice = textOrSEmployee(row, "percentservice", zero);
+  e.isonline = textOrSEmployee(row, "isonline", zero);
+  e.last_action = textOrSEmployee(row, "last_action", zero);
+  e.cookie_key = textOrSEmployee(row, "cookie_key", zero);
+  e.front2company = textOrSEmployee(row, "front2company", zero);
+  e.grafic_id = textOrSEmployee(row, "grafic_id", zero);
+  e.e_servicepercent = numberSEmployee(row, "e_servicepercent");
+  e.e_itempercent = numberSEmployee(row, "e_itempercent");
+  e.e_itemservicepercent = numberSEmployee(row, "e_itemservicepercent");
   e.helps = optText(row, "helps");
   e.phone = optText(row, "phone");
   e.email = optText(row, "email");
-  e.id_depart = textOr(row, "id_depart", zero);
-  e.id_location = textOr(row, "id_location", zero);
+  e.id_depart = textOrSEmployee(row, "id_depart", zero);
+  e.id_location = textOrSEmployee(row, "id_location", zero);
   e.dt_access = optText(row, "dt_access");
-  e.send_popup = textOr(row, "send_popup", zero);
+  e.send_popup = textOrSEmployee(row, "send_popup", zero);
   e.telegram_user_id = optText(row, "telegram_user_id");
-  e.sum_kpi_change = number(row, "sum_kpi_change");
+  e.sum_kpi_change = numberSEmployee(row, "sum_kpi_change");
   e.firebase_token = optText(row, "firebase_token");
   e.avatar_image_url = optText(row, "avatar_image_url");
   e.employee_roles = names(row, "employee_roles");
@@ -87,10 +87,10 @@ Json SEmployee::toJson() const {
   j["mark_deleted"] = utf8(mark_deleted);
   j["name"] = utf8(name);
   j["fio"] = utf8(fio);
-  j["isuser"] = nullable(isuser);
+  j["isuser"] = nullableSEmployee(isuser);
   j["password"] = utf8(password);
-  j["ident"] = nullable(ident);
-  j["position"] = nullable(position);
+  j["ident"] = nullableSEmployee(ident);
+  j["position"] = nullableSEmployee(position);
   j["percentservice"] = utf8(percentservice);
   j["isonline"] = utf8(isonline);
   j["last_action"] = utf8(last_action);
@@ -100,17 +100,17 @@ Json SEmployee::toJson() const {
   j["e_servicepercent"] = e_servicepercent;
   j["e_itempercent"] = e_itempercent;
   j["e_itemservicepercent"] = e_itemservicepercent;
-  j["helps"] = nullable(helps);
-  j["phone"] = nullable(phone);
-  j["email"] = nullable(email);
+  j["helps"] = nullableSEmployee(helps);
+  j["phone"] = nullableSEmployee(phone);
+  j["email"] = nullableSEmployee(email);
   j["id_depart"] = utf8(id_depart);
   j["id_location"] = utf8(id_location);
-  j["dt_access"] = nullable(dt_access);
+  j["dt_access"] = nullableSEmployee(dt_access);
   j["send_popup"] = utf8(send_popup);
-  j["telegram_user_id"] = nullable(telegram_user_id);
+  j["telegram_user_id"] = nullableSEmployee(telegram_user_id);
   j["sum_kpi_change"] = sum_kpi_change;
-  j["firebase_token"] = nullable(firebase_token);
-  j["avatar_image_url"] = nullable(avatar_image_url);
+  j["firebase_token"] = nullableSEmployee(firebase_token);
+  j["avatar_image_url"] = nullableSEmployee(avatar_image_url);
   return j;
 }
 

@@ -26,7 +26,7 @@ std::optional<QString> textOrNone(const Json& row, const char* key) {
   return json::qs(it->get<std::string>());
 }
 
-Json optionalText(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }
+Json optionalTextSItem(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }
 
 }  // namespace
 
@@ -105,14 +105,14 @@ Json SItem::toJson() const {
   j["weight"] = weight ? "1" : "0";
   j["product_type"] = utf8(product_type);
   j["lastinprice"] = utf8(lastinprice);
-  j["picture"] = optionalText(picture);
+  j["picture"] = optionalTextSItem(picture);
   j["isgroup"] = utf8(isgroup);
   j["parentid"] = utf8(parentid);
   j["articul"] = utf8(articul);
   j["mainShtrih"] = utf8(mainShtrih);
   j["i_printer"] = utf8(i_printer);
   j["nds_type_id"] = utf8(nds_type_id);
-  j["color_button"] = optionalText(color_button);
+  j["color_button"] = optionalTextSItem(color_button);
   j["discount"] = discount ? Json(*discount) : Json();
   j["sortindex"] = utf8(sortindex);
   j["cost_price"] = cost_price ? Json(*cost_price) : Json();

@@ -9,7 +9,7 @@ using json::text;
 using json::utf8;
 
 namespace {
-Json nullable(const std::optional<QString>& value) {
+Json nullableZLog(const std::optional<QString>& value) {
   return value ? Json(utf8(*value)) : Json();
 }
 }  // namespace
@@ -33,9 +33,9 @@ Json ZLog::toJson() const {
   Json j = Json::object();
   j["id"] = utf8(id);
   j["desc"] = utf8(desc);
-  j["ip"] = nullable(ip);
-  j["userid"] = nullable(userid);
-  j["usertype"] = nullable(usertype);
+  j["ip"] = nullableZLog(ip);
+  j["userid"] = nullableZLog(userid);
+  j["usertype"] = nullableZLog(usertype);
   j["idlink"] = utf8(idlink);
   j["mark_deleted"] = utf8(markDeleted);
   j["date"] = utf8(date.value_or(Clock::instance().nowText()));

@@ -12,7 +12,7 @@ namespace {
 
 const QString kCenter = QStringLiteral("center");
 
-double r(double amount) {
+double rSplitChecks(double amount) {
   return DecimalExtension::correct(amount);
 }
 
@@ -20,7 +20,7 @@ QString checkName(int n, int count) {
   return QStringLiteral("Check %1 of %2").arg(n).arg(count);
 }
 
-QString withoutCount(const QString& name) {
+QString withoutCountSplitChecks(const QString& name) {
   return name.left(name.size() - 2).trimmed();
 }
 
@@ -36,14 +36,14 @@ bool namesCheck(const TOrderPriceType& payment, int n) {
 
 // A line with its modifiers at their prices: what a seat's share weighs.
 double lineSum(const TOrder& line) {
-  double sum = r(line.price * line.quantity);
-  for (const TOrder& modifier : line.modifiers) sum = r(sum + r(modifier.price * modifier.quantity));
+  double sum = rSplitChecks(line.price * line.quantity);
+  for (const TOrder& modifier : line.modifiers) sum = rSplitChecks(sum + rSplitChecks(modifier.price * modifier.quantity));
   return sum;
 }
 
 double sumOf(const std::vector<TOrder>& lines) {
   double sum = 0;
-  for (const TOrder& line : lines) sum = r(sum + lineSum(line));
+  for (const TOrder& line : lines) sum = rSplitChecks(sum + lineSum(line));
   return sum;
 }
 
@@ -74,14 +74,14 @@ void spreadFixedGratuity(SplitChecks& checks, const std::optional<RTableDetail>&
   if (!value.is_object() || json::text(value, "isPercent") != QStringLiteral("false")) return;
   const double amount = json::toDouble(json::text(value, "value"));
   double subtotals = 0;
-  for (const auto& [name, check] : checks) subtotals = r(subtotals + check.subtotal);
+  for (const auto& [name, check] : checks) subtotals = rSplitChecks(subtotals + check.subtotal);
   for (auto& [name, check] : checks) {
-    const double share = subtotals != 0 ? r(check.subtotal / subtotals * amount) : r(amount / checks.size());
+    const double share = subtotals != 0 ? rSplitChecks(check.subtotal / subtotals * amount) : rSplitChecks(amount / checks.size());
     for (double* field : {&check.total, &check.cardTotal, &check.cashTotal, &check.remaining}) {
-      *field = r(r(*field - amount) + share);
+      *field = rSplitChecks(rSplitChecks(*field - amount) + share);
     }
-    orderCard = r(r(orderCard + amount) - share);
-    orderCash = r(r(orderCash + amount) - share);
+    orderCard = rSplitChecks(rSplitChecks(orderCard + amount) - share);
+    orderCash = rSplitChecks(rSplitChecks(orderCash + amount) - share);
   }
 }
 
@@ -95,22 +95,22 @@ void spreadRoundingDifference(SplitChecks& checks, double cash, double card, int
         if (check.remaining > 0) open.push_back(&check);
       }
       for (size_t i = 0; i < open.size(); ++i) {
-        const double share = i + 1 == open.size() ? left : r(left / filled);
+        const double share = i + 1 == open.size() ? left : rSplitChecks(left / filled);
         apply(*open[i], share);
-        left = r(left - share);
+        left = rSplitChecks(left - share);
       }
     };
-    spread(cash, [](SplitCheck& check, double share) { check.cashTotal = r(check.cashTotal + share); });
+    spread(cash, [](SplitCheck& check, double share) { check.cashTotal = rSplitChecks(check.cashTotal + share); });
     spread(card, [](SplitCheck& check, double share) {
       for (double* field : {&check.total, &check.cardTotal, &check.remaining, &check.subtotal})
-        *field = r(*field + share);
+        *field = rSplitChecks(*field + share);
     });
     return;
   }
   SplitCheck& last = checks.last();
   last.cashTotal += cash;
   for (double* field : {&last.total, &last.cardTotal, &last.remaining, &last.subtotal})
-    *field = r(*field + card);
+    *field = rSplitChecks(*field + card);
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   for (TOrder& line : in.lines) {
     line.discountsum = 0;
     if (line.label == kCenter && line.discountamount != 0)
-      line.discountamount = r(line.discountamount / count);
+      line.discountamount = rSplitChecks(line.discountamount / count);
   }
   const std::vector<TOrder> grouped = getTOrdersWithModifiers(in.lines);
   const double allLines = sumOf(grouped);
@@ -137,8 +137,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     // A shared line is charged 1/count in each seat, its modifiers with it.
     for (TOrder& line : seats[n - 1]) {
       if (line.label != kCenter) continue;
-      line.price = r(line.price / count);
-      for (TOrder& modifier : line.modifiers) modifier.price = r(modifier.price / count);
+      line.price = rSplitChecks(line.price / count);
+      for (TOrder& modifier : line.modifiers) modifier.price = rSplitChecks(modifier.price / count);
     }
     if (!seats[n - 1].empty() && sumOf(seats[n - 1]) > 0) ++filled;
   }
@@ -152,8 +152,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     // the discount of a single one.
     const double share =
         n == count ? discountLeft
-                   : (allLines != 0 ? r(sumOf(seatLines) / allLines * in.orderDiscount.value_or(0)) : 0);
-    discountLeft = r(discountLeft - share);
+                   : (allLines != 0 ? rSplitChecks(sumOf(seatLines) / allLines * in.orderDiscount.value_or(0)) : 0);
+    discountLeft = rSplitChecks(discountLeft - share);
 
     DOrder card = blankHeader();
     DOrder cash = blankHeader();
@@ -170,11 +170,11 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
       if (discount != in.discountRows.end()) paymentDiscounts += discount->discount_amount;
       if (!label || labelledCheck(*label) != name) continue;
       const double sum = payment.sum.value_or(0);
-      paid = r(paid + sum);
+      paid = rSplitChecks(paid + sum);
       if (payment.pricetypeid.value_or(QString()) == in.cashTypeId) {
-        cashPaid = r(cashPaid + sum);
+        cashPaid = rSplitChecks(cashPaid + sum);
       } else {
-        otherPaid = r(otherPaid + sum);
+        otherPaid = rSplitChecks(otherPaid + sum);
       }
     }
     for (const TOrderDiscounts& row : in.discountRows) {
@@ -185,12 +185,12 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
       if (row.parentid == QStringLiteral("0")) {
         card.discountpercent = cash.discountpercent = row.discount_percent;
       } else {
-        card.discountpercent = r(card.discountpercent - row.discount_percent);
-        cash.discountpercent = r(cash.discountpercent - row.discount_percent);
+        card.discountpercent = rSplitChecks(card.discountpercent - row.discount_percent);
+        cash.discountpercent = rSplitChecks(cash.discountpercent - row.discount_percent);
       }
     }
 
-    card.discountamount = r(paymentDiscounts + share);
+    card.discountamount = rSplitChecks(paymentDiscounts + share);
     std::vector<TOrder> cardLines = copies(seatLines);
     OrderMath::CalcArgs first;
     first.tOrders = &cardLines;
@@ -201,10 +201,10 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     const CalculateOrderModel cardPrice = co_await math.calc(card, first);
 
     cash.discountamount = share;
-    const double e = r(card.totalsum + cardPrice.paymentFeeCashShare);
+    const double e = rSplitChecks(card.totalsum + cardPrice.paymentFeeCashShare);
     const double f = cardPrice.paymentFeeSum;
-    const double feeCovered = e - f != 0 ? r(otherPaid / (e - f) * f) : 0;
-    const double cashToCome = r(e - otherPaid - r(f - feeCovered));
+    const double feeCovered = e - f != 0 ? rSplitChecks(otherPaid / (e - f) * f) : 0;
+    const double cashToCome = rSplitChecks(e - otherPaid - rSplitChecks(f - feeCovered));
     std::vector<TOrder> cashLines = copies(seatLines);
     OrderMath::CalcArgs second = first;
     second.tOrders = &cashLines;
@@ -217,13 +217,13 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     check.name = name;
     check.splitType = QStringLiteral("Seat");
     check.total = check.cardTotal = check.remaining = card.totalsum;
-    check.cashTotal = r(cash.totalsum);
+    check.cashTotal = rSplitChecks(cash.totalsum);
     check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
     check.subtotal = card.subtotal;
-    check.paid = paid > 0 ? paid : r(in.unlabelledPayments / count);
+    check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
     checks.put(check);
-    orderCard = r(orderCard - card.totalsum);
-    orderCash = r(orderCash - cash.totalsum);
+    orderCard = rSplitChecks(orderCard - card.totalsum);
+    orderCash = rSplitChecks(orderCash - cash.totalsum);
   }
   spreadFixedGratuity(checks, in.autoGratuityDetail, orderCard, orderCash);
   spreadRoundingDifference(checks, orderCash, orderCard, filled);
@@ -254,21 +254,21 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
 
   double cardLeft = card.totalsum;
-  double cashLeft = r(cash.totalsum - cashPrice.paymentFeeSum);
+  double cashLeft = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
   double discountLeft = cash.cashDiscountSum;
   double unlabelledLeft = in.unlabelledPayments;
-  const double subtotalShare = r(card.subtotal / count);
+  const double subtotalShare = rSplitChecks(card.subtotal / count);
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
-    const double cardShare = last ? cardLeft : r(card.totalsum / count);
-    const double cashShare = last ? cashLeft : r(r(cash.totalsum - cashPrice.paymentFeeSum) / count);
-    const double discountShare = last ? discountLeft : r(cash.cashDiscountSum / count);
-    const double unlabelledShare = last ? unlabelledLeft : r(in.unlabelledPayments / count);
-    cardLeft = r(cardLeft - cardShare);
-    cashLeft = r(cashLeft - cashShare);
-    discountLeft = r(discountLeft - discountShare);
-    unlabelledLeft = r(unlabelledLeft - unlabelledShare);
+    const double cardShare = last ? cardLeft : rSplitChecks(card.totalsum / count);
+    const double cashShare = last ? cashLeft : rSplitChecks(rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum) / count);
+    const double discountShare = last ? discountLeft : rSplitChecks(cash.cashDiscountSum / count);
+    const double unlabelledShare = last ? unlabelledLeft : rSplitChecks(in.unlabelledPayments / count);
+    cardLeft = rSplitChecks(cardLeft - cardShare);
+    cashLeft = rSplitChecks(cashLeft - cashShare);
+    discountLeft = rSplitChecks(discountLeft - discountShare);
+    unlabelledLeft = rSplitChecks(unlabelledLeft - unlabelledShare);
 
     double cardPaid = 0;
     double adjustments = 0;
@@ -289,45 +289,45 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
                                            [&](const TOrderDiscounts& row) { return row.id == discountId; });
         if (discount != in.discountRows.end()) adjustments += discount->discount_amount;
       }
-      if (label && labelledCheck(*label) == name) paid = r(paid + sum);
+      if (label && labelledCheck(*label) == name) paid = rSplitChecks(paid + sum);
     }
     if (adjustments != 0 && cash.cashDiscountSum != 0 && discountShare != 0) {
-      const double v = r(r(cardShare - cashShare) - discountShare);
+      const double v = rSplitChecks(rSplitChecks(cardShare - cashShare) - discountShare);
       const double w = std::min(adjustments / discountShare, 1.0);
-      adjustments += r(w * v);
+      adjustments += rSplitChecks(w * v);
     }
-    const double due = r(cardShare - adjustments);
+    const double due = rSplitChecks(cardShare - adjustments);
     const double cashExtra =
-        cash.cashDiscountSum != 0 && cardPaid != 0 && due != 0 ? r(cardPaid / due * discountShare) : 0;
+        cash.cashDiscountSum != 0 && cardPaid != 0 && due != 0 ? rSplitChecks(cardPaid / due * discountShare) : 0;
 
     SplitCheck check;
     check.name = name;
     check.splitType = QStringLiteral("Split");
     check.total = check.cardTotal = check.remaining = due;
-    check.cashTotal = r(cashExtra + cashShare);
-    check.priceDifference = discountShare != 0 ? discountShare : r(due - cashShare);
+    check.cashTotal = rSplitChecks(cashExtra + cashShare);
+    check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
     check.subtotal = subtotalShare;
-    check.paid = paid > 0 ? r(paid + unlabelledShare) : unlabelledShare;
+    check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
     checks.put(check);
   }
 
   double paidAll = 0;
-  for (const TOrderPriceType& payment : in.paymentRows) paidAll = r(paidAll + payment.sum.value_or(0));
+  for (const TOrderPriceType& payment : in.paymentRows) paidAll = rSplitChecks(paidAll + payment.sum.value_or(0));
   double cashToCome = 0;
   for (const auto& [name, check] : checks) {
-    if (check.cashTotal - check.paid > 0) cashToCome = r(cashToCome + (check.cashTotal - check.paid));
+    if (check.cashTotal - check.paid > 0) cashToCome = rSplitChecks(cashToCome + (check.cashTotal - check.paid));
   }
-  if (r(paidAll + cashToCome) != r(in.orderCashTotal)) {
-    checks.last().cashTotal = r(checks.last().cashTotal + r(in.orderCashTotal - r(paidAll + cashToCome)));
+  if (rSplitChecks(paidAll + cashToCome) != rSplitChecks(in.orderCashTotal)) {
+    checks.last().cashTotal = rSplitChecks(checks.last().cashTotal + rSplitChecks(in.orderCashTotal - rSplitChecks(paidAll + cashToCome)));
   }
   if (in.checkCardSum) {
     double left = in.orderCardTotal;
-    for (const auto& [name, check] : checks) left = r(left - check.cardTotal);
+    for (const auto& [name, check] : checks) left = rSplitChecks(left - check.cardTotal);
     if (left != 0) {
       SplitCheck& lastCheck = checks.last();
       for (double* field :
            {&lastCheck.total, &lastCheck.cardTotal, &lastCheck.remaining, &lastCheck.subtotal}) {
-        *field = r(*field + left);
+        *field = rSplitChecks(*field + left);
       }
     }
   }
@@ -344,7 +344,7 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
     for (const TOrderPriceType& payment : payments) {
       const double sum = payment.sum.value_or(0);
       const std::optional<SplitLabel> label = SplitCheck::encodeLabel(payment.label);
-      const double equalShare = r(paid + sum / count);
+      const double equalShare = rSplitChecks(paid + sum / count);
       if (!label) {
         paid = equalShare;
         continue;
@@ -353,8 +353,8 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
       if (bySeats) {
         if (label->splitType != QStringLiteral("Seat")) {
           paid = equalShare;
-        } else if (guestCount < 2 ? labelled == name : withoutCount(labelled) == withoutCount(name)) {
-          paid = r(paid + sum);
+        } else if (guestCount < 2 ? labelled == name : withoutCountSplitChecks(labelled) == withoutCountSplitChecks(name)) {
+          paid = rSplitChecks(paid + sum);
         }
         continue;
       }
@@ -364,16 +364,16 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
       if (labelledCount != count) {
         paid = equalShare;
       } else if (guestCount > 1 && label->splitType == QStringLiteral("Seat")) {
-        if (withoutCount(labelled) == withoutCount(name)) paid = r(paid + sum);
+        if (withoutCountSplitChecks(labelled) == withoutCountSplitChecks(name)) paid = rSplitChecks(paid + sum);
       } else if (labelled == name) {
-        paid = r(paid + sum);
+        paid = rSplitChecks(paid + sum);
       }
     }
     check.paid = paid;
-    check.remaining = r(check.total - paid);
-    check.total = r(check.total - paid);
-    check.cardTotal = r(check.cardTotal - paid);
-    check.cashTotal = r(check.cashTotal - paid);
+    check.remaining = rSplitChecks(check.total - paid);
+    check.total = rSplitChecks(check.total - paid);
+    check.cardTotal = rSplitChecks(check.cardTotal - paid);
+    check.cashTotal = rSplitChecks(check.cashTotal - paid);
     // Paid in full in cash: what the card price would still ask is no debt
     // of anyone, so it is not handed to another check.
     if (check.cashTotal == 0) check.remaining = check.total = check.cardTotal = 0;
@@ -381,14 +381,14 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
 
   double paidAll = 0;
   double spread = 0;
-  for (const TOrderPriceType& payment : payments) paidAll = r(paidAll + payment.sum.value_or(0));
-  for (const auto& [name, check] : checks) spread = r(spread + check.paid);
+  for (const TOrderPriceType& payment : payments) paidAll = rSplitChecks(paidAll + payment.sum.value_or(0));
+  for (const auto& [name, check] : checks) spread = rSplitChecks(spread + check.paid);
   if (paidAll != spread) {
-    const double w = r(paidAll - spread);
+    const double w = rSplitChecks(paidAll - spread);
     SplitCheck& last = checks.last();
-    last.paid = r(last.paid + w);
+    last.paid = rSplitChecks(last.paid + w);
     for (double* field : {&last.remaining, &last.total, &last.cardTotal, &last.cashTotal})
-      *field = r(*field - w);
+      *field = rSplitChecks(*field - w);
   }
   for (int i = 0; i < count; ++i) {
     if (checks.at(i).remaining > 0) return i;

@@ -81,7 +81,7 @@ bool isMissing(const QString& text) {
   return t.isEmpty() || t == QLatin1String("null");
 }
 
-std::optional<double> number(const QString& text) {
+std::optional<double> numberModifierRules(const QString& text) {
   bool ok = false;
   const double value = text.trimmed().toDouble(&ok);
   return ok ? std::optional<double>(value) : std::nullopt;
@@ -99,7 +99,7 @@ bool isLimit(double value) {
 // kind, so the panel falls back to free taps instead of failing.
 bool strictEquals(const QString& text, double missingAs, double wanted) {
   if (isMissing(text)) return missingAs == wanted;
-  const std::optional<double> value = number(text);
+  const std::optional<double> value = numberModifierRules(text);
   return value && *value == wanted;
 }
 
@@ -183,7 +183,7 @@ bool OrderUtils::isModifierSelected(const SModifier& modifier, const ModifierSel
 }
 
 bool OrderUtils::isModifierCountShown(const SModifier& groupModifier, const SModifier& modifier) {
-  if (number(groupModifier.groupmin) == 1.0 && number(groupModifier.groupmax) == 1.0) return false;
+  if (numberModifierRules(groupModifier.groupmin) == 1.0 && numberModifierRules(groupModifier.groupmax) == 1.0) return false;
   const double minCount = tolerant(modifier.mincount);
   const double maxCount = tolerant(modifier.maxcount);
   if (minCount == maxCount && maxCount > 1) return false;
@@ -191,7 +191,7 @@ bool OrderUtils::isModifierCountShown(const SModifier& groupModifier, const SMod
 }
 
 bool OrderUtils::isReachedMax(const SModifier& groupModifier, const ModifierSelection& groupSelection) {
-  const std::optional<double> groupLimit = number(groupModifier.groupmax);
+  const std::optional<double> groupLimit = numberModifierRules(groupModifier.groupmax);
   if (!groupLimit || *groupLimit <= 0) return false;
   return groupSelection.total() >= *groupLimit;
 }

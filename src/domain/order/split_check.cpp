@@ -24,7 +24,7 @@ QString member(const Json& object, const char* key) {
   return json::qs(it->get<std::string>());
 }
 
-std::optional<int> wholeNumber(const QString& text) {
+std::optional<int> wholeNumberSplitCheck(const QString& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok);
   return ok ? std::optional<int>(value) : std::nullopt;
@@ -36,7 +36,7 @@ void logUnreadable(const QString& text, const char* method) {
 }
 
 // 'Check 2 of 3' and 'Check 2 of 12' both become 'Check 2 of'.
-QString withoutCount(const QString& name) {
+QString withoutCountSplitCheck(const QString& name) {
   return name.left(name.size() - 2).trimmed();
 }
 
@@ -89,7 +89,7 @@ bool SplitCheck::isPaymentOf(const std::optional<QString>& label, const QString&
   if (!read) return false;
   const QString text = read->textForm();
   const QString labelled = text.left(text.indexOf(QLatin1Char(';')));
-  if (ignoreCount) return withoutCount(labelled) == withoutCount(checkName);
+  if (ignoreCount) return withoutCountSplitCheck(labelled) == withoutCountSplitCheck(checkName);
   return labelled == checkName;
 }
 
@@ -103,9 +103,9 @@ int NewOrderCheckoutBlocInterface::extractMaxNumber(const QString& text) {
   if (of >= 0) {
     const qsizetype start = of + 2;
     if (semicolon < 0) {
-      count = wholeNumber(text.mid(start));
+      count = wholeNumberSplitCheck(text.mid(start));
     } else if (semicolon >= start) {
-      count = wholeNumber(text.mid(start, semicolon - start));
+      count = wholeNumberSplitCheck(text.mid(start, semicolon - start));
     }
   }
   if (count) return *count;
@@ -119,7 +119,7 @@ QString NewOrderCheckoutBlocInterface::extractCurrentNumber(const QString& text)
   const qsizetype start = check + 5;
   const qsizetype of = text.indexOf(QLatin1String("of"));
   if (of >= start) {
-    if (const std::optional<int> number = wholeNumber(text.mid(start, of - start))) {
+    if (const std::optional<int> number = wholeNumberSplitCheck(text.mid(start, of - start))) {
       return QString::number(*number);
     }
   }

@@ -25,7 +25,7 @@ std::optional<Json> decodeObject(const std::optional<QString>& data) {
   return parsed;
 }
 
-std::optional<QString> cardBrand(const std::optional<Json>& data) {
+std::optional<QString> cardBrandTerminalBlocReversals(const std::optional<Json>& data) {
   if (!data || !data->is_object()) return std::nullopt;
   return PaymentDataSaleInfo::fromJson(*data).brand;
 }
@@ -151,7 +151,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
   row.label = event.splitCheck ? splitLabel(event.splitCheck, event.amount) : voided->label;
   row.discount_id = discountId;
   row.payment_device_id = device ? device->id : QStringLiteral("0");
-  row.type_card = cardBrand(result.data);
+  row.type_card = cardBrandTerminalBlocReversals(result.data);
   if (event.withTips && voided->tip_id) {
     row.tip_id = voided->tip_id;
     row.tip_amount = -voided->tip_amount.value_or(0);
@@ -303,7 +303,7 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
   row.payment_data = dumped(fiscal.data);
   row.discount_id = reversePaymentDiscount(order, *refunded, session.newId());
   row.payment_device_id = device ? device->id : QStringLiteral("0");
-  row.type_card = cardBrand(result.data);
+  row.type_card = cardBrandTerminalBlocReversals(result.data);
   if (event.withTips && refunded->tip_id) {
     row.tip_id = refunded->tip_id;
     row.tip_amount = -refunded->tip_amount.value_or(0);

@@ -2,7 +2,7 @@
 
 namespace {
 
-QString textOf(const Json& object, const char* key) {
+QString textOfPrinterExtra(const Json& object, const char* key) {
   if (!object.is_object() || !object.contains(key) || object[key].is_null()) return {};
   return json::textForm(object[key]);
 }
@@ -10,9 +10,9 @@ QString textOf(const Json& object, const char* key) {
 }  // namespace
 
 PrinterExtra PrinterExtra::fromJson(const Json& extra) {
-  return {.technicalName = textOf(extra, "technical_name"),
-          .vendorId = textOf(extra, "vendor_id"),
-          .productId = textOf(extra, "product_id")};
+  return {.technicalName = textOfPrinterExtra(extra, "technical_name"),
+          .vendorId = textOfPrinterExtra(extra, "vendor_id"),
+          .productId = textOfPrinterExtra(extra, "product_id")};
 }
 
 PrinterExtra PrinterExtra::of(const SPrinter& printer, AppPrinterType kind) {

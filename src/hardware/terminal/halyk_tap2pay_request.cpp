@@ -25,13 +25,13 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
   throw std::runtime_error(text.toStdString());
 }
 
-Json member(const Json& object, const char* key) {
+Json memberHalykTap2payRequest(const Json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
   return it == object.end() ? Json() : *it;
 }
 
 QString textOrFail(const Json& object, const char* key) {
-  const Json value = member(object, key);
+  const Json value = memberHalykTap2payRequest(object, key);
   if (!value.is_string()) fail(QString::fromLatin1(key) + QStringLiteral(" is not a text"));
   return json::qs(value.get<std::string>());
 }
@@ -81,8 +81,8 @@ Json HalykTap2Pay::toJsonGetToken(const std::function<QString(const QString&, co
   Json credentials = plain.isEmpty() ? Json::object() : Json::parse(json::utf8(plain));
   if (!credentials.is_object()) fail(QStringLiteral("no authorization data"));
   return Json{{"@MsgNum", json::utf8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
-              {"OpLogin", member(credentials, "login")},
-              {"SysLogin", member(credentials, "sysLogin")},
+              {"OpLogin", memberHalykTap2payRequest(credentials, "login")},
+              {"SysLogin", memberHalykTap2payRequest(credentials, "sysLogin")},
               {"SysPwd", json::utf8(hashPassword(salt, textOrFail(credentials, "sysPassword")))},
               {"Lang", language == QLatin1String("ru") ? "rus" : "eng"}};
 }
@@ -91,19 +91,19 @@ Json HalykTap2Pay::toJson(const QString& operationType, const QString& token) co
   if (operationType == QLatin1String("CLOSE_DAY")) return Json{{"credentials", credentials(token)}};
   if (operationType == QLatin1String("REFUND")) {
     if (!data_.paymentData) fail(QStringLiteral("error. no payment data"));
-    const Json block = member(*data_.paymentData, "halykTap2Pay");
+    const Json block = memberHalykTap2payRequest(*data_.paymentData, "halykTap2Pay");
     if (!block.is_object()) fail(QStringLiteral("error. incorrect payment data"));
-    const Json auth = member(block, "auth");
+    const Json auth = memberHalykTap2payRequest(block, "auth");
     if (!auth.is_object()) fail(QStringLiteral("error. no auth payment"));
-    const Json transaction = member(auth, "transaction");
+    const Json transaction = memberHalykTap2payRequest(auth, "transaction");
     return Json{{"credentials", credentials(token)},
                 {"operationData",
                  {{"instrument", "CARD"},
                   {"amountData", amountData(data_.mainAmt)},
                   {"parentTransaction",
-                   {{"terminalId", member(transaction, "terminalId")},
-                    {"operationDay", member(transaction, "operationDay")},
-                    {"transactionNumber", member(transaction, "transactionNumber")}}}}}};
+                   {{"terminalId", memberHalykTap2payRequest(transaction, "terminalId")},
+                    {"operationDay", memberHalykTap2payRequest(transaction, "operationDay")},
+                    {"transactionNumber", memberHalykTap2payRequest(transaction, "transactionNumber")}}}}}};
   }
   Json products = Json::array();
   if (data_.order) {
@@ -204,7 +204,7 @@ QCoro::Task<std::optional<QString>> HalykTap2PayRequest::auth() {
     row_.response = masked(answer);
     if (answer.is_null()) fail(QStringLiteral("Empty response from terminal"));
     if (status != 200) fail(gatewayText(answer));
-    const Json description = member(member(answer, "Response"), "Description");
+    const Json description = memberHalykTap2payRequest(memberHalykTap2payRequest(answer, "Response"), "Description");
     if (!description.is_null() && !gatewayText(description).isEmpty()) fail(gatewayText(description));
     if (answer.contains("Token")) {
       token = gatewayText(answer["Token"]);
@@ -238,15 +238,15 @@ QCoro::Task<TerminalResult> HalykTap2PayRequest::sendRequest(QString operationTy
       result.error = *answerText;
     } else {
       row_.response = answer;
-      const Json outcome = member(answer, "result");
+      const Json outcome = memberHalykTap2payRequest(answer, "result");
       if (!outcome.is_object()) fail(QStringLiteral("the answer has no result"));
-      const Json host = member(outcome, "hostResponse");
+      const Json host = memberHalykTap2payRequest(outcome, "hostResponse");
       const Json& decides = host.is_object() ? host : outcome;
       // Only the number 0 approves: a text "0" is not the app's approval.
-      const Json code = member(decides, "code");
+      const Json code = memberHalykTap2payRequest(decides, "code");
       const bool approved = code.is_number_integer() && code.get<qint64>() == 0 &&
                             (host.is_object() || operationType == QLatin1String("CLOSE_DAY"));
-      const Json description = member(decides, "description");
+      const Json description = memberHalykTap2payRequest(decides, "description");
       if (!description.is_null() && !description.is_string())
         fail(QStringLiteral("description is not a text"));
       QString text;

@@ -18,11 +18,11 @@ using T = TransactionType;
 
 const QString kProvider = QStringLiteral("kaspi");
 
-QString hint(QStringView key) { return AppLocalizations::instance().text(key); }
+QString hintKaspiRequest(QStringView key) { return AppLocalizations::instance().text(key); }
 
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
-QString textAt(const Json& object, const char* key) {
+QString textAtKaspiRequest(const Json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
   return it == object.end() ? QString() : gatewayText(*it);
 }
@@ -44,7 +44,7 @@ QString KaspiRequest::base() const {
   bool numeric = false;
   const int port = device.port.toInt(&numeric);
   if (device.ip.trimmed().isEmpty() || !numeric)
-    throw std::invalid_argument(("Invalid argument(s): " + hint(u"terminalScreenHintsInvalidHost")).toStdString());
+    throw std::invalid_argument(("Invalid argument(s): " + hintKaspiRequest(u"terminalScreenHintsInvalidHost")).toStdString());
   return QStringLiteral("http://%1:%2").arg(device.ip.trimmed()).arg(port);
 }
 
@@ -53,11 +53,11 @@ QString KaspiRequest::getUrl() const {
   const T type = data_.transactionType;
   if (type != T::auth && type != T::sale && type != T::refund && type != T::voidt) {
     // A tip on a taken payment has no process here: a new payment would charge again.
-    fail(QStringLiteral("Exception: ") + hint(u"terminalScreenHintsPaymentNotAvailable"));
+    fail(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsPaymentNotAvailable"));
   }
   // Another amount than asked must never be charged or refunded.
   if (std::fabs(data_.mainAmt - std::round(data_.mainAmt)) > 1e-9)
-    fail(QStringLiteral("Exception: ") + hint(u"terminalScreenHintsWholeAmountOnly"));
+    fail(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsWholeAmountOnly"));
   const QString amount = QString::number(std::llround(data_.mainAmt));
   QUrlQuery query;
   if (type == T::auth || type == T::sale) {
@@ -65,7 +65,7 @@ QString KaspiRequest::getUrl() const {
     return address + QStringLiteral("/payment?") + query.toString(QUrl::FullyEncoded);
   }
   if (!data_.paymentData || (data_.paymentData->is_object() && data_.paymentData->empty()))
-    fail(QStringLiteral("Exception: ") + hint(u"terminalScreenHintsNotPaymentData"));
+    fail(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsNotPaymentData"));
   const Json& map = *data_.paymentData;
   const auto block = map.is_object() ? map.find("kaspi") : map.end();
   const Json* stored = nullptr;
@@ -77,13 +77,13 @@ QString KaspiRequest::getUrl() const {
       }
     }
   }
-  if (!stored) fail(hint(u"terminalScreenHintsNotPaymentData"));
+  if (!stored) fail(hintKaspiRequest(u"terminalScreenHintsNotPaymentData"));
   const auto cheque = stored->find("chequeInfo");
   query.addQueryItem(QStringLiteral("method"),
-                     QString(QUrl::toPercentEncoding(cheque != stored->end() ? textAt(*cheque, "method") : QString())));
+                     QString(QUrl::toPercentEncoding(cheque != stored->end() ? textAtKaspiRequest(*cheque, "method") : QString())));
   query.addQueryItem(QStringLiteral("amount"), amount);
   query.addQueryItem(QStringLiteral("transactionId"),
-                     QString(QUrl::toPercentEncoding(textAt(*stored, "transactionId"))));
+                     QString(QUrl::toPercentEncoding(textAtKaspiRequest(*stored, "transactionId"))));
   return address + QStringLiteral("/refund?") + query.toString(QUrl::FullyEncoded);
 }
 
@@ -129,11 +129,11 @@ QCoro::Task<TerminalResult> KaspiRequest::send() {
     row.response = answer;
     if (!answer.is_object() || !answer.contains("processId")) {
       const bool hasMessage = answer.is_object() && answer.contains("message");
-      result.error = hasMessage ? textAt(answer, "message") : QStringLiteral("payment error");
+      result.error = hasMessage ? textAtKaspiRequest(answer, "message") : QStringLiteral("payment error");
       co_await logFailure(hasMessage ? result.error : QStringLiteral("kaspi payment error"), "kaspiSource", "send");
     } else {
-      const Json status = co_await getStatus(textAt(answer, "processId"));
-      if (!status.empty() && textAt(status, "status") == QLatin1String("success")) {
+      const Json status = co_await getStatus(textAtKaspiRequest(answer, "processId"));
+      if (!status.empty() && textAtKaspiRequest(status, "status") == QLatin1String("success")) {
         result.data = TerminalFunctions::addPaymentData(data_, kProvider, status);
         result.status = QStringLiteral("success");
         result.result = TransactionResult::success;
@@ -173,7 +173,7 @@ QCoro::Task<Json> KaspiRequest::getStatus(QString processId) {
       if (cancel_->isCancelled()) co_return Json::object();
       if (!answer.is_null()) {
         row.response = answer;
-        const QString status = textAt(answer, "status");
+        const QString status = textAtKaspiRequest(answer, "status");
         if (status == QLatin1String("success") || status == QLatin1String("fail")) co_return answer;
         co_await context_->log(row);
       }

@@ -12,7 +12,7 @@ using T = TransactionType;
   throw std::runtime_error(text);
 }
 
-Json message(int type, Json payload) {
+Json messageNeteviaPinPad(int type, Json payload) {
   Json body = Json::object();
   body["type"] = type;
   body["payload"] = std::move(payload);
@@ -65,7 +65,7 @@ Json NeteviaPinPad::payment(int type) const {
   payload["customerCancelOption"] = true;
   payload["customerTips"] = false;
   payload["transientResponses"] = true;
-  return message(10, std::move(payload));
+  return messageNeteviaPinPad(10, std::move(payload));
 }
 
 Json NeteviaPinPad::toJsonSale() const { return payment(0); }
@@ -97,14 +97,14 @@ Json NeteviaPinPad::toJsonRefund() const {
   payload["originalTx"] =
       storedTransaction({"addTip", "auth", "sale"}, "Error: Incorrect payment data, no auth or sale parameter");
   payload["refundAmount"] = DecimalExtension::correct(data_.mainAmt);
-  return message(21, std::move(payload));
+  return messageNeteviaPinPad(21, std::move(payload));
 }
 
 Json NeteviaPinPad::toJsonVoid() const {
   Json payload = Json::object();
   payload["originalTx"] =
       storedTransaction({"addTip", "auth", "sale"}, "Error: Incorrect payment data, no auth or sale parameter");
-  return message(20, std::move(payload));
+  return messageNeteviaPinPad(20, std::move(payload));
 }
 
 Json NeteviaPinPad::toJsonTip() const {
@@ -115,14 +115,14 @@ Json NeteviaPinPad::toJsonTip() const {
   payload["originalTx"] = storedTransaction({"auth", "sale"}, "Incorrect payment data, no auth or sale parameter");
   payload["tips"] = static_cast<double>(data_.tipAmt);
   payload["tipsSvc"] = 0.0;
-  return message(23, std::move(payload));
+  return messageNeteviaPinPad(23, std::move(payload));
 }
 
 Json NeteviaPinPad::toJsonClosingBatch() {
   Json payload = Json::object();
   payload["capture"] = true;
   payload["print"] = true;
-  return message(80, std::move(payload));
+  return messageNeteviaPinPad(80, std::move(payload));
 }
 
-Json NeteviaPinPad::toJsonBatchReport() { return message(50, Json{{"includeAuthTxs", true}}); }
+Json NeteviaPinPad::toJsonBatchReport() { return messageNeteviaPinPad(50, Json{{"includeAuthTxs", true}}); }

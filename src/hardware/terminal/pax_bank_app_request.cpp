@@ -24,7 +24,7 @@ bool approved(const Json& transaction) {
   return it != transaction.end() && json::textForm(*it) == QLatin1String("0");
 }
 
-QString textOf(const Json& object, const char* key) {
+QString textOfPaxBankAppRequest(const Json& object, const char* key) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_string())
     throw std::invalid_argument(std::string(key) + " is not a text");
@@ -153,7 +153,7 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::sale() {
       result.result = TransactionResult::success;
       result.data = providerBlock(bank_.provider, "sale", block(tx));
     } else {
-      result.error = textOf(tx, "msg");
+      result.error = textOfPaxBankAppRequest(tx, "msg");
       if (bank_.acceptsFlatAnswer) co_await logFailure(failureOf(result.error), bank_.saleMethod);
     }
   } catch (...) {
@@ -191,7 +191,7 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::refund() {
     if (bank_.refundsWithoutReference && (rrn == sale.end() || rrn->is_null()))
       reference = QStringLiteral("0");
     else
-      reference = textOf(sale, "tagRRN");
+      reference = textOfPaxBankAppRequest(sale, "tagRRN");
     std::function<QCoro::Task<QString>()> invoke = [&] { return sdk_->startRefund(amount, reference); };
     Json request = refundRequest(amount, reference);
     const QString answer =
@@ -201,7 +201,7 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::refund() {
       result.result = TransactionResult::success;
       result.data = providerBlock(bank_.provider, "refund", block(tx));
     } else {
-      result.error = textOf(tx, "msg");
+      result.error = textOfPaxBankAppRequest(tx, "msg");
       if (bank_.acceptsFlatAnswer) co_await logFailure(failureOf(result.error), bank_.refundMethod);
     }
   } catch (...) {
@@ -227,7 +227,7 @@ QCoro::Task<TerminalResult> PaxBankAppRequest::settle() {
     const bool failed = report.contains("result") && !approved(report);
     if (failed) {
       if (report.contains("msg") && report["msg"].is_string())
-        result.error = textOf(report, "msg");
+        result.error = textOfPaxBankAppRequest(report, "msg");
       else
         result.error = json::textForm(report["result"]);
     } else {

@@ -11,24 +11,24 @@ namespace {
 using T = TransactionType;
 using P = AppTerminalTypeProvider;
 
-Json textOrNull(const std::optional<QString>& text) {
+Json textOrNullPaxRequest(const std::optional<QString>& text) {
   return text ? Json(json::utf8(*text)) : Json();
 }
 
 Json requestSummary(const QString& transactionType, const PosLinkRecord& amounts, const QString& orderId) {
   return Json{{"transactionType", json::utf8(transactionType)},
-              {"transactionAmount", textOrNull(amounts.text(QStringLiteral("transactionAmount")))},
-              {"tipAmount", textOrNull(amounts.text(QStringLiteral("tipAmount")))},
+              {"transactionAmount", textOrNullPaxRequest(amounts.text(QStringLiteral("transactionAmount")))},
+              {"tipAmount", textOrNullPaxRequest(amounts.text(QStringLiteral("tipAmount")))},
               {"ecrReferenceNumber", json::utf8(orderId)}};
 }
 
 // Only the outcome is kept: the response also carries card and EMV data.
 Json responseSummary(const PosLinkRecord& response) {
-  Json answer{{"responseCode", textOrNull(response.text(QStringLiteral("responseCode")))},
-              {"responseMessage", textOrNull(response.text(QStringLiteral("responseMessage")))}};
+  Json answer{{"responseCode", textOrNullPaxRequest(response.text(QStringLiteral("responseCode")))},
+              {"responseMessage", textOrNullPaxRequest(response.text(QStringLiteral("responseMessage")))}};
   if (const PosLinkRecordPtr host = response.record(QStringLiteral("hostInformation"))) {
-    answer["hostReferenceNumber"] = textOrNull(host->text(QStringLiteral("hostReferenceNumber")));
-    answer["authorizationCode"] = textOrNull(host->text(QStringLiteral("authorizationCode")));
+    answer["hostReferenceNumber"] = textOrNullPaxRequest(host->text(QStringLiteral("hostReferenceNumber")));
+    answer["authorizationCode"] = textOrNullPaxRequest(host->text(QStringLiteral("authorizationCode")));
   }
   return answer;
 }

@@ -17,7 +17,7 @@ constexpr const char* kVoidKeys[] = {"operationId", "documentNr", "voidedAmount"
   throw std::invalid_argument(text);
 }
 
-Json member(const Json& object, const char* key) {
+Json memberSunmiSdk(const Json& object, const char* key) {
   const auto it = object.find(key);
   return it == object.end() ? Json() : *it;
 }
@@ -29,14 +29,14 @@ Json textList(const Json& value, const char* key) {
   return value;
 }
 
-QString valueText(const ChannelValue& value) {
+QString valueTextSunmiSdk(const ChannelValue& value) {
   if (value.isNull()) return QStringLiteral("null");
   if (value.is<QString>()) return value.as<QString>();
   if (value.is<bool>()) return value.as<bool>() ? QStringLiteral("true") : QStringLiteral("false");
   if (value.is<qint64>()) return QString::number(value.as<qint64>());
   if (value.is<ChannelList>()) {
     QStringList parts;
-    for (const ChannelValue& element : value.as<ChannelList>()) parts << valueText(element);
+    for (const ChannelValue& element : value.as<ChannelList>()) parts << valueTextSunmiSdk(element);
     return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
   }
   return json::dump(value.toJson());
@@ -107,36 +107,36 @@ QString SunmiSdk::requestText(const ChannelValue& arguments) {
   QStringList parts;
   if (arguments.is<ChannelMap>()) {
     for (const auto& entry : arguments.as<ChannelMap>())
-      parts << valueText(entry.first) + QStringLiteral(": ") + valueText(entry.second);
+      parts << valueTextSunmiSdk(entry.first) + QStringLiteral(": ") + valueTextSunmiSdk(entry.second);
   }
   return QStringLiteral("{") + parts.join(QStringLiteral(", ")) + QStringLiteral("}");
 }
 
 Json SunmiSdk::saleAnswer(const Json& answer, bool stored) {
   Json written = Json::object();
-  written["operationId"] = member(answer, "operationId");
-  written["cryptogram"] = member(answer, "cryptogram");
-  written["documentNr"] = member(answer, "documentNr");
+  written["operationId"] = memberSunmiSdk(answer, "operationId");
+  written["cryptogram"] = memberSunmiSdk(answer, "cryptogram");
+  written["documentNr"] = memberSunmiSdk(answer, "documentNr");
   for (const char* key : {"amountAuthorized", "amountAdditional"}) {
-    const Json value = member(answer, key);
+    const Json value = memberSunmiSdk(answer, key);
     if (!value.is_number_integer()) fail(std::string(key) + " is not an integer");
     written[key] = value;
   }
-  written["authCode"] = member(answer, "authCode");
-  written["RRN"] = member(answer, "RRN");
-  written["STAN"] = member(answer, "STAN");
-  written["cardType"] = member(answer, "cardType");
-  written["state"] = member(answer, "state");
-  written["cvmApplied"] = stored ? Json::array() : textList(member(answer, "CVMApplied"), "CVMApplied");
-  written["receiptText"] = member(answer, "receiptText");
-  written["actionCode"] = member(answer, "actionCode");
-  written["cardPAN"] = member(answer, "cardPAN");
-  const Json cardName = member(answer, "cardName");
+  written["authCode"] = memberSunmiSdk(answer, "authCode");
+  written["RRN"] = memberSunmiSdk(answer, "RRN");
+  written["STAN"] = memberSunmiSdk(answer, "STAN");
+  written["cardType"] = memberSunmiSdk(answer, "cardType");
+  written["state"] = memberSunmiSdk(answer, "state");
+  written["cvmApplied"] = stored ? Json::array() : textList(memberSunmiSdk(answer, "CVMApplied"), "CVMApplied");
+  written["receiptText"] = memberSunmiSdk(answer, "receiptText");
+  written["actionCode"] = memberSunmiSdk(answer, "actionCode");
+  written["cardPAN"] = memberSunmiSdk(answer, "cardPAN");
+  const Json cardName = memberSunmiSdk(answer, "cardName");
   if (!cardName.is_string()) fail("cardName is not a text");
   written["cardName"] = cardName;
   written["amountAdditionalField"] =
-      textList(member(answer, "amountAdditionalField"), "amountAdditionalField");
-  written["dccStatus"] = stored ? Json() : member(answer, "DCCStatus");
+      textList(memberSunmiSdk(answer, "amountAdditionalField"), "amountAdditionalField");
+  written["dccStatus"] = stored ? Json() : memberSunmiSdk(answer, "DCCStatus");
   return written;
 }
 
@@ -144,7 +144,7 @@ Json SunmiSdk::amountAnswer(const Json& answer, const char* amountKey, const cha
                             std::size_t count) {
   Json written = Json::object();
   for (std::size_t i = 0; i < count; ++i) {
-    Json value = member(answer, keys[i]);
+    Json value = memberSunmiSdk(answer, keys[i]);
     if (std::string(keys[i]) == amountKey && value.is_null()) value = 0;
     written[keys[i]] = value;
   }
@@ -194,7 +194,7 @@ QCoro::Task<Json> SunmiSdk::startCardPayment(qint64 amount, QString documentNr, 
     throw std::runtime_error(text.toStdString());
   }
   const Json answer = parseAnswer(reply.value);
-  const Json state = member(answer, "state");
+  const Json state = memberSunmiSdk(answer, "state");
   QString status = QStringLiteral("success");
   if (state.is_string()) status = json::qs(state.get<std::string>());
   co_await log(QStringLiteral("startCardPayment"), request, answer, status);
@@ -216,7 +216,7 @@ QCoro::Task<Json> SunmiSdk::refundPayment(QString documentNr, qint64 refundAmoun
     throw std::runtime_error("Refund failed");
   }
   const Json answer = parseAnswer(reply.value);
-  const Json refundStatus = member(answer, "refundStatus");
+  const Json refundStatus = memberSunmiSdk(answer, "refundStatus");
   QString status = QStringLiteral("success");
   if (refundStatus.is_string()) status = json::qs(refundStatus.get<std::string>());
   co_await log(QStringLiteral("refundTransaction"), request, answer, status);
@@ -246,7 +246,7 @@ QCoro::Task<> SunmiSdk::closing(QString method, ChannelValue arguments, QString 
     co_await log(method, request, json::utf8(text), QStringLiteral("exception"));
     throw std::runtime_error(text.toStdString());
   }
-  co_await log(method, request, json::utf8(valueText(reply.value)), QStringLiteral("success"));
+  co_await log(method, request, json::utf8(valueTextSunmiSdk(reply.value)), QStringLiteral("success"));
 }
 
 QCoro::Task<> SunmiSdk::closeDocument(QString documentNr, QStringList operationIdList, bool skipReceiptPrint,
@@ -275,7 +275,7 @@ QCoro::Task<> SunmiSdk::setApplicationMode(QString mode) {
                                  .arg(*reply.errorCode, *reply.errorMessage)
                                  .toStdString());
   }
-  co_await log(QStringLiteral("setApplicationMode"), request, json::utf8(valueText(reply.value)),
+  co_await log(QStringLiteral("setApplicationMode"), request, json::utf8(valueTextSunmiSdk(reply.value)),
                QStringLiteral("success"));
 }
 
@@ -288,6 +288,6 @@ QCoro::Task<> SunmiSdk::printPlaintext(QString text) {
     co_await log(QStringLiteral("printPlaintext"), request, json::utf8(failure), QStringLiteral("exception"));
     throw std::runtime_error(failure.toStdString());
   }
-  co_await log(QStringLiteral("printPlaintext"), request, json::utf8(valueText(reply.value)),
+  co_await log(QStringLiteral("printPlaintext"), request, json::utf8(valueTextSunmiSdk(reply.value)),
                QStringLiteral("success"));
 }

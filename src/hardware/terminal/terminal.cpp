@@ -11,7 +11,7 @@ namespace {
 
 using P = AppTerminalTypeProvider;
 
-QString hint(QStringView key) {
+QString hintTerminal(QStringView key) {
   return AppLocalizations::instance().text(key);
 }
 
@@ -34,7 +34,7 @@ TerminalOperations Terminal::operations(std::shared_ptr<const TerminalProviders>
 }
 
 QCoro::Task<TerminalResult> Terminal::send() {
-  if (!data.paymentDevice) co_return TerminalResult::failure(P::none, hint(u"terminalScreenHintsNoDevice"));
+  if (!data.paymentDevice) co_return TerminalResult::failure(P::none, hintTerminal(u"terminalScreenHintsNoDevice"));
   SPaymentDevice& device = *data.paymentDevice;
   if (!device.provider) device.resolveProvider();
   const P provider = device.provider.value_or(P::none);
@@ -68,18 +68,18 @@ QCoro::Task<TerminalResult> Terminal::dispatch(P provider) {
       co_return co_await source_->send();
     case P::forteSunmiTerminal:
       if (!facts.isSunmi)
-        co_return TerminalResult::failure(provider, hint(u"terminalScreenHintsNotDeviceForte"));
+        co_return TerminalResult::failure(provider, hintTerminal(u"terminalScreenHintsNotDeviceForte"));
       break;
     case P::valorTerminal:
       if (!facts.isValor)
-        co_return TerminalResult::failure(provider, hint(u"terminalScreenHintsNotDeviceValor"));
+        co_return TerminalResult::failure(provider, hintTerminal(u"terminalScreenHintsNotDeviceValor"));
       co_return co_await UnknownSource().send();
     case P::sunmiTsysTerminal:
       if (!facts.isSunmi) co_return TerminalResult::failure(provider);
       co_return co_await UnknownSource().send();
     case P::HalykPaxTerminal:
       if (!facts.isPax)
-        co_return TerminalResult::failure(provider, hint(u"terminalScreenHintsNotDeviceHalyk"));
+        co_return TerminalResult::failure(provider, hintTerminal(u"terminalScreenHintsNotDeviceHalyk"));
       break;
     case P::FreedomPaxTerminal:
       if (!facts.isPax) {

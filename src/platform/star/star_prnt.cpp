@@ -15,7 +15,7 @@ std::optional<QString> mapText(const ChannelValue& map, const char* key) {
   return std::nullopt;
 }
 
-ChannelValue optionalText(const std::optional<QString>& value) { return value ? ChannelValue(*value) : ChannelValue(); }
+ChannelValue optionalTextStarPrnt(const std::optional<QString>& value) { return value ? ChannelValue(*value) : ChannelValue(); }
 
 QString shown(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 QString shown(const std::optional<QString>& value) { return value.value_or(QStringLiteral("null")); }
@@ -42,12 +42,12 @@ ChannelValue PrinterResponseStatus::toMap() const {
                      {"coverOpen", coverOpen},
                      {"cutterError", cutterError},
                      {"receiptPaperEmpty", receiptPaperEmpty},
-                     {"error_message", optionalText(errorMessage)},
+                     {"error_message", optionalTextStarPrnt(errorMessage)},
                      {"is_success", isSuccess},
                      {"overTemp", overTemp},
-                     {"info_message", optionalText(infoMessage)},
-                     {"ModelName", optionalText(modelName)},
-                     {"FirmwareVersion", optionalText(firmwareVersion)}});
+                     {"info_message", optionalTextStarPrnt(infoMessage)},
+                     {"ModelName", optionalTextStarPrnt(modelName)},
+                     {"FirmwareVersion", optionalTextStarPrnt(firmwareVersion)}});
 }
 
 QString PrinterResponseStatus::toJson() const { return QString::fromStdString(toMap().toJson().dump()); }

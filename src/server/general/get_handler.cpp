@@ -9,7 +9,7 @@
 
 namespace {
 
-QString textOf(const Json& body, const char* key) {
+QString textOfGetHandler(const Json& body, const char* key) {
   const Json value = body.value(key, Json());
   return value.is_null() ? QString() : json::textForm(value);
 }
@@ -22,11 +22,11 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   const QDateTime now = Clock::instance().now();
-  const QString field = textOf(body, "field");
+  const QString field = textOfGetHandler(body, "field");
   const QString columns =
       field.isEmpty() ? QStringLiteral("*") : field.split(QLatin1Char(',')).join(QStringLiteral(", "));
-  const QString condition = textOf(body, "condition");
-  const QString sort = textOf(body, "sort");
+  const QString condition = textOfGetHandler(body, "condition");
+  const QString sort = textOfGetHandler(body, "sort");
   const std::optional<qint64> limit = CoreServerFunctions::wholeNumber(body.value("limit", Json()));
   const std::optional<qint64> page = CoreServerFunctions::wholeNumber(body.value("page", Json()));
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-QCoro::Task<Rows> rowsOf(LocalDB& db, QString sql, QString id) {
+QCoro::Task<Rows> rowsOfOrderData(LocalDB& db, QString sql, QString id) {
   co_return CoreServerFunctions::dataQueryConvert(
       co_await db.rawQuery(std::move(sql), CoreServerFunctions::idArgs(id)));
 }
@@ -26,7 +26,7 @@ QCoro::Task<std::vector<TOrderRemote>> getTOrder(const LocalServerServices& serv
                                                  QString condition) {
   Rows rows;
   if (condition.trimmed().isEmpty()) {
-    rows = co_await rowsOf(services.db(), QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), id);
+    rows = co_await rowsOfOrderData(services.db(), QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), id);
   } else {
     // The client's condition only chooses among this order's lines, whatever
     // its parentheses say; it reads their amounts as numbers, and the lines
@@ -56,7 +56,7 @@ bool orderLevel(const Json& tax) {
 QCoro::Task<Json> attachLineRows(LocalDB& db, QString id, std::vector<TOrderRemote>& lines) {
   QHash<QString, TOrderRemote*> byId;
   for (TOrderRemote& line : lines) byId.insert(line.id(), &line);
-  const Rows taxes = co_await rowsOf(
+  const Rows taxes = co_await rowsOfOrderData(
       db,
       QStringLiteral(
           "SELECT * FROM t_order_tax WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid = ?1) OR "
@@ -68,7 +68,7 @@ QCoro::Task<Json> attachLineRows(LocalDB& db, QString id, std::vector<TOrderRemo
       line->taxes.push_back(TOrderTaxRemote::fromJson(tax));
     if (orderLevel(tax) && json::text(tax, "d_order_id") == id) orderTaxes.push_back(tax);
   }
-  const Rows cooking = co_await rowsOf(
+  const Rows cooking = co_await rowsOfOrderData(
       db,
       QStringLiteral(
           "SELECT * FROM t_order_cookingtime WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid = ?)"),
@@ -92,7 +92,7 @@ QCoro::Task<Json> getSStopList(LocalDB& db, std::vector<TOrderRemote> lines) {
     const QString itemId = json::textForm(item);
     if (!byItem.contains(itemId)) {
       const Rows rows =
-          co_await rowsOf(db, QStringLiteral("SELECT * FROM s_stop_list WHERE menu_item_id = ?"), itemId);
+          co_await rowsOfOrderData(db, QStringLiteral("SELECT * FROM s_stop_list WHERE menu_item_id = ?"), itemId);
       byItem.insert(itemId, rows);
     }
     for (const Row& row : byItem.value(itemId)) list.push_back(row);
@@ -106,24 +106,24 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
   LocalDB& db = services.db();
   std::vector<TOrderRemote> lines = co_await getTOrder(services, id, conditionTOrder);
   Json orderTaxes = co_await attachLineRows(db, id, lines);
-  const Rows headers = co_await rowsOf(db, QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), id);
+  const Rows headers = co_await rowsOfOrderData(db, QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), id);
   if (headers.empty())
     throw LocalException(QStringLiteral("no order with the id ") + id, QStringLiteral("rawQuery"));
   Json order = Json::object();
   order["message"] = "success";
   order["d_order"] = headers.front();
   order["d_order_delivery"] =
-      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
+      listOfOrderData(co_await rowsOfOrderData(db, QStringLiteral("SELECT * FROM d_order_delivery WHERE d_order_id = ?"), id));
   Json lineList = Json::array();
   for (const TOrderRemote& line : lines) lineList.push_back(line.toJsonData());
   order["t_order"] = std::move(lineList);
   order["t_order_price_type"] =
-      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
+      listOfOrderData(co_await rowsOfOrderData(db, QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), id));
   order["t_order_tax"] = std::move(orderTaxes);
   order["t_order_discount"] =
-      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
+      listOfOrderData(co_await rowsOfOrderData(db, QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), id));
   order["r_table_details"] =
-      listOfOrderData(co_await rowsOf(db, QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
+      listOfOrderData(co_await rowsOfOrderData(db, QStringLiteral("SELECT * FROM r_table_details WHERE table_row_id = ?"), id));
   order["s_stop_list"] = co_await getSStopList(db, lines);
   co_return order;
 }

@@ -151,7 +151,7 @@ QCoro::Task<SocketNotice> runWrites(LocalDB& db, std::function<void(OrderWriter&
   co_return notice;
 }
 
-QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, QString id, SocketNotice notice,
+QCoro::Task<LocalServerReply> answerOrderWriteHandlers(const LocalServerServices& services, QString id, SocketNotice notice,
                                      QString status) {
   const Json order = co_await getOrderData(services, id);
   co_await services.notify(notice.dataSocket, status, notice.detailSocket);
@@ -379,7 +379,7 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
     addWrites(writer, body, startDay);
   };
   SocketNotice notice = co_await runWrites(services.db(), writes);
-  co_return co_await answer(services, body.id, std::move(notice), QStringLiteral("created"));
+  co_return co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("created"));
 }
 
 QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServices& services,
@@ -387,7 +387,7 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
   const OrderBody body = readBody(request);
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
   SocketNotice notice = co_await runWrites(services.db(), writes);
-  LocalServerReply reply = co_await answer(services, body.id, std::move(notice), QStringLiteral("updated"));
+  LocalServerReply reply = co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("updated"));
   if (savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
   co_return reply;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-Json screenRow(const char* id, const char* wpid, const char* value) {
+Json screenRowCustomerScreenStatus(const char* id, const char* wpid, const char* value) {
   return Json{
       {"id", id},      {"key_name", "interface.customer_screen"}, {"key_value", value}, {"ap_id", "1"},
       {"wp_id", wpid}, {"name", "interface.customer_screen"},     {"mark_deleted", "0"}};
@@ -53,9 +53,9 @@ class CustomerScreenStatusTest : public RegisteredTerminal {
     account->putRows(
         QStringLiteral("c_base_config"),
         Json::array(
-            {screenRow("300", "2",
+            {screenRowCustomerScreenStatus("300", "2",
                        R"({"connections":{"pos_wpid":"1","customer_screen_wpid":"2"},"show_in_drawer":"0"})"),
-             screenRow("301", "1", R"({"connections":"","show_in_drawer":"0"})")}));
+             screenRowCustomerScreenStatus("301", "1", R"({"connections":"","show_in_drawer":"0"})")}));
     run(screens().init());
     ASSERT_EQ(screens().pairedCustomerScreen(), "2");
   }

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString blanks(int n) {
+QString blanksTemplateText(int n) {
   return QString(n, QLatin1Char(' '));
 }
 
@@ -51,9 +51,9 @@ TEST(TemplateTextTest, ReportTemplatesHoldOneBlockPerEmployeeOrBatch) {
   const QStringList one = generator.templateToList(TemplateText::batchReportText(1), data);
   const QStringList batch = one.mid(6, 7);
   EXPECT_EQ(batch,
-            (QStringList{"Terminal" + blanks(10) + "T1", "From" + blanks(12) + "9:00",
-                         "To" + blanks(13) + "17:00", "Sales" + blanks(10) + "10.00",
-                         "Count" + blanks(14) + "3", "Total" + blanks(10) + "10.00", QString(20, '-')}));
+            (QStringList{"Terminal" + blanksTemplateText(10) + "T1", "From" + blanksTemplateText(12) + "9:00",
+                         "To" + blanksTemplateText(13) + "17:00", "Sales" + blanksTemplateText(10) + "10.00",
+                         "Count" + blanksTemplateText(14) + "3", "Total" + blanksTemplateText(10) + "10.00", QString(20, '-')}));
 }
 
 TEST(TemplateTextTest, ThreeColumnListsPrintTheirGroupOnceAndTheirRowsAtThreeStops) {
@@ -64,8 +64,8 @@ TEST(TemplateTextTest, ThreeColumnListsPrintTheirGroupOnceAndTheirRowsAtThreeSto
                               {{"name", "Tea"}, {"q", "1"}, {"s", "2.00"}, {"g", "Food"}}})}}}};
   EXPECT_EQ(generator.templateToList(
                 QStringLiteral("&forRow3({content.rows};\"\"{name}\";\"{q}\";\"{s}\";{g}\")"), data),
-            (QStringList{blanks(8) + "Food" + blanks(8), "Soup" + blanks(9) + "2" + blanks(2) + "8.00",
-                         "Tea" + blanks(10) + "1" + blanks(2) + "2.00"}));
+            (QStringList{blanksTemplateText(8) + "Food" + blanksTemplateText(8), "Soup" + blanksTemplateText(9) + "2" + blanksTemplateText(2) + "8.00",
+                         "Tea" + blanksTemplateText(10) + "1" + blanksTemplateText(2) + "2.00"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-QColor argb(QRgb v) {
+QColor argbAppTheme(QRgb v) {
   return QColor::fromRgba(v);
 }
 
@@ -31,21 +31,21 @@ TEST(AppThemes, LightAndDarkCarryTheirSchemesAndTheLightKitExtensions) {
   EXPECT_TRUE(light.useMaterial3);
   EXPECT_FALSE(light.colorScheme.dark);
   EXPECT_TRUE(dark.colorScheme.dark);
-  EXPECT_EQ(light.primaryColor, argb(0xFFE4EEFB));
-  EXPECT_EQ(light.colorScheme.primary, argb(0xFF2B63F3));
-  EXPECT_EQ(light.colorScheme.onPrimary, argb(0xFF000000));
-  EXPECT_EQ(dark.colorScheme.onPrimary, argb(0xFFFFFFFF));
-  EXPECT_EQ(dark.colorScheme.onSecondary, argb(0xFF000000));
-  EXPECT_EQ(dark.colorScheme.surface, argb(0xFF212121));
-  EXPECT_EQ(dark.colorScheme.surfaceTint, argb(0xFF212121));
-  EXPECT_EQ(light.scaffoldBackground, argb(0xFFFFFFFF));
-  EXPECT_EQ(dark.scaffoldBackground, argb(0xFF000000));
-  EXPECT_EQ(light.hintColor, argb(0xFFF5F5F5));
-  EXPECT_EQ(dark.hintColor, argb(0xFF424242));
-  EXPECT_EQ(dark.progressIndicatorColor, argb(0xFF2B63F3));
-  EXPECT_EQ(dark.inputLabelColor, argb(0xFFFFFFFF));
+  EXPECT_EQ(light.primaryColor, argbAppTheme(0xFFE4EEFB));
+  EXPECT_EQ(light.colorScheme.primary, argbAppTheme(0xFF2B63F3));
+  EXPECT_EQ(light.colorScheme.onPrimary, argbAppTheme(0xFF000000));
+  EXPECT_EQ(dark.colorScheme.onPrimary, argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(dark.colorScheme.onSecondary, argbAppTheme(0xFF000000));
+  EXPECT_EQ(dark.colorScheme.surface, argbAppTheme(0xFF212121));
+  EXPECT_EQ(dark.colorScheme.surfaceTint, argbAppTheme(0xFF212121));
+  EXPECT_EQ(light.scaffoldBackground, argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(dark.scaffoldBackground, argbAppTheme(0xFF000000));
+  EXPECT_EQ(light.hintColor, argbAppTheme(0xFFF5F5F5));
+  EXPECT_EQ(dark.hintColor, argbAppTheme(0xFF424242));
+  EXPECT_EQ(dark.progressIndicatorColor, argbAppTheme(0xFF2B63F3));
+  EXPECT_EQ(dark.inputLabelColor, argbAppTheme(0xFFFFFFFF));
   // Inside an application theme, kit components see the light kit scheme.
-  EXPECT_EQ(dark.kitColors.surface, argb(0xFFFFFFFF));
+  EXPECT_EQ(dark.kitColors.surface, argbAppTheme(0xFFFFFFFF));
   EXPECT_EQ(dark.kitColors, VelmarTheme::themeData().kitColors);
 }
 
@@ -61,12 +61,12 @@ TEST(AppThemes, TooltipsShowNothingInEveryTheme) {
 TEST(AppThemes, RootThemeTakesTheKitExtensionsOfTheCurrentBrightness) {
   const VelmarThemeData root = AppTheme::forRoot(AppInterface::velmarpos, false, true, false);
   EXPECT_TRUE(root.colorScheme.dark);
-  EXPECT_EQ(root.kitColors.surface, argb(0xFF101518));
+  EXPECT_EQ(root.kitColors.surface, argbAppTheme(0xFF101518));
   // Until the interface state has loaded, and on the customer display: light.
   EXPECT_FALSE(AppTheme::forRoot(AppInterface::quenda, true, false, false).colorScheme.dark);
-  EXPECT_EQ(AppTheme::forRoot(AppInterface::quenda, true, true, true).scaffoldBackground, argb(0xFFFFFFFF));
-  EXPECT_EQ(AppTheme::forRoot(AppInterface::quenda, true, true, false).scaffoldBackground, argb(0xFF2C2B2C));
-  EXPECT_EQ(AppTheme::forRoot(AppInterface::yorv, true, true, false).scaffoldBackground, argb(0xFF293C43));
+  EXPECT_EQ(AppTheme::forRoot(AppInterface::quenda, true, true, true).scaffoldBackground, argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(AppTheme::forRoot(AppInterface::quenda, true, true, false).scaffoldBackground, argbAppTheme(0xFF2C2B2C));
+  EXPECT_EQ(AppTheme::forRoot(AppInterface::yorv, true, true, false).scaffoldBackground, argbAppTheme(0xFF293C43));
 }
 
 TEST(DravonTheme, BrightnessChangesTextIconsAndDrawerButKeepsSchemeAndScaffold) {
@@ -74,32 +74,32 @@ TEST(DravonTheme, BrightnessChangesTextIconsAndDrawerButKeepsSchemeAndScaffold) 
   const VelmarThemeData dark = AppTheme::dravon(false);
   for (const VelmarThemeData* t : {&light, &dark}) {
     EXPECT_TRUE(t->colorScheme.dark);
-    EXPECT_EQ(t->colorScheme.primary, argb(0xFF293C43));
-    EXPECT_EQ(t->scaffoldBackground, argb(0xFF293C43));
-    EXPECT_EQ(t->appBarBackground, argb(0xFF293C43));
-    EXPECT_EQ(t->bottomSheetBackground, argb(0xFF4A637C));
-    EXPECT_EQ(t->progressIndicatorColor, argb(0xFFFFFFFF));
-    EXPECT_EQ(t->textTheme.labelLarge.color(), argb(0xFF293C43));
+    EXPECT_EQ(t->colorScheme.primary, argbAppTheme(0xFF293C43));
+    EXPECT_EQ(t->scaffoldBackground, argbAppTheme(0xFF293C43));
+    EXPECT_EQ(t->appBarBackground, argbAppTheme(0xFF293C43));
+    EXPECT_EQ(t->bottomSheetBackground, argbAppTheme(0xFF4A637C));
+    EXPECT_EQ(t->progressIndicatorColor, argbAppTheme(0xFFFFFFFF));
+    EXPECT_EQ(t->textTheme.labelLarge.color(), argbAppTheme(0xFF293C43));
     EXPECT_EQ(t->textTheme.labelLarge.weight(), 700);
     EXPECT_EQ(t->textTheme.displayLarge.pixelSize(), 36);
     EXPECT_EQ(t->textTheme.displayLarge.weight(), 200);
   }
-  EXPECT_EQ(light.textTheme.bodyLarge.color(), argb(0xFF000000));
-  EXPECT_EQ(dark.textTheme.bodyLarge.color(), argb(0xFFFFFFFF));
-  EXPECT_EQ(light.iconColor, argb(0xFF000000));
-  EXPECT_EQ(dark.appBarIconColor, argb(0xFFFFFFFF));
-  EXPECT_EQ(light.drawerBackground, argb(0xFFFFFFFF));
-  EXPECT_EQ(dark.drawerBackground, argb(0xFF4A637C));
+  EXPECT_EQ(light.textTheme.bodyLarge.color(), argbAppTheme(0xFF000000));
+  EXPECT_EQ(dark.textTheme.bodyLarge.color(), argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(light.iconColor, argbAppTheme(0xFF000000));
+  EXPECT_EQ(dark.appBarIconColor, argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(light.drawerBackground, argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(dark.drawerBackground, argbAppTheme(0xFF4A637C));
   EXPECT_EQ(light.textTheme.titleSmall.pixelSize(), 16);
 }
 
 TEST(QuendaTheme, OwnTextsAndNoTitleSmallOfItsOwn) {
   const VelmarThemeData q = AppTheme::quenda();
-  EXPECT_EQ(q.colorScheme.primary, argb(0xFF448AFF));
-  EXPECT_EQ(q.appBarBackground, argb(0xFF4A637C));
-  EXPECT_EQ(q.textTheme.labelLarge.color(), argb(0xFF4A637C));
+  EXPECT_EQ(q.colorScheme.primary, argbAppTheme(0xFF448AFF));
+  EXPECT_EQ(q.appBarBackground, argbAppTheme(0xFF4A637C));
+  EXPECT_EQ(q.textTheme.labelLarge.color(), argbAppTheme(0xFF4A637C));
   EXPECT_EQ(q.textTheme.bodySmall.pixelSize(), 14);
-  EXPECT_EQ(q.textTheme.bodySmall.color(), argb(0xFFFFFFFF));
+  EXPECT_EQ(q.textTheme.bodySmall.color(), argbAppTheme(0xFFFFFFFF));
   // The toolkit's default title-small serves.
   EXPECT_EQ(q.textTheme.titleSmall.pixelSize(), 14);
   EXPECT_EQ(q.textTheme.titleSmall.weight(), 500);
@@ -112,7 +112,7 @@ TEST(Typography, GettersLayFixedValuesOverTheThemeRoles) {
   EXPECT_EQ(display.pixelSize(), 24);
   EXPECT_EQ(display.weight(), 400);
   EXPECT_EQ(display.color(), q.textTheme.displayLarge.color());
-  EXPECT_EQ(QuendaTypography(q).labelLarge().color(), argb(0xFF4A637C));
+  EXPECT_EQ(QuendaTypography(q).labelLarge().color(), argbAppTheme(0xFF4A637C));
   EXPECT_EQ(QuendaTypography(q).labelLarge().weight(), 400);
 
   const VelmarThemeData kit = VelmarTheme::themeData();
@@ -123,10 +123,10 @@ TEST(Typography, GettersLayFixedValuesOverTheThemeRoles) {
   EXPECT_EQ(h5.family(), kit.textTheme.headlineSmall.family());
   EXPECT_EQ(h5.letterSpacing(), kit.textTheme.headlineSmall.letterSpacing());
   EXPECT_EQ(h5.color(), kit.colorScheme.onSurface);
-  EXPECT_EQ(CustomTypography(kit).header6().color(), argb(0xFF26292C));
+  EXPECT_EQ(CustomTypography(kit).header6().color(), argbAppTheme(0xFF26292C));
   EXPECT_EQ(CustomTypography(kit).caption().pixelSize(), 13);
-  EXPECT_EQ(CoreTextStyles::iInfoTitleBold(kit).color(), argb(0xFF2979FF));
+  EXPECT_EQ(CoreTextStyles::iInfoTitleBold(kit).color(), argbAppTheme(0xFF2979FF));
   EXPECT_EQ(CoreTextStyles::iErrorTitleBold(kit).weight(), 700);
-  EXPECT_EQ(CustomTextThemeExtensions::bodySmallBlack(kit).color(), argb(0xFF000000));
-  EXPECT_EQ(CoreColors::iShadow(), argb(0xFFE0E0E0));
+  EXPECT_EQ(CustomTextThemeExtensions::bodySmallBlack(kit).color(), argbAppTheme(0xFF000000));
+  EXPECT_EQ(CoreColors::iShadow(), argbAppTheme(0xFFE0E0E0));
 }

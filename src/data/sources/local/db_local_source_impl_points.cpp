@@ -22,14 +22,14 @@ const char* kCustomerScreenWorkplaces =
     "sap.logo_image_url as logo_image_url FROM t_workplace tw LEFT JOIN s_automated_point AS sap on tw.apid = sap.id "
     "WHERE tw.mark_deleted != 1";
 
-Json bound(const QString& value) {
+Json boundDbLocalSourceImplPoints(const QString& value) {
   Json args = Json::array();
   args.push_back(json::utf8(value));
   return args;
 }
 
 template <typename Record>
-void appendRecords(const Rows& rows, std::vector<Record>& list) {
+void appendRecordsDbLocalSourceImplPoints(const Rows& rows, std::vector<Record>& list) {
   for (const Row& row : rows) list.push_back(Record::fromJson(row));
 }
 
@@ -41,7 +41,7 @@ QCoro::Task<SAutomatedPoints> DBLocalSourceImpl::getAllSAPs() {
                               SAutomatedPoints points;
                               const Rows rows = co_await LocalDB::instance().rawQuery(
                                   salesPointSelect() + QStringLiteral("mark_deleted != 1"));
-                              appendRecords(rows, points.list);
+                              appendRecordsDbLocalSourceImplPoints(rows, points.list);
                               co_return points;
                             });
 }
@@ -49,7 +49,7 @@ QCoro::Task<SAutomatedPoints> DBLocalSourceImpl::getAllSAPs() {
 QCoro::Task<std::optional<SAutomatedPoint>> DBLocalSourceImpl::getSAPBySAPID(QString id) {
   co_return co_await logged(kClass, QStringLiteral("getSAPBySAPID"), std::optional<SAutomatedPoint>{},
                             [&]() -> QCoro::Task<std::optional<SAutomatedPoint>> {
-                              const Json args = bound(id);
+                              const Json args = boundDbLocalSourceImplPoints(id);
                               const Rows rows = co_await LocalDB::instance().rawQuery(
                                   salesPointSelect() + QStringLiteral("sap.id = ?"), args);
                               if (rows.empty()) co_return std::nullopt;
@@ -67,7 +67,7 @@ QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTabl
   std::vector<SLocation> rooms;
   co_await logged(kClass, QStringLiteral("getLocalLocationsWithTablesCount"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
-    appendRecords(rows, rooms);
+    appendRecordsDbLocalSourceImplPoints(rows, rooms);
   });
   co_return rooms;
 }
@@ -75,7 +75,7 @@ QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTabl
 QCoro::Task<std::optional<SObject>> DBLocalSourceImpl::getTableByObjectId(QString id) {
   co_return co_await logged(kClass, QStringLiteral("getTableByObjectId"), std::optional<SObject>{},
                             [&]() -> QCoro::Task<std::optional<SObject>> {
-                              const Json args = bound(id);
+                              const Json args = boundDbLocalSourceImplPoints(id);
                               const Rows rows = co_await LocalDB::instance().rawQuery(
                                   QStringLiteral("SELECT * FROM s_objects as obj WHERE obj.id = ?"), args);
                               if (rows.empty()) co_return std::nullopt;
@@ -87,7 +87,7 @@ QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> DBLocalSourceImpl::getWor
   std::vector<CustomerScreenWorkplaceModel> workplaces;
   co_await logged(kClass, QStringLiteral("getWorkplacesForCustomerScreen"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kCustomerScreenWorkplaces));
-    appendRecords(rows, workplaces);
+    appendRecordsDbLocalSourceImplPoints(rows, workplaces);
   });
   co_return workplaces;
 }

@@ -40,7 +40,7 @@ QCoro::Task<> log(std::exception_ptr error, QString method) {
   co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
 }
 
-QCoro::Task<> write(const char* key, QString value) {
+QCoro::Task<> writeAuthRemoteSource(const char* key, QString value) {
   co_await SharedDB::instance().write(QString::fromLatin1(key), std::move(value));
 }
 
@@ -49,7 +49,7 @@ Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->dat
 bool has(const Json& body, const char* key) { return body.is_object() && body.contains(key); }
 
 // A text of the reply, or `fallback` when the key is absent or null.
-QString textOr(const Json& body, const char* key, const QString& fallback) {
+QString textOrAuthRemoteSource(const Json& body, const char* key, const QString& fallback) {
   if (!body.is_object()) return fallback;
   const auto it = body.find(key);
   return it == body.end() || it->is_null() ? fallback : json::textForm(*it);
@@ -58,7 +58,7 @@ QString textOr(const Json& body, const char* key, const QString& fallback) {
 // "accid", "apid" and "wpid", each only when the reply names it.
 QCoro::Task<> writeIds(Json body) {
   for (const char* key : {"accid", "apid", "wpid"}) {
-    if (has(body, key) && !body[key].is_null()) co_await write(key, json::textForm(body[key]));
+    if (has(body, key) && !body[key].is_null()) co_await writeAuthRemoteSource(key, json::textForm(body[key]));
   }
 }
 
@@ -137,10 +137,10 @@ QCoro::Task<QString> AuthRemoteSourceImpl::login(QString login, QString password
     if (!reply) fail(QStringLiteral("No reply to /getToken"));
     const Json body = reply->data;
     // A successful reply carries no "message".
-    if (has(body, "error") || has(body, "message")) throw SignInRefused(textOr(body, "message", QString()));
-    token = textOr(body, "token", QString());
-    co_await write("token", token);
-    co_await write("login", login);
+    if (has(body, "error") || has(body, "message")) throw SignInRefused(textOrAuthRemoteSource(body, "message", QString()));
+    token = textOrAuthRemoteSource(body, "token", QString());
+    co_await writeAuthRemoteSource("token", token);
+    co_await writeAuthRemoteSource("login", login);
     co_await writeIds(body);
     co_await employeeFrom(body);
     co_await RemoteDB::setEndpoint();
@@ -162,14 +162,14 @@ QCoro::Task<QString> AuthRemoteSourceImpl::tokenCall(QString path, Json body, QS
     auto reply = co_await RemoteDB::instance().post(path, body, withBearer(userToken()));
     if (!reply) fail(QStringLiteral("No reply to ") + path);
     const Json data = reply->data;
-    const QString token = textOr(data, "token", QString());
+    const QString token = textOrAuthRemoteSource(data, "token", QString());
     if (token.isEmpty()) {
-      result = QStringLiteral("error: ") + textOr(data, "error", QString());
+      result = QStringLiteral("error: ") + textOrAuthRemoteSource(data, "error", QString());
     } else if (syncToken) {
-      co_await write("tokenSync", token);
+      co_await writeAuthRemoteSource("tokenSync", token);
       result = token;
     } else {
-      co_await write("token", token);
+      co_await writeAuthRemoteSource("token", token);
       co_await writeIds(data);
       co_await employeeFrom(data);
       result = token;
@@ -191,7 +191,7 @@ QCoro::Task<> AuthRemoteSourceImpl::getInfo() {
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/info"), Json(), withBearer(userToken()));
   const Json body = bodyOf(reply);
   for (const auto& [key, fallback] : accountInfoKeys()) {
-    co_await write(key, textOr(body, key, QString::fromLatin1(fallback)));
+    co_await writeAuthRemoteSource(key, textOrAuthRemoteSource(body, key, QString::fromLatin1(fallback)));
   }
 }
 
@@ -202,7 +202,7 @@ QCoro::Task<QString> AuthRemoteSourceImpl::serverDifferenceTime() {
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/info"), Json(), withBearer(userToken()));
     if (reply) {
       const Json body = reply->data;
-      const QString time = textOr(body, "time", QString());
+      const QString time = textOrAuthRemoteSource(body, "time", QString());
       const QDateTime server = QDateTime::fromString(time, QStringLiteral("dd.MM.yyyy HH:mm"));
       if (!server.isValid()) fail(QStringLiteral("Trying to read \"") + time + QStringLiteral("\" as dd.MM.yyyy HH:mm"));
       const QDateTime device = Clock::instance().now();
@@ -211,10 +211,10 @@ QCoro::Task<QString> AuthRemoteSourceImpl::serverDifferenceTime() {
         const AppLocalizations& l10n = AppLocalizations::instance();
         warning = l10n.text(u"authAuthInitialHintsIncorrectTime") + QStringLiteral(" \n") +
                   l10n.text(u"authAuthInitialHintsSetIncorrectTime") + QLatin1Char(' ') + time + QStringLiteral(" (") +
-                  textOr(body, "timezone", QStringLiteral("null")) + QStringLiteral(" \ndevice time: ") +
+                  textOrAuthRemoteSource(body, "timezone", QStringLiteral("null")) + QStringLiteral(" \ndevice time: ") +
                   device.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char(')');
       } else {
-        co_await write("country", textOr(body, "country", QStringLiteral("us")));
+        co_await writeAuthRemoteSource("country", textOrAuthRemoteSource(body, "country", QStringLiteral("us")));
       }
     }
   });
@@ -266,7 +266,7 @@ QCoro::Task<bool> AuthRemoteSourceImpl::checkUser(QString username) {
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/check-username"),
                                                     oneText("username", username), noHeader());
     const Json body = bodyOf(reply);
-    if (!has(body, "available")) fail(QStringLiteral("error: ") + textOr(body, "message", QString()));
+    if (!has(body, "available")) fail(QStringLiteral("error: ") + textOrAuthRemoteSource(body, "message", QString()));
     const Json& flag = body["available"];
     available = flag.is_boolean() ? flag.get<bool>() : json::textForm(flag) == QLatin1String("true");
   });

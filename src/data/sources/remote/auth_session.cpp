@@ -14,7 +14,7 @@ QString requiredText(const Json& json, const char* key) {
   return json::qs(it->get<std::string>());
 }
 
-std::optional<QString> optionalText(const Json& json, const char* key) {
+std::optional<QString> optionalTextAuthSession(const Json& json, const char* key) {
   const auto it = json.find(key);
   if (it == json.end() || it->is_null()) return std::nullopt;
   if (!it->is_string()) readError(key);
@@ -40,10 +40,10 @@ AuthSessionDto AuthSessionDto::fromJson(const Json& json) {
   if (!json.is_object()) throw std::runtime_error("Invalid AuthSessionDto: not an object");
   AuthSessionDto dto;
   dto.token = requiredText(json, "token");
-  dto.accid = optionalText(json, "accid");
-  dto.wpid = optionalText(json, "wpid");
-  dto.apid = optionalText(json, "apid");
-  dto.employeeid = optionalText(json, "employeeid");
+  dto.accid = optionalTextAuthSession(json, "accid");
+  dto.wpid = optionalTextAuthSession(json, "wpid");
+  dto.apid = optionalTextAuthSession(json, "apid");
+  dto.employeeid = optionalTextAuthSession(json, "employeeid");
   return dto;
 }
 

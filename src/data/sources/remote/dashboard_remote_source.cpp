@@ -47,7 +47,7 @@ QString messageOf(const std::optional<DioResponse>& reply) {
   return QStringLiteral("Unexpected error");
 }
 
-Json member(const std::optional<DioResponse>& reply, const char* key) {
+Json memberDashboardRemoteSource(const std::optional<DioResponse>& reply, const char* key) {
   return reply && reply->data.is_object() ? reply->data.value(key, Json()) : Json();
 }
 
@@ -129,7 +129,7 @@ QCoro::Task<QString> MasterWizardRemoteSourceImpl::makePreregistration(Preregist
       QStringLiteral("MasterWizardRemoteSourceImpl"), QStringLiteral("preregistration"),
       [&]() -> QCoro::Task<QString> {
         const auto reply = co_await postOpen(QStringLiteral("/preregistration"), preregistrationBody(model));
-        const Json key = member(reply, "hashkey");
+        const Json key = memberDashboardRemoteSource(reply, "hashkey");
         if (key.is_null()) failDashboardRemoteSource(messageOf(reply));
         co_return json::textForm(key);
       },
@@ -141,7 +141,7 @@ QCoro::Task<> MasterWizardRemoteSourceImpl::makeRegistration(RegistrationModel m
       QStringLiteral("MasterWizardRemoteSourceImpl"), QStringLiteral("registration"),
       [&]() -> QCoro::Task<> {
         const auto reply = co_await postOpen(QStringLiteral("/registration"), registrationBody(model));
-        if (member(reply, "message") != "success") failDashboardRemoteSource(messageOf(reply));
+        if (memberDashboardRemoteSource(reply, "message") != "success") failDashboardRemoteSource(messageOf(reply));
       },
       logOptions(false));
 }
@@ -151,7 +151,7 @@ QCoro::Task<std::optional<QString>> AIChatRemoteSourceImpl::sendMessage(QString 
       QStringLiteral("AiChatRemoteSourceImpl"), QStringLiteral("sendMessage"),
       [&]() -> QCoro::Task<std::optional<QString>> {
         const auto reply = co_await postWithToken(QStringLiteral("/AIChat"), oneKey("message", question));
-        const Json response = member(reply, "response");
+        const Json response = memberDashboardRemoteSource(reply, "response");
         if (!response.is_string()) co_return std::nullopt;
         co_return json::qs(response.get<std::string>());
       },
@@ -163,7 +163,7 @@ QCoro::Task<AIUploadResult> AIChatRemoteSourceImpl::uploadDataAI() {
   AIUploadResult result;
   try {
     const auto reply = co_await postWithToken(QStringLiteral("/AIDataUpload"), Json());
-    const Json message = member(reply, "message");
+    const Json message = memberDashboardRemoteSource(reply, "message");
     if (!message.is_string()) failDashboardRemoteSource(QStringLiteral("The upload reply holds no message"));
     result.ok = message == "success";
     if (!result.ok) result.error = json::qs(message.get<std::string>());

@@ -139,7 +139,7 @@ QString printPriorityQuery(ConnectionType type, const QString& wpId, const QStri
              "date_add(t_order.dt, INTERVAL t_order.print_priority MINUTE) < now())");
 }
 
-Json oneKey(const char* key, const QString& value) {
+Json oneKeyDbRemoteSourceImplTyped(const char* key, const QString& value) {
   Json body = Json::object();
   body[key] = json::utf8(value);
   return body;
@@ -302,7 +302,7 @@ QCoro::Task<QStringList> DBRemoteSourceImpl::getOrderListToPrintPriority(QString
         const RemoteTarget target = RemoteTarget::current();
         const QString wpId = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
         const auto reply = co_await RemoteDB::instance().post(
-            QStringLiteral("/getReport"), oneKey("query", printPriorityQuery(type, wpId, minutes)),
+            QStringLiteral("/getReport"), oneKeyDbRemoteSourceImplTyped("query", printPriorityQuery(type, wpId, minutes)),
             target.options());
         QStringList ids;
         if (reply && reply->data.is_array()) {

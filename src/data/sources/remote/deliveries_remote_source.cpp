@@ -18,7 +18,7 @@ namespace {
 
 const QString kDeliveries = QStringLiteral("DeliveriesRemoteSource");
 
-QString salesPoint() { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()); }
+QString salesPointDeliveriesRemoteSource() { return SharedDB::instance().read(QStringLiteral("apid")).value_or(QString()); }
 
 OrderReader::Options readerOptions(bool readDelivery) {
   OrderReader::Options options;
@@ -106,7 +106,7 @@ QCoro::Task<std::vector<AOrder>> search(QString path, std::function<Json()> make
 }  // namespace
 
 QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getDeliveries() {
-  const QString apId = salesPoint();
+  const QString apId = salesPointDeliveriesRemoteSource();
   // Named first: a callable made inside the awaited call is destroyed twice.
   std::function<Json()> body = [apId]() { return deliveriesBody(apId); };
   co_return co_await search(QStringLiteral("/searchOrders"), std::move(body), true, kDeliveries,
@@ -114,14 +114,14 @@ QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getDeliveries() {
 }
 
 QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getSearchDeliveries(QDateTime start, QDateTime end) {
-  const QString apId = salesPoint();
+  const QString apId = salesPointDeliveriesRemoteSource();
   std::function<Json()> body = [apId, start, end]() { return rangeBody(apId, start, end); };
   co_return co_await search(QStringLiteral("/searchDeliveryOrder"), std::move(body), true, kDeliveries,
                             QStringLiteral("getSearchDeliveries"));
 }
 
 QCoro::Task<std::vector<AOrder>> DeliveriesRemoteSourceImpl::getSearchDeliveriesByIdout(QString orderId) {
-  const QString apId = salesPoint();
+  const QString apId = salesPointDeliveriesRemoteSource();
   std::function<Json()> body = [apId, orderId]() { return idoutBody(apId, orderId); };
   co_return co_await search(QStringLiteral("/searchDeliveryOrder"), std::move(body), true, kDeliveries,
                             QStringLiteral("getSearchDeliveriesByIdout"));
@@ -152,7 +152,7 @@ QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortT
   co_return co_await logged(QStringLiteral("KDSRemoteSource"), QStringLiteral("getKDSOrders"), std::vector<AOrder>(),
                             [&]() -> QCoro::Task<std::vector<AOrder>> {
                               const ConnectionType type = co_await RemoteDB::setEndpoint();
-                              const QString apId = salesPoint();
+                              const QString apId = salesPointDeliveriesRemoteSource();
                               const Json body =
                                   kitchenBody(apId, ageCondition(ageLimit, type == ConnectionType::remoteMysql), sort);
                               const RemoteTarget target = co_await RemoteTarget::select();

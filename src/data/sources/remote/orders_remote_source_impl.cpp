@@ -24,12 +24,12 @@ const QString kOrdersRemoteSourceImplClass = QStringLiteral("OrdersRemoteSourceI
   throw std::runtime_error(message.toStdString());
 }
 
-Json bodyOf(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
+Json bodyOfOrdersRemoteSource(const std::optional<DioResponse>& reply) { return reply ? reply->data : Json(); }
 
 QString replyText(const std::optional<DioResponse>& reply) { return reply ? json::dump(reply->data) : QString(); }
 
 // A member of a reply map, or null.
-Json member(const Json& body, const char* key) {
+Json memberOrdersRemoteSource(const Json& body, const char* key) {
   if (!body.is_object()) return Json();
   const auto it = body.find(key);
   return it == body.end() ? Json() : *it;
@@ -38,7 +38,7 @@ Json member(const Json& body, const char* key) {
 bool holdsError(const Json& body) { return body.is_object() && body.contains("error") && !body["error"].is_null(); }
 
 QString memberText(const Json& body, const char* key) {
-  const Json value = member(body, key);
+  const Json value = memberOrdersRemoteSource(body, key);
   return value.is_null() ? QString() : json::textForm(value);
 }
 
@@ -133,7 +133,7 @@ Json markDeletedBody(const QStringList& ids) {
 }
 
 int lastPageOf(const Json& body, int current) {
-  const Json last = member(body, "lastPage");
+  const Json last = memberOrdersRemoteSource(body, "lastPage");
   if (!body.is_object() || !body.contains("lastPage")) return current;
   if (last.is_number_integer()) return last.get<int>();
   bool ok = false;
@@ -144,9 +144,9 @@ int lastPageOf(const Json& body, int current) {
 // The reply of a shift read: open when the newest row has no close time.
 bool shiftIsOpen(const Json& replyBody) {
   const Json copy = Json::parse(replyBody.dump());
-  const Json data = member(copy, "data");
+  const Json data = memberOrdersRemoteSource(copy, "data");
   if (!data.is_array() || data.empty()) return false;
-  const Json closedAt = member(data.front(), "dtclosed");
+  const Json closedAt = memberOrdersRemoteSource(data.front(), "dtclosed");
   if (closedAt.is_null()) return true;
   const QString text = json::textForm(closedAt);
   return text.isEmpty() || text == QLatin1String("null");
@@ -159,7 +159,7 @@ QCoro::Task<Outcome<AOrder>> sendNewOrder(Json body, bool inSync) {
   RequestOptions options = target.options();
   options.timeoutMs = OrdersRemoteSourceImpl::kAddOrderTimeoutMs;
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/addOrder"), body, options);
-  const Json replyBody = bodyOf(reply);
+  const Json replyBody = bodyOfOrdersRemoteSource(reply);
   auto order = co_await parseOrder(replyBody);
   if (!order) co_return failureOf(memberText(replyBody, "message"));
   CheckMathOrder::checkStored(*order, replyBody);
@@ -270,7 +270,7 @@ QCoro::Task<RemoteOrderRead> OrdersRemoteSourceImpl::getOrder(QString id) {
     co_await logError(error, QStringLiteral("getOrder"), withExchange(QString(), json::dump(body), response));
     co_return RemoteOrderRead{std::nullopt, failure.isEmpty() ? QStringLiteral("getOrder failed") : failure};
   }
-  auto order = co_await parseOrder(bodyOf(reply));
+  auto order = co_await parseOrder(bodyOfOrdersRemoteSource(reply));
   if (order) co_return RemoteOrderRead{std::move(order), std::nullopt};
   co_await ExceptionUtils::logRuntime(QStringLiteral("Order ID does not exist (") + id + QLatin1Char(')'), QString(),
                                       QStringLiteral("OrdersRemoteSource"), QStringLiteral("getOrder"),
@@ -311,7 +311,7 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::updateOrder(Json chan
         const RemoteTarget target = co_await RemoteTarget::select(inSync);
         auto reply =
             co_await RemoteDB::instance().put(QStringLiteral("/updateOrder"), changeSet, target.options());
-        const Json replyBody = bodyOf(reply);
+        const Json replyBody = bodyOfOrdersRemoteSource(reply);
         if (holdsError(replyBody)) {
           co_await ExceptionUtils::logRuntime(memberText(replyBody, "message"), QString(),
                                               kOrdersRemoteSourceImplClass, QStringLiteral("updateOrder"));
@@ -329,7 +329,7 @@ QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendEmail(QString email, Q
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/sendEmail"),
                                                     emailBody(email, subject, type, message), target.options());
-    if (memberText(bodyOf(reply), "result") == QLatin1String("ok")) co_return Outcome<QString>::of(QStringLiteral("ok"));
+    if (memberText(bodyOfOrdersRemoteSource(reply), "result") == QLatin1String("ok")) co_return Outcome<QString>::of(QStringLiteral("ok"));
   } catch (...) {
     error = std::current_exception();
   }
@@ -347,7 +347,7 @@ QCoro::Task<Json> OrdersRemoteSourceImpl::getOrderShortlink(QString id) {
   co_return co_await logged(QStringLiteral("OrdersRemouteSourceImpl"), QStringLiteral("getOrderShortlink"), Json::object(), [&]() -> QCoro::Task<Json> {
     const RemoteTarget target = co_await RemoteTarget::select();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getOrderShortlink"), idBody(id), target.options());
-    const Json body = bodyOf(reply);
+    const Json body = bodyOfOrdersRemoteSource(reply);
     co_return body.is_object() ? body : Json::object();
   });
 }
@@ -357,7 +357,7 @@ QCoro::Task<Outcome<QString>> OrdersRemoteSourceImpl::sendSMS(QString phone, QSt
   Json body;
   try {
     const RemoteTarget target = co_await RemoteTarget::select();
-    body = bodyOf(co_await RemoteDB::instance().post(QStringLiteral("/sendSMS"), smsBody(phone, text), target.options()));
+    body = bodyOfOrdersRemoteSource(co_await RemoteDB::instance().post(QStringLiteral("/sendSMS"), smsBody(phone, text), target.options()));
   } catch (...) {
     error = std::current_exception();
   }
@@ -378,7 +378,7 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::searchOrders(QString li
                               auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"),
                                                                               lineSearchBody(lineCondition),
                                                                               target.options());
-                              co_return co_await parseOrders(member(bodyOf(reply), "data"));
+                              co_return co_await parseOrders(memberOrdersRemoteSource(bodyOfOrdersRemoteSource(reply), "data"));
                             });
 }
 
@@ -387,7 +387,7 @@ QCoro::Task<std::optional<AOrder>> OrdersRemoteSourceImpl::findOrderByGuid(QStri
   const RemoteTarget target = co_await RemoteTarget::select();
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
   if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
-  const Json data = member(reply->data, "data");
+  const Json data = memberOrdersRemoteSource(reply->data, "data");
   if (!data.is_array())
     failOrdersRemoteSourceImpl(QStringLiteral("Failed parse response ") + json::dump(reply->data));
   std::vector<AOrder> orders = co_await parseOrders(data);
@@ -425,7 +425,7 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
               co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
           if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
           lastPage = lastPageOf(reply->data, lastPage);
-          std::vector<AOrder> pageOrders = co_await parseOrders(member(reply->data, "data"));
+          std::vector<AOrder> pageOrders = co_await parseOrders(memberOrdersRemoteSource(reply->data, "data"));
           for (AOrder& order : pageOrders) orders.push_back(std::move(order));
           if (page >= lastPage) break;
           body["page"] = ++page;
@@ -440,8 +440,8 @@ QCoro::Task<> OrdersRemoteSourceImpl::removeDeletedOrders() {
                            const RemoteTarget target = co_await RemoteTarget::select();
                            auto reply = co_await RemoteDB::instance().post(
                                QStringLiteral("/removeDeletedOrders"), Json(), target.options());
-                           if (holdsError(bodyOf(reply)))
-                             failOrdersRemoteSourceImpl(memberText(bodyOf(reply), "message"));
+                           if (holdsError(bodyOfOrdersRemoteSource(reply)))
+                             failOrdersRemoteSourceImpl(memberText(bodyOfOrdersRemoteSource(reply), "message"));
                            co_return;
                          });
 }
@@ -452,8 +452,8 @@ QCoro::Task<> OrdersRemoteSourceImpl::markOrdersDeleted(QStringList ids) {
                            const RemoteTarget target = co_await RemoteTarget::select();
                            auto reply = co_await RemoteDB::instance().put(
                                QStringLiteral("/update"), markDeletedBody(ids), target.options());
-                           if (holdsError(bodyOf(reply)))
-                             failOrdersRemoteSourceImpl(memberText(bodyOf(reply), "message"));
+                           if (holdsError(bodyOfOrdersRemoteSource(reply)))
+                             failOrdersRemoteSourceImpl(memberText(bodyOfOrdersRemoteSource(reply), "message"));
                            co_return;
                          });
 }

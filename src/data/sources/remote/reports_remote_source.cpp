@@ -18,7 +18,7 @@ bool isPlainNumber(const QString& value) {
 }
 
 // The value, refused unless it is a plain number: it is written into the text.
-const QString& number(const QString& value) {
+const QString& numberReportsRemoteSource(const QString& value) {
   if (!isPlainNumber(value))
     throw std::invalid_argument("not a number in a report query: " + value.toStdString());
   return value;
@@ -51,16 +51,16 @@ struct Conditions {
 Conditions conditionsOf(const OrderCountFilter& f) {
   Conditions c;
   if (f.priceTypeId)
-    c.paymentType = QStringLiteral("AND t_order_price_type.pricetypeid = ") + number(*f.priceTypeId);
+    c.paymentType = QStringLiteral("AND t_order_price_type.pricetypeid = ") + numberReportsRemoteSource(*f.priceTypeId);
   if (f.zeroTotal) c.zeroTotal = QStringLiteral("AND d_order.totalsum <= 0");
-  if (f.employeeId) c.employee = QStringLiteral("AND d_order.employeeid = ") + number(*f.employeeId);
-  if (f.tableId) c.table = QStringLiteral("AND d_order.objectid  = ") + number(*f.tableId);
-  if (f.idout) c.orderNumber = QStringLiteral("AND d_order.idout = ") + number(*f.idout);
+  if (f.employeeId) c.employee = QStringLiteral("AND d_order.employeeid = ") + numberReportsRemoteSource(*f.employeeId);
+  if (f.tableId) c.table = QStringLiteral("AND d_order.objectid  = ") + numberReportsRemoteSource(*f.tableId);
+  if (f.idout) c.orderNumber = QStringLiteral("AND d_order.idout = ") + numberReportsRemoteSource(*f.idout);
   if (f.orderType != DOrderType::allTypes) {
     c.orderType =
         QStringLiteral("AND d_order.order_type = ") + QString::number(DOrderTypes::code(f.orderType));
   }
-  if (f.shiftId) c.shift = QStringLiteral("AND d_order.changeid = ") + number(*f.shiftId);
+  if (f.shiftId) c.shift = QStringLiteral("AND d_order.changeid = ") + numberReportsRemoteSource(*f.shiftId);
   return c;
 }
 
@@ -68,8 +68,8 @@ Conditions conditionsOf(const OrderCountFilter& f) {
 // those closed in the period.
 Json orderCountQueries(const OrderCountFilter& f) {
   const Conditions c = conditionsOf(f);
-  const QString point = QStringLiteral("AND d_order.idautomated_point = ") + number(f.pointId);
-  const QString cardTypeId = number(f.cardTypeId);
+  const QString point = QStringLiteral("AND d_order.idautomated_point = ") + numberReportsRemoteSource(f.pointId);
+  const QString cardTypeId = numberReportsRemoteSource(f.cardTypeId);
   const QString query0 =
       joined({QStringLiteral("SELECT COUNT(DISTINCT d_order.id) AS count"), QStringLiteral("FROM d_order"),
               QStringLiteral("LEFT JOIN t_order_price_type"),
@@ -131,7 +131,7 @@ QString shiftSumQuery(const QString& deviceId) {
              "FROM t_order_price_type p JOIN d_order o ON o.id = p.orderid "
              "WHERE p.payment_device_id = '%1' AND p.mark_deleted = '0' AND o.changeid IN "
              "(SELECT c.id FROM d_changes c WHERE c.closed = '0' AND c.mark_deleted = '0')")
-      .arg(number(deviceId));
+      .arg(numberReportsRemoteSource(deviceId));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void checkWritten(const std::optional<DioResponse>& reply) {
   }
 }
 
-QDateTime parseTime(const QString& text) {
+QDateTime parseTimeTimeClockSources(const QString& text) {
   QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!time.isValid()) time = QDateTime::fromString(text, Qt::ISODate);
   if (!time.isValid()) throw std::invalid_argument("Not a time: " + text.toStdString());
@@ -57,8 +57,8 @@ std::optional<qint64> secondsSince(const std::optional<DioResponse>& reply) {
   const auto last = row.find("last_action_dt");
   const auto current = row.find("current_dt");
   if (last == row.end() || current == row.end() || last->is_null() || current->is_null()) return std::nullopt;
-  const QDateTime lastAction = parseTime(json::textForm(*last));
-  const QDateTime now = parseTime(json::textForm(*current));
+  const QDateTime lastAction = parseTimeTimeClockSources(json::textForm(*last));
+  const QDateTime now = parseTimeTimeClockSources(json::textForm(*current));
   return (now.toMSecsSinceEpoch() - lastAction.toMSecsSinceEpoch()) / 1000;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isSuccess(const std::optional<DioResponse>& reply) {
+bool isSuccessUploadRemoteSource(const std::optional<DioResponse>& reply) {
   return reply && reply->data.is_object() && reply->data.value("message", Json()) == "success";
 }
 
@@ -48,13 +48,13 @@ QCoro::Task<bool> UploadRemoteSource::createRows(QString table, Rows rows) {
   Json data = Json::array();
   for (const Row& row : rows) data.push_back(sendable(row));
   const RemoteTarget target = co_await RemoteTarget::select(true);
-  co_return isSuccess(co_await RemoteDB::instance().post(QStringLiteral("/create"), tableBody(table, data),
+  co_return isSuccessUploadRemoteSource(co_await RemoteDB::instance().post(QStringLiteral("/create"), tableBody(table, data),
                                                          target.options()));
 }
 
 QCoro::Task<bool> UploadRemoteSource::updateRow(QString table, Row row) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
-  co_return isSuccess(co_await RemoteDB::instance().put(QStringLiteral("/update"), tableBody(table, sendable(row)),
+  co_return isSuccessUploadRemoteSource(co_await RemoteDB::instance().put(QStringLiteral("/update"), tableBody(table, sendable(row)),
                                                         target.options()));
 }
 
@@ -63,8 +63,8 @@ QCoro::Task<bool> UploadRemoteSource::sendShift(Row data, bool create) {
   const RemoteTarget target{RemoteDB::instance().baseUrl(),
                             SharedDB::instance().read(QStringLiteral("tokenSync")).value_or(QString())};
   const Json body = tableBody(QStringLiteral("d_changes"), data);
-  if (create) co_return isSuccess(co_await RemoteDB::instance().post(QStringLiteral("/create"), body, target.options()));
-  co_return isSuccess(co_await RemoteDB::instance().put(QStringLiteral("/update"), body, target.options()));
+  if (create) co_return isSuccessUploadRemoteSource(co_await RemoteDB::instance().post(QStringLiteral("/create"), body, target.options()));
+  co_return isSuccessUploadRemoteSource(co_await RemoteDB::instance().put(QStringLiteral("/update"), body, target.options()));
 }
 
 QCoro::Task<bool> UploadRemoteSource::addLocalServerDump(QByteArray bytes) {

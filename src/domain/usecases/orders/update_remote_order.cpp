@@ -53,13 +53,13 @@ Json lines(const UpdateOrderArgs& args, const QString& orderId) {
 }
 
 template <typename Record>
-Json listOf(const std::vector<Record>& records) {
+Json listOfUpdateRemoteOrder(const std::vector<Record>& records) {
   Json list = Json::array();
   for (const Record& record : records) list.push_back(record.toJson());
   return list;
 }
 
-Json mapsOf(const std::vector<Json>& maps) {
+Json mapsOfUpdateRemoteOrder(const std::vector<Json>& maps) {
   Json list = Json::array();
   for (const Json& map : maps) list.push_back(map);
   return list;
@@ -86,11 +86,11 @@ Json UpdateRemoteOrder::changeSet(UpdateOrderArgs& args) {
   } else if (args.dOrderDelivery) {
     body["d_order_delivery"] = args.dOrderDelivery->toJson();
   }
-  if (args.tOrderDiscounts) body["t_order_discount"] = listOf(*args.tOrderDiscounts);
-  if (args.taxMaps) body["t_order_tax"] = mapsOf(*args.taxMaps);
-  if (args.tOrderPriceTypes) body["t_order_price_type"] = listOf(*args.tOrderPriceTypes);
-  if (args.rTableDetails) body["r_table_details"] = mapsOf(*args.rTableDetails);
-  if (args.stopList) body["s_stop_list"] = listOf(*args.stopList);
+  if (args.tOrderDiscounts) body["t_order_discount"] = listOfUpdateRemoteOrder(*args.tOrderDiscounts);
+  if (args.taxMaps) body["t_order_tax"] = mapsOfUpdateRemoteOrder(*args.taxMaps);
+  if (args.tOrderPriceTypes) body["t_order_price_type"] = listOfUpdateRemoteOrder(*args.tOrderPriceTypes);
+  if (args.rTableDetails) body["r_table_details"] = mapsOfUpdateRemoteOrder(*args.rTableDetails);
+  if (args.stopList) body["s_stop_list"] = listOfUpdateRemoteOrder(*args.stopList);
   return body;
 }
 

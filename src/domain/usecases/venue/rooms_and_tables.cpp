@@ -9,13 +9,13 @@ namespace {
 const QString kRooms = QStringLiteral("s_location");
 const QString kTables = QStringLiteral("s_objects");
 
-Json bound(const QString& value) {
+Json boundRoomsAndTables(const QString& value) {
   Json args = Json::array();
   args.push_back(json::utf8(value));
   return args;
 }
 
-Row markedDeleted() {
+Row markedDeletedRoomsAndTables() {
   Row row = Json::object();
   row["mark_deleted"] = "1";
   return row;
@@ -29,7 +29,7 @@ Row parentRow(const QString& id, const QString& parentid) {
 }
 
 template <typename Record>
-std::vector<Record> records(const Rows& rows) {
+std::vector<Record> recordsRoomsAndTables(const Rows& rows) {
   std::vector<Record> list;
   list.reserve(rows.size());
   for (const Row& row : rows) list.push_back(Record::fromJson(row));
@@ -61,7 +61,7 @@ QCoro::Task<std::vector<SLocation>> SLocationOperations::getLocalLocationsWithTa
 }
 
 QCoro::Task<std::vector<SLocation>> SLocationOperations::getLocalLocationsOfSalesPoint(QString salesPointId) {
-  const Json args = bound(salesPointId);
+  const Json args = boundRoomsAndTables(salesPointId);
   co_return co_await repository_->getLocalLocationsWithTablesCount(
       QStringLiteral("sl.mark_deleted = 0 AND sl.pointid = ?"), args);
 }
@@ -75,7 +75,7 @@ QCoro::Task<SLocation> SLocationOperations::update(Row values, QString id) {
 }
 
 QCoro::Task<bool> SLocationOperations::remove(QString id) {
-  co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kRooms);
+  co_return co_await repository_->updateRemoteRow(markedDeletedRoomsAndTables(), std::move(id), kRooms);
 }
 
 GetRemoteLocations::GetRemoteLocations(std::shared_ptr<VenueRepository> repository)
@@ -83,7 +83,7 @@ GetRemoteLocations::GetRemoteLocations(std::shared_ptr<VenueRepository> reposito
 
 QCoro::Task<SLocations> GetRemoteLocations::handle() {
   SLocations rooms;
-  rooms.list = records<SLocation>(co_await repository_->getRemoteTable(kRooms));
+  rooms.list = recordsRoomsAndTables<SLocation>(co_await repository_->getRemoteTable(kRooms));
   co_return rooms;
 }
 
@@ -92,13 +92,13 @@ QCoro::Task<SLocations> GetRemoteLocations::handle() {
 GetLocalObjects::GetLocalObjects(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SObject>> GetLocalObjects::handle(QString customCondition, Json args) {
-  co_return records<SObject>(co_await repository_->getLocalTable(kTables, std::move(customCondition), QString(),
+  co_return recordsRoomsAndTables<SObject>(co_await repository_->getLocalTable(kTables, std::move(customCondition), QString(),
                                                                  std::move(args)));
 }
 
 QCoro::Task<std::vector<SObject>> GetLocalObjects::getTablesByLocationId(QString roomId) {
-  const Json args = bound(roomId);
-  co_return records<SObject>(
+  const Json args = boundRoomsAndTables(roomId);
+  co_return recordsRoomsAndTables<SObject>(
       co_await repository_->getLocalTable(kTables, QStringLiteral("locationid = ? AND mark_deleted = 0"), QString(),
                                           args));
 }
@@ -135,13 +135,13 @@ QCoro::Task<> SObjectOperations::updateMultipleObjects(Rows rows) {
 }
 
 QCoro::Task<bool> SObjectOperations::remove(QString id) {
-  co_return co_await repository_->updateRemoteRow(markedDeleted(), std::move(id), kTables);
+  co_return co_await repository_->updateRemoteRow(markedDeletedRoomsAndTables(), std::move(id), kTables);
 }
 
 GetRemoteTables::GetRemoteTables(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<std::vector<SObject>> GetRemoteTables::handle(QString roomId) {
-  co_return records<SObject>(co_await repository_->getRemoteTable(kTables, 0, liveTablesOf(roomId)));
+  co_return recordsRoomsAndTables<SObject>(co_await repository_->getRemoteTable(kTables, 0, liveTablesOf(roomId)));
 }
 
 // --- merge groups ---

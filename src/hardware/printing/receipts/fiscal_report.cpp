@@ -20,7 +20,7 @@ const Json& required(const Json& object, const char* key) {
 
 QString money(const Json& value) { return value.is_null() ? QString() : FiscalFunctions::billsCoinsToString(value); }
 
-double number(const Json& value) {
+double numberFiscalReport(const Json& value) {
   if (value.is_number()) return value.get<double>();
   bool ok = false;
   const double parsed = text(value).toDouble(&ok);
@@ -184,7 +184,7 @@ FiscalReportSumSale getSaleData(const Json& operation) {
   double card = 0;
   if (payments.is_array()) {
     for (const Json& payment : payments) {
-      const double sum = number(at(payment, "Sum"));
+      const double sum = numberFiscalReport(at(payment, "Sum"));
       // The type comes as a text or as a number; several entries of a side
       // add up.
       if (text(at(payment, "Type")) == QLatin1String("0")) {

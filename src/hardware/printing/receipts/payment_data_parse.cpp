@@ -21,11 +21,11 @@ using JsonFields::at;
 using JsonFields::path;
 using JsonFields::text;
 
-Json orEmpty(const Json& value) { return value.is_null() ? Json("") : value; }
+Json orEmptyPaymentDataParse(const Json& value) { return value.is_null() ? Json("") : value; }
 
 Json operationText(const Json& operation) {
   if (operation.is_string() && operation.get<std::string>() == "voidt") return "void";
-  return orEmpty(operation);
+  return orEmptyPaymentDataParse(operation);
 }
 
 Json hidden(const Json& value) { return json::utf8(PaymentDataParse::lastFour(value)); }
@@ -116,18 +116,18 @@ Json withRows(const Json& answer, std::span<const Field> fields, Json block = Js
 const Field kChargeanywhere[] = {
     {"Operation", {"operation"}, operationText},   {"CardNumber", {"CardNumber"}, hidden},
     {"TokenNumber", {"TokenNumber"}, hidden},      {"CardHash", {"CardHash"}, hidden},
-    {"CardType", {"CardType"}, orEmpty},           {"ApprovalCode", {"ApprovalCode"}, orEmpty},
-    {"TransactionId", {"TransactionId"}, orEmpty}, {"RefNumber", {"GatewayReferenceNumber"}, orEmpty},
+    {"CardType", {"CardType"}, orEmptyPaymentDataParse},           {"ApprovalCode", {"ApprovalCode"}, orEmptyPaymentDataParse},
+    {"TransactionId", {"TransactionId"}, orEmptyPaymentDataParse}, {"RefNumber", {"GatewayReferenceNumber"}, orEmptyPaymentDataParse},
 };
 
 const Field kNetevia[] = {
-    {"Operation", {"TransType"}, orEmpty},
+    {"Operation", {"TransType"}, orEmptyPaymentDataParse},
     {"AccountNum", {"AccountNum"}, hidden},
-    {"Brand", {"Brand"}, orEmpty},
-    {"ResponseCode", {"ResponseCode"}, orEmpty},
-    {"ResponseText", {"ResponseText"}, orEmpty},
-    {"RefNum", {"RefNum"}, orEmpty},
-    {"EntryModel", {"EntryModel"}, orEmpty},
+    {"Brand", {"Brand"}, orEmptyPaymentDataParse},
+    {"ResponseCode", {"ResponseCode"}, orEmptyPaymentDataParse},
+    {"ResponseText", {"ResponseText"}, orEmptyPaymentDataParse},
+    {"RefNum", {"RefNum"}, orEmptyPaymentDataParse},
+    {"EntryModel", {"EntryModel"}, orEmptyPaymentDataParse},
     {"TID", {"GTID"}, terminalIdTail},
 };
 
@@ -136,60 +136,60 @@ const Field kNeteviaPinPad[] = {
     {"CardHolder", {"cardHolder"}, hidden},
     {"Pan", {"pan"}, hidden},
     {"cardType", {"cardSystem"}, cardSystemName},
-    {"AuthCode", {"platformAuthCode"}, orEmpty},
-    {"ReferenceNumber", {"platformReferenceNumber"}, orEmpty},
+    {"AuthCode", {"platformAuthCode"}, orEmptyPaymentDataParse},
+    {"ReferenceNumber", {"platformReferenceNumber"}, orEmptyPaymentDataParse},
 };
 
 const Field kKaspi[] = {
-    {"operation", {"operation"}, orEmpty},
-    {"address", {"chequeInfo", "address"}, orEmpty},
-    {"city", {"chequeInfo", "city"}, orEmpty},
-    {"storeName", {"chequeInfo", "storeName"}, orEmpty},
-    {"bin", {"chequeInfo", "bin"}, orEmpty},
-    {"authorizationCode", {"chequeInfo", "authorizationCode"}, orEmpty},
+    {"operation", {"operation"}, orEmptyPaymentDataParse},
+    {"address", {"chequeInfo", "address"}, orEmptyPaymentDataParse},
+    {"city", {"chequeInfo", "city"}, orEmptyPaymentDataParse},
+    {"storeName", {"chequeInfo", "storeName"}, orEmptyPaymentDataParse},
+    {"bin", {"chequeInfo", "bin"}, orEmptyPaymentDataParse},
+    {"authorizationCode", {"chequeInfo", "authorizationCode"}, orEmptyPaymentDataParse},
     {"cardMask", {"chequeInfo", "cardMask"}, hidden},
-    {"date", {"chequeInfo", "date"}, orEmpty},
-    {"terminalId", {"chequeInfo", "terminalId"}, orEmpty},
-    {"icc", {"chequeInfo", "icc"}, orEmpty},
-    {"rrn", {"chequeInfo", "rrn"}, orEmpty},
+    {"date", {"chequeInfo", "date"}, orEmptyPaymentDataParse},
+    {"terminalId", {"chequeInfo", "terminalId"}, orEmptyPaymentDataParse},
+    {"icc", {"chequeInfo", "icc"}, orEmptyPaymentDataParse},
+    {"rrn", {"chequeInfo", "rrn"}, orEmptyPaymentDataParse},
 };
 
 // After the operation and the terminal id, which falls back on another field.
 const Field kHalykHttp[] = {
-    {"xlsId", {"goCardInfo", "xlsId"}, orEmpty},
-    {"paidFromAccount", {"goCardInfo", "paidFromAccount"}, orEmpty},
-    {"paidWithBonuses", {"goCardInfo", "paidWithBonuses"}, orEmpty},
-    {"tagRRN", {"tagRRN"}, orEmpty},
+    {"xlsId", {"goCardInfo", "xlsId"}, orEmptyPaymentDataParse},
+    {"paidFromAccount", {"goCardInfo", "paidFromAccount"}, orEmptyPaymentDataParse},
+    {"paidWithBonuses", {"goCardInfo", "paidWithBonuses"}, orEmptyPaymentDataParse},
+    {"tagRRN", {"tagRRN"}, orEmptyPaymentDataParse},
     {"cardNo", {"cardNo"}, hidden},
-    {"issuerName", {"issuerName"}, orEmpty},
-    {"dateTime", {"date"}, orEmpty},
-    {"msg", {"msg"}, orEmpty},
+    {"issuerName", {"issuerName"}, orEmptyPaymentDataParse},
+    {"dateTime", {"date"}, orEmptyPaymentDataParse},
+    {"msg", {"msg"}, orEmptyPaymentDataParse},
 };
 
 const Field kValor[] = {
     {"operation", {"operation"}, operationText},
-    {"Resp", {"hostAuthRespTxt"}, orEmpty},
-    {"Code", {"authcode"}, orEmpty},
-    {"Ref#", {"appPreferredName"}, orEmpty},
+    {"Resp", {"hostAuthRespTxt"}, orEmptyPaymentDataParse},
+    {"Code", {"authcode"}, orEmptyPaymentDataParse},
+    {"Ref#", {"appPreferredName"}, orEmptyPaymentDataParse},
     {"CardNumber", {"cardNumber"}, hidden},
-    {"issuerName", {"issuer"}, orEmpty},
-    {"RRN", {"rrn"}, orEmpty},
-    {"AID", {"aid"}, orEmpty},
+    {"issuerName", {"issuer"}, orEmptyPaymentDataParse},
+    {"RRN", {"rrn"}, orEmptyPaymentDataParse},
+    {"AID", {"aid"}, orEmptyPaymentDataParse},
 };
 
 const Field kTap2Pay[] = {
     {"operation", {"operation"}, operationText},
-    {"externalTerminalId", {"transaction", "externalTerminalId"}, orEmpty},
-    {"authorizationCode", {"transaction", "instrumentSpecificData", "authorizationCode"}, orEmpty},
+    {"externalTerminalId", {"transaction", "externalTerminalId"}, orEmptyPaymentDataParse},
+    {"authorizationCode", {"transaction", "instrumentSpecificData", "authorizationCode"}, orEmptyPaymentDataParse},
     {"cardholderName", {"transaction", "instrumentSpecificData", "cardholderName"}, hidden},
     {"maskedPan", {"transaction", "instrumentSpecificData", "maskedPan"}, hidden},
-    {"rrn", {"transaction", "instrumentSpecificData", "rrn"}, orEmpty},
-    {"merchantId", {"transaction", "merchant", "merchantId"}, orEmpty},
-    {"merchantName", {"transaction", "merchant", "name"}, orEmpty},
-    {"operationDay", {"transaction", "operationDay"}, orEmpty},
-    {"paymentSystemType", {"transaction", "paymentSystemType"}, orEmpty},
-    {"terminalId", {"transaction", "terminalId"}, orEmpty},
-    {"transactionNumber", {"transaction", "transactionNumber"}, orEmpty},
+    {"rrn", {"transaction", "instrumentSpecificData", "rrn"}, orEmptyPaymentDataParse},
+    {"merchantId", {"transaction", "merchant", "merchantId"}, orEmptyPaymentDataParse},
+    {"merchantName", {"transaction", "merchant", "name"}, orEmptyPaymentDataParse},
+    {"operationDay", {"transaction", "operationDay"}, orEmptyPaymentDataParse},
+    {"paymentSystemType", {"transaction", "paymentSystemType"}, orEmptyPaymentDataParse},
+    {"terminalId", {"transaction", "terminalId"}, orEmptyPaymentDataParse},
+    {"transactionNumber", {"transaction", "transactionNumber"}, orEmptyPaymentDataParse},
 };
 
 // This terminal's rows keep an absent value as null.
@@ -215,7 +215,7 @@ Json neteviaPinPad(const Json& record, bool isVoidOrRefund) {
   }
   if (operation.is_null()) operation = at(r, "operation");
   Json b = Json::object();
-  b["Operation"] = orEmpty(operation);
+  b["Operation"] = orEmptyPaymentDataParse(operation);
   return withRows(r, kNeteviaPinPad, std::move(b));
 }
 
@@ -225,7 +225,7 @@ Json halykHttp(const Json& r) {
   // The answer carries the terminal's own id beside the card-processing one;
   // the row shows the terminal's when it is there.
   const Json& terminal = at(r, "terminalId");
-  b["terminalId"] = orEmpty(terminal.is_null() ? path(r, {"goCardInfo", "xlsId"}) : terminal);
+  b["terminalId"] = orEmptyPaymentDataParse(terminal.is_null() ? path(r, {"goCardInfo", "xlsId"}) : terminal);
   return withRows(r, kHalykHttp, std::move(b));
 }
 

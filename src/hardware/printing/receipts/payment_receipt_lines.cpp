@@ -28,7 +28,7 @@ std::optional<double> perUnit(double amount, double quantity) {
   return DecimalExtension::correct(amount / quantity);
 }
 
-TOrder merged(const TOrder& held, const TOrder& line) {
+TOrder mergedPaymentReceiptLines(const TOrder& held, const TOrder& line) {
   TOrder m;
   m.name = line.name;
   m.itemid = line.itemid;
@@ -112,7 +112,7 @@ std::vector<TOrder> PaymentReceiptData::groupingItems(const std::vector<TOrder>&
       const double own = withModifiers ? line.sumWithModifiers : line.salesum;
       const bool equal = unit && sameAmount(own, *unit) && (!withModifiers || sameModifiers(line, h));
       if (equal) {
-        stored = merged(h, line);
+        stored = mergedPaymentReceiptLines(h, line);
       } else {
         key = line.id;
       }

@@ -8,7 +8,7 @@ QString shownName(const QString& name) {
   return name == QLatin1String("No Category") ? tr("noCategory") : name;
 }
 
-Json row(const QString& name, double quantity, double gross) {
+Json rowProductReportData(const QString& name, double quantity, double gross) {
   return Json{{"name", json::utf8(name)}, {"quantity", quantity}, {"gross_sales", gross}};
 }
 
@@ -17,12 +17,12 @@ Json row(const QString& name, double quantity, double gross) {
 Json getProductsList(const std::vector<ReportProductSalesModel>& rows) {
   Json list = Json::array();
   for (const ReportProductSalesModel& model : rows)
-    list.push_back(row(shownName(model.name), model.total_quantity, model.total_sum));
+    list.push_back(rowProductReportData(shownName(model.name), model.total_quantity, model.total_sum));
   return list;
 }
 
 Json getProductsTotal(const std::optional<ReportProductSalesModel>& total) {
-  return Json::array({row(tr("reportsContentTotal"), total ? total->total_quantity : 0.0,
+  return Json::array({rowProductReportData(tr("reportsContentTotal"), total ? total->total_quantity : 0.0,
                           total ? total->total_sum : 0.0)});
 }
 

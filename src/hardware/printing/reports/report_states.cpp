@@ -10,7 +10,7 @@ using ReportFrame::tr;
 
 namespace {
 
-void money(Json& map, const char* key, double amount) {
+void moneyReportStates(Json& map, const char* key, double amount) {
   if (amount > 0) map[json::utf8(tr(key))] = json::utf8(correctWithMark(amount));
 }
 
@@ -32,15 +32,15 @@ Json EmployeeSummaryModel::toPrinterJson() const {
   Json map = Json::object();
   map[json::utf8(tr("reportsContentEmployeeName"))] = json::utf8(fio);
   count(map, "reportsContentOrderCount", orderCount);
-  money(map, "reportsContentTotalNetSales", netSales);
-  money(map, "reportsContentAvgCheck", averageCheck);
-  money(map, "reportsContentGrossSales", grossSales);
-  money(map, "reportsContentTips", tips);
-  money(map, "reportsContentGratuity", gratuity);
+  moneyReportStates(map, "reportsContentTotalNetSales", netSales);
+  moneyReportStates(map, "reportsContentAvgCheck", averageCheck);
+  moneyReportStates(map, "reportsContentGrossSales", grossSales);
+  moneyReportStates(map, "reportsContentTips", tips);
+  moneyReportStates(map, "reportsContentGratuity", gratuity);
   count(map, "reportsContentGuestCount", guestCount);
   for (const PaymentMethodSummaryModel& method : paymentMethods)
     if (method.amount > 0) map[json::utf8(method.payment_name)] = json::utf8(correctWithMark(method.amount));
-  money(map, "reportsContentTipsOut", tipsOut);
+  moneyReportStates(map, "reportsContentTipsOut", tipsOut);
   if (cashDrop > 0) map[json::utf8(tr("reportsContentCashDrop"))] = json::utf8(correctWithMark(cashDrop));
   if (cashDrop < 0)
     map[json::utf8(tr("reportsContentCashPayout"))] = json::utf8(correctWithMark(std::fabs(cashDrop)));
@@ -49,24 +49,24 @@ Json EmployeeSummaryModel::toPrinterJson() const {
 
 Json SalesTaxesSummaryModel::toPrinterJson() const {
   Json map = Json::object();
-  money(map, "reportsContentTotalNetSales", netSales);
-  money(map, "reportsContentGrossSales", grossSales);
-  money(map, "reportsContentTips", tips);
-  money(map, "reportsContentTipsRefund", tipsRefund);
-  money(map, "reportsContentTaxes", taxes);
+  moneyReportStates(map, "reportsContentTotalNetSales", netSales);
+  moneyReportStates(map, "reportsContentGrossSales", grossSales);
+  moneyReportStates(map, "reportsContentTips", tips);
+  moneyReportStates(map, "reportsContentTipsRefund", tipsRefund);
+  moneyReportStates(map, "reportsContentTaxes", taxes);
   return map;
 }
 
 Json AuditSummaryModel::toPrinterJson() const {
   Json map = Json::object();
   count(map, "reportsContentOpenOrdersCount", openOrdersCount);
-  money(map, "reportsContentOpenOrders", openOrdersSum);
+  moneyReportStates(map, "reportsContentOpenOrders", openOrdersSum);
   count(map, "reportsContentOrderCount", orderCount);
-  money(map, "reportsContentAvgCheck", averageCheck);
+  moneyReportStates(map, "reportsContentAvgCheck", averageCheck);
   count(map, "reportsContentGuestCount", guestCount);
   count(map, "tableServiceQuendaTransactions", transactionCount);
   count(map, "reportsContentComps", compsCount);
-  money(map, "reportsContentCompsAmount", compedAmount);
+  moneyReportStates(map, "reportsContentCompsAmount", compedAmount);
   return map;
 }
 
@@ -78,9 +78,9 @@ Json VoidsDiscountsModel::toPrinterJson() const {
   if (removedItemsAmount != 0)
     map[json::utf8(tr("reportsContentRemovedItemsAmount"))] = json::utf8(correctWithMark(removedItemsAmount));
   count(map, "reportsContentDiscounts", discountCount);
-  money(map, "reportsContentDiscountAmount", discountAmount);
+  moneyReportStates(map, "reportsContentDiscountAmount", discountAmount);
   count(map, "reportsContentCashDiscount", cashDiscountCount);
-  money(map, "reportsContentCashDiscountAmount", cashDiscountAmount);
+  moneyReportStates(map, "reportsContentCashDiscountAmount", cashDiscountAmount);
   return map;
 }
 
