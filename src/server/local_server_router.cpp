@@ -76,6 +76,12 @@ void init(AppLocalServer& server, Services given) {
   auto served = std::make_shared<LocalServerServices>(*given);
   served->localDb = &server.localDb();
   const Services services = std::move(served);
+  // The setting lists the browser origins, separated by commas.
+  QStringList origins;
+  for (const QString& origin : services->pref(QStringLiteral("local_server_origins")).split(QLatin1Char(','))) {
+    if (!origin.trimmed().isEmpty()) origins << origin.trimmed();
+  }
+  server.setAllowedOrigins(origins);
   add(server, "POST", "/getToken", bound(services, "AuthHanlder", &AuthHandler::login), false);
   add(server, "POST", "/getStructureSQLite",
       bound(services, "GetStructureHandler", &GetStructureHandler::handle));

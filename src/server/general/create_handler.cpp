@@ -9,6 +9,7 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
+#include "server/core/write_rights.h"
 #include "server/core/socket_notice.h"
 
 namespace {
@@ -29,6 +30,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
+  co_await WriteRights::require(services, request.bearerToken(), table);
   Rows rows = rowsOf(body.value("data", Json()));
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
