@@ -50,7 +50,7 @@ void LocalHttpConnection::readMore() {
     if (socket_->bytesAvailable() > 0) {
       // Only as much as the request being read may still take.
       const qint64 room = limits_.maxBodyBytes + limits_.maxHeaderBytes - buffer_.size();
-      if (room > 0) buffer_ += socket_->read(room);
+      if (room > 0) buffer_ += socket_->read(std::min(room, socket_->bytesAvailable()));
     }
     if (!takeOne()) break;
   }

@@ -111,9 +111,7 @@ TEST_F(ReportRoutesTest, FilteredWordsAndAnythingButAReadAreRefused) {
 TEST_F(ReportRoutesTest, AnEndlessReportIsStoppedAtItsLimitWhileTheServerAnswers) {
   auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
   services->reader = ClientSqlReader::forLocalDb(LocalDB::instance());
-  ClientSqlLimits limits;
-  limits.timeLimitMs = 2'000;
-  services->reader->setLimits(limits);
+  setPref(QStringLiteral("local_server_sql_time_limit_ms"), QStringLiteral("2000"));
   LocalServers::httpServer().routes().clear();
   LocalServerRouter::init(LocalServers::httpServer(), services);
 
@@ -135,6 +133,7 @@ TEST_F(ReportRoutesTest, AnEndlessReportIsStoppedAtItsLimitWhileTheServerAnswers
   EXPECT_EQ(refused["error"], "400");
   EXPECT_NE(json::text(refused, "message").indexOf(QStringLiteral("longer than 2000 ms")), -1) << refused.dump();
   endless->deleteLater();
+  EXPECT_EQ(services->reader->limits().timeLimitMs, 2000);
   // The reader reads on.
   EXPECT_EQ(report("/getReport", R"({"q":"SELECT count(*) AS n FROM d_order"})").body, R"([{"n":"2"}])");
 }
