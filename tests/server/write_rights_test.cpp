@@ -58,7 +58,6 @@ TEST_F(WriteRightsTest, StaffRightsWorkplaceAndSettingsWritesNeedTheEditorsRight
       {"t_employee_role", R"({"id":"l9","employeeid":"7","rollid":"role-8","mark_deleted":"0"})"},
       {"t_workplace", R"({"id":"w9","login":"till"})"},
       {"s_automated_point", R"({"id":"a9","name":"bar"})"},
-      {"c_base_config", R"({"id":"k9","key_name":"x","key_value":"y"})"},
   };
   for (const auto& [table, row] : cases) {
     SCOPED_TRACE(table);
@@ -82,15 +81,45 @@ TEST_F(WriteRightsTest, StaffRightsWorkplaceAndSettingsWritesNeedTheEditorsRight
             "success");
 }
 
-TEST_F(WriteRightsTest, AWorkplaceTokenWritesTheSettingsOfItsSynchronisationAndNoStaff) {
+// A terminal's synchronisation creates the settings it misses under its own
+// token, a workplace's or any employee's; changing a setting the server
+// holds needs the settings right.
+TEST_F(WriteRightsTest, AnyCallerCreatesAMissingSettingButOnlyTheSettingsRightChangesOne) {
   const char* workplaceToken = "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
   insert(QStringLiteral("t_workplace"),
          Json::array({Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", workplaceToken}, {"mark_deleted", "0"}}}));
   const QString till = QLatin1String(workplaceToken);
-  EXPECT_EQ(write(till, "POST", "/create",
-                  Json::parse(R"({"table":"c_base_config","data":{"id":"v1","key_name":"version","key_value":"7"}})"))
+  const Json version = Json::parse(
+      R"({"table":"c_base_config","data":{"id":"v1","key_name":"version","key_value":"7","ap_id":"0","wp_id":"3"}})");
+  EXPECT_EQ(write(till, "POST", "/create", version)["message"], "success");
+  EXPECT_EQ(write(waiterToken, "POST", "/create",
+                  Json::parse(R"({"table":"c_base_config","data":{"id":"v2","key_name":"version","key_value":"7"}})"))
                 ["message"],
             "success");
+  const std::string refusal = "Bad Request no right to change c_base_config";
+  struct Case {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"the same key again", "POST", "/create",
+       R"({"table":"c_base_config","data":{"id":"v3","key_name":"version","key_value":"8","ap_id":"0","wp_id":"3"}})"},
+      {"the same id again", "POST", "/create",
+       R"({"table":"c_base_config","data":{"id":"v1","key_name":"other","key_value":"8"}})"},
+      {"a change", "PUT", "/update", R"({"table":"c_base_config","data":{"id":"v1","key_value":"8"}})"},
+      {"a deletion", "PUT", "/delete", R"({"table":"c_base_config","id":"v1"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(write(waiterToken, c.method, c.path, Json::parse(c.body))["message"], refusal);
+    EXPECT_EQ(write(till, c.method, c.path, Json::parse(c.body))["message"], refusal);
+  }
+  EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'v1'")).front(), "key_value"),
+            QStringLiteral("7"));
+  EXPECT_EQ(write(managerToken, "PUT", "/update", Json::parse(cases[2].body))["message"], "success");
+  // Staff stays closed to a workplace's token.
   EXPECT_EQ(write(till, "POST", "/create", Json::parse(R"({"table":"s_employee","data":{"id":"e9","name":"M"}})"))
                 ["message"],
             "Bad Request no right to change s_employee");

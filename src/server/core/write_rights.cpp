@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "core/json/json.h"
+#include "data/db/local_db.h"
 #include "domain/rights/right_utils.h"
 #include "server/core/bad_response.h"
 #include "server/core/local_server_services.h"
@@ -45,22 +47,35 @@ QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel*
   co_return false;
 }
 
-QCoro::Task<> require(const LocalServerServices& services, QString token, QString table) {
+QCoro::Task<bool> onlyNewSettings(LocalDB& db, Rows rows) {
+  if (rows.empty()) co_return false;
+  for (const Row& row : rows) {
+    if (!row.is_object()) co_return false;
+    Json args = Json::array();
+    args.push_back(json::utf8(json::textForm(row.value("id", Json()))));
+    args.push_back(json::utf8(json::textForm(row.value("key_name", Json()))));
+    args.push_back(json::utf8(json::textForm(row.value("ap_id", Json("0")))));
+    args.push_back(json::utf8(json::textForm(row.value("wp_id", Json("0")))));
+    const Rows held = co_await db.rawQuery(
+        QStringLiteral("SELECT 1 FROM c_base_config WHERE id = ? OR (key_name = ? AND coalesce(ap_id, '0') = ? "
+                       "AND coalesce(wp_id, '0') = ?) LIMIT 1"),
+        args);
+    if (!held.empty()) co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<> require(const LocalServerServices& services, QString token, QString table, const Rows* created) {
   const ApplicationRightModel* right = rightFor(table);
   if (!right) co_return;
   LocalDB& db = services.db();
   const QString employee = co_await LocalServerTokens::employeeOf(db, token);
-  bool allowed = false;
-  if (!employee.isEmpty()) {
-    allowed = co_await employeeHolds(employee, right);
-  } else if (table.compare(QLatin1String("c_base_config"), Qt::CaseInsensitive) == 0) {
-    // The version settings of a client terminal's synchronisation.
-    const QString workplace = co_await LocalServerTokens::workplaceOf(db, token);
-    allowed = !workplace.isEmpty();
+  bool allowed = co_await employeeHolds(employee, right);
+  if (!allowed && created && table.compare(QLatin1String("c_base_config"), Qt::CaseInsensitive) == 0) {
+    allowed = co_await onlyNewSettings(db, *created);
   }
   if (!allowed) {
-    throw BadResponseError{BadResponseType::badRequest,
-                           QStringLiteral("no right to change ") + table};
+    throw BadResponseError{BadResponseType::badRequest, QStringLiteral("no right to change ") + table};
   }
 }
 

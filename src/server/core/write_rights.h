@@ -22,8 +22,12 @@ const ApplicationRightModel* rightFor(const QString& table);
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right);
 
 // Throws BadResponseError unless the holder of `token` may write `table`:
-// an employee's token with the table's right, or, for the settings rows
-// that a client terminal's own synchronisation writes, a workplace's token.
-QCoro::Task<> require(const LocalServerServices& services, QString token, QString table);
+// an employee's token with the table's right. A setting that the table
+// does not hold yet (no row of its id, nor of its key for its sales point
+// and workplace) may be created by any signed-in caller, as a terminal's
+// own synchronisation creates the settings it misses; `created` are the
+// rows of a create.
+QCoro::Task<> require(const LocalServerServices& services, QString token, QString table,
+                      const Rows* created = nullptr);
 
 }  // namespace WriteRights

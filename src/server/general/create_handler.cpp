@@ -30,8 +30,8 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
-  co_await WriteRights::require(services, request.bearerToken(), table);
   Rows rows = rowsOf(body.value("data", Json()));
+  co_await WriteRights::require(services, request.bearerToken(), table, &rows);
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);
