@@ -3,7 +3,10 @@
 // reply, in the same run and with the same client. Run it from the build tree:
 //   bench/local_server_bench
 // The goal: the status probe at least half the bare rate. The table read is
-// POST /get of 100 rows of a 20-column table with a valid token.
+// POST /get of 100 rows of a 20-column table with a valid token. A second
+// run measures the status probe and the table read while a report query
+// runs on to its time limit: the status rate stays at least half of what it
+// is with no report running.
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,7 +18,13 @@
 #include <algorithm>
 #include <functional>
 
+#include <QTest>
+
+#include "app/registry/register_local_server.h"
 #include "app/startup/local_servers.h"
+#include "server/core/client_sql_reader.h"
+#include "server/core/local_server_services.h"
+#include "server/local_server_router.h"
 #include "server/app_local_server.h"
 #include "server/local_server_fixture.h"
 
@@ -99,7 +108,74 @@ double rate(quint16 port, const QByteArray& request) {
   return answered * 1000.0 / std::max<qint64>(1, timer.elapsed());
 }
 
-class LocalServerBenchmark : public LocalServerFixture {};
+class LocalServerBenchmark : public LocalServerFixture {
+ protected:
+  void makeRows() {
+    QStringList columns;
+    for (int c = 0; c < 20; ++c) columns << QStringLiteral("c%1 TEXT").arg(c);
+    exec(QStringLiteral("CREATE TABLE bench_rows (id TEXT PRIMARY KEY, ") + columns.join(QStringLiteral(", ")) +
+         QLatin1Char(')'));
+    Json rows = Json::array();
+    for (int r = 0; r < 100; ++r) {
+      Json row = Json::object();
+      row["id"] = std::to_string(r);
+      for (int c = 0; c < 20; ++c) row["c" + std::to_string(c)] = "value " + std::to_string(r * 20 + c);
+      rows.push_back(row);
+    }
+    insert(QStringLiteral("bench_rows"), rows);
+  }
+  QByteArray tableRead() const {
+    const QByteArray readBody = R"({"table":"bench_rows","limit":100,"sort":"id"})";
+    return "POST /api/v1.9/get HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + bearer() +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(readBody.size()) +
+           "\r\n\r\n" + readBody;
+  }
+};
+
+TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeLimit) {
+  LocalServers::httpServer().setRequestLog([](const QString&) {});
+  makeRows();
+  auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
+  services->reader = ClientSqlReader::forLocalDb(LocalDB::instance());
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), services);
+  const QByteArray status = "GET /api/v1.9/getStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const QByteArray read = tableRead();
+
+  double idleStatus = 0;
+  double idleRead = 0;
+  for (int round = 0; round < 3; ++round) idleStatus = std::max(idleStatus, rate(httpPort(), status));
+  idleRead = rate(httpPort(), read);
+
+  // One report that runs until the reader stops it, asked again whenever
+  // it is refused, so that one always runs.
+  const QByteArray reportBody =
+      R"({"q":"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n) SELECT count(*) AS c FROM n"})";
+  const QByteArray report = "POST /api/v1.9/getReport HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " +
+                            bearer() + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                            QByteArray::number(reportBody.size()) + "\r\n\r\n" + reportBody;
+  QTcpSocket reporter;
+  int reports = 0;
+  QObject::connect(&reporter, &QTcpSocket::readyRead, [&]() {
+    reporter.readAll();
+    ++reports;
+    reporter.write(report);
+  });
+  reporter.connectToHost(QHostAddress::LocalHost, httpPort());
+  ASSERT_TRUE(reporter.waitForConnected(5000));
+  reporter.write(report);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->running() == 1; }, 5000));
+
+  double busyStatus = 0;
+  for (int round = 0; round < 3; ++round) busyStatus = std::max(busyStatus, rate(httpPort(), status));
+  const double busyRead = rate(httpPort(), read);
+  EXPECT_EQ(services->reader->running(), 1);  // the report ran throughout
+  std::printf("GET getStatus       %8.0f requests/s idle, %8.0f with a report running (%.0f%%)\n", idleStatus,
+              busyStatus, 100.0 * busyStatus / idleStatus);
+  std::printf("POST get, 100 rows  %8.0f requests/s idle, %8.0f with a report running\n", idleRead, busyRead);
+  EXPECT_GE(busyStatus, idleStatus / 2);
+  reporter.abort();
+}
 
 TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
   LocalServers::httpServer().setRequestLog([](const QString&) {});

@@ -1,12 +1,7 @@
 #include "server/app_local_server.h"
 
-#include <QAbstractHttpServer>
 #include <QDebug>
-#include <QHttpServerRequest>
-#include <QMetaEnum>
 #include <QTcpSocket>
-
-#include <QElapsedTimer>
 
 #include <exception>
 
@@ -14,13 +9,9 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "server/gated_tcp_server.h"
+#include "server/local_http_connection.h"
 
 namespace {
-
-QByteArray methodName(QHttpServerRequest::Method method) {
-  const char* key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(method));
-  return key ? QByteArray(key).toUpper() : QByteArray("UNKNOWN");
-}
 
 QByteArray reasonPhrase(int status) {
   switch (status) {
@@ -30,6 +21,10 @@ QByteArray reasonPhrase(int status) {
       return "Bad Request";
     case 404:
       return "Not Found";
+    case 413:
+      return "Payload Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
     case 500:
       return "Internal Server Error";
     default:
@@ -37,12 +32,12 @@ QByteArray reasonPhrase(int status) {
   }
 }
 
-// The headers of every reply. Bearer tokens are no cookies, so the wildcard
-// origin goes without the credentials header that would contradict it; the
-// server names no product it is not.
+// The headers of every reply. A browser origin is allowed only when the
+// server's list names it (the header is added per reply); bearer tokens are
+// no cookies, so no credentials header goes with it. The server names no
+// product it is not.
 const QList<QPair<QByteArray, QByteArray>>& replyHeaders() {
   static const QList<QPair<QByteArray, QByteArray>> headers = {
-      {"Access-Control-Allow-Origin", "*"},
       {"Access-Control-Allow-Headers",
        "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-"
        "Since,"
@@ -69,38 +64,6 @@ const QByteArray& headerBlock() {
   return block;
 }
 
-LocalServerRequest copyOf(const QHttpServerRequest& request) {
-  LocalServerRequest copy;
-  copy.method = methodName(request.method());
-  copy.path = request.url().path();
-  copy.query = request.url().query(QUrl::FullyEncoded);
-  copy.headers = request.headers();
-  copy.body = request.body();
-  copy.peer = request.remoteAddress();
-  copy.arrived = Clock::instance().now();
-  copy.elapsed.start();
-  return copy;
-}
-
-// Hands every complete request to the local server; the request parsing
-// stays Qt's.
-class RoutedHttpServer final : public QAbstractHttpServer {
- public:
-  explicit RoutedHttpServer(AppLocalServer* owner) : owner_(owner) {}
-
- protected:
-  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    owner_->serve(copyOf(request), socket);
-    return true;
-  }
-  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    owner_->serve(copyOf(request), socket);
-  }
-
- private:
-  AppLocalServer* owner_;
-};
-
 }  // namespace
 
 AppLocalServer::AppLocalServer(LocalDB& db) : db_(db) {}
@@ -109,24 +72,27 @@ AppLocalServer::~AppLocalServer() = default;
 QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, ListenerLimits limits) {
   // One listener per process: a second start keeps the one that listens.
   if (isListening()) co_return true;
-  auto server = std::make_unique<RoutedHttpServer>(this);
-  auto* listener = new GatedTcpServer(limits);
+  auto listener = std::make_unique<GatedTcpServer>(limits);
   if (!listener->listen(address, port)) {
-    delete listener;
     co_await ExceptionUtils::logRuntime(QStringLiteral("The local server cannot listen on port %1").arg(port),
                                         QString(), QStringLiteral("AppLocalServer"), QStringLiteral("init"));
     co_return false;
   }
-  server->bind(listener);  // the server takes the listener as its child
+  GatedTcpServer* raw = listener.get();
+  QObject::connect(raw, &QTcpServer::newConnection, raw, [this, raw, limits]() {
+    while (QTcpSocket* socket = raw->nextPendingConnection()) {
+      new LocalHttpConnection(socket, limits,
+                              [this](LocalHttpConnection& connection, quint64 ticket, LocalServerRequest request,
+                                     int refusal) { serve(std::move(request), connection, ticket, refusal); });
+    }
+  });
   port_ = listener->serverPort();
-  listener_ = listener;
-  server_ = std::move(server);
+  listener_ = std::move(listener);
   co_return true;
 }
 
 void AppLocalServer::stop() {
-  server_.reset();
-  listener_.clear();
+  listener_.reset();  // its connections go with it
   port_ = 0;
 }
 
@@ -134,25 +100,33 @@ int AppLocalServer::waitingConnections() const {
   return listener_ ? listener_->waitingConnections() : 0;
 }
 
-void AppLocalServer::serve(LocalServerRequest request, QTcpSocket* socket) {
-  if (listener_) listener_->pass(socket);
+void AppLocalServer::serve(LocalServerRequest request, LocalHttpConnection& connection, quint64 ticket,
+                           int refusal) {
+  if (listener_) listener_->pass(connection.socket());
+  const QPointer<LocalHttpConnection> to(&connection);
+  if (refusal != 0) {
+    LocalServerReply refused;
+    refused.status = refusal;
+    refused.body = reasonPhrase(refusal);
+    write(to, ticket, request, refused, true);
+    return;
+  }
   if (request.method == "OPTIONS") {
     LocalServerReply empty;
-    write(socket, request, empty);
+    write(to, ticket, request, empty);
     return;
   }
   const LocalServerRoute* route = routes_.find(request.method, request.path);
   if (!route) {
-    write(socket, request, LocalServerReply::notFound());
+    write(to, ticket, request, LocalServerReply::notFound());
     return;
   }
-  spawnGuarded([this, route, request = std::move(request),
-                socket = QPointer<QTcpSocket>(socket)]() { return answer(route, request, socket); },
+  spawnGuarded([this, route, ticket, request = std::move(request), to]() { return answer(route, request, to, ticket); },
                QStringLiteral("AppLocalServer"), QStringLiteral("serve"));
 }
 
 QCoro::Task<> AppLocalServer::answer(const LocalServerRoute* route, LocalServerRequest request,
-                                     QPointer<QTcpSocket> socket) {
+                                     QPointer<LocalHttpConnection> connection, quint64 ticket) {
   LocalServerReply result;
   std::exception_ptr error;
   try {
@@ -166,7 +140,7 @@ QCoro::Task<> AppLocalServer::answer(const LocalServerRoute* route, LocalServerR
     result.status = 500;
     result.body = "Internal Server Error";
   }
-  if (socket) write(socket.data(), request, result);
+  write(connection, ticket, request, result);
   if (error) {
     logLine(QStringLiteral("[ERROR] ") + ExceptionUtils::describe(error));
     std::rethrow_exception(error);
@@ -184,23 +158,26 @@ QCoro::Task<LocalServerReply> AppLocalServer::reply(const LocalServerRoute& rout
   co_return co_await route.handler(request);
 }
 
-void AppLocalServer::write(QTcpSocket* socket, const LocalServerRequest& request,
-                           const LocalServerReply& reply) {
+void AppLocalServer::write(const QPointer<LocalHttpConnection>& connection, quint64 ticket,
+                           const LocalServerRequest& request, const LocalServerReply& reply, bool close) {
   logRequest(request, reply.status);
+  if (!connection) return;
+  QTcpSocket* socket = connection->socket();
   if (socket->state() != QAbstractSocket::ConnectedState) return;
-  const bool close = request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
+  close = close || request.header("connection").trimmed().compare("close", Qt::CaseInsensitive) == 0;
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
   out += headerBlock();
+  const QByteArray origin = request.header("origin").trimmed();
+  if (!origin.isEmpty() && allowedOrigins_.contains(QString::fromLatin1(origin), Qt::CaseInsensitive)) {
+    out += "Access-Control-Allow-Origin: " + origin + "\r\nVary: Origin\r\n";
+  }
   out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
   if (close) out += "Connection: close\r\n";
   out += "\r\n";
   if (request.method != "HEAD") out += reply.body;
-  socket->write(out);
-  if (close) {
-    socket->disconnectFromHost();
-  } else if (listener_ && socket->parent() == listener_.data()) {
-    listener_->wait(socket);  // the next request has the same time limit
-  }
+  connection->reply(ticket, std::move(out), close);
+  // Once every request has its answer, the next one has the same time limit.
+  if (!close && connection->idle() && listener_) listener_->wait(socket);
 }
 
 void AppLocalServer::logRequest(const LocalServerRequest& request, int status) const {
@@ -209,7 +186,8 @@ void AppLocalServer::logRequest(const LocalServerRequest& request, int status) c
                  (QString::number(ms, 'f', 3) + QStringLiteral("ms")).rightJustified(15) + QLatin1Char(' ') +
                  QString::fromLatin1(request.method).leftJustified(7) + QStringLiteral(" [") +
                  QString::number(status) + QStringLiteral("] ") + request.path;
-  if (!request.query.isEmpty()) line += QLatin1Char('?') + request.query;
+  // A query string may carry a token or a customer's details: the log
+  // names only the path.
   logLine(line);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,15 +15,16 @@
 
 class GatedTcpServer;
 class LocalDB;
-class QAbstractHttpServer;
-class QTcpSocket;
+class LocalHttpConnection;
 
 // The HTTP server by which this terminal serves the other terminals of its
 // venue. It listens on all interfaces (the venue's terminals need it) and
 // answers from its route table; a path and method that no row serves get
 // 404 "Route not found". OPTIONS on any path is answered at once with an
 // empty body; every reply carries the same CORS and cache headers and is
-// written to the request log. A connection has the listener's time limit for each
+// written to the request log (its path, not its query string). Replies go
+// out in the order of the requests of a connection, and the listener's
+// limits bound the size of a request's head and body. A connection has the listener's time limit for each
 // request it sends, so a peer cannot hold it by never finishing one.
 class AppLocalServer {
  public:
@@ -58,26 +60,33 @@ class AppLocalServer {
   // such request hears that its token is invalid.
   void setTokenValidator(TokenValidator validator) { validator_ = std::move(validator); }
 
+  // The browser origins (as "http://host:port") whose pages may read the
+  // replies; none by default, so that no web page on the venue network can
+  // call the server from a browser.
+  void setAllowedOrigins(QStringList origins) { allowedOrigins_ = std::move(origins); }
+
   // Where the request log's lines go (the console unless told otherwise):
   // one per request when its reply is written.
   void setRequestLog(std::function<void(const QString& line)> log) { requestLog_ = std::move(log); }
 
-  // Called by the HTTP layer with each complete request.
-  void serve(LocalServerRequest request, QTcpSocket* socket);
+  // Called by the HTTP layer with each complete request or refusal (its
+  // HTTP status; 0 for a request to answer).
+  void serve(LocalServerRequest request, LocalHttpConnection& connection, quint64 ticket, int refusal);
 
  private:
   QCoro::Task<> answer(const LocalServerRoute* route, LocalServerRequest request,
-                       QPointer<QTcpSocket> socket);
+                       QPointer<LocalHttpConnection> connection, quint64 ticket);
   QCoro::Task<LocalServerReply> reply(const LocalServerRoute& route, const LocalServerRequest& request) const;
-  void write(QTcpSocket* socket, const LocalServerRequest& request, const LocalServerReply& reply);
+  void write(const QPointer<LocalHttpConnection>& connection, quint64 ticket, const LocalServerRequest& request,
+             const LocalServerReply& reply, bool close = false);
   void logRequest(const LocalServerRequest& request, int status) const;
   void logLine(const QString& line) const;
 
   LocalDB& db_;
-  std::unique_ptr<QAbstractHttpServer> server_;
-  QPointer<GatedTcpServer> listener_;
+  std::unique_ptr<GatedTcpServer> listener_;
   quint16 port_ = 0;
   LocalServerRoutes routes_;
   TokenValidator validator_;
   std::function<void(const QString&)> requestLog_;
+  QStringList allowedOrigins_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // What a peer on the venue network may hold of a listener before it has
 // shown that it is a terminal: how long a connection may take to complete
 // its handshake or request, and how many such connections may wait at once.
@@ -7,7 +9,16 @@
 // moment (each completes its request within milliseconds), and far below the
 // usual descriptor limit of 1024 per process that the database, printers and
 // back-office calls share.
+//
+// And what any peer may make the listener hold for it: the size of a
+// request's body and of its head (the request line and headers), the size of
+// a push message, and how much a push client may leave unread before it is
+// dropped.
 struct ListenerLimits {
   int requestTimeoutMs = 10'000;
   int maxWaitingConnections = 64;
+  qint64 maxBodyBytes = 16LL * 1024 * 1024;
+  qint64 maxHeaderBytes = 64LL * 1024;
+  qint64 maxMessageBytes = 1024LL * 1024;
+  qint64 maxUnsentBytes = 16LL * 1024 * 1024;
 };

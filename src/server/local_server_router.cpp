@@ -1,5 +1,8 @@
 #include "server/local_server_router.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/json/json.h"
 #include "server/app_local_server.h"
 #include "server/core/bad_response.h"
@@ -76,6 +79,25 @@ void init(AppLocalServer& server, Services given) {
   auto served = std::make_shared<LocalServerServices>(*given);
   served->localDb = &server.localDb();
   const Services services = std::move(served);
+  // The setting lists the browser origins, separated by commas.
+  QStringList origins;
+  for (const QString& origin : services->pref(QStringLiteral("local_server_origins")).split(QLatin1Char(','))) {
+    if (!origin.trimmed().isEmpty()) origins << origin.trimmed();
+  }
+  server.setAllowedOrigins(origins);
+  // The limits of client SQL, when the settings name them.
+  if (services->reader) {
+    ClientSqlLimits limits = services->reader->limits();
+    const auto setting = [&services](const char* key, qint64 fallback) {
+      bool ok = false;
+      const qint64 value = services->pref(QLatin1String(key)).toLongLong(&ok);
+      return ok && value > 0 ? value : fallback;
+    };
+    limits.timeLimitMs = static_cast<int>(std::min<qint64>(setting("local_server_sql_time_limit_ms", limits.timeLimitMs), INT_MAX));
+    limits.maxRows = setting("local_server_sql_max_rows", limits.maxRows);
+    limits.maxBytes = setting("local_server_sql_max_bytes", limits.maxBytes);
+    services->reader->setLimits(limits);
+  }
   add(server, "POST", "/getToken", bound(services, "AuthHanlder", &AuthHandler::login), false);
   add(server, "POST", "/getStructureSQLite",
       bound(services, "GetStructureHandler", &GetStructureHandler::handle));

@@ -49,8 +49,14 @@ QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
   try {
     for (const QString& table : tokenTables()) {
       if (!co_await db.checkTableIsExist(table)) continue;
-      const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT id, cookie_key FROM ") + table +
-                                             QStringLiteral(" WHERE cookie_key IS NOT NULL"));
+      // An employee's token ends with the employee: once deleted or no
+      // longer a user, the row holds a token that opens nothing.
+      const QString sql = QStringLiteral("SELECT id, cookie_key FROM ") + table +
+                          QStringLiteral(" WHERE cookie_key IS NOT NULL") +
+                          (table == QLatin1String("s_employee")
+                               ? QStringLiteral(" AND isuser AND NOT coalesce(mark_deleted, 0)")
+                               : QString());
+      const Rows rows = co_await db.rawQuery(sql);
       // Every stored token is compared, whatever matched before.
       for (const Row& row : rows) {
         const QString stored = json::text(row, "cookie_key");
@@ -86,6 +92,11 @@ bool hasIssuedForm(const QString& token) {
 QCoro::Task<bool> isTokenSaved(LocalDB& db, QString token) {
   const std::optional<TokenHolder> holder = co_await holderOf(db, std::move(token));
   co_return holder.has_value();
+}
+
+QCoro::Task<QString> employeeOf(LocalDB& db, QString token) {
+  const std::optional<TokenHolder> holder = co_await holderOf(db, std::move(token));
+  co_return holder && holder->table == QLatin1String("s_employee") ? holder->id : QString();
 }
 
 QCoro::Task<QString> workplaceOf(LocalDB& db, QString token) {

@@ -10,6 +10,8 @@ class LocalDB;
 // client terminals at their sign-in. A token is valid while it is stored in
 // `cookie_key` of an employee (`s_employee`) or workplace (`t_workplace`)
 // row of the local database; a new token for the same row replaces the old.
+// An employee's token ends when the employee is marked deleted or is no
+// longer a user, and when a client changes the employee's password.
 namespace LocalServerTokens {
 
 // The form of an issued token: Base64 of the cipher text, "|", and the
@@ -22,6 +24,10 @@ bool hasIssuedForm(const QString& token);
 // token, one of another form, a closed local database or a failing read give
 // false (the failure is logged). Tokens are compared in constant time.
 QCoro::Task<bool> isTokenSaved(LocalDB& db, QString token);
+
+// The employee (`s_employee` id) that holds `token`; empty for a
+// workplace's token and on the same failures as isTokenSaved.
+QCoro::Task<QString> employeeOf(LocalDB& db, QString token);
 
 // The workplace (`t_workplace` id) that holds `token`; empty for a token
 // that no workplace holds, an employee's among them, and on the same

@@ -7,6 +7,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <memory>
 #include <stdexcept>
 
 #include "core/async/guarded.h"
@@ -42,6 +43,7 @@ QCoro::Task<bool> SocketServer::startServer(quint16 port, QHostAddress address, 
                             .arg(listener->serverPort());
   auto server =
       std::make_unique<QWebSocketServer>(QStringLiteral("Velmar POS"), QWebSocketServer::NonSecureMode);
+  limits_ = limits;
   QWebSocketServer* raw = server.get();
   QObject::connect(raw, &QWebSocketServer::newConnection, raw, [this, raw]() {
     while (QWebSocket* client = raw->nextPendingConnection()) handleClient(client);
@@ -103,6 +105,10 @@ void SocketServer::handleClient(QWebSocket* client) {
   // channel properly before the listener goes.
   client->setParent(nullptr);
   QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
+  // A message or frame over the limit closes the channel with 1009 before
+  // it is read whole or relayed to anyone.
+  client->setMaxAllowedIncomingMessageSize(static_cast<quint64>(limits_.maxMessageBytes));
+  client->setMaxAllowedIncomingFrameSize(static_cast<quint64>(limits_.maxMessageBytes));
   pending_.insert(client, QStringList());
   QObject::connect(client, &QWebSocket::textMessageReceived, client, [this, client](const QString& message) {
     const auto waiting = pending_.find(client);
@@ -206,9 +212,16 @@ void SocketServer::sendMessageToClients(const Json& message) {
     }
     const QString text = json::dump(message);
     bool failed = false;
-    for (const QPointer<QWebSocket>& client : clients_) {
+    const QList<QPointer<QWebSocket>> receivers = clients_;
+    for (const QPointer<QWebSocket>& client : receivers) {
       if (!client || client->state() != QAbstractSocket::ConnectedState) continue;
       if (client->sendTextMessage(text) <= 0 && !text.isEmpty()) failed = true;
+      // A client that reads too slowly is dropped rather than buffered
+      // without end; the others keep receiving.
+      if (client->bytesToWrite() > limits_.maxUnsentBytes) {
+        qDebug().noquote() << "Socket server dropped a client that does not read";
+        client->abort();
+      }
     }
     if (failed) throw std::runtime_error("A client channel did not take the message");
     SocketFailures::reportSuccess();

@@ -30,7 +30,9 @@ class QWebSocketServer;
 // has not sent its whole upgrade request within the listener's time limit is
 // closed. Each client is kept with the token it was admitted with, and what
 // it sends is handed on with that token, so that a receiver can tell which
-// connection spoke whatever the message says of itself.
+// connection spoke whatever the message says of itself. A client message
+// over the listener's message limit closes that client's channel with 1009;
+// a client that leaves more than the unsent limit unread is dropped.
 class SocketServer {
  public:
   static constexpr quint16 kDefaultPort = 36501;
@@ -108,4 +110,5 @@ class SocketServer {
   quint64 generation_ = 0;
   MessageHandler handler_;
   TokenValidator validator_;
+  ListenerLimits limits_;
 };

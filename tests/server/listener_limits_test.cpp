@@ -10,6 +10,7 @@
 #include "app/startup/local_servers.h"
 #include "core/fake_clock.h"
 #include "server/app_local_server.h"
+#include "server/local_server_routes.h"
 #include "server/socket_server.h"
 #include "support/temp_profile.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kLimitMs = 10'000;
 constexpr int kBound = 3;
+constexpr qint64 kBodyLimit = 1024;
+constexpr qint64 kHeadLimit = 1024;
 const char* kListenerLimitsToken = "venue-token-1";
 
 enum class Listener { Push, Http };
@@ -27,7 +30,9 @@ class ListenerLimitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Clock::install(clock);
-    const ListenerLimits limits{kLimitMs, kBound};
+    ListenerLimits limits{kLimitMs, kBound};
+    limits.maxBodyBytes = kBodyLimit;
+    limits.maxHeaderBytes = kHeadLimit;
     push.setTokenValidator(
         [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kListenerLimitsToken); });
     ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
@@ -38,6 +43,7 @@ class ListenerLimitsTest : public ::testing::Test {
     push.stopServer();
     push.setTokenValidator(nullptr);
     http.stop();
+    http.routes().clear();
     Clock::install(nullptr);
   }
 
@@ -57,6 +63,18 @@ class ListenerLimitsTest : public ::testing::Test {
     }
     sockets.push_back(std::move(socket));
     return *sockets.back();
+  }
+
+  // Everything the server writes until it closes the connection.
+  static QByteArray readToClose(QTcpSocket& socket) {
+    QByteArray all;
+    (void)QTest::qWaitFor(
+        [&] {
+          all += socket.readAll();
+          return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        5000);
+    return all + socket.readAll();
   }
 
   static bool closedByServer(QTcpSocket& socket) {
@@ -139,6 +157,68 @@ TEST_F(ListenerLimitsTest, AnAnsweredHttpConnectionHasTheTimeLimitAgainForItsNex
   EXPECT_EQ(peer.state(), QAbstractSocket::ConnectedState);
   clock->advance(1);
   EXPECT_TRUE(closedByServer(peer));
+}
+
+TEST_F(ListenerLimitsTest, ARequestOverALimitOrWithABadLengthIsRefusedBeforeItsBodyIsRead) {
+  const QByteArray start = "POST /api/v1.9/get HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"body over the limit", start + "Content-Length: 1025\r\n\r\n{", "413"},
+      {"huge body announced", start + "Content-Length: 104857600\r\n\r\n", "413"},
+      {"head over the limit", start + "X-Fill: " + QByteArray(kHeadLimit, 'a') + "\r\n\r\n", "431"},
+      {"head that never ends", start + "X-Fill: " + QByteArray(kHeadLimit * 2, 'a'), "431"},
+      {"length not a number", start + "Content-Length: 1x\r\n\r\n{}", "400"},
+      {"negative length", start + "Content-Length: -1\r\n\r\n", "400"},
+      {"length past any number", start + "Content-Length: 99999999999999999999\r\n\r\n", "400"},
+      {"length twice", start + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", "400"},
+      {"body without a length", start + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", "400"},
+      {"no request line", "\x01\x02 garbage\r\n\r\n", "400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTcpSocket& peer = open(Listener::Http, c.bytes);
+    const QByteArray reply = readToClose(peer);
+    EXPECT_TRUE(reply.startsWith(QByteArray("HTTP/1.1 ") + c.status + ' ')) << reply.left(80).toStdString();
+    EXPECT_EQ(peer.state(), QAbstractSocket::UnconnectedState);
+  }
+  // A request within the limits is served as before.
+  QTcpSocket& peer = open(Listener::Http, start + "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+  EXPECT_TRUE(readToClose(peer).startsWith("HTTP/1.1 404 "));
+}
+
+TEST_F(ListenerLimitsTest, PipelinedRequestsAreAnsweredInTheirOrder) {
+  const auto answering = [](QByteArray text, qint64 waitMs) {
+    return [text, waitMs](LocalServerRequest) -> QCoro::Task<LocalServerReply> {
+      co_await Clock::instance().sleep(waitMs);
+      LocalServerReply reply;
+      reply.body = text;
+      co_return reply;
+    };
+  };
+  http.routes().add({"GET", QStringLiteral("/slow"), answering("slow", 1000), false});
+  http.routes().add({"POST", QStringLiteral("/fast"), answering("fast", 0), false});
+  QStringList logged;
+  http.setRequestLog([&logged](const QString& line) { logged << line; });
+  QTcpSocket& peer = open(Listener::Http,
+                          "GET /slow HTTP/1.1\r\nHost: a\r\n\r\n"
+                          "POST /fast HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\n{}"
+                          "GET /nowhere HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+  // The two later replies are made while the first still waits.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return logged.size() == 2; }, 5000));
+  EXPECT_EQ(peer.bytesAvailable(), 0);
+  clock->advance(1000);
+  const QByteArray replies = readToClose(peer);
+  const qsizetype slow = replies.indexOf("\r\n\r\nslow");
+  const qsizetype fast = replies.indexOf("\r\n\r\nfast");
+  const qsizetype missing = replies.indexOf("Route not found");
+  ASSERT_GE(slow, 0) << replies.toStdString();
+  EXPECT_LT(slow, fast);
+  EXPECT_LT(fast, missing);
+  http.setRequestLog(nullptr);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "server/app_local_server.h"
 #include "server/socket_server.h"
 #include "server/token/local_server_token_maker.h"
+#include "server/token/sign_in_throttle.h"
 
 void LocalServerFixture::SetUp() {
   RegisteredTerminal::SetUp();
+  SignInThrottle::instance().clear();
   // The server terminal's account, whose database the start-up opens.
   setPref(QStringLiteral("login"), QStringLiteral("waiter.cafe"));
   openLocalDb(QStringLiteral("waiter.cafe"));
@@ -85,6 +87,28 @@ Rows LocalServerFixture::query(const QString& sql, const Json& args) {
 
 void LocalServerFixture::exec(const QString& sql) {
   run(LocalDB::instance().rawUpdate(sql));
+}
+
+void LocalServerFixture::grantRights(const QString& employeeId, const QStringList& rightNames) {
+  const std::string role = "role-" + employeeId.toStdString();
+  insert(QStringLiteral("s_role"), Json::array({Json{{"id", role}, {"name", role}, {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("t_employee_role"),
+         Json::array({Json{{"id", "link-" + employeeId.toStdString()},
+                           {"employeeid", employeeId.toStdString()},
+                           {"rollid", role},
+                           {"mark_deleted", "0"}}}));
+  Json catalogue = Json::array();
+  Json grants = Json::array();
+  for (const QString& name : rightNames) {
+    const std::string id = role + "-" + name.toStdString();
+    const Rows known = query(QStringLiteral("SELECT id FROM z_rights_category WHERE rightname = ?"),
+                             Json::array({name.toStdString()}));
+    std::string category = known.empty() ? "category-" + name.toStdString() : json::utf8(json::text(known.front(), "id"));
+    if (known.empty()) catalogue.push_back(Json{{"id", category}, {"rightname", name.toStdString()}, {"mark_deleted", "0"}});
+    grants.push_back(Json{{"id", id}, {"rightid", category}, {"groupid", role}, {"view", "1"}, {"edit", "1"}});
+  }
+  if (!catalogue.empty()) insert(QStringLiteral("z_rights_category"), catalogue);
+  insert(QStringLiteral("z_rights"), grants);
 }
 
 void LocalServerFixture::pointSyncAtBackOffice(const QString& syncToken) {

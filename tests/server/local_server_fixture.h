@@ -41,6 +41,9 @@ class LocalServerFixture : public RegisteredTerminal {
   void insert(const QString& table, const Json& rows);
   Rows query(const QString& sql, const Json& args = Json::array());
   void exec(const QString& sql);
+  // Gives the employee the edit flag of the named rights through a role of
+  // its own.
+  void grantRights(const QString& employeeId, const QStringList& rightNames);
 
   // A client terminal on the push server, signed in with the waiter's token;
   // connected when this returns.

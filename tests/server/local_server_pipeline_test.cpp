@@ -1,7 +1,11 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "app/registry/register_local_server.h"
 #include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
 #include "server/local_server_fixture.h"
@@ -12,7 +16,6 @@ namespace {
 using LocalServerPipelineTest = LocalServerFixture;
 
 const std::pair<const char*, const char*> kReplyHeaders[] = {
-    {"Access-Control-Allow-Origin", "*"},
     {"Access-Control-Allow-Headers",
      "Authorization,Accept,Origin,DNT,X-CustomHeader,Keep-Alive,User-Agent,X-Requested-With,If-Modified-"
      "Since,"
@@ -52,22 +55,48 @@ TEST_F(LocalServerPipelineTest, EveryReplyCarriesTheHeaderSetWithoutCredentialsO
     EXPECT_EQ(answer.body, c.body);
     for (const auto& [name, value] : kReplyHeaders) EXPECT_EQ(answer.header(name), QByteArray(value)) << name;
     EXPECT_TRUE(answer.header("Access-Control-Allow-Credentials").isEmpty());
+    EXPECT_TRUE(answer.header("Access-Control-Allow-Origin").isEmpty());
     EXPECT_TRUE(answer.header("Server").isEmpty());
     EXPECT_TRUE(answer.header("X-Powered-By").isEmpty());
   }
 }
 
+// Only the origins of the setting are allowed, the sign-in's preflight among
+// them; by default a browser page may read nothing.
+TEST_F(LocalServerPipelineTest, ABrowserOriginIsAllowedOnlyWhenTheSettingNamesIt) {
+  const auto fromOrigin = [this](const QByteArray& method, const char* origin) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/getToken").arg(httpPort())));
+    request.setRawHeader("Origin", origin);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = network.sendCustomRequest(request, method, QByteArray("{}"));
+    EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+    const QByteArray allowed = reply->rawHeader("Access-Control-Allow-Origin");
+    reply->deleteLater();
+    return allowed;
+  };
+  EXPECT_TRUE(fromOrigin("OPTIONS", "http://evil.example").isEmpty());
+  EXPECT_TRUE(fromOrigin("POST", "http://evil.example").isEmpty());
+
+  setPref(QStringLiteral("local_server_origins"), QStringLiteral("http://till.local:8080, http://kds.local"));
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());
+  EXPECT_EQ(fromOrigin("OPTIONS", "http://kds.local"), "http://kds.local");
+  EXPECT_EQ(fromOrigin("POST", "http://till.local:8080"), "http://till.local:8080");
+  EXPECT_TRUE(fromOrigin("OPTIONS", "http://evil.example").isEmpty());
+}
+
 TEST_F(LocalServerPipelineTest, EachRequestWritesOneLogLine) {
   QStringList lines;
   LocalServers::httpServer().setRequestLog([&](const QString& line) { lines << line; });
-  call("GET", QStringLiteral("/api/v1.9/getStatus?probe=1"), {}, {});
+  call("GET", QStringLiteral("/api/v1.9/getStatus?token=secret"), {}, {});
   call("OPTIONS", QStringLiteral("/x"), {}, {});
   call("POST", QStringLiteral("/api/v1.9/nothing"), "{}", {});
   ASSERT_EQ(lines.size(), 3);
   const QString arrived = clock->now().toString(Qt::ISODateWithMs);
   EXPECT_TRUE(lines[0].startsWith(arrived + QLatin1Char(' '))) << lines[0].toStdString();
-  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" GET     [200] /api/v1.9/getStatus?probe=1")))
-      << lines[0].toStdString();
+  // The query string, which may carry a token, stays out of the log.
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" GET     [200] /api/v1.9/getStatus"))) << lines[0].toStdString();
   EXPECT_EQ(lines[0].mid(arrived.size() + 1, 15).trimmed().endsWith(QStringLiteral("ms")), true);
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" OPTIONS [200] /x"))) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" POST    [404] /api/v1.9/nothing")))

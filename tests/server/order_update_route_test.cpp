@@ -172,6 +172,7 @@ TEST_F(OrderUpdateRouteTest, AnOrderSavedClosedIsUploadedWithoutWaitingForTheUpl
 }
 
 TEST_F(OrderUpdateRouteTest, OnlyAnOrderSavedClosedStartsTheUpload) {
+  grantRights(QStringLiteral("5"), {"pos.order.reopen"});  // the cases reopen the order
   int started = 0;
   auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
   services->startOrderUpload = [&started]() { ++started; };

@@ -1,3 +1,7 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +10,7 @@
 #include "app/registry/register_local_server.h"
 #include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
+#include "server/core/client_sql_reader.h"
 #include "server/core/local_server_services.h"
 #include "server/local_server_router.h"
 #include "server/order_tables_fixture.h"
@@ -83,6 +88,10 @@ TEST_F(ReportRoutesTest, FilteredWordsAndAnythingButAReadAreRefused) {
       {"one failing query fails all", "/getReports",
        R"({"a":"SELECT 1 AS one","b":"SELECT nothing FROM nowhere"})", nullptr},
       {"query not a text", "/getReport", R"({"q":5})", nullptr},
+      {"a word spelt with escapes", "/getReport", R"({"q":"\u0064rop"})",
+       R"J({"error":"400","message":"Bad Request injection ([drop])"})J"},
+      {"a function outside the plain ones", "/getReport", R"({"q":"SELECT fts3_tokenizer('simple') AS a"})",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +104,38 @@ TEST_F(ReportRoutesTest, FilteredWordsAndAnythingButAReadAreRefused) {
     }
   }
   EXPECT_EQ(count("d_order"), 2);
+}
+
+// A report that runs on does not hold the terminal: the status answers while
+// it runs, and the report is refused at its time limit.
+TEST_F(ReportRoutesTest, AnEndlessReportIsStoppedAtItsLimitWhileTheServerAnswers) {
+  auto services = std::make_shared<LocalServerServices>(*RegisterLocalServer::services());
+  services->reader = ClientSqlReader::forLocalDb(LocalDB::instance());
+  setPref(QStringLiteral("local_server_sql_time_limit_ms"), QStringLiteral("2000"));
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), services);
+
+  QNetworkAccessManager network;
+  QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1.9/getReport").arg(httpPort())));
+  request.setRawHeader("Authorization", bearer());
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  QNetworkReply* endless = network.post(
+      request, QByteArray(R"({"q":"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n) )"
+                          R"(SELECT count(*) AS c FROM n"})"));
+  // The report runs before the status is asked.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return services->reader->running() == 1; }, 5'000));
+  const Answer status = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
+  EXPECT_EQ(status.body, R"({"dbtype":"sqlite"})");
+  EXPECT_FALSE(endless->isFinished());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endless->isFinished(); }, 10'000));
+  const Json refused = json::parseOrNull(QString::fromUtf8(endless->readAll()));
+  EXPECT_EQ(refused["error"], "400");
+  EXPECT_NE(json::text(refused, "message").indexOf(QStringLiteral("longer than 2000 ms")), -1) << refused.dump();
+  endless->deleteLater();
+  EXPECT_EQ(services->reader->limits().timeLimitMs, 2000);
+  // The reader reads on.
+  EXPECT_EQ(report("/getReport", R"({"q":"SELECT count(*) AS n FROM d_order"})").body, R"([{"n":"2"}])");
 }
 
 TEST_F(ReportRoutesTest, NowIsTheDatabasesLocalTime) {

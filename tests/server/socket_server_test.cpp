@@ -221,4 +221,61 @@ TEST_F(PushServerTest, AStopDuringTheTokenCheckLetsNobodyIn) {
   Clock::install(nullptr);
 }
 
+// A client's message over the limit is never relayed: its channel closes
+// with 1009 and the other clients stay.
+TEST_F(PushServerTest, AMessageOverTheLimitClosesItsChannelWith1009) {
+  push.stopServer();
+  ListenerLimits limits;
+  limits.maxMessageBytes = 1024;
+  ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
+  Client& sender = connectClient(kToken);
+  Client& other = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return push.clientCount() == 2 && sender.socket->state() == QAbstractSocket::ConnectedState &&
+               other.socket->state() == QAbstractSocket::ConnectedState;
+      },
+      5000));
+  sender.socket->sendTextMessage(QString(2048, QLatin1Char('x')));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sender.closeCodes.isEmpty(); }, 5000));
+  EXPECT_EQ(sender.closeCodes.front(), QWebSocketProtocol::CloseCodeTooMuchData);
+  other.socket->sendTextMessage(QStringLiteral("{\"data\":[\"x\"]}"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !handed.isEmpty(); }, 5000));
+  ASSERT_EQ(handed.size(), 1);
+  EXPECT_EQ(handed.front().first, QStringLiteral("{\"data\":[\"x\"]}"));
+  EXPECT_EQ(push.clientCount(), 1);
+}
+
+TEST_F(PushServerTest, AClientThatNeverReadsIsDroppedAndTheOthersKeepReceiving) {
+  push.stopServer();
+  ListenerLimits limits;
+  limits.maxUnsentBytes = 256 * 1024;
+  ASSERT_TRUE(run(push.startServer(0, QHostAddress::LocalHost, limits)));
+  Client& reading = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reading.socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+  // A signed-in client that stops reading once it is let in.
+  QTcpSocket stalled;
+  stalled.setReadBufferSize(1024);
+  stalled.connectToHost(QHostAddress::LocalHost, push.port());
+  ASSERT_TRUE(stalled.waitForConnected(5000));
+  stalled.write(QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+                           "Authorization: Bearer ") +
+                kToken + "\r\n\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return push.clientCount() == 2; }, 5000));
+
+  const Json notice = Json{{"data", Json::array({std::string(64 * 1024, 'x')})}};
+  int sent = 0;
+  for (; sent < 400 && push.clientCount() == 2; ++sent) {
+    push.sendMessageToClients(notice);
+    (void)QTest::qWaitFor([&] { return reading.received.size() == sent + 1; }, 5000);
+  }
+  EXPECT_EQ(push.clientCount(), 1);
+  EXPECT_LT(sent, 400);
+  // The reading client heard every message, and hears the next.
+  push.sendMessageToClients(notice);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reading.received.size() == sent + 1; }, 5000));
+  EXPECT_EQ(reading.received.back(), json::dump(notice));
+}
+
 }  // namespace

@@ -65,6 +65,11 @@ TEST_F(TableRoutesTest, ATableReadPagesTheRowsItsConditionSelects) {
     if (c.firstId) EXPECT_EQ(reply["data"][0]["id"], c.firstId);
     EXPECT_EQ(reply["lastPage"], c.lastPage);
   }
+  // A page past every number is refused, not wrapped round to another page.
+  const Json past = post(QStringLiteral("/get"),
+                         Json::parse(R"({"table":"s_clients","limit":2,"page":"4611686018427387904"})")).json();
+  EXPECT_EQ(past["error"], "400");
+  EXPECT_FALSE(past.contains("data"));
 }
 
 TEST_F(TableRoutesTest, ATableReadAnswersValuesAsTextInItsKeyOrderAtTheRequestTime) {

@@ -72,7 +72,7 @@ TEST_F(TokenRoutesTest, ASignInAnswersTheExactReplyTextAndStoresTheTokenOfTheRow
       {"workplace", "bar.cafe", "77", "t_workplace", "3", R"("apid": 1, "wpid": 3, "employeeid": "0"})"},
       {"employee over workplace", "shared.cafe", "55", "s_employee", "8",
        R"("apid": null, "wpid": null, "employeeid": 8})"},
-      {"name before the first dot", "waiter.cafe.extra", "1234", "s_employee", "5",
+      {"account in any case", "waiter.CAFE", "1234", "s_employee", "5",
        R"("apid": null, "wpid": null, "employeeid": 5})"},
       {"unicode lower case", "касса.cafe", "9", "s_employee", "6", R"("apid": null, "wpid": null, "employeeid": 6})"},
       {"unicode upper case", "КАССА.cafe", "9", "s_employee", "6", R"("apid": null, "wpid": null, "employeeid": 6})"},
@@ -111,6 +111,9 @@ TEST_F(TokenRoutesTest, RefusedSignInsAnswerTheirMessageWithoutAnErrorKey) {
       {"no password", "waiter.cafe", Json(), R"({"message":"Incorrect login or password"})"},
       {"employee who may not sign in", "idle.cafe", Json("1234"), R"({"message":"Incorrect login or password"})"},
       {"deleted workplace", "old.cafe", Json("77"), R"({"message":"Incorrect login or password"})"},
+      {"another account", "waiter.bistro", Json("1234"), R"({"message":"Incorrect login or password"})"},
+      {"more after the account", "waiter.cafe.extra", Json("1234"),
+       R"({"message":"Incorrect login or password"})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,6 +178,69 @@ TEST_F(TokenRoutesTest, AWorkplaceTokenIsIssuedOnlyForALiveWorkplace) {
   EXPECT_EQ(reply["employeeid"], "0");
   EXPECT_EQ(storedToken("t_workplace", "3"), json::text(reply, "token"));
   EXPECT_EQ(issued.body.left(10), QByteArray(R"({"token":")"));
+}
+
+TEST_F(TokenRoutesTest, FailedSignInsWaitLongerEachTimeAndASuccessClearsTheWait) {
+  const char* refused = R"({"message":"Incorrect login or password"})";
+  // Four guesses are free; the fifth starts a wait of 1 s, doubling.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(login(QStringLiteral("waiter.cafe"), Json("0000")).body, refused) << i;
+  struct Step {
+    const char* name;
+    qint64 advanceMs;
+    const char* password;
+    bool signsIn;
+  };
+  const Step steps[] = {
+      {"the right PIN while the wait runs", 999, "1234", false},
+      {"a guess once the wait ran out", 1, "0000", false},
+      {"within the doubled wait", 1999, "1234", false},
+      {"the right PIN after it", 1, "1234", true},
+      {"a fresh count after the success", 0, "0000", false},
+      {"still free", 0, "1234", true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    clock->advance(step.advanceMs);
+    const Answer answer = login(QStringLiteral("waiter.cafe"), Json(step.password));
+    EXPECT_EQ(answer.json().contains("token"), step.signsIn) << answer.body.toStdString();
+  }
+}
+
+TEST_F(TokenRoutesTest, TheWaitHoldsTheAddressForOtherLoginsAndNeverPassesFiveMinutes) {
+  constexpr qint64 kFiveMinutes = 5 * 60 * 1000;
+  for (int i = 0; i < 30; ++i) {
+    clock->advance(kFiveMinutes);
+    login(QStringLiteral("Kasse.cafe"), Json("0000"));
+  }
+  // The address waits too: another login from it is refused for now.
+  EXPECT_FALSE(login(QStringLiteral("shared.cafe"), Json("55")).json().contains("token"));
+  clock->advance(kFiveMinutes - 1);
+  EXPECT_FALSE(login(QStringLiteral("shared.cafe"), Json("55")).json().contains("token"));
+  clock->advance(1);
+  EXPECT_TRUE(login(QStringLiteral("shared.cafe"), Json("55")).json().contains("token"));
+}
+
+TEST_F(TokenRoutesTest, AnEmployeesTokenEndsWithTheEmployee) {
+  struct Case {
+    const char* name;
+    const char* change;
+    bool signsInAgain;
+  };
+  const Case cases[] = {
+      {"marked deleted", "UPDATE s_employee SET mark_deleted = 1 WHERE id = '6'", false},
+      {"no longer a user", "UPDATE s_employee SET isuser = 0 WHERE id = '6'", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("UPDATE s_employee SET mark_deleted = 0, isuser = 1 WHERE id = '6'"));
+    token = json::text(login(QStringLiteral("касса.cafe"), Json("9")).json(), "token");
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::object()).body, "[]");
+    exec(QString::fromLatin1(c.change));
+    EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::object()).body,
+              R"({"error":"102","message":"Token is invalid"})");
+    EXPECT_EQ(login(QStringLiteral("касса.cafe"), Json("9")).json().contains("token"), c.signsInAgain);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -129,6 +131,11 @@ class LocalDB::Impl {
   }
 
   void open(const QString& file, const QString& operation) {
+    // A new database file is made readable by this user alone, as the
+    // preferences are; SQLite gives its journals the same mode.
+    const QByteArray name = file.toLocal8Bit();
+    const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -592,6 +599,7 @@ QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes) {
   QFile::remove(path + QStringLiteral("-journal"));
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) fail(out.errorString(), op);
+  out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   out.write(bytes);
   if (!out.commit()) fail(out.errorString(), op);
   impl_->open(path, op);

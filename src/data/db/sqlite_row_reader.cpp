@@ -82,7 +82,8 @@ Json SqliteRowReader::columnValue(sqlite3_stmt* stmt, int column) {
   }
 }
 
-Rows SqliteRowReader::readAll(sqlite3_stmt* stmt, const QString& operation) {
+Rows SqliteRowReader::readAll(sqlite3_stmt* stmt, const QString& operation,
+                              const std::function<void(sqlite3_stmt*)>& eachRow) {
   const int columns = sqlite3_column_count(stmt);
   std::vector<std::string> names;
   names.reserve(columns);
@@ -94,6 +95,7 @@ Rows SqliteRowReader::readAll(sqlite3_stmt* stmt, const QString& operation) {
   Rows rows;
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (eachRow) eachRow(stmt);
     Row row = Json::object();
     auto& object = row.get_ref<Json::object_t&>();
     object.reserve(columns);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "data/db/local_db.h"
 
 struct sqlite3_stmt;
@@ -26,6 +28,9 @@ class SqliteRowReader {
   // gives them, each column name -> value in column order. A name that comes
   // again (two joined columns of one name) keeps its first place and takes
   // the later column's value. A failing step throws LocalException with
-  // SQLite's message and `operation`.
-  static Rows readAll(sqlite3_stmt* stmt, const QString& operation);
+  // SQLite's message and `operation`. `eachRow`, when given, is called
+  // after every step that yields a row and before the row is read; what it
+  // throws ends the reading.
+  static Rows readAll(sqlite3_stmt* stmt, const QString& operation,
+                      const std::function<void(sqlite3_stmt*)>& eachRow = {});
 };

@@ -55,4 +55,9 @@ QString searchSource(ClientSqlReader& reader, const QString& table) {
          QStringLiteral(") AS ") + name;
 }
 
+bool isAmount(const QString& table, const QString& column) {
+  const auto amounts = amountColumns().constFind(table.toLower());
+  return amounts != amountColumns().constEnd() && amounts->contains(column.toLower());
+}
+
 }  // namespace AmountColumns

@@ -18,4 +18,7 @@ namespace AmountColumns {
 // through it: the rows a search answers come from the table as stored.
 QString searchSource(ClientSqlReader& reader, const QString& table);
 
+// Whether the column of the table holds an amount, rate or quantity.
+bool isAmount(const QString& table, const QString& column);
+
 }  // namespace AmountColumns

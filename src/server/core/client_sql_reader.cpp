@@ -1,10 +1,24 @@
 #include "server/core/client_sql_reader.h"
 
+#include <QFuture>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <qcoro/qcorofuture.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
-#include <cstring>
+#include <optional>
+#include <chrono>
+#include <climits>
+#include <exception>
+#include <utility>
+#include <vector>
 
 #include "core/errors/exceptions.h"
 #include "data/db/sqlite_row_reader.h"
@@ -12,28 +26,63 @@
 
 namespace {
 
-const QString kOperation = QStringLiteral("rawQuery");
+const QString kClientSqlOperation = QStringLiteral("rawQuery");
+// Reads of different clients run side by side, each on a connection of its
+// own: a long report does not hold a table read behind it.
+constexpr int kClientSqlThreads = 4;
+// SQLite calls the time check after this many virtual machine steps.
+constexpr int kClientSqlProgressSteps = 1000;
 
-[[noreturn]] void fail(const QString& message) {
-  throw LocalException(message, kOperation);
+[[noreturn]] void clientSqlFail(const QString& message) {
+  throw LocalException(message, kClientSqlOperation);
 }
 
-bool tokenColumn(const char* table, const char* column) {
+bool clientSqlTokenColumn(const char* table, const char* column) {
   if (!table || !column) return false;
   return sqlite3_stricmp(column, "cookie_key") == 0 &&
          (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0);
 }
 
-int authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+// The functions a client's statement may call: SQLite's own core, date,
+// aggregate, window, math and JSON functions, none of which reaches outside
+// the values it is given.
+bool clientSqlPlainFunction(const char* name) {
+  static const char* const allowed[] = {
+      "abs", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "ifnull", "iif", "instr",
+      "length", "like", "likelihood", "likely", "lower", "ltrim", "max", "min", "nullif", "octet_length",
+      "printf", "quote", "random", "randomblob", "replace", "round", "rtrim", "sign", "soundex", "substr",
+      "substring", "trim", "typeof", "unhex", "unicode", "unlikely", "upper", "zeroblob",
+      // date and time
+      "date", "time", "datetime", "julianday", "unixepoch", "strftime", "timediff", "current_date",
+      "current_time", "current_timestamp",
+      // aggregates
+      "avg", "count", "group_concat", "string_agg", "sum", "total",
+      // window functions
+      "row_number", "rank", "dense_rank", "percent_rank", "cume_dist", "ntile", "lag", "lead", "first_value",
+      "last_value", "nth_value",
+      // math
+      "acos", "acosh", "asin", "asinh", "atan", "atan2", "atanh", "ceil", "ceiling", "cos", "cosh", "degrees",
+      "exp", "floor", "ln", "log", "log10", "log2", "mod", "pi", "pow", "power", "radians", "sin", "sinh",
+      "sqrt", "tan", "tanh", "trunc",
+      // JSON
+      "json", "jsonb", "json_array", "json_array_length", "json_error_position", "json_extract", "json_insert",
+      "json_object", "json_patch", "json_pretty", "json_remove", "json_replace", "json_set", "json_type",
+      "json_valid", "json_quote", "json_group_array", "json_group_object", "json_each", "json_tree", "->",
+      "->>"};
+  if (!name) return false;
+  return std::any_of(std::begin(allowed), std::end(allowed),
+                     [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
+}
+
+int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*, const char*) {
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     case SQLITE_READ:
-      return tokenColumn(first, second) ? SQLITE_IGNORE : SQLITE_OK;
+      return clientSqlTokenColumn(first, second) ? SQLITE_IGNORE : SQLITE_OK;
     case SQLITE_FUNCTION:
-      // The one function that reaches outside the database.
-      return second && sqlite3_stricmp(second, "load_extension") == 0 ? SQLITE_DENY : SQLITE_OK;
+      return clientSqlPlainFunction(second) ? SQLITE_OK : SQLITE_DENY;
     default:
       return SQLITE_DENY;
   }
@@ -41,108 +90,278 @@ int authorize(void*, int action, const char* first, const char* second, const ch
 
 // The identity of the file at a path: a database imported in place of the
 // old one has the same path but is another file.
-std::pair<quint64, quint64> fileIdentity(const QString& path) {
+std::pair<quint64, quint64> clientSqlFileIdentity(const QString& path) {
   struct stat info {};
   if (::stat(path.toLocal8Bit().constData(), &info) != 0) return {0, 0};
   return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
 }
 
-bool onlySpaceOrSemicolons(const char* tail) {
+bool clientSqlOnlySpaceOrSemicolons(const char* tail) {
   for (; tail && *tail; ++tail) {
     if (*tail != ';' && !std::isspace(static_cast<unsigned char>(*tail))) return false;
   }
   return true;
 }
 
+struct ClientSqlStatementFinalizer {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+// A prepared statement that is finalized whenever its owner goes, by a
+// return or by an exception.
+using ClientSqlStatement = std::unique_ptr<sqlite3_stmt, ClientSqlStatementFinalizer>;
+
+ClientSqlStatement clientSqlPrepare(sqlite3* db, const QByteArray& text, const char** tail) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &raw, tail);
+  ClientSqlStatement stmt(raw);
+  if (rc != SQLITE_OK) clientSqlFail(QString::fromUtf8(sqlite3_errmsg(db)));
+  if (!stmt) clientSqlFail(QStringLiteral("no statement"));
+  return stmt;
+}
+
+// The deadline of the statement that runs on a connection.
+struct ClientSqlDeadline {
+  std::chrono::steady_clock::time_point at;
+  bool passed = false;
+};
+
+int clientSqlProgress(void* context) {
+  auto* deadline = static_cast<ClientSqlDeadline*>(context);
+  if (std::chrono::steady_clock::now() < deadline->at) return 0;
+  deadline->passed = true;
+  return 1;  // interrupts the statement
+}
+
+struct ClientSqlConnection {
+  sqlite3* db = nullptr;
+  QString path;
+  std::pair<quint64, quint64> file{0, 0};
+};
+
+void clientSqlClose(ClientSqlConnection& connection) {
+  if (connection.db) sqlite3_close_v2(connection.db);
+  connection.db = nullptr;
+}
+
+ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& limits) {
+  ClientSqlConnection connection;
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection.db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = connection.db ? QString::fromUtf8(sqlite3_errmsg(connection.db))
+                                          : QString::fromUtf8(sqlite3_errstr(rc));
+    clientSqlClose(connection);
+    clientSqlFail(message);
+  }
+  // A read never waits for the terminal's own writes: it fails at once and
+  // the client asks again.
+  sqlite3_busy_timeout(connection.db, 0);
+  sqlite3_db_config(connection.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(connection.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, nullptr);
+  // No one value may be larger than a whole result may be.
+  const qint64 length = std::clamp<qint64>(limits.maxBytes, 1, INT_MAX);
+  sqlite3_limit(connection.db, SQLITE_LIMIT_LENGTH, static_cast<int>(length));
+  connection.path = path;
+  connection.file = clientSqlFileIdentity(path);
+  return connection;
+}
+
+QThreadPool& clientSqlThreads() {
+  static QThreadPool* const pool = [] {
+    auto* threads = new QThreadPool;
+    threads->setMaxThreadCount(kClientSqlThreads);
+    return threads;
+  }();
+  return *pool;
+}
+
+Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits) {
+  const char* tail = nullptr;
+  ClientSqlStatement stmt = clientSqlPrepare(db, text, &tail);
+  if (!clientSqlOnlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt.get())) {
+    clientSqlFail(QStringLiteral("only one reading statement is allowed"));
+  }
+  // Only a list binds here: a lone value is not taken for the first "?".
+  if (args.is_array()) SqliteRowReader::bindAll(stmt.get(), args, kClientSqlOperation);
+
+  ClientSqlDeadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeLimitMs)};
+  sqlite3_progress_handler(db, kClientSqlProgressSteps, &clientSqlProgress, &deadline);
+  struct ProgressOff {
+    sqlite3* db;
+    ~ProgressOff() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+  } progressOff{db};
+
+  qint64 rows = 0;
+  qint64 bytes = 0;
+  const auto count = [&](sqlite3_stmt* row) {
+    if (++rows > limits.maxRows)
+      clientSqlFail(QStringLiteral("the result has more than %1 rows").arg(limits.maxRows));
+    const int columns = sqlite3_column_count(row);
+    for (int i = 0; i < columns; ++i) {
+      const int type = sqlite3_column_type(row, i);
+      bytes += type == SQLITE_TEXT || type == SQLITE_BLOB ? sqlite3_column_bytes(row, i) : 8;
+    }
+    if (bytes > limits.maxBytes)
+      clientSqlFail(QStringLiteral("the result is larger than %1 bytes").arg(limits.maxBytes));
+  };
+  try {
+    return SqliteRowReader::readAll(stmt.get(), kClientSqlOperation, count);
+  } catch (const LocalException&) {
+    if (deadline.passed)
+      clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
+    throw;
+  }
+}
+
 }  // namespace
 
-ClientSqlReader::ClientSqlReader(std::function<QString()> databasePath)
-    : databasePath_(std::move(databasePath)) {}
+// The idle connections, taken by one read at a time.
+struct ClientSqlReader::Connections {
+  mutable QMutex mutex;
+  std::vector<ClientSqlConnection> idle;
+  ClientSqlLimits limits;
+  std::atomic<int> running{0};
 
-ClientSqlReader::~ClientSqlReader() {
-  close();
+  ~Connections() {
+    for (ClientSqlConnection& connection : idle) clientSqlClose(connection);
+  }
+
+  ClientSqlLimits currentLimits() const {
+    QMutexLocker lock(&mutex);
+    return limits;
+  }
+
+  // A connection to the file now at `path`; the caller owns it until it
+  // gives it back.
+  ClientSqlConnection take(const QString& path, const ClientSqlLimits& given) {
+    const std::pair<quint64, quint64> file = clientSqlFileIdentity(path);
+    std::vector<ClientSqlConnection> stale;
+    std::optional<ClientSqlConnection> found;
+    {
+      QMutexLocker lock(&mutex);
+      for (auto it = idle.begin(); it != idle.end();) {
+        if (it->path != path || it->file != file) {
+          stale.push_back(*it);
+          it = idle.erase(it);
+        } else if (!found) {
+          found = *it;
+          it = idle.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    for (ClientSqlConnection& old : stale) clientSqlClose(old);
+    if (found) return *found;
+    return clientSqlOpen(path, given);
+  }
+
+  void giveBack(ClientSqlConnection connection) {
+    {
+      QMutexLocker lock(&mutex);
+      if (static_cast<int>(idle.size()) < kClientSqlThreads + 1) {
+        idle.push_back(connection);
+        return;
+      }
+    }
+    clientSqlClose(connection);
+  }
+};
+
+namespace {
+
+// A connection taken for one read, given back whatever the read throws.
+class ClientSqlLease {
+ public:
+  ClientSqlLease(ClientSqlReader::Connections& connections, const QString& path, const ClientSqlLimits& limits)
+      : connections_(connections), connection_(connections.take(path, limits)) {}
+  ~ClientSqlLease() { connections_.giveBack(connection_); }
+  ClientSqlLease(const ClientSqlLease&) = delete;
+  ClientSqlLease& operator=(const ClientSqlLease&) = delete;
+  sqlite3* db() const { return connection_.db; }
+
+ private:
+  ClientSqlReader::Connections& connections_;
+  ClientSqlConnection connection_;
+};
+
+struct ClientSqlOutcome {
+  Rows rows;
+  std::exception_ptr error;
+};
+
+}  // namespace
+
+ClientSqlReader::ClientSqlReader(std::function<QString()> databasePath, ClientSqlLimits limits)
+    : databasePath_(std::move(databasePath)), connections_(std::make_shared<Connections>()) {
+  connections_->limits = limits;
 }
+
+ClientSqlReader::~ClientSqlReader() = default;
 
 std::shared_ptr<ClientSqlReader> ClientSqlReader::forLocalDb(LocalDB& db) {
   return std::make_shared<ClientSqlReader>([&db]() { return db.isOpen() ? db.openPath() : QString(); });
 }
 
-void ClientSqlReader::close() {
-  if (db_) sqlite3_close_v2(db_);
-  db_ = nullptr;
-  openPath_.clear();
-  openFile_ = {0, 0};
+int ClientSqlReader::running() const {
+  return connections_->running.load();
 }
 
-void ClientSqlReader::open(const QString& path) {
-  close();
-  sqlite3* handle = nullptr;
-  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
-    sqlite3_close_v2(handle);
-    fail(message);
+ClientSqlLimits ClientSqlReader::limits() const {
+  return connections_->currentLimits();
+}
+
+void ClientSqlReader::setLimits(ClientSqlLimits limits) {
+  std::vector<ClientSqlConnection> old;
+  {
+    QMutexLocker lock(&connections_->mutex);
+    connections_->limits = limits;
+    old.swap(connections_->idle);  // their length limit was the old one
   }
-  // The writes of the terminal itself run on the other connection, on the
-  // same thread: waiting for them here would only stall them.
-  sqlite3_busy_timeout(handle, 0);
-  sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-  sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_set_authorizer(handle, &authorize, nullptr);
-  db_ = handle;
-  openPath_ = path;
-  openFile_ = fileIdentity(path);
+  for (ClientSqlConnection& connection : old) clientSqlClose(connection);
 }
 
-void ClientSqlReader::follow() {
+QString ClientSqlReader::currentPath() const {
   const QString path = databasePath_ ? databasePath_() : QString();
-  if (path.isEmpty()) fail(QStringLiteral("database is not open"));
-  if (!db_ || path != openPath_ || fileIdentity(path) != openFile_) open(path);
+  if (path.isEmpty()) clientSqlFail(QStringLiteral("database is not open"));
+  return path;
 }
 
 QStringList ClientSqlReader::columns(const QString& table) {
-  follow();
+  const QString path = currentPath();
+  const ClientSqlLimits limits = connections_->currentLimits();
+  ClientSqlLease lease(*connections_, path, limits);
   const QByteArray text = (QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table)).toUtf8();
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK ||
-      !stmt) {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-    sqlite3_finalize(stmt);
-    fail(message);
-  }
+  const ClientSqlStatement stmt = clientSqlPrepare(lease.db(), text, nullptr);
   QStringList names;
-  const int count = sqlite3_column_count(stmt);
-  for (int i = 0; i < count; ++i) names << QString::fromUtf8(sqlite3_column_name(stmt, i));
-  sqlite3_finalize(stmt);
+  const int count = sqlite3_column_count(stmt.get());
+  for (int i = 0; i < count; ++i) names << QString::fromUtf8(sqlite3_column_name(stmt.get(), i));
   return names;
 }
 
-Rows ClientSqlReader::read(const QString& sql, const Json& args) {
-  follow();
-
-  const QByteArray text = sql.toUtf8();
-  sqlite3_stmt* stmt = nullptr;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &stmt, &tail) != SQLITE_OK) {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-    sqlite3_finalize(stmt);
-    fail(message);
-  }
-  if (!stmt) fail(QStringLiteral("no statement"));
-  if (!onlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt)) {
-    sqlite3_finalize(stmt);
-    fail(QStringLiteral("only one reading statement is allowed"));
-  }
-  Rows rows;
-  try {
-    // Only a list binds here: a lone value is not taken for the first "?".
-    if (args.is_array()) SqliteRowReader::bindAll(stmt, args, kOperation);
-    rows = SqliteRowReader::readAll(stmt, kOperation);
-  } catch (...) {
-    sqlite3_finalize(stmt);
-    throw;
-  }
-  sqlite3_finalize(stmt);
-  return rows;
+QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args) {
+  const QString path = currentPath();
+  auto promise = std::make_shared<QPromise<std::shared_ptr<ClientSqlOutcome>>>();
+  QFuture<std::shared_ptr<ClientSqlOutcome>> future = promise->future();
+  promise->start();
+  clientSqlThreads().start([promise, connections = connections_, path, text = sql.toUtf8(),
+                            args = std::move(args)]() {
+    auto outcome = std::make_shared<ClientSqlOutcome>();
+    ++connections->running;
+    try {
+      const ClientSqlLimits limits = connections->currentLimits();
+      ClientSqlLease lease(*connections, path, limits);
+      outcome->rows = clientSqlRun(lease.db(), text, args, limits);
+    } catch (...) {
+      outcome->rows.clear();
+      outcome->error = std::current_exception();
+    }
+    --connections->running;
+    promise->addResult(std::move(outcome));
+    promise->finish();
+  });
+  const std::shared_ptr<ClientSqlOutcome> outcome = co_await future;
+  if (outcome->error) std::rethrow_exception(outcome->error);
+  co_return std::move(outcome->rows);
 }

@@ -5,49 +5,67 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
+
+#include <qcoro/qcorotask.h>
 
 #include "data/db/local_db.h"
 
-struct sqlite3;
+// How much one statement of a client may cost the terminal: how long it may
+// run, and how many rows and bytes (the text and blob bytes of its values)
+// its result may hold. A statement over any of them is interrupted and
+// refused.
+struct ClientSqlLimits {
+  int timeLimitMs = 5'000;
+  qint64 maxRows = 200'000;
+  qint64 maxBytes = 64LL * 1024 * 1024;
+};
 
 // Runs the SQL that client terminals send (columns, conditions, orderings,
-// whole queries) on a read-only connection of its own to the local database
-// file, under an authorizer that lets through only reads: SELECT, reading
-// columns and plain functions. Every write, ATTACH and DETACH, PRAGMA,
-// transaction control, schema change and extension loading is refused when
-// the statement is prepared, and the tokens (`cookie_key` of `s_employee` and
-// `t_workplace`) read as null. Only one statement runs per call: text after
-// the first statement is refused too.
+// whole queries) on read-only connections of its own to the local database
+// file, on worker threads, so that a long statement never holds the event
+// loop: the HTTP and push servers and the screens go on while it runs. An
+// authorizer lets through only reads: SELECT, reading columns and a list of
+// plain functions. Every write, ATTACH and DETACH, PRAGMA, transaction
+// control, schema change, extension loading and any function outside the
+// list is refused when the statement is prepared, and the tokens
+// (`cookie_key` of `s_employee` and `t_workplace`) read as null. Only one
+// statement runs per call: text after the first statement is refused too.
+// Every statement is finalized, however its reading ends, so that a failed
+// read never keeps a lock on the file.
 class ClientSqlReader {
  public:
   // `databasePath` names the file open in the local database now; empty
   // when none is open. The reader follows it to another file, and to a new
   // file put in place of the one it had open.
-  explicit ClientSqlReader(std::function<QString()> databasePath);
+  explicit ClientSqlReader(std::function<QString()> databasePath, ClientSqlLimits limits = {});
   ~ClientSqlReader();
   ClientSqlReader(const ClientSqlReader&) = delete;
   ClientSqlReader& operator=(const ClientSqlReader&) = delete;
 
   // The rows of the statement as column name -> value. Throws
   // LocalException with the operation "rawQuery" for a refused or failing
-  // statement or when no database is open.
-  Rows read(const QString& sql, const Json& args = Json::array());
+  // statement, one over a limit, or when no database is open.
+  QCoro::Task<Rows> read(QString sql, Json args = Json::array());
   // The column names of a table in their order; throws as `read` does,
-  // for a table that does not exist too.
+  // for a table that does not exist too. It only prepares a statement, so
+  // it runs on the caller's thread.
   QStringList columns(const QString& table);
+
+  // The reads that run now.
+  int running() const;
+
+  ClientSqlLimits limits() const;
+  void setLimits(ClientSqlLimits limits);
 
   // The reader of the file that `db` has open.
   static std::shared_ptr<ClientSqlReader> forLocalDb(LocalDB& db);
 
+  struct Connections;
+
  private:
-  // Opens the file the local database has open now, when this is another.
-  void follow();
-  void open(const QString& path);
-  void close();
+  QString currentPath() const;
 
   std::function<QString()> databasePath_;
-  sqlite3* db_ = nullptr;
-  QString openPath_;
-  std::pair<quint64, quint64> openFile_{0, 0};
+  // Shared with the reads on the worker threads, which may outlive the reader.
+  std::shared_ptr<Connections> connections_;
 };

@@ -117,6 +117,12 @@ std::optional<qint64> wholeNumber(const Json& value) {
   return number;
 }
 
+qint64 pageOffset(qint64 limit, qint64 page) {
+  qint64 offset = 0;
+  if (__builtin_mul_overflow(limit, page, &offset)) throw std::invalid_argument("page * limit is out of range");
+  return offset;
+}
+
 bool checkInternet() {
   const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
   for (const QNetworkInterface& interface : interfaces) {

@@ -54,6 +54,10 @@ QString replyDateTime(const QDateTime& time);
 // A whole number from a value's text form ("1" and 1 alike).
 std::optional<qint64> wholeNumber(const Json& value);
 
+// The number of rows before page `page` of pages of `limit` rows; throws
+// std::invalid_argument when the product does not fit a whole number.
+qint64 pageOffset(qint64 limit, qint64 page);
+
 // True when at least one network interface other than the loopback is up
 // and running.
 bool checkInternet();

@@ -1,8 +1,29 @@
 #include "server/core/server_writes.h"
 
+#include <cmath>
+
+#include "server/core/amount_columns.h"
+
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "server/core/core_server_functions.h"
+
+namespace {
+
+// An amount is a finite number, as a number or as its text; null and the
+// empty text stand for none.
+bool finiteAmount(const Json& value) {
+  if (value.is_null()) return true;
+  if (value.is_number()) return std::isfinite(value.get<double>());
+  if (!value.is_string()) return false;
+  const QString text = json::qs(value.get<std::string>()).trimmed();
+  if (text.isEmpty()) return true;
+  bool ok = false;
+  const double number = text.toDouble(&ok);
+  return ok && std::isfinite(number);
+}
+
+}  // namespace
 
 namespace ServerWrites {
 
@@ -22,6 +43,10 @@ void checkRow(const QString& table, const Row& row, const QSet<QString>& columns
     }
     if (!columns.contains(key)) {
       throw LocalException(QStringLiteral("no such column: ") + key + QStringLiteral(" of ") + table,
+                           QStringLiteral("transaction"));
+    }
+    if (AmountColumns::isAmount(table, key) && !finiteAmount(*it)) {
+      throw LocalException(table + QStringLiteral(": ") + key + QStringLiteral(" must be a finite number"),
                            QStringLiteral("transaction"));
     }
   }

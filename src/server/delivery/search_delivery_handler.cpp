@@ -43,12 +43,13 @@ QCoro::Task<LocalServerReply> SearchDeliveryHandler::handle(const LocalServerSer
                 QStringLiteral(" ORDER BY ") + order;
   if (limit) {
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
-           QString::number(page.value_or(0) * *limit);
+           QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  const Rows ids = services.reader->read(sql);
+  const Rows ids = co_await services.reader->read(sql);
   // The pages are those of the requests the condition selects.
-  const Rows counted = services.reader->read(QStringLiteral("select count() as \"count\" from ") + requests +
-                                             QStringLiteral(" WHERE ") + where);
+  const QString countSql =
+      QStringLiteral("select count() as \"count\" from ") + requests + QStringLiteral(" WHERE ") + where;
+  const Rows counted = co_await services.reader->read(countSql);
   const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
   const qint64 lastPage = limit ? static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit)) : 1;
 

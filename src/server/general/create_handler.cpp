@@ -9,6 +9,7 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
+#include "server/core/write_rights.h"
 #include "server/core/socket_notice.h"
 
 namespace {
@@ -30,6 +31,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   Rows rows = rowsOf(body.value("data", Json()));
+  co_await WriteRights::require(services, request.bearerToken(), table, &rows);
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);

@@ -8,6 +8,7 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
+#include "server/core/write_rights.h"
 
 QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& services,
                                                     LocalServerRequest request) {
@@ -16,6 +17,7 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
+  co_await WriteRights::require(services, request.bearerToken(), table);
   const Json idValue = body.value("id", Json());
   if (idValue.is_null()) throw std::invalid_argument("id is missing");
   const QString id = json::textForm(idValue);

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString textOfGetHandler(const Json& body, const char* key) {
+QString getHandlerText(const Json& body, const char* key) {
   const Json value = body.value(key, Json());
   return value.is_null() ? QString() : json::textForm(value);
 }
@@ -22,11 +22,11 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   const QDateTime now = Clock::instance().now();
-  const QString field = textOfGetHandler(body, "field");
+  const QString field = getHandlerText(body, "field");
   const QString columns =
       field.isEmpty() ? QStringLiteral("*") : field.split(QLatin1Char(',')).join(QStringLiteral(", "));
-  const QString condition = textOfGetHandler(body, "condition");
-  const QString sort = textOfGetHandler(body, "sort");
+  const QString condition = getHandlerText(body, "condition");
+  const QString sort = getHandlerText(body, "sort");
   const std::optional<qint64> limit = CoreServerFunctions::wholeNumber(body.value("limit", Json()));
   const std::optional<qint64> page = CoreServerFunctions::wholeNumber(body.value("page", Json()));
 
@@ -36,13 +36,14 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   if (!sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + sort;
   if (limit) {
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
-           QString::number(page.value_or(0) * *limit);
+           QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  Rows rows = CoreServerFunctions::dataQueryConvert(services.reader->read(sql));
+  Rows rows = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(sql));
 
   // The pages are those of the rows the condition selects.
-  const Rows counted = services.reader->read(QStringLiteral("select count() as \"count\" from ") +
-                                             CoreServerFunctions::quoted(table) + where);
+  const QString countSql = QStringLiteral("select count() as \"count\" from ") +
+                           CoreServerFunctions::quoted(table) + where;
+  const Rows counted = co_await services.reader->read(countSql);
   const qint64 count = counted.empty() ? 0 : counted.front().value("count", 0);
   qint64 lastPage = 0;
   if (limit && *limit != 0) lastPage = static_cast<qint64>(std::ceil(static_cast<double>(count) / *limit));

@@ -10,6 +10,7 @@
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
+#include "server/core/write_rights.h"
 #include "server/core/socket_notice.h"
 
 QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& services,
@@ -20,6 +21,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
+  co_await WriteRights::require(services, request.bearerToken(), table);
   const Json data = body.value("data", Json());
   Rows rows;
   if (data.is_object())
@@ -46,6 +48,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     ServerWrites::checkRow(table, row, columns);
   }
 
+  const bool endsTokens = table.compare(QLatin1String("s_employee"), Qt::CaseInsensitive) == 0;
   // Every row changes, or none does and nobody hears of it.
   SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
@@ -54,6 +57,13 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     for (const Row& row : rows) {
       Json args = Json::array();
       args.push_back(json::utf8(json::textForm(row["id"])));
+      if (endsTokens && row.contains("password")) {
+        // A new password or PIN ends the token issued with the old one.
+        Json ending = args;
+        ending.push_back(row["password"]);
+        txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ? AND password IS NOT ?"),
+                      ending);
+      }
       ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
       const Rows back =
           txn.rawQuery(QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);

@@ -33,12 +33,10 @@ QCoro::Task<std::vector<TOrderRemote>> getTOrder(const LocalServerServices& serv
     // come back as stored, in the order of the search without a condition
     // ("+id" keeps the choice from reading the lines by id).
     const QString source = AmountColumns::searchSource(*services.reader, QStringLiteral("t_order"));
-    rows = CoreServerFunctions::dataQueryConvert(services.reader->read(
-        QStringLiteral(
-            "SELECT * FROM t_order WHERE orderid = ?1 AND +id IN (SELECT id FROM (SELECT * FROM ") +
-            source + QStringLiteral(" WHERE orderid = ?1) AS t_order WHERE (") + condition +
-            QStringLiteral("))"),
-        CoreServerFunctions::idArgs(id)));
+    const QString sql =
+        QStringLiteral("SELECT * FROM t_order WHERE orderid = ?1 AND +id IN (SELECT id FROM (SELECT * FROM ") +
+        source + QStringLiteral(" WHERE orderid = ?1) AS t_order WHERE (") + condition + QStringLiteral("))");
+    rows = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(sql, CoreServerFunctions::idArgs(id)));
   }
   std::vector<TOrderRemote> lines;
   for (const Row& row : rows) lines.push_back(TOrderRemote::fromJson(row));

@@ -77,7 +77,7 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
                                 : QStringLiteral("d_order"));
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     if (!terms.isEmpty()) sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-    ids = reader.read(sql);
+    ids = co_await reader.read(sql);
   }
 
   const QString shownLines = filter == Json(true) ? lineCondition : QString();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/clock.h"
@@ -13,6 +14,9 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
+#include "server/core/amount_columns.h"
+#include "server/core/write_rights.h"
+#include "server/local_server_tokens.h"
 #include "server/model/order_records.h"
 #include "server/order/order_data.h"
 
@@ -75,6 +79,20 @@ class OrderWriter {
   [[noreturn]] void refuse(const QString& table) {
     refused_ = BadResponseError{BadResponseType::idIsInvalid, table};
     throw std::runtime_error("the request holds a row without id");
+  }
+
+  // A row of this order that the server holds under another order: the
+  // request may not move or change it.
+  void requireOwnRow(const QString& table, const QString& rowId, const char* orderColumn, const std::string& orderId) {
+    const QString sql = QStringLiteral("SELECT ") + QLatin1String(orderColumn) + QStringLiteral(" AS o FROM ") + table +
+                        QStringLiteral(" WHERE id = ? LIMIT 1");
+    const Rows held = txn_.rawQuery(sql, CoreServerFunctions::idArgs(rowId));
+    if (held.empty()) return;
+    const Json owner = held.front().value("o", Json());
+    if (owner.is_null() || json::textForm(owner) == QString::fromStdString(orderId)) return;
+    refused_ = BadResponseError{BadResponseType::badRequest,
+                                table + QStringLiteral(" ") + rowId + QStringLiteral(" belongs to another order")};
+    throw std::runtime_error("the request changes a row of another order");
   }
 
   QString requireId(const Json& record, const QString& table, const char* key = "id") {
@@ -191,16 +209,30 @@ Json deliveryRow(OrderWriter& writer, const Json& delivery) {
 
 void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const std::string id = json::utf8(body.id);
-  Json header = body.header;
-  header["idout"] = json::utf8(orderNumber(writer, body, startDay));
-  header["idlink"] = "0";
-  writer.replace(kHeaders, header);
+  const Rows held = writer.query(QStringLiteral("SELECT idlink FROM d_order WHERE id = ? LIMIT 1"),
+                                 CoreServerFunctions::idArgs(body.id));
+  if (held.empty()) {
+    Json header = body.header;
+    header["idout"] = json::utf8(orderNumber(writer, body, startDay));
+    header["idlink"] = "0";
+    writer.replace(kHeaders, header);
+  } else {
+    // An order the server holds changes only in what the request sends; an
+    // uploaded one is marked changed.
+    const Json idlink = held.front().value("idlink", Json());
+    Json header = writer.asSent(kHeaders, body.sent["d_order"]);
+    header["id"] = id;
+    header["idout"] = json::utf8(orderNumber(writer, body, startDay));
+    header["idlink"] = idlink.is_null() || json::textForm(idlink) == QLatin1String("0") ? "0" : "-1";
+    writer.update(kHeaders, header, body.id);
+  }
 
   const Json sentLines = body.sent.value("t_order", Json());
   if (sentLines.is_array()) {
     for (const Json& sentLine : sentLines) {
       TOrderRemote line = TOrderRemote::fromJson(sentLine);
       const QString lineId = writer.requireId(line.columns, kLines);
+      writer.requireOwnRow(kLines, lineId, "orderid", id);
       line.columns["orderid"] = id;
       writer.replace(kLines, line.columns);
       for (Json tax : line.taxes) {
@@ -219,7 +251,8 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   }
   for (const Json& sent : sentList(body.sent, "t_order_price_type")) {
     Json payment = TOrderPriceTypeRemote::fromJson(sent);
-    writer.requireId(payment, kPayments);
+    const QString paymentId = writer.requireId(payment, kPayments);
+    writer.requireOwnRow(kPayments, paymentId, "orderid", id);
     payment["orderid"] = id;
     writer.replace(kPayments, payment);
   }
@@ -275,6 +308,7 @@ void mergeLineRow(OrderWriter& writer, const QString& table, const Json& sent, J
 void updateLine(OrderWriter& writer, const Json& sentLine, const std::string& orderId) {
   TOrderRemote line = TOrderRemote::fromJson(sentLine);
   const QString lineId = line.id();
+  if (!lineId.isEmpty()) writer.requireOwnRow(kLines, lineId, "orderid", orderId);
   const bool exists = !lineId.isEmpty() && writer.exists(kLines, lineId);
   if (!exists) {
     writer.requireId(line.columns, kLines);
@@ -325,6 +359,7 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   for (const Json& sentLine : sentList(body.sent, "t_order")) updateLine(writer, sentLine, id);
   for (const Json& sent : sentList(body.sent, "t_order_price_type")) {
     Json payment = TOrderPriceTypeRemote::fromJson(sent);
+    writer.requireOwnRow(kPayments, writer.requireId(payment, kPayments), "orderid", id);
     payment["orderid"] = id;
     mergeRow(writer, kPayments, sent, payment, false);
   }
@@ -369,11 +404,95 @@ bool savedClosed(const Json& header) {
   return closed == Json("1") || (closed.is_number_integer() && closed.get<qint64>() == 1);
 }
 
+// Whether a sent value of an amount column differs from the stored one.
+bool amountChanged(const Json& sent, const Json& stored) {
+  const double a = json::textForm(sent).toDouble();
+  const double b = stored.is_null() ? 0.0 : json::textForm(stored).toDouble();
+  return std::fabs(a - b) > 1e-9;
+}
+
+bool amountsChanged(const QString& table, const Json& sent, const Json& stored) {
+  for (auto it = sent.begin(); it != sent.end(); ++it) {
+    const QString column = json::qs(it.key());
+    if (!AmountColumns::isAmount(table, column)) continue;
+    if (amountChanged(*it, stored.value(it.key(), Json()))) return true;
+  }
+  return false;
+}
+
+struct ClosedOrderChange {
+  bool reopensOrReprices = false;
+  bool changesPayments = false;
+};
+
+// What the request changes of a closed order the server holds: reopening
+// it, changing its amounts or lines, or adding or changing its payments.
+QCoro::Task<ClosedOrderChange> closedOrderChange(LocalDB& db, const OrderBody& body) {
+  ClosedOrderChange change;
+  const Rows stored =
+      co_await db.rawQuery(QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
+  if (stored.empty() || !savedClosed(stored.front())) co_return change;
+  const Json sentHeader = body.sent.value("d_order", Json::object());
+  if (sentHeader.contains("closed") && !savedClosed(sentHeader)) change.reopensOrReprices = true;
+  if (amountsChanged(kHeaders, sentHeader, stored.front())) change.reopensOrReprices = true;
+  for (const Json& line : sentList(body.sent, "t_order")) {
+    const Rows held = co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order WHERE id = ? LIMIT 1"),
+                                           CoreServerFunctions::idArgs(json::text(line, "id")));
+    if (held.empty() || amountsChanged(kLines, line, held.front())) change.reopensOrReprices = true;
+  }
+  for (const Json& payment : sentList(body.sent, "t_order_price_type")) {
+    const Rows held = co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE id = ? LIMIT 1"),
+                                           CoreServerFunctions::idArgs(json::text(payment, "id")));
+    const bool deletes = payment.contains("mark_deleted") && !held.empty() &&
+                         json::textForm(payment["mark_deleted"]) != json::text(held.front(), "mark_deleted");
+    if (held.empty() || deletes || amountsChanged(kPayments, payment, held.front())) change.changesPayments = true;
+  }
+  co_return change;
+}
+
+// Refuses a change of a closed order unless the caller's employee holds the
+// reopen right, and for its payments the refund or the void right.
+QCoro::Task<> requireClosedOrderRights(const LocalServerServices& services, const LocalServerRequest& request,
+                                       const OrderBody& body) {
+  const ClosedOrderChange change = co_await closedOrderChange(services.db(), body);
+  if (!change.reopensOrReprices && !change.changesPayments) co_return;
+  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), request.bearerToken());
+  bool allowed = true;
+  if (change.reopensOrReprices) allowed = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
+  if (allowed && change.changesPayments) {
+    const bool refunds = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment);
+    const bool voids = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
+    allowed = refunds || voids;
+  }
+  if (!allowed) {
+    throw BadResponseError{BadResponseType::badRequest,
+                           QStringLiteral("no right to change the closed order ") + body.id};
+  }
+}
+
+// An order sent again under a new id with a guid the server holds is that
+// order: it keeps the id it has.
+QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
+  const QString guid = json::text(body.header, "guid");
+  if (guid.isEmpty()) co_return;
+  Json args = Json::array();
+  args.push_back(json::utf8(guid));
+  args.push_back(json::utf8(body.id));
+  const Rows held = co_await db.rawQuery(QStringLiteral("SELECT id FROM d_order WHERE guid = ? AND id <> ? LIMIT 1"), args);
+  if (held.empty()) co_return;
+  body.id = json::text(held.front(), "id");
+  const std::string id = json::utf8(body.id);
+  body.header["id"] = id;
+  body.sent["d_order"]["id"] = id;
+}
+
 }  // namespace
 
 QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices& services,
                                                       LocalServerRequest request) {
-  const OrderBody body = readBody(request);
+  OrderBody body = readBody(request);
+  co_await takeHeldGuid(services.db(), body);
+  co_await requireClosedOrderRights(services, request, body);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     addWrites(writer, body, startDay);
@@ -385,6 +504,7 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
 QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServices& services,
                                                          LocalServerRequest request) {
   const OrderBody body = readBody(request);
+  co_await requireClosedOrderRights(services, request, body);
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
   SocketNotice notice = co_await runWrites(services.db(), writes);
   LocalServerReply reply = co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("updated"));

@@ -97,8 +97,8 @@ struct Page {
   qint64 count = 0;
 };
 
-Page readPage(const LocalServerServices& services, const PaymentSearch& search, const QString& matched,
-              const char* column) {
+QCoro::Task<Page> readPage(const LocalServerServices& services, const PaymentSearch& search, QString matched,
+                           const char* column) {
   const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
                          QStringLiteral(" FROM t_order_price_type JOIN (") + matched +
                          QStringLiteral(
@@ -112,15 +112,15 @@ Page readPage(const LocalServerServices& services, const PaymentSearch& search, 
   if (search.limit) {
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     args.push_back(*search.limit);
-    args.push_back(*search.limit * search.page);
+    args.push_back(CoreServerFunctions::pageOffset(*search.limit, search.page));
   }
   Page page;
-  page.rows = services.reader->read(sql, args);
-  const Rows counted =
-      services.reader->read(QStringLiteral("SELECT count(*) AS n FROM (") + joined + QLatin1Char(')'));
+  page.rows = co_await services.reader->read(sql, args);
+  const QString countSql = QStringLiteral("SELECT count(*) AS n FROM (") + joined + QLatin1Char(')');
+  const Rows counted = co_await services.reader->read(countSql);
   const Json count = counted.empty() ? Json() : counted.front().value("n", Json());
   page.count = count.is_number_integer() ? count.get<qint64>() : 0;
-  return page;
+  co_return page;
 }
 
 // The header of each page row's order, looked up in chunks of bound ids.
@@ -170,8 +170,8 @@ QCoro::Task<LocalServerReply> search(const LocalServerServices& services, LocalS
   if (!query.paymentCondition.isEmpty()) {
     query.paymentSource = AmountColumns::searchSource(*services.reader, query.paymentSource);
   }
-  Page page = voided ? readPage(services, query, reversedPayments(query), "matching_id")
-                     : readPage(services, query, basePayments(query), "id_price_type");
+  const QString matched = voided ? reversedPayments(query) : basePayments(query);
+  Page page = co_await readPage(services, query, matched, voided ? "matching_id" : "id_price_type");
   const qint64 count = page.count;
   Json data = co_await withHeaders(services.db(), std::move(page.rows));
   Json reply = Json::object();

@@ -11,35 +11,44 @@
 namespace {
 
 // The report body with now() as the database's local time (orders store
-// local time), refused before anything runs when the word filter finds
-// words in it.
+// local time) in its queries, refused before anything runs when the word
+// filter finds words in the queries as they decode (an escape such as
+// "\u0064rop" is the word it spells).
 Json reportBody(const LocalServerRequest& request, bool single) {
   CoreServerFunctions::requireBody(request.body);
-  QString text = QString::fromUtf8(request.body);
-  for (const char* now : {"now()", "Now()", "NOW()"}) {
-    text.replace(QLatin1String(now), QStringLiteral("datetime('now','localtime')"));
+  Json body = CoreServerFunctions::decode(request.body);
+  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
+  // The names of the queries are filtered as well as their texts.
+  QStringList queries;
+  for (auto it = body.begin(); it != body.end(); ++it) {
+    queries << json::qs(it.key());
+    if (!it.value().is_string()) continue;
+    QString text = json::qs(it.value().get<std::string>());
+    for (const char* now : {"now()", "Now()", "NOW()"}) {
+      text.replace(QLatin1String(now), QStringLiteral("datetime('now','localtime')"));
+    }
+    it.value() = json::utf8(text);
+    queries << text;
   }
-  const QStringList words = CoreServerFunctions::requestInjection(text);
+  const QStringList words = CoreServerFunctions::requestInjection(queries.join(QLatin1Char('\n')));
   if (!words.isEmpty()) {
     const QString list = QLatin1Char('[') + words.join(QStringLiteral(", ")) + QLatin1Char(']');
     throw BadResponseError{BadResponseType::badRequest,
                            single ? QStringLiteral("injection (") + list + QLatin1Char(')')
                                   : QStringLiteral("injection ") + list};
   }
-  const Json body = CoreServerFunctions::decode(text);
-  if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   return body;
 }
 
-Json reportRows(const LocalServerServices& services, const Json& query) {
+QCoro::Task<Json> reportRows(const LocalServerServices& services, Json query) {
   if (!query.is_string()) throw std::invalid_argument("a report query must be a text");
   Json list = Json::array();
   // Without a database a report has no rows.
-  if (!services.db().isOpen()) return list;
-  const Rows rows =
-      CoreServerFunctions::dataQueryConvert(services.reader->read(json::qs(query.get<std::string>())));
+  if (!services.db().isOpen()) co_return list;
+  const Rows read = co_await services.reader->read(json::qs(query.get<std::string>()));
+  const Rows rows = CoreServerFunctions::dataQueryConvert(read);
   for (const Row& row : rows) list.push_back(row);
-  return list;
+  co_return list;
 }
 
 }  // namespace
@@ -48,7 +57,8 @@ QCoro::Task<LocalServerReply> GetReportHandler::handle(const LocalServerServices
                                                        LocalServerRequest request) {
   const Json body = reportBody(request, true);
   if (body.empty()) throw std::invalid_argument("the body holds no report query");
-  co_return LocalServerReply::json(reportRows(services, body.begin().value()));
+  const Json rows = co_await reportRows(services, body.begin().value());
+  co_return LocalServerReply::json(rows);
 }
 
 QCoro::Task<LocalServerReply> GetReportsHandler::handle(const LocalServerServices& services,
@@ -56,7 +66,10 @@ QCoro::Task<LocalServerReply> GetReportsHandler::handle(const LocalServerService
   const Json body = reportBody(request, false);
   if (body.empty()) co_return LocalServerReply::json(Json::array());
   Json reply = Json::object();
-  for (auto it = body.begin(); it != body.end(); ++it) reply[it.key()] = reportRows(services, it.value());
+  for (auto it = body.begin(); it != body.end(); ++it) {
+    Json rows = co_await reportRows(services, it.value());
+    reply[it.key()] = std::move(rows);
+  }
   co_return LocalServerReply::json(reply);
 }
 

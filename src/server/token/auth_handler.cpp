@@ -1,5 +1,6 @@
 #include "server/token/auth_handler.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/token/local_server_token_maker.h"
+#include "server/token/sign_in_throttle.h"
 
 namespace {
 
@@ -59,6 +61,22 @@ QCoro::Task<QString> storeToken(const LocalServerServices& services, QString tab
   co_return token;
 }
 
+// An IPv4 peer reads the same whether it came over IPv4 or IPv6.
+QString peerText(const QHostAddress& peer) {
+  bool mapped = false;
+  const quint32 v4 = peer.toIPv4Address(&mapped);
+  return mapped ? QHostAddress(v4).toString() : peer.toString();
+}
+
+// The part of a login after its first dot names the account: that of this
+// server's own login. A server whose login names no account checks only
+// the name.
+bool sameAccount(const QString& account, const QString& serverLogin) {
+  const qsizetype dot = serverLogin.indexOf(QLatin1Char('.'));
+  if (dot < 0) return true;
+  return account.compare(serverLogin.mid(dot + 1), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerServices& services,
@@ -70,7 +88,8 @@ QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerSe
   LocalDB& db = services.db();
 
   const Rows employees = co_await db.rawQuery(
-      QStringLiteral("SELECT id, name FROM s_employee WHERE password=? AND isuser"), args(encoded));
+      QStringLiteral("SELECT id, name FROM s_employee WHERE password=? AND isuser AND NOT coalesce(mark_deleted, 0)"),
+      args(encoded));
   if (const std::optional<Row> employee = sameName(employees, "name", wanted)) {
     const QString token = co_await storeToken(services, QStringLiteral("s_employee"),
                                               QStringLiteral("employee"), (*employee)["id"]);
@@ -101,15 +120,27 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
   if (!body.is_object() || !body.contains("login") || !body["login"].is_string()) {
     throw std::invalid_argument("login must be a text");
   }
-  const QStringList parts = json::qs(body["login"].get<std::string>()).split(QLatin1Char('.'));
-  if (parts.size() < 2) co_return badResponse(BadResponseType::incorrectLoginWorkplace);
+  const QString login = json::qs(body["login"].get<std::string>());
+  const qsizetype dot = login.indexOf(QLatin1Char('.'));
+  if (dot < 0) co_return badResponse(BadResponseType::incorrectLoginWorkplace);
   const Json password = body.value("password", Json());
   if (!password.is_null() && !password.is_string()) throw std::invalid_argument("password must be a text");
   if (password.is_null() || password.get<std::string>().empty())
     co_return badResponse(BadResponseType::incorrectLogin);
-  const std::optional<QString> reply =
-      co_await getResponse(services, parts.front(), json::qs(password.get<std::string>()));
-  if (!reply) co_return badResponse(BadResponseType::incorrectLogin);
+  // Guesses are slowed per address and per login; one made while its wait
+  // runs is refused without its password being looked at.
+  SignInThrottle& throttle = SignInThrottle::instance();
+  const QString address = peerText(request.peer);
+  if (!throttle.allows(address, login)) co_return badResponse(BadResponseType::incorrectLogin);
+  std::optional<QString> reply;
+  if (sameAccount(login.mid(dot + 1), services.pref(QStringLiteral("login")))) {
+    reply = co_await getResponse(services, login.left(dot), json::qs(password.get<std::string>()));
+  }
+  if (!reply) {
+    throttle.failed(address, login);
+    co_return badResponse(BadResponseType::incorrectLogin);
+  }
+  throttle.succeeded(address, login);
   LocalServerReply answer;
   answer.body = reply->toUtf8();
   co_return answer;

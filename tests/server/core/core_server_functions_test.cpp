@@ -125,27 +125,28 @@ TEST_F(ClientSqlReaderTest, OnlyReadsPassAndTokensReadAsNull) {
       "SELECT load_extension('/tmp/evil.so')",
       "SELECT 1; DELETE FROM s_employee",
       "WITH x AS (SELECT 1) DELETE FROM s_employee",
+      // functions outside the plain ones
+      "SELECT fts3_tokenizer('simple')",
+      "SELECT sqlite_compileoption_get(0)",
   };
   for (const char* sql : refused) {
     SCOPED_TRACE(sql);
-    EXPECT_THROW(reader->read(QString::fromLatin1(sql)), LocalException);
+    EXPECT_THROW(run(reader->read(QString::fromLatin1(sql))), LocalException);
   }
-  const Rows rows = reader->read(QStringLiteral("SELECT id, name, cookie_key FROM s_employee WHERE name = ?"),
-                                 Json::parse(R"(["Anna"])"));
+  const Rows rows = run(reader->read(QStringLiteral("SELECT id, name, cookie_key FROM s_employee WHERE name = ?"),
+                                     Json::parse(R"(["Anna"])")));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows.front().dump(), R"({"id":"1","name":"Anna","cookie_key":null})");
-  EXPECT_EQ(
-      reader
-          ->read(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3) "
-                                "SELECT count(*) AS c FROM n"))
-          .front()["c"],
-      3);
+  EXPECT_EQ(run(reader->read(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3) "
+                                             "SELECT count(*) AS c FROM n")))
+                .front()["c"],
+            3);
   EXPECT_TRUE(
-      reader->read(QStringLiteral("SELECT id FROM s_employee WHERE cookie_key = 'secret-token'")).empty());
+      run(reader->read(QStringLiteral("SELECT id FROM s_employee WHERE cookie_key = 'secret-token'"))).empty());
 }
 
 TEST_F(ClientSqlReaderTest, AFilePutInPlaceOfTheOpenOneIsReadAfresh) {
-  ASSERT_EQ(reader->read(QStringLiteral("SELECT name FROM s_employee")).size(), 1u);
+  ASSERT_EQ(run(reader->read(QStringLiteral("SELECT name FROM s_employee"))).size(), 1u);
   const QString fresh = dir.filePath(QStringLiteral("fresh.db"));
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(fresh.toUtf8().constData(), &db), SQLITE_OK);
@@ -155,10 +156,44 @@ TEST_F(ClientSqlReaderTest, AFilePutInPlaceOfTheOpenOneIsReadAfresh) {
   sqlite3_close(db);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QFile::rename(fresh, path));
-  EXPECT_EQ(reader->read(QStringLiteral("SELECT name FROM s_employee")).size(), 2u);
+  EXPECT_EQ(run(reader->read(QStringLiteral("SELECT name FROM s_employee"))).size(), 2u);
+}
+
+// A statement over a limit is refused and, like every failed one, leaves no
+// lock behind: the terminal's next write goes through.
+TEST_F(ClientSqlReaderTest, AStatementOverALimitIsRefusedAndLeavesTheFileWritable) {
+  reader->setLimits({/*timeLimitMs*/ 50, /*maxRows*/ 10, /*maxBytes*/ 1000});
+  const std::pair<const char*, const char*> cases[] = {
+      {"endless", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n) SELECT count(*) AS c FROM n"},
+      {"too many rows", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<11) SELECT i FROM n"},
+      {"too many bytes", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5) "
+                         "SELECT hex(zeroblob(150)) AS b FROM n"},
+      {"one value too large", "SELECT randomblob(5000) AS b"},
+      {"fails while it steps", "SELECT * FROM s_employee WHERE abs(-9223372036854775807 - 1)"},
+  };
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &writer), SQLITE_OK);
+  for (const auto& [name, sql] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(run(reader->read(QString::fromLatin1(sql))), LocalException);
+    EXPECT_EQ(sqlite3_exec(writer, "INSERT INTO s_employee VALUES ('9', 'x', NULL); DELETE FROM s_employee WHERE id = '9'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(writer);
+  }
+  sqlite3_close(writer);
+  // Within the limits the same reader reads on.
+  EXPECT_EQ(run(reader->read(QStringLiteral("SELECT name FROM s_employee"))).size(), 1u);
 }
 
 using SharedRowReadTest = TempProfile;
+
+TEST_F(SharedRowReadTest, ANewDatabaseFileIsReadableByItsUserAlone) {
+  LocalDB& db = LocalDB::instance();
+  run(db.init(QStringLiteral("bistro")));
+  EXPECT_EQ(QFile::permissions(db.openPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 
 // The terminal's own reads and those of client terminals go through one row
 // reader: every stored or bound value comes back as the same JSON from both,
@@ -190,10 +225,10 @@ TEST_F(SharedRowReadTest, TheTerminalAndItsClientsReadTheSameValues) {
     SCOPED_TRACE(c.sql);
     const QString sql = QString::fromLatin1(c.sql);
     EXPECT_EQ(Json(run(db.rawQuery(sql, c.args))).dump(), c.rows);
-    EXPECT_EQ(Json(reader.read(sql, c.args)).dump(), c.rows);
+    EXPECT_EQ(Json(run(reader.read(sql, c.args))).dump(), c.rows);
   }
   EXPECT_THROW(run(db.rawQuery(QStringLiteral("SELECT ?"), Json::array({1, 2}))), LocalException);
-  EXPECT_THROW(reader.read(QStringLiteral("SELECT ?"), Json::array({1, 2})), LocalException);
+  EXPECT_THROW(run(reader.read(QStringLiteral("SELECT ?"), Json::array({1, 2}))), LocalException);
 }
 
 }  // namespace

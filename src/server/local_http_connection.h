@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "server/listener_limits.h"
+#include "server/local_server_request.h"
+
+class QTcpSocket;
+
+// One HTTP/1.1 connection of the local server: it cuts the requests out of
+// the byte stream and writes their replies back in the order the requests
+// came, however long each takes (a peer may send its next request before the
+// reply to the last). A head (request line and headers) over the limit is
+// answered 431 and a body over the limit 413, before the body is read; a
+// malformed head, a Content-Length that is not a number or comes twice, and
+// a body sent without one are answered 400. After such a refusal the
+// connection reads nothing more and closes once its replies are written.
+class LocalHttpConnection : public QObject {
+ public:
+  // A complete request under `ticket`, or a refusal (`refusal` is its HTTP
+  // status, the request holds what was read of it); every ticket is answered
+  // once with reply().
+  using Handler = std::function<void(LocalHttpConnection& connection, quint64 ticket, LocalServerRequest request,
+                                     int refusal)>;
+  // With the socket as its parent, so it goes with the connection.
+  LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler);
+
+  QTcpSocket* socket() const { return socket_; }
+  // The bytes of the reply to `ticket`; with `close`, the connection closes
+  // after writing them and answers nothing after.
+  void reply(quint64 ticket, QByteArray bytes, bool close);
+  // Whether every request read so far has its reply written.
+  bool idle() const { return nextTicket_ == nextToWrite_; }
+
+  // Requests that may wait for their replies at once; the connection reads
+  // on when one is written.
+  static constexpr int kMaxOutstanding = 32;
+
+ private:
+  void readMore();
+  // Cuts one request out of the buffer; false when it needs more bytes or
+  // reads no more.
+  bool takeOne();
+  bool takeHead();
+  void refuse(int status);
+  void hand(LocalServerRequest request, int refusal);
+  void writeReady();
+
+  QTcpSocket* socket_;
+  ListenerLimits limits_;
+  Handler handler_;
+  QByteArray buffer_;
+  // The request whose head is read and whose body is awaited.
+  std::optional<LocalServerRequest> head_;
+  qint64 bodyLength_ = 0;
+  quint64 nextTicket_ = 0;
+  quint64 nextToWrite_ = 0;
+  std::map<quint64, std::pair<QByteArray, bool>> ready_;
+  bool reading_ = false;
+  bool stopped_ = false;  // reads nothing more
+  bool closed_ = false;   // writes nothing more
+};

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "domain/rights/pin_encoding.h"
+#include "server/order_tables_fixture.h"
+
+namespace {
+
+// A paid order "r1" of two lines and one payment, and an open order "o2"
+// of another table, both stored by the add route.
+class ClosedOrderRoutesTest : public OrderTablesFixture {
+ protected:
+  void SetUp() override {
+    OrderTablesFixture::SetUp();
+    ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
+      "d_order": {"id":"r1","guid":"g-r1","closed":"1","totalsum":"12.50","dtclose":"2025-03-02 10:00:00"},
+      "t_order": [{"id":"l1","quantity":"1","price":"10","sum":"10"},{"id":"l2","quantity":"1","price":"2.5","sum":"2.5"}],
+      "t_order_price_type": [{"id":"p1","sum":"12.50"}]})"))
+                  .json()["message"],
+              "success");
+    ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
+      "d_order": {"id":"o2","guid":"g-o2","closed":"0","totalsum":"4"},
+      "t_order": [{"id":"m1","quantity":"1","price":"4","sum":"4"}]})"))
+                  .json()["message"],
+              "success");
+    exec(QStringLiteral("UPDATE d_order SET idlink = 'r1-uploaded' WHERE id = 'r1'"));
+  }
+  QString text(const char* table, const char* id, const char* key) { return json::text(row(table, id), key); }
+  Json update(const char* body) { return put(QStringLiteral("/updateOrder"), Json::parse(body)).json(); }
+};
+
+TEST_F(ClosedOrderRoutesTest, ChangingAPaidOrderNeedsTheRightForIt) {
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* right;  // the right that lets it through
+  };
+  const Case cases[] = {
+      {"reopen and reprice", R"({"d_order":{"id":"r1","closed":"0","totalsum":"1.00"}})", "pos.order.reopen"},
+      {"reprice a line", R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","price":"0.01","sum":"0.01"}]})",
+       "pos.order.reopen"},
+      {"a new payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"-12.50"}]})",
+       "pos.order.refund_payment"},
+      {"a changed payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","sum":"0"}]})",
+       "pos.order.void_payment"},
+  };
+  int employee = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json refused = update(c.body);
+    EXPECT_EQ(refused["message"], "Bad Request no right to change the closed order r1");
+    EXPECT_EQ(text("d_order", "r1", "closed"), QStringLiteral("1"));
+    EXPECT_EQ(text("d_order", "r1", "totalsum"), QStringLiteral("12.50"));
+    EXPECT_EQ(text("t_order", "l1", "price"), QStringLiteral("10"));
+    EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+    EXPECT_EQ(count("t_order_price_type"), 1);
+
+    // Another employee who holds the right.
+    const std::string id = std::to_string(++employee);
+    insert(QStringLiteral("s_employee"),
+           Json::array({Json{{"id", id}, {"name", "Manager" + id}, {"isuser", "1"}, {"mark_deleted", "0"},
+                             {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("77")))}}}));
+    grantRights(QString::fromStdString(id), {QString::fromLatin1(c.right)});
+    const QString waiter = token;
+    Json login = Json::object();
+    login["login"] = "manager" + id + ".cafe";
+    login["password"] = "77";
+    token = json::text(call("POST", QStringLiteral("/api/v1.9/getToken"), json::dump(login).toUtf8(), {}).json(), "token");
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(update(c.body)["message"], "success");
+    token = waiter;
+    // Back to the paid order for the next case.
+    exec(QStringLiteral("UPDATE d_order SET closed = '1', totalsum = '12.50' WHERE id = 'r1'"));
+    exec(QStringLiteral("UPDATE t_order SET price = '10', sum = '10' WHERE id = 'l1'"));
+    exec(QStringLiteral("DELETE FROM t_order_price_type WHERE id <> 'p1'"));
+    exec(QStringLiteral("UPDATE t_order_price_type SET sum = '12.50' WHERE id = 'p1'"));
+  }
+  // What changes nothing that was paid stays open to every employee.
+  EXPECT_EQ(update(R"({"d_order":{"id":"r1","printed":"2","totalsum":"12.5"}})")["message"], "success");
+  EXPECT_EQ(text("d_order", "r1", "printed"), QStringLiteral("2"));
+}
+
+TEST_F(ClosedOrderRoutesTest, AnAddOfAHeldOrderKeepsWhatItLeavesOut) {
+  EXPECT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"r1"}})")).json()["message"], "success");
+  const Json header = row("d_order", "r1");
+  EXPECT_EQ(json::text(header, "closed"), QStringLiteral("1"));
+  EXPECT_EQ(json::text(header, "totalsum"), QStringLiteral("12.50"));
+  EXPECT_EQ(json::text(header, "dtclose"), QStringLiteral("2025-03-02 10:00:00"));
+  // An uploaded order is marked changed, never "not uploaded".
+  EXPECT_EQ(json::text(header, "idlink"), QStringLiteral("-1"));
+}
+
+TEST_F(ClosedOrderRoutesTest, AnOrderSentAgainUnderANewIdWithItsGuidIsTheSameOrder) {
+  EXPECT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"o2-again","guid":"g-o2","note":"n"}})"))
+                .json()["message"],
+            "success");
+  EXPECT_EQ(count("d_order"), 2);
+  EXPECT_EQ(text("d_order", "o2", "note"), QStringLiteral("n"));
+  EXPECT_TRUE(row("d_order", "o2-again").is_null());
+}
+
+TEST_F(ClosedOrderRoutesTest, ALineOrPaymentOfAnotherOrderIsRefused) {
+  struct Case {
+    const char* name;
+    const char* route;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"update moves a line", "/updateOrder", R"({"d_order":{"id":"o2"},"t_order":[{"id":"l1","quantity":"0"}]})"},
+      {"add takes a line", "/addOrder", R"({"d_order":{"id":"o2"},"t_order":[{"id":"l2","quantity":"5"}]})"},
+      {"update takes a payment", "/updateOrder",
+       R"({"d_order":{"id":"o2"},"t_order_price_type":[{"id":"p1","sum":"0"}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray method = QByteArray(c.route) == "/addOrder" ? "POST" : "PUT";
+    const Json reply = send(method, QLatin1String(c.route), Json::parse(c.body)).json();
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_EQ(text("t_order", "l1", "orderid"), QStringLiteral("r1"));
+    EXPECT_EQ(text("t_order", "l1", "quantity"), QStringLiteral("1"));
+    EXPECT_EQ(text("t_order", "l2", "orderid"), QStringLiteral("r1"));
+    EXPECT_EQ(text("t_order_price_type", "p1", "orderid"), QStringLiteral("r1"));
+    EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+  }
+}
+
+TEST_F(ClosedOrderRoutesTest, AnAmountMustBeAFiniteNumberAndTheRefusalNamesItsColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"d_order":{"id":"o2","totalsum":"abc"}})", "d_order: totalsum must be a finite number"},
+      {R"({"d_order":{"id":"o2","discountsum":"inf"}})", "d_order: discountsum must be a finite number"},
+      {R"({"d_order":{"id":"o2"},"t_order":[{"id":"m1","quantity":"nan"}]})", "t_order: quantity must be a finite number"},
+  };
+  for (const auto& [body, column] : cases) {
+    SCOPED_TRACE(body);
+    const Json reply = update(body);
+    EXPECT_EQ(reply["error"], "400");
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(column)), -1) << reply.dump();
+  }
+  EXPECT_EQ(text("d_order", "o2", "totalsum"), QStringLiteral("4"));
+  EXPECT_EQ(update(R"({"d_order":{"id":"o2","totalsum":"4.5"}})")["message"], "success");
+}
+
+}  // namespace
