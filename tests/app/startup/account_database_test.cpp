@@ -44,7 +44,7 @@ TEST_F(StartedTerminalTest, ItsLocalServerAnswersASignInFromTheStoredAccountsDat
   run(LocalDB::instance().init(QStringLiteral("demo.bistro")));
   run(
       LocalDB::instance().rawUpdate(QStringLiteral("CREATE TABLE s_employee (id TEXT PRIMARY KEY, name TEXT, "
-                                                   "password TEXT, isuser TEXT, cookie_key TEXT)")));
+                                                   "password TEXT, isuser TEXT, cookie_key TEXT, mark_deleted TEXT)")));
   run(LocalDB::instance().rawUpdate(
       QStringLiteral("INSERT INTO s_employee (id, name, password, isuser) VALUES ('5', 'Waiter', ?, '1')"),
       Json::array({json::utf8(PinEncoding::encodePin(QStringLiteral("1234")))})));
