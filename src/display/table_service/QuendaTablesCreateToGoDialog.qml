@@ -53,7 +53,11 @@ Popup {
             hint: L10n.tr.format("tableServiceToGoOptional")
             error: dialog.controller.phoneError
             hints: Qt.ImhDialableCharactersOnly
-            onEdited: (text) => dialog.controller.phoneEdited(text.trim())
+            onEdited: (text) => {
+                const shown = dialog.controller.maskedPhone(text)
+                if (shown !== text) setText(shown)
+                dialog.controller.phoneEdited(shown.trim())
+            }
         }
         QuendaTablesToGoMenuTextField {
             objectName: "toGoEmail"

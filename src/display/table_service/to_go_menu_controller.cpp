@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/formats/mask_input_formatter.h"
 #include "display/table_service/table_service_logging.h"
 #include "domain/rights/access_pin_port.h"
 
@@ -54,6 +55,23 @@ void ToGoMenuController::tap() {
   std::weak_ptr<ToGoMenuBloc> toGo = s_.toGo;
   spawnGuarded([pin, toGo] { return toGoAskAndLoad(pin, toGo); }, lcDisplayTableService(),
                QStringLiteral("ToGoMenuItem"), QStringLiteral("tap"));
+}
+
+QString ToGoMenuController::maskedPhone(const QString& text) const {
+  QString typed;
+  for (QChar c : text) {
+    if (c.isDigit() || c == QLatin1Char('+')) typed += c;
+  }
+  if (typed.isEmpty()) return typed;
+  const QString mask = s_.phoneMask ? s_.phoneMask() : QStringLiteral("+1 ### ### ####");
+  // The filter drops the blanks of the mask's leading text ("+7 "), so its
+  // digits are given back to that text rather than read as typed ones.
+  const QString lead = mask.left(mask.indexOf(QLatin1Char('#')));
+  QString compactLead = lead;
+  compactLead.remove(QLatin1Char(' '));
+  if (!compactLead.isEmpty() && typed.startsWith(compactLead)) typed = lead + typed.mid(compactLead.size());
+  MaskInputFormatter formatter(mask);
+  return formatter.format(typed);
 }
 
 void ToGoMenuController::chooseOrder(int index) {

@@ -41,6 +41,8 @@ class ToGoMenuController : public QObject {
     std::function<std::optional<QString>()> clockState;
     std::function<bool()> enabled;
     std::function<QString()> locale;
+    // The phone mask in force ("phone_format"; "#" stands for a digit).
+    std::function<QString()> phoneMask;
     // Opens the order screen for an open to-go order, or for a new one.
     std::function<void(const DOrder& order)> openOrder;
     std::function<void(const QString& note, const ToGoClient& client)> openNewOrder;
@@ -68,6 +70,8 @@ class ToGoMenuController : public QObject {
   Q_INVOKABLE void phoneEdited(const QString& text);
   Q_INVOKABLE void emailEdited(const QString& text);
   Q_INVOKABLE void create();
+  // The phone field's text: digits and "+" only, through the phone mask.
+  Q_INVOKABLE QString maskedPhone(const QString& text) const;
   // The name field's text after the formatter.
   Q_INVOKABLE QString capitalized(const QString& text) const { return CapitalizeFirstLetterFormatter::format(text); }
 

@@ -44,6 +44,7 @@ class ToGoMenuItemTest : public TableServiceTest {
     s.clockState = [this] { return clockState; };
     s.enabled = [] { return true; };
     s.locale = [] { return QStringLiteral("en"); };
+    s.phoneMask = [] { return QStringLiteral("+7 ### ### ## ##"); };
     s.openOrder = [this](const DOrder& order) { opened << order.id; };
     s.openNewOrder = [this](const QString& note, const ToGoClient&) { notes << note; };
     return s;
@@ -74,6 +75,9 @@ TEST_F(ToGoMenuItemTest, WithoutOpenToGoOrdersATapOpensTheCreateDialogBehindTheA
   controller.create();
   spinUntil([&] { return !notes.isEmpty(); });
   EXPECT_EQ(notes, QStringList{"name: Guest."});
+  // The phone field keeps digits and "+" and shows them through the mask in force.
+  EXPECT_EQ(controller.maskedPhone(QStringLiteral("+7 (701) 123-45-67")), "+7 701 123 45 67");
+  EXPECT_EQ(controller.maskedPhone(QStringLiteral("abc")), "");
 }
 
 TEST_F(ToGoMenuItemTest, OffDutyTheEntryIsDimmedAndIgnoresTaps) {
