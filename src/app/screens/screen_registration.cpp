@@ -9,6 +9,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/access_pin/access_pin_screens.h"
@@ -47,6 +48,7 @@ void registerStatusScreen(AppRouter& router) {
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
   registerStatusScreen(router);
+  registerTableServiceMachines(registry, router);
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   // The PIN sign-in: one machine of the device, made at its first read; the

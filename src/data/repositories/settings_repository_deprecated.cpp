@@ -16,6 +16,10 @@ QCoro::Task<std::vector<ZLogModel>> SettingsRepositoryDeprecatedImpl::getZLogs(i
   return local_->getZLogs(limit);
 }
 
+QCoro::Task<std::vector<ZLogModel>> SettingsRepositoryDeprecatedImpl::getLiveZLogs(int limit) {
+  return local_->getLiveZLogs(limit);
+}
+
 QCoro::Task<> SettingsRepositoryDeprecatedImpl::addDump(SDeviceData dump) { return remote_->addDump(std::move(dump)); }
 
 QCoro::Task<> SettingsRepositoryDeprecatedImpl::addLocalServerDump(QByteArray file) {

@@ -20,6 +20,8 @@ class SettingsRepositoryDeprecated {
   virtual ~SettingsRepositoryDeprecated() = default;
   virtual QCoro::Task<> createSetting(QString key, QString value, QString apid, QString wpid) = 0;
   virtual QCoro::Task<std::vector<ZLogModel>> getZLogs(int limit) = 0;
+  // The rows not marked deleted, newest first.
+  virtual QCoro::Task<std::vector<ZLogModel>> getLiveZLogs(int limit) = 0;
   virtual QCoro::Task<> addDump(SDeviceData dump) = 0;
   virtual QCoro::Task<> addLocalServerDump(QByteArray file) = 0;
   virtual QCoro::Task<Dump> getDump(QString reference) = 0;
@@ -34,6 +36,7 @@ class SettingsRepositoryDeprecatedImpl : public SettingsRepositoryDeprecated {
 
   QCoro::Task<> createSetting(QString key, QString value, QString apid, QString wpid) override;
   QCoro::Task<std::vector<ZLogModel>> getZLogs(int limit) override;
+  QCoro::Task<std::vector<ZLogModel>> getLiveZLogs(int limit) override;
   QCoro::Task<> addDump(SDeviceData dump) override;
   QCoro::Task<> addLocalServerDump(QByteArray file) override;
   QCoro::Task<Dump> getDump(QString reference) override;

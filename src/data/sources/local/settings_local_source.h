@@ -13,4 +13,6 @@ class SettingsLocalSource {
 
   // Up to `limit` rows of `z_logs`, in table order; a failure is passed on.
   QCoro::Task<std::vector<ZLogModel>> getZLogs(int limit);
+  // Up to `limit` rows not marked deleted, newest first; a failure is passed on.
+  QCoro::Task<std::vector<ZLogModel>> getLiveZLogs(int limit);
 };

@@ -8,6 +8,8 @@ GetLocalZLogs::GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecated> repos
 
 QCoro::Task<std::vector<ZLogModel>> GetLocalZLogs::handle(int limit) { return repository_->getZLogs(limit); }
 
+QCoro::Task<std::vector<ZLogModel>> GetLocalZLogs::live(int limit) { return repository_->getLiveZLogs(limit); }
+
 AddRemoteDump::AddRemoteDump(std::shared_ptr<SettingsRepositoryDeprecated> repository)
     : repository_(std::move(repository)) {}
 

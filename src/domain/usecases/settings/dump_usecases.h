@@ -21,6 +21,8 @@ class GetLocalZLogs {
  public:
   explicit GetLocalZLogs(std::shared_ptr<SettingsRepositoryDeprecated> repository);
   QCoro::Task<std::vector<ZLogModel>> handle(int limit);
+  // Up to `limit` rows not marked deleted, newest first.
+  QCoro::Task<std::vector<ZLogModel>> live(int limit);
 
  private:
   std::shared_ptr<SettingsRepositoryDeprecated> repository_;

@@ -1,0 +1,128 @@
+#include "app/screens/table_service_machines.h"
+
+#include <QPointer>
+
+#include "app/registry/service_registry.h"
+#include "app/router/app_dialogs.h"
+#include "app/router/app_router.h"
+#include "app/state/bloc_utils.h"
+#include "core/clock.h"
+#include "core/utils/employee_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/remote/session_reset.h"
+#include "display/table_service/table_service_screens.h"
+#include "domain/order/order_math.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/usecases/notifications/notifications.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/table_utils.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/staff/staff.h"
+#include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "hardware/printing/printouts_use_cases.h"
+
+namespace {
+
+using TablesDisposeReceiver = ForwardingResetReceiver<TablesDisposeEvent, TablesBloc>;
+
+// The process clock as it stands at each call, so that an installed clock
+// (a test's) is the one the tables wait on.
+class TableServiceProcessClock : public Clock {
+ public:
+  QDateTime now() const override { return Clock::instance().now(); }
+  qint64 nowMicros() const override { return Clock::instance().nowMicros(); }
+  QCoro::Task<> sleep(qint64 ms) override { return Clock::instance().sleep(ms); }
+};
+
+std::optional<QString> tableServicePreference(const QString& key) { return SharedDB::instance().read(key); }
+
+std::shared_ptr<TableUtils> tableServiceTableUtils(ServiceRegistry& registry) {
+  return std::make_shared<TableUtils>(TableUtils::Services{
+      .updateRemoteOrder = registry.get<UpdateRemoteOrder>(),
+      .orderMath = registry.get<OrderMath>(),
+      .rights = registry.get<OrderRightsGate>(),
+      .newId = [] { return OldUtils::getUniqueID(); },
+  });
+}
+
+std::optional<SEmployee> tableServiceSignedIn() {
+  const Json& row = EmployeeUtils::instance().employee();
+  if (!row.is_object() || row.empty()) return std::nullopt;
+  return SEmployee::fromJson(row);
+}
+
+}  // namespace
+
+void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) {
+  // The router of the latest registration: a test registers the screens
+  // again with a fresh router, the factories stay.
+  static QPointer<AppRouter> shown;
+  shown = &router;
+  if (registry.isRegistered<TablesBloc>()) return;
+
+  registry.registerFactory<TablesBloc>([&registry] {
+    TablesBloc::Services s;
+    s.objects = registry.get<GetLocalObjects>();
+    s.settings = registry.get<GetLocalSettings>();
+    s.employees = registry.get<GetLocalEmployees>();
+    s.remoteOrders = registry.get<GetRemoteOrders>();
+    s.remoteOrder = registry.get<GetRemoteOrder>();
+    s.updateOrder = registry.get<UpdateRemoteOrder>();
+    s.repository = registry.get<DBRepository>();
+    s.syncTable = registry.get<SyncTable>();
+    s.tableUtils = tableServiceTableUtils(registry);
+    s.reasons = registry.get<OrderReasonsWriter>();
+    s.clock = std::make_shared<TableServiceProcessClock>();
+    s.preference = tableServicePreference;
+    s.signedInEmployee = tableServiceSignedIn;
+    s.currentPath = [] { return shown ? shown->currentPath() : QString(); };
+    s.showMessage = [](const QString& text, int) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
+    s.transferCompleted = [] { BlocUtils::field<TransferOrderBloc>()->add(TransferOrderDispose{true}); };
+    auto bloc = std::make_shared<TablesBloc>(std::move(s));
+    static std::shared_ptr<TablesDisposeReceiver> disposals;
+    disposals = std::make_shared<TablesDisposeReceiver>(bloc);
+    SessionReset::instance().attach<TablesDisposeEvent>(disposals);
+    return bloc;
+  });
+  registry.registerFactory<MergeTablesBloc>([&registry] {
+    MergeTablesBloc::Services s;
+    s.mergeTables = std::make_shared<MergeTables>(registry.get<SObjectOperations>(), registry.get<SyncTable>());
+    s.objects = registry.get<GetLocalObjects>();
+    s.remoteOrder = registry.get<GetRemoteOrder>();
+    s.tableUtils = tableServiceTableUtils(registry);
+    s.reasons = registry.get<OrderReasonsWriter>();
+    s.reloadTables = [] { BlocUtils::field<TablesBloc>()->add(TablesLoadEvent{}); };
+    return std::make_shared<MergeTablesBloc>(std::move(s));
+  });
+  registry.registerFactory<TransferOrderBloc>([] { return std::make_shared<TransferOrderBloc>(); });
+  registry.registerFactory<ToGoMenuBloc>([&registry] {
+    ToGoMenuBloc::Services s;
+    s.remoteOrder = registry.get<GetRemoteOrder>();
+    s.preference = tableServicePreference;
+    std::shared_ptr<PhoneFormatUtils> phone = registry.get<PhoneFormatUtils>();
+    s.phoneMask = [phone] { return phone->format(); };
+    return std::make_shared<ToGoMenuBloc>(std::move(s));
+  });
+  registry.registerFactory<NotificationsBloc>([&registry] {
+    NotificationsBloc::Services s;
+    s.createRemote = registry.get<CreateRemoteNotification>();
+    s.localNotifications = registry.get<GetLocalNotifications>();
+    s.syncTable = registry.get<SyncTable>();
+    s.zLogs = registry.get<GetLocalZLogs>();
+    s.printouts = registry.get<GetRemotePrintouts>();
+    s.updateRemote = registry.get<UpdateRemoteNotifications>();
+    s.markDeleted = registry.get<MarkLocalTableRowAsDeleted>();
+    s.preference = tableServicePreference;
+    return std::make_shared<NotificationsBloc>(std::move(s));
+  });
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class AppRouter;
+class ServiceRegistry;
+
+// Registers the table service's machines (tables, merge, transfer, to-go,
+// notifications) for BlocUtils to make once per signed-in employee: the
+// tables read the current page of `router`, a finished move reports to the
+// transfer machine, a merge reloads the tables, and a rejected token or an
+// account sign-out disposes the tables.
+void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router);

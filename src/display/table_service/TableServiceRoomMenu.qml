@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmar.UiKit
+import Velmar.Display.TableService
+
+// The room picker of the merge and transfer bars: the current room's name
+// behind the house icon; a tap opens the list of rooms, or closes it.
+Item {
+    id: roomMenu
+
+    required property TableServiceRoomPicker picker
+    required property string emptyText
+
+    implicitWidth: roomMenu.picker.rooms.length > 0 ? anchorRow.implicitWidth : emptyLabel.implicitWidth
+    implicitHeight: 40
+
+    Text {
+        id: emptyLabel
+        objectName: "roomMenuEmpty"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: roomMenu.picker.rooms.length === 0
+        textFormat: Text.PlainText
+        color: KitTheme.colors.onSurface
+        text: roomMenu.emptyText
+    }
+
+    Row {
+        id: anchorRow
+        objectName: "roomMenuAnchor"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: roomMenu.picker.rooms.length > 0
+        spacing: 6
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            color: KitTheme.colors.onSurface
+            font.pixelSize: 22
+            text: "\u2302"
+        }
+        Text {
+            objectName: "roomMenuName"
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            color: KitTheme.colors.onSurface
+            text: roomMenu.picker.roomName
+        }
+    }
+
+    MouseArea {
+        anchors.fill: anchorRow
+        enabled: anchorRow.visible
+        onClicked: rooms.visible ? rooms.close() : rooms.open()
+    }
+
+    Menu {
+        id: rooms
+        objectName: "roomMenuList"
+        y: roomMenu.height
+
+        Repeater {
+            model: roomMenu.picker.rooms
+            delegate: MenuItem {
+                id: roomItem
+                required property int index
+                required property string modelData
+                text: roomItem.modelData
+                onTriggered: roomMenu.picker.chooseRoom(roomItem.index)
+            }
+        }
+    }
+}

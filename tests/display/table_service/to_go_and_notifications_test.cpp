@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include "data/db/shared_db.h"
+#include "display/table_service/notifications_bloc.h"
+#include "display/table_service/table_service_fixture.h"
+#include "display/table_service/to_go_menu_bloc.h"
+#include "domain/usecases/notifications/notifications.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
+#include "hardware/printing/printouts_use_cases.h"
+
+namespace {
+
+class ToGoMenuBlocTest : public TableServiceTest {
+ protected:
+  void SetUp() override {
+    TableServiceTest::SetUp();
+    ToGoMenuBloc::Services s;
+    s.remoteOrder = sl<GetRemoteOrder>();
+    s.preference = [this](const QString& key) -> std::optional<QString> {
+      if (!hasPref(key)) return std::nullopt;
+      return pref(key);
+    };
+    s.phoneMask = [this] { return mask; };
+    toGo = std::make_unique<ToGoMenuBloc>(std::move(s));
+  }
+  void TearDown() override {
+    toGo.reset();
+    TableServiceTest::TearDown();
+  }
+
+  void storeToGo(const QString& id, const QString& idout) {
+    AddOrderArgs args;
+    args.dOrder = newHeader(id, DOrderType::togo);
+    args.dOrder.objectid = QStringLiteral("0");
+    args.dOrder.idout = idout;
+    args.tOrders.push_back(newLine(id + QStringLiteral("1"), id));
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
+  }
+
+  const ToGoMenuState& settled(ToGoMenuEvent event) {
+    toGo->add(std::move(event));
+    spinUntil([&] { return toGo->state().status != ToGoMenuBlocStatus::loading; });
+    return toGo->state();
+  }
+
+  const ToGoMenuState& created(const QString& name, const QString& phone, const QString& email) {
+    toGo->add(ToGoMenuClear{});
+    toGo->add(ToGoMenuCreateNameChanged{name});
+    toGo->add(ToGoMenuCreatePhoneChanged{phone});
+    toGo->add(ToGoMenuCreateEmailChanged{email});
+    return settled(ToGoMenuCreate{});
+  }
+
+  QString mask = QStringLiteral("+1 ### ### ####");
+  std::unique_ptr<ToGoMenuBloc> toGo;
+};
+
+TEST_F(ToGoMenuBlocTest, TheListHoldsTheOpenToGoOrdersOfTheShiftHighestNumberFirst) {
+  storeToGo(QStringLiteral("8001"), QStringLiteral("41"));
+  storeToGo(QStringLiteral("8002"), QStringLiteral("42"));
+  storeOrder(QStringLiteral("7001"), QStringLiteral("201"));
+  server.clearRequests();
+
+  const ToGoMenuState& state = settled(ToGoMenuLoadToGoOrdersEvent{});
+
+  ASSERT_EQ(state.status, ToGoMenuBlocStatus::showDialog);
+  ASSERT_EQ(state.orders.size(), 2u);
+  EXPECT_EQ(state.orders[0].id, "8002");
+  const QString body = QString::fromStdString(bodiesTo("get").at(0).dump());
+  EXPECT_TRUE(body.contains("closed=0 and order_type=3 and changeid=1")) << body.toStdString();
+
+  run(SharedDB::instance().remove(QStringLiteral("changeid")));
+  const ToGoMenuState& missing = settled(ToGoMenuLoadToGoOrdersEvent{});
+  EXPECT_EQ(missing.status, ToGoMenuBlocStatus::failed);
+  EXPECT_EQ(missing.error.value_or(QString()), "Change id is missing");
+}
+
+TEST_F(ToGoMenuBlocTest, TheFormIsCheckedFieldByFieldAndAnyEditClearsTheErrors) {
+  struct Case {
+    const char* name;
+    QString client, phone, email, mask;
+    std::optional<QString> nameError, phoneError, emailError;
+  };
+  const QString pattern = QStringLiteral("Please, follow the pattern:\n");
+  const std::vector<Case> cases{
+      {"no name", "", "", "", "+1 ### ### ####", "Name is required", std::nullopt, std::nullopt},
+      {"full US phone", "Guest", "+1 123 456 7890", "", "+1 ### ### ####", std::nullopt, std::nullopt, std::nullopt},
+      {"short phone", "Guest", "+1 123 45", "", "+1 ### ### ####", std::nullopt, pattern + "+1 ### ### ####",
+       std::nullopt},
+      {"full KZ phone", "Guest", "+7 701 123 45 67", "", "+7 ### ### ## ##", std::nullopt, std::nullopt,
+       std::nullopt},
+      {"short KZ phone", "Guest", "+7 701 12", "", "+7 ### ### ## ##", std::nullopt, pattern + "+7 ### ### ## ##",
+       std::nullopt},
+      {"e-mail without @", "Guest", "", "guest.mail", "+1 ### ### ####", std::nullopt, std::nullopt,
+       "Email is invalid"},
+  };
+  for (const Case& c : cases) {
+    mask = c.mask;
+    const ToGoMenuState& state = created(c.client, c.phone, c.email);
+    const bool refused = c.nameError || c.phoneError || c.emailError;
+    EXPECT_EQ(state.status, refused ? ToGoMenuBlocStatus::failed : ToGoMenuBlocStatus::created) << c.name;
+    EXPECT_EQ(state.nameError, c.nameError) << c.name;
+    EXPECT_EQ(state.phoneError, c.phoneError) << c.name;
+    EXPECT_EQ(state.emailError, c.emailError) << c.name;
+    EXPECT_FALSE(state.error) << c.name;
+    if (!refused) continue;
+    toGo->add(ToGoMenuCreateEmailChanged{c.email});
+    EXPECT_FALSE(toGo->state().nameError || toGo->state().phoneError || toGo->state().emailError) << c.name;
+  }
+}
+
+TEST_F(ToGoMenuBlocTest, ACreatedOrderCarriesTheClientAndItsNote) {
+  const ToGoMenuState& phone = created(QStringLiteral("  guest "), QStringLiteral("+1 123 456 7890"), QString());
+  EXPECT_EQ(phone.note.value_or(QString()), "name: Guest.phone: +1 123 456 7890.");
+  EXPECT_EQ(phone.client, (ToGoClient{"Guest", "+1 123 456 7890", ""}));
+
+  const ToGoMenuState& mail = created(QStringLiteral("Guest"), QString(), QStringLiteral("g@example.com"));
+  EXPECT_EQ(mail.note.value_or(QString()), "name: Guest.email: g@example.com");
+
+  toGo->add(ToGoMenuClear{});
+  EXPECT_EQ(toGo->state().status, ToGoMenuBlocStatus::initial);
+  EXPECT_TRUE(toGo->state().name.isEmpty());
+  EXPECT_FALSE(toGo->state().client);
+}
+
+TEST(ToGoMenuRulesTest, TitlesShowTheTimeTodayTheDateEarlierAndTheNoteWhenThereIsOne) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const QDateTime now(QDate(2026, 12, 17), QTime(18, 0));
+  DOrder order = DOrder::empty();
+  order.idout = QStringLiteral("1042");
+  order.creationdt = QStringLiteral("2026-12-17 17:08:00");
+  EXPECT_EQ(ToGoMenuRules::title(order, now, QStringLiteral("en")), "Order 1042, 5:08 PM");
+  order.creationdt = QStringLiteral("2026-12-16 17:08:00");
+  EXPECT_EQ(ToGoMenuRules::title(order, now, QStringLiteral("en")), "Order 1042, Dec 16, 2026");
+  order.note = QStringLiteral("name: Ann.");
+  EXPECT_EQ(ToGoMenuRules::title(order, now, QStringLiteral("en")), "name: Ann., Dec 16, 2026");
+
+  EXPECT_EQ(CapitalizeFirstLetterFormatter::format(QStringLiteral("guest")), "Guest");
+  EXPECT_EQ(CapitalizeFirstLetterFormatter::format(QString()), "");
+  // Clocked in, or back from a break; not clocked out or on a break.
+  EXPECT_TRUE(ToGoMenuRules::entryActs(QStringLiteral("1"), true));
+  EXPECT_FALSE(ToGoMenuRules::entryActs(QStringLiteral("0"), true));
+  EXPECT_FALSE(ToGoMenuRules::entryActs(QStringLiteral("1"), false));
+  EXPECT_FALSE(ToGoMenuRules::entryActs(std::nullopt, true));
+}
+
+class NotificationsBlocTest : public TableServiceTest {
+ protected:
+  void SetUp() override {
+    TableServiceTest::SetUp();
+    NotificationsBloc::Services s;
+    s.createRemote = sl<CreateRemoteNotification>();
+    s.localNotifications = sl<GetLocalNotifications>();
+    s.syncTable = sl<SyncTable>();
+    s.zLogs = sl<GetLocalZLogs>();
+    s.printouts = sl<GetRemotePrintouts>();
+    s.updateRemote = sl<UpdateRemoteNotifications>();
+    s.markDeleted = sl<MarkLocalTableRowAsDeleted>();
+    s.preference = [this](const QString& key) -> std::optional<QString> {
+      if (!hasPref(key)) return std::nullopt;
+      return pref(key);
+    };
+    notes = std::make_unique<NotificationsBloc>(std::move(s));
+  }
+  void TearDown() override {
+    notes.reset();
+    TableServiceTest::TearDown();
+  }
+
+  void notification(const char* id, const char* orderId, const char* deleted = "0", const char* dt = nullptr) {
+    const QString when = dt ? QLatin1String(dt) : QStringLiteral("2026-12-17 10:00:%1").arg(QLatin1String(id).right(2));
+    account->putRows(QStringLiteral("s_notifications"),
+                     Json::array({Json{{"id", id},
+                                       {"name", "Cooking status"},
+                                       {"table_name", "d_order"},
+                                       {"table_row_id", orderId},
+                                       {"msg", "Soup ready"},
+                                       {"dt", when.toStdString()},
+                                       {"mark_deleted", deleted}}}));
+  }
+  void errorLog(int id, const char* deleted) {
+    run(LocalDB::instance().insert(QStringLiteral("z_logs"),
+                                   Json{{"id", QString::number(id).toStdString()},
+                                        {"desc", "{\"message\":\"boom\"}"},
+                                        {"idlink", "0"},
+                                        {"date", QStringLiteral("2026-12-17 09:%1:00")
+                                                     .arg(id % 60, 2, 10, QLatin1Char('0'))
+                                                     .toStdString()},
+                                        {"mark_deleted", deleted}}));
+  }
+  void printJob(const char* id, const char* wp, const char* result, const char* deleted = "0") {
+    account->putRows(QStringLiteral("print_queue"),
+                     Json::array({Json{{"id", id},
+                                       {"wp_id", wp},
+                                       {"last_result", result},
+                                       {"mark_deleted", deleted},
+                                       {"document_type", "check"},
+                                       {"start_print_dt", "2026-12-17 09:00:00"}}}));
+  }
+
+  const NotificationsState& settled(NotificationsEvent event) {
+    notes->add(std::move(event));
+    spinUntil([&] { return notes->state().status != NotificationsBlocStateStatus::loading; });
+    QTest::qWait(20);
+    spinUntil([&] { return notes->state().status != NotificationsBlocStateStatus::loading; });
+    return notes->state();
+  }
+
+  std::unique_ptr<NotificationsBloc> notes;
+};
+
+TEST_F(NotificationsBlocTest, ALoadListsLiveNotificationsErrorsAndThisWorkplacesFailedPrintJobs) {
+  notification("n01", "7001");
+  notification("n02", "7001", "1");
+  run(sl<SyncTable>()->handle(QStringLiteral("s_notifications")));
+  for (int id = 1; id <= 120; ++id) errorLog(id, "1");
+  errorLog(500, "0");
+  printJob("p1", pref("wpid").toUtf8().constData(), "error");
+  printJob("p2", "999", "error");
+  printJob("p3", pref("wpid").toUtf8().constData(), "success");
+  printJob("p4", pref("wpid").toUtf8().constData(), "error", "1");
+
+  const NotificationsState& state = settled(LoadNotificationsEvent{});
+
+  ASSERT_EQ(state.status, NotificationsBlocStateStatus::completed) << state.error.value_or("").toStdString();
+  QStringList shownIds;
+  for (const SNotification& n : state.notifications) shownIds << n.id.value_or(QString());
+  EXPECT_TRUE(shownIds.contains("n01"));
+  EXPECT_FALSE(shownIds.contains("n02"));
+  ASSERT_EQ(state.errors.size(), 1u);
+  EXPECT_EQ(state.errors[0].name.value_or(QString()), "500");
+  EXPECT_EQ(state.errors[0].msg.value_or(QString()), "{\"message\":\"boom\"}");
+  ASSERT_EQ(state.printoutsErrors.size(), 1u);
+  EXPECT_EQ(state.printoutsErrors[0].printJob.id, "p1");
+  const QString body = QString::fromStdString(bodiesTo("get").back().dump());
+  EXPECT_TRUE(body.contains("`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`=" + pref("wpid")))
+      << body.toStdString();
+}
+
+TEST_F(NotificationsBlocTest, ReadingAnOrdersNotificationsMarksEachUnreadOneThenPullsAndReloads) {
+  notification("n01", "7001");
+  notification("n02", "7001");
+  notification("n03", "7002");
+  run(sl<SyncTable>()->handle(QStringLiteral("s_notifications")));
+  settled(LoadNotificationsEvent{});
+  EXPECT_EQ(NotificationsBloc::unreadFor(notes->state(), "7001"), 2);
+
+  for (const char* order : {"7001", "7009"}) {
+    server.clearRequests();
+    const NotificationsState& state = settled(ReadAllNotifications{QLatin1String(order)});
+    const std::vector<Json> updates = bodiesTo("update");
+    EXPECT_EQ(updates.size(), QLatin1String(order) == QLatin1String("7001") ? 2u : 0u) << order;
+    for (const Json& body : updates) EXPECT_EQ(body["data"]["mark_deleted"], "1");
+    EXPECT_GE(pullsOf("s_notifications"), 1) << order;
+    EXPECT_EQ(state.status, NotificationsBlocStateStatus::completed);
+  }
+  EXPECT_EQ(NotificationsBloc::unreadFor(notes->state(), "7001"), 0);
+  EXPECT_EQ(NotificationsBloc::unreadFor(notes->state(), "7002"), 1);
+}
+
+TEST_F(NotificationsBlocTest, ClearingEmptiesTheListsAndTheOrderFlipsWithoutTouchingThem) {
+  notification("n01", "7001");
+  run(sl<SyncTable>()->handle(QStringLiteral("s_notifications")));
+  errorLog(1, "0");
+  errorLog(2, "0");
+  settled(LoadNotificationsEvent{});
+  ASSERT_EQ(notes->state().errors.size(), 2u);
+
+  EXPECT_EQ(settled(ChangeOrder{NotificationsOrder::ASC}).order, NotificationsOrder::ASC);
+  EXPECT_EQ(notes->state().errors.size(), 2u);
+  EXPECT_EQ(settled(ChangeOrder{NotificationsOrder::DESC}).order, NotificationsOrder::DESC);
+
+  EXPECT_TRUE(settled(ClearLogs{}).errors.empty());
+  EXPECT_TRUE(settled(ClearNotifications{}).notifications.empty());
+}
+
+TEST_F(NotificationsBlocTest, AFailedPrintJobReadFailsTheWholeLoad) {
+  errorLog(1, "0");
+  server.reply(QStringLiteral("/api/v1.9/get"), Json{{"status", "error"}, {"message", "print queue down"}}, 500);
+
+  const NotificationsState& state = settled(LoadNotificationsEvent{});
+
+  EXPECT_EQ(state.status, NotificationsBlocStateStatus::failed);
+  EXPECT_TRUE(state.error.has_value());
+  EXPECT_TRUE(state.errors.empty());
+}
+
+TEST(NotificationsConditionTest, TheWorkplaceOfTheFailedPrintJobsIsAnIdOrAQuotedLiteral) {
+  EXPECT_EQ(NotificationsBloc::failedPrintoutsCondition(QStringLiteral("12")),
+            "`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`=12");
+  EXPECT_EQ(NotificationsBloc::failedPrintoutsCondition(QStringLiteral("wp-1")),
+            "`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`='wp-1'");
+  EXPECT_FALSE(NotificationsBloc::failedPrintoutsCondition(std::nullopt));
+}
+
+}  // namespace
