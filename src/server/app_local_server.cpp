@@ -81,6 +81,8 @@ QCoro::Task<bool> AppLocalServer::init(quint16 port, QHostAddress address, Liste
   GatedTcpServer* raw = listener.get();
   QObject::connect(raw, &QTcpServer::newConnection, raw, [this, raw, limits]() {
     while (QTcpSocket* socket = raw->nextPendingConnection()) {
+      // A closed connection goes, with the reading of its requests.
+      QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       new LocalHttpConnection(socket, limits,
                               [this](LocalHttpConnection& connection, quint64 ticket, LocalServerRequest request,
                                      int refusal) { serve(std::move(request), connection, ticket, refusal); });

@@ -9,6 +9,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "data/db/local_db.h"
+#include "server/core/core_server_functions.h"
 
 namespace {
 
@@ -51,11 +52,13 @@ QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
       if (!co_await db.checkTableIsExist(table)) continue;
       // An employee's token ends with the employee: once deleted or no
       // longer a user, the row holds a token that opens nothing.
-      const QString sql = QStringLiteral("SELECT id, cookie_key FROM ") + table +
-                          QStringLiteral(" WHERE cookie_key IS NOT NULL") +
-                          (table == QLatin1String("s_employee")
-                               ? QStringLiteral(" AND isuser AND NOT coalesce(mark_deleted, 0)")
-                               : QString());
+      QString sql = QStringLiteral("SELECT id, cookie_key FROM ") + table +
+                    QStringLiteral(" WHERE cookie_key IS NOT NULL");
+      if (table == QLatin1String("s_employee")) {
+        sql += QStringLiteral(" AND isuser");
+        const bool marked = co_await CoreServerFunctions::checkFieldExistence(db, table, QStringLiteral("mark_deleted"));
+        if (marked) sql += QStringLiteral(" AND NOT coalesce(mark_deleted, 0)");
+      }
       const Rows rows = co_await db.rawQuery(sql);
       // Every stored token is compared, whatever matched before.
       for (const Row& row : rows) {

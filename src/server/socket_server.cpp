@@ -94,10 +94,43 @@ QCoro::Task<bool> SocketServer::accepted(QString token) const {
 }
 
 void SocketServer::deliver(QWebSocket* client, const QString& message) {
+  // Each message waits for the check that its token still holds, in the
+  // order the client sent them.
+  QStringList& queue = unchecked_[client];
+  queue.append(message);
+  if (queue.size() > 1) return;  // the running check hands it on
+  spawnGuarded([this, guarded = QPointer<QWebSocket>(client), generation = generation_]() {
+    return handOn(guarded, generation);
+  }, QStringLiteral("SocketServer"), QStringLiteral("deliver"));
+}
+
+void SocketServer::handTo(const QString& sender, const QString& message) {
   qDebug().noquote() << "Received message from client:" << message;
-  const auto admission = admissions_.constFind(client);
-  const QString sender = admission == admissions_.constEnd() ? QString() : admission->token;
   if (handler_) handler_(message, QString::fromLatin1(kClientSource), sender);
+}
+
+QCoro::Task<> SocketServer::handOn(QPointer<QWebSocket> client, quint64 generation) {
+  while (client && generation == generation_ && !unchecked_.value(client.data()).isEmpty()) {
+    const auto admission = admissions_.constFind(client.data());
+    const QString sender = admission == admissions_.constEnd() ? QString() : admission->token;
+    bool held = false;
+    try {
+      held = co_await accepted(sender);
+    } catch (...) {
+      held = false;
+    }
+    if (!client || generation != generation_) co_return;
+    if (!held) {
+      // A token that ended (its employee deleted, no longer a user, or
+      // with a new password) ends the channel too.
+      unchecked_.remove(client.data());
+      client->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not authorized"));
+      co_return;
+    }
+    const QString message = unchecked_[client.data()].takeFirst();
+    handTo(sender, message);
+  }
+  if (client) unchecked_.remove(client.data());
 }
 
 void SocketServer::handleClient(QWebSocket* client) {
@@ -123,6 +156,7 @@ void SocketServer::handleClient(QWebSocket* client) {
     qDebug().noquote() << "WebSocket channel closed by client.";
     clients_.removeAll(QPointer<QWebSocket>(client));
     admissions_.remove(client);
+    unchecked_.remove(client);
   });
   const quint64 generation = generation_;
   spawnGuarded(
@@ -151,7 +185,8 @@ QCoro::Task<> SocketServer::admit(QPointer<QWebSocket> client, quint64 generatio
   admissions_.insert(client.data(), Admission{token, workplace});
   QObject::connect(client.data(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), client.data(),
                    [](QAbstractSocket::SocketError) { SocketFailures::count(); });
-  for (const QString& message : waiting) deliver(client.data(), message);
+  // What the client sent while its token was checked goes on at once.
+  for (const QString& message : waiting) handTo(token, message);
 }
 
 void SocketServer::stopServer() {

@@ -32,7 +32,9 @@ class QWebSocketServer;
 // it sends is handed on with that token, so that a receiver can tell which
 // connection spoke whatever the message says of itself. A client message
 // over the listener's message limit closes that client's channel with 1009;
-// a client that leaves more than the unsent limit unread is dropped.
+// a client that leaves more than the unsent limit unread is dropped. Each
+// message of a client is handed on only while its token still holds; one
+// whose token ended is closed.
 class SocketServer {
  public:
   static constexpr quint16 kDefaultPort = 36501;
@@ -90,6 +92,8 @@ class SocketServer {
   QCoro::Task<> admit(QPointer<QWebSocket> client, quint64 generation);
   QCoro::Task<bool> accepted(QString token) const;
   void deliver(QWebSocket* client, const QString& message);
+  QCoro::Task<> handOn(QPointer<QWebSocket> client, quint64 generation);
+  void handTo(const QString& sender, const QString& message);
 
   // The port is held by a plain listener that hands upgrade requests to
   // the WebSocket server and answers any other request with 400.
@@ -106,6 +110,8 @@ class SocketServer {
   QHash<QWebSocket*, Admission> admissions_;
   // Clients whose token is being checked, with what they sent meanwhile.
   QHash<QWebSocket*, QStringList> pending_;
+  // Messages of admitted clients waiting for the check of their token.
+  QHash<QWebSocket*, QStringList> unchecked_;
   // Moves at every start and stop: a check that outlives its server lets nobody in.
   quint64 generation_ = 0;
   MessageHandler handler_;

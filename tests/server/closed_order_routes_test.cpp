@@ -79,6 +79,43 @@ TEST_F(ClosedOrderRoutesTest, ChangingAPaidOrderNeedsTheRightForIt) {
   EXPECT_EQ(text("d_order", "r1", "printed"), QStringLiteral("2"));
 }
 
+// The table routes keep the same rules for the rows of a paid order.
+TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForIt) {
+  struct Case {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"reopen the header", "PUT", "/update", R"({"table":"d_order","data":{"id":"r1","closed":"0"}})"},
+      {"reprice a line", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","sum":"0"}})"},
+      {"delete a line", "PUT", "/delete", R"({"table":"t_order","id":"l2"})"},
+      {"add a payment", "POST", "/create", R"({"table":"t_order_price_type","data":{"id":"p9","orderid":"r1","sum":"-12.50"}})"},
+      {"change a payment", "PUT", "/update", R"({"table":"t_order_price_type","data":{"id":"p1","sum":"1"}})"},
+      {"delete a payment", "PUT", "/delete", R"({"table":"t_order_price_type","id":"p1"})"},
+      {"delete the order", "PUT", "/delete", R"({"table":"d_order","id":"r1"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
+    EXPECT_EQ(reply["message"], "Bad Request no right to change the closed order") << reply.dump();
+  }
+  EXPECT_EQ(text("d_order", "r1", "closed"), QStringLiteral("1"));
+  EXPECT_NE(text("d_order", "r1", "mark_deleted"), QStringLiteral("1"));
+  EXPECT_EQ(text("t_order", "l1", "sum"), QStringLiteral("10"));
+  EXPECT_NE(text("t_order", "l2", "mark_deleted"), QStringLiteral("1"));
+  EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
+  EXPECT_EQ(count("t_order_price_type"), 1);
+  // The rows of an open order, and what changes nothing paid, stay open.
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","sum":"5"}})"))
+                .json()["message"],
+            "success");
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"d_order","data":{"id":"r1","note":"paid"}})"))
+                .json()["message"],
+            "success");
+}
+
 TEST_F(ClosedOrderRoutesTest, AnAddOfAHeldOrderKeepsWhatItLeavesOut) {
   EXPECT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({"d_order":{"id":"r1"}})")).json()["message"], "success");
   const Json header = row("d_order", "r1");

@@ -278,4 +278,24 @@ TEST_F(PushServerTest, AClientThatNeverReadsIsDroppedAndTheOthersKeepReceiving) 
   EXPECT_EQ(reading.received.back(), json::dump(notice));
 }
 
+// A token that ends while its client is connected ends the channel at the
+// client's next message, which nobody hears.
+TEST_F(PushServerTest, AClientWhoseTokenEndedIsClosedAtItsNextMessage) {
+  bool tokenHolds = true;
+  push.setTokenValidator([&tokenHolds](QString token) -> QCoro::Task<bool> {
+    co_return tokenHolds && token == QLatin1String(kToken);
+  });
+  Client& client = connectClient(kToken);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return push.clientCount() == 1 && client.socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+  client.socket->sendTextMessage(QStringLiteral("{\"data\":[\"first\"]}"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handed.size() == 1; }, 5000));
+  tokenHolds = false;
+  client.socket->sendTextMessage(QStringLiteral("{\"data\":[\"second\"]}"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !client.closeCodes.isEmpty(); }, 5000));
+  EXPECT_EQ(client.closeCodes.front(), QWebSocketProtocol::CloseCodePolicyViolated);
+  EXPECT_EQ(handed.size(), 1);
+  EXPECT_EQ(push.clientCount(), 0);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
 #include "server/core/write_rights.h"
+#include "server/order/closed_orders.h"
 #include "server/core/socket_notice.h"
 
 namespace {
@@ -32,6 +33,8 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   Rows rows = rowsOf(body.value("data", Json()));
   co_await WriteRights::require(services, request.bearerToken(), table, &rows);
+  const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
+  co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);

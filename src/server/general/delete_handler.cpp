@@ -9,6 +9,7 @@
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
 #include "server/core/write_rights.h"
+#include "server/order/closed_orders.h"
 
 QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& services,
                                                     LocalServerRequest request) {
@@ -21,6 +22,12 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   const Json idValue = body.value("id", Json());
   if (idValue.is_null()) throw std::invalid_argument("id is missing");
   const QString id = json::textForm(idValue);
+  Row marked = Json::object();
+  marked["id"] = json::utf8(id);
+  Rows deleted;
+  deleted.push_back(marked);
+  const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, deleted, true);
+  co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   Row values = Json::object();

@@ -11,6 +11,7 @@
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
 #include "server/core/write_rights.h"
+#include "server/order/closed_orders.h"
 #include "server/core/socket_notice.h"
 
 QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& services,
@@ -32,6 +33,8 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     throw std::invalid_argument("data must be a row or a list of rows");
   if (rows.empty())
     throw LocalException(table + QStringLiteral(": nothing to update"), QStringLiteral("update"));
+  const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
+  co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))

@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include <cmath>
 #include <stdexcept>
 
 #include "core/clock.h"
@@ -14,10 +13,9 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
-#include "server/core/amount_columns.h"
-#include "server/core/write_rights.h"
-#include "server/local_server_tokens.h"
+
 #include "server/model/order_records.h"
+#include "server/order/closed_orders.h"
 #include "server/order/order_data.h"
 
 namespace {
@@ -398,76 +396,12 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   }
 }
 
-// Text "1" and the number 1 alike: clients send both.
-bool savedClosed(const Json& header) {
-  const Json closed = header.value("closed", Json());
-  return closed == Json("1") || (closed.is_number_integer() && closed.get<qint64>() == 1);
-}
-
-// Whether a sent value of an amount column differs from the stored one.
-bool amountChanged(const Json& sent, const Json& stored) {
-  const double a = json::textForm(sent).toDouble();
-  const double b = stored.is_null() ? 0.0 : json::textForm(stored).toDouble();
-  return std::fabs(a - b) > 1e-9;
-}
-
-bool amountsChanged(const QString& table, const Json& sent, const Json& stored) {
-  for (auto it = sent.begin(); it != sent.end(); ++it) {
-    const QString column = json::qs(it.key());
-    if (!AmountColumns::isAmount(table, column)) continue;
-    if (amountChanged(*it, stored.value(it.key(), Json()))) return true;
-  }
-  return false;
-}
-
-struct ClosedOrderChange {
-  bool reopensOrReprices = false;
-  bool changesPayments = false;
-};
-
-// What the request changes of a closed order the server holds: reopening
-// it, changing its amounts or lines, or adding or changing its payments.
-QCoro::Task<ClosedOrderChange> closedOrderChange(LocalDB& db, const OrderBody& body) {
-  ClosedOrderChange change;
-  const Rows stored =
-      co_await db.rawQuery(QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(body.id));
-  if (stored.empty() || !savedClosed(stored.front())) co_return change;
-  const Json sentHeader = body.sent.value("d_order", Json::object());
-  if (sentHeader.contains("closed") && !savedClosed(sentHeader)) change.reopensOrReprices = true;
-  if (amountsChanged(kHeaders, sentHeader, stored.front())) change.reopensOrReprices = true;
-  for (const Json& line : sentList(body.sent, "t_order")) {
-    const Rows held = co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order WHERE id = ? LIMIT 1"),
-                                           CoreServerFunctions::idArgs(json::text(line, "id")));
-    if (held.empty() || amountsChanged(kLines, line, held.front())) change.reopensOrReprices = true;
-  }
-  for (const Json& payment : sentList(body.sent, "t_order_price_type")) {
-    const Rows held = co_await db.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE id = ? LIMIT 1"),
-                                           CoreServerFunctions::idArgs(json::text(payment, "id")));
-    const bool deletes = payment.contains("mark_deleted") && !held.empty() &&
-                         json::textForm(payment["mark_deleted"]) != json::text(held.front(), "mark_deleted");
-    if (held.empty() || deletes || amountsChanged(kPayments, payment, held.front())) change.changesPayments = true;
-  }
-  co_return change;
-}
-
 // Refuses a change of a closed order unless the caller's employee holds the
-// reopen right, and for its payments the refund or the void right.
+// rights for it.
 QCoro::Task<> requireClosedOrderRights(const LocalServerServices& services, const LocalServerRequest& request,
                                        const OrderBody& body) {
-  const ClosedOrderChange change = co_await closedOrderChange(services.db(), body);
-  if (!change.reopensOrReprices && !change.changesPayments) co_return;
-  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), request.bearerToken());
-  bool allowed = true;
-  if (change.reopensOrReprices) allowed = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
-  if (allowed && change.changesPayments) {
-    const bool refunds = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment);
-    const bool voids = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
-    allowed = refunds || voids;
-  }
-  if (!allowed) {
-    throw BadResponseError{BadResponseType::badRequest,
-                           QStringLiteral("no right to change the closed order ") + body.id};
-  }
+  const ClosedOrders::Change change = co_await ClosedOrders::ofOrder(services.db(), body.sent, body.id);
+  co_await ClosedOrders::require(services, request.bearerToken(), change, body.id);
 }
 
 // An order sent again under a new id with a guid the server holds is that
@@ -508,6 +442,6 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
   SocketNotice notice = co_await runWrites(services.db(), writes);
   LocalServerReply reply = co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("updated"));
-  if (savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
+  if (ClosedOrders::savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
   co_return reply;
 }

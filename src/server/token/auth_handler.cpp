@@ -87,9 +87,12 @@ QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerSe
   const QString wanted = name.toUpper();
   LocalDB& db = services.db();
 
+  // A deleted employee signs in no more (where the table marks deletions).
+  const bool marked =
+      co_await CoreServerFunctions::checkFieldExistence(db, QStringLiteral("s_employee"), QStringLiteral("mark_deleted"));
+  const QString live = marked ? QStringLiteral(" AND NOT coalesce(mark_deleted, 0)") : QString();
   const Rows employees = co_await db.rawQuery(
-      QStringLiteral("SELECT id, name FROM s_employee WHERE password=? AND isuser AND NOT coalesce(mark_deleted, 0)"),
-      args(encoded));
+      QStringLiteral("SELECT id, name FROM s_employee WHERE password=? AND isuser") + live, args(encoded));
   if (const std::optional<Row> employee = sameName(employees, "name", wanted)) {
     const QString token = co_await storeToken(services, QStringLiteral("s_employee"),
                                               QStringLiteral("employee"), (*employee)["id"]);

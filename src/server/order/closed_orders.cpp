@@ -1,0 +1,133 @@
+#include "server/order/closed_orders.h"
+
+#include <cmath>
+
+#include "core/json/json.h"
+#include "domain/rights/application_rights.h"
+#include "server/core/amount_columns.h"
+#include "server/core/bad_response.h"
+#include "server/core/core_server_functions.h"
+#include "server/core/local_server_services.h"
+#include "server/core/write_rights.h"
+#include "server/local_server_tokens.h"
+
+namespace {
+
+// Whether a sent value of an amount column differs from the stored one.
+bool closedOrderAmountChanged(const Json& sent, const Json& stored) {
+  const double a = json::textForm(sent).toDouble();
+  const double b = stored.is_null() ? 0.0 : json::textForm(stored).toDouble();
+  return std::fabs(a - b) > 1e-9;
+}
+
+bool closedOrderAmountsChanged(const QString& table, const Json& sent, const Json& stored) {
+  if (!sent.is_object()) return false;
+  for (auto it = sent.begin(); it != sent.end(); ++it) {
+    if (!AmountColumns::isAmount(table, json::qs(it.key()))) continue;
+    if (closedOrderAmountChanged(*it, stored.value(it.key(), Json()))) return true;
+  }
+  return false;
+}
+
+QCoro::Task<std::optional<Row>> closedOrderRow(LocalDB& db, QString table, QString id) {
+  const Rows rows = co_await db.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
+                                             QStringLiteral(" WHERE id = ? LIMIT 1"),
+                                         CoreServerFunctions::idArgs(id));
+  if (rows.empty()) co_return std::nullopt;
+  co_return rows.front();
+}
+
+QCoro::Task<bool> closedOrderIsClosed(LocalDB& db, QString orderId) {
+  if (orderId.isEmpty()) co_return false;
+  const std::optional<Row> header = co_await closedOrderRow(db, QStringLiteral("d_order"), orderId);
+  co_return header && ClosedOrders::savedClosed(*header);
+}
+
+bool closedOrderMarkChanged(const Json& sent, const std::optional<Row>& held) {
+  return held && sent.contains("mark_deleted") &&
+         json::textForm(sent["mark_deleted"]) != json::text(*held, "mark_deleted");
+}
+
+}  // namespace
+
+namespace ClosedOrders {
+
+bool savedClosed(const Json& header) {
+  const Json closed = header.value("closed", Json());
+  return closed == Json("1") || (closed.is_number_integer() && closed.get<qint64>() == 1);
+}
+
+QCoro::Task<Change> ofOrder(LocalDB& db, Json body, QString orderId) {
+  Change change;
+  const std::optional<Row> stored = co_await closedOrderRow(db, QStringLiteral("d_order"), orderId);
+  if (!stored || !savedClosed(*stored)) co_return change;
+  const Json header = body.value("d_order", Json::object());
+  if (header.contains("closed") && !savedClosed(header)) change.reopensOrReprices = true;
+  if (closedOrderAmountsChanged(QStringLiteral("d_order"), header, *stored)) change.reopensOrReprices = true;
+  Json lines = body.value("t_order", Json::array());
+  if (!lines.is_array()) lines = Json::array();
+  for (const Json& line : lines) {
+    const std::optional<Row> held = co_await closedOrderRow(db, QStringLiteral("t_order"), json::text(line, "id"));
+    if (!held || closedOrderAmountsChanged(QStringLiteral("t_order"), line, *held)) change.reopensOrReprices = true;
+  }
+  Json payments = body.value("t_order_price_type", Json::array());
+  if (!payments.is_array()) payments = Json::array();
+  for (const Json& payment : payments) {
+    const std::optional<Row> held =
+        co_await closedOrderRow(db, QStringLiteral("t_order_price_type"), json::text(payment, "id"));
+    if (!held || closedOrderMarkChanged(payment, held) ||
+        closedOrderAmountsChanged(QStringLiteral("t_order_price_type"), payment, *held)) {
+      change.changesPayments = true;
+    }
+  }
+  co_return change;
+}
+
+QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting) {
+  Change change;
+  const QString name = table.toLower();
+  const bool header = name == QLatin1String("d_order");
+  const bool line = name == QLatin1String("t_order");
+  const bool payment = name == QLatin1String("t_order_price_type");
+  if (!header && !line && !payment) co_return change;
+  for (const Row& row : rows) {
+    if (!row.is_object()) continue;
+    const QString id = json::text(row, "id");
+    const std::optional<Row> held = header ? std::nullopt : co_await closedOrderRow(db, name, id);
+    const QString orderId = header ? id : json::text(held ? *held : row, "orderid");
+    const bool closed = co_await closedOrderIsClosed(db, orderId);
+    if (!closed) continue;
+    if (header) {
+      const std::optional<Row> stored = co_await closedOrderRow(db, name, id);
+      const bool reopens = row.contains("closed") && !savedClosed(row);
+      if (deleting || reopens || (stored && closedOrderAmountsChanged(name, row, *stored)))
+        change.reopensOrReprices = true;
+    } else if (line) {
+      if (deleting || !held || closedOrderMarkChanged(row, held) || closedOrderAmountsChanged(name, row, *held))
+        change.reopensOrReprices = true;
+    } else if (deleting || !held || closedOrderMarkChanged(row, held) ||
+               closedOrderAmountsChanged(name, row, *held)) {
+      change.changesPayments = true;
+    }
+  }
+  co_return change;
+}
+
+QCoro::Task<> require(const LocalServerServices& services, QString token, Change change, QString what) {
+  if (!change.reopensOrReprices && !change.changesPayments) co_return;
+  const QString employee = co_await LocalServerTokens::employeeOf(services.db(), token);
+  bool allowed = true;
+  if (change.reopensOrReprices)
+    allowed = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderReopen);
+  if (allowed && change.changesPayments) {
+    const bool refunds = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderRefundPayment);
+    const bool voids = co_await WriteRights::employeeHolds(employee, &ApplicationRights::posOrderVoidPayment);
+    allowed = refunds || voids;
+  }
+  if (!allowed) {
+    const QString text = QStringLiteral("no right to change the closed order");
+    throw BadResponseError{BadResponseType::badRequest, what.isEmpty() ? text : text + QLatin1Char(' ') + what};
+  }
+}
+
+}  // namespace ClosedOrders

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include "data/db/local_db.h"
+
+struct LocalServerServices;
+
+// What may change of an order once it is closed (paid): reopening it,
+// changing its amounts or lines needs the reopen right; adding, changing or
+// deleting its payments needs the refund or the void right. Anything else
+// of it (printed, notes) stays open to every signed-in employee.
+namespace ClosedOrders {
+
+struct Change {
+  bool reopensOrReprices = false;
+  bool changesPayments = false;
+};
+
+// Text "1" and the number 1 alike: clients send both.
+bool savedClosed(const Json& header);
+
+// What an order route's body (its "d_order", "t_order" and
+// "t_order_price_type") changes of the closed order `orderId`; nothing for
+// an open order or one the server does not hold.
+QCoro::Task<Change> ofOrder(LocalDB& db, Json body, QString orderId);
+
+// What a table route's rows of `table` change of closed orders: headers
+// (d_order), lines (t_order) and payments (t_order_price_type); a
+// deletion changes what it marks. Each row names its id.
+QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting);
+
+// Throws BadResponseError (naming the order `what`, when given) unless the holder of `token` is an
+// employee with the rights the change needs.
+QCoro::Task<> require(const LocalServerServices& services, QString token, Change change, QString what);
+
+}  // namespace ClosedOrders
