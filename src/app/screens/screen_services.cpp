@@ -399,6 +399,7 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
   s.clock = std::make_shared<ClockTimeStatusSource>(
       [] { return BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device); });
+  s.sync = authPinSyncServices(registry);
   return s;
 }
 

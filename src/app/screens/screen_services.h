@@ -29,6 +29,9 @@ SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry
 AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router);
 // What the PIN sign-in machine is made from, but for where the router stands.
 AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry);
+// What its synchronisation runs: the registered use cases, each looked up
+// when it runs, the work loop's timers and the setting holders.
+AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry);
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               std::shared_ptr<CheckoutTerminal> terminal);
 TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,

@@ -51,29 +51,40 @@ class WorkLoopWiringTest : public RegisteredTerminal {
   }
 
   int requestsTo(const char* path) const { return static_cast<int>(server.requestsTo(QString::fromLatin1(path)).size()); }
+  // The pull's reads of the staff table (the print run reads other tables).
+  int staffPulls() const {
+    int n = 0;
+    for (const RecordedRequest& r : server.requestsTo(QStringLiteral("/api/v1.9/get"))) {
+      if (r.json().value("table", Json()) == "s_employee") ++n;
+    }
+    return n;
+  }
 
   SimulatedSocketEndpoint* endpoint = nullptr;
 };
 
-TEST_F(WorkLoopWiringTest, APinUploadsOpensTheSocketAndTheTimerSyncsUntilSignOut) {
-  run(EmployeeSession::pinAccepted(QStringLiteral("1")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->connections().size() == 1; }, 10'000));
-  EXPECT_EQ(QUrlQuery(endpoint->connections().front()).queryItemValue(QStringLiteral("accid")), "1");
-  EXPECT_EQ(json::text(run(LocalDB::instance().rawQuery(QStringLiteral("SELECT idlink FROM z_logs WHERE id='501'"))).front(),
-                       "idlink"),
-            "501");  // uploaded before the socket opened
-  EXPECT_EQ(requestsTo("/api/v1.9/get"), 0);
+TEST_F(WorkLoopWiringTest, AfterASynchronisationTheTimerPullsAndUploadsUntilSignOut) {
+  WorkLoop::instance().restart();
+  pass(WorkLoop::kSyncIntervalMs - 10'000);
+  EXPECT_EQ(staffPulls(), 0);
 
-  pass(WorkLoop::kSyncIntervalMs);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/api/v1.9/get") > 0 && !SyncTables::isFullPullRunning(); },
+  pass(10'000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return staffPulls() > 0 && !SyncTables::isFullPullRunning(); },
                               30'000));
+  // The quiet upload follows the pull.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto rows = run(LocalDB::instance().rawQuery(QStringLiteral("SELECT idlink FROM z_logs WHERE id='501'")));
+        return !rows.empty() && json::text(rows.front(), "idlink") == "501";
+      },
+      30'000));
   QTest::qWait(100);
 
   EmployeeSession::signedOut();
   server.clearRequests();
   pass(2 * WorkLoop::kSyncIntervalMs);
   QTest::qWait(100);
-  EXPECT_EQ(requestsTo("/api/v1.9/get"), 0);
+  EXPECT_EQ(staffPulls(), 0);
   EXPECT_EQ(requestsTo("/api/v1.9/getStatus"), 0);
 }
 
