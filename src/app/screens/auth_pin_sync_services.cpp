@@ -1,5 +1,6 @@
 #include <QDebug>
 
+#include "app/gui/shell_dialog_host.h"
 #include "app/l10n/locale_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
@@ -7,6 +8,7 @@
 #include "app/state/employee_session.h"
 #include "app/state/ui_bloc.h"
 #include "app/state/work_loop.h"
+#include "core/l10n/app_localizations.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/settings_remote_source.h"
@@ -20,6 +22,7 @@
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "domain/usecases/time/server_time_use_cases.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
 
 AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
   AuthPinBloc::Sync s;
@@ -79,7 +82,14 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
   };
   s.showWorkplace = [](const TWorkplace& workplace) { AppSettings::drawer().workplace = workplace; };
   s.showSalesPoint = [](const std::optional<SAutomatedPoint>& point) { AppSettings::drawer().salesPoint = point; };
-  s.needUpdate = [] { qWarning().noquote() << "AuthPinBloc: this build is older than the minimum version"; };
+  s.needUpdate = [] {
+    qWarning().noquote() << "AuthPinBloc: this build is older than the minimum version";
+    ShellDialogHost* host = ShellDialogHost::current();
+    if (!host) return;
+    const AppLocalizations& texts = AppLocalizations::instance();
+    host->raise(std::make_shared<KitAlertDialog>(texts.text(u"kitDialogsUpdateRequired"), QString(),
+                                                 texts.text(u"orderListButtonsOk"), true));
+  };
   s.createSetting = [](QString key, QString value) -> QCoro::Task<> {
     co_await SettingAccess::createSetting(std::move(key), std::move(value));
     co_await SettingAccess::pullBaseConfig();
