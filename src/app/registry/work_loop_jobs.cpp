@@ -7,6 +7,7 @@
 #include "app/state/employee_session.h"
 #include "core/async/guarded.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
@@ -40,6 +41,8 @@ QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater) {
   if (!co_await updater->isOutdated(track)) co_return;
   const bool installed = co_await updater->downloadUpdate(track);
   qInfo().noquote() << "WorkLoop code push on" << track << (installed ? "installed a patch" : "installed nothing");
+  // The status bar offers the restart that puts the patch to work.
+  if (installed) StatusNotifierRestart::instance().setRestartRequired();
 }
 
 WorkLoop::Jobs workLoopJobs() {

@@ -17,5 +17,6 @@ WorkLoop::Jobs workLoopJobs();
 // The code-push check: the switch "app.code_push" read at this workplace,
 // its sales-point pair and the account; when it is on and the release track
 // ("beta" when the preference "track" says so, else "stable") holds a newer
-// patch, the patch is downloaded and installed.
+// patch, the patch is downloaded and installed, and the status bar offers
+// the restart.
 QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater);
