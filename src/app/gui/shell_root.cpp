@@ -25,6 +25,7 @@
 #include "app/router/velmar_layout.h"
 #include "app/screens/screen_registration.h"
 #include "app/state/ui_bloc.h"
+#include "platform/window_mode/system_bars.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/localization.h"
@@ -117,7 +118,11 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
   lendTo<Localization>(registry, self, [](ShellRoot& root) { return root.localization(); });
   lendTo<LocaleUtils>(registry, self, [](ShellRoot& root) { return root.locale_; });
   lendTo<UIBloc>(registry, self, [](ShellRoot& root) { return root.ui_; });
-  uiFollowing_ = ui_->onState(&mirror);
+  uiFollowing_ = ui_->onState([self](const UIState& state) {
+    mirror(state);
+    // The PIN screen options decide whether the system bars stay.
+    if (self && state.showTapBar) SystemBars::apply(self->window(), *state.showTapBar);
+  });
   AppDialogs::install(dialogs_);
   accessPin_ = rootAccessPinDialog();
   AccessPinUtils::instance().setDialog(accessPin_);

@@ -1,8 +1,22 @@
 #pragma once
 
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
 #include "app/state/work_loop.h"
 
+class CodePushUpdater;
+
 // The work loop's jobs over the registered use cases, each looked up when it
-// runs: the connection check, the quiet pull, the upload, the dump and the
-// socket channel.
+// runs: the connection check, the quiet pull and upload, the rights, the
+// code-push check, the age of the last pull, the server time, the printers'
+// test, the print runs and the dump.
 WorkLoop::Jobs workLoopJobs();
+
+// The code-push check: the switch "app.code_push" read at this workplace,
+// its sales-point pair and the account; when it is on and the release track
+// ("beta" when the preference "track" says so, else "stable") holds a newer
+// patch, the patch is downloaded and installed, and the status bar offers
+// the restart.
+QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater);

@@ -119,7 +119,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
                          page<MasterWizardCreateBusinessRoute>("create-buisness"),
                          page<MasterWizardCreateBusinessDetailsRoute>("create-buisness-details"),
                          page<MasterWizardCreateEmployeeRoute>("create-employee")}),
-      page<AuthPinRoute>(AuthPinPage::kPath),
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
       page<TableGuestsRoute>("/table-guests", RecordRule::required),

@@ -61,6 +61,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
     registry.registerFactory<AuthPinBloc>([&registry] {
       AuthPinBloc::Services services = authPinMachineServices(registry);
       services.onPinRoute = [] { return shown && shown->currentName() == QLatin1String("AuthPinRoute"); };
+      services.sync.currentRoutePath = [] { return shown ? shown->currentPath() : QString(); };
       auto bloc = std::make_shared<AuthPinBloc>(std::move(services));
       static std::shared_ptr<AuthPinLogoutReceiver> logouts;
       logouts = std::make_shared<AuthPinLogoutReceiver>(bloc);
@@ -68,6 +69,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
       return bloc;
     });
   }
+  registerPinScreens(router, pinScreenServices(registry, router, auth));
   // An access PIN that asked to sign its employee in submits that PIN as a
   // login to the device's PIN sign-in.
   AccessPinUtils::instance().setSignIn([](const QString& pin) {

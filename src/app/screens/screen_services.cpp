@@ -399,6 +399,43 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
   s.clock = std::make_shared<ClockTimeStatusSource>(
       [] { return BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device); });
+  s.sync = authPinSyncServices(registry);
+  return s;
+}
+
+PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth) {
+  PinScreenServices s;
+  s.machine = [] { return BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device); };
+  Navigator* navigator = &router.navigator();
+  s.page = [&registry, navigator, auth] {
+    AuthPinScreenController::Services p;
+    p.navigator = navigator;
+    p.dialogHost = &ShellDialogHost::current;
+    p.signOut = [auth] { auth()->add(AuthReset{}); };
+    p.applyTheme = [&registry](QString modeInterface, AppBrightness brightness) {
+      if (!registry.isRegistered<UIBloc>()) return;
+      registry.get<UIBloc>()->add(UIEventLoaded{std::move(modeInterface), brightness, true});
+    };
+    p.uiCompleted = [&registry] {
+      return registry.isRegistered<UIBloc>() && registry.get<UIBloc>()->state().status == UIState::Status::completed;
+    };
+    p.edition = [] { return InterfaceState::instance().edition(); };
+    p.light = [] { return InterfaceState::instance().light(); };
+    p.setEmployeeLocale = [&registry]() -> QCoro::Task<> {
+      if (!registry.isRegistered<LocaleUtils>()) co_return;
+      std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
+      co_await locale->setEmployeeLocale();
+    };
+    p.read = [](const QString& key) { return SharedDB::instance().read(key); };
+    p.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
+    // The terminal's quick-access PIN: none unless one is stored.
+    p.quickAccessPin = [] { return preference("quick_access_pin").value_or(QString()); };
+    p.workplaceName = [] {
+      const std::optional<TWorkplace>& workplace = AppSettings::drawer().workplace;
+      return workplace ? workplace->name : QString();
+    };
+    return p;
+  };
   return s;
 }
 

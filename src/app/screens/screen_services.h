@@ -6,6 +6,7 @@
 #include "display/checkout/checkout_screens.h"
 #include "display/clock_time/clock_time_screens.h"
 #include "display/pin/auth_pin_bloc.h"
+#include "display/pin/auth_pin_screens.h"
 #include "display/printouts/printouts_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/terminal/terminal_screens.h"
@@ -29,6 +30,12 @@ SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry
 AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router);
 // What the PIN sign-in machine is made from, but for where the router stands.
 AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry);
+// What its synchronisation runs: the registered use cases, each looked up
+// when it runs, the work loop's timers and the setting holders.
+AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry);
+// The PIN screen over the device's PIN sign-in; its "Back" signs the
+// terminal out through `auth`.
+PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               std::shared_ptr<CheckoutTerminal> terminal);
 TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,

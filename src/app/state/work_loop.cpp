@@ -8,26 +8,20 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
-#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 
 namespace {
 
-const QString kClass = QStringLiteral("WorkLoop");
+const QString kWorkLoopClass = QStringLiteral("WorkLoop");
 
-QString prefWorkLoop(const char* key) { return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString()); }
-
-bool isServerOn() { return prefWorkLoop("is_server_on") == QLatin1String("true"); }
-
-bool employeeSignedIn() {
-  const std::optional<QString> id = EmployeeUtils::instance().employeeId();
-  return id && !id->isEmpty();
+QString workLoopPref(const char* key) {
+  return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString());
 }
 
 // A job that fails has already reported itself (status bar, error log); the
 // loop goes on. The job's task is made by the caller: g++ 12 mishandles
 // capturing lambdas made inside coroutine bodies.
-QCoro::Task<bool> attempt(const char* what, QCoro::Task<> job) {
+QCoro::Task<bool> workLoopAttempt(const char* what, QCoro::Task<> job) {
   std::exception_ptr error;
   try {
     co_await std::move(job);
@@ -35,7 +29,7 @@ QCoro::Task<bool> attempt(const char* what, QCoro::Task<> job) {
     error = std::current_exception();
   }
   if (!error) co_return true;
-  qWarning().noquote() << kClass << what << "failed:" << ExceptionUtils::describe(error);
+  qWarning().noquote() << kWorkLoopClass << what << "failed:" << ExceptionUtils::describe(error);
   co_return false;
 }
 
@@ -49,35 +43,24 @@ WorkLoop& WorkLoop::instance() {
 void WorkLoop::install(Jobs jobs) {
   instance().setJobs(std::move(jobs));
   EmployeeSession::Listeners listeners;
-  listeners.pinAccepted = []() {
-    spawnGuarded([]() { return WorkLoop::instance().pinAccepted(); }, kClass, QStringLiteral("pinAccepted"));
-  };
   listeners.signedOut = []() { WorkLoop::instance().stop(); };
   EmployeeSession::setListeners(std::move(listeners));
 }
 
-QCoro::Task<> WorkLoop::pinAccepted() {
-  stop();
-  running_ = true;
-  const quint64 generation = ++generation_;
-  const bool online = co_await isOnline();
-  if (online && current(generation)) {
-    if (jobs_.upload) {
-      QCoro::Task<> upload = jobs_.upload(true);
-      co_await attempt("upload", std::move(upload));
-    }
-    if (jobs_.openSocket && current(generation)) {
-      QCoro::Task<> socket = jobs_.openSocket(prefWorkLoop("accid"));
-      co_await attempt("socket", std::move(socket));
-    }
-  }
-  if (!current(generation)) co_return;
-  startTimers(generation);
+void WorkLoop::restart() {
+  const quint64 sync = ++syncGeneration_;
+  const quint64 print = ++printGeneration_;
+  const quint64 dump = ++dumpGeneration_;
+  syncRunning_ = printRunning_ = dumpRunning_ = true;
+  spawnGuarded([this, sync]() { return syncLoop(sync); }, kWorkLoopClass, QStringLiteral("syncTimer"));
+  spawnGuarded([this, print]() { return printLoop(print); }, kWorkLoopClass, QStringLiteral("printTimer"));
+  spawnGuarded([this, dump]() { return dumpLoop(dump); }, kWorkLoopClass, QStringLiteral("dumpTimer"));
 }
 
-void WorkLoop::startTimers(quint64 generation) {
-  spawnGuarded([this, generation]() { return syncLoop(generation); }, kClass, QStringLiteral("syncTimer"));
-  spawnGuarded([this, generation]() { return dumpLoop(generation); }, kClass, QStringLiteral("dumpTimer"));
+void WorkLoop::stop() {
+  syncRunning_ = printRunning_ = false;
+  ++syncGeneration_;
+  ++printGeneration_;
 }
 
 QCoro::Task<bool> WorkLoop::isOnline() {
@@ -86,49 +69,101 @@ QCoro::Task<bool> WorkLoop::isOnline() {
   try {
     online = co_await jobs_.isOnline();
   } catch (...) {
-    qWarning().noquote() << kClass << "connection check failed";
+    qWarning().noquote() << kWorkLoopClass << "connection check failed";
   }
   co_return online;
-}
-
-void WorkLoop::stop() {
-  running_ = false;
-  ++generation_;
 }
 
 QCoro::Task<> WorkLoop::syncLoop(quint64 generation) {
   while (true) {
     co_await Clock::instance().sleep(kSyncIntervalMs);
-    if (!current(generation)) co_return;
+    if (generation != syncGeneration_) co_return;
     co_await syncTick();
   }
 }
 
 QCoro::Task<> WorkLoop::syncTick() {
-  if (!employeeSignedIn()) co_return;
+  const QString token = workLoopPref("token");
   const bool online = co_await isOnline();
-  if (!online) co_return;
-  if (jobs_.pull) {
-    QCoro::Task<> pull = jobs_.pull();
-    co_await attempt("pull", std::move(pull));
+  if (!online) {
+    if (jobs_.checkSyncDate) {
+      QCoro::Task<> age = jobs_.checkSyncDate();
+      if (!co_await workLoopAttempt("sync date", std::move(age))) co_return;
+    }
+    if (jobs_.codePush) {
+      QCoro::Task<> push = jobs_.codePush();
+      co_await workLoopAttempt("code push", std::move(push));
+    }
+  } else if (!token.isEmpty()) {
+    if (jobs_.pull) {
+      QCoro::Task<> pull = jobs_.pull();
+      co_await workLoopAttempt("pull", std::move(pull));
+    }
+    if (jobs_.upload) {
+      QCoro::Task<> upload = jobs_.upload(false);
+      co_await workLoopAttempt("upload", std::move(upload));
+    }
+    if (jobs_.reloadRights) {
+      QCoro::Task<> rights = jobs_.reloadRights();
+      co_await workLoopAttempt("rights", std::move(rights));
+    }
+    if (jobs_.codePush) {
+      QCoro::Task<> push = jobs_.codePush();
+      co_await workLoopAttempt("code push", std::move(push));
+    }
   }
-  if (jobs_.upload) {
-    QCoro::Task<> upload = jobs_.upload(false);
-    co_await attempt("upload", std::move(upload));
+  if (jobs_.serverTimeDifference) {
+    QString difference;
+    try {
+      difference = co_await jobs_.serverTimeDifference();
+    } catch (...) {
+      qWarning().noquote() << kWorkLoopClass << "server time check failed";
+    }
+    if (!difference.isEmpty() && jobs_.warn) jobs_.warn(difference);
   }
+  if (jobs_.testPrinters) jobs_.testPrinters();
+}
+
+QCoro::Task<> WorkLoop::printLoop(quint64 generation) {
+  while (true) {
+    co_await Clock::instance().sleep(kPrintIntervalMs);
+    if (generation != printGeneration_) co_return;
+    // The minute keeps its pace: a run still under way skips this one.
+    if (printing_) continue;
+    spawnGuarded([this]() { return printTick(); }, kWorkLoopClass, QStringLiteral("printTimer"));
+  }
+}
+
+QCoro::Task<> WorkLoop::printTick() {
+  printing_ = true;
+  const bool online = co_await isOnline();
+  if (online && !workLoopPref("token").isEmpty() && !workLoopPref("wpid").isEmpty()) {
+    if (jobs_.printDelayed) {
+      QCoro::Task<> delayed = jobs_.printDelayed();
+      co_await workLoopAttempt("delayed print", std::move(delayed));
+    }
+    if (jobs_.printQueued) {
+      QCoro::Task<> queued = jobs_.printQueued();
+      co_await workLoopAttempt("print queue", std::move(queued));
+    }
+  }
+  printing_ = false;
 }
 
 QCoro::Task<> WorkLoop::dumpLoop(quint64 generation) {
   while (true) {
     co_await Clock::instance().sleep(kDumpIntervalMs);
-    if (!current(generation)) co_return;
-    if (!isServerOn() || !jobs_.dump) continue;
+    if (generation != dumpGeneration_) co_return;
+    if (workLoopPref("is_server_on") != QLatin1String("true") || !jobs_.dump) continue;
     QCoro::Task<> dump = jobs_.dump();
-    co_await attempt("dump", std::move(dump));
+    co_await workLoopAttempt("dump", std::move(dump));
   }
 }
 
 void WorkLoop::resetForTests() {
   stop();
+  dumpRunning_ = false;
+  ++dumpGeneration_;
+  printing_ = false;
   jobs_ = Jobs();
 }

@@ -6,52 +6,72 @@
 
 #include <qcoro/qcorotask.h>
 
-// What runs beside the screens while an employee works. Once a PIN is
-// accepted: the upload of what this terminal made and, when the back office
-// answered, the socket channel. Then, until the employee signs out, every
-// 300 s the table pull and the upload (only while the back office answers
-// and an employee is signed in), and on the venue's server the database dump
-// every hour. The waits run on Clock, so tests drive them with a FakeClock.
+// The periodic work of a working terminal, (re)started by every online
+// synchronisation of the PIN sign-in:
+// - every 300 s, with a connection and a "token", the quiet table pull and
+//   upload, the rights reload and the code-push check (offline: the age of
+//   the last pull, then the code-push check); then the server-time check
+//   and a test of the printers;
+// - every 60 s, with a connection, "token" and "wpid", the print run (a run
+//   that is still going skips the next one);
+// - every 3600 s, on the venue's local server, the database dump.
+// A restart never leaves two runs of one kind; a logout stops the 300 s
+// and 60 s runs and leaves the dump. The waits run on Clock, so tests drive
+// them with a FakeClock.
 class WorkLoop {
  public:
   static constexpr qint64 kSyncIntervalMs = 300'000;
+  static constexpr qint64 kPrintIntervalMs = 60'000;
   static constexpr qint64 kDumpIntervalMs = 3'600'000;
 
   // The work itself: the use cases the composition root hands in, or a
-  // test's own.
+  // test's own. An unset job is skipped.
   struct Jobs {
     std::function<QCoro::Task<bool>()> isOnline;
     std::function<QCoro::Task<>()> pull;                // quiet full pull
     std::function<QCoro::Task<>(bool display)> upload;  // the upload run
+    std::function<QCoro::Task<>()> reloadRights;
+    std::function<QCoro::Task<>()> codePush;
+    std::function<QCoro::Task<>()> checkSyncDate;       // fails when the last pull is too old
+    std::function<QCoro::Task<QString>()> serverTimeDifference;
+    std::function<void(QString text)> warn;             // the red bottom-bar message
+    std::function<void()> testPrinters;                 // started, not awaited
+    std::function<QCoro::Task<>()> printDelayed;        // kitchen lines whose delay has passed
+    std::function<QCoro::Task<>()> printQueued;         // this workplace's queued jobs
     std::function<QCoro::Task<>()> dump;                // the venue server's dump
-    std::function<QCoro::Task<>(QString accountId)> openSocket;
   };
 
   static WorkLoop& instance();
 
-  // Puts `jobs` in place and follows the employee's sign-in and sign-out.
+  // Puts `jobs` in place and stops the runs at every sign-out.
   static void install(Jobs jobs = {});
 
   void setJobs(Jobs jobs) { jobs_ = std::move(jobs); }
-  // A PIN was accepted: the first upload, the socket, then the timers (a
-  // second acceptance restarts them).
-  QCoro::Task<> pinAccepted();
-  // The employee signed out: the timers stop; work already running ends.
+  // An online synchronisation: the three runs start afresh.
+  void restart();
+  // A logout: the 300 s and 60 s runs stop; work already running ends.
   void stop();
-  bool isRunning() const { return running_; }
+  bool isRunning() const { return syncRunning_; }
+  bool isDumpRunning() const { return dumpRunning_; }
+  bool isPrinting() const { return printing_; }
 
   void resetForTests();
 
  private:
   WorkLoop() = default;
-  void startTimers(quint64 generation);
   QCoro::Task<bool> isOnline();
   QCoro::Task<> syncLoop(quint64 generation);
+  QCoro::Task<> printLoop(quint64 generation);
   QCoro::Task<> dumpLoop(quint64 generation);
   QCoro::Task<> syncTick();
-  bool current(quint64 generation) const { return running_ && generation == generation_; }
+  QCoro::Task<> printTick();
 
   Jobs jobs_;
-  quint64 generation_ = 0;
-  bool running_ = false;
+  quint64 syncGeneration_ = 0;
+  quint64 printGeneration_ = 0;
+  quint64 dumpGeneration_ = 0;
+  bool syncRunning_ = false;
+  bool printRunning_ = false;
+  bool dumpRunning_ = false;
+  bool printing_ = false;
 };

@@ -24,3 +24,14 @@ BottomStatus BottomStatus::error(const QString& text) {
   status.color = QStringLiteral("red");
   return status;
 }
+
+BottomStatus BottomStatus::syncWarning(const QString& text, qint64 ms) {
+  BottomStatus status;
+  status.type.text = text;
+  status.type.icon = QStringLiteral("sync");
+  status.type.display = true;
+  status.color = QStringLiteral("red");
+  status.displayTimeMs = ms;
+  status.clearAfter = true;
+  return status;
+}

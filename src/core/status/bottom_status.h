@@ -33,6 +33,8 @@ struct BottomStatus {
   static BottomStatus empty();
   // An error text, shown in red until the next entry.
   static BottomStatus error(const QString& text);
+  // A synchronisation warning: red, with the sync icon, gone after `ms`.
+  static BottomStatus syncWarning(const QString& text, qint64 ms = 5000);
 
   bool isEmpty() const { return type.text.isEmpty() && type.icon.isEmpty(); }
   bool operator==(const BottomStatus&) const = default;

@@ -13,6 +13,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/utils/sql_literal.h"
 #include "data/db/dio_client_errors.h"
+#include "display/pin/auth_pin_emit.h"
 #include "display/pin/auth_pin_logging.h"
 #include "display/pin/clock_status_source.h"
 #include "display/pin/tables_port.h"
@@ -33,12 +34,6 @@ constexpr qint64 kClockPollMs = 100;
 
 QString text(const char16_t* key) {
   return AppLocalizations::instance().text(key);
-}
-
-void emitStatus(Emit& emitter, AuthPinStatus status) {
-  AuthPinState next = emitter.state();
-  next.status = status;
-  emitter(std::move(next));
 }
 
 void closeMessage(Emit& emitter) {
@@ -116,6 +111,8 @@ AuthPinBloc::AuthPinBloc(Services services, QObject* parent)
     : Bloc(AuthPinState{}, parent), services_(std::move(services)) {
   on<EventPinSubmitted>(&AuthPinBloc::onPinSubmitted, sequential());
   on<EventCheckPin>(&AuthPinBloc::onCheckPin, sequential());
+  on<EventSynced>(&AuthPinBloc::onSynced, sequential());
+  on<EventFullSynced>(&AuthPinBloc::onFullSynced, sequential());
   on<AuthPinInit>(&AuthPinBloc::onInit);
   on<AuthPinReset>(&AuthPinBloc::onReset);
   on<AuthPinLogout>(&AuthPinBloc::onLogout);
@@ -190,7 +187,7 @@ QCoro::Task<> AuthPinBloc::submit(EventPinSubmitted event, Emit& emitter) {
     co_return;
   }
   if (!workplace || match.kind == PinMatch::Kind::none) {
-    emitStatus(emitter, AuthPinStatus::initial);
+    emitAuthPinStatus(emitter, AuthPinStatus::initial);
     closeAndFail(emitter, text(u"authPinErrorInvalidPin"));
     co_return;
   }
@@ -266,7 +263,7 @@ QCoro::Task<> AuthPinBloc::withoutSalesPoint(QString pin, Emit& emitter) {
     co_return;
   }
   if (match.kind == PinMatch::Kind::none || match.employee->id != *held) {
-    emitStatus(emitter, AuthPinStatus::initial);
+    emitAuthPinStatus(emitter, AuthPinStatus::initial);
     closeAndFail(emitter, text(u"authPinErrorInvalidPin"));
     co_return;
   }
@@ -356,6 +353,7 @@ QCoro::Task<> AuthPinBloc::onReset(const AuthPinReset&, Emit& emitter) {
 
 QCoro::Task<> AuthPinBloc::onLogout(const AuthPinLogout&, Emit& emitter) {
   if (services_.clearRights) services_.clearRights();
+  if (services_.sync.stopTimers) services_.sync.stopTimers();
   AuthPinState next;
   next.showQuickAccess = emitter.state().showQuickAccess;
   emitter(std::move(next));
@@ -394,6 +392,6 @@ QCoro::Task<> AuthPinBloc::onApplyTheme(const AuthPinApplyAppThemeEvent&, Emit& 
 }
 
 QCoro::Task<> AuthPinBloc::onGetInitialState(const AuthPinGetInitialState&, Emit& emitter) {
-  emitStatus(emitter, AuthPinStatus::initial);
+  emitAuthPinStatus(emitter, AuthPinStatus::initial);
   co_return;
 }

@@ -14,6 +14,13 @@ struct EventPinSubmitted {
   bool reloadTables = false;
 };
 struct EventCheckPin {};
+// The ordinary synchronisation; `showErrors` turns a failure into the error
+// view instead of the idle PIN pad.
+struct EventSynced {
+  bool showErrors = false;
+};
+// Every reference table pulled afresh.
+struct EventFullSynced {};
 struct AuthPinInit {};
 struct AuthPinReset {};
 // AuthPinLogout (reset_events.h): a rejected token or a sign-out.
@@ -23,6 +30,6 @@ struct AuthPinGetInitialState {};
 struct AuthPinInitializePaymentDevicesEvent {};
 struct AuthPinsInitializePrintersEvent {};
 
-using AuthPinEvent = std::variant<EventPinSubmitted, EventCheckPin, AuthPinInit, AuthPinReset, AuthPinLogout,
+using AuthPinEvent = std::variant<EventPinSubmitted, EventCheckPin, EventSynced, EventFullSynced, AuthPinInit, AuthPinReset, AuthPinLogout,
                                   AuthPinApplyAppThemeEvent, AuthPinGetInitialState,
                                   AuthPinInitializePaymentDevicesEvent, AuthPinsInitializePrintersEvent>;

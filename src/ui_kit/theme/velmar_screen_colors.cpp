@@ -29,6 +29,13 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.chosen = argbVelmarScreenColors(0xFF2B63F3);
   c.unchosen = argbVelmarScreenColors(0xFFEFF1F5);
   // --- end ---
+  // --- Roles of the PIN screen ---
+  c.pinGround = argbVelmarScreenColors(0xFF000000);
+  c.onPinGround = argbVelmarScreenColors(0xFFFFFFFF);
+  c.pinPanel = argbVelmarScreenColors(0x66808080);
+  c.pinKey = argbVelmarScreenColors(0xFFE4EEFB);
+  c.statusBand = argbVelmarScreenColors(0xFF1976D2);
+  // --- end ---
   return c;
 }
 

@@ -44,6 +44,17 @@ class VelmarScreenColors {
   // The border of a tile not chosen.
   Q_PROPERTY(QColor unchosen MEMBER unchosen CONSTANT)
   // --- end ---
+  // --- Roles of the PIN screen ---
+  // The dark ground of the Quenda and Vantor layouts, and what stands on it.
+  Q_PROPERTY(QColor pinGround MEMBER pinGround CONSTANT)
+  Q_PROPERTY(QColor onPinGround MEMBER onPinGround CONSTANT)
+  // The translucent box over a background picture.
+  Q_PROPERTY(QColor pinPanel MEMBER pinPanel CONSTANT)
+  // The keys of the Dravon layout's PIN entry.
+  Q_PROPERTY(QColor pinKey MEMBER pinKey CONSTANT)
+  // The progress band of a PIN sign-in.
+  Q_PROPERTY(QColor statusBand MEMBER statusBand CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -61,6 +72,11 @@ class VelmarScreenColors {
   QColor onBankMark;
   QColor chosen;
   QColor unchosen;
+  QColor pinGround;
+  QColor onPinGround;
+  QColor pinPanel;
+  QColor pinKey;
+  QColor statusBand;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();

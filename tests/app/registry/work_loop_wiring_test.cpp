@@ -6,7 +6,11 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "app/state/employee_session.h"
+#include "app/registry/work_loop_jobs.h"
 #include "app/state/work_loop.h"
+#include "core/status/status_notifier.h"
+#include "data/db/shared_db.h"
+#include "platform/code_push/code_push_updater.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
@@ -51,30 +55,90 @@ class WorkLoopWiringTest : public RegisteredTerminal {
   }
 
   int requestsTo(const char* path) const { return static_cast<int>(server.requestsTo(QString::fromLatin1(path)).size()); }
+  // The pull's reads of the staff table (the print run reads other tables).
+  int staffPulls() const {
+    int n = 0;
+    for (const RecordedRequest& r : server.requestsTo(QStringLiteral("/api/v1.9/get"))) {
+      if (r.json().value("table", Json()) == "s_employee") ++n;
+    }
+    return n;
+  }
 
   SimulatedSocketEndpoint* endpoint = nullptr;
 };
 
-TEST_F(WorkLoopWiringTest, APinUploadsOpensTheSocketAndTheTimerSyncsUntilSignOut) {
-  run(EmployeeSession::pinAccepted(QStringLiteral("1")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->connections().size() == 1; }, 10'000));
-  EXPECT_EQ(QUrlQuery(endpoint->connections().front()).queryItemValue(QStringLiteral("accid")), "1");
-  EXPECT_EQ(json::text(run(LocalDB::instance().rawQuery(QStringLiteral("SELECT idlink FROM z_logs WHERE id='501'"))).front(),
-                       "idlink"),
-            "501");  // uploaded before the socket opened
-  EXPECT_EQ(requestsTo("/api/v1.9/get"), 0);
+TEST_F(WorkLoopWiringTest, AfterASynchronisationTheTimerPullsAndUploadsUntilSignOut) {
+  WorkLoop::instance().restart();
+  pass(WorkLoop::kSyncIntervalMs - 10'000);
+  EXPECT_EQ(staffPulls(), 0);
 
-  pass(WorkLoop::kSyncIntervalMs);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/api/v1.9/get") > 0 && !SyncTables::isFullPullRunning(); },
+  pass(10'000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return staffPulls() > 0 && !SyncTables::isFullPullRunning(); },
                               30'000));
+  // The quiet upload follows the pull.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto rows = run(LocalDB::instance().rawQuery(QStringLiteral("SELECT idlink FROM z_logs WHERE id='501'")));
+        return !rows.empty() && json::text(rows.front(), "idlink") == "501";
+      },
+      30'000));
   QTest::qWait(100);
 
   EmployeeSession::signedOut();
   server.clearRequests();
   pass(2 * WorkLoop::kSyncIntervalMs);
   QTest::qWait(100);
-  EXPECT_EQ(requestsTo("/api/v1.9/get"), 0);
+  EXPECT_EQ(staffPulls(), 0);
   EXPECT_EQ(requestsTo("/api/v1.9/getStatus"), 0);
+}
+
+// The update service as the check sees it: a track that is outdated or not.
+class RecordingCodePush : public CodePushUpdater {
+ public:
+  QCoro::Task<bool> isOutdated(QString track) override {
+    asked << track;
+    co_return outdated;
+  }
+  QCoro::Task<bool> downloadUpdate(QString track) override {
+    downloaded << track;
+    co_return true;
+  }
+  bool outdated = true;
+  QStringList asked;
+  QStringList downloaded;
+};
+
+TEST_F(WorkLoopWiringTest, TheCodePushSwitchAtTheWorkplaceDecidesBeforeTheAccountWide) {
+  struct Case {
+    const char* name;
+    const char* workplace;  // this workplace's "app.code_push"; none when absent
+    const char* track;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"workplace 0, account 1", "0", "", true},
+      {"workplace 2", "2", "", false},
+      {"account only, beta", nullptr, "beta", true},
+  };
+  insert("c_base_config", Json{{"id", "cp0"}, {"key_name", "app.code_push"}, {"key_value", "1"}, {"ap_id", "0"},
+                               {"wp_id", "0"}, {"mark_deleted", "0"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config WHERE id = 'cp1'"), Json::array()));
+    if (c.workplace) {
+      insert("c_base_config", Json{{"id", "cp1"}, {"key_name", "app.code_push"}, {"key_value", c.workplace},
+                                   {"ap_id", "1"}, {"wp_id", "1"}, {"mark_deleted", "0"}});
+    }
+    run(SharedDB::instance().write(QStringLiteral("track"), QString::fromLatin1(c.track)));
+    StatusNotifierRestart::instance().resetForTests();
+    auto updater = std::make_shared<RecordingCodePush>();
+    run(runCodePushCheck(updater));
+    const QString track = QString::fromLatin1(c.track) == QLatin1String("beta") ? QStringLiteral("beta")
+                                                                                : QStringLiteral("stable");
+    EXPECT_EQ(updater->downloaded, c.runs ? QStringList{track} : QStringList());
+    EXPECT_EQ(StatusNotifierRestart::instance().restartRequired(), c.runs);
+  }
+  StatusNotifierRestart::instance().resetForTests();
 }
 
 }  // namespace

@@ -8,19 +8,19 @@
 #include "app/state/employee_session.h"
 #include "app/state/work_loop.h"
 #include "core/fake_clock.h"
-#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 
 namespace {
 
-// The employee's work loop with recorded jobs, driven by the fake clock,
-// reached through the PIN acceptance and the sign-out of the employee.
+// The terminal's periodic runs with recorded jobs, driven by the fake clock,
+// started by the synchronisation's restart and stopped by a sign-out.
 class WorkLoopTest : public RightsFixture {
  protected:
   void SetUp() override {
     RightsFixture::SetUp();
     Clock::install(clock);
-    run(SharedDB::instance().write(QStringLiteral("accid"), QStringLiteral("42")));
+    setPref("token", "t-1");
+    setPref("wpid", "1");
     WorkLoop::install();
     WorkLoop::instance().setJobs(recordingJobs());
   }
@@ -31,87 +31,120 @@ class WorkLoopTest : public RightsFixture {
     RightsFixture::TearDown();
   }
 
+  void setPref(const char* key, const char* value) {
+    run(SharedDB::instance().write(QString::fromLatin1(key), QString::fromLatin1(value)));
+  }
+
+  QCoro::Task<> record(QStringList& into, QString what) {
+    into << what;
+    co_return;
+  }
+
   WorkLoop::Jobs recordingJobs() {
     WorkLoop::Jobs jobs;
-    jobs.isOnline = [this]() -> QCoro::Task<bool> {
-      calls << QStringLiteral("online?");
-      co_return online;
+    jobs.isOnline = [this]() -> QCoro::Task<bool> { co_return online; };
+    jobs.pull = [this]() { return record(sync, QStringLiteral("pull")); };
+    jobs.upload = [this](bool display) {
+      return record(sync, display ? QStringLiteral("upload shown") : QStringLiteral("upload quiet"));
     };
-    jobs.pull = [this]() -> QCoro::Task<> {
-      calls << QStringLiteral("pull");
+    jobs.reloadRights = [this]() { return record(sync, QStringLiteral("rights")); };
+    jobs.codePush = [this]() { return record(sync, QStringLiteral("code push")); };
+    jobs.checkSyncDate = [this]() -> QCoro::Task<> {
+      sync << QStringLiteral("sync date");
+      if (pullTooOld) throw std::runtime_error("Please connect to the internet and sync");
       co_return;
     };
-    jobs.upload = [this](bool display) -> QCoro::Task<> {
-      calls << (display ? QStringLiteral("upload shown") : QStringLiteral("upload quiet"));
-      if (uploadFails) throw std::runtime_error("back office refused");
-      co_return;
+    jobs.serverTimeDifference = [this]() -> QCoro::Task<QString> { co_return clockOff; };
+    jobs.warn = [this](QString text) { sync << QStringLiteral("warn ") + text; };
+    jobs.testPrinters = [this]() { sync << QStringLiteral("printers"); };
+    jobs.printDelayed = [this]() -> QCoro::Task<> {
+      print << QStringLiteral("delayed");
+      if (printHangs) co_await Clock::instance().sleep(150'000);
     };
-    jobs.dump = [this]() -> QCoro::Task<> {
-      calls << QStringLiteral("dump");
-      co_return;
-    };
-    jobs.openSocket = [this](QString accountId) -> QCoro::Task<> {
-      calls << QStringLiteral("socket ") + accountId;
-      co_return;
-    };
+    jobs.printQueued = [this]() { return record(print, QStringLiteral("queued")); };
+    jobs.dump = [this]() { return record(dumps, QStringLiteral("dump")); };
     return jobs;
   }
 
-  void signIn(const QString& employee = QStringLiteral("7")) {
-    run(EmployeeSession::pinAccepted(employee));
-    EXPECT_TRUE(QTest::qWaitFor([] { return WorkLoop::instance().isRunning(); }, 2000));
-    QCoreApplication::processEvents();
-  }
-
   // Moves the clock forward in steps, letting each woken job finish.
-  void pass(qint64 ms, qint64 step = 60'000) {
+  void pass(qint64 ms, qint64 step = 10'000) {
     for (qint64 done = 0; done < ms; done += step) {
       clock->advance(std::min(step, ms - done));
       QCoreApplication::processEvents();
     }
   }
 
-  QStringList take() {
-    QStringList seen = calls;
-    calls.clear();
+  static QStringList take(QStringList& from) {
+    QStringList seen = from;
+    from.clear();
     return seen;
   }
 
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-  QStringList calls;
+  QStringList sync, print, dumps;
   bool online = true;
-  bool uploadFails = false;
+  bool pullTooOld = false;
+  bool printHangs = false;
+  QString clockOff;
 };
 
-TEST_F(WorkLoopTest, APinStartsTheUploadAndTheSocketThenAQuietSyncEveryFiveMinutes) {
-  signIn();
-  EXPECT_EQ(take(), QStringList({"online?", "upload shown", "socket 42"}));
-
-  pass(WorkLoop::kSyncIntervalMs - 1000);
-  EXPECT_TRUE(take().isEmpty());
-  pass(1000);
-  EXPECT_EQ(take(), QStringList({"online?", "pull", "upload quiet"}));
-  pass(WorkLoop::kSyncIntervalMs);
-  EXPECT_EQ(take(), QStringList({"online?", "pull", "upload quiet"}));
+TEST_F(WorkLoopTest, TheFiveMinuteRunFollowsTheConnectionAndTheToken) {
+  struct Case {
+    const char* name;
+    bool online;
+    const char* token;
+    bool pullTooOld;
+    const char* clockOff;
+    QStringList runs;
+  };
+  const Case cases[] = {
+      {"online, signed in", true, "t-1", false, "", {"pull", "upload quiet", "rights", "code push", "printers"}},
+      {"online, no token", true, "", false, "", {"printers"}},
+      {"offline", false, "t-1", false, "", {"sync date", "code push", "printers"}},
+      {"offline, last pull too old", false, "t-1", true, "", {"sync date"}},
+      {"clock off", true, "t-1", false, "Clock differs",
+       {"pull", "upload quiet", "rights", "code push", "warn Clock differs", "printers"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    online = c.online;
+    pullTooOld = c.pullTooOld;
+    clockOff = QString::fromLatin1(c.clockOff);
+    setPref("token", c.token);
+    WorkLoop::instance().restart();
+    take(sync);
+    pass(WorkLoop::kSyncIntervalMs - 10'000);
+    EXPECT_TRUE(take(sync).isEmpty());
+    pass(10'000);
+    EXPECT_EQ(take(sync), c.runs);
+  }
 }
 
-TEST_F(WorkLoopTest, OfflineThereIsNoUploadAndNoSocketUntilTheBackOfficeAnswers) {
+TEST_F(WorkLoopTest, ThePrintRunNeedsTokenAndWorkplaceAndSkipsWhileOneIsUnderWay) {
+  WorkLoop::instance().restart();
+  pass(WorkLoop::kPrintIntervalMs);
+  EXPECT_EQ(take(print), QStringList({"delayed", "queued"}));
+
+  setPref("wpid", "");
+  pass(WorkLoop::kPrintIntervalMs);
+  EXPECT_TRUE(take(print).isEmpty());
+  setPref("wpid", "1");
   online = false;
-  signIn();
-  EXPECT_EQ(take(), QStringList({"online?"}));
-  pass(WorkLoop::kSyncIntervalMs);
-  EXPECT_EQ(take(), QStringList({"online?"}));
+  pass(WorkLoop::kPrintIntervalMs);
+  EXPECT_TRUE(take(print).isEmpty());
   online = true;
-  pass(WorkLoop::kSyncIntervalMs);
-  EXPECT_EQ(take(), QStringList({"online?", "pull", "upload quiet"}));
-}
 
-TEST_F(WorkLoopTest, AFailingUploadNeitherStopsTheSocketNorTheTimer) {
-  uploadFails = true;
-  signIn();
-  EXPECT_EQ(take(), QStringList({"online?", "upload shown", "socket 42"}));
-  pass(2 * WorkLoop::kSyncIntervalMs);
-  EXPECT_EQ(take(), QStringList({"online?", "pull", "upload quiet", "online?", "pull", "upload quiet"}));
+  // A run that takes two and a half minutes: the two runs due meanwhile are
+  // skipped, and the flag clears when it ends.
+  printHangs = true;
+  pass(WorkLoop::kPrintIntervalMs);
+  EXPECT_TRUE(WorkLoop::instance().isPrinting());
+  printHangs = false;
+  pass(2 * WorkLoop::kPrintIntervalMs);
+  EXPECT_EQ(take(print), QStringList({"delayed"}));
+  pass(WorkLoop::kPrintIntervalMs);
+  EXPECT_FALSE(WorkLoop::instance().isPrinting());
+  EXPECT_EQ(take(print), QStringList({"queued", "delayed", "queued"}));
 }
 
 TEST_F(WorkLoopTest, TheDumpRunsHourlyOnlyOnTheVenueServer) {
@@ -121,32 +154,35 @@ TEST_F(WorkLoopTest, TheDumpRunsHourlyOnlyOnTheVenueServer) {
   };
   for (const Case& c : {Case{"true", 2}, Case{"false", 0}, Case{"TRUE", 0}}) {
     SCOPED_TRACE(c.serverOn);
-    run(SharedDB::instance().write(QStringLiteral("is_server_on"), QString::fromLatin1(c.serverOn)));
-    signIn();
-    take();
-    pass(2 * WorkLoop::kDumpIntervalMs);
-    EXPECT_EQ(take().count(QStringLiteral("dump")), c.dumps);
-    EmployeeSession::signedOut();
+    setPref("is_server_on", c.serverOn);
+    WorkLoop::instance().restart();
+    pass(2 * WorkLoop::kDumpIntervalMs, 60'000);
+    EXPECT_EQ(take(dumps).size(), c.dumps);
   }
 }
 
-TEST_F(WorkLoopTest, SignOutStopsEveryTimerAndANewPinStartsThemOnce) {
-  run(SharedDB::instance().write(QStringLiteral("is_server_on"), QStringLiteral("true")));
-  signIn();
-  pass(WorkLoop::kSyncIntervalMs);
-  take();
+TEST_F(WorkLoopTest, ARestartLeavesOneRunOfEachKindAndASignOutKeepsOnlyTheDump) {
+  setPref("is_server_on", "true");
+  WorkLoop::instance().restart();
+  pass(WorkLoop::kSyncIntervalMs / 2);
+  WorkLoop::instance().restart();
+  WorkLoop::instance().restart();
+  take(sync);
+  take(print);
+  // The restart moved the next run to a full period after it.
+  pass(WorkLoop::kSyncIntervalMs / 2);
+  EXPECT_TRUE(take(sync).isEmpty());
+  pass(WorkLoop::kSyncIntervalMs / 2);
+  EXPECT_EQ(take(sync).count(QStringLiteral("pull")), 1);
+  EXPECT_EQ(take(print).count(QStringLiteral("delayed")), 5);
 
   EmployeeSession::signedOut();
   EXPECT_FALSE(WorkLoop::instance().isRunning());
-  pass(2 * WorkLoop::kDumpIntervalMs);
-  EXPECT_TRUE(take().isEmpty());
-
-  // Two acceptances in a row leave one set of timers.
-  signIn(QStringLiteral("7"));
-  signIn(QStringLiteral("8"));
-  take();
-  pass(WorkLoop::kSyncIntervalMs);
-  EXPECT_EQ(take(), QStringList({"online?", "pull", "upload quiet"}));
+  EXPECT_TRUE(WorkLoop::instance().isDumpRunning());
+  pass(WorkLoop::kDumpIntervalMs, 60'000);
+  EXPECT_TRUE(take(sync).isEmpty());
+  EXPECT_TRUE(take(print).isEmpty());
+  EXPECT_EQ(take(dumps).size(), 1);
 }
 
 }  // namespace

@@ -351,6 +351,14 @@ class AuthShellTest : public AuthFixture {
  protected:
   void SetUp() override {
     AuthFixture::SetUp();
+    // The PIN screen that a sign-in opens asks for the terminal's first
+    // synchronisation; that one is not under test here and stays off the
+    // bottom bar.
+    ServiceRegistry::instance().registerFactory<AuthPinBloc>([] {
+      AuthPinBloc::Services services = authPinMachineServices(ServiceRegistry::instance());
+      services.sync = AuthPinBloc::Sync();
+      return std::make_shared<AuthPinBloc>(std::move(services));
+    });
     root = std::make_unique<ShellRoot>(ServiceRegistry::instance());
     BottomStatusBarStream::instance().open();
   }

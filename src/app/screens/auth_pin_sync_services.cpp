@@ -1,0 +1,99 @@
+#include <QDebug>
+
+#include "app/gui/shell_dialog_host.h"
+#include "app/l10n/locale_utils.h"
+#include "app/registry/app_settings.h"
+#include "app/registry/service_registry.h"
+#include "app/screens/screen_services.h"
+#include "app/state/employee_session.h"
+#include "app/state/ui_bloc.h"
+#include "app/state/work_loop.h"
+#include "core/l10n/app_localizations.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "data/repositories/db_repository.h"
+#include "data/sources/remote/settings_remote_source.h"
+#include "data/sources/socket/socket_client.h"
+#include "domain/checks/check_references.h"
+#include "domain/settings/device_utils.h"
+#include "domain/settings/drawer_info.h"
+#include "domain/settings/setting_access.h"
+#include "domain/settings/setting_holders_init.h"
+#include "domain/usecases/sync/create_structure.h"
+#include "domain/usecases/sync/sync_local_server.h"
+#include "domain/usecases/sync/sync_tables.h"
+#include "domain/usecases/time/server_time_use_cases.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
+  AuthPinBloc::Sync s;
+  s.isOnline = [&registry]() -> QCoro::Task<bool> {
+    auto repository = registry.get<DBRepository>();
+    co_return co_await repository->checkConnection();
+  };
+  s.migrateSchema = [&registry]() -> QCoro::Task<> {
+    auto structure = registry.get<CreateStructure>();
+    co_await structure->handle();
+  };
+  s.pullTables = [&registry](bool clearFirst) -> QCoro::Task<> {
+    auto tables = registry.get<SyncTables>();
+    co_await tables->handle(clearFirst, true);
+  };
+  s.pushLocalRows = [&registry]() -> QCoro::Task<> {
+    auto upload = registry.get<SyncLocalServer>();
+    co_await upload->handle(true);
+  };
+  s.checkReferences = [&registry]() -> QCoro::Task<> {
+    if (!registry.isRegistered<CheckReferences>()) co_return;
+    auto check = registry.get<CheckReferences>();
+    co_await check->checkModifiers();
+  };
+  s.openSocket = [](QString accountId) { return SocketClient::instance().init(std::move(accountId)); };
+  s.isCustomerDisplay = [] { return AppSettings::device().isCustomerDisplay; };
+  s.loadUtilities = [&registry]() -> QCoro::Task<> {
+    SettingHoldersInit::Hooks hooks;
+    if (registry.isRegistered<LocaleUtils>()) {
+      std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
+      hooks.localeInit = [locale]() { return locale->init(); };
+    }
+    hooks.socketPing = []() -> QCoro::Task<> {
+      SocketClient::instance().startPingerStream();
+      co_return;
+    };
+    co_await SettingHoldersInit::run(SettingHoldersInit::afterSignInSteps(AppSettings::holders(), hooks));
+  };
+  s.reloadRights = [] { return EmployeeSession::reloadRights(); };
+  s.serverTimeDifference = [&registry]() -> QCoro::Task<QString> {
+    auto info = registry.get<GetWorkplaceInfo>();
+    co_return co_await info->serverDifferenceTime();
+  };
+  s.checkSyncDate = [&registry]() -> QCoro::Task<> {
+    auto tables = registry.get<SyncTables>();
+    co_await tables->checkSyncDate();
+  };
+  s.tapBarChanged = [&registry] {
+    if (registry.isRegistered<UIBloc>()) registry.get<UIBloc>()->add(UITapBarChange{});
+  };
+  s.restartTimers = [] { WorkLoop::instance().restart(); };
+  s.stopTimers = [] { WorkLoop::instance().stop(); };
+  s.warn = [](QString text) { BottomStatusBarStream::instance().add(BottomStatus::syncWarning(text)); };
+  s.saveLogo = [&registry](QString address, std::function<void(QString)> onFailed) -> QCoro::Task<> {
+    auto remote = registry.get<SettingsRemoteSource>();
+    co_await remote->saveImageToAppStorage(std::move(address), std::move(onFailed));
+  };
+  s.showWorkplace = [](const TWorkplace& workplace) { AppSettings::drawer().workplace = workplace; };
+  s.showSalesPoint = [](const std::optional<SAutomatedPoint>& point) { AppSettings::drawer().salesPoint = point; };
+  s.needUpdate = [] {
+    qWarning().noquote() << "AuthPinBloc: this build is older than the minimum version";
+    ShellDialogHost* host = ShellDialogHost::current();
+    if (!host) return;
+    const AppLocalizations& texts = AppLocalizations::instance();
+    host->raise(std::make_shared<KitAlertDialog>(texts.text(u"kitDialogsUpdateRequired"), QString(),
+                                                 texts.text(u"orderListButtonsOk"), true));
+  };
+  s.createSetting = [](QString key, QString value) -> QCoro::Task<> {
+    co_await SettingAccess::createSetting(std::move(key), std::move(value));
+    co_await SettingAccess::pullBaseConfig();
+  };
+  s.updateSetting = [](CBaseConfig row) { return SettingAccess::updateSetting(std::move(row)); };
+  return s;
+}

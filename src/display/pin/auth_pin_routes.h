@@ -1,0 +1,34 @@
+#pragma once
+
+// The pages a stored work mode reopens from the PIN screen that no other
+// page description names yet; each names its route and path once.
+
+struct KitchenPage {
+  static constexpr const char* kRoute = "KitchenRoute";
+  static constexpr const char* kPath = "/kds";
+};
+
+struct PriceCheckerPage {
+  static constexpr const char* kRoute = "PriceCheckerRoute";
+  static constexpr const char* kPath = "/price-checker";
+};
+
+struct ItemsDashboardPage {
+  static constexpr const char* kRoute = "ItemsDashboardRoute";
+  static constexpr const char* kPath = "/items-dashboard";
+};
+
+struct CategoriesDashboardPage {
+  static constexpr const char* kRoute = "CategoriesDashboardRoute";
+  static constexpr const char* kPath = "/categories-dashboard";
+};
+
+struct MenuRotationDashboardPage {
+  static constexpr const char* kRoute = "MenuRotationDashboardRoute";
+  static constexpr const char* kPath = "/menu-rotation-dashboard";
+};
+
+struct ModifiersDashboardPage {
+  static constexpr const char* kRoute = "ModifiersDashboardRoute";
+  static constexpr const char* kPath = "/modifiers-dashboard";
+};

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include "display/checkout/checkout_recorders.h"
+#include "display/screen_window.h"
+#include "display/pin/auth_pin_dialogs.h"
+#include "display/pin/auth_pin_fixture.h"
+#include "display/pin/auth_pin_screen_controller.h"
+#include "display/pin/auth_pin_screen_rules.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/navigation/work_routes.h"
+
+namespace {
+
+TEST(AuthPinLastWorkMode, EachStoredModeLeadsToItsPageAndEveryOtherOpensTheDrawer) {
+  using Kind = PinScreenStep::Kind;
+  struct Case {
+    const char* stored;  // none when absent
+    Kind kind;
+    const char* route;
+    bool reset;
+  };
+  const Case cases[] = {
+      {"TableService", Kind::replace, "TablesRoute", true},
+      {"QuickOrder", Kind::replace, "OrderRoute", true},
+      {"Delivery", Kind::replace, "DeliveryRoute", true},
+      {"KDS", Kind::replace, "KitchenRoute", true},
+      {"ClockTime", Kind::replace, "ClockTimeRoute", true},
+      {"OrderList", Kind::replace, "OrderListRoute", true},
+      {"Reports", Kind::replace, "ReportsRoute", true},
+      {"ReadyScreen", Kind::replace, "OrderReadyRoute", true},
+      {"PriceChecker", Kind::replace, "PriceCheckerRoute", true},
+      {"Items", Kind::replace, "ItemsDashboardRoute", true},
+      {"Categories", Kind::replace, "CategoriesDashboardRoute", true},
+      {"MenuRotation", Kind::replace, "MenuRotationDashboardRoute", true},
+      {"Modifiers", Kind::replace, "ModifiersDashboardRoute", true},
+      {"Kiosk", Kind::replace, "KioskNewStartRoute", false},
+      {"Tables", Kind::openDrawer, nullptr, false},
+      {nullptr, Kind::openDrawer, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "none");
+    const std::optional<QString> stored = c.stored ? std::optional(QString::fromLatin1(c.stored)) : std::nullopt;
+    const PinScreenStep step = pinLastWorkModeStep(QStringLiteral("1"), QStringLiteral("1"), stored);
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_EQ(step.reset, c.reset);
+    if (c.route) {
+      ASSERT_TRUE(step.page);
+      EXPECT_EQ(step.page->name, QString::fromLatin1(c.route));
+    }
+  }
+  // The arguments the rows name.
+  const PinScreenStep quick = pinLastWorkModeStep(QStringLiteral("1"), QString(), QStringLiteral("QuickOrder"));
+  const auto* order = quick.page->argsAs<OrderRouteArgs>();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->numberOfGuests, 1);
+  EXPECT_EQ(order->dOrderType, DOrderType::quickOrder);
+  EXPECT_EQ(order->navigateTo, NavigateTo::order);
+  const PinScreenStep list = pinLastWorkModeStep(QStringLiteral("1"), QString(), QStringLiteral("OrderList"));
+  EXPECT_FALSE(list.page->argsAs<OrderListRouteArgs>()->isTableService);
+  const PinScreenStep reports = pinLastWorkModeStep(QStringLiteral("1"), QString(), QStringLiteral("Reports"));
+  EXPECT_TRUE(reports.page->argsAs<ReportsRouteArgs>()->isTableService);
+  // A terminal without sales point and workplace does nothing.
+  EXPECT_EQ(pinLastWorkModeStep(QString(), QString(), QStringLiteral("OrderList")).kind, Kind::nothing);
+}
+
+TEST(AuthPinLastWorkMode, ALoginGoesByEditionOnceTheInterfaceHasLoaded) {
+  using Kind = PinScreenStep::Kind;
+  struct Case {
+    AppInterface edition;
+    bool completed;
+    Kind kind;
+    const char* route;
+  };
+  const Case cases[] = {
+      {AppInterface::velmarpos, true, Kind::lastWorkMode, nullptr},
+      {AppInterface::quenda, true, Kind::replace, "TablesRoute"},
+      {AppInterface::tovel, true, Kind::replace, "VantorMenuEmployeeRoute"},
+      {AppInterface::yorv, true, Kind::push, "YirvMainMenuRoute"},
+      {AppInterface::quenda, false, Kind::lastWorkMode, nullptr},
+      {AppInterface::yorv, false, Kind::lastWorkMode, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition) * 10 + c.completed);
+    const PinScreenStep step = pinLoginStep(c.edition, c.completed);
+    EXPECT_EQ(step.kind, c.kind);
+    if (!c.route) continue;
+    EXPECT_TRUE(step.reset);
+    EXPECT_EQ(step.page->name, QString::fromLatin1(c.route));
+  }
+  EXPECT_TRUE(pinLoginStep(AppInterface::quenda, true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
+  EXPECT_TRUE(pinLoginStep(AppInterface::tovel, true).page->argsAs<VantorMenuEmployeeRouteArgs>()->fromLogin);
+}
+
+TEST(AuthPinLayouts, EachControlSubmitsItsKindTextAndFlags) {
+  struct Case {
+    PinControl control;
+    const char* typed;
+    const char* quickAccess;
+    bool submits;
+    AuthPinType type;
+    const char* pin;
+    bool reloadTables;
+  };
+  const Case cases[] = {
+      {PinControl::velmarPad, " 1111", "", true, AuthPinType::login, " 1111", false},
+      {PinControl::quendaSubmit, " 1111 ", "", true, AuthPinType::login, "1111", true},
+      {PinControl::vantorGo, "2222 ", "", true, AuthPinType::login, "2222", false},
+      // The clock-time PIN goes to the sign-in, whose clock gate reads the
+      // rights of the PIN's employee.
+      {PinControl::vantorTimeclock, "2222", "", true, AuthPinType::clockTime, "2222", false},
+      {PinControl::dravonSubmit, "3333", "", true, AuthPinType::login, "3333", false},
+      {PinControl::dravonClockTime, "3333", "", true, AuthPinType::clockTime, "3333", false},
+      {PinControl::dravonQuickAccess, "", "4444", true, AuthPinType::login, "4444", false},
+      {PinControl::dravonQuickAccess, "", "", false, AuthPinType::login, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.control));
+    const std::optional<EventPinSubmitted> event =
+        pinSubmission(c.control, QString::fromLatin1(c.typed), QString::fromLatin1(c.quickAccess));
+    ASSERT_EQ(event.has_value(), c.submits);
+    if (!event) continue;
+    EXPECT_EQ(event->type, c.type);
+    EXPECT_EQ(event->pin, QString::fromLatin1(c.pin));
+    EXPECT_EQ(event->reloadTables, c.reloadTables);
+    EXPECT_FALSE(event->openShift);
+  }
+  AuthPinState asked;
+  asked.showQuickAccess = true;
+  EXPECT_FALSE(pinQuickAccessShown(asked, QString()));
+  EXPECT_TRUE(pinQuickAccessShown(asked, QStringLiteral("4444")));
+  EXPECT_FALSE(pinQuickAccessShown(AuthPinState{}, QStringLiteral("4444")));
+}
+
+TEST(AuthPinLayouts, TheVelmarBodyWaitsForTheFirstSynchronisation) {
+  struct Case {
+    AuthPinStatus status;
+    bool fullSync;
+    const char* salesPointId;  // none when absent
+    VelmarPinBody body;
+  };
+  const Case cases[] = {
+      {AuthPinStatus::initial, false, nullptr, VelmarPinBody::loading},
+      {AuthPinStatus::initial, false, "", VelmarPinBody::loading},
+      {AuthPinStatus::loading, false, nullptr, VelmarPinBody::loading},
+      {AuthPinStatus::applyTheme, false, nullptr, VelmarPinBody::loading},
+      {AuthPinStatus::login, false, nullptr, VelmarPinBody::chooseMenu},
+      {AuthPinStatus::failure, false, nullptr, VelmarPinBody::pinPad},
+      {AuthPinStatus::initial, false, "1", VelmarPinBody::pinPad},
+      {AuthPinStatus::loading, false, "1", VelmarPinBody::pinPad},
+      {AuthPinStatus::initial, true, "1", VelmarPinBody::loading},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    AuthPinState state;
+    state.status = c.status;
+    state.ongoingFullDataSync = c.fullSync;
+    const std::optional<QString> id = c.salesPointId ? std::optional(QString::fromLatin1(c.salesPointId)) : std::nullopt;
+    EXPECT_EQ(velmarPinBody(state, id), c.body);
+  }
+}
+
+TEST(AuthPinEpiId, TheFieldTakesTenCharactersAndSaveChecksThem) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* typed;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "cannot be empty"},
+      {"123456789", "invalid format"},
+      {"1234567890", ""},
+      {"12345678901", ""},  // the eleventh character is not taken
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    int saves = 0;
+    auto dialog = std::make_shared<AuthPinEpiIdDialog>([&saves] { ++saves; });
+    dialog->setEpiId(QString::fromLatin1(c.typed));
+    EXPECT_LE(dialog->epiId().size(), kEpiIdLength);
+    dialog->save();
+    EXPECT_EQ(dialog->error(), QString::fromLatin1(c.error));
+    const bool passed = QString::fromLatin1(c.error).isEmpty();
+    EXPECT_EQ(saves, passed ? 1 : 0);
+    EXPECT_EQ(dialog->isOpen(), !passed);
+  }
+  EXPECT_EQ(epiIdProblem(QStringLiteral("12345678901")), QStringLiteral("authPinEpiIdInvalid"));
+}
+
+class RecordingSideDrawer : public SideDrawer {
+ public:
+  void open() override {
+    ++opened;
+    shown = true;
+  }
+  void close() override { shown = false; }
+  bool isOpen() const override { return shown; }
+  int opened = 0;
+  bool shown = false;
+};
+
+class RecordingPinDialogHost : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    raised.push_back(std::move(dialog));
+    return true;
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
+
+// The PIN screen over the PIN sign-in of the demo terminal, with the
+// navigator, the drawer and the dialog host recorded.
+class AuthPinScreenTest : public AuthPinFixture {
+ protected:
+  void SetUp() override {
+    AuthPinFixture::SetUp();
+    navigator.stack = QStringList{QStringLiteral("AuthPinRoute")};
+  }
+  void TearDown() override {
+    screen.reset();
+    AuthPinFixture::TearDown();
+  }
+
+  AuthPinScreenController& open() {
+    if (!bloc) make();
+    AuthPinScreenController::Services s;
+    s.navigator = &navigator;
+    s.drawer = [this]() -> SideDrawer* { return &drawer; };
+    s.dialogHost = [this]() -> KitDialogHost* { return &dialogs; };
+    s.clock = clock;
+    s.signOut = [this] { ++signOuts; };
+    s.uiCompleted = [this] { return uiCompleted; };
+    s.edition = [this] { return edition; };
+    s.read = [](const QString& key) { return SharedDB::instance().read(key); };
+    s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
+    s.quickAccessPin = [this] { return quickAccessPin; };
+    screen = std::make_unique<AuthPinScreenController>(bloc, std::move(s));
+    return *screen;
+  }
+
+  void waitForNavigation(int calls) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.size() >= calls; }, 10'000)) << "nothing opened";
+  }
+
+  RecordingCheckoutNavigator navigator;
+  RecordingSideDrawer drawer;
+  RecordingPinDialogHost dialogs;
+  std::unique_ptr<AuthPinScreenController> screen;
+  int signOuts = 0;
+  bool uiCompleted = true;
+  QString quickAccessPin;
+};
+
+TEST_F(AuthPinScreenTest, ASignInReopensTheStoredWorkModeOrElseTheDrawer) {
+  openShiftOnServer("501");
+  setPref(QStringLiteral("lastNavigate1"), QStringLiteral("OrderList"));
+  open();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  waitForNavigation(1);
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replace OrderListRoute")});
+  // The reset follows the replacement.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 5'000));
+
+  run(SharedDB::instance().remove(QStringLiteral("lastNavigate1")));
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return drawer.opened == 1; }, 10'000));
+  EXPECT_EQ(navigator.calls.size(), 1);
+  EXPECT_EQ(bloc->state().status, AuthPinStatus::login);
+}
+
+TEST_F(AuthPinScreenTest, TheKioskWorkModeKeepsTheSignInAndQuendaGoesToItsTables) {
+  openShiftOnServer("501");
+  setPref(QStringLiteral("lastNavigate1"), QStringLiteral("Kiosk"));
+  open();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  waitForNavigation(1);
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replace KioskNewStartRoute")});
+  QTest::qWait(50);
+  EXPECT_EQ(bloc->state().status, AuthPinStatus::login);
+
+  edition = AppInterface::quenda;
+  screen->submit(AuthPinScreenController::Control::QuendaSubmit, QStringLiteral(" 1111 "));
+  waitForNavigation(2);
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace TablesRoute"));
+  EXPECT_TRUE(navigator.lastArgs<TablesRouteArgs>().fromPINScreen);
+  // The Quenda sign-in refreshed the tables first.
+  EXPECT_FALSE(tables->calls.isEmpty());
+}
+
+TEST_F(AuthPinScreenTest, WithoutAnOpenShiftTheQuestionResubmitsOnlyWhenAccepted) {
+  open();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.raised.size() == 1; }, 10'000));
+  auto* question = qobject_cast<AuthPinOpenShiftDialog*>(dialogs.raised[0].get());
+  ASSERT_TRUE(question);
+  question->cancel();
+  QTest::qWait(50);
+  EXPECT_EQ(bloc->state().status, AuthPinStatus::loginWithDialog);
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+
+  // A second refusal raises the question again; accepting opens the shift.
+  states.clear();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.raised.size() == 2; }, 10'000));
+  qobject_cast<AuthPinOpenShiftDialog*>(dialogs.raised[1].get())->accept();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::login || drawer.opened; }, 10'000));
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/create")).size(), 1);
+}
+
+TEST_F(AuthPinScreenTest, ARefusalShowsForOneSecondAndTheProgressSheetClosesOnce) {
+  open();
+  int sheetChanges = 0;
+  QObject::connect(screen.get(), &AuthPinScreenController::statusSheetChanged, [&] { ++sheetChanges; });
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("9999"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->message().isEmpty(); }, 10'000));
+  EXPECT_EQ(screen->message(), lastException());
+  // Opened, then closed by the machine.
+  EXPECT_EQ(sheetChanges, 2);
+  EXPECT_FALSE(screen->statusSheetOpen());
+  clock->advance(AuthPinScreenController::kMessageMs);
+  QTest::qWait(20);
+  EXPECT_TRUE(screen->message().isEmpty());
+
+  // The user dismissed the sheet: the machine's close changes nothing more.
+  sheetChanges = 0;
+  bool dismissedOnce = false;
+  QObject::connect(screen.get(), &AuthPinScreenController::statusSheetChanged, [&] {
+    if (screen->statusSheetOpen() && !dismissedOnce) {
+      dismissedOnce = true;
+      screen->dismissStatusSheet();
+    }
+  });
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("9998"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::failure; }, 10'000));
+  QTest::qWait(20);
+  EXPECT_TRUE(dismissedOnce);
+  EXPECT_EQ(sheetChanges, 2);  // opened, dismissed; no second close
+}
+
+TEST_F(AuthPinScreenTest, BackSignsOutAndLeavingResetsTheSignIn) {
+  open();
+  screen->back();
+  EXPECT_EQ(signOuts, 1);
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("9999"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::failure; }, 10'000));
+  screen.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 5'000));
+  EXPECT_FALSE(bloc->state().exception);
+}
+
+TEST_F(AuthPinScreenTest, EachEditionDrawsItsLayoutOffscreenAndTheVelmarBodyWaitsForTheSalesPoint) {
+  const char* kScreen = "qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml";
+  struct Case {
+    AppInterface edition;
+    const char* layout;
+  };
+  const Case cases[] = {{AppInterface::velmarpos, "pinVelmar"},
+                        {AppInterface::quenda, "pinQuenda"},
+                        {AppInterface::tovel, "pinVantor"},
+                        {AppInterface::yorv, "pinDravon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    edition = c.edition;
+    screen.reset();
+    open();
+    ScreenWindow window(kScreen, screen.get());
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows(QString::fromLatin1(c.layout)));
+  }
+  // Before any synchronisation the Velmar layout shows only the loading ring;
+  // once the synchronisation knows the sales point, the PIN pad.
+  edition = AppInterface::velmarpos;
+  screen.reset();
+  open();
+  ScreenWindow window(kScreen, screen.get());
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows(QStringLiteral("pinVelmarLoading")));
+  EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarPad")));
+  bloc->synchronisationStarted();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("9999"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinVelmarPad")); }, 2'000));
+  EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarLoading")));
+}
+
+}  // namespace
