@@ -29,6 +29,14 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.chosen = argbVelmarScreenColors(0xFF2B63F3);
   c.unchosen = argbVelmarScreenColors(0xFFEFF1F5);
   // --- end ---
+  // --- Roles of the clock-time pages ---
+  c.clockIn = argbVelmarScreenColors(0xFF2B63F3);
+  c.clockOut = argbVelmarScreenColors(0xFFEB5757);
+  c.timeCardIn = argbVelmarScreenColors(0xFF3168F3);
+  c.timeCardOut = argbVelmarScreenColors(0xFF979797);
+  c.darkFrame = argbVelmarScreenColors(0xFF1F2329);
+  c.onDarkFrame = argbVelmarScreenColors(0xFFFFFFFF);
+  // --- end ---
   return c;
 }
 

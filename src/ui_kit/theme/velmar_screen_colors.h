@@ -44,6 +44,16 @@ class VelmarScreenColors {
   // The border of a tile not chosen.
   Q_PROPERTY(QColor unchosen MEMBER unchosen CONSTANT)
   // --- end ---
+  // --- Roles of the clock-time pages ---
+  // The clock-in and clock-out actions (white labels), the time cards' "IN"
+  // and "OUT" marks, and the frame of the dark Tovel layout with its text.
+  Q_PROPERTY(QColor clockIn MEMBER clockIn CONSTANT)
+  Q_PROPERTY(QColor clockOut MEMBER clockOut CONSTANT)
+  Q_PROPERTY(QColor timeCardIn MEMBER timeCardIn CONSTANT)
+  Q_PROPERTY(QColor timeCardOut MEMBER timeCardOut CONSTANT)
+  Q_PROPERTY(QColor darkFrame MEMBER darkFrame CONSTANT)
+  Q_PROPERTY(QColor onDarkFrame MEMBER onDarkFrame CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -61,6 +71,12 @@ class VelmarScreenColors {
   QColor onBankMark;
   QColor chosen;
   QColor unchosen;
+  QColor clockIn;
+  QColor clockOut;
+  QColor timeCardIn;
+  QColor timeCardOut;
+  QColor darkFrame;
+  QColor onDarkFrame;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();

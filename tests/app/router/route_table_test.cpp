@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "app/router/app_routes.h"
@@ -249,20 +251,25 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 80 rows (the dashboard's data page last), then the 13 that
+  // The shell's 78 rows (the dashboard's data page last), then the 15 that
   // the features register, in the order the shell registers them: the sign-in
   // pages right after the status page.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
   EXPECT_EQ(routes[20].path, "/order");
-  EXPECT_EQ(routes[27].path, "/kAreaConstructor");
-  EXPECT_EQ(routes[32].path, "/customer_screen");
-  EXPECT_EQ(routes[78].path, "/partner-portal");
-  EXPECT_EQ(routes[79].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[80].path, "/status");
-  EXPECT_EQ(routes[81].path, "/");
-  EXPECT_EQ(routes[82].path, "/select-workplace");
-  EXPECT_EQ(routes[83].path, "/order-checkout");
+  EXPECT_EQ(routes[26].path, "/kAreaConstructor");
+  EXPECT_EQ(routes[31].path, "/customer_screen");
+  EXPECT_EQ(routes[76].path, "/partner-portal");
+  EXPECT_EQ(routes[77].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[78].path, "/status");
+  EXPECT_EQ(routes[79].path, "/");
+  EXPECT_EQ(routes[80].path, "/select-workplace");
+  EXPECT_EQ(routes[81].path, "/order-checkout");
+  const auto clockTime = std::find_if(routes.begin(), routes.end(),
+                                      [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
+  ASSERT_NE(clockTime, routes.end());
+  ASSERT_GT(clockTime - routes.begin(), 81);
+  EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);

@@ -1,0 +1,103 @@
+#include "app/screens/drawer_services.h"
+
+#include "app/gui/interface_state.h"
+#include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
+#include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
+#include "app/router/app_router.h"
+#include "app/startup/old_platform_info.h"
+#include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
+#include "core/build/build_utils.h"
+#include "core/storage/preference_store.h"
+#include "core/utils/employee_utils.h"
+#include "data/repositories/db_repository.h"
+#include "display/clock_time/clock_time_bloc.h"
+#include "display/pin/auth_pin_bloc.h"
+#include "domain/rights/application_rights.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/drawer_info.h"
+#include "domain/usecases/app_store/get_local_installed_apps.h"
+
+namespace {
+
+bool drawerHasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
+
+// Closed only while clocking in is a condition of work and the employee,
+// whose clock rows have been read, is not working.
+bool drawerClockGate() {
+  const ClockTimeState state = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device)->state();
+  const bool idle =
+      state.clockStatus == ClockTimeStatus::clockedOut || state.clockStatus == ClockTimeStatus::breakIn;
+  return DrawerEntryRules::clockGateOpen(ApplicationRights::posInterfaceClocktime.edit,
+                                         state.status == ClockTimeBlocStatus::completed, idle);
+}
+
+DrawerController::Facts drawerFacts(bool employeeMode) {
+  const DrawerInfo& info = AppSettings::drawer();
+  DrawerController::Facts facts;
+  facts.employeeMode = employeeMode;
+  if (info.employee) facts.employeeName = info.employee->fio;
+  if (info.workplace) facts.workplaceName = info.workplace->name;
+  facts.login = info.login;
+  facts.isServer = info.isServer;
+  facts.isClient = info.isClient;
+  const std::shared_ptr<AuthPinBloc> pin = BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device);
+  facts.hasSalesPoint = drawerHasText(pin->salesPointId());
+  facts.customerScreenInDrawer = AppSettings::customerScreen().showInDrawer();
+  facts.partnerSignedIn = DrawerInfo::getIsMerchantLogin();
+  facts.conditions.atWorkplace = facts.hasSalesPoint && drawerHasText(pin->workplaceId());
+  const PreferenceStore& store = PreferenceStore::instance();
+  facts.conditions.accountOnly = store.text(QStringLiteral("apid")).isEmpty() &&
+                                 store.text(QStringLiteral("wpid")).isEmpty();
+  facts.conditions.edition = InterfaceState::instance().edition();
+  facts.conditions.clockGateOpen = !employeeMode || drawerClockGate();
+  facts.buildVersion = BuildUtils::buildVersion();
+  facts.buildDate = BuildUtils::buildDate();
+  facts.lastSyncTime = OldPlatformInfo().lastSyncTime();
+  return facts;
+}
+
+}  // namespace
+
+DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
+  DrawerScreenServices s;
+  s.facts = &drawerFacts;
+  AppRouter* shown = &router;
+  s.services = [&registry, shown, &drawer] {
+    DrawerController::Services d;
+    d.navigator = &shown->navigator();
+    d.drawer = &drawer;
+    d.accessPin = &AccessPinUtils::instance();
+    if (registry.isRegistered<DBRepository>()) {
+      d.installedApps = std::make_shared<GetLocalInstalledApps>(registry.get<DBRepository>());
+    }
+    d.saveLastScreen = [](QString screen) {
+      spawnGuarded([screen] { return NavigationUtils::saveLastNavigation(screen); },
+                   QStringLiteral("DrawerController"), QStringLiteral("saveLastNavigation"));
+    };
+    d.exitToPin = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("DrawerController"),
+                   QStringLiteral("exit"));
+    };
+    d.switchMode = [](QString mode) {
+      EmployeeUtils::instance().setEmployee(QStringLiteral("0"));
+      PreferenceStore::instance().set(QStringLiteral("lastNavigate"), json::utf8(mode));
+    };
+    // The account sign-out asks for the settings right, as on the sign-in screen.
+    d.logOut = [shown] {
+      spawnGuarded(
+          [shown]() -> QCoro::Task<> {
+            if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
+                    {&ApplicationRights::posInterfaceSettings})) {
+              co_return;
+            }
+            co_await NavigationUtils::popToAuth(*shown);
+          },
+          QStringLiteral("DrawerController"), QStringLiteral("logOut"));
+    };
+    return d;
+  };
+  return s;
+}
