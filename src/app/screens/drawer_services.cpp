@@ -1,6 +1,7 @@
 #include "app/screens/drawer_services.h"
 
 #include "app/gui/interface_state.h"
+#include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
@@ -10,15 +11,20 @@
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "core/storage/preference_store.h"
 #include "core/utils/employee_utils.h"
 #include "data/repositories/db_repository.h"
+#include "display/access_pin/access_pin_screens.h"
 #include "display/clock_time/clock_time_bloc.h"
 #include "display/pin/auth_pin_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/settings/setting_access.h"
 #include "domain/usecases/app_store/get_local_installed_apps.h"
+#include "domain/usecases/staff/change_access_pin.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
 
 namespace {
 
@@ -80,6 +86,32 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
     d.exitToPin = [shown] {
       spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("DrawerController"),
                    QStringLiteral("exit"));
+    };
+    d.changePin = [&registry, shown] {
+      if (!registry.isRegistered<ChangeAccessPin>()) return;
+      ChangeAccessPinFlow::Ports ports;
+      const std::shared_ptr<ChangeAccessPin> change = registry.get<ChangeAccessPin>();
+      ports.change = [change](ChangeAccessPinEvent event) { return change->handle(std::move(event)); };
+      ports.dialogHost = &ShellDialogHost::current;
+      ports.showError = [](const QString& text) {
+        if (KitDialogHost* host = ShellDialogHost::current()) {
+          host->raise(std::make_shared<KitAlertDialog>(AppLocalizations::instance().text(u"statusError"), text,
+                                                       AppLocalizations::instance().text(u"kitDialogsOk"), true));
+        }
+      };
+      ports.backToPin = [shown] {
+        spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("DrawerController"),
+                     QStringLiteral("changePin"));
+      };
+      spawnGuarded(
+          [ports]() { return askAndChangeOwnPin(AccessPinUtils::instance().dialog(), ports); },
+          QStringLiteral("DrawerController"), QStringLiteral("changePin"));
+    };
+    d.offeredInDrawer = [](QString key) -> QCoro::Task<bool> {
+      const std::optional<CBaseConfig> row = co_await SettingAccess::workplace(std::move(key));
+      if (!row) co_return false;
+      const Json options = json::parseOrNull(row->keyValue);
+      co_return options.is_object() && options.value("show_in_drawer", Json()) == Json("1");
     };
     d.switchMode = [](QString mode) {
       EmployeeUtils::instance().setEmployee(QStringLiteral("0"));

@@ -138,7 +138,7 @@ Rectangle {
                         id: print
                         objectName: "clockTimePrint"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        text: "\u2399"
+                        text: L10n.tr.format("buttonPrint")
                         tapAction: () => screen.controller.showReport(interval.index)
                     }
                 }
@@ -214,7 +214,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? 72 : 0
         visible: screen.completed && screen.controller.layout !== ClockTimeScreenController.Empty
-        color: screen.frameColor
+        color: KitTheme.colors.surface
         border.color: KitTheme.colors.outlineVariant
 
         Row {

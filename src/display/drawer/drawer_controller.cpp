@@ -114,6 +114,18 @@ QCoro::Task<> DrawerController::loadInstalledApps() {
   rebuild();
 }
 
+QCoro::Task<> DrawerController::loadServerOptions() {
+  if (!services_.offeredInDrawer) co_return;
+  QPointer<DrawerController> self(this);
+  const auto offered = services_.offeredInDrawer;
+  const bool kiosk = co_await offered(QStringLiteral("interface.kiosk"));
+  const bool orderReady = co_await offered(QStringLiteral("interface.orderready"));
+  if (!self) co_return;
+  facts_.kioskInDrawer = kiosk;
+  facts_.orderReadyInDrawer = orderReady;
+  emit serverPartChanged();
+}
+
 void DrawerController::activate(int row) {
   if (row < 0 || row >= static_cast<int>(entries_.size())) return;
   spawnGuarded([this, entry = entries_[static_cast<std::size_t>(row)]] { return run(entry); }, lcDisplayDrawer(),

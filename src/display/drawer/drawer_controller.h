@@ -41,9 +41,9 @@ class DrawerController : public QObject {
   Q_PROPERTY(bool isClient READ isClient CONSTANT)
   // Rows of DrawerEntryRow.
   Q_PROPERTY(QAbstractItemModel* entries READ entries CONSTANT)
-  Q_PROPERTY(bool showKiosk READ showKiosk CONSTANT)
-  Q_PROPERTY(bool showCustomerScreen READ showCustomerScreen CONSTANT)
-  Q_PROPERTY(bool showOrderReady READ showOrderReady CONSTANT)
+  Q_PROPERTY(bool showKiosk READ showKiosk NOTIFY serverPartChanged)
+  Q_PROPERTY(bool showCustomerScreen READ showCustomerScreen NOTIFY serverPartChanged)
+  Q_PROPERTY(bool showOrderReady READ showOrderReady NOTIFY serverPartChanged)
   Q_PROPERTY(bool showLogOut READ showLogOut CONSTANT)
   Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
   Q_PROPERTY(QString buildDate READ buildDate CONSTANT)
@@ -95,6 +95,9 @@ class DrawerController : public QObject {
     std::function<void()> logOut;
     // The settings closed with an accepted change (the drawer before a sign-in).
     std::function<QCoro::Task<bool>()> settingsAccepted;
+    // Whether the options of `key` ("interface.kiosk", "interface.orderready")
+    // offer their mode in the drawer; none: they do not.
+    std::function<QCoro::Task<bool>(QString key)> offeredInDrawer;
   };
 
   DrawerController(Facts facts, Services services, QObject* parent = nullptr);
@@ -140,6 +143,11 @@ class DrawerController : public QObject {
   QCoro::Task<> runOrderReady();
   // Fetches the installed applications and lists them after the app store entry.
   QCoro::Task<> loadInstalledApps();
+  // Reads the kiosk's and the order-ready board's drawer options.
+  QCoro::Task<> loadServerOptions();
+
+ signals:
+  void serverPartChanged();
 
  private:
   void rebuild();

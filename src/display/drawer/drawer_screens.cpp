@@ -9,6 +9,8 @@ DrawerControllerMaker makeDrawerControllers(DrawerScreenServices services) {
     DrawerController* shown = controller.get();
     spawnGuarded([shown] { return shown->loadInstalledApps(); }, lcDisplayDrawer(),
                  QStringLiteral("DrawerController"), QStringLiteral("loadInstalledApps"));
+    spawnGuarded([shown] { return shown->loadServerOptions(); }, lcDisplayDrawer(),
+                 QStringLiteral("DrawerController"), QStringLiteral("loadServerOptions"));
     return controller;
   };
 }

@@ -8,6 +8,8 @@
 #include "display/drawer/drawer_controller.h"
 #include "display/drawer/drawer_entries.h"
 #include "display/recording_side_drawer.h"
+#include "display/screen_window.h"
+#include "core/l10n/app_localizations.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/access_pin_port.h"
@@ -312,6 +314,30 @@ TEST_F(DrawerActionsTest, SyncButtonAndSwitches) {
   EXPECT_TRUE(modes.isEmpty());
 }
 
+TEST_F(DrawerActionsTest, TheModeSwitchesFollowTheirDrawerOptions) {
+  DrawerController::Facts facts;
+  facts.employeeMode = false;
+  facts.hasSalesPoint = true;
+  DrawerController::Services services;
+  services.drawer = &drawer;
+  QStringList asked;
+  services.offeredInDrawer = [&asked](QString key) -> QCoro::Task<bool> {
+    asked << key;
+    co_return key == QLatin1String("interface.orderready");
+  };
+  DrawerController device(facts, services);
+  EXPECT_FALSE(device.showOrderReady());
+  run(device.loadServerOptions());
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("interface.kiosk"), QStringLiteral("interface.orderready")}));
+  EXPECT_TRUE(device.showOrderReady());
+  EXPECT_FALSE(device.showKiosk());
+  // Without a sales point at the last synchronisation the server part is empty.
+  facts.hasSalesPoint = false;
+  DrawerController bare(facts, services);
+  run(bare.loadServerOptions());
+  EXPECT_FALSE(bare.showOrderReady());
+}
+
 TEST(DrawerHeaderTest, NamesFallBackToTheirLabels) {
   EXPECT_EQ(DrawerController::employeeNameOf(true, std::nullopt, "Employee"), QStringLiteral("Employee"));
   EXPECT_EQ(DrawerController::employeeNameOf(false, std::nullopt, "Employee"), QString());
@@ -319,6 +345,27 @@ TEST(DrawerHeaderTest, NamesFallBackToTheirLabels) {
             QStringLiteral("Ann Lee"));
   EXPECT_EQ(DrawerController::workplaceNameOf(std::nullopt, "Workplace"), QStringLiteral("Workplace"));
   EXPECT_EQ(DrawerController::workplaceNameOf(QStringLiteral("Bar"), "Workplace"), QStringLiteral("Bar"));
+}
+
+TEST_F(DrawerActionsTest, ThePanelShowsTheEntriesAndRunsTheTappedOne) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto controller = drawerFor({&Rights::posInterfaceOrderList, &Rights::posInterfaceSettings});
+  ScreenWindow panel("qrc:/qt/qml/Velmar/Display/Drawer/SideDrawerPanel.qml", controller.get(), QSize(360, 800));
+  ASSERT_TRUE(panel.loaded());
+  // No one signed in yet, no workplace and no login: the labels stand in.
+  EXPECT_EQ(panel.text("drawerHeaderEmployeeName"), QStringLiteral("Employee"));
+  EXPECT_EQ(panel.text("drawerHeaderWorkplaceName"), QStringLiteral("Workplace"));
+  EXPECT_EQ(panel.text("drawerWorkplaceValue"), QStringLiteral("Workplace"));
+  EXPECT_EQ(panel.text("drawerAccountLogin"), QStringLiteral("Account"));
+  EXPECT_TRUE(panel.shows("order_list_button"));
+  EXPECT_TRUE(panel.shows("settings"));
+  EXPECT_TRUE(panel.shows("exit_button"));
+  EXPECT_FALSE(panel.shows("table_service_button"));
+  EXPECT_FALSE(panel.shows("kiosk_button"));
+  EXPECT_TRUE(panel.shows("order_ready_button"));
+  ASSERT_TRUE(panel.tap("order_list_button"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 5'000));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll OrderListRoute")});
 }
 
 }  // namespace
