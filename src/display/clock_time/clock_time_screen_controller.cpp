@@ -140,7 +140,12 @@ void ClockTimeScreenController::openTimeCards() {
 }
 
 void ClockTimeScreenController::openMenu() {
-  if (services_.openVantorMenu) services_.openVantorMenu();
+  // Tovel leads to its employee menu; the other editions slide in the drawer.
+  if (services_.edition == AppInterface::tovel) {
+    if (services_.openVantorMenu) services_.openVantorMenu();
+    return;
+  }
+  if (services_.drawer) services_.drawer->open();
 }
 
 void ClockTimeScreenController::showReport(int row) {

@@ -86,6 +86,7 @@ class ClockTimeScreenController : public BlocController {
   Q_INVOKABLE void breakOut();
   Q_INVOKABLE void exit();
   Q_INVOKABLE void openTimeCards();
+  // The app bar's menu button.
   Q_INVOKABLE void openMenu();
   // The report of the interval of row `row`.
   Q_INVOKABLE void showReport(int row);

@@ -124,6 +124,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
     s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     s.edition = edition;
     s.exitToPin = [this] { ++exits; };
+    s.openVantorMenu = [this] { ++vantorMenus; };
     shown = std::make_unique<ClockTimeScreenController>(std::move(s));
     window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/ClockTime/ClockTimeScreen.qml",
                                             shown.get());
@@ -147,6 +148,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
   std::unique_ptr<ScreenWindow> window;
   std::unique_ptr<WindowDialogHost> host;
   int exits = 0;
+  int vantorMenus = 0;
 };
 
 TEST_F(ClockTimeScreenTest, MainLayoutShowsTheEmployeeAndTheRightAction) {
@@ -168,9 +170,11 @@ TEST_F(ClockTimeScreenTest, MainLayoutShowsTheEmployeeAndTheRightAction) {
   ASSERT_TRUE(waitCompleted());
   EXPECT_EQ(window->text("clockTimeClock"), QStringLiteral("Clock In"));
 
-  // Clocking in opens the side drawer.
+  // Clocking in opens the side drawer, as the app bar's menu button does.
   ASSERT_TRUE(window->tap("clockTimeClock"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return drawer.opens == 1; }, 10'000));
+  ASSERT_TRUE(window->tap("clockTimeMenu"));
+  EXPECT_EQ(drawer.opens, 2);
 }
 
 TEST_F(ClockTimeScreenTest, ABreakShowsNoReportAndTheMainLayoutEndsIt) {
@@ -203,6 +207,12 @@ TEST_F(ClockTimeScreenTest, VantorLayoutShowsTheOpenIntervalAndTheBreakButton) {
   ASSERT_EQ(controller->intervalRows().size(), 1u);
   EXPECT_EQ(controller->intervalRows()[0].outTime, QStringLiteral("#"));
   EXPECT_EQ(window->text("clockTimeBreak"), QStringLiteral("Start Break"));
+  // The Tovel menu button leads to the employee menu, not the drawer.
+  ASSERT_TRUE(window->tap("clockTimeMenu"));
+  EXPECT_EQ(vantorMenus, 1);
+  EXPECT_EQ(drawer.opens, 0);
+  ASSERT_TRUE(window->tap("clockTimeExit"));
+  EXPECT_EQ(exits, 1);
 }
 
 TEST_F(ClockTimeScreenTest, ARefusalForOpenOrdersLeadsToThatEmployeesOrders) {
