@@ -1,5 +1,8 @@
 #include "app/gui/shell_side_drawer.h"
 
+#include <QtGlobal>
+
+#include <exception>
 #include <utility>
 
 ShellSideDrawer::ShellSideDrawer(QString source, std::function<bool()> employeeSignedIn, QObject* parent)
@@ -11,8 +14,15 @@ void ShellSideDrawer::open() { openFor(employeeSignedIn_ && employeeSignedIn_())
 
 void ShellSideDrawer::openFor(bool employeeMode) {
   if (!maker_) return;
-  // Built afresh at each opening: the header's names are fixed then.
-  std::unique_ptr<QObject> made = maker_(employeeMode);
+  // Built afresh at each opening: the header's names are fixed then. It is
+  // opened from QML and screens' handlers, so a failure stays here.
+  std::unique_ptr<QObject> made;
+  try {
+    made = maker_(employeeMode);
+  } catch (const std::exception& error) {
+    qWarning("The side drawer did not open: %s", error.what());
+    return;
+  }
   std::unique_ptr<QObject> old = std::exchange(controller_, std::move(made));
   emit openedChanged();
   if (old) old.release()->deleteLater();

@@ -30,10 +30,25 @@ namespace {
 
 bool drawerHasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
 
+// The device's machine of type T, or none while the shell cannot make it
+// yet (before start-up registered what it is made from): the drawer then
+// opens with what it knows.
+template <typename T>
+std::shared_ptr<T> drawerDeviceMachine() {
+  try {
+    return BlocUtils::field<T>(BlocUtils::Scope::device);
+  } catch (const std::exception& error) {
+    qWarning("The drawer opens without a state machine: %s", error.what());
+    return nullptr;
+  }
+}
+
 // Closed only while clocking in is a condition of work and the employee,
 // whose clock rows have been read, is not working.
 bool drawerClockGate() {
-  const ClockTimeState state = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device)->state();
+  const std::shared_ptr<ClockTimeBloc> clock = drawerDeviceMachine<ClockTimeBloc>();
+  if (!clock) return true;
+  const ClockTimeState& state = clock->state();
   const bool idle =
       state.clockStatus == ClockTimeStatus::clockedOut || state.clockStatus == ClockTimeStatus::breakIn;
   return DrawerEntryRules::clockGateOpen(ApplicationRights::posInterfaceClocktime.edit,
@@ -49,11 +64,12 @@ DrawerController::Facts drawerFacts(bool employeeMode) {
   facts.login = info.login;
   facts.isServer = info.isServer;
   facts.isClient = info.isClient;
-  const std::shared_ptr<AuthPinBloc> pin = BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device);
-  facts.hasSalesPoint = drawerHasText(pin->salesPointId());
+  if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>()) {
+    facts.hasSalesPoint = drawerHasText(pin->salesPointId());
+    facts.conditions.atWorkplace = facts.hasSalesPoint && drawerHasText(pin->workplaceId());
+  }
   facts.customerScreenInDrawer = AppSettings::customerScreen().showInDrawer();
   facts.partnerSignedIn = DrawerInfo::getIsMerchantLogin();
-  facts.conditions.atWorkplace = facts.hasSalesPoint && drawerHasText(pin->workplaceId());
   const PreferenceStore& store = PreferenceStore::instance();
   facts.conditions.accountOnly = store.text(QStringLiteral("apid")).isEmpty() &&
                                  store.text(QStringLiteral("wpid")).isEmpty();
