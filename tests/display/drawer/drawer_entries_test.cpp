@@ -36,7 +36,7 @@ std::vector<ApplicationRightModel*> everyDrawerRight() {
   return {all.begin(), all.end()};
 }
 
-std::vector<Id> idsOf(const EmployeeDrawerLayout& layout) {
+std::vector<Id> drawerIdsOf(const EmployeeDrawerLayout& layout) {
   std::vector<Id> ids;
   for (const DrawerEntry& entry : layout.entries) ids.push_back(entry.id);
   return ids;
@@ -49,7 +49,7 @@ const std::vector<Id> kEveryWorkEntry = {
     Id::typesOfPayments, Id::taxesAndFees, Id::priceChecker, Id::tableLayouts, Id::appStore,     Id::installedApp,
     Id::settings,   Id::exit};
 
-std::vector<Id> without(std::vector<Id> ids, std::initializer_list<Id> left) {
+std::vector<Id> withoutDrawerIds(std::vector<Id> ids, std::initializer_list<Id> left) {
   for (Id gone : left) std::erase(ids, gone);
   return ids;
 }
@@ -86,13 +86,13 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
       {"every right, the work entries need a workplace",
        everyDrawerRight(),
        {.atWorkplace = false, .accountOnly = true, .apps = oneApp},
-       without(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
+       withoutDrawerIds(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
                                  Id::clockTime, Id::orderList, Id::exit}),
        true},
       {"the Quenda tables clock in themselves",
        everyDrawerRight(),
        {.atWorkplace = true, .edition = AppInterface::quenda, .apps = oneApp},
-       without(kEveryWorkEntry, {Id::clockTime}),
+       withoutDrawerIds(kEveryWorkEntry, {Id::clockTime}),
        false},
       {"on a break under compulsory clocking",
        everyDrawerRight(),
@@ -111,22 +111,22 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
       {"installed applications only with the store right",
        everyDrawerRight(),
        {.atWorkplace = true},
-       without(kEveryWorkEntry, {Id::installedApp}),
+       withoutDrawerIds(kEveryWorkEntry, {Id::installedApp}),
        false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DrawerViewRights granted(c.viewed);
     const EmployeeDrawerLayout layout = DrawerEntryRules::employeeLayout(c.conditions);
-    EXPECT_EQ(idsOf(layout), c.shown);
+    EXPECT_EQ(drawerIdsOf(layout), c.shown);
     EXPECT_EQ(layout.showLogOut, c.logOut);
   }
   // An installed application without the store right stays out.
   std::vector<ApplicationRightModel*> noStore = everyDrawerRight();
   std::erase(noStore, &Rights::posInterfaceAppstore);
   const DrawerViewRights granted(noStore);
-  const std::vector<Id> shown = idsOf(DrawerEntryRules::employeeLayout({.atWorkplace = true, .apps = oneApp}));
-  EXPECT_EQ(shown, without(kEveryWorkEntry, {Id::appStore, Id::installedApp}));
+  const std::vector<Id> shown = drawerIdsOf(DrawerEntryRules::employeeLayout({.atWorkplace = true, .apps = oneApp}));
+  EXPECT_EQ(shown, withoutDrawerIds(kEveryWorkEntry, {Id::appStore, Id::installedApp}));
 }
 
 TEST(DrawerEntryRulesTest, EntriesCarryTheirTextsKeysAndRoutes) {
