@@ -14,6 +14,7 @@
 #include "app/gui/root_scaling.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_dialogs.h"
+#include "app/gui/shell_side_drawer.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/gui/velmar_status_bar.h"
 #include "app/l10n/locale_utils.h"
@@ -23,6 +24,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
+#include "app/screens/drawer_services.h"
 #include "app/screens/screen_registration.h"
 #include "app/state/ui_bloc.h"
 #include "platform/window_mode/system_bars.h"
@@ -104,6 +106,12 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       engine_(std::make_unique<QQmlApplicationEngine>(this)) {
   setAppRouter(router_.get());
   payments_ = registerScreens(*router_, registry);
+  // The drawer takes the employee form while an employee is signed in.
+  sideDrawer_ = std::make_shared<ShellSideDrawer>(QString::fromLatin1(kSideDrawerQml), [] {
+    const std::optional<QString> id = EmployeeUtils::instance().employeeId();
+    return id && !id->isEmpty() && *id != QLatin1String("0");
+  });
+  sideDrawer_->setMaker(makeDrawerControllers(drawerScreenServices(registry, *router_, *sideDrawer_)));
   // What code outside the screens opens the terminal payment screen with.
   // The root view exists before start-up has registered the use cases, so
   // the payment devices are looked up when a payment asks for them.
@@ -118,6 +126,8 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
   lendTo<Localization>(registry, self, [](ShellRoot& root) { return root.localization(); });
   lendTo<LocaleUtils>(registry, self, [](ShellRoot& root) { return root.locale_; });
   lendTo<UIBloc>(registry, self, [](ShellRoot& root) { return root.ui_; });
+  lendTo<SideDrawer>(registry, self,
+                     [](ShellRoot& root) { return std::shared_ptr<SideDrawer>(root.sideDrawer_); });
   uiFollowing_ = ui_->onState([self](const UIState& state) {
     mirror(state);
     // The PIN screen options decide whether the system bars stay.
@@ -132,6 +142,8 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
                  QStringLiteral("layoutChanged"));
   });
   connect(router, &AppRouter::changed, this, &ShellRoot::followRouter);
+  // The drawer belongs to the page it opened on.
+  connect(router, &AppRouter::changed, sideDrawer_.get(), [drawer = sideDrawer_.get()] { drawer->close(); });
   connect(observer_.get(), &StatusBarObserver::routeNameChanged, this, &ShellRoot::topBarChanged);
   connect(&InterfaceState::instance(), &InterfaceState::changed, this, &ShellRoot::topBarChanged);
   KitTheme::instance().follow(&InterfaceState::instance());

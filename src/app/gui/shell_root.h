@@ -23,6 +23,7 @@ class QQmlEngine;
 class ServiceRegistry;
 class ShellDialogs;
 class ShellDialogHost;
+class ShellSideDrawer;
 class StatusBarObserver;
 class UpperStatusBarNotificationsStream;
 
@@ -60,6 +61,9 @@ class ShellRoot : public QObject {
   Q_MOC_INCLUDE("core/status/upper_status_bar_notifications_stream.h")
   Q_PROPERTY(ShellDialogHost* dialogHost READ dialogHost CONSTANT)
   Q_MOC_INCLUDE("app/gui/shell_dialog_host.h")
+  // The side drawer over the open page.
+  Q_PROPERTY(ShellSideDrawer* sideDrawer READ sideDrawer CONSTANT)
+  Q_MOC_INCLUDE("app/gui/shell_side_drawer.h")
 
  public:
   // Screens' state machines take their use cases from `registry`.
@@ -92,6 +96,7 @@ class ShellRoot : public QObject {
   VelmarLayoutNotifier* layoutNotifier() const { return layout_.get(); }
   ShellDialogs* dialogsObject() const { return dialogs_.get(); }
   ShellDialogHost* dialogHost() const { return dialogHost_.get(); }
+  ShellSideDrawer* sideDrawer() const { return sideDrawer_.get(); }
 
   VelmarStatusBar* statusBar() const { return statusBar_.get(); }
   StatusBarObserver* routeObserver() const { return observer_.get(); }
@@ -131,6 +136,7 @@ class ShellRoot : public QObject {
   std::unique_ptr<AppRouter> router_;
   std::shared_ptr<ShellDialogs> dialogs_;
   std::shared_ptr<ShellDialogHost> dialogHost_;
+  std::shared_ptr<ShellSideDrawer> sideDrawer_;
   std::shared_ptr<AccessPinDialog> accessPin_;
   // The way into the terminal payment flow on this router.
   std::shared_ptr<CheckoutTerminal> payments_;

@@ -135,7 +135,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<TablesRoute>(TablesRouteArgs::kPath, RecordRule::fromPath),
       page<OrderRoute>(OrderRouteArgs::kPath, RecordRule::required).guardedBy({orderGuard()}),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
-      page<ClockTimeRoute>(ClockTimeRouteArgs::kPath, RecordRule::required),
       page<OrderListRoute>(OrderListRouteArgs::kPath, RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderList)}),
       page<SettingsRoute>(SettingsRouteArgs::kPath, RecordRule::fromPath)
@@ -150,7 +149,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
-      page<TimeCardsRoute>(TimeCardsPage::kPath),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
       page<DiagnosticsRoute>("/diagnostics-screen"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
@@ -203,7 +201,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<AddEditEmployeeRoute>("/add-employees", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sEmployee)}),
       page<AiChatRoute>("/ai-chat").guardedBy({rights(ApplicationRights::posInterfaceAiAssistant)}),
-      page<InventoryImportRoute>(InventoryImportPage::kPath),
+      page<InventoryImportRoute>(InventoryImportPage::kPath).guardedBy({rights(ApplicationRights::sItems)}),
       page<OrderListMarkOrdersDeletedRoute>("/order-list/remove")
           .guardedBy({rights(ApplicationRights::posOrdersAllowClearMarkDeletedOrders)}),
       page<OrderListDeleteOrdersRoute>("/order-list/delete")

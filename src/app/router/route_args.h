@@ -9,6 +9,7 @@
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/route_types.h"
 #include "core/json/json.h"
+#include "domain/navigation/work_routes.h"
 
 // The argument records of the routes, one per route class that takes
 // arguments: plain structs whose field list (see route_record.h) gives their
@@ -16,17 +17,6 @@
 // sees. "required" marks a field that every caller gives. Records of other
 // subsystems (orders, items, payment requests, ...) travel in their JSON row
 // form.
-
-struct SalesPointsDashboardRouteArgs {
-  std::optional<QString> key;
-  bool showDrawer = true;
-
-  static constexpr const char* kRecord = "SalesPointsDashboardRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &SalesPointsDashboardRouteArgs::key),
-                      field("showDrawer", &SalesPointsDashboardRouteArgs::showDrawer)};
-  }
-};
 
 struct KioskNewMenuSelectedRouteArgs {
   std::optional<QString> key;
@@ -386,18 +376,6 @@ struct TableGuestsRouteArgs {
                       field("tableName", &TableGuestsRouteArgs::tableName),
                       field("key", &TableGuestsRouteArgs::key),
                       field("outsideTOrders", &TableGuestsRouteArgs::outsideTOrders)};
-  }
-};
-
-struct MiniAppRouteArgs {
-  QString title;  // required
-  std::optional<QString> url;
-  std::optional<QString> applicationId;
-
-  static constexpr const char* kRecord = "MiniAppRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("title", &MiniAppRouteArgs::title), field("url", &MiniAppRouteArgs::url),
-                      field("applicationId", &MiniAppRouteArgs::applicationId)};
   }
 };
 

@@ -89,7 +89,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTerminalScreens(router, std::move(terminal), payments);
   registerLogsScreens(router, {&navigator, [&registry] { return registry.get<GetLocalZLogs>(); }});
   registerPrintoutsScreens(router, printoutsScreenServices(registry, navigator));
-  registerClockTimeScreens(router, clockTimeScreenServices(registry));
+  registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

@@ -7,6 +7,7 @@
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/l10n/locale_utils.h"
+#include "app/navigation/navigation_utils.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
@@ -41,7 +42,10 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
+#include "display/clock_time/clock_time_logging.h"
 #include "domain/checkout/checkout_functions.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
@@ -581,7 +585,7 @@ TerminalScreenSettings terminalScreenSettings() {
   return s;
 }
 
-ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry) {
+ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router) {
   // Registered now and made at the first read, so that the whole shell
   // reaches the one machine as BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device).
   if (!registry.isRegistered<ClockTimeBloc>()) {
@@ -591,5 +595,21 @@ ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry) {
   ClockTimeScreenServices s;
   s.hold = keptFor<ClockTimeBloc>(registry, BlocUtils::Scope::device);
   s.machine = [&registry] { return clockTimeMachine(registry); };
+  s.navigator = &router.navigator();
+  s.drawer = [&registry]() -> SideDrawer* {
+    return registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
+  };
+  s.dialogHost = &ShellDialogHost::current;
+  s.edition = shellEdition;
+  AppRouter* shown = &router;
+  s.exitToPin = [shown] {
+    spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, lcDisplayClockTime(),
+                 QStringLiteral("ClockTimeScreen"), QStringLiteral("exit"));
+  };
+  s.openVantorMenu = [shown] {
+    VantorMenuEmployeeRouteArgs args;
+    args.fromLogin = false;
+    shown->navigator().replaceAll(std::move(args));
+  };
   return s;
 }

@@ -45,7 +45,8 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
 TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               RecieptOptionsFinish noReceipt);
 PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator);
-ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry);
+// The clock-time screens navigate on `router`.
+ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router);
 
 // What the terminal screen reads of the settings and the interface state
 // when it opens.

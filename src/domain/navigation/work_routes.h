@@ -69,6 +69,31 @@ struct VantorMenuEmployeeRouteArgs {
   }
 };
 
+// The sales points dashboard and an installed application, which the
+// drawers open.
+struct SalesPointsDashboardRouteArgs {
+  std::optional<QString> key;
+  bool showDrawer = true;
+
+  static constexpr const char* kRecord = "SalesPointsDashboardRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("key", &SalesPointsDashboardRouteArgs::key),
+                      field("showDrawer", &SalesPointsDashboardRouteArgs::showDrawer)};
+  }
+};
+
+struct MiniAppRouteArgs {
+  QString title;  // required
+  std::optional<QString> url;
+  std::optional<QString> applicationId;
+
+  static constexpr const char* kRecord = "MiniAppRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("title", &MiniAppRouteArgs::title), field("url", &MiniAppRouteArgs::url),
+                      field("applicationId", &MiniAppRouteArgs::applicationId)};
+  }
+};
+
 // Pages that take no arguments.
 struct AuthPinPage {
   static constexpr const char* kRoute = "AuthPinRoute";

@@ -35,6 +35,13 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.pinPanel = argbVelmarScreenColors(0x66808080);
   c.pinKey = argbVelmarScreenColors(0xFFE4EEFB);
   c.statusBand = argbVelmarScreenColors(0xFF1976D2);
+  // --- Roles of the clock-time pages ---
+  c.clockIn = argbVelmarScreenColors(0xFF2B63F3);
+  c.clockOut = argbVelmarScreenColors(0xFFEB5757);
+  c.timeCardIn = argbVelmarScreenColors(0xFF3168F3);
+  c.timeCardOut = argbVelmarScreenColors(0xFF979797);
+  c.darkFrame = argbVelmarScreenColors(0xFF1F2329);
+  c.onDarkFrame = argbVelmarScreenColors(0xFFFFFFFF);
   // --- end ---
   return c;
 }

@@ -54,6 +54,15 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor pinKey MEMBER pinKey CONSTANT)
   // The progress band of a PIN sign-in.
   Q_PROPERTY(QColor statusBand MEMBER statusBand CONSTANT)
+  // --- Roles of the clock-time pages ---
+  // The clock-in and clock-out actions (white labels), the time cards' "IN"
+  // and "OUT" marks, and the frame of the dark Tovel layout with its text.
+  Q_PROPERTY(QColor clockIn MEMBER clockIn CONSTANT)
+  Q_PROPERTY(QColor clockOut MEMBER clockOut CONSTANT)
+  Q_PROPERTY(QColor timeCardIn MEMBER timeCardIn CONSTANT)
+  Q_PROPERTY(QColor timeCardOut MEMBER timeCardOut CONSTANT)
+  Q_PROPERTY(QColor darkFrame MEMBER darkFrame CONSTANT)
+  Q_PROPERTY(QColor onDarkFrame MEMBER onDarkFrame CONSTANT)
   // --- end ---
 
  public:
@@ -77,6 +86,12 @@ class VelmarScreenColors {
   QColor pinPanel;
   QColor pinKey;
   QColor statusBand;
+  QColor clockIn;
+  QColor clockOut;
+  QColor timeCardIn;
+  QColor timeCardOut;
+  QColor darkFrame;
+  QColor onDarkFrame;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();

@@ -10,6 +10,7 @@
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_root.h"
+#include "app/gui/shell_side_drawer.h"
 #include "app/gui/status_bar_observer.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/router/app_router.h"
@@ -75,6 +76,22 @@ TEST_F(RootViewTest, TheTopBarGoesOnTheCustomerDisplayRouteAndTheBottomBarStays)
 
   InterfaceState::instance().setCustomerDisplay(true);
   EXPECT_FALSE(item("statusBar")->isVisible());
+}
+
+// The drawer slides in over the open page with its panel, and a change of
+// page closes it.
+TEST_F(RootViewTest, TheSideDrawerOpensOverThePageAndAPageChangeClosesIt) {
+  ShellSideDrawer* drawer = root->sideDrawer();
+  ASSERT_NE(drawer, nullptr);
+  EXPECT_FALSE(drawer->isOpen());
+  drawer->openFor(false);
+  settle();
+  ASSERT_TRUE(drawer->isOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("drawer_scroll") != nullptr; }, 5'000));
+  ASSERT_TRUE(run(root->router().push(CustomerRoute())));
+  settle();
+  EXPECT_FALSE(drawer->isOpen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("drawer_scroll") == nullptr; }, 5'000));
 }
 
 TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {

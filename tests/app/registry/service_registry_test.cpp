@@ -2,6 +2,7 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
 #include "app/state/bloc_utils.h"
 #include "data/db/shared_db.h"
@@ -73,7 +74,8 @@ TEST_F(ServiceRegistryTest, TheCheckoutEngineIsBuiltFromTheRegistryAndHeldPerEmp
 TEST_F(ServiceRegistryTest, TheClockTimeMachineIsOneForTheDevice) {
   registerServices();
   BlocUtils::resetForTests();
-  const ClockTimeScreenServices services = clockTimeScreenServices(ServiceRegistry::instance());
+  AppRouter router([] { return VelmarLayout::large; });
+  const ClockTimeScreenServices services = clockTimeScreenServices(ServiceRegistry::instance(), router);
   const std::shared_ptr<ClockTimeBloc> shared = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device);
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(services.hold([] { return std::shared_ptr<ClockTimeBloc>(); }), shared);

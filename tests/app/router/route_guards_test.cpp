@@ -128,6 +128,8 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {TypesOfPaymentsWrapperRoute(), &Rights::sTypesOfPayment},
       {ServerSettingsRoute(), &Rights::posInterfaceServerSettings},
       {ItemsDashboardRoute(), &Rights::sItems},
+      // The import writes the catalogue.
+      {InventoryImportRoute(), &Rights::sItems},
       {AddEditSalesPointRoute(), &Rights::sAutomatedPoint},
       {AddMenuRotationRoute(), &Rights::sMenu},
       {TipsDashboardRoute(), &Rights::sTips},

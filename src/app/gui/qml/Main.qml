@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Templates as T
 import Velmar.UiKit
 import Velmar.Shell
 
@@ -151,6 +152,31 @@ Window {
             }
 
             StatusBarNotificationCard {}
+
+            // The side drawer over the open page, with the controller made as it opened.
+            T.Drawer {
+                id: sideDrawer
+                objectName: "sideDrawer"
+                width: Math.min(360, parent.width * 0.8)
+                height: parent.height
+                edge: Qt.LeftEdge
+                readonly property bool wanted: ShellRoot.sideDrawer.opened
+                onWantedChanged: wanted ? open() : close()
+                onClosed: ShellRoot.sideDrawer.hide()
+                Component.onCompleted: if (wanted) open()
+                contentItem: Loader {
+                    objectName: "sideDrawerContent"
+                    property QtObject shown: ShellRoot.sideDrawer.controller
+                    function follow() {
+                        if (shown)
+                            setSource(ShellRoot.sideDrawer.source, { controller: shown })
+                        else
+                            source = ""
+                    }
+                    onShownChanged: follow()
+                    Component.onCompleted: follow()
+                }
+            }
         }
     }
 

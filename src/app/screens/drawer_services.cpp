@@ -1,0 +1,151 @@
+#include "app/screens/drawer_services.h"
+
+#include "app/gui/interface_state.h"
+#include "app/gui/shell_dialog_host.h"
+#include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
+#include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
+#include "app/router/app_router.h"
+#include "app/startup/old_platform_info.h"
+#include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
+#include "core/build/build_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "core/storage/preference_store.h"
+#include "core/utils/employee_utils.h"
+#include "data/repositories/db_repository.h"
+#include "display/access_pin/access_pin_screens.h"
+#include "display/clock_time/clock_time_bloc.h"
+#include "display/pin/auth_pin_bloc.h"
+#include "domain/rights/application_rights.h"
+#include "domain/settings/customer_screen_utils.h"
+#include "domain/settings/drawer_info.h"
+#include "domain/settings/setting_access.h"
+#include "domain/usecases/app_store/get_local_installed_apps.h"
+#include "domain/usecases/staff/change_access_pin.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+bool drawerHasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
+
+// The device's machine of type T, or none while the shell cannot make it
+// yet (before start-up registered what it is made from): the drawer then
+// opens with what it knows.
+template <typename T>
+std::shared_ptr<T> drawerDeviceMachine() {
+  try {
+    return BlocUtils::field<T>(BlocUtils::Scope::device);
+  } catch (const std::exception& error) {
+    qWarning("The drawer opens without a state machine: %s", error.what());
+    return nullptr;
+  }
+}
+
+// Closed only while clocking in is a condition of work and the employee,
+// whose clock rows have been read, is not working.
+bool drawerClockGate() {
+  const std::shared_ptr<ClockTimeBloc> clock = drawerDeviceMachine<ClockTimeBloc>();
+  if (!clock) return true;
+  const ClockTimeState& state = clock->state();
+  const bool idle =
+      state.clockStatus == ClockTimeStatus::clockedOut || state.clockStatus == ClockTimeStatus::breakIn;
+  return DrawerEntryRules::clockGateOpen(ApplicationRights::posInterfaceClocktime.edit,
+                                         state.status == ClockTimeBlocStatus::completed, idle);
+}
+
+DrawerController::Facts drawerFacts(bool employeeMode) {
+  const DrawerInfo& info = AppSettings::drawer();
+  DrawerController::Facts facts;
+  facts.employeeMode = employeeMode;
+  if (info.employee) facts.employeeName = info.employee->fio;
+  if (info.workplace) facts.workplaceName = info.workplace->name;
+  facts.login = info.login;
+  facts.isServer = info.isServer;
+  facts.isClient = info.isClient;
+  if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>()) {
+    facts.hasSalesPoint = drawerHasText(pin->salesPointId());
+    facts.conditions.atWorkplace = facts.hasSalesPoint && drawerHasText(pin->workplaceId());
+  }
+  facts.customerScreenInDrawer = AppSettings::customerScreen().showInDrawer();
+  facts.partnerSignedIn = DrawerInfo::getIsMerchantLogin();
+  const PreferenceStore& store = PreferenceStore::instance();
+  facts.conditions.accountOnly = store.text(QStringLiteral("apid")).isEmpty() &&
+                                 store.text(QStringLiteral("wpid")).isEmpty();
+  facts.conditions.edition = InterfaceState::instance().edition();
+  facts.conditions.clockGateOpen = !employeeMode || drawerClockGate();
+  facts.buildVersion = BuildUtils::buildVersion();
+  facts.buildDate = BuildUtils::buildDate();
+  facts.lastSyncTime = OldPlatformInfo().lastSyncTime();
+  return facts;
+}
+
+}  // namespace
+
+DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
+  DrawerScreenServices s;
+  s.facts = &drawerFacts;
+  AppRouter* shown = &router;
+  s.services = [&registry, shown, &drawer] {
+    DrawerController::Services d;
+    d.navigator = &shown->navigator();
+    d.drawer = &drawer;
+    d.accessPin = &AccessPinUtils::instance();
+    if (registry.isRegistered<DBRepository>()) {
+      d.installedApps = std::make_shared<GetLocalInstalledApps>(registry.get<DBRepository>());
+    }
+    d.saveLastScreen = [](QString screen) {
+      spawnGuarded([screen] { return NavigationUtils::saveLastNavigation(screen); },
+                   QStringLiteral("DrawerController"), QStringLiteral("saveLastNavigation"));
+    };
+    d.exitToPin = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("DrawerController"),
+                   QStringLiteral("exit"));
+    };
+    d.changePin = [&registry, shown] {
+      if (!registry.isRegistered<ChangeAccessPin>()) return;
+      ChangeAccessPinFlow::Ports ports;
+      const std::shared_ptr<ChangeAccessPin> change = registry.get<ChangeAccessPin>();
+      ports.change = [change](ChangeAccessPinEvent event) { return change->handle(std::move(event)); };
+      ports.dialogHost = &ShellDialogHost::current;
+      ports.showError = [](const QString& text) {
+        if (KitDialogHost* host = ShellDialogHost::current()) {
+          host->raise(std::make_shared<KitAlertDialog>(AppLocalizations::instance().text(u"statusError"), text,
+                                                       AppLocalizations::instance().text(u"kitDialogsOk"), true));
+        }
+      };
+      ports.backToPin = [shown] {
+        spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("DrawerController"),
+                     QStringLiteral("changePin"));
+      };
+      spawnGuarded(
+          [ports]() { return askAndChangeOwnPin(AccessPinUtils::instance().dialog(), ports); },
+          QStringLiteral("DrawerController"), QStringLiteral("changePin"));
+    };
+    d.offeredInDrawer = [](QString key) -> QCoro::Task<bool> {
+      const std::optional<CBaseConfig> row = co_await SettingAccess::workplace(std::move(key));
+      if (!row) co_return false;
+      const Json options = json::parseOrNull(row->keyValue);
+      co_return options.is_object() && options.value("show_in_drawer", Json()) == Json("1");
+    };
+    d.switchMode = [](QString mode) {
+      EmployeeUtils::instance().setEmployee(QStringLiteral("0"));
+      PreferenceStore::instance().set(QStringLiteral("lastNavigate"), json::utf8(mode));
+    };
+    // The account sign-out asks for the settings right, as on the sign-in screen.
+    d.logOut = [shown] {
+      spawnGuarded(
+          [shown]() -> QCoro::Task<> {
+            if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
+                    {&ApplicationRights::posInterfaceSettings})) {
+              co_return;
+            }
+            co_await NavigationUtils::popToAuth(*shown);
+          },
+          QStringLiteral("DrawerController"), QStringLiteral("logOut"));
+    };
+    return d;
+  };
+  return s;
+}

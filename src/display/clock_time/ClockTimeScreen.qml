@@ -1,0 +1,246 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.ClockTime
+
+// Clocking in and out, breaks and the worked intervals of the last 24 hours:
+// the main layout (Velmar, Yorv), the Vantor table (Tovel) or an empty body
+// (Quenda, which clocks in from its tables).
+Rectangle {
+    id: screen
+
+    required property ClockTimeScreenController controller
+
+    readonly property bool completed: controller.status === ClockTimeScreenController.Completed
+    readonly property bool onBreak: controller.standing === ClockTimeScreenController.OnBreak
+    readonly property bool working: controller.standing === ClockTimeScreenController.Working
+    readonly property color frameColor: controller.darkFrame ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
+    readonly property color frameText: controller.darkFrame ? KitTheme.screenColors.onDarkFrame : KitTheme.colors.onSurface
+
+    color: frameColor
+
+    // The app bar: the drawer or the Vantor menu at the start, the title, the time cards at the end.
+    Rectangle {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: screen.frameColor
+
+        VelmarIconButton {
+            objectName: "clockTimeMenu"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            width: 48
+            height: 48
+            label: VelmarText {
+                text: "\u2630"
+                color: screen.frameText
+                textStyle: KitTheme.text.titleLarge
+            }
+            tapAction: () => screen.controller.openMenu()
+        }
+        VelmarText {
+            anchors.centerIn: parent
+            text: L10n.tr.format("clockTimeTitle")
+            textStyle: KitTheme.text.titleLarge
+            color: screen.frameText
+        }
+        VelmarTextButton {
+            objectName: "timeCardsButton"
+            visible: !screen.controller.darkFrame
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            text: L10n.tr.format("timeCardsScreenTitle")
+            tapAction: () => screen.controller.openTimeCards()
+        }
+    }
+
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: bottomBar.top }
+
+        VelmarCircularLoadingIndicator {
+            anchors.centerIn: parent
+            visible: screen.controller.status === ClockTimeScreenController.Loading
+        }
+
+        // The main layout: the header over the interval list.
+        Column {
+            objectName: "clockTimeMain"
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            visible: screen.completed && screen.controller.layout === ClockTimeScreenController.Main
+
+            Row {
+                spacing: 12
+
+                CustomNetworkImage {
+                    visible: screen.controller.avatarUrl !== ""
+                    width: 56
+                    height: 56
+                    url: screen.controller.avatarUrl
+                }
+                Column {
+                    VelmarText {
+                        objectName: "clockTimeRole"
+                        text: screen.controller.roleName
+                        color: KitTheme.colors.onSurfaceVariant
+                    }
+                    VelmarText {
+                        objectName: "clockTimeEmployee"
+                        text: screen.controller.employeeName
+                        textStyle: KitTheme.text.titleMedium
+                        color: KitTheme.colors.onSurface
+                    }
+                }
+            }
+            Row {
+                spacing: 8
+
+                VelmarText {
+                    text: L10n.tr.format("clockTimeContentTotalHours")
+                    color: KitTheme.colors.onSurface
+                }
+                VelmarText {
+                    objectName: "clockTimeTotalHours"
+                    text: screen.controller.totalHours
+                    textStyle: KitTheme.text.titleMedium
+                    color: KitTheme.colors.onSurface
+                }
+            }
+            ListView {
+                objectName: "clockTimeIntervals"
+                width: parent.width
+                height: body.height - y - 16
+                clip: true
+                model: screen.controller.intervals
+                delegate: Item {
+                    id: interval
+
+                    required property int index
+                    required property string date
+                    required property string hours
+                    required property string roleName
+                    required property string timeRange
+
+                    width: ListView.view.width
+                    height: 64
+
+                    Column {
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        VelmarText { text: interval.date; color: KitTheme.colors.onSurface }
+                        VelmarText { text: interval.hours; textStyle: KitTheme.text.titleMedium; color: KitTheme.colors.onSurface }
+                    }
+                    Column {
+                        anchors { right: print.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                        VelmarText { text: interval.roleName; textStyle: KitTheme.text.bodySmall; color: KitTheme.colors.onSurfaceVariant }
+                        VelmarText { text: interval.timeRange; textStyle: KitTheme.text.bodySmall; color: KitTheme.colors.onSurfaceVariant }
+                    }
+                    VelmarTextButton {
+                        id: print
+                        objectName: "clockTimePrint"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        text: L10n.tr.format("buttonPrint")
+                        tapAction: () => screen.controller.showReport(interval.index)
+                    }
+                }
+            }
+        }
+
+        // The Vantor layout on its white panel: the employee, then the Date /
+        // Job / In / Out / Hours table.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 8
+            radius: 8
+            color: KitTheme.colors.surface
+            visible: vantor.visible
+        }
+        Column {
+            id: vantor
+            objectName: "clockTimeVantor"
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 8
+            visible: screen.completed && screen.controller.layout === ClockTimeScreenController.Vantor
+
+            VelmarText {
+                text: screen.controller.employeeName
+                textStyle: KitTheme.text.titleMedium
+                color: KitTheme.colors.onSurface
+            }
+            Row {
+                id: vantorHead
+                width: parent.width
+                readonly property real cell: width / 5
+
+                VelmarText { width: vantorHead.cell; text: L10n.tr.format("clockTimeContentDate"); color: KitTheme.colors.primary }
+                VelmarText { width: vantorHead.cell; text: L10n.tr.format("clockTimeContentJob"); color: KitTheme.colors.onSurface }
+                VelmarText { width: vantorHead.cell; text: L10n.tr.format("clockTimeContentIn"); color: KitTheme.colors.onSurface }
+                VelmarText { width: vantorHead.cell; text: L10n.tr.format("clockTimeContentOut"); color: KitTheme.colors.onSurface }
+                VelmarText { width: vantorHead.cell; text: L10n.tr.format("clockTimeContentHours"); color: KitTheme.colors.onSurface }
+            }
+            ListView {
+                objectName: "clockTimeVantorRows"
+                width: parent.width
+                height: body.height - y - 16
+                clip: true
+                model: screen.controller.intervals
+                delegate: Row {
+                    id: vantorRow
+
+                    required property string date
+                    required property string roleName
+                    required property string inTime
+                    required property string outTime
+                    required property string hours
+
+                    width: ListView.view.width
+                    height: 40
+                    readonly property real cell: width / 5
+                    readonly property color ink: KitTheme.colors.onSurface
+
+                    VelmarText { width: vantorRow.cell; text: vantorRow.date; color: vantorRow.ink }
+                    VelmarText { width: vantorRow.cell; text: vantorRow.roleName; color: KitTheme.colors.onSurfaceVariant }
+                    VelmarText { objectName: "clockTimeIn"; width: vantorRow.cell; text: vantorRow.inTime; color: vantorRow.ink }
+                    VelmarText { objectName: "clockTimeOut"; width: vantorRow.cell; text: vantorRow.outTime; color: vantorRow.ink }
+                    VelmarText { width: vantorRow.cell; text: vantorRow.hours; color: vantorRow.ink }
+                }
+            }
+        }
+    }
+
+    // The actions; hidden while loading, so that none is sent twice.
+    Rectangle {
+        id: bottomBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: visible ? 72 : 0
+        visible: screen.completed && screen.controller.layout !== ClockTimeScreenController.Empty
+        color: KitTheme.colors.surface
+        border.color: KitTheme.colors.outlineVariant
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 16
+
+            // The Vantor break button, and the way back from a break in the main layout.
+            CustomButton {
+                objectName: "clockTimeBreak"
+                visible: screen.onBreak || (screen.working && screen.controller.layout === ClockTimeScreenController.Vantor)
+                text: L10n.tr.format(screen.onBreak ? "clockTimeContentEndBreak" : "clockTimeContentStartBreak")
+                tapAction: () => screen.onBreak ? screen.controller.breakOut() : screen.controller.breakIn()
+            }
+            CustomButton {
+                objectName: "clockTimeClock"
+                visible: !screen.onBreak
+                text: L10n.tr.format(screen.working ? "clockTimeContentClockOut" : "clockTimeContentClockIn")
+                background: screen.working ? KitTheme.screenColors.clockOut : KitTheme.screenColors.clockIn
+                textColor: KitTheme.screenColors.onDarkFrame
+                tapAction: () => screen.working ? screen.controller.clockOut() : screen.controller.clockIn()
+            }
+            VelmarTextButton {
+                objectName: "clockTimeExit"
+                text: L10n.tr.format("clockTimeContentExit")
+                tapAction: () => screen.controller.exit()
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.ClockTime
+
+// Every employee's newest clock transaction: the clocked-in list above the
+// clocked-out one when upright, side by side otherwise.
+Rectangle {
+    id: screen
+
+    required property TimeCardsController controller
+
+    readonly property bool completed: controller.status === TimeCardsController.Completed
+    readonly property bool landscape: width > height
+
+    color: KitTheme.colors.surface
+
+    component TimeCardsHeading: VelmarText {
+        font.bold: true
+        color: KitTheme.screenColors.timeCardOut
+    }
+
+    component TimeCardsList: Column {
+        property alias model: cards.model
+
+        Repeater {
+            id: cards
+
+            Item {
+                id: card
+
+                required property string employeeName
+                required property string date
+                required property string time
+                required property bool clockedIn
+
+                width: parent ? parent.width : 0
+                height: 44
+
+                VelmarText {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    text: card.employeeName
+                    color: KitTheme.colors.onSurface
+                }
+                Row {
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: 4
+                    VelmarText {
+                        objectName: "timeCardWhen"
+                        text: card.date + " " + card.time
+                        color: KitTheme.colors.onSurface
+                    }
+                    VelmarText {
+                        text: L10n.tr.format(card.clockedIn ? "timeCardsScreenIn" : "timeCardsScreenOut")
+                        font.bold: true
+                        color: card.clockedIn ? KitTheme.screenColors.timeCardIn : KitTheme.screenColors.timeCardOut
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: KitTheme.screenColors.hairline
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: KitTheme.colors.surface
+
+        VelmarBackButton {
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            router: screen.controller
+        }
+        VelmarText {
+            anchors.centerIn: parent
+            text: L10n.tr.format("timeCardsScreenTitle")
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+        }
+    }
+
+    VelmarCircularLoadingIndicator {
+        anchors.centerIn: parent
+        visible: screen.controller.status === TimeCardsController.Loading
+    }
+
+    Flickable {
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: 16 }
+        visible: screen.completed
+        contentHeight: lists.implicitHeight
+        clip: true
+
+        Grid {
+            id: lists
+            objectName: screen.landscape ? "timeCardsAlbum" : "timeCardsPortrait"
+            width: parent.width
+            columns: screen.landscape ? 2 : 1
+            columnSpacing: 16
+            flow: screen.landscape ? Grid.TopToBottom : Grid.LeftToRight
+            rows: screen.landscape ? 2 : 4
+
+            TimeCardsHeading { text: L10n.tr.format("timeCardsScreenClockIn") }
+            TimeCardsList {
+                objectName: "timeCardsClockedIn"
+                width: screen.landscape ? (lists.width - 16) / 2 : lists.width
+                model: screen.controller.clockedIn
+            }
+            TimeCardsHeading { text: L10n.tr.format("timeCardsScreenClockOut") }
+            TimeCardsList {
+                objectName: "timeCardsClockedOut"
+                width: screen.landscape ? (lists.width - 16) / 2 : lists.width
+                model: screen.controller.clockedOut
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include "display/clock_time/clock_time_screen_rules.h"
+
+#include <cmath>
+
+#include "core/utils/extensions.h"
+
+namespace ClockTimeScreenRules {
+
+ClockTimeStanding standingOf(const ClockTimeState& state) {
+  if (state.lastState.value_or(QString()) == QLatin1String("1")) return ClockTimeStanding::working;
+  if (state.lastEvent.value_or(QString()) == QLatin1String("1")) return ClockTimeStanding::onBreak;
+  return ClockTimeStanding::clockedOut;
+}
+
+ClockTimeShown shownOf(ClockTimeBlocStatus status) {
+  if (status == ClockTimeBlocStatus::completed) return ClockTimeShown::completed;
+  if (status == ClockTimeBlocStatus::loading) return ClockTimeShown::loading;
+  return ClockTimeShown::hidden;
+}
+
+std::optional<SEmployee> shownEmployee(const ClockTimeState& state) {
+  for (const SEmployee& employee : state.employees) {
+    if (employee.id == state.employeeId) return employee;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> roleNameOf(const ClockTimeState& state) {
+  const std::optional<SEmployee> employee = shownEmployee(state);
+  if (!employee || !employee->position) return std::nullopt;
+  for (const SPosition& role : state.roles) {
+    if (role.id == *employee->position) return role.name;
+  }
+  return std::nullopt;
+}
+
+QString totalHours(const ClockTimeState& state) {
+  double seconds = 0;
+  for (const ClockTimeModel& interval : state.clockTimeData) seconds += interval.seconds;
+  return NumExtension::formatSecondsAsTotalHoursString(static_cast<qint64>(std::llround(seconds)));
+}
+
+ClockTimeLayout layoutOf(AppInterface edition) {
+  switch (edition) {
+    case AppInterface::tovel:
+      return ClockTimeLayout::vantor;
+    case AppInterface::quenda:
+      return ClockTimeLayout::empty;
+    case AppInterface::velmarpos:
+    case AppInterface::yorv:
+      return ClockTimeLayout::main;
+  }
+  return ClockTimeLayout::main;
+}
+
+ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart) {
+  switch (state.status) {
+    case ClockTimeBlocStatus::restricted:
+      if (state.errorType == ClockTimeErrorType::openOrdersUnpaid ||
+          state.errorType == ClockTimeErrorType::openOrdersPaid) {
+        return ClockTimeReaction::refusedForOrders;
+      }
+      return ClockTimeReaction::refused;
+    case ClockTimeBlocStatus::failed:
+      return ClockTimeReaction::failed;
+    case ClockTimeBlocStatus::clockedIn:
+      return ClockTimeReaction::openDrawer;
+    case ClockTimeBlocStatus::clockedOut:
+      if (afterBreakStart || state.clockTimeData.empty()) return ClockTimeReaction::none;
+      return ClockTimeReaction::showReport;
+    case ClockTimeBlocStatus::initial:
+    case ClockTimeBlocStatus::loading:
+    case ClockTimeBlocStatus::completed:
+      return ClockTimeReaction::none;
+  }
+  return ClockTimeReaction::none;
+}
+
+QString inOf(const QString& timeRange) {
+  const qsizetype dash = timeRange.indexOf(u'-');
+  return (dash < 0 ? timeRange : timeRange.left(dash)).trimmed();
+}
+
+QString outOf(const QString& timeRange) {
+  const qsizetype dash = timeRange.lastIndexOf(u'-');
+  return (dash < 0 ? timeRange : timeRange.mid(dash + 1)).trimmed();
+}
+
+}  // namespace ClockTimeScreenRules

@@ -1,0 +1,3 @@
+#include "display/drawer/drawer_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayDrawer, "velmar.display.drawer")

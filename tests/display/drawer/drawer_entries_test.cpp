@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <vector>
+
+#include "display/checkout/checkout_recorders.h"
+#include "display/drawer/drawer_controller.h"
+#include "display/drawer/drawer_entries.h"
+#include "display/recording_side_drawer.h"
+#include "display/screen_window.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/work_routes.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+using Rights = ApplicationRights;
+using Id = DrawerEntryId;
+
+// Grants the view flag of exactly the rights listed, for one case.
+class DrawerViewRights {
+ public:
+  explicit DrawerViewRights(std::vector<ApplicationRightModel*> viewed) {
+    Rights::resetRights();
+    for (ApplicationRightModel* right : viewed) right->view = true;
+  }
+  ~DrawerViewRights() { Rights::resetRights(); }
+};
+
+std::vector<ApplicationRightModel*> everyDrawerRight() {
+  const auto& all = Rights::values();
+  return {all.begin(), all.end()};
+}
+
+std::vector<Id> drawerIdsOf(const EmployeeDrawerLayout& layout) {
+  std::vector<Id> ids;
+  for (const DrawerEntry& entry : layout.entries) ids.push_back(entry.id);
+  return ids;
+}
+
+const std::vector<Id> kEveryWorkEntry = {
+    Id::changePin,  Id::tableService,    Id::quickOrder,   Id::delivery,     Id::kitchenDisplay, Id::clockTime,
+    Id::orderList,  Id::inventoryImport, Id::reports,      Id::aiChat,       Id::employees,      Id::accessTypes,
+    Id::items,      Id::tips,            Id::categories,   Id::modifiers,    Id::menuRotation,   Id::salesPoints,
+    Id::typesOfPayments, Id::taxesAndFees, Id::priceChecker, Id::tableLayouts, Id::appStore,     Id::installedApp,
+    Id::settings,   Id::exit};
+
+std::vector<Id> withoutDrawerIds(std::vector<Id> ids, std::initializer_list<Id> left) {
+  for (Id gone : left) std::erase(ids, gone);
+  return ids;
+}
+
+TEST(DrawerEntryRulesTest, ClockGateClosesOnlyForACompulsoryClockOfAnIdleEmployee) {
+  struct Case {
+    bool compulsory, loaded, idle, open;
+  };
+  const Case cases[] = {{true, true, true, false},  {true, true, false, true},  {true, false, true, true},
+                        {false, true, true, true},  {false, false, false, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DrawerEntryRules::clockGateOpen(c.compulsory, c.loaded, c.idle), c.open)
+        << c.compulsory << c.loaded << c.idle;
+  }
+}
+
+TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
+  const std::vector<LocalInstalledApp> oneApp = {{"1", "app-7", "Loyalty"}};
+  struct Case {
+    const char* name;
+    std::vector<ApplicationRightModel*> viewed;
+    DrawerEntryConditions conditions;
+    std::vector<Id> shown;
+    bool logOut;
+  };
+  const Case cases[] = {
+      {"no view flag at a workplace", {}, {.atWorkplace = true}, {Id::exit}, false},
+      {"no view flag on a bare account", {}, {.atWorkplace = false, .accountOnly = true}, {}, true},
+      {"every right at a workplace",
+       everyDrawerRight(),
+       {.atWorkplace = true, .apps = oneApp},
+       kEveryWorkEntry,
+       false},
+      {"every right, the work entries need a workplace",
+       everyDrawerRight(),
+       {.atWorkplace = false, .accountOnly = true, .apps = oneApp},
+       withoutDrawerIds(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
+                                 Id::clockTime, Id::orderList, Id::exit}),
+       true},
+      {"the Quenda tables clock in themselves",
+       everyDrawerRight(),
+       {.atWorkplace = true, .edition = AppInterface::quenda, .apps = oneApp},
+       withoutDrawerIds(kEveryWorkEntry, {Id::clockTime}),
+       false},
+      {"on a break under compulsory clocking",
+       everyDrawerRight(),
+       {.clockGateOpen = false, .atWorkplace = true, .apps = oneApp},
+       {Id::settings, Id::exit},
+       false},
+      // The import writes the catalogue: it goes with "Items" and "Categories".
+      {"the catalogue right", {&Rights::sItems}, {.atWorkplace = true}, {Id::inventoryImport, Id::items,
+                                                                          Id::categories, Id::exit},
+       false},
+      {"the price checker goes with delivery",
+       {&Rights::posInterfaceDelivery},
+       {.atWorkplace = true},
+       {Id::delivery, Id::priceChecker, Id::exit},
+       false},
+      {"installed applications only with the store right",
+       everyDrawerRight(),
+       {.atWorkplace = true},
+       withoutDrawerIds(kEveryWorkEntry, {Id::installedApp}),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DrawerViewRights granted(c.viewed);
+    const EmployeeDrawerLayout layout = DrawerEntryRules::employeeLayout(c.conditions);
+    EXPECT_EQ(drawerIdsOf(layout), c.shown);
+    EXPECT_EQ(layout.showLogOut, c.logOut);
+  }
+  // An installed application without the store right stays out.
+  std::vector<ApplicationRightModel*> noStore = everyDrawerRight();
+  std::erase(noStore, &Rights::posInterfaceAppstore);
+  const DrawerViewRights granted(noStore);
+  const std::vector<Id> shown = drawerIdsOf(DrawerEntryRules::employeeLayout({.atWorkplace = true, .apps = oneApp}));
+  EXPECT_EQ(shown, withoutDrawerIds(kEveryWorkEntry, {Id::appStore, Id::installedApp}));
+}
+
+TEST(DrawerEntryRulesTest, EntriesCarryTheirTextsKeysAndRoutes) {
+  const DrawerViewRights granted(everyDrawerRight());
+  const EmployeeDrawerLayout layout =
+      DrawerEntryRules::employeeLayout({.atWorkplace = true, .apps = {{"1", "app-7", "Loyalty"}}});
+  auto entry = [&](Id id) {
+    for (const DrawerEntry& e : layout.entries) {
+      if (e.id == id) return e;
+    }
+    throw std::runtime_error("entry not shown");
+  };
+  struct Expected {
+    Id id;
+    const char* key;
+    const char* automation;
+    const char* route;
+    const char* lastScreen;
+    const ApplicationRightModel* guard;
+  };
+  const Expected expected[] = {
+      {Id::tableService, "tableServiceTitle", "table_service_button", "TablesRoute", "TableService",
+       &Rights::posInterfaceTableService},
+      {Id::quickOrder, "drawerContentQuickOrder", "quick_order_button", "OrderRoute", "QuickOrder", nullptr},
+      {Id::delivery, "drawerDelivery", "", "DeliveryRoute", "Delivery", &Rights::posInterfaceDelivery},
+      {Id::kitchenDisplay, "kdsTitle", "kitchen_display_button", "KitchenRoute", "KDS", nullptr},
+      {Id::clockTime, "clockTimeTitle", "clock_time_button", "ClockTimeRoute", "ClockTime",
+       &Rights::posInterfaceClocktime},
+      {Id::orderList, "orderListTitle", "order_list_button", "OrderListRoute", "OrderList", nullptr},
+      {Id::inventoryImport, "inventoryImportLabel", "", "InventoryImportRoute", "", nullptr},
+      {Id::reports, "drawerReports", "reports_button", "ReportsRoute", "Reports", &Rights::posInterfaceReports},
+      {Id::items, "drawerItems", "", "ItemsDashboardRoute", "Items", nullptr},
+      {Id::priceChecker, "drawerContentPriceChecker", "price_checker", "PriceCheckerRoute", "PriceChecker",
+       nullptr},
+      {Id::installedApp, "", "", "MiniAppRoute", "", nullptr},
+      {Id::settings, "drawerSettings", "settings", "SettingsRoute", "", nullptr},
+      {Id::exit, "drawerExit", "exit_button", "", "", nullptr},
+  };
+  for (const Expected& e : expected) {
+    const DrawerEntry shown = entry(e.id);
+    SCOPED_TRACE(e.key);
+    EXPECT_EQ(shown.titleKey, QString::fromLatin1(e.key));
+    EXPECT_EQ(shown.automationKey, QString::fromLatin1(e.automation));
+    EXPECT_EQ(shown.route ? shown.route->name : QString(), QString::fromLatin1(e.route));
+    EXPECT_EQ(shown.lastScreen, QString::fromLatin1(e.lastScreen));
+    EXPECT_EQ(shown.guard, e.guard);
+  }
+  const DrawerEntry quick = entry(Id::quickOrder);
+  const auto* order = quick.route->argsAs<OrderRouteArgs>();
+  ASSERT_NE(order, nullptr);
+  EXPECT_EQ(order->numberOfGuests, 1);
+  EXPECT_EQ(order->dOrderType, DOrderType::quickOrder);
+  const DrawerEntry installed = entry(Id::installedApp);
+  const auto* app = installed.route->argsAs<MiniAppRouteArgs>();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->title, QStringLiteral("Loyalty"));
+  EXPECT_EQ(app->applicationId, QStringLiteral("app-7"));
+  EXPECT_EQ(installed.title, QStringLiteral("Loyalty"));
+}
+
+class AnsweringAccessPin : public AccessPinPort {
+ public:
+  using AccessPinPort::showAccessToFeatureDialog;
+  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions) override {
+    for (const ApplicationRightModel* right : rights) asked << right->rightname;
+    if (onAsk) onAsk();
+    co_return grant;
+  }
+  bool grant = true;
+  QStringList asked;
+  std::function<void()> onAsk;
+};
+
+class DrawerActionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Rights::resetRights();
+    drawer.shown = true;
+  }
+  void TearDown() override { Rights::resetRights(); }
+
+  std::unique_ptr<DrawerController> drawerFor(std::vector<ApplicationRightModel*> viewed, bool employee = true) {
+    for (ApplicationRightModel* right : viewed) right->view = true;
+    DrawerController::Facts facts;
+    facts.employeeMode = employee;
+    facts.hasSalesPoint = true;
+    facts.orderReadyInDrawer = true;
+    facts.kioskInDrawer = true;
+    facts.conditions.atWorkplace = true;
+    DrawerController::Services services;
+    services.navigator = &navigator;
+    services.drawer = &drawer;
+    services.accessPin = &pin;
+    services.saveLastScreen = [this](QString screen) { lastScreens << screen; };
+    services.sync = [this](bool full) { syncs << (full ? "full" : "quiet"); };
+    services.switchMode = [this](QString mode) { modes << mode; };
+    services.exitToPin = [this] { syncs << "exit"; };
+    return std::make_unique<DrawerController>(facts, services);
+  }
+  const DrawerEntry& shown(const DrawerController& drawer, Id id) {
+    for (const DrawerEntry& e : drawer.shownEntries()) {
+      if (e.id == id) return e;
+    }
+    throw std::runtime_error("entry not shown");
+  }
+
+  RecordingCheckoutNavigator navigator;
+  RecordingSideDrawer drawer;
+  AnsweringAccessPin pin;
+  QStringList lastScreens;
+  QStringList syncs;
+  QStringList modes;
+};
+
+TEST_F(DrawerActionsTest, AnActiveRouteOnlyClosesTheDrawerAndRecordsNothing) {
+  auto controller = drawerFor({&Rights::posInterfaceOrderList});
+  navigator.stack = {QStringLiteral("OrderListRoute")};
+  run(controller->run(shown(*controller, Id::orderList)));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_TRUE(lastScreens.isEmpty());
+  EXPECT_EQ(drawer.closes, 1);
+
+  navigator.stack = {QStringLiteral("TablesRoute")};
+  run(controller->run(shown(*controller, Id::orderList)));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll OrderListRoute")});
+  EXPECT_EQ(lastScreens, QStringList{QStringLiteral("OrderList")});
+  EXPECT_FALSE(navigator.lastArgs<OrderListRouteArgs>().isTableService);
+}
+
+TEST_F(DrawerActionsTest, GuardedEntriesAskTheirRightAndStopOnARefusal) {
+  auto controller = drawerFor({&Rights::posInterfaceTableService, &Rights::posInterfaceClocktime});
+  pin.grant = false;
+  run(controller->run(shown(*controller, Id::tableService)));
+  EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.interface.table_service")});
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_TRUE(lastScreens.isEmpty());
+  EXPECT_TRUE(drawer.isOpen());
+
+  pin.grant = true;
+  run(controller->run(shown(*controller, Id::tableService)));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll TablesRoute")});
+  EXPECT_EQ(lastScreens, QStringList{QStringLiteral("TableService")});
+
+  // A drawer that went away while the PIN was asked opens no clock-time screen.
+  navigator.calls.clear();
+  pin.onAsk = [this] { drawer.shown = false; };
+  run(controller->run(shown(*controller, Id::clockTime)));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  pin.onAsk = nullptr;
+  drawer.shown = true;
+  run(controller->run(shown(*controller, Id::clockTime)));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll ClockTimeRoute")});
+  EXPECT_FALSE(navigator.lastArgs<ClockTimeRouteArgs>().fromPinScreen);
+}
+
+TEST_F(DrawerActionsTest, SyncButtonAndSwitches) {
+  auto employee = drawerFor({});
+  employee->fullSync();
+  EXPECT_TRUE(syncs.isEmpty());
+  EXPECT_FALSE(employee->showKiosk());
+  EXPECT_TRUE(employee->showOrderReady());
+  employee->sync();
+  EXPECT_EQ(syncs, QStringList{QStringLiteral("quiet")});
+  EXPECT_FALSE(drawer.isOpen());
+
+  auto device = drawerFor({}, /*employee=*/false);
+  EXPECT_TRUE(device->showKiosk());
+  device->fullSync();
+  EXPECT_EQ(syncs.last(), QStringLiteral("full"));
+
+  // The order-ready board on top: the switch only closes the drawer.
+  navigator.stack = {QStringLiteral("OrderReadyRoute")};
+  drawer.shown = true;
+  run(device->runOrderReady());
+  EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.interface.order_ready_screen")});
+  EXPECT_EQ(modes, QStringList{QStringLiteral("READY_SCREEN")});
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_FALSE(drawer.isOpen());
+  navigator.stack = {QStringLiteral("AuthPinRoute")};
+  run(device->runOrderReady());
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderReadyRoute")});
+  pin.grant = false;
+  modes.clear();
+  run(device->runOrderReady());
+  EXPECT_TRUE(modes.isEmpty());
+}
+
+TEST_F(DrawerActionsTest, TheModeSwitchesFollowTheirDrawerOptions) {
+  DrawerController::Facts facts;
+  facts.employeeMode = false;
+  facts.hasSalesPoint = true;
+  DrawerController::Services services;
+  services.drawer = &drawer;
+  QStringList asked;
+  services.offeredInDrawer = [&asked](QString key) -> QCoro::Task<bool> {
+    asked << key;
+    co_return key == QLatin1String("interface.orderready");
+  };
+  DrawerController device(facts, services);
+  EXPECT_FALSE(device.showOrderReady());
+  run(device.loadServerOptions());
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("interface.kiosk"), QStringLiteral("interface.orderready")}));
+  EXPECT_TRUE(device.showOrderReady());
+  EXPECT_FALSE(device.showKiosk());
+  // Without a sales point at the last synchronisation the server part is empty.
+  facts.hasSalesPoint = false;
+  DrawerController bare(facts, services);
+  run(bare.loadServerOptions());
+  EXPECT_FALSE(bare.showOrderReady());
+}
+
+TEST(DrawerHeaderTest, NamesFallBackToTheirLabels) {
+  EXPECT_EQ(DrawerController::employeeNameOf(true, std::nullopt, "Employee"), QStringLiteral("Employee"));
+  EXPECT_EQ(DrawerController::employeeNameOf(false, std::nullopt, "Employee"), QString());
+  EXPECT_EQ(DrawerController::employeeNameOf(false, QStringLiteral("Ann Lee"), "Employee"),
+            QStringLiteral("Ann Lee"));
+  EXPECT_EQ(DrawerController::workplaceNameOf(std::nullopt, "Workplace"), QStringLiteral("Workplace"));
+  EXPECT_EQ(DrawerController::workplaceNameOf(QStringLiteral("Bar"), "Workplace"), QStringLiteral("Bar"));
+}
+
+TEST_F(DrawerActionsTest, ThePanelShowsTheEntriesAndRunsTheTappedOne) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto controller = drawerFor({&Rights::posInterfaceOrderList, &Rights::posInterfaceSettings});
+  ScreenWindow panel("qrc:/qt/qml/Velmar/Display/Drawer/SideDrawerPanel.qml", controller.get(), QSize(360, 800));
+  ASSERT_TRUE(panel.loaded());
+  // No one signed in yet, no workplace and no login: the labels stand in.
+  EXPECT_EQ(panel.text("drawerHeaderEmployeeName"), QStringLiteral("Employee"));
+  EXPECT_EQ(panel.text("drawerHeaderWorkplaceName"), QStringLiteral("Workplace"));
+  EXPECT_EQ(panel.text("drawerWorkplaceValue"), QStringLiteral("Workplace"));
+  EXPECT_EQ(panel.text("drawerAccountLogin"), QStringLiteral("Account"));
+  EXPECT_TRUE(panel.shows("order_list_button"));
+  EXPECT_TRUE(panel.shows("settings"));
+  EXPECT_TRUE(panel.shows("exit_button"));
+  EXPECT_FALSE(panel.shows("table_service_button"));
+  EXPECT_FALSE(panel.shows("kiosk_button"));
+  EXPECT_TRUE(panel.shows("order_ready_button"));
+  ASSERT_TRUE(panel.tap("order_list_button"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 5'000));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll OrderListRoute")});
+}
+
+}  // namespace
