@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("TableUtils");
+const QString kTableUtilsClass = QStringLiteral("TableUtils");
 const QString kCenter = QStringLiteral("center");
 const QString kNow = QStringLiteral("now()");
 
@@ -43,7 +43,7 @@ QString shifted(const QString& label, int by) {
   bool ok = false;
   const int seat = label.toInt(&ok);
   if (!ok) {
-    throw RuntimeException(QStringLiteral("Invalid seat number: \"%1\"").arg(label), kClass,
+    throw RuntimeException(QStringLiteral("Invalid seat number: \"%1\"").arg(label), kTableUtilsClass,
                            QStringLiteral("renumber"));
   }
   return QString::number(seat + by);
@@ -94,8 +94,8 @@ QSet<QString> taxIdsOf(const AOrder& order) {
 
 QCoro::Task<> logMergeFailure(QString message) {
   const QString method = QStringLiteral("compareOrders");
-  co_await ExceptionUtils::logRuntime(std::make_exception_ptr(RuntimeException(message, kClass, method)), QString(),
-                                      kClass, method);
+  co_await ExceptionUtils::logRuntime(std::make_exception_ptr(RuntimeException(message, kTableUtilsClass, method)), QString(),
+                                      kTableUtilsClass, method);
 }
 
 }  // namespace
