@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QUrlQuery>
 
+#include <coroutine>
+#include <memory>
+
 #include <QCoroNetworkReply>
 
 #include "core/async/guarded.h"
@@ -186,6 +189,26 @@ QHttpMultiPart* multipartOf(const std::vector<FormField>& fields) {
   return multiPart;
 }
 
+// Resumes its caller when the reply finishes, or when it is destroyed
+// unfinished, as when its client goes while the request is under way: a
+// caller left waiting on a reply that no longer exists would never resume
+// and its frames would never be freed.
+struct DioReplyEnd {
+  QPointer<QNetworkReply> reply;
+  bool await_ready() const noexcept { return !reply || reply->isFinished(); }
+  void await_suspend(std::coroutine_handle<> handle) {
+    auto resumed = std::make_shared<bool>(false);
+    auto resume = [handle, resumed]() {
+      if (*resumed) return;
+      *resumed = true;
+      handle.resume();
+    };
+    QObject::connect(reply, &QNetworkReply::finished, resume);
+    QObject::connect(reply, &QObject::destroyed, resume);
+  }
+  void await_resume() const noexcept {}
+};
+
 QCoro::Task<> watchTimeout(std::shared_ptr<DioInFlight> request, qint64 ms) {
   co_await Clock::instance().sleep(ms);
   request->stop(DioInFlight::Abort::timeout);
@@ -297,8 +320,9 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   spawnGuarded([inFlight, limit]() { return watchTimeout(inFlight, limit); }, QStringLiteral("DioClient"),
                QStringLiteral("timeout"));
 
-  co_await reply;
+  co_await DioReplyEnd{reply};
   inFlight->done = true;
+  if (!inFlight->reply) throw RequestCancelledException(path);
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
 
   if (inFlight->abort == DioInFlight::Abort::timeout) throw RequestTimeoutException(path);
@@ -351,7 +375,12 @@ QCoro::Task<> DioClient::download(QString url, QString filePath) {
     throw DioException(DioException::Kind::connectionError, file->errorString(), url);
   }
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file]() { file->write(reply->readAll()); });
-  co_await reply;
+  const QPointer<QNetworkReply> watched(reply);
+  co_await DioReplyEnd{watched};
+  if (!watched) {
+    file->cancelWriting();
+    throw RequestCancelledException(url);
+  }
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
   file->write(reply->readAll());
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

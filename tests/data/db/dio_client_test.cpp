@@ -218,6 +218,69 @@ TEST_F(DioClientTest, RequestWithoutAnswerTimesOutAfterItsLimitAndIsAborted) {
   }
 }
 
+// A client that goes while its requests are under way (a sign-out, the end
+// of a test) ends them: each caller resumes with a cancellation instead of
+// waiting for ever on a reply that no longer exists.
+TEST_F(DioClientTest, RequestsUnderWayEndCancelledWhenTheirClientGoes) {
+  run(RemoteDB::setEndpoint());
+  server.on("/api/v1.9/get", [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json{{"data", Json::array()}});
+    reply.delayMs = 60'000;
+    return reply;
+  });
+  server.on("/file.bin", [](const RecordedRequest&) {
+    ScriptedReply reply;
+    reply.body = "NEWER";
+    reply.delayMs = 60'000;
+    return reply;
+  });
+  struct Outcome {
+    bool finished = false;
+    bool cancelled = false;
+  };
+  auto own = std::make_unique<DioClient>();
+  own->setBaseUrl(client().baseUrl());
+  Outcome request, download;
+  auto requestTask = [](DioClient& c, Outcome* outcome) -> QCoro::Task<> {
+    try {
+      co_await c.post(QStringLiteral("/get"), Json::object(), RequestOptions());
+    } catch (const RequestCancelledException&) {
+      outcome->cancelled = true;
+    } catch (...) {
+    }
+    outcome->finished = true;
+  }(*own, &request);
+  const QString target = path(QStringLiteral("kept.bin"));
+  {
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("earlier copy");
+  }
+  const QString address = server.baseUrl() + QStringLiteral("/file.bin");
+  auto downloadTask = [](DioClient& c, QString url, QString path, Outcome* outcome) -> QCoro::Task<> {
+    try {
+      co_await c.download(std::move(url), std::move(path));
+    } catch (const RequestCancelledException&) {
+      outcome->cancelled = true;
+    } catch (...) {
+    }
+    outcome->finished = true;
+  }(*own, address, target, &download);
+  spinUntil([&] { return server.requests().size() == 2; });
+  ASSERT_EQ(server.requests().size(), 2);
+  EXPECT_FALSE(request.finished);
+  EXPECT_FALSE(download.finished);
+
+  own.reset();
+  EXPECT_TRUE(request.finished);
+  EXPECT_TRUE(request.cancelled);
+  EXPECT_TRUE(download.finished);
+  EXPECT_TRUE(download.cancelled);
+  QFile kept(target);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "earlier copy");
+}
+
 TEST_F(DioClientTest, ErrorReplyIsShownOnTheStatusBarAndStillReturned) {
   struct Case {
     Json body;
