@@ -1,0 +1,3 @@
+#include "display/order/order_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayOrder, "velmar.display.order")

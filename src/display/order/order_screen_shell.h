@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/layout/app_interface.h"
+#include "data/models/order_header.h"
+#include "display/order/order_items_bloc.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/order/order_events.h"
+
+// The order page's life around whichever edition's screen it shows: the
+// events of its first show (again on every rebuild with new arguments, then
+// built from those), the reload after a move changed the order, and its close.
+class OrderScreenShell {
+ public:
+  struct Ports {
+    std::function<void(OrderEvent)> toOrder;
+    std::function<void(OrderItemsEvent)> toItems;
+    std::function<void()> loadReasons;  // the reasons machine's load
+    // The customer display's reset: ["customer_screen","reset"] with the
+    // status "for_customer_screen".
+    std::function<QCoro::Task<>()> resetCustomerScreen;
+    std::function<AppInterface()> edition;
+  };
+
+  OrderScreenShell(OrderRouteArgs args, Ports ports);
+
+  const OrderRouteArgs& args() const { return args_; }
+
+  // The load, the clients, the reasons and the menu, in that order.
+  void firstShow();
+  // The route rebuilt the page: the order loads anew with these arguments.
+  void argumentsChanged(OrderRouteArgs args);
+  // A move changed the order: it loads again from the moved header.
+  void orderMoved(const std::optional<DOrder>& header);
+  // The page closes: the customer display resets (a failure is logged, the
+  // close goes on) and, outside the register edition, the menu side clears.
+  // The returned task ends once the reset has answered.
+  QCoro::Task<> close();
+  // The system back action never leaves the order page.
+  static bool backLeaves() { return false; }
+
+ private:
+  OrderRouteArgs args_;
+  Ports ports_;
+};
