@@ -101,7 +101,12 @@ TEST_F(OrderEditsTest, VoidingOneUnitOfAStoredLineSendsAVoidAndItsAuditRowOnceSt
   waitFor<OrderLoaded>();  // the stored order, loaded again
   settle();
   ASSERT_FALSE(updates().isEmpty());
-  const Json lines = updates().front().json()["t_order"];
+  // The void travels once, in whichever save carries it.
+  std::vector<Json> lines;
+  for (const RecordedRequest& update : updates()) {
+    const Json body = update.json();
+    for (const Json& line : body.value("t_order", Json::array())) lines.push_back(line);
+  }
   std::vector<Json> voids;
   for (const Json& line : lines) {
     if (line["refuse_id"] == "61011") voids.push_back(line);
