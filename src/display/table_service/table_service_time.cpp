@@ -46,9 +46,36 @@ QString formatSkeleton(const QDateTime& time, const char* skeleton, const QStrin
   return text;
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" (or with a "T"), read field by field: the stored
+// form, and far quicker than a format parse on every table of a refresh.
+std::optional<QDateTime> tableServiceTimeQuick(const QString& text) {
+  if (text.size() != 19) return std::nullopt;
+  const auto at = [&](int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+      const QChar c = text[i];
+      if (!c.isDigit()) return -1;
+      value = value * 10 + c.digitValue();
+    }
+    return value;
+  };
+  if (text[4] != u'-' || text[7] != u'-' || (text[10] != u' ' && text[10] != u'T') || text[13] != u':' ||
+      text[16] != u':')
+    return std::nullopt;
+  const QDate date(at(0, 4), at(5, 2), at(8, 2));
+  const QTime time(at(11, 2), at(14, 2), at(17, 2));
+  if (!date.isValid() || !time.isValid()) return std::nullopt;
+  return QDateTime(date, time);
+}
+
+}  // namespace
+
 std::optional<QDateTime> parseLenient(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return std::nullopt;
+  if (const auto quick = tableServiceTimeQuick(trimmed)) return quick;
   for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.z", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
     const QDateTime time = QDateTime::fromString(trimmed, QString::fromLatin1(format));
     if (time.isValid()) return time;
