@@ -121,7 +121,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
                          page<MasterWizardCreateEmployeeRoute>("create-employee")}),
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
-      page<TableGuestsRoute>("/table-guests", RecordRule::required),
+      page<TableGuestsRoute>(TableGuestsRouteArgs::kPath, RecordRule::required),
       page<DeliveryRoute>(DeliveryPage::kPath).guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
       page<OrderReadyRoute>(OrderReadyPage::kPath)
@@ -132,7 +132,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
-      page<TablesRoute>(TablesRouteArgs::kPath, RecordRule::fromPath),
       page<OrderRoute>(OrderRouteArgs::kPath, RecordRule::required).guardedBy({orderGuard()}),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
       page<OrderListRoute>(OrderListRouteArgs::kPath, RecordRule::required)
@@ -141,7 +140,7 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
-      page<IAreaConstructorRoute>("/kAreaConstructor")
+      page<IAreaConstructorRoute>(IAreaConstructorPage::kPath)
           .guardedBy({rights(ApplicationRights::posInterfaceAreaConstruction)}),
       page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),

@@ -362,23 +362,6 @@ struct SplitChecksRouteArgs {
   }
 };
 
-struct TableGuestsRouteArgs {
-  QString locationID;  // required
-  QString objectID;    // required
-  QString tableName;   // required
-  std::optional<QString> key;
-  std::optional<Json> outsideTOrders;
-
-  static constexpr const char* kRecord = "TableGuestsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("locationID", &TableGuestsRouteArgs::locationID),
-                      field("objectID", &TableGuestsRouteArgs::objectID),
-                      field("tableName", &TableGuestsRouteArgs::tableName),
-                      field("key", &TableGuestsRouteArgs::key),
-                      field("outsideTOrders", &TableGuestsRouteArgs::outsideTOrders)};
-  }
-};
-
 struct AppStoreDetailsRouteArgs {
   QString applicationId;  // required
   std::optional<QString> key;

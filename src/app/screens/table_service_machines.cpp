@@ -2,17 +2,24 @@
 
 #include <QPointer>
 
+#include "app/gui/shell_dialog_host.h"
+#include "app/navigation/navigation_utils.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
 #include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
 #include "core/clock.h"
+#include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
+#include "display/table_service/table_service_logging.h"
 #include "display/table_service/table_service_screens.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_rights_gate.h"
@@ -125,4 +132,43 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
     s.preference = tableServicePreference;
     return std::make_shared<NotificationsBloc>(std::move(s));
   });
+}
+
+TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry, AppRouter& router) {
+  AppRouter* shown = &router;
+  TableServiceScreenServices services;
+  services.tablesScreen = [&registry, shown] {
+    TablesScreenServices s;
+    s.tables = BlocUtils::field<TablesBloc>();
+    s.merge = BlocUtils::field<MergeTablesBloc>();
+    s.transfer = BlocUtils::field<TransferOrderBloc>();
+    s.notifications = BlocUtils::field<NotificationsBloc>();
+    s.clock = std::make_shared<TableServiceProcessClock>();
+    s.navigator = &shown->navigator();
+    s.dialogHost = &ShellDialogHost::current;
+    s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
+    s.editedOrderId = []() -> std::optional<QString> {
+      const OrderState state = BlocUtils::field<OrderBloc>()->state();
+      if (const auto* loaded = std::get_if<OrderLoaded>(&state.kind)) return loaded->dOrder.id;
+      return std::nullopt;
+    };
+    s.exitToPin = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, lcDisplayTableService(),
+                   QStringLiteral("TablesScreen"), QStringLiteral("exit"));
+    };
+    s.showMessage = [](const QString& text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
+    // The page that asked for a table reads it from the tables state it
+    // handed over; the tables page only closes.
+    s.returnTable = [shown](const SObjectWithOrderId&) { shown->navigator().pop(); };
+    s.backToTables = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToTableService(*shown); }, lcDisplayTableService(),
+                   QStringLiteral("TablesScreen"), QStringLiteral("backToTables"));
+    };
+    s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
+    s.locale = [] { return AppLocalizations::instance().language(); };
+    return s;
+  };
+  return services;
 }

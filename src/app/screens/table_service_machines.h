@@ -9,3 +9,8 @@ class ServiceRegistry;
 // transfer machine, a merge reloads the tables, and a rejected token or an
 // account sign-out disposes the tables.
 void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router);
+
+struct TableServiceScreenServices;
+// The table service's pages over those machines, the dialog host, the side
+// drawer and the navigation of `router`.
+TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry, AppRouter& router);

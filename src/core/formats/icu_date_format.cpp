@@ -1,5 +1,9 @@
 #include "core/formats/icu_date_format.h"
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/unistr.h>
@@ -19,15 +23,35 @@ QString fromIcu(const icu::UnicodeString& text) {
 IcuDateFormat::IcuDateFormat(QString pattern, QString locale)
     : pattern_(std::move(pattern)), locale_(std::move(locale)) {}
 
+namespace {
+
+// The formatter of a pattern and locale, made once per thread: making one
+// costs far more than a format, and lists format a time on every row. Null
+// for a pattern ICU refuses.
+icu::SimpleDateFormat* icuDateFormatter(const QString& pattern, const QString& locale) {
+  thread_local std::unordered_map<std::u16string, std::unique_ptr<icu::SimpleDateFormat>> made;
+  const std::u16string key = (locale + QChar(u'\x1f') + pattern).toStdU16String();
+  auto found = made.find(key);
+  if (found == made.end()) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatter =
+        std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icu::Locale(locale.toUtf8().constData()), status);
+    if (U_FAILURE(status)) formatter.reset();
+    found = made.emplace(key, std::move(formatter)).first;
+  }
+  return found->second.get();
+}
+
+}  // namespace
+
 QString IcuDateFormat::format(const QDateTime& dateTime) const {
   if (!dateTime.isValid()) return QString();
-  UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat formatter(toIcu(pattern_), icu::Locale(locale_.toUtf8().constData()), status);
-  if (U_FAILURE(status)) return QString();
+  icu::SimpleDateFormat* formatter = icuDateFormatter(pattern_, locale_);
+  if (!formatter) return QString();
   // Format in the date-time's own offset, so the fields are the ones it shows.
-  formatter.adoptTimeZone(
+  formatter->adoptTimeZone(
       new icu::SimpleTimeZone(dateTime.offsetFromUtc() * 1000, icu::UnicodeString(u"local")));
   icu::UnicodeString out;
-  formatter.format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), out);
+  formatter->format(static_cast<UDate>(dateTime.toMSecsSinceEpoch()), out);
   return fromIcu(out);
 }

@@ -2,16 +2,11 @@
 
 #include <QVariantMap>
 
-#include <memory>
-
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
-
-#include "core/formats/icu_date_format.h"
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/sql_literal.h"
 #include "display/table_service/table_service_logging.h"
+#include "display/table_service/table_service_time.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/usecases/orders/order_use_cases.h"
 
@@ -21,24 +16,6 @@ const QString kToGoMenuBlocClass = QStringLiteral("ToGoMenuBloc");
 
 QString toGoText(const char16_t* key, const QVariantMap& args = {}) {
   return AppLocalizations::instance().format(QStringView(key), args);
-}
-
-// The locale's pattern for an ICU skeleton ("jm", "yMMMd"), applied.
-QString toGoFormatSkeleton(const QDateTime& time, const char* skeleton, const QString& locale) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale icuLocale(locale.toUtf8().constData());
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(
-      icu::DateTimePatternGenerator::createInstance(icuLocale, status));
-  if (U_FAILURE(status) || !generator) return time.toString(Qt::ISODate);
-  const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-  if (U_FAILURE(status)) return time.toString(Qt::ISODate);
-  const QString qtPattern =
-      QString::fromUtf16(reinterpret_cast<const char16_t*>(pattern.getBuffer()), pattern.length());
-  QString text = IcuDateFormat(qtPattern, locale).format(time);
-  // ICU puts narrow and non-breaking spaces before the day period; the list shows plain ones.
-  text.replace(QChar(0x202F), QLatin1Char(' '));
-  text.replace(QChar(0x00A0), QLatin1Char(' '));
-  return text;
 }
 
 ToGoMenuState toGoCopy(const ToGoMenuState& from, ToGoMenuBlocStatus status) {
@@ -71,7 +48,7 @@ QString title(const DOrder& order, const QDateTime& now, const QString& locale) 
   QDateTime created = QDateTime::fromString(order.creationdt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!created.isValid()) created = QDateTime::fromString(order.creationdt, Qt::ISODate);
   const bool today = created.isValid() && created.date() == now.date();
-  const QString when = created.isValid() ? toGoFormatSkeleton(created, today ? "jm" : "yMMMd", locale) : QString();
+  const QString when = created.isValid() ? TableServiceTime::formatSkeleton(created, today ? "jm" : "yMMMd", locale) : QString();
   QString lead = order.note;
   if (lead.isEmpty()) {
     QVariantMap args;

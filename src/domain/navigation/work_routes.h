@@ -120,6 +120,12 @@ struct YirvMainMenuPage {
   static constexpr const char* kPath = "/yorv-main-menu";
 };
 
+// The floor-plan editor.
+struct IAreaConstructorPage {
+  static constexpr const char* kRoute = "IAreaConstructorRoute";
+  static constexpr const char* kPath = "/kAreaConstructor";
+};
+
 struct InventoryImportPage {
   static constexpr const char* kRoute = "InventoryImportRoute";
   static constexpr const char* kPath = "/inventory-import";

@@ -104,6 +104,30 @@ TEST_F(MergeTablesBlocTest, FreeTablesFollowTheFirstBusyTableOrTheFirstTappedOne
   }
 }
 
+TEST_F(MergeTablesBlocTest, TapsWhileAMergeRunsAreIgnoredAndTheMergeWritesTheSelectionOfItsTap) {
+  loaded();
+  tap(tableAs("201"));
+  tap(tableAs("203"));
+  server.clearRequests();
+
+  merge->add(MergeTablesMerge{});
+  // Taps that arrive while the merge writes neither join nor leave the group.
+  merge->add(MergeTablesTableTapped{tableAs("301")});
+  merge->add(MergeTablesTableTapped{tableAs("203")});
+  spinUntil([&] {
+    const MergeTablesBlocStatus status = merge->state().status;
+    return status == MergeTablesBlocStatus::initial || status == MergeTablesBlocStatus::failed;
+  });
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(merge->state().status, MergeTablesBlocStatus::initial);
+  EXPECT_TRUE(merge->state().mergeTables.empty());
+  const std::vector<Json> updates = bodiesTo("update");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0]["data"],
+            Json::array({{{"id", "201"}, {"parentid", "201"}}, {{"id", "203"}, {"parentid", "201"}}}));
+}
+
 TEST_F(MergeTablesBlocTest, TwoBusyTablesJoinTheLaterOrderIntoTheEarlierOneWhenItsPaymentsCancelOut) {
   storeOrder(QStringLiteral("7001"), QStringLiteral("201"));
   storeOrder(QStringLiteral("7002"), QStringLiteral("202"), {5.0, -5.0});

@@ -1,0 +1,246 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.TableService
+
+// The Velmar tables page: the rooms as tabs (the merge bar in merge mode),
+// the shown room as its floor plan or a grid of tiles, and the bottom bar.
+Rectangle {
+    id: screen
+
+    required property TablesScreenController controller
+
+    readonly property bool completed: controller.status === TablesScreenController.Completed
+
+    color: KitTheme.colors.surface
+
+    VelmarCircularLoadingIndicator {
+        anchors.centerIn: parent
+        visible: screen.controller.status === TablesScreenController.Loading
+    }
+
+    Rectangle {
+        id: bar
+        visible: screen.completed
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 58
+        color: KitTheme.colors.surface
+
+        Item {
+            id: leadingSlot
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: 100
+
+            VelmarIconButton {
+                objectName: "tablesDrawerButton"
+                visible: screen.controller.showDrawer && !screen.controller.showCancel
+                anchors.centerIn: parent
+                width: 48
+                height: 48
+                label: VelmarText {
+                    text: "\u2630"
+                    color: KitTheme.colors.onSurface
+                    textStyle: KitTheme.text.titleLarge
+                }
+                tapAction: () => screen.controller.openDrawer()
+            }
+            VelmarTextButton {
+                objectName: "tablesCancel"
+                visible: screen.controller.showCancel
+                anchors.centerIn: parent
+                text: L10n.tr.format("buttonCancel")
+                tapAction: () => screen.controller.cancel()
+            }
+        }
+
+        ListView {
+            id: tabs
+            objectName: "tablesTabs"
+            visible: !screen.controller.mergeMode
+            anchors { left: leadingSlot.right; right: optionsSlot.left; top: parent.top; bottom: parent.bottom }
+            orientation: ListView.Horizontal
+            clip: true
+            model: screen.controller.rooms
+            delegate: Item {
+                id: tab
+
+                required property int index
+                required property string modelData
+                readonly property bool selected: tab.index === screen.controller.tabIndex
+
+                objectName: "tap_bar_item" + tab.index
+                width: Math.max(96, tabLabel.implicitWidth + 32)
+                height: tabs.height
+
+                Text {
+                    id: tabLabel
+                    anchors.centerIn: parent
+                    text: tab.modelData
+                    textFormat: Text.PlainText
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: tab.selected ? KitTheme.colors.onPrimaryContainer : KitTheme.colors.onSurfaceVariant
+                    opacity: tab.selected ? 1 : 0.8
+                }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 3
+                    visible: tab.selected
+                    color: KitTheme.screenColors.chosen
+                }
+                TapHandler {
+                    onTapped: screen.controller.chooseRoom(tab.index)
+                }
+            }
+        }
+
+        MergeTablesBar {
+            objectName: "tablesMergeBar"
+            visible: screen.controller.mergeMode
+            anchors { left: leadingSlot.right; right: optionsSlot.left; verticalCenter: parent.verticalCenter }
+            controller: screen.controller.mergeBar
+        }
+
+        Item {
+            id: optionsSlot
+            anchors { right: parent.right; rightMargin: 10; top: parent.top; bottom: parent.bottom }
+            width: screen.controller.showOptions ? optionsButton.width : 0
+
+            VelmarTextButton {
+                id: optionsButton
+                objectName: "tablesOptions"
+                visible: screen.controller.showOptions
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.tr.format("areaConstructorTitle")
+                tapAction: () => screen.controller.tableLayouts()
+            }
+        }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: KitTheme.screenColors.unchosen
+        }
+    }
+
+    Item {
+        id: body
+        visible: screen.completed
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: bottomBar.top }
+        clip: true
+
+        // A room with a floor plan, fitted into the body and free to pan and zoom.
+        Flickable {
+            id: planView
+            objectName: "tablesPlan"
+            visible: screen.controller.roomHasPlan
+            anchors.fill: parent
+            contentWidth: plan.width * plan.scale
+            contentHeight: plan.height * plan.scale
+
+            Item {
+                id: plan
+
+                readonly property real fit: screen.controller.planWidth > 0 && screen.controller.planHeight > 0
+                    ? Math.min((body.width - 32) / screen.controller.planWidth,
+                               (body.height - 32) / screen.controller.planHeight) : 1
+
+                x: 16
+                y: 16
+                width: screen.controller.planWidth * plan.fit
+                height: screen.controller.planHeight * plan.fit
+                transformOrigin: Item.TopLeft
+
+                Repeater {
+                    model: screen.controller.roomHasPlan ? screen.controller.tables : null
+                    delegate: VelmarTablesAreaTable {
+                        scaleFactor: plan.fit
+                        onTapped: (index) => screen.controller.tapTable(index)
+                    }
+                }
+            }
+
+            WheelHandler {
+                onWheel: (event) => {
+                    const factor = Math.pow(2, event.angleDelta.y / 200 / 4);
+                    plan.scale = Math.max(0.5, Math.min(4, plan.scale * factor));
+                }
+            }
+            PinchHandler {
+                target: plan
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "tablesGrid"
+            visible: !screen.controller.roomHasPlan
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
+            readonly property real maxCell: body.width > body.height ? 200 : 160
+            readonly property int columns: Math.max(1, Math.ceil((width + 16) / (maxCell + 16)))
+            cellWidth: width / columns
+            cellHeight: cellWidth
+            clip: true
+            model: screen.controller.roomHasPlan ? null : screen.controller.tables
+            delegate: VelmarTablesTile {
+                width: grid.cellWidth - 16
+                height: grid.cellHeight - 16
+                onTapped: (index) => screen.controller.tapTable(index)
+            }
+        }
+    }
+
+    Rectangle {
+        id: bottomBar
+        objectName: "tablesBottomBar"
+        visible: screen.completed && screen.controller.showBottomBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: visible ? 72 : 0
+        color: KitTheme.colors.surface
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 1
+            color: KitTheme.screenColors.unchosen
+        }
+        Row {
+            id: buttons
+            anchors.fill: parent
+
+            readonly property int count: 1 + (screen.controller.showOrderList ? 1 : 0)
+                + (screen.controller.showToGo ? 1 : 0) + (screen.controller.showQuickOrder ? 1 : 0)
+
+            VelmarTextButton {
+                objectName: "exit_button"
+                width: bottomBar.width / buttons.count
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.tr.format("tableServiceBottomBarExit")
+                tapAction: () => screen.controller.exit()
+            }
+            VelmarTextButton {
+                objectName: "order_list_button"
+                visible: screen.controller.showOrderList
+                width: bottomBar.width / buttons.count
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.tr.format("tableServiceBottomBarOrderList")
+                tapAction: () => screen.controller.orderList()
+            }
+            VelmarTextButton {
+                objectName: "to_go_button"
+                visible: screen.controller.showToGo
+                width: bottomBar.width / buttons.count
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.tr.format("tableServiceBottomBarToGo")
+                tapAction: () => screen.controller.toGo()
+            }
+            VelmarTextButton {
+                objectName: "quick_order_bitton"
+                visible: screen.controller.showQuickOrder
+                width: bottomBar.width / buttons.count
+                anchors.verticalCenter: parent.verticalCenter
+                text: L10n.tr.format("drawerContentQuickOrder")
+                tapAction: () => screen.controller.quickOrder()
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import Velmar.UiKit
+
+// One table of the Velmar grid: the name, the waiter and the details strip
+// (room, guests, time), bordered by its merge pick or its group.
+Item {
+    id: tile
+
+    required property int index
+    required property string tableId
+    required property string name
+    required property string employeeName
+    required property string roomName
+    required property string tileGuests
+    required property string tileTime
+    required property bool hasFill
+    required property color fillColour
+    required property int borderWidth
+    required property color borderColour
+    required property bool groupFlag
+    required property color groupColour
+
+    signal tapped(int index)
+
+    objectName: "tablesTile" + tile.index
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: "transparent"
+        border.width: tile.borderWidth
+        border.color: tile.borderColour
+        clip: true
+
+        Column {
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 16 }
+            spacing: 12
+
+            Text {
+                objectName: "tileName"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: tile.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                color: KitTheme.colors.onSurface
+            }
+            Text {
+                objectName: "tileEmployee"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: tile.employeeName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: KitTheme.colors.onSurface
+            }
+        }
+
+        Rectangle {
+            objectName: "tileStrip"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: tile.borderWidth }
+            height: 32
+            radius: 8
+            color: tile.hasFill ? tile.fillColour : "transparent"
+
+            Row {
+                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                spacing: 6
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: (parent.width - 12) / 3
+                    text: tile.roomName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: KitTheme.colors.onSurface
+                }
+                Text {
+                    objectName: "tileGuests"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: (parent.width - 12) / 3
+                    horizontalAlignment: Text.AlignHCenter
+                    text: tile.tileGuests
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: KitTheme.colors.onSurface
+                }
+                Text {
+                    objectName: "tileTime"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: (parent.width - 12) / 3
+                    horizontalAlignment: Text.AlignRight
+                    text: tile.tileTime
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: KitTheme.colors.onSurface
+                }
+            }
+        }
+    }
+
+    // The group flag: the upper-right half of a 20 by 20 square.
+    Canvas {
+        objectName: "tileGroupFlag"
+        visible: tile.groupFlag
+        anchors { right: parent.right; top: parent.top }
+        width: 20
+        height: 20
+        onPaint: {
+            const ctx = getContext("2d");
+            ctx.reset();
+            ctx.fillStyle = tile.groupColour;
+            ctx.beginPath();
+            ctx.moveTo(0, 0);
+            ctx.lineTo(20, 0);
+            ctx.lineTo(20, 20);
+            ctx.closePath();
+            ctx.fill();
+        }
+    }
+
+    TapHandler {
+        onTapped: tile.tapped(tile.index)
+    }
+}

@@ -1,0 +1,146 @@
+#include "display/table_service/table_display.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "core/money/decimal_extension.h"
+#include "display/table_service/table_map.h"
+#include "display/table_service/table_service_methods.h"
+#include "display/table_service/table_service_time.h"
+
+namespace TableDisplay {
+
+namespace {
+
+constexpr quint32 kTableDisplayTileRest = 0xFF9DABB5;
+
+quint32 tableDisplayArgb(const QString& text) {
+  QString digits = text.trimmed();
+  if (digits.startsWith(QLatin1Char('#'))) digits = digits.mid(1);
+  if (digits.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)) digits = digits.mid(2);
+  bool ok = false;
+  quint32 value = digits.toUInt(&ok, 16);
+  if (!ok) return 0;
+  if (digits.size() <= 6) value |= 0xFF000000u;
+  return value;
+}
+
+}  // namespace
+
+TableOwner ownerOf(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  if (!TableServiceMethods::hasOpenOrder(table)) return TableOwner::free;
+  if (employeeId && table.orderEmployeeId && *table.orderEmployeeId == *employeeId) return TableOwner::own;
+  return TableOwner::other;
+}
+
+bool showsGroupFlag(const SObjectWithOrderId& table) {
+  return TableMapRules::isGrouped(table.parentid) && table.groupColor && !table.groupColor->isEmpty();
+}
+
+quint32 groupColourOf(const SObjectWithOrderId& table) {
+  return table.groupColor ? tableDisplayArgb(*table.groupColor) : 0;
+}
+
+quint32 velmarAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  switch (ownerOf(table, employeeId)) {
+    case TableOwner::free: return 0xFF27AD5D;
+    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0xFFE2100C;
+    case TableOwner::other: break;
+  }
+  return 0xFF607D8B;
+}
+
+std::optional<quint32> velmarTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  switch (ownerOf(table, employeeId)) {
+    case TableOwner::free: return std::nullopt;
+    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0x7F3CB141;
+    case TableOwner::other: break;
+  }
+  return 0xFFD9D4D4;
+}
+
+TableBorder mergeBorder(const SObjectWithOrderId& table, const QSet<QString>& selection, TableBorder otherwise) {
+  if (selection.contains(table.id)) return {3, kMergePickColour};
+  if (showsGroupFlag(table)) return {3, groupColourOf(table)};
+  return otherwise;
+}
+
+TableBorder velmarTileBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
+  return mergeBorder(table, selection, {1, kTableDisplayTileRest});
+}
+
+TableBorder velmarAreaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
+  return mergeBorder(table, selection, {0, 0});
+}
+
+QString tileGuestsText(const QString& guestcount, const QString& capacity) {
+  const bool noSeats = capacity == QStringLiteral("0");
+  const QString first = (guestcount == QStringLiteral("0") && noSeats) ? QString() : guestcount;
+  const QString second = noSeats ? QString() : QStringLiteral("/") + capacity;
+  return first + second;
+}
+
+QString areaGuestsText(const SObjectWithOrderId& table) { return table.guestcount + QStringLiteral("/") + table.capacity; }
+
+QString tileTimeText(const SObjectWithOrderId& table, const QString& locale) {
+  const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
+  return created ? TableServiceTime::formatSkeleton(*created, "Hm", locale) : QString();
+}
+
+QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& locale) {
+  const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
+  if (!created) return QString();
+  const bool today = created->date() == now.date();
+  return TableServiceTime::formatSkeleton(*created, today ? "jm" : "yMd", locale);
+}
+
+quint32 vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  switch (ownerOf(table, employeeId)) {
+    case TableOwner::free: return 0xFF515672;
+    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0xFFA4535E;
+    case TableOwner::other: break;
+  }
+  return 0xFF607D8B;
+}
+
+QString vantorGuestsText(const QString& guestcount) {
+  return guestcount == QStringLiteral("0") ? QString() : guestcount;
+}
+
+QString vantorInitials(const QString& employeeName) {
+  const QStringList words = employeeName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (words.isEmpty()) return QString();
+  return words.first().left(1).toUpper() + words.last().left(1).toUpper();
+}
+
+QString vantorElapsedText(const SObjectWithOrderId& table, const QDateTime& now) {
+  const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
+  if (!created) return QString();
+  const qint64 minutes = std::max<qint64>(0, created->secsTo(now) / 60);
+  return QStringLiteral("%1h %2m").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString vantorTotalText(const SObjectWithOrderId& table) {
+  if (!table.orderTotal || table.orderTotal->isEmpty()) return QString();
+  bool ok = false;
+  const double total = table.orderTotal->toDouble(&ok);
+  return ok ? DecimalExtension::correctWithMark(total) : QString();
+}
+
+VelmarTableModel velmarModel(const SObjectWithOrderId& table, const DisplayContext& context) {
+  VelmarTableModel model;
+  model.areaColour = velmarAreaColour(table, context.employeeId);
+  model.tileFill = velmarTileFill(table, context.employeeId);
+  model.tileBorder = velmarTileBorder(table, context.mergeSelection);
+  model.areaBorder = velmarAreaBorder(table, context.mergeSelection);
+  model.groupFlag = showsGroupFlag(table);
+  model.groupColour = groupColourOf(table);
+  model.tileGuests = tileGuestsText(table.guestcount, table.capacity);
+  model.areaGuests = areaGuestsText(table);
+  model.tileTime = tileTimeText(table, context.locale);
+  model.areaTime = areaTimeText(table, context.now, context.locale);
+  return model;
+}
+
+}  // namespace TableDisplay

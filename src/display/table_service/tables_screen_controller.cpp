@@ -1,0 +1,288 @@
+#include "display/table_service/tables_screen_controller.h"
+
+#include <algorithm>
+
+#include "core/async/guarded.h"
+#include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+#include "display/table_service/merge_tables_bloc.h"
+#include "display/table_service/notifications_bloc.h"
+#include "display/table_service/table_display.h"
+#include "display/table_service/table_service_logging.h"
+#include "display/table_service/tables_bloc.h"
+#include "display/table_service/transfer_order_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/route.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/navigation/work_routes.h"
+#include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+QString tablesScreenText(const QString& key) { return AppLocalizations::instance().text(key); }
+
+TableServiceBarServices tablesScreenBarServices(const TablesScreenServices& s) {
+  TableServiceBarServices bars;
+  bars.tables = s.tables;
+  bars.merge = s.merge;
+  bars.transfer = s.transfer;
+  bars.clock = s.clock;
+  bars.backToTables = s.backToTables;
+  bars.backToOrderList = s.backToOrderList;
+  return bars;
+}
+
+std::optional<SObjectWithOrderId> tablesScreenAutoSelect(const TablesRouteArgs& args) {
+  if (!args.tableForAutoSelect || !args.tableForAutoSelect->is_object()) return std::nullopt;
+  try {
+    return SObjectWithOrderId::fromJson(*args.tableForAutoSelect);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+TablesScreenController::TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent)
+    : BlocController(*services.tables, parent),
+      s_(std::move(services)),
+      args_(std::move(args)),
+      mergeBar_(tablesScreenBarServices(s_)) {
+  merging_ = s_.merge->onState([this](const MergeTablesState& state) {
+    watchMerge(state);
+    refresh();
+    emit stateChanged();
+  });
+  if (s_.cancelKioskTimer) s_.cancelKioskTimer();
+  refresh();
+}
+
+TablesScreenController::~TablesScreenController() = default;
+
+void TablesScreenController::start() {
+  if (args_.isMergeTables) {
+    s_.merge->add(MergeTablesChangeStatus{true});
+    if (const auto table = tablesScreenAutoSelect(args_)) s_.merge->add(MergeTablesTableTapped{*table});
+  }
+  if (!args_.fromPINScreen) s_.tables->add(TablesLoadEvent{args_.isTransferCheck, args_.isMergeTables});
+  if (s_.notifications) s_.notifications->add(LoadNotificationsEvent{});
+}
+
+TablesScreenController::Status TablesScreenController::status() const {
+  switch (s_.tables->state().status) {
+    case TablesBlocStatus::loading: return Status::Loading;
+    case TablesBlocStatus::completed: return Status::Completed;
+    default: break;
+  }
+  return Status::Empty;
+}
+
+QStringList TablesScreenController::rooms() const {
+  QStringList names;
+  for (const TableRoom& room : s_.tables->state().locationNameTableMap)
+    names << (room.name == QLatin1String("null") ? QString() : room.name);
+  return names;
+}
+
+int TablesScreenController::tabIndex() const {
+  const TablesState& state = s_.tables->state();
+  const int count = static_cast<int>(state.locationNameTableMap.size());
+  if (count == 0) return 0;
+  return std::clamp(state.tabIndex, 0, count - 1);
+}
+
+namespace {
+
+std::pair<double, double> tablesScreenPlanSize(const TablesState& state, int tab) {
+  if (tab < 0 || tab >= static_cast<int>(state.locationNameTableMap.size())) return {0, 0};
+  const auto found = state.areasSize.find(state.locationNameTableMap[static_cast<size_t>(tab)].name);
+  return found == state.areasSize.end() ? std::pair<double, double>{0, 0} : found->second;
+}
+
+}  // namespace
+
+bool TablesScreenController::roomHasPlan() const { return planWidth() > 0; }
+double TablesScreenController::planWidth() const { return tablesScreenPlanSize(s_.tables->state(), tabIndex()).first; }
+double TablesScreenController::planHeight() const {
+  return tablesScreenPlanSize(s_.tables->state(), tabIndex()).second;
+}
+
+bool TablesScreenController::mergeMode() const { return s_.tables->state().isMergeTables; }
+
+bool TablesScreenController::showDrawer() const {
+  return !args_.isChangingOrder && !args_.isMovingTOrders && !mergeMode();
+}
+
+bool TablesScreenController::showOrderList() const { return ApplicationRights::posInterfaceOrderList.view; }
+bool TablesScreenController::showToGo() const { return ApplicationRights::posInterfaceToGoOrder.view; }
+bool TablesScreenController::showQuickOrder() const { return ApplicationRights::posInterfaceQuickOrder.view; }
+bool TablesScreenController::showOptions() const { return ApplicationRights::posInterfaceAreaConstruction.view; }
+
+void TablesScreenController::refresh() {
+  const TablesState& state = s_.tables->state();
+  std::vector<TablesScreenTableRow> rows;
+  const int tab = tabIndex();
+  if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
+    TableDisplay::DisplayContext context;
+    if (state.employee) context.employeeId = state.employee->id;
+    for (const SObjectWithOrderId& picked : s_.merge->state().mergeTables) context.mergeSelection.insert(picked.id);
+    context.now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
+    context.locale = s_.locale ? s_.locale() : QStringLiteral("en");
+    const TableRoom& room = state.locationNameTableMap[static_cast<size_t>(tab)];
+    for (const SObjectWithOrderId& table : room.tables) {
+      const TableDisplay::VelmarTableModel model = TableDisplay::velmarModel(table, context);
+      TablesScreenTableRow row;
+      row.tableId = table.id;
+      row.name = table.name;
+      row.employeeName = table.waiterName.value_or(QString());
+      row.roomName = table.location_name == QLatin1String("null") ? QString() : table.location_name;
+      row.tileGuests = model.tileGuests;
+      row.tileTime = model.tileTime;
+      row.hasFill = model.tileFill.has_value();
+      row.fillColour = QColor::fromRgba(model.tileFill.value_or(0));
+      row.borderWidth = model.tileBorder.width;
+      row.borderColour = QColor::fromRgba(model.tileBorder.colour);
+      row.groupFlag = model.groupFlag;
+      row.groupColour = QColor::fromRgba(model.groupColour);
+      row.areaColour = QColor::fromRgba(model.areaColour);
+      row.areaGuests = model.areaGuests;
+      row.areaTime = model.areaTime;
+      row.areaBorderWidth = model.areaBorder.width;
+      row.areaBorderColour = QColor::fromRgba(model.areaBorder.colour);
+      if (table.obj) {
+        row.placed = true;
+        row.round = table.obj->objectType == ObjectType::circle;
+        row.planX = table.obj->x;
+        row.planY = table.obj->y;
+        row.planWidth = table.obj->width;
+        row.planHeight = table.obj->height;
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  rows_.setRecords(std::move(rows));
+}
+
+void TablesScreenController::chooseRoom(int index) { s_.tables->add(TablesChangeTabIndexEvent{index}); }
+
+void TablesScreenController::tapTable(int index) {
+  const TablesState& state = s_.tables->state();
+  if (state.status != TablesBlocStatus::completed) return;
+  const std::optional<SObjectWithOrderId> table =
+      TableServiceMethods::tableAt(state.locationNameTableMap, tabIndex(), index);
+  if (!table) return;
+  if (state.isMergeTables) {
+    s_.merge->add(MergeTablesTableTapped{*table});
+    return;
+  }
+  TableServiceMethods::TapContext context;
+  if (state.employee) context.employeeId = state.employee->id;
+  context.isChangingOrder = args_.isChangingOrder;
+  context.isMovingTOrders = args_.isMovingTOrders;
+  context.isTransferOrder = state.isTransferOrder;
+  context.salesPoint = state.sAutomatedPoint;
+  context.editedOrderId = s_.editedOrderId ? s_.editedOrderId() : std::nullopt;
+  context.mayOpenOthersOrders = ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view;
+  carryOut(TableServiceMethods::onTableTapped(*table, context));
+}
+
+void TablesScreenController::carryOut(const TableServiceMethods::TapOutcome& outcome) {
+  using TableServiceMethods::TapAction;
+  switch (outcome.action) {
+    case TapAction::errorDialog:
+      alert(tablesScreenText(outcome.title), tablesScreenText(outcome.message));
+      return;
+    case TapAction::employeeMismatch: {
+      QVariantMap args;
+      args.insert(QStringLiteral("name"), outcome.employeeName);
+      alert(tablesScreenText(outcome.title), AppLocalizations::instance().format(QStringView(outcome.message), args));
+      return;
+    }
+    case TapAction::popWithTable:
+      if (s_.returnTable) s_.returnTable(outcome.table);
+      return;
+    case TapAction::transferPick:
+      {
+        const TransferOrderState& transfer = s_.transfer->state();
+        if (transfer.focusChoosingFrom) {
+          s_.transfer->add(TransferOrderTableFromPicked{outcome.table, false});
+        } else {
+          s_.transfer->add(TransferOrderTableToPicked{outcome.table});
+        }
+      }
+      return;
+    case TapAction::openOrder:
+      if (outcome.order && s_.navigator) s_.navigator->push(*outcome.order);
+      return;
+    case TapAction::askGuests:
+      if (outcome.guests && s_.navigator) s_.navigator->push(*outcome.guests);
+      return;
+    case TapAction::noSalesPoint:
+      if (s_.showMessage) s_.showMessage(tablesScreenText(outcome.message));
+      return;
+    case TapAction::none:
+      return;
+  }
+}
+
+void TablesScreenController::alert(const QString& title, const QString& message) {
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host) return;
+  host->raise(std::make_shared<KitAlertDialog>(title, message, tablesScreenText(QStringLiteral("kioskButtonsClose")),
+                                                true));
+}
+
+void TablesScreenController::watchMerge(const MergeTablesState& state) {
+  const bool failed = state.status == MergeTablesBlocStatus::failed;
+  if (failed && !mergeFailed_ && state.error && !state.error->isEmpty() && s_.showMessage)
+    s_.showMessage(*state.error);
+  mergeFailed_ = failed;
+}
+
+void TablesScreenController::openDrawer() {
+  if (showDrawer() && s_.drawer) s_.drawer->open();
+}
+
+void TablesScreenController::cancel() {
+  if (s_.navigator) s_.navigator->pop();
+}
+
+void TablesScreenController::exit() {
+  if (s_.exitToPin) s_.exitToPin();
+}
+
+void TablesScreenController::orderList() {
+  if (!showOrderList() || !s_.navigator) return;
+  OrderListRouteArgs args;
+  args.isTableService = false;
+  s_.navigator->replaceAll(std::move(args));
+}
+
+void TablesScreenController::toGo() {
+  if (!showToGo() || !s_.navigator) return;
+  OrderRouteArgs args;
+  args.navigateTo = NavigateTo::order;
+  args.numberOfGuests = 1;
+  args.dOrderType = DOrderType::togo;
+  s_.navigator->push(std::move(args));
+}
+
+void TablesScreenController::quickOrder() {
+  if (!showQuickOrder() || !s_.navigator) return;
+  if (s_.navigator->currentName() == QLatin1String(OrderRouteArgs::kRoute)) {
+    s_.navigator->pop();
+    return;
+  }
+  OrderRouteArgs args;
+  args.navigateTo = NavigateTo::order;
+  args.numberOfGuests = 1;
+  args.dOrderType = DOrderType::quickOrder;
+  Navigator* navigator = s_.navigator;
+  spawnGuarded([navigator, args]() -> QCoro::Task<> { co_await navigator->replace(PageRouteInfo(routeTo(args))); },
+               lcDisplayTableService(), QStringLiteral("TablesScreenController"), QStringLiteral("quickOrder"));
+}
+
+void TablesScreenController::tableLayouts() {
+  if (showOptions() && s_.navigator) s_.navigator->push(IAreaConstructorPage{});
+}

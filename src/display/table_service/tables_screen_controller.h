@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/bloc/bloc_base.h"
+#include "display/table_service/table_service_bars.h"
+#include "display/table_service/table_service_methods.h"
+#include "display/table_service/tables_screen_rows.h"
+#include "domain/navigation/payment_routes.h"
+#include "ui_kit/bloc_controller.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class Clock;
+class MergeTablesBloc;
+class Navigator;
+class NotificationsBloc;
+class SideDrawer;
+class TablesBloc;
+class TransferOrderBloc;
+struct MergeTablesState;
+struct TablesState;
+
+// What the tables screen is built from; the shell fills it.
+struct TablesScreenServices {
+  std::shared_ptr<TablesBloc> tables;
+  std::shared_ptr<MergeTablesBloc> merge;
+  std::shared_ptr<TransferOrderBloc> transfer;
+  std::shared_ptr<NotificationsBloc> notifications;
+  std::shared_ptr<Clock> clock;
+  Navigator* navigator = nullptr;
+  KitDialogHostLookup dialogHost;
+  SideDrawer* drawer = nullptr;
+  // The id of the order the order screen has loaded, when it has one.
+  std::function<std::optional<QString>()> editedOrderId;
+  // Back to the employee PIN screen.
+  std::function<void()> exitToPin;
+  // Stops a kiosk session countdown, so that none runs behind the tables.
+  std::function<void()> cancelKioskTimer;
+  // The application's snack bar.
+  std::function<void(const QString& text)> showMessage;
+  // Closes the tables page with the picked table as its result.
+  std::function<void(const SObjectWithOrderId& table)> returnTable;
+  // Back to the tables page, which reloads without the merge and transfer flags.
+  std::function<void()> backToTables;
+  std::function<void()> backToOrderList;
+  // The current locale's name ("en", "ru", ...).
+  std::function<QString()> locale;
+};
+
+// The tables page ("/table-service"): the rooms as tabs, the shown room as
+// its floor plan or as a grid of tiles, the bottom bar by the employee's
+// rights, the merge bar in merge mode and Cancel while lines are moved.
+// Taps go through the tap rules; in merge mode they pick tables, in
+// transfer mode they go to the transfer pick.
+//
+// Lives per screen: the shell makes one each time the page opens; the
+// machines outlive it.
+class TablesScreenController : public BlocController {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the application shell with the tables machine")
+  Q_PROPERTY(Status status READ status NOTIFY stateChanged)
+  Q_PROPERTY(QStringList rooms READ rooms NOTIFY stateChanged)
+  Q_PROPERTY(int tabIndex READ tabIndex NOTIFY stateChanged)
+  Q_PROPERTY(bool roomHasPlan READ roomHasPlan NOTIFY stateChanged)
+  Q_PROPERTY(double planWidth READ planWidth NOTIFY stateChanged)
+  Q_PROPERTY(double planHeight READ planHeight NOTIFY stateChanged)
+  // Rows of TablesScreenTableRow, the shown room's tables in list order.
+  Q_PROPERTY(QAbstractItemModel* tables READ tables CONSTANT)
+  Q_PROPERTY(bool mergeMode READ mergeMode NOTIFY stateChanged)
+  Q_PROPERTY(bool showCancel READ showCancel CONSTANT)
+  Q_PROPERTY(bool showDrawer READ showDrawer NOTIFY stateChanged)
+  Q_PROPERTY(bool showBottomBar READ showBottomBar CONSTANT)
+  Q_PROPERTY(bool showOrderList READ showOrderList CONSTANT)
+  Q_PROPERTY(bool showToGo READ showToGo CONSTANT)
+  Q_PROPERTY(bool showQuickOrder READ showQuickOrder CONSTANT)
+  Q_PROPERTY(bool showOptions READ showOptions CONSTANT)
+  Q_PROPERTY(MergeTablesBarController* mergeBar READ mergeBar CONSTANT)
+
+ public:
+  enum class Status { Loading, Completed, Empty };
+  Q_ENUM(Status)
+
+  TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent = nullptr);
+  ~TablesScreenController() override;
+
+  Status status() const;
+  QStringList rooms() const;
+  int tabIndex() const;
+  bool roomHasPlan() const;
+  double planWidth() const;
+  double planHeight() const;
+  QAbstractItemModel* tables() { return &rows_; }
+  const std::vector<TablesScreenTableRow>& tableRows() const { return rows_.records(); }
+  bool mergeMode() const;
+  bool showCancel() const { return args_.isMovingTOrders; }
+  bool showDrawer() const;
+  bool showBottomBar() const { return !args_.isChangingOrder && !args_.isMovingTOrders; }
+  bool showOrderList() const;
+  bool showToGo() const;
+  bool showQuickOrder() const;
+  bool showOptions() const;
+  MergeTablesBarController* mergeBar() { return &mergeBar_; }
+
+  // The page's loads: the merge selection, the tables and the notifications.
+  void start();
+
+  Q_INVOKABLE void chooseRoom(int index);
+  // A tap (or double tap) on the `index`-th table of the shown room.
+  Q_INVOKABLE void tapTable(int index);
+  Q_INVOKABLE void openDrawer();
+  Q_INVOKABLE void cancel();
+  Q_INVOKABLE void exit();
+  Q_INVOKABLE void orderList();
+  Q_INVOKABLE void toGo();
+  Q_INVOKABLE void quickOrder();
+  Q_INVOKABLE void tableLayouts();
+
+  // What the tap of `table` does, carried out.
+  void carryOut(const TableServiceMethods::TapOutcome& outcome);
+
+ protected:
+  void refresh() override;
+
+ private:
+  void alert(const QString& title, const QString& message);
+  void watchMerge(const MergeTablesState& state);
+
+  TablesScreenServices s_;
+  TablesRouteArgs args_;
+  MergeTablesBarController mergeBar_;
+  RecordListModel<TablesScreenTableRow> rows_;
+  Subscription merging_;
+  bool mergeFailed_ = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QMetaType>
+#include <QString>
+
+// One table of the shown room, as the Velmar tile and room view draw it.
+struct TablesScreenTableRow {
+  Q_GADGET
+  Q_PROPERTY(QString tableId MEMBER tableId)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString employeeName MEMBER employeeName)
+  Q_PROPERTY(QString roomName MEMBER roomName)
+  Q_PROPERTY(QString tileGuests MEMBER tileGuests)
+  Q_PROPERTY(QString tileTime MEMBER tileTime)
+  Q_PROPERTY(bool hasFill MEMBER hasFill)
+  Q_PROPERTY(QColor fillColour MEMBER fillColour)
+  Q_PROPERTY(int borderWidth MEMBER borderWidth)
+  Q_PROPERTY(QColor borderColour MEMBER borderColour)
+  Q_PROPERTY(bool groupFlag MEMBER groupFlag)
+  Q_PROPERTY(QColor groupColour MEMBER groupColour)
+  Q_PROPERTY(QColor areaColour MEMBER areaColour)
+  Q_PROPERTY(QString areaGuests MEMBER areaGuests)
+  Q_PROPERTY(QString areaTime MEMBER areaTime)
+  Q_PROPERTY(int areaBorderWidth MEMBER areaBorderWidth)
+  Q_PROPERTY(QColor areaBorderColour MEMBER areaBorderColour)
+  Q_PROPERTY(bool placed MEMBER placed)
+  Q_PROPERTY(bool round MEMBER round)
+  Q_PROPERTY(double planX MEMBER planX)
+  Q_PROPERTY(double planY MEMBER planY)
+  Q_PROPERTY(double planWidth MEMBER planWidth)
+  Q_PROPERTY(double planHeight MEMBER planHeight)
+
+ public:
+  QString tableId;
+  QString name;
+  QString employeeName;
+  QString roomName;
+  QString tileGuests;
+  QString tileTime;
+  bool hasFill = false;
+  QColor fillColour;
+  int borderWidth = 1;
+  QColor borderColour;
+  bool groupFlag = false;
+  QColor groupColour;
+  QColor areaColour;
+  QString areaGuests;
+  QString areaTime;
+  int areaBorderWidth = 0;
+  QColor areaBorderColour;
+  // The room view: the table has a floor-plan object at (planX, planY), planWidth by planHeight.
+  bool placed = false;
+  bool round = false;
+  double planX = 0;
+  double planY = 0;
+  double planWidth = 0;
+  double planHeight = 0;
+};

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "core/money/money_settings.h"
+#include "display/table_service/table_display.h"
+
+using namespace TableDisplay;
+
+namespace {
+
+const QDateTime kTableDisplayNow(QDate(2026, 12, 17), QTime(14, 30));
+const std::optional<QString> kTableDisplayMe = QStringLiteral("7");
+
+SObjectWithOrderId tableDisplayTable(std::optional<QString> owner = std::nullopt, bool unsent = false) {
+  SObjectWithOrderId table;
+  table.id = QStringLiteral("1");
+  table.parentid = QStringLiteral("0");
+  table.guestcount = QStringLiteral("0");
+  table.capacity = QStringLiteral("4");
+  if (owner) {
+    table.order_id = QStringLiteral("o-1");
+    table.orderEmployeeId = owner;
+  }
+  table.hasUnsentItems = unsent;
+  return table;
+}
+
+struct TableDisplayColourCase {
+  const char* name;
+  SObjectWithOrderId table;
+  quint32 velmarArea;
+  std::optional<quint32> velmarTile;
+  quint32 vantorArea;
+};
+
+}  // namespace
+
+TEST(TableDisplayTest, BodyColoursFollowWhoseOrderTheTableHolds) {
+  const std::vector<TableDisplayColourCase> cases{
+      {"free", tableDisplayTable(), 0xFF27AD5D, std::nullopt, 0xFF515672},
+      {"own, all sent", tableDisplayTable(QStringLiteral("7")), 0xFFE2100C, 0x7F3CB141, 0xFFA4535E},
+      {"own, unsent lines", tableDisplayTable(QStringLiteral("7"), true), 0xFFF6AB32, 0xFFF6AB32, 0xFFF6AB32},
+      {"a colleague's", tableDisplayTable(QStringLiteral("8"), true), 0xFF607D8B, 0xFFD9D4D4, 0xFF607D8B},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmarAreaColour(c.table, kTableDisplayMe), c.velmarArea) << c.name;
+    EXPECT_EQ(velmarTileFill(c.table, kTableDisplayMe), c.velmarTile) << c.name;
+    EXPECT_EQ(vantorAreaColour(c.table, kTableDisplayMe), c.vantorArea) << c.name;
+  }
+  // Nobody signed in owns nothing.
+  EXPECT_EQ(velmarAreaColour(tableDisplayTable(QStringLiteral("7")), std::nullopt), 0xFF607D8Bu);
+}
+
+TEST(TableDisplayTest, ThePickOutranksTheGroupAndTheGroupShowsItsFlag) {
+  auto grouped = tableDisplayTable();
+  grouped.parentid = QStringLiteral("5");
+  grouped.groupColor = QStringLiteral("#FFF44336");
+  auto groupedWithoutColour = grouped;
+  groupedWithoutColour.groupColor.reset();
+  auto nullParent = grouped;
+  nullParent.parentid = QStringLiteral("null");
+  const QSet<QString> picked{QStringLiteral("1")};
+
+  struct Case {
+    const char* name;
+    SObjectWithOrderId table;
+    QSet<QString> selection;
+    TableBorder tile, area;
+    bool flag;
+  };
+  const std::vector<Case> cases{
+      {"picked", grouped, picked, {3, 0xFF1A72DD}, {3, 0xFF1A72DD}, true},
+      {"grouped", grouped, {}, {3, 0xFFF44336}, {3, 0xFFF44336}, true},
+      {"grouped, no colour", groupedWithoutColour, {}, {1, 0xFF9DABB5}, {0, 0}, false},
+      {"parent \"null\"", nullParent, {}, {1, 0xFF9DABB5}, {0, 0}, false},
+      {"alone", tableDisplayTable(), {}, {1, 0xFF9DABB5}, {0, 0}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(velmarTileBorder(c.table, c.selection), c.tile) << c.name;
+    EXPECT_EQ(velmarAreaBorder(c.table, c.selection), c.area) << c.name;
+    EXPECT_EQ(showsGroupFlag(c.table), c.flag) << c.name;
+  }
+  EXPECT_EQ(kGroupFlagSize, 20);
+}
+
+TEST(TableDisplayTest, GuestTexts) {
+  const std::vector<std::tuple<QString, QString, QString>> cases{
+      {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("2/4")},
+      {QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0/4")},
+      {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("3")},
+      {QStringLiteral("0"), QStringLiteral("0"), QString()},
+  };
+  for (const auto& [guests, seats, expected] : cases)
+    EXPECT_EQ(tileGuestsText(guests, seats), expected) << guests.toStdString() << "/" << seats.toStdString();
+  auto table = tableDisplayTable();
+  table.guestcount = QStringLiteral("2");
+  EXPECT_EQ(areaGuestsText(table), QStringLiteral("2/4"));
+}
+
+TEST(TableDisplayTest, TimeTextsByTheDayOfCreation) {
+  struct Case {
+    std::optional<QString> created;
+    QString tile, area, elapsed;
+  };
+  const std::vector<Case> cases{
+      {QStringLiteral("2026-12-17 12:25:00"), QStringLiteral("12:25"), QStringLiteral("12:25 PM"),
+       QStringLiteral("2h 5m")},
+      {QStringLiteral("2026-12-17 13:31:00"), QStringLiteral("13:31"), QStringLiteral("1:31 PM"),
+       QStringLiteral("0h 59m")},
+      {QStringLiteral("2026-12-16 21:05:00"), QStringLiteral("21:05"), QStringLiteral("12/16/2026"),
+       QStringLiteral("17h 25m")},
+      {QStringLiteral("2026-12-17T09:00:00"), QStringLiteral("09:00"), QStringLiteral("9:00 AM"),
+       QStringLiteral("5h 30m")},
+      {QStringLiteral("not a date"), QString(), QString(), QString()},
+      {std::nullopt, QString(), QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    auto table = tableDisplayTable(QStringLiteral("7"));
+    table.creationdt = c.created;
+    const std::string name = c.created.value_or(QStringLiteral("<none>")).toStdString();
+    EXPECT_EQ(tileTimeText(table, QStringLiteral("en")), c.tile) << name;
+    EXPECT_EQ(areaTimeText(table, kTableDisplayNow, QStringLiteral("en")), c.area) << name;
+    EXPECT_EQ(vantorElapsedText(table, kTableDisplayNow), c.elapsed) << name;
+  }
+}
+
+TEST(TableDisplayTest, VantorCaptionTexts) {
+  const std::vector<std::pair<QString, QString>> initials{{QStringLiteral("anna"), QStringLiteral("AA")},
+                                                          {QStringLiteral("Anna Maria Petrova"), QStringLiteral("AP")},
+                                                          {QStringLiteral("  bob  lee "), QStringLiteral("BL")},
+                                                          {QStringLiteral(" "), QString()},
+                                                          {QString(), QString()}};
+  for (const auto& [name, expected] : initials) EXPECT_EQ(vantorInitials(name), expected) << name.toStdString();
+  EXPECT_EQ(vantorGuestsText(QStringLiteral("0")), QString());
+  EXPECT_EQ(vantorGuestsText(QStringLiteral("3")), QStringLiteral("3"));
+
+  // The total shows the configured mark and decimals, not a fixed dollar.
+  MoneySettings saved = MoneySettings::current();
+  MoneySettings::current().currencySymbol = QStringLiteral("₸");
+  MoneySettings::current().decimalDigits = 0;
+  auto table = tableDisplayTable(QStringLiteral("7"));
+  table.orderTotal = QStringLiteral("1250.00");
+  const QString total = vantorTotalText(table);
+  MoneySettings::current() = saved;
+  EXPECT_TRUE(total.contains(QStringLiteral("₸"))) << total.toStdString();
+  EXPECT_FALSE(total.contains(QLatin1Char('$'))) << total.toStdString();
+  EXPECT_TRUE(total.contains(QStringLiteral("1250"))) << total.toStdString();
+  EXPECT_FALSE(total.contains(QStringLiteral(".00"))) << total.toStdString();
+  table.orderTotal.reset();
+  EXPECT_EQ(vantorTotalText(table), QString());
+}
+
+TEST(TableDisplayTest, TheVelmarModelGathersEveryPart) {
+  auto table = tableDisplayTable(QStringLiteral("7"), true);
+  table.guestcount = QStringLiteral("2");
+  table.creationdt = QStringLiteral("2026-12-17 12:25:00");
+  table.parentid = QStringLiteral("5");
+  table.groupColor = QStringLiteral("#FF2196F3");
+  const auto model = velmarModel(table, {kTableDisplayMe, {}, kTableDisplayNow, QStringLiteral("en")});
+  EXPECT_EQ(model.areaColour, 0xFFF6AB32u);
+  EXPECT_EQ(model.tileFill, 0xFFF6AB32u);
+  EXPECT_EQ(model.tileBorder, (TableBorder{3, 0xFF2196F3}));
+  EXPECT_TRUE(model.groupFlag);
+  EXPECT_EQ(model.groupColour, 0xFF2196F3u);
+  EXPECT_EQ(model.tileGuests, QStringLiteral("2/4"));
+  EXPECT_EQ(model.tileTime, QStringLiteral("12:25"));
+  EXPECT_EQ(model.areaTime, QStringLiteral("12:25 PM"));
+}

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "display/checkout/checkout_recorders.h"
+#include "display/screen_window.h"
+#include "display/table_service/table_service_fixture.h"
+#include "display/table_service/tables_screen_controller.h"
+#include "display/window_dialog_host.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+// The tables page over the real machines and the simulated back office:
+// rooms "Hall" (201 with order 7001, 202, 203) and "Terrace" (301).
+class TablesScreenTest : public TableServiceTest {
+ protected:
+  void SetUp() override {
+    TableServiceTest::SetUp();
+    storeOrder(QStringLiteral("7001"), QStringLiteral("201"));
+    tablesMachine = std::make_shared<TablesBloc>(tablesServices());
+    makeMerge();
+    mergeMachine = std::shared_ptr<MergeTablesBloc>(merge.release());
+    transferMachine = std::make_shared<TransferOrderBloc>();
+    watching = tablesMachine->onState([this](const TablesState& state) {
+      if (state.status == TablesBlocStatus::completed) ++completions;
+    });
+    navigator.stack = QStringList{QStringLiteral("AuthPinRoute"), QStringLiteral("TablesRoute")};
+  }
+  void TearDown() override {
+    for (ApplicationRightModel* right :
+         {&ApplicationRights::posInterfaceOrderList, &ApplicationRights::posInterfaceToGoOrder,
+          &ApplicationRights::posInterfaceQuickOrder, &ApplicationRights::posInterfaceAreaConstruction,
+          &ApplicationRights::posOrdersAllowEditOtherEmployeesOrders})
+      right->clearFlags();
+    watching.cancel();
+    tablesMachine.reset();
+    mergeMachine.reset();
+    transferMachine.reset();
+    TableServiceTest::TearDown();
+  }
+
+  TablesScreenServices screenServices() {
+    TablesScreenServices s;
+    s.tables = tablesMachine;
+    s.merge = mergeMachine;
+    s.transfer = transferMachine;
+    s.clock = clock;
+    s.navigator = &navigator;
+    s.exitToPin = [this] { ++exits; };
+    s.cancelKioskTimer = [this] { ++kioskCancels; };
+    s.showMessage = [this](const QString& text) { snacks << text; };
+    s.returnTable = [this](const SObjectWithOrderId& table) { returned << table.id; };
+    s.locale = [] { return QStringLiteral("en"); };
+    return s;
+  }
+
+  std::unique_ptr<TablesScreenController> open(TablesRouteArgs args = {}) {
+    auto controller = std::make_unique<TablesScreenController>(screenServices(), args);
+    const int before = completions;
+    controller->start();
+    spinUntil([&] { return completions > before; });
+    return controller;
+  }
+
+  int indexOf(const TablesScreenController& controller, const QString& id) const {
+    const auto& rows = controller.tableRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].tableId == id) return static_cast<int>(i);
+    return -1;
+  }
+
+  std::shared_ptr<TablesBloc> tablesMachine;
+  std::shared_ptr<MergeTablesBloc> mergeMachine;
+  std::shared_ptr<TransferOrderBloc> transferMachine;
+  RecordingCheckoutNavigator navigator;
+  QStringList snacks;
+  QStringList returned;
+  Subscription watching;
+  int completions = 0;
+  int exits = 0;
+  int kioskCancels = 0;
+};
+
+TEST_F(TablesScreenTest, ThePageLoadsUnlessThePinScreenDidAndStopsTheKioskCountdown) {
+  {
+    TablesRouteArgs fromPin;
+    fromPin.fromPINScreen = true;
+    TablesScreenController controller(screenServices(), fromPin);
+    controller.start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tablesMachine->state().status, TablesBlocStatus::initial);
+    EXPECT_EQ(kioskCancels, 1);
+  }
+  const auto controller = open();
+  EXPECT_EQ(controller->status(), TablesScreenController::Status::Completed);
+  EXPECT_EQ(controller->rooms().mid(0, 2), (QStringList{QStringLiteral("Hall"), QStringLiteral("Terrace")}));
+  ASSERT_GE(indexOf(*controller, QStringLiteral("201")), 0);
+  const TablesScreenTableRow& busy = controller->tableRows()[static_cast<size_t>(indexOf(*controller, QStringLiteral("201")))];
+  // Nobody is signed in, so the order is a colleague's.
+  EXPECT_TRUE(busy.hasFill);
+  EXPECT_EQ(busy.fillColour.rgba(), 0xFFD9D4D4u);
+  EXPECT_EQ(busy.areaColour.rgba(), 0xFF607D8Bu);
+
+  controller->chooseRoom(1);
+  spinUntil([&] { return controller->tabIndex() == 1; });
+  QStringList ids;
+  for (const auto& row : controller->tableRows()) ids << row.tableId;
+  EXPECT_TRUE(ids.contains(QStringLiteral("301"))) << ids.join(u',').toStdString();
+  EXPECT_FALSE(ids.contains(QStringLiteral("201"))) << ids.join(u',').toStdString();
+}
+
+TEST_F(TablesScreenTest, TheBottomBarFollowsTheRightsAndThePickModes) {
+  struct Case {
+    const char* name;
+    bool rights;
+    TablesRouteArgs args;
+    QStringList shown;
+  };
+  TablesRouteArgs moving;
+  moving.isMovingTOrders = true;
+  TablesRouteArgs changing;
+  changing.isChangingOrder = true;
+  const std::vector<Case> cases{
+      {"no rights", false, {}, {"exit_button", "tablesTabs", "tablesDrawerButton"}},
+      {"all rights", true, {}, {"exit_button", "order_list_button", "to_go_button", "quick_order_bitton", "tablesOptions", "tablesTabs", "tablesDrawerButton"}},
+      {"moving lines", true, moving, {"tablesCancel", "tablesTabs", "tablesOptions"}},
+      {"changing table", true, changing, {"tablesTabs", "tablesOptions"}},
+  };
+  const QStringList all{"exit_button", "order_list_button", "to_go_button", "quick_order_bitton", "tablesOptions",
+                        "tablesCancel", "tablesTabs", "tablesDrawerButton", "tablesMergeBar"};
+  for (const Case& c : cases) {
+    for (ApplicationRightModel* right : {&ApplicationRights::posInterfaceOrderList, &ApplicationRights::posInterfaceToGoOrder,
+                                         &ApplicationRights::posInterfaceQuickOrder,
+                                         &ApplicationRights::posInterfaceAreaConstruction})
+      right->view = c.rights;
+    const auto controller = open(c.args);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+    ASSERT_TRUE(window.loaded()) << c.name;
+    for (const QString& name : all) EXPECT_EQ(window.shows(name), c.shown.contains(name)) << c.name << " " << name.toStdString();
+    EXPECT_TRUE(window.shows(QStringLiteral("tap_bar_item0"))) << c.name;
+    EXPECT_TRUE(window.shows(QStringLiteral("tablesGrid"))) << c.name;
+  }
+}
+
+TEST_F(TablesScreenTest, TheBarButtonsOpenTheirPages) {
+  for (ApplicationRightModel* right : {&ApplicationRights::posInterfaceOrderList, &ApplicationRights::posInterfaceToGoOrder,
+                                       &ApplicationRights::posInterfaceQuickOrder,
+                                       &ApplicationRights::posInterfaceAreaConstruction})
+    right->view = true;
+  const auto controller = open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+
+  ASSERT_TRUE(window.tap(QStringLiteral("to_go_button")));
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("push OrderRoute"));
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().dOrderType, DOrderType::togo);
+  // Quick Order over an order page closes it, else takes the tables' place.
+  ASSERT_TRUE(window.tap(QStringLiteral("quick_order_bitton")));
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("pop"));
+  ASSERT_TRUE(window.tap(QStringLiteral("quick_order_bitton")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace OrderRoute"));
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().dOrderType, DOrderType::quickOrder);
+  ASSERT_TRUE(window.tap(QStringLiteral("order_list_button")));
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("replaceAll OrderListRoute"));
+  ASSERT_TRUE(window.tap(QStringLiteral("tablesOptions")));
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("push IAreaConstructorRoute"));
+  ASSERT_TRUE(window.tap(QStringLiteral("exit_button")));
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(TablesScreenTest, TapsFollowTheModeOfThePage) {
+  {
+    // Transfer mode: the tapped table becomes the transfer's source, then its target.
+    TablesRouteArgs transfer;
+    transfer.isTransferCheck = true;
+    const auto controller = open(transfer);
+    ASSERT_TRUE(tablesMachine->state().isTransferOrder);
+    controller->tapTable(indexOf(*controller, QStringLiteral("201")));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(transferMachine->state().fromTable);
+    EXPECT_EQ(transferMachine->state().fromTable->id, QStringLiteral("201"));
+    EXPECT_TRUE(navigator.calls.isEmpty());
+  }
+  {
+    // Moving lines: the page returns the picked table.
+    TablesRouteArgs moving;
+    moving.isMovingTOrders = true;
+    const auto controller = open(moving);
+    controller->tapTable(indexOf(*controller, QStringLiteral("202")));
+    EXPECT_EQ(returned, QStringList{QStringLiteral("202")});
+  }
+  {
+    // Merge mode: a tap picks, and the auto-selected table is picked already.
+    TablesRouteArgs merging;
+    merging.isMergeTables = true;
+    merging.tableForAutoSelect = Json{{"id", "203"}, {"name", "A3"}, {"locationid", "1"}, {"parentid", "0"}};
+    const auto controller = open(merging);
+    spinUntil([&] { return !mergeMachine->state().mergeTables.empty(); });
+    controller->tapTable(indexOf(*controller, QStringLiteral("202")));
+    spinUntil([&] { return mergeMachine->state().mergeTables.size() == 2; });
+    ASSERT_EQ(mergeMachine->state().mergeTables.size(), 2u);
+    EXPECT_EQ(mergeMachine->state().mergeTables[0].id, QStringLiteral("203"));
+    EXPECT_TRUE(controller->mergeMode());
+    EXPECT_FALSE(controller->showDrawer());
+  }
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(TablesScreenTest, AFreeTableAsksForItsGuestsAndWithoutASalesPointSaysWhy) {
+  {
+    const auto controller = open();
+    ASSERT_TRUE(tablesMachine->state().sAutomatedPoint);
+    // The sales point of the back office asks for the number of guests first.
+    ASSERT_EQ(tablesMachine->state().sAutomatedPoint->askguestcount, 1);
+    controller->tapTable(indexOf(*controller, QStringLiteral("202")));
+    ASSERT_FALSE(navigator.calls.isEmpty());
+    EXPECT_EQ(navigator.calls.last(), QStringLiteral("push TableGuestsRoute"));
+    EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().tableName, QStringLiteral("A2"));
+    EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("202"));
+    EXPECT_TRUE(snacks.isEmpty());
+  }
+  navigator.calls.clear();
+  const std::shared_ptr<DBRepository> repository = sl<DBRepository>();
+  for (const Json& row : run(repository->getLocalTable(QStringLiteral("s_automated_point"))))
+    run(repository->deleteLocalRow(json::text(row, "id"), QStringLiteral("s_automated_point")));
+  const auto controller = open();
+  ASSERT_FALSE(tablesMachine->state().sAutomatedPoint);
+  controller->tapTable(indexOf(*controller, QStringLiteral("202")));
+  EXPECT_EQ(snacks, QStringList{QStringLiteral("No Automated Points available")});
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+}  // namespace
