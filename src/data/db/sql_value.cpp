@@ -27,7 +27,7 @@ QString SqlValue::dateTime(const QDateTime& value) {
 
 QString SqlValue::dateTimeText(const QString& value) {
   static const QRegularExpression timePattern(
-      QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}(:\\d{2})?)?$"));
+      QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}(:\\d{2}(\\.\\d{3}(\\d{3})?)?)?)?$"));
   if (!timePattern.match(value).hasMatch()) refuse("Not a time", value);
   return quote(value);
 }

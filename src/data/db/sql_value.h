@@ -15,7 +15,8 @@ QString id(const QString& value);
 // A time as "'yyyy-MM-dd HH:mm:ss'".
 QString dateTime(const QDateTime& value);
 // A time text in the stored forms ("yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm"
-// or "yyyy-MM-dd"), between single quotes as given.
+// or "yyyy-MM-dd"), or with milliseconds ("yyyy-MM-dd HH:mm:ss.zzz", three
+// more digits of microseconds allowed), between single quotes as given.
 QString dateTimeText(const QString& value);
 // Any text between single quotes, with quotes doubled and, for the MySQL
 // dialect, backslashes escaped.
