@@ -21,6 +21,8 @@
 #include "domain/rights/application_rights.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/navigation/settings_result.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/settings/setting_access.h"
 #include "domain/usecases/app_store/get_local_installed_apps.h"
 #include "domain/usecases/staff/change_access_pin.h"
@@ -81,6 +83,15 @@ DrawerController::Facts drawerFacts(bool employeeMode) {
   return facts;
 }
 
+// Waits for the settings page opened from the drawer to close; true when it
+// closed with an accepted change. A parameter, not a capture, keeps the
+// router reachable while it waits.
+QCoro::Task<bool> drawerSettingsAccepted(AppRouter* router) {
+  SettingsResult::take();
+  co_await router->navigator().closed(QString::fromLatin1(SettingsRouteArgs::kRoute));
+  co_return SettingsResult::take();
+}
+
 }  // namespace
 
 DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
@@ -123,6 +134,18 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
           [ports]() { return askAndChangeOwnPin(AccessPinUtils::instance().dialog(), ports); },
           QStringLiteral("DrawerController"), QStringLiteral("changePin"));
     };
+    // Both go to the PIN machine, which reports a failure with error reports off.
+    d.sync = [](bool full) {
+      const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>();
+      if (!pin) return;
+      if (full) {
+        pin->add(EventFullSynced{});
+      } else {
+        pin->add(EventSynced{false});
+      }
+    };
+    // Called once the settings page is open: its answer counts once it is gone.
+    d.settingsAccepted = [shown] { return drawerSettingsAccepted(shown); };
     d.offeredInDrawer = [](QString key) -> QCoro::Task<bool> {
       const std::optional<CBaseConfig> row = co_await SettingAccess::workplace(std::move(key));
       if (!row) co_return false;

@@ -314,6 +314,33 @@ TEST_F(DrawerActionsTest, SyncButtonAndSwitches) {
   EXPECT_TRUE(modes.isEmpty());
 }
 
+TEST_F(DrawerActionsTest, SettingsSynchroniseQuietlyOnlyAfterAnAcceptedClose) {
+  for (const bool accepted : {true, false}) {
+    syncs.clear();
+    navigator.calls.clear();
+    drawer.shown = true;
+    bool asked = false;
+    DrawerController::Facts facts;
+    facts.employeeMode = false;
+    DrawerController::Services services;
+    services.navigator = &navigator;
+    services.drawer = &drawer;
+    services.sync = [this](bool full) { syncs << (full ? "full" : "quiet"); };
+    services.settingsAccepted = [&asked, accepted]() -> QCoro::Task<bool> {
+      asked = true;
+      co_return accepted;
+    };
+    DrawerController settings(facts, services);
+    settings.openSettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 2'000)) << accepted;
+    EXPECT_FALSE(drawer.isOpen());
+    EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push SettingsRoute")});
+    EXPECT_TRUE(navigator.lastArgs<SettingsRouteArgs>().fromLogin);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return syncs.size() == (accepted ? 1 : 0); }, 2'000));
+    EXPECT_EQ(syncs, accepted ? QStringList{QStringLiteral("quiet")} : QStringList{}) << accepted;
+  }
+}
+
 TEST_F(DrawerActionsTest, TheModeSwitchesFollowTheirDrawerOptions) {
   DrawerController::Facts facts;
   facts.employeeMode = false;
