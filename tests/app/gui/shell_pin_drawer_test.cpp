@@ -88,7 +88,9 @@ TEST_F(ShellPinDrawerTest, WithoutAStoredWorkModeThePinScreenOpensTheEmployeeDra
   ASSERT_TRUE(root->sideDrawer()->isOpen());
   QQuickItem* entry = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = item("reports_button")) != nullptr; }, 5'000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return entry->isVisible() && entry->width() > 0; }, 5'000));
+  // Slid in over the page, not left off the window's edge.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return entry->isVisible() && entry->width() > 0 && entry->mapToScene(QPointF(0, 0)).x() >= 0; }, 5'000));
 
   const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
