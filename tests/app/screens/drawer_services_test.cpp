@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/router/router_fixture.h"
@@ -26,6 +27,18 @@ class DrawerServicesTest : public RouterFixture {
     following = pin->onState([this](const AuthPinState& state) { states.push_back(state); });
   }
   void TearDown() override {
+    // A synchronisation this test started ends before the registry goes.
+    if (!states.empty()) {
+      // The full one ends by clearing its flag, the quiet one by leaving loading.
+      const bool full = std::any_of(states.begin(), states.end(),
+                                    [](const AuthPinState& state) { return state.ongoingFullDataSync; });
+      QTest::qWaitFor(
+          [&] {
+            const AuthPinState& last = states.back();
+            return !last.ongoingFullDataSync && (full || last.status != AuthPinStatus::loading);
+          },
+          15'000);
+    }
     following.cancel();
     pin.reset();
     BlocUtils::resetForTests();
