@@ -1,6 +1,7 @@
 #include "app/screens/drawer_services.h"
 
 #include "app/gui/interface_state.h"
+#include "app/l10n/locale_utils.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
@@ -12,6 +13,7 @@
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/localization.h"
 #include "core/storage/preference_store.h"
 #include "core/utils/employee_utils.h"
 #include "data/repositories/db_repository.h"
@@ -146,6 +148,17 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
     };
     // Called once the settings page is open: its answer counts once it is gone.
     d.settingsAccepted = [shown] { return drawerSettingsAccepted(shown); };
+    d.changeLanguage = [&registry](QString code) {
+      std::shared_ptr<Localization> localization =
+          registry.isRegistered<Localization>() ? registry.get<Localization>() : nullptr;
+      std::shared_ptr<LocaleUtils> locale = registry.isRegistered<LocaleUtils>() ? registry.get<LocaleUtils>() : nullptr;
+      spawnGuarded(
+          [localization, locale, code]() -> QCoro::Task<> {
+            if (localization) co_await localization->setLocale(code);
+            if (locale) co_await locale->saveEmployeeLocale(code);
+          },
+          QStringLiteral("DrawerController"), QStringLiteral("changeLanguage"));
+    };
     d.offeredInDrawer = [](QString key) -> QCoro::Task<bool> {
       const std::optional<CBaseConfig> row = co_await SettingAccess::workplace(std::move(key));
       if (!row) co_return false;
