@@ -1,6 +1,7 @@
 #include "app/screens/drawer_services.h"
 
 #include "app/gui/interface_state.h"
+#include "app/l10n/locale_utils.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
@@ -12,6 +13,7 @@
 #include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/localization.h"
 #include "core/storage/preference_store.h"
 #include "core/utils/employee_utils.h"
 #include "data/repositories/db_repository.h"
@@ -21,6 +23,8 @@
 #include "domain/rights/application_rights.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/navigation/settings_result.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/settings/setting_access.h"
 #include "domain/usecases/app_store/get_local_installed_apps.h"
 #include "domain/usecases/staff/change_access_pin.h"
@@ -81,6 +85,15 @@ DrawerController::Facts drawerFacts(bool employeeMode) {
   return facts;
 }
 
+// Waits for the settings page opened from the drawer to close; true when it
+// closed with an accepted change. A parameter, not a capture, keeps the
+// router reachable while it waits.
+QCoro::Task<bool> drawerSettingsAccepted(AppRouter* router) {
+  SettingsResult::take();
+  co_await router->navigator().closed(QString::fromLatin1(SettingsRouteArgs::kRoute));
+  co_return SettingsResult::take();
+}
+
 }  // namespace
 
 DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
@@ -122,6 +135,29 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
       spawnGuarded(
           [ports]() { return askAndChangeOwnPin(AccessPinUtils::instance().dialog(), ports); },
           QStringLiteral("DrawerController"), QStringLiteral("changePin"));
+    };
+    // Both go to the PIN machine, which reports a failure with error reports off.
+    d.sync = [](bool full) {
+      const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>();
+      if (!pin) return;
+      if (full) {
+        pin->add(EventFullSynced{});
+      } else {
+        pin->add(EventSynced{false});
+      }
+    };
+    // Called once the settings page is open: its answer counts once it is gone.
+    d.settingsAccepted = [shown] { return drawerSettingsAccepted(shown); };
+    d.changeLanguage = [&registry](QString code) {
+      std::shared_ptr<Localization> localization =
+          registry.isRegistered<Localization>() ? registry.get<Localization>() : nullptr;
+      std::shared_ptr<LocaleUtils> locale = registry.isRegistered<LocaleUtils>() ? registry.get<LocaleUtils>() : nullptr;
+      spawnGuarded(
+          [localization, locale, code]() -> QCoro::Task<> {
+            if (localization) co_await localization->setLocale(code);
+            if (locale) co_await locale->saveEmployeeLocale(code);
+          },
+          QStringLiteral("DrawerController"), QStringLiteral("changeLanguage"));
     };
     d.offeredInDrawer = [](QString key) -> QCoro::Task<bool> {
       const std::optional<CBaseConfig> row = co_await SettingAccess::workplace(std::move(key));

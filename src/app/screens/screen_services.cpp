@@ -280,6 +280,11 @@ AuthSignIn signInOf(AuthDestination destination) {
   return {};
 }
 
+// The side drawer the root view lends; none before it exists.
+SideDrawer* shellSideDrawerOf(ServiceRegistry& registry) {
+  return registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
+}
+
 }  // namespace
 
 AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
@@ -414,6 +419,7 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
   s.page = [&registry, navigator, auth] {
     AuthPinScreenController::Services p;
     p.navigator = navigator;
+    p.drawer = [&registry] { return shellSideDrawerOf(registry); };
     p.dialogHost = &ShellDialogHost::current;
     p.signOut = [auth] { auth()->add(AuthReset{}); };
     p.applyTheme = [&registry](QString modeInterface, AppBrightness brightness) {
@@ -596,9 +602,7 @@ ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRo
   s.hold = keptFor<ClockTimeBloc>(registry, BlocUtils::Scope::device);
   s.machine = [&registry] { return clockTimeMachine(registry); };
   s.navigator = &router.navigator();
-  s.drawer = [&registry]() -> SideDrawer* {
-    return registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
-  };
+  s.drawer = [&registry] { return shellSideDrawerOf(registry); };
   s.dialogHost = &ShellDialogHost::current;
   s.edition = shellEdition;
   AppRouter* shown = &router;

@@ -94,7 +94,7 @@ Rectangle {
                     color: KitTheme.colors.primary
                 }
                 Column {
-                    anchors { left: appIcon.right; leftMargin: 12; right: back.left; verticalCenter: parent.verticalCenter }
+                    anchors { left: appIcon.right; leftMargin: 12; right: languagePicker.left; verticalCenter: parent.verticalCenter }
 
                     VelmarText {
                         objectName: "drawerHeaderWorkplaceName"
@@ -110,6 +110,12 @@ Rectangle {
                         text: panel.controller.employeeName
                         color: KitTheme.colors.onSurfaceVariant
                     }
+                }
+                VelmarLanguagePicker {
+                    id: languagePicker
+                    objectName: "drawerLanguagePicker"
+                    anchors { right: back.left; verticalCenter: parent.verticalCenter }
+                    changeAction: code => panel.controller.changeLanguage(code)
                 }
                 VelmarIconButton {
                     id: back

@@ -217,6 +217,10 @@ void DrawerController::openSettings() {
       lcDisplayDrawer(), QStringLiteral("DrawerController"), QStringLiteral("openSettings"));
 }
 
+void DrawerController::changeLanguage(const QString& code) {
+  if (services_.changeLanguage) services_.changeLanguage(code);
+}
+
 void DrawerController::logOut() {
   services_.drawer->close();
   if (services_.logOut) services_.logOut();

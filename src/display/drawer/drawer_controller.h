@@ -93,6 +93,9 @@ class DrawerController : public QObject {
     std::function<void()> disableUpdateLink;
     // The account sign-out.
     std::function<void()> logOut;
+    // The header's language picker: the interface language, kept as the
+    // signed-in employee's.
+    std::function<void(QString code)> changeLanguage;
     // The settings closed with an accepted change (the drawer before a sign-in).
     std::function<QCoro::Task<bool>()> settingsAccepted;
     // Whether the options of `key` ("interface.kiosk", "interface.orderready")
@@ -137,6 +140,7 @@ class DrawerController : public QObject {
   // The settings entry of the drawer before a sign-in.
   Q_INVOKABLE void openSettings();
   Q_INVOKABLE void logOut();
+  Q_INVOKABLE void changeLanguage(const QString& code);
 
   // The entry run; completes when its action has (tests await it).
   QCoro::Task<> run(DrawerEntry entry);

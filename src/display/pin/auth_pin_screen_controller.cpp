@@ -242,6 +242,7 @@ QCoro::Task<> AuthPinScreenController::followLogin() {
   const bool completed = services_.uiCompleted && services_.uiCompleted();
   const AppInterface edition = services_.edition ? services_.edition() : AppInterface::velmarpos;
   const PinScreenStep step = pinLoginStep(edition, completed);
+  qCDebug(lcDisplayPin) << "signed in; the interface loaded:" << completed;
   if (step.kind == PinScreenStep::Kind::lastWorkMode) {
     co_await openLastWorkMode();
     co_return;
@@ -277,7 +278,12 @@ QCoro::Task<> AuthPinScreenController::take(PinScreenStep step) {
       co_return;
     case PinScreenStep::Kind::openDrawer: {
       SideDrawer* drawer = services_.drawer ? services_.drawer() : nullptr;
-      if (drawer) drawer->open();
+      if (!drawer) {
+        qCWarning(lcDisplayPin) << "no side drawer to open after the sign-in";
+        co_return;
+      }
+      qCDebug(lcDisplayPin) << "no work mode to reopen: the side drawer opens";
+      drawer->open();
       co_return;
     }
     case PinScreenStep::Kind::replace:

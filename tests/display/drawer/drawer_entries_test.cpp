@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QJSValue>
+#include <QQuickItem>
 #include <QStringList>
 
 #include <vector>
@@ -224,6 +226,7 @@ class DrawerActionsTest : public ::testing::Test {
     services.sync = [this](bool full) { syncs << (full ? "full" : "quiet"); };
     services.switchMode = [this](QString mode) { modes << mode; };
     services.exitToPin = [this] { syncs << "exit"; };
+    services.changeLanguage = [this](QString code) { languages << code; };
     return std::make_unique<DrawerController>(facts, services);
   }
   const DrawerEntry& shown(const DrawerController& drawer, Id id) {
@@ -239,6 +242,7 @@ class DrawerActionsTest : public ::testing::Test {
   QStringList lastScreens;
   QStringList syncs;
   QStringList modes;
+  QStringList languages;
 };
 
 TEST_F(DrawerActionsTest, AnActiveRouteOnlyClosesTheDrawerAndRecordsNothing) {
@@ -314,6 +318,33 @@ TEST_F(DrawerActionsTest, SyncButtonAndSwitches) {
   EXPECT_TRUE(modes.isEmpty());
 }
 
+TEST_F(DrawerActionsTest, SettingsSynchroniseQuietlyOnlyAfterAnAcceptedClose) {
+  for (const bool accepted : {true, false}) {
+    syncs.clear();
+    navigator.calls.clear();
+    drawer.shown = true;
+    bool asked = false;
+    DrawerController::Facts facts;
+    facts.employeeMode = false;
+    DrawerController::Services services;
+    services.navigator = &navigator;
+    services.drawer = &drawer;
+    services.sync = [this](bool full) { syncs << (full ? "full" : "quiet"); };
+    services.settingsAccepted = [&asked, accepted]() -> QCoro::Task<bool> {
+      asked = true;
+      co_return accepted;
+    };
+    DrawerController settings(facts, services);
+    settings.openSettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 2'000)) << accepted;
+    EXPECT_FALSE(drawer.isOpen());
+    EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push SettingsRoute")});
+    EXPECT_TRUE(navigator.lastArgs<SettingsRouteArgs>().fromLogin);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return syncs.size() == (accepted ? 1 : 0); }, 2'000));
+    EXPECT_EQ(syncs, accepted ? QStringList{QStringLiteral("quiet")} : QStringList{}) << accepted;
+  }
+}
+
 TEST_F(DrawerActionsTest, TheModeSwitchesFollowTheirDrawerOptions) {
   DrawerController::Facts facts;
   facts.employeeMode = false;
@@ -366,6 +397,21 @@ TEST_F(DrawerActionsTest, ThePanelShowsTheEntriesAndRunsTheTappedOne) {
   ASSERT_TRUE(panel.tap("order_list_button"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 5'000));
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("replaceAll OrderListRoute")});
+}
+
+TEST_F(DrawerActionsTest, TheHeaderLanguagePickerHandsOnlyANewLanguageOn) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto controller = drawerFor({});
+  ScreenWindow panel("qrc:/qt/qml/Velmar/Display/Drawer/SideDrawerPanel.qml", controller.get(), QSize(360, 800));
+  ASSERT_TRUE(panel.loaded());
+  QQuickItem* picker = panel.item(QStringLiteral("drawerLanguagePicker"));
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(picker->isVisible());
+  QJSValue select = picker->property("selectAction").value<QJSValue>();
+  ASSERT_TRUE(select.isCallable());
+  select.call({QJSValue(QStringLiteral("en"))});
+  select.call({QJSValue(QStringLiteral("kk"))});
+  EXPECT_EQ(languages, QStringList{QStringLiteral("kk")});
 }
 
 }  // namespace

@@ -160,6 +160,10 @@ Window {
                 width: Math.min(360, parent.width * 0.8)
                 height: parent.height
                 edge: Qt.LeftEdge
+                // A drawer slides in through its position: without these it
+                // would stay opened off the window's left edge.
+                enter: Transition { SmoothedAnimation { velocity: 5 } }
+                exit: Transition { SmoothedAnimation { velocity: 5 } }
                 readonly property bool wanted: ShellRoot.sideDrawer.opened
                 onWantedChanged: wanted ? open() : close()
                 onClosed: ShellRoot.sideDrawer.hide()

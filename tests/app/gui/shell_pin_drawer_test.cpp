@@ -1,0 +1,110 @@
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/gui/shell_root.h"
+#include "app/gui/shell_side_drawer.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
+#include "app/screens/screen_services.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "display/pin/auth_pin_bloc.h"
+#include "display/pin/auth_pin_screen_controller.h"
+#include "domain/rights/application_rights.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+// The PIN screen's services as the terminal builds them, over the root view
+// whose side drawer they open.
+class ShellPinDrawerTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    ServiceRegistry::instance().resetForTests();
+    ApplicationRights::resetRights();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    run(SharedDB::instance().init());
+    EmployeeUtils::instance().setEmployee(QStringLiteral("7"));
+    root = std::make_unique<ShellRoot>();
+    root->show();
+    window = qobject_cast<QQuickWindow*>(root->window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+  void TearDown() override {
+    screen.reset();
+    root.reset();
+    EmployeeUtils::instance().reset();
+    ApplicationRights::resetRights();
+    ServiceRegistry::instance().resetForTests();
+    TempProfile::TearDown();
+  }
+
+  AuthPinScreenController& openPinScreen() {
+    const PinScreenServices services = pinScreenServices(ServiceRegistry::instance(), root->router(), {});
+    screen = std::make_unique<AuthPinScreenController>(std::make_shared<AuthPinBloc>(AuthPinBloc::Services{}),
+                                                       services.page());
+    return *screen;
+  }
+  void settle() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  // The drawer's entries are a Repeater's delegates: only the visual tree holds them.
+  static QQuickItem* pinDrawerItemUnder(QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name) return child;
+      if (QQuickItem* found = pinDrawerItemUnder(child, name)) return found;
+    }
+    return nullptr;
+  }
+  QQuickItem* item(const char* name) const { return pinDrawerItemUnder(window->contentItem(), QString::fromLatin1(name)); }
+
+  std::unique_ptr<ShellRoot> root;
+  QQuickWindow* window = nullptr;
+  std::unique_ptr<AuthPinScreenController> screen;
+};
+
+TEST_F(ShellPinDrawerTest, WithoutAStoredWorkModeThePinScreenOpensTheEmployeeDrawerWhoseEntriesNavigate) {
+  run(SharedDB::instance().write(QStringLiteral("apid"), QStringLiteral("3")));
+  run(SharedDB::instance().write(QStringLiteral("wpid"), QStringLiteral("4")));
+  run(SharedDB::instance().write(QStringLiteral("lastNavigate7"), QStringLiteral("Unknown")));
+  ApplicationRights::posInterfaceReports.view = true;
+  ApplicationRights::posInterfaceReports.edit = true;
+  ASSERT_FALSE(root->sideDrawer()->isOpen());
+
+  run(openPinScreen().openLastWorkMode());
+  settle();
+  ASSERT_TRUE(root->sideDrawer()->isOpen());
+  QQuickItem* entry = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = item("reports_button")) != nullptr; }, 5'000));
+  // Slid in over the page, not left off the window's edge.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return entry->isVisible() && entry->width() > 0 && entry->mapToScene(QPointF(0, 0)).x() >= 0; }, 5'000));
+
+  const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return root->router().navigator().currentName() == QLatin1String("ReportsRoute"); }, 5'000));
+  EXPECT_FALSE(root->sideDrawer()->isOpen());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] { return SharedDB::instance().read(QStringLiteral("lastNavigate7")) == QStringLiteral("Reports"); }, 5'000));
+}
+
+TEST_F(ShellPinDrawerTest, WithoutSalesPointAndWorkplaceTheDrawerStaysShut) {
+  run(openPinScreen().openLastWorkMode());
+  settle();
+  EXPECT_FALSE(root->sideDrawer()->isOpen());
+}
+
+}  // namespace
