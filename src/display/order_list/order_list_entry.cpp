@@ -40,6 +40,20 @@ std::vector<TOrder> orderListLinesWithModifiers(std::vector<TOrder> lines) {
 
 }  // namespace
 
+std::vector<size_t> OrderListEntries::sortedOrder(const std::vector<SOrderList>& entries, OrderListSortField field,
+                                                  OrderListSortDirection direction) {
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const bool ascending = direction == OrderListSortDirection::asc;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const DOrder& x = entries[ascending ? a : b].aOrder.dOrder;
+    const DOrder& y = entries[ascending ? b : a].aOrder.dOrder;
+    if (field == OrderListSortField::total) return x.totalsum < y.totalsum;
+    return x.creationdt < y.creationdt;
+  });
+  return order;
+}
+
 SEmployee OrderListEntries::noEmployee() {
   SEmployee employee;
   employee.id = QStringLiteral("0");

@@ -77,6 +77,11 @@ std::vector<TOrder> getOrdersToDisplay(const std::vector<TOrder>& lines);
 // The printed lines keyed by the time part of their `dt`, in the order of
 // each key's first line.
 std::vector<std::pair<QString, std::vector<TOrder>>> groupByPrintTime(const std::vector<TOrder>& lines);
+// The positions of the entries in the local sort of the sortable layouts:
+// by creation time or by total, ties kept in their order. The entries stay
+// where they are; a layout shows them in this order.
+std::vector<size_t> sortedOrder(const std::vector<SOrderList>& entries, OrderListSortField field,
+                                OrderListSortDirection direction);
 // "No Employee" with id "0".
 SEmployee noEmployee();
 

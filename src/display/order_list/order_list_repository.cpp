@@ -1,6 +1,7 @@
 #include "display/order_list/order_list_repository.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/l10n/app_localizations.h"
 #include "core/utils/extensions.h"
@@ -157,8 +158,24 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
     }
     co_return std::nullopt;
   };
-  lookups.table = [objects = s.objects](QString id) { return objects->getTableByObjectId(std::move(id)); };
-  lookups.paymentType = [types = s.paymentTypes](QString id) { return types->getTypesById(std::move(id)); };
+  // Tables and payment types are read once per id and load: thousands of
+  // entries name a handful of each.
+  std::map<QString, std::optional<SObject>> tablesRead;
+  std::map<QString, std::optional<STypesPayment>> typesRead;
+  lookups.table = [&tablesRead, objects = s.objects](QString id) -> QCoro::Task<std::optional<SObject>> {
+    if (auto known = tablesRead.find(id); known != tablesRead.end()) co_return std::optional<SObject>(known->second);
+    std::optional<SObject> table = co_await objects->getTableByObjectId(id);
+    tablesRead.emplace(id, table);
+    co_return table;
+  };
+  lookups.paymentType = [&typesRead, types = s.paymentTypes](QString id) -> QCoro::Task<std::optional<STypesPayment>> {
+    if (auto known = typesRead.find(id); known != typesRead.end()) {
+      co_return std::optional<STypesPayment>(known->second);
+    }
+    std::optional<STypesPayment> type = co_await types->getTypesById(id);
+    typesRead.emplace(id, type);
+    co_return type;
+  };
   const OrderListEntries::Context context{s.preference(QStringLiteral("slipid")).value_or(QString()),
                                           inputs.signedInEmployeeId, s.mayEditOthers()};
 

@@ -216,4 +216,27 @@ TEST_F(OrderListEntryTest, PrintedLinesGroupByTheirTime) {
   EXPECT_EQ(groups[1].first, QStringLiteral("12:45:10"));
 }
 
+TEST_F(OrderListEntryTest, LocalSortByTimeOrTotalKeepsTies) {
+  auto entry = [](const char* id, const char* created, double total) {
+    SOrderList e;
+    e.aOrder.dOrder.id = QString::fromLatin1(id);
+    e.aOrder.dOrder.creationdt = QString::fromLatin1(created);
+    e.aOrder.dOrder.totalsum = total;
+    return e;
+  };
+  const std::vector<SOrderList> entries = {entry("1", "2026-03-02 10:00:00", 5), entry("2", "2026-03-02 09:00:00", 9),
+                                           entry("3", "2026-03-02 11:00:00", 5)};
+  const auto ids = [&](const std::vector<size_t>& order) {
+    QStringList out;
+    for (size_t i : order) out << entries[i].aOrder.dOrder.id;
+    return out;
+  };
+  using F = OrderListSortField;
+  using D = OrderListSortDirection;
+  EXPECT_EQ(ids(OrderListEntries::sortedOrder(entries, F::time, D::asc)), (QStringList{"2", "1", "3"}));
+  EXPECT_EQ(ids(OrderListEntries::sortedOrder(entries, F::time, D::desc)), (QStringList{"3", "1", "2"}));
+  EXPECT_EQ(ids(OrderListEntries::sortedOrder(entries, F::total, D::asc)), (QStringList{"1", "3", "2"}));
+  EXPECT_EQ(ids(OrderListEntries::sortedOrder(entries, F::total, D::desc)), (QStringList{"2", "1", "3"}));
+}
+
 }  // namespace
