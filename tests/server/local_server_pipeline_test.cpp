@@ -188,4 +188,39 @@ TEST_F(LocalServerPipelineTest, TheStartUpServesTheStatusProbeOnTheConfiguredPor
   EXPECT_EQ(call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {}).body, R"({"dbtype":"sqlite"})");
 }
 
+// The request and push limits follow the settings that name them; a value
+// that is no positive number leaves the built-in limit.
+TEST_F(LocalServerPipelineTest, TheRequestLimitsFollowTheirSettings) {
+  struct Case {
+    const char* name;
+    const char* setting;
+    int bodyBytes;
+    int status;
+  };
+  const Case cases[] = {
+      {"a body within the set limit", "4096", 2000, 200},
+      {"a body over the set limit", "1000", 2000, 413},
+      {"no number keeps the built-in limit", "lots", 2000, 200},
+      {"zero keeps the built-in limit", "0", 2000, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalServers::stop();
+    setPref(QStringLiteral("local_server_max_body_bytes"), QString::fromLatin1(c.setting));
+    quint16 port = 0;
+    {
+      QTcpServer probe;
+      ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+      port = probe.serverPort();
+    }
+    LocalServers::configure({port, 0, QHostAddress::LocalHost, {}});
+    run(LocalServers::start());
+    ASSERT_EQ(httpPort(), port);
+    const QByteArray body = "{\"pad\":\"" + QByteArray(c.bodyBytes, 'x') + "\"}";
+    const bool refused = call("POST", QStringLiteral("/api/v1.9/getToken"), body, {}).status == 413;
+    EXPECT_EQ(refused, c.status == 413);
+  }
+  LocalServers::configure({});
+}
+
 }  // namespace

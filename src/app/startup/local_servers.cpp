@@ -4,6 +4,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
+#include "data/db/shared_db.h"
 #include "server/app_local_server.h"
 #include "server/local_server_tokens.h"
 #include "server/socket_server.h"
@@ -20,6 +21,21 @@ Config& current() {
 // Only the client terminals that signed in to this server are let in.
 QCoro::Task<bool> signedIn(QString token) {
   return LocalServerTokens::isTokenSaved(LocalDB::instance(), std::move(token));
+}
+
+// What a peer may make the listeners hold, where the settings name it; the
+// start-up's own limits otherwise.
+ListenerLimits limitsOfSettings(ListenerLimits limits) {
+  const auto setting = [](const char* key, qint64 fallback) {
+    bool ok = false;
+    const qint64 value = SharedDB::instance().read(QLatin1String(key)).value_or(QString()).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+  };
+  limits.maxBodyBytes = setting("local_server_max_body_bytes", limits.maxBodyBytes);
+  limits.maxHeaderBytes = setting("local_server_max_header_bytes", limits.maxHeaderBytes);
+  limits.maxMessageBytes = setting("local_server_max_message_bytes", limits.maxMessageBytes);
+  limits.maxUnsentBytes = setting("local_server_max_unsent_bytes", limits.maxUnsentBytes);
+  return limits;
 }
 
 }  // namespace
@@ -43,7 +59,8 @@ const Config& config() {
 }
 
 QCoro::Task<> start() {
-  const Config wanted = current();
+  Config wanted = current();
+  wanted.limits = limitsOfSettings(wanted.limits);
   httpServer().setTokenValidator(&signedIn);
   RegisterLocalServer::routes();
   co_await httpServer().init(wanted.httpPort, wanted.address, wanted.limits);
