@@ -44,7 +44,7 @@ class TablesPort;
 // The synchronisation (EventSynced, EventFullSynced) brings the local data
 // up to date and (re)starts the periodic work of the terminal; nothing starts
 // it but its senders, except the first opening of the PIN screen of a
-// terminal that has never synchronised.
+// terminal that has not synchronised in this run.
 //
 // One instance lives as long as the application. PINs are handled one at a
 // time in arrival order, and so are the quick-access checks, the ordinary
@@ -137,9 +137,9 @@ class AuthPinBloc : public Bloc<AuthPinEvent, AuthPinState> {
   void synchronisationStarted();
   // The next synchronisation only applies the theme again.
   bool themeOnlyOnNextSync = false;
-  // The PIN screen opened: the first time, a terminal that still owes its
-  // first synchronisation (no sales point id, or "first_launch" "true")
-  // asks for it, with its errors shown.
+  // The PIN screen opened: the first time, a terminal that still owes a
+  // synchronisation (none yet in this run, no sales point id, or
+  // "first_launch" "true") asks for it, with its errors shown.
   void pinScreenOpened();
 
   // The expected values of the version settings this workplace records.

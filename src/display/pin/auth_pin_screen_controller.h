@@ -28,7 +28,7 @@ class SideDrawer;
 // navigation, the open-shift question, the progress sheet, the messages).
 //
 // Lives per screen: made each time the page opens (the first opening of a
-// terminal that has never synchronised asks for the synchronisation) and
+// terminal that has not synchronised in this run asks for the synchronisation) and
 // resets the PIN sign-in when it goes. The machine lives as long as the
 // application.
 class AuthPinScreenController : public BlocController {

@@ -63,7 +63,11 @@ void authPinSyncCall(const F& f) {
 void AuthPinBloc::pinScreenOpened() {
   if (firstSyncAsked_) return;
   firstSyncAsked_ = true;
-  const bool owed = readText("apid").isEmpty() || readText("first_launch") == QLatin1String("true");
+  // A terminal started with a stored sign-in has its ids but this run has
+  // not synchronised yet: without that run nothing knows the sales point
+  // and no periodic work starts.
+  const bool owed = !salesPointId_ || readText("apid").isEmpty() ||
+                    readText("first_launch") == QLatin1String("true");
   if (owed) add(EventSynced{true});
 }
 

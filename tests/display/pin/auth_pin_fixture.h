@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QFuture>
+#include <QPromise>
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
 
 #include "app/registry/app_settings.h"
 #include "app/registry/configure_dependencies.h"
@@ -43,6 +49,13 @@ class FakeTables : public TablesPort {
   QStringList calls;
 };
 
+// A connection test that waits until the test lets the synchronisation on.
+inline QCoro::Task<bool> authPinHeldConnectionTest(QFuture<void> hold, std::function<QCoro::Task<bool>()> online) {
+  if (hold.isValid()) co_await hold;
+  const bool answer = online ? co_await online() : false;
+  co_return answer;
+}
+
 // The demo terminal (sales point 1, workplace 1) signed in to the simulated
 // back office, its local database holding the venue's staff, workplaces,
 // sales point and rights as a synchronisation leaves them, and the PIN
@@ -73,6 +86,7 @@ class AuthPinFixture : public BackOfficeFixture {
   void TearDown() override {
     following.cancel();
     bloc.reset();
+    syncHold.reset();
     ApplicationRights::resetRights();
     RightsAccess::pinLookup().reset();
     ServiceRegistry::instance().resetForTests();
@@ -88,7 +102,22 @@ class AuthPinFixture : public BackOfficeFixture {
     s.sendSocketMessage = [this](QStringList data, QString kind) { socketMessages.push_back({kind, data}); };
     s.edition = [this] { return edition; };
     s.onPinRoute = [this] { return onPinRoute; };
+    s.sync.isOnline = [this, online = s.sync.isOnline] {
+      return authPinHeldConnectionTest(syncHold ? syncHold->future() : QFuture<void>(), online);
+    };
     return s;
+  }
+
+  // Every synchronisation from now on waits at its connection test (after
+  // it has read its ids and shown its loading state) until released.
+  void holdSynchronisation() {
+    syncHold = std::make_shared<QPromise<void>>();
+    syncHold->start();
+  }
+  void releaseSynchronisation() {
+    if (!syncHold) return;
+    syncHold->finish();
+    syncHold.reset();
   }
 
   AuthPinBloc& make() {
@@ -165,6 +194,7 @@ class AuthPinFixture : public BackOfficeFixture {
   std::vector<std::pair<QString, QStringList>> socketMessages;
   AppInterface edition = AppInterface::velmarpos;
   bool onPinRoute = false;
+  std::shared_ptr<QPromise<void>> syncHold;
   std::shared_ptr<AuthPinBloc> bloc;
   Subscription following;
   std::vector<AuthPinState> states;

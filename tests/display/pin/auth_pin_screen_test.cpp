@@ -221,8 +221,11 @@ class AuthPinScreenTest : public AuthPinFixture {
     AuthPinFixture::TearDown();
   }
 
-  AuthPinScreenController& open() {
+  // A machine made here counts as synchronised in this run, so the screen
+  // asks for no synchronisation, unless the test says otherwise.
+  AuthPinScreenController& open(bool synchronisedBefore = true) {
     if (!bloc) make();
+    if (synchronisedBefore && !bloc->salesPointId()) bloc->synchronisationStarted();
     AuthPinScreenController::Services s;
     s.navigator = &navigator;
     s.drawer = [this]() -> SideDrawer* { return &drawer; };
@@ -367,15 +370,35 @@ TEST_F(AuthPinScreenTest, EachEditionDrawsItsLayoutOffscreenAndTheVelmarBodyWait
     ASSERT_TRUE(window.loaded());
     EXPECT_TRUE(window.shows(QString::fromLatin1(c.layout)));
   }
-  // Before any synchronisation the Velmar layout shows only the loading ring;
-  // once the synchronisation knows the sales point, the PIN pad.
   edition = AppInterface::velmarpos;
+  {
+    // A restart with a stored sign-in: the synchronisation the screen asks
+    // for makes the sales point known, and the PIN pad follows.
+    screen.reset();
+    bloc.reset();
+    make();
+    open(false);
+    ScreenWindow window(kScreen, screen.get());
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinVelmarPad")); }, 10'000));
+    EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarLoading")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 30'000));
+    EXPECT_EQ(bloc->salesPointId(), QStringLiteral("1"));
+  }
+  // Without a sales point the Velmar layout shows only the loading ring, also
+  // while the synchronisation it asked for runs; once a synchronisation
+  // knows the sales point, the PIN pad.
   screen.reset();
-  open();
+  bloc.reset();
+  setPref(QStringLiteral("apid"), QString());
+  holdSynchronisation();
+  make();
+  open(false);
   ScreenWindow window(kScreen, screen.get());
   ASSERT_TRUE(window.loaded());
   EXPECT_TRUE(window.shows(QStringLiteral("pinVelmarLoading")));
   EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarPad")));
+  setPref(QStringLiteral("apid"), QStringLiteral("1"));
   bloc->synchronisationStarted();
   screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("9999"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinVelmarPad")); }, 2'000));

@@ -407,12 +407,14 @@ TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOn
     const char* name;
     const char* apid;
     const char* firstLaunch;
+    bool syncedInThisRun;
     bool asks;
   };
   const Case cases[] = {
-      {"freshly signed in", "1", "true", true},
-      {"no sales point yet", "", "false", true},
-      {"synchronised before", "1", "false", false},
+      {"freshly signed in", "1", "true", false, true},
+      {"no sales point yet", "", "false", false, true},
+      {"started with a stored sign-in", "1", "false", false, true},
+      {"synchronised in this run", "1", "false", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -420,6 +422,7 @@ TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOn
     setPref(QStringLiteral("first_launch"), QString::fromLatin1(c.firstLaunch));
     states.clear();
     makeSyncing();
+    if (c.syncedInThisRun) syncOnline();
     const int before = restarts;
     bloc->pinScreenOpened();
     bloc->pinScreenOpened();
