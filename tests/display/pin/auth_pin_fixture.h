@@ -178,8 +178,13 @@ class AuthPinFixture : public BackOfficeFixture {
     rows.push_back(row);
     account->putRows(QStringLiteral("d_changes"), rows);
   }
-  // The clock right of role 1 (Anna's) in the local rights tables.
+  // The clock right of role 1 (Anna's) in the local rights tables, in place
+  // of the venue's own clock grants.
   void grantClockRight(bool view, bool edit) {
+    sql(QStringLiteral(
+        "DELETE FROM z_rights WHERE rightid IN "
+        "(SELECT id FROM z_rights_category WHERE rightname = 'pos.interface.clocktime')"));
+    sql(QStringLiteral("DELETE FROM z_rights_category WHERE rightname = 'pos.interface.clocktime'"));
     sql(QStringLiteral(
         "INSERT INTO z_rights_category (id, name, rightname, mark_deleted) VALUES ('900', 'Clock', "
         "'pos.interface.clocktime', '0')"));
