@@ -3,45 +3,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
-
-// A refusal or failure of the clock-time screen: a title, the message and
-// one or two actions. With `confirmText` empty only `cancelText` is offered.
-// "confirm" answers true, the other action or a tap beside it false.
-class ClockTimeNoticeDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the clock-time screen")
-  Q_PROPERTY(QString title READ title CONSTANT)
-  Q_PROPERTY(QString message READ message CONSTANT)
-  Q_PROPERTY(QString confirmText READ confirmText CONSTANT)
-  Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
-
- public:
-  ClockTimeNoticeDialog(QString title, QString message, QString confirmText, QString cancelText,
-                        QObject* parent = nullptr);
-
-  QUrl source() const override;
-  void dismiss() override { cancel(); }
-
-  QString title() const { return title_; }
-  QString message() const { return message_; }
-  QString confirmText() const { return confirmText_; }
-  QString cancelText() const { return cancelText_; }
-  bool confirmed() const { return confirmed_; }
-
-  Q_INVOKABLE void confirm();
-  Q_INVOKABLE void cancel();
-
- private:
-  QString title_;
-  QString message_;
-  QString confirmText_;
-  QString cancelText_;
-  bool confirmed_ = false;
-};
 
 // The report of one worked interval of the shown employee: who, the day,
 // from when to when and the hours. It stands in for the waiter report of

@@ -15,6 +15,8 @@
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -187,20 +189,20 @@ void ClockTimeScreenController::react(const ClockTimeState& state) {
 
 void ClockTimeScreenController::notify(const QString& title, const QString& message, const QString& action) {
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
-  if (host) host->raise(std::make_shared<ClockTimeNoticeDialog>(title, message, QString(), action));
+  if (host) host->raise(std::make_shared<KitAlertDialog>(title, message, action, true));
 }
 
 void ClockTimeScreenController::askOpenOrders(const ClockTimeState& state) {
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
   if (!host) return;
-  auto dialog = std::make_shared<ClockTimeNoticeDialog>(
+  auto dialog = std::make_shared<KitConfirmDialog>(
       clockScreenText(u"tableServiceQuendaClockOut"), state.error.value_or(QString()),
       clockScreenText(u"clockTimeContentOpenedOrders"), clockScreenText(u"buttonCancel"));
   const PageRouteInfo route = clockScreenOpenOrdersRoute(state, services_.edition);
   Navigator* navigator = services_.navigator;
-  std::weak_ptr<ClockTimeNoticeDialog> asked = dialog;
+  std::weak_ptr<KitConfirmDialog> asked = dialog;
   connect(dialog.get(), &KitOverlayDialog::closed, dialog.get(), [asked, route, navigator] {
-    const std::shared_ptr<ClockTimeNoticeDialog> held = asked.lock();
+    const std::shared_ptr<KitConfirmDialog> held = asked.lock();
     if (!held || !held->confirmed()) return;
     spawnGuarded([navigator, route]() -> QCoro::Task<> { co_await navigator->replace(route); },
                  lcDisplayClockTime(), QStringLiteral("ClockTimeScreenController"), QStringLiteral("openOrders"));

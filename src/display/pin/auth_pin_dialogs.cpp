@@ -3,16 +3,6 @@
 #include "core/l10n/app_localizations.h"
 #include "display/pin/auth_pin_screen_rules.h"
 
-QUrl AuthPinOpenShiftDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Pin/AuthPinOpenShiftPanel.qml"));
-}
-
-void AuthPinOpenShiftDialog::accept() {
-  if (!isOpen()) return;
-  if (accepted_) accepted_();
-  close();
-}
-
 QUrl AuthPinEpiIdDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Pin/AuthPinEpiIdPanel.qml"));
 }

@@ -7,27 +7,6 @@
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
-// "Open Shift": the PIN's employee has no open shift. Accept opens one (the
-// PIN is submitted again), cancel and a tap beside it change nothing.
-class AuthPinOpenShiftDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the PIN screen when no shift is open")
-
- public:
-  explicit AuthPinOpenShiftDialog(std::function<void()> accepted, QObject* parent = nullptr)
-      : KitOverlayDialog(parent), accepted_(std::move(accepted)) {}
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-
-  Q_INVOKABLE void accept();
-  Q_INVOKABLE void cancel() { close(); }
-
- private:
-  std::function<void()> accepted_;
-};
-
 // The EPI ID and profile type of a Valor payment device. Save checks the
 // EPI ID (empty: "cannot be empty"; not 10 characters: "invalid format") and,
 // when it passes, sends the payment-device event and closes.

@@ -15,6 +15,7 @@
 #include "ui_kit/calculators/access_pin_form_state.h"
 #include "ui_kit/calculators/vantor_pin_pad_state.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ void AuthPinScreenController::askToOpenShift(QString pin) {
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
   if (!host) return;
   std::weak_ptr<AuthPinBloc> machine = bloc_;
-  host->raise(std::make_shared<AuthPinOpenShiftDialog>([machine, pin] {
+  auto openShift = [machine, pin] {
     std::shared_ptr<AuthPinBloc> bloc = machine.lock();
     if (!bloc) return;
     EventPinSubmitted again;
@@ -309,7 +310,10 @@ void AuthPinScreenController::askToOpenShift(QString pin) {
     again.openShift = true;
     again.reloadTables = false;
     bloc->add(std::move(again));
-  }));
+  };
+  host->raise(std::make_shared<KitConfirmDialog>(
+      pinScreenText(u"orderOrderScreenButtonsOpenShift"), pinScreenText(u"orderOrderScreenHintsOpenShiftQuestion"),
+      pinScreenText(u"orderListButtonsOk"), pinScreenText(u"buttonCancel"), std::move(openShift)));
 }
 
 void AuthPinScreenController::showAlert(const QString& text) {

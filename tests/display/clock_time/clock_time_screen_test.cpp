@@ -10,6 +10,8 @@
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/navigation/payment_routes.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -221,19 +223,26 @@ TEST_F(ClockTimeScreenTest, ARefusalForOpenOrdersLeadsToThatEmployeesOrders) {
   auto controller = screenFor(AppInterface::velmarpos);
   // A repeated action offers only "Ok".
   controller->clockIn();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return lastDialog<ClockTimeNoticeDialog>() != nullptr; }, 10'000));
-  EXPECT_TRUE(lastDialog<ClockTimeNoticeDialog>()->confirmText().isEmpty());
-  EXPECT_EQ(lastDialog<ClockTimeNoticeDialog>()->cancelText(), QStringLiteral("Ok"));
-  lastDialog<ClockTimeNoticeDialog>()->cancel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lastDialog<KitAlertDialog>() != nullptr; }, 10'000));
+  EXPECT_EQ(lastDialog<KitConfirmDialog>(), nullptr);
+  EXPECT_EQ(lastDialog<KitAlertDialog>()->actionText(), QStringLiteral("Ok"));
+  lastDialog<KitAlertDialog>()->close();
   ASSERT_TRUE(waitCompleted());
   host->raised.clear();
 
   controller->clockOut();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return lastDialog<ClockTimeNoticeDialog>() != nullptr; }, 10'000));
-  ClockTimeNoticeDialog* notice = lastDialog<ClockTimeNoticeDialog>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lastDialog<KitConfirmDialog>() != nullptr; }, 10'000));
+  KitConfirmDialog* notice = lastDialog<KitConfirmDialog>();
   EXPECT_EQ(notice->title(), QStringLiteral("Clock out"));
   EXPECT_EQ(notice->confirmText(), QStringLiteral("Open orders"));
-  notice->confirm();
+  // The question as the window draws it; its confirming action answers.
+  QQuickItem* drawn = window->view().contentItem();
+  QQuickItem* title = drawn->findChild<QQuickItem*>(QStringLiteral("kitConfirmTitle"));
+  QQuickItem* accept = drawn->findChild<QQuickItem*>(QStringLiteral("kitConfirmAccept"));
+  ASSERT_TRUE(title && accept);
+  EXPECT_EQ(title->property("text").toString(), QStringLiteral("Clock out"));
+  window->tapItem(accept);
+  EXPECT_TRUE(notice->confirmed());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 10'000));
   EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace OrderListRoute"));
   EXPECT_EQ(navigator.lastArgs<OrderListRouteArgs>().employeeId, QStringLiteral("7"));

@@ -9,6 +9,7 @@
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ TEST_F(AuthPinScreenTest, WithoutAnOpenShiftTheQuestionResubmitsOnlyWhenAccepted
   open();
   screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.raised.size() == 1; }, 10'000));
-  auto* question = qobject_cast<AuthPinOpenShiftDialog*>(dialogs.raised[0].get());
+  auto* question = qobject_cast<KitConfirmDialog*>(dialogs.raised[0].get());
   ASSERT_TRUE(question);
   question->cancel();
   QTest::qWait(50);
@@ -305,7 +306,7 @@ TEST_F(AuthPinScreenTest, WithoutAnOpenShiftTheQuestionResubmitsOnlyWhenAccepted
   states.clear();
   screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.raised.size() == 2; }, 10'000));
-  qobject_cast<AuthPinOpenShiftDialog*>(dialogs.raised[1].get())->accept();
+  qobject_cast<KitConfirmDialog*>(dialogs.raised[1].get())->confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::login || drawer.opened; }, 10'000));
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/create")).size(), 1);
 }
