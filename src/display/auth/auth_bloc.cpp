@@ -184,6 +184,8 @@ QCoro::Task<> AuthBloc::terminalLogin(QString login, QString password, Emit& emi
   QPointer<AuthBloc> self(this);
   co_await services_.auth->handle(login, std::move(password));
   if (!self || !emitter.isActive()) co_return;
+  // The drawers show the account this sign-in opened.
+  if (services_.setSignedInLogin) services_.setSignedInLogin(readText("login"));
   const QString apid = readText("apid");
   const QString wpid = readText("wpid");
   const bool employee = services_.employeeId && present(services_.employeeId());

@@ -52,6 +52,7 @@ class AuthBlocTest : public AuthFixture {
 };
 
 TEST_F(AuthBlocTest, TerminalLoginStoresTheIdentityAndLaterCallsCarryTheAccountAndWorkplace) {
+  AppSettings::drawer().login.clear();
   make();
   send(AuthSubmitted{QStringLiteral("demo.bistro"), QStringLiteral("demo")});
 
@@ -64,6 +65,8 @@ TEST_F(AuthBlocTest, TerminalLoginStoresTheIdentityAndLaterCallsCarryTheAccountA
   EXPECT_EQ(pref(QStringLiteral("wpid")), QStringLiteral("1"));
   EXPECT_EQ(pref(QStringLiteral("first_launch")), QStringLiteral("true"));
   EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::pin);
+  // The drawer's header shows the login at once, not only after a restart.
+  EXPECT_EQ(AppSettings::drawer().login, QStringLiteral("demo.bistro"));
 
   server.clearRequests();
   ASSERT_TRUE(run(ServiceRegistry::instance().get<DBRepository>()->checkConnection()));
