@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
 #include "app/gui/shell_side_drawer.h"
 #include "app/registry/service_registry.h"
@@ -19,6 +20,7 @@
 #include "display/pin/auth_pin_screen_controller.h"
 #include "domain/rights/application_rights.h"
 #include "support/temp_profile.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -50,8 +52,13 @@ class ShellPinDrawerTest : public TempProfile {
 
   AuthPinScreenController& openPinScreen() {
     const PinScreenServices services = pinScreenServices(ServiceRegistry::instance(), root->router(), {});
-    screen = std::make_unique<AuthPinScreenController>(std::make_shared<AuthPinBloc>(AuthPinBloc::Services{}),
-                                                       services.page());
+    // A machine that has synchronised in this run: the screen asks for no
+    // synchronisation of its own.
+    AuthPinBloc::Services machine;
+    machine.read = [](const QString& key) { return SharedDB::instance().read(key); };
+    auto bloc = std::make_shared<AuthPinBloc>(std::move(machine));
+    bloc->synchronisationStarted();
+    screen = std::make_unique<AuthPinScreenController>(std::move(bloc), services.page());
     return *screen;
   }
   void settle() {
@@ -105,6 +112,30 @@ TEST_F(ShellPinDrawerTest, WithoutSalesPointAndWorkplaceTheDrawerStaysShut) {
   run(openPinScreen().openLastWorkMode());
   settle();
   EXPECT_FALSE(root->sideDrawer()->isOpen());
+}
+
+// An access-PIN question that a drawer entry raises stands over the open
+// drawer: its first tap answers it instead of closing the drawer beneath.
+TEST_F(ShellPinDrawerTest, ADialogRaisedFromTheOpenDrawerTakesItsTaps) {
+  run(SharedDB::instance().write(QStringLiteral("apid"), QStringLiteral("3")));
+  run(SharedDB::instance().write(QStringLiteral("wpid"), QStringLiteral("4")));
+  run(openPinScreen().openLastWorkMode());
+  settle();
+  ASSERT_TRUE(root->sideDrawer()->isOpen());
+  int confirmed = 0;
+  auto question = std::make_shared<KitConfirmDialog>(QStringLiteral("Rights"), QString(), QStringLiteral("OK"),
+                                                     QStringLiteral("Cancel"), [&confirmed] { ++confirmed; });
+  ASSERT_TRUE(root->dialogHost()->raise(question));
+  QQuickItem* accept = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (accept = item("kitConfirmAccept")) != nullptr && accept->isVisible() && accept->width() > 0; },
+      5'000));
+  settle();
+  const QPointF centre = accept->mapToScene(QPointF(accept->width() / 2, accept->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !question->isOpen(); }, 2'000));
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(root->sideDrawer()->isOpen());
 }
 
 }  // namespace

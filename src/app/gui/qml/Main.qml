@@ -165,6 +165,14 @@ Window {
                 enter: Transition { SmoothedAnimation { velocity: 5 } }
                 exit: Transition { SmoothedAnimation { velocity: 5 } }
                 readonly property bool wanted: ShellRoot.sideDrawer.opened
+                // A dialog raised from the drawer (an access PIN) stands in
+                // the window, below the drawer's popup layer: while it is up
+                // the drawer lets the window's presses through and stays open.
+                readonly property bool dialogUp: ShellRoot.dialogHost.shown !== null
+                modal: !sideDrawer.dialogUp
+                dim: !sideDrawer.dialogUp
+                closePolicy: sideDrawer.dialogUp ? T.Popup.NoAutoClose
+                                                 : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
                 onWantedChanged: wanted ? open() : close()
                 onClosed: ShellRoot.sideDrawer.hide()
                 Component.onCompleted: if (wanted) open()
