@@ -156,6 +156,7 @@ Rectangle {
                     delegate: VelmarTablesAreaTable {
                         scaleFactor: plan.fit
                         onTapped: (index) => screen.controller.tapTable(index)
+                        onLongPressed: (index) => screen.controller.showInfo(index)
                     }
                 }
             }
@@ -186,6 +187,7 @@ Rectangle {
                 width: grid.cellWidth - 16
                 height: grid.cellHeight - 16
                 onTapped: (index) => screen.controller.tapTable(index)
+                onLongPressed: (index) => screen.controller.showInfo(index)
             }
         }
     }

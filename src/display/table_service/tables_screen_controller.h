@@ -13,6 +13,7 @@
 #include "display/table_service/table_service_bars.h"
 #include "display/table_service/table_service_methods.h"
 #include "display/table_service/tables_screen_rows.h"
+#include "display/table_service/tables_table_info.h"
 #include "domain/navigation/payment_routes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -53,6 +54,8 @@ struct TablesScreenServices {
   std::function<void()> backToOrderList;
   // The current locale's name ("en", "ru", ...).
   std::function<QString()> locale;
+  // What a table's info panel is built from.
+  std::function<TablesTableInfoServices()> tableInfo;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as
@@ -116,6 +119,8 @@ class TablesScreenController : public BlocController {
   Q_INVOKABLE void chooseRoom(int index);
   // A tap (or double tap) on the `index`-th table of the shown room.
   Q_INVOKABLE void tapTable(int index);
+  // A long press on the `index`-th table of the shown room: its info panel.
+  Q_INVOKABLE void showInfo(int index);
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void exit();
