@@ -20,6 +20,8 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
+#include "app/gui/interface_state.h"
+#include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_logging.h"
 #include "display/table_service/table_service_screens.h"
 #include "domain/navigation/side_drawer.h"
@@ -218,6 +220,21 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
     s.locale = [] { return AppLocalizations::instance().language(); };
     s.tableInfo = [&registry, shown] { return tableServiceInfoServices(registry, shown); };
+    return s;
+  };
+  return services;
+}
+
+TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router) {
+  AppRouter* shown = &router;
+  TableGuestsScreenServices services;
+  services.screen = [shown] {
+    TableGuestsController::Services s;
+    s.navigator = &shown->navigator();
+    s.appearance = &InterfaceState::instance();
+    s.showMessage = [](const QString& text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
     return s;
   };
   return services;
