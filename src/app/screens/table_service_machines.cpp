@@ -220,6 +220,7 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
     s.locale = [] { return AppLocalizations::instance().language(); };
     s.tableInfo = [&registry, shown] { return tableServiceInfoServices(registry, shown); };
+    s.appearance = &InterfaceState::instance();
     return s;
   };
   return services;

@@ -11,12 +11,14 @@ Rectangle {
     required property TablesScreenController controller
 
     readonly property bool completed: controller.status === TablesScreenController.Completed
+        && controller.layout !== TablesScreenController.Loading
 
     color: KitTheme.colors.surface
 
     VelmarCircularLoadingIndicator {
         anchors.centerIn: parent
         visible: screen.controller.status === TablesScreenController.Loading
+            || screen.controller.layout === TablesScreenController.Loading
     }
 
     Rectangle {

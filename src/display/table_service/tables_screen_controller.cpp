@@ -18,6 +18,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/ui_appearance.h"
 
 namespace {
 
@@ -55,8 +56,19 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
     refresh();
     emit stateChanged();
   });
+  if (s_.appearance) connect(s_.appearance, &UiAppearance::changed, this, &TablesScreenController::rebuildLayout);
   if (s_.cancelKioskTimer) s_.cancelKioskTimer();
   refresh();
+}
+
+void TablesScreenController::rebuildLayout() {
+  if (s_.cancelKioskTimer) s_.cancelKioskTimer();
+  emit layoutChanged();
+}
+
+TablesScreenController::Layout TablesScreenController::layout() const {
+  if (s_.appearance && !s_.appearance->loaded()) return Layout::Loading;
+  return Layout::Velmar;
 }
 
 TablesScreenController::~TablesScreenController() {

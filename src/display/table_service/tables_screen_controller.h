@@ -26,6 +26,7 @@ class NotificationsBloc;
 class SideDrawer;
 class TablesBloc;
 class TransferOrderBloc;
+class UiAppearance;
 struct MergeTablesState;
 struct TablesState;
 
@@ -54,6 +55,8 @@ struct TablesScreenServices {
   std::function<void()> backToOrderList;
   // The current locale's name ("en", "ru", ...).
   std::function<QString()> locale;
+  // The interface edition, and its changes: the layout follows it.
+  UiAppearance* appearance = nullptr;
   // What a table's info panel is built from.
   std::function<TablesTableInfoServices()> tableInfo;
 };
@@ -71,6 +74,7 @@ class TablesScreenController : public BlocController {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with the tables machine")
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
+  Q_PROPERTY(Layout layout READ layout NOTIFY layoutChanged)
   Q_PROPERTY(QStringList rooms READ rooms NOTIFY stateChanged)
   Q_PROPERTY(int tabIndex READ tabIndex NOTIFY stateChanged)
   Q_PROPERTY(bool roomHasPlan READ roomHasPlan NOTIFY stateChanged)
@@ -91,11 +95,17 @@ class TablesScreenController : public BlocController {
  public:
   enum class Status { Loading, Completed, Empty };
   Q_ENUM(Status)
+  // The layout of the edition: the Quenda, Tovel and Yorv layouts are not on
+  // this terminal yet, so every edition shows the Velmar one; Loading while
+  // the interface state is read.
+  enum class Layout { Loading, Velmar };
+  Q_ENUM(Layout)
 
   TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent = nullptr);
   ~TablesScreenController() override;
 
   Status status() const;
+  Layout layout() const;
   QStringList rooms() const;
   int tabIndex() const;
   bool roomHasPlan() const;
@@ -132,12 +142,17 @@ class TablesScreenController : public BlocController {
   // What the tap of `table` does, carried out.
   void carryOut(const TableServiceMethods::TapOutcome& outcome);
 
+ signals:
+  void layoutChanged();
+
  protected:
   void refresh() override;
 
  private:
   void alert(const QString& title, const QString& message);
   void watchMerge(const MergeTablesState& state);
+  // Every build of the layout stops a kiosk countdown.
+  void rebuildLayout();
 
   TablesScreenServices s_;
   TablesRouteArgs args_;
