@@ -121,7 +121,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
                          page<MasterWizardCreateEmployeeRoute>("create-employee")}),
       page<ServerSettingsRoute>("/server").guardedBy({rights(ApplicationRights::posInterfaceServerSettings)}),
       page<ServerClientSettingsRoute>("/server-client"),
-      page<TableGuestsRoute>(TableGuestsRouteArgs::kPath, RecordRule::required),
       page<DeliveryRoute>(DeliveryPage::kPath).guardedBy({rights(ApplicationRights::posInterfaceDelivery)}),
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
       page<OrderReadyRoute>(OrderReadyPage::kPath)

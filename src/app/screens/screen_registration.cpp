@@ -15,6 +15,7 @@
 #include "display/access_pin/access_pin_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
+#include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
@@ -92,6 +93,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerPrintoutsScreens(router, printoutsScreenServices(registry, navigator));
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
+  registerTableGuestsScreens(router, tableGuestsScreenServices(router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

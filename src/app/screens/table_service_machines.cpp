@@ -1,10 +1,14 @@
 #include "app/screens/table_service_machines.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/register_checkout_services.h"
 #include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
 #include "app/state/bloc_utils.h"
@@ -16,6 +20,8 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
+#include "app/gui/interface_state.h"
+#include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_logging.h"
 #include "display/table_service/table_service_screens.h"
 #include "domain/navigation/side_drawer.h"
@@ -23,7 +29,11 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_rights_gate.h"
+#include "domain/checkout/checkout_ports.h"
+#include "domain/navigation/table_pick_result.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/settings/time_format_utils.h"
 #include "domain/usecases/notifications/notifications.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
@@ -64,6 +74,46 @@ std::optional<SEmployee> tableServiceSignedIn() {
   const Json& row = EmployeeUtils::instance().employee();
   if (!row.is_object() || row.empty()) return std::nullopt;
   return SEmployee::fromJson(row);
+}
+
+double tableServiceWindowHeight() {
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isVisible()) return window->height();
+  return 0;
+}
+
+QCoro::Task<> tableServicePrintCheck(QString orderId) {
+  PaymentReceiptRequest request;
+  request.orderId = std::move(orderId);
+  co_await printPaymentReceipt(std::move(request));
+}
+
+TablesTableInfoServices tableServiceInfoServices(ServiceRegistry& registry, AppRouter* shown) {
+  TablesTableInfoServices s;
+  s.repository =
+      std::make_shared<TableInfoBlocRepositoryImpl>(registry.get<GetRemoteOrder>(), registry.get<GetLocalEmployee>());
+  s.tables = BlocUtils::field<TablesBloc>();
+  s.merge = BlocUtils::field<MergeTablesBloc>();
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+  s.navigator = &shown->navigator();
+  s.employeeId = []() -> std::optional<QString> {
+    const std::optional<SEmployee> employee = tableServiceSignedIn();
+    if (!employee) return std::nullopt;
+    return employee->id;
+  };
+  s.printCheck = tableServicePrintCheck;
+  Navigator* navigator = &shown->navigator();
+  s.checkoutLeft = [navigator] { return navigator->closed(QStringLiteral("OrderCheckoutRoute")); };
+  s.showMessage = [](const QString& text, int) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+  };
+  s.windowHeight = tableServiceWindowHeight;
+  std::shared_ptr<TimeFormatUtils> time = registry.get<TimeFormatUtils>();
+  std::shared_ptr<DateFormatUtils> date = registry.get<DateFormatUtils>();
+  s.timeFormat = [time] { return time->timeFormat(); };
+  s.dateFormat = [date] { return date->dateFormat(); };
+  s.locale = [] { return AppLocalizations::instance().language(); };
+  return s;
 }
 
 }  // namespace
@@ -161,6 +211,7 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     };
     // The page that asked for a table reads it from the tables state it
     // handed over; the tables page only closes.
+    // The page delivers the pick to its opener (TablePickResult) before it closes.
     s.returnTable = [shown](const SObjectWithOrderId&) { shown->navigator().pop(); };
     s.backToTables = [shown] {
       spawnGuarded([shown] { return NavigationUtils::popToTableService(*shown); }, lcDisplayTableService(),
@@ -168,6 +219,23 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     };
     s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
     s.locale = [] { return AppLocalizations::instance().language(); };
+    s.tableInfo = [&registry, shown] { return tableServiceInfoServices(registry, shown); };
+    s.appearance = &InterfaceState::instance();
+    return s;
+  };
+  return services;
+}
+
+TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router) {
+  AppRouter* shown = &router;
+  TableGuestsScreenServices services;
+  services.screen = [shown] {
+    TableGuestsController::Services s;
+    s.navigator = &shown->navigator();
+    s.appearance = &InterfaceState::instance();
+    s.showMessage = [](const QString& text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
     return s;
   };
   return services;

@@ -14,3 +14,7 @@ struct TableServiceScreenServices;
 // The table service's pages over those machines, the dialog host, the side
 // drawer and the navigation of `router`.
 TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry, AppRouter& router);
+
+struct TableGuestsScreenServices;
+// The guest-count page over the navigation of `router` and the interface edition.
+TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router);

@@ -25,6 +25,7 @@ Item {
     property real scaleFactor: 1
 
     signal tapped(int index)
+    signal longPressed(int index)
 
     objectName: "tablesAreaTable" + table.index
     visible: table.placed
@@ -68,5 +69,6 @@ Item {
 
     TapHandler {
         onTapped: table.tapped(table.index)
+        onLongPressed: table.longPressed(table.index)
     }
 }

@@ -11,12 +11,14 @@ Rectangle {
     required property TablesScreenController controller
 
     readonly property bool completed: controller.status === TablesScreenController.Completed
+        && controller.layout !== TablesScreenController.Loading
 
     color: KitTheme.colors.surface
 
     VelmarCircularLoadingIndicator {
         anchors.centerIn: parent
         visible: screen.controller.status === TablesScreenController.Loading
+            || screen.controller.layout === TablesScreenController.Loading
     }
 
     Rectangle {
@@ -156,6 +158,7 @@ Rectangle {
                     delegate: VelmarTablesAreaTable {
                         scaleFactor: plan.fit
                         onTapped: (index) => screen.controller.tapTable(index)
+                        onLongPressed: (index) => screen.controller.showInfo(index)
                     }
                 }
             }
@@ -186,6 +189,7 @@ Rectangle {
                 width: grid.cellWidth - 16
                 height: grid.cellHeight - 16
                 onTapped: (index) => screen.controller.tapTable(index)
+                onLongPressed: (index) => screen.controller.showInfo(index)
             }
         }
     }

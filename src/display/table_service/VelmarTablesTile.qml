@@ -21,6 +21,7 @@ Item {
     required property color groupColour
 
     signal tapped(int index)
+    signal longPressed(int index)
 
     objectName: "tablesTile" + tile.index
 
@@ -131,5 +132,6 @@ Item {
 
     TapHandler {
         onTapped: tile.tapped(tile.index)
+        onLongPressed: tile.longPressed(tile.index)
     }
 }

@@ -14,9 +14,11 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/navigation/table_pick_result.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/ui_appearance.h"
 
 namespace {
 
@@ -54,11 +56,25 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
     refresh();
     emit stateChanged();
   });
+  if (s_.appearance) connect(s_.appearance, &UiAppearance::changed, this, &TablesScreenController::rebuildLayout);
   if (s_.cancelKioskTimer) s_.cancelKioskTimer();
   refresh();
 }
 
-TablesScreenController::~TablesScreenController() = default;
+void TablesScreenController::rebuildLayout() {
+  if (s_.cancelKioskTimer) s_.cancelKioskTimer();
+  emit layoutChanged();
+}
+
+TablesScreenController::Layout TablesScreenController::layout() const {
+  if (s_.appearance && !s_.appearance->loaded()) return Layout::Loading;
+  return Layout::Velmar;
+}
+
+TablesScreenController::~TablesScreenController() {
+  // A pick page left without a pick: its opener waits no more.
+  if (args_.isChangingOrder || args_.isMovingTOrders) TablePickResult::drop();
+}
 
 void TablesScreenController::start() {
   if (args_.isMergeTables) {
@@ -187,6 +203,16 @@ void TablesScreenController::tapTable(int index) {
   carryOut(TableServiceMethods::onTableTapped(*table, context));
 }
 
+void TablesScreenController::showInfo(int index) {
+  const TablesState& state = s_.tables->state();
+  if (state.status != TablesBlocStatus::completed || !s_.tableInfo) return;
+  const std::optional<SObjectWithOrderId> table =
+      TableServiceMethods::tableAt(state.locationNameTableMap, tabIndex(), index);
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!table || !host) return;
+  host->raise(std::make_shared<TablesTableInfo>(s_.tableInfo(), *table));
+}
+
 void TablesScreenController::carryOut(const TableServiceMethods::TapOutcome& outcome) {
   using TableServiceMethods::TapAction;
   switch (outcome.action) {
@@ -200,6 +226,7 @@ void TablesScreenController::carryOut(const TableServiceMethods::TapOutcome& out
       return;
     }
     case TapAction::popWithTable:
+      TablePickResult::deliver(outcome.table);
       if (s_.returnTable) s_.returnTable(outcome.table);
       return;
     case TapAction::transferPick:

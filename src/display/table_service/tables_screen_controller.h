@@ -13,6 +13,7 @@
 #include "display/table_service/table_service_bars.h"
 #include "display/table_service/table_service_methods.h"
 #include "display/table_service/tables_screen_rows.h"
+#include "display/table_service/tables_table_info.h"
 #include "domain/navigation/payment_routes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -25,6 +26,7 @@ class NotificationsBloc;
 class SideDrawer;
 class TablesBloc;
 class TransferOrderBloc;
+class UiAppearance;
 struct MergeTablesState;
 struct TablesState;
 
@@ -53,6 +55,10 @@ struct TablesScreenServices {
   std::function<void()> backToOrderList;
   // The current locale's name ("en", "ru", ...).
   std::function<QString()> locale;
+  // The interface edition, and its changes: the layout follows it.
+  UiAppearance* appearance = nullptr;
+  // What a table's info panel is built from.
+  std::function<TablesTableInfoServices()> tableInfo;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as
@@ -68,6 +74,7 @@ class TablesScreenController : public BlocController {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with the tables machine")
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
+  Q_PROPERTY(Layout layout READ layout NOTIFY layoutChanged)
   Q_PROPERTY(QStringList rooms READ rooms NOTIFY stateChanged)
   Q_PROPERTY(int tabIndex READ tabIndex NOTIFY stateChanged)
   Q_PROPERTY(bool roomHasPlan READ roomHasPlan NOTIFY stateChanged)
@@ -88,11 +95,17 @@ class TablesScreenController : public BlocController {
  public:
   enum class Status { Loading, Completed, Empty };
   Q_ENUM(Status)
+  // The layout of the edition: the Quenda, Tovel and Yorv layouts are not on
+  // this terminal yet, so every edition shows the Velmar one; Loading while
+  // the interface state is read.
+  enum class Layout { Loading, Velmar };
+  Q_ENUM(Layout)
 
   TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent = nullptr);
   ~TablesScreenController() override;
 
   Status status() const;
+  Layout layout() const;
   QStringList rooms() const;
   int tabIndex() const;
   bool roomHasPlan() const;
@@ -116,6 +129,8 @@ class TablesScreenController : public BlocController {
   Q_INVOKABLE void chooseRoom(int index);
   // A tap (or double tap) on the `index`-th table of the shown room.
   Q_INVOKABLE void tapTable(int index);
+  // A long press on the `index`-th table of the shown room: its info panel.
+  Q_INVOKABLE void showInfo(int index);
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void exit();
@@ -127,12 +142,17 @@ class TablesScreenController : public BlocController {
   // What the tap of `table` does, carried out.
   void carryOut(const TableServiceMethods::TapOutcome& outcome);
 
+ signals:
+  void layoutChanged();
+
  protected:
   void refresh() override;
 
  private:
   void alert(const QString& title, const QString& message);
   void watchMerge(const MergeTablesState& state);
+  // Every build of the layout stops a kiosk countdown.
+  void rebuildLayout();
 
   TablesScreenServices s_;
   TablesRouteArgs args_;

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/formats/mask_input_formatter.h"
 #include "display/table_service/table_service_logging.h"
+#include "display/table_service/to_go_dialogs.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
@@ -22,6 +23,14 @@ ToGoMenuController::ToGoMenuController(Services services, QObject* parent)
   watching_ = s_.toGo->onState([this](const ToGoMenuState& state) { show(state); });
 }
 
+ToGoMenuController::~ToGoMenuController() {
+  watching_.cancel();
+  closeDialogs();
+}
+
+bool ToGoMenuController::listShown() const { return list_ && list_->isOpen(); }
+bool ToGoMenuController::createShown() const { return create_ && create_->isOpen(); }
+
 bool ToGoMenuController::acts() const {
   return ToGoMenuRules::entryActs(s_.clockState ? s_.clockState() : std::nullopt, !s_.enabled || s_.enabled());
 }
@@ -36,17 +45,54 @@ QStringList ToGoMenuController::orderTitles() const {
 
 void ToGoMenuController::show(const ToGoMenuState& state) {
   message_ = state.status == ToGoMenuBlocStatus::failed ? state.error.value_or(QString()) : QString();
+  emit formChanged();
   if (state.status == ToGoMenuBlocStatus::showDialog) {
-    listShown_ = !state.orders.empty();
-    createShown_ = state.orders.empty();
-    emit dialogsChanged();
+    if (state.orders.empty()) {
+      openCreate();
+    } else {
+      openList();
+    }
   }
   if (state.status == ToGoMenuBlocStatus::created && state.note && state.client) {
-    listShown_ = false;
-    emit dialogsChanged();
-    if (s_.openNewOrder) s_.openNewOrder(*state.note, *state.client);
+    const QString note = *state.note;
+    const ToGoClient client = *state.client;
+    // The order screen opens under the host's layer: the dialogs go first,
+    // or they would stay over it.
+    closeDialogs();
+    if (s_.openNewOrder) s_.openNewOrder(note, client);
   }
-  emit formChanged();
+}
+
+void ToGoMenuController::openList() {
+  if (listShown()) return;
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host) return;
+  ToGoListDialog::Actions actions;
+  actions.createNew = [this] { createNew(); };
+  actions.choose = [this](int index) { chooseOrder(index); };
+  list_ = std::make_shared<ToGoListDialog>(orderTitles(), std::move(actions));
+  connect(list_.get(), &KitOverlayDialog::closed, this, &ToGoMenuController::dialogsChanged);
+  host->raise(list_);
+  emit dialogsChanged();
+}
+
+void ToGoMenuController::openCreate() {
+  if (createShown()) return;
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host) return;
+  create_ = std::make_shared<ToGoCreateDialog>(this);
+  // Closed in any way, the form starts afresh.
+  connect(create_.get(), &KitOverlayDialog::closed, this, [this] {
+    emit dialogsChanged();
+    s_.toGo->add(ToGoMenuClear{});
+  });
+  host->raise(create_);
+  emit dialogsChanged();
+}
+
+void ToGoMenuController::closeDialogs() {
+  if (create_) create_->close();
+  if (list_) list_->close();
 }
 
 void ToGoMenuController::tap() {
@@ -78,26 +124,21 @@ void ToGoMenuController::chooseOrder(int index) {
   const std::vector<DOrder>& orders = s_.toGo->state().orders;
   if (!acts() || index < 0 || index >= static_cast<int>(orders.size())) return;
   const DOrder order = orders[static_cast<size_t>(index)];
-  listShown_ = false;
-  emit dialogsChanged();
+  if (list_) list_->close();
   if (s_.openOrder) s_.openOrder(order);
 }
 
 void ToGoMenuController::createNew() {
   if (!acts()) return;
-  createShown_ = true;
-  emit dialogsChanged();
+  openCreate();
 }
 
 void ToGoMenuController::closeList() {
-  listShown_ = false;
-  emit dialogsChanged();
+  if (list_) list_->close();
 }
 
 void ToGoMenuController::closeCreate() {
-  createShown_ = false;
-  emit dialogsChanged();
-  s_.toGo->add(ToGoMenuClear{});
+  if (create_) create_->close();
 }
 
 void ToGoMenuController::nameEdited(const QString& text) { s_.toGo->add(ToGoMenuCreateNameChanged{text}); }

@@ -11,13 +11,17 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/table_service/to_go_menu_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class AccessPinPort;
 class Clock;
+class ToGoCreateDialog;
+class ToGoListDialog;
 
 // The to-go entry of the tables screens with its list of open to-go orders
-// and its create dialog. Made by the screen that holds the entry, for as
-// long as it shows it; the to-go machine lives for the employee.
+// and its create dialog, both raised through the dialog host. Made by the
+// screen that holds the entry, for as long as it shows it (its dialogs
+// close with it); the to-go machine lives for the employee.
 class ToGoMenuController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -37,6 +41,7 @@ class ToGoMenuController : public QObject {
     std::shared_ptr<ToGoMenuBloc> toGo;
     std::shared_ptr<AccessPinPort> accessPin;
     std::shared_ptr<Clock> clock;
+    KitDialogHostLookup dialogHost;
     // The newest time-card state of the employee ("1": working), none until loaded.
     std::function<std::optional<QString>()> clockState;
     std::function<bool()> enabled;
@@ -49,11 +54,12 @@ class ToGoMenuController : public QObject {
   };
 
   explicit ToGoMenuController(Services services, QObject* parent = nullptr);
+  ~ToGoMenuController() override;
 
   bool acts() const;
   bool loading() const { return s_.toGo->state().status == ToGoMenuBlocStatus::loading; }
-  bool listShown() const { return listShown_; }
-  bool createShown() const { return createShown_; }
+  bool listShown() const;
+  bool createShown() const;
   QStringList orderTitles() const;
   QString nameError() const { return s_.toGo->state().nameError.value_or(QString()); }
   QString phoneError() const { return s_.toGo->state().phoneError.value_or(QString()); }
@@ -85,10 +91,13 @@ class ToGoMenuController : public QObject {
 
  private:
   void show(const ToGoMenuState& state);
+  void openList();
+  void openCreate();
+  void closeDialogs();
 
   Services s_;
   Subscription watching_;
-  bool listShown_ = false;
-  bool createShown_ = false;
+  std::shared_ptr<ToGoListDialog> list_;
+  std::shared_ptr<ToGoCreateDialog> create_;
   QString message_;
 };

@@ -18,6 +18,7 @@
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_rights_gate.h"
+#include "domain/rights/access_pin_port.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
@@ -36,6 +37,17 @@ class TableServiceReasons : public OrderReasonsWriter {
     co_return std::nullopt;
   }
   std::vector<OrderReasonCreateRTableDetail> requests;
+};
+
+// Grants or refuses every access-PIN check, keeping the rights asked for.
+class TableServiceAccessPin : public AccessPinPort {
+ public:
+  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions) override {
+    for (const ApplicationRightModel* right : rights) asked << right->rightname;
+    co_return grant;
+  }
+  bool grant = true;
+  QStringList asked;
 };
 
 class TableServiceRightsGate : public OrderRightsGate {
@@ -124,6 +136,16 @@ class TableServiceTest : public OrdersBackOfficeTest {
     }
     const Outcome<AOrder> stored = run(sl<CreateRemoteOrder>()->handle(args));
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
+  }
+
+  // An open to-go order of the shift on the server.
+  void storeToGo(const QString& id, const QString& idout) {
+    AddOrderArgs args;
+    args.dOrder = newHeader(id, DOrderType::togo);
+    args.dOrder.objectid = QStringLiteral("0");
+    args.dOrder.idout = idout;
+    args.tOrders.push_back(newLine(id + QStringLiteral("1"), id));
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
   }
 
   TablesBloc::Services tablesServices() {

@@ -6,8 +6,18 @@
 #include "display/table_service/tables_screen_controller.h"
 #include "display/window_dialog_host.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/ui_appearance.h"
 
 namespace {
+
+class TablesScreenAppearance : public UiAppearance {
+ public:
+  AppInterface edition() const override { return shown; }
+  bool lightBrightness() const override { return true; }
+  bool loaded() const override { return ready; }
+  AppInterface shown = AppInterface::velmarpos;
+  bool ready = true;
+};
 
 // The tables page over the real machines and the simulated back office:
 // rooms "Hall" (201 with order 7001, 202, 203) and "Terrace" (301).
@@ -50,6 +60,7 @@ class TablesScreenTest : public TableServiceTest {
     s.showMessage = [this](const QString& text) { snacks << text; };
     s.returnTable = [this](const SObjectWithOrderId& table) { returned << table.id; };
     s.locale = [] { return QStringLiteral("en"); };
+    s.appearance = &appearance;
     return s;
   }
 
@@ -72,6 +83,7 @@ class TablesScreenTest : public TableServiceTest {
   std::shared_ptr<MergeTablesBloc> mergeMachine;
   std::shared_ptr<TransferOrderBloc> transferMachine;
   RecordingCheckoutNavigator navigator;
+  TablesScreenAppearance appearance;
   QStringList snacks;
   QStringList returned;
   Subscription watching;
@@ -228,6 +240,23 @@ TEST_F(TablesScreenTest, AFreeTableAsksForItsGuestsAndWithoutASalesPointSaysWhy)
   controller->tapTable(indexOf(*controller, QStringLiteral("202")));
   EXPECT_EQ(snacks, QStringList{QStringLiteral("No Automated Points available")});
   EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(TablesScreenTest, AChangeOfEditionRebuildsTheLayoutAndStopsTheKioskCountdownEachTime) {
+  const auto controller = open();
+  const int before = kioskCancels;
+  int rebuilds = 0;
+  QObject::connect(controller.get(), &TablesScreenController::layoutChanged, [&] { ++rebuilds; });
+  for (const AppInterface edition : {AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
+    appearance.shown = edition;
+    emit appearance.changed();
+    // Until their own layouts come, the other editions show the Velmar one.
+    EXPECT_EQ(controller->layout(), TablesScreenController::Layout::Velmar);
+  }
+  EXPECT_EQ(rebuilds, 3);
+  EXPECT_EQ(kioskCancels, before + 3);
+  appearance.ready = false;
+  EXPECT_EQ(controller->layout(), TablesScreenController::Layout::Loading);
 }
 
 }  // namespace

@@ -29,15 +29,6 @@ class ToGoMenuBlocTest : public TableServiceTest {
     TableServiceTest::TearDown();
   }
 
-  void storeToGo(const QString& id, const QString& idout) {
-    AddOrderArgs args;
-    args.dOrder = newHeader(id, DOrderType::togo);
-    args.dOrder.objectid = QStringLiteral("0");
-    args.dOrder.idout = idout;
-    args.tOrders.push_back(newLine(id + QStringLiteral("1"), id));
-    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
-  }
-
   const ToGoMenuState& settled(ToGoMenuEvent event) {
     toGo->add(std::move(event));
     spinUntil([&] { return toGo->state().status != ToGoMenuBlocStatus::loading; });

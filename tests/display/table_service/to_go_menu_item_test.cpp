@@ -2,20 +2,24 @@
 
 #include "display/screen_window.h"
 #include "display/table_service/table_service_fixture.h"
+#include "display/table_service/to_go_dialogs.h"
 #include "display/table_service/to_go_menu_controller.h"
+#include "display/window_dialog_host.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
 
-class ToGoAccessPin : public AccessPinPort {
- public:
-  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions) override {
-    for (const ApplicationRightModel* right : rights) asked << right->rightname;
-    co_return grant;
-  }
-  bool grant = true;
-  QStringList asked;
-};
+// An item of a dialog the host put over the page, found among the visual children.
+QQuickItem* toGoRaisedItem(ScreenWindow& window, const QString& name) {
+  std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* parent) -> QQuickItem* {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name && child->isVisible()) return child;
+      if (QQuickItem* found = find(child)) return found;
+    }
+    return nullptr;
+  };
+  return find(window.view().contentItem());
+}
 
 // The to-go entry offscreen over the real to-go machine.
 class ToGoMenuItemTest : public TableServiceTest {
@@ -39,6 +43,7 @@ class ToGoMenuItemTest : public TableServiceTest {
   ToGoMenuController::Services entryServices() {
     ToGoMenuController::Services s;
     s.toGo = toGo;
+    s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
     s.accessPin = pin;
     s.clock = clock;
     s.clockState = [this] { return clockState; };
@@ -51,7 +56,8 @@ class ToGoMenuItemTest : public TableServiceTest {
   }
 
   std::shared_ptr<ToGoMenuBloc> toGo;
-  std::shared_ptr<ToGoAccessPin> pin = std::make_shared<ToGoAccessPin>();
+  std::unique_ptr<WindowDialogHost> host;
+  std::shared_ptr<TableServiceAccessPin> pin = std::make_shared<TableServiceAccessPin>();
   std::optional<QString> clockState = QStringLiteral("1");
   QStringList opened;
   QStringList notes;
@@ -60,12 +66,16 @@ class ToGoMenuItemTest : public TableServiceTest {
 TEST_F(ToGoMenuItemTest, WithoutOpenToGoOrdersATapOpensTheCreateDialogBehindTheAccessPin) {
   ToGoMenuController controller(entryServices());
   ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/ToGoMenuItem.qml", &controller, QSize(800, 600));
+  host = std::make_unique<WindowDialogHost>(window);
   ASSERT_TRUE(window.loaded());
 
   ASSERT_TRUE(window.tap("toGoButton"));
   spinUntil([&] { return controller.createShown(); });
   EXPECT_EQ(pin->asked, QStringList{"pos.interface.to_go_order"});
   EXPECT_FALSE(controller.listShown());
+  ASSERT_EQ(host->raised.size(), 1u);
+  EXPECT_NE(dynamic_cast<ToGoCreateDialog*>(host->raised[0].get()), nullptr);
+  EXPECT_NE(toGoRaisedItem(window, "toGoCreate"), nullptr);
 
   controller.create();
   spinUntil([&] { return !controller.nameError().isEmpty(); });
@@ -75,9 +85,71 @@ TEST_F(ToGoMenuItemTest, WithoutOpenToGoOrdersATapOpensTheCreateDialogBehindTheA
   controller.create();
   spinUntil([&] { return !notes.isEmpty(); });
   EXPECT_EQ(notes, QStringList{"name: Guest."});
+  // The order screen opens beneath the host's layer: the dialog is gone first.
+  EXPECT_FALSE(controller.createShown());
   // The phone field keeps digits and "+" and shows them through the mask in force.
   EXPECT_EQ(controller.maskedPhone(QStringLiteral("+7 (701) 123-45-67")), "+7 701 123 45 67");
   EXPECT_EQ(controller.maskedPhone(QStringLiteral("abc")), "");
+}
+
+TEST_F(ToGoMenuItemTest, OpenToGoOrdersAreListedThroughTheHostWithCreateNewOnTop) {
+  storeToGo(QStringLiteral("8001"), QStringLiteral("41"));
+  ToGoMenuController controller(entryServices());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/ToGoMenuItem.qml", &controller, QSize(800, 600));
+  host = std::make_unique<WindowDialogHost>(window);
+  ASSERT_TRUE(window.loaded());
+
+  controller.tap();
+  spinUntil([&] { return controller.listShown(); });
+  ASSERT_NE(toGoRaisedItem(window, "toGoList"), nullptr);
+  EXPECT_EQ(controller.orderTitles().size(), 1);
+  EXPECT_TRUE(controller.orderTitles()[0].startsWith("Order 41, ")) << controller.orderTitles()[0].toStdString();
+
+  // "+ Create new" opens the create dialog over the list.
+  QQuickItem* createNew = toGoRaisedItem(window, "toGoCreateNew");
+  ASSERT_NE(createNew, nullptr);
+  window.tapItem(createNew);
+  EXPECT_TRUE(controller.createShown());
+  EXPECT_TRUE(controller.listShown());
+  controller.nameEdited(QStringLiteral("Anna"));
+  spinUntil([&] { return toGo->state().name == "Anna"; });
+  // Closing the create dialog in any way clears the form.
+  host->raised.back()->close();
+  spinUntil([&] { return toGo->state().status == ToGoMenuBlocStatus::initial; });
+  EXPECT_TRUE(toGo->state().name.isEmpty());
+  EXPECT_TRUE(controller.listShown());
+
+  QTest::qWait(20);
+  QQuickItem* order = toGoRaisedItem(window, "toGoOrder0");
+  ASSERT_NE(order, nullptr);
+  window.tapItem(order);
+  EXPECT_EQ(opened, QStringList{"8001"});
+  EXPECT_FALSE(controller.listShown());
+}
+
+TEST_F(ToGoMenuItemTest, ItsDialogsCloseWithTheEntry) {
+  auto controller = std::make_unique<ToGoMenuController>(entryServices());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/ToGoMenuItem.qml", controller.get(),
+                      QSize(800, 600));
+  host = std::make_unique<WindowDialogHost>(window);
+  ASSERT_TRUE(window.loaded());
+  controller->tap();
+  spinUntil([&] { return controller->createShown(); });
+  std::shared_ptr<KitOverlayDialog> dialog = host->raised.back();
+  controller.reset();
+  EXPECT_FALSE(dialog->isOpen());
+}
+
+TEST_F(ToGoMenuItemTest, InLandscapeTheEntryIsASideMenuRow) {
+  ToGoMenuController controller(entryServices());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/ToGoMenuItem.qml", &controller, QSize(800, 600));
+  host = std::make_unique<WindowDialogHost>(window);
+  ASSERT_TRUE(window.loaded());
+  window.view().rootObject()->setProperty("landscape", true);
+  EXPECT_FALSE(window.shows("toGoButton"));
+  ASSERT_TRUE(window.tap("toGoMenuRow"));
+  spinUntil([&] { return controller.createShown(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.interface.to_go_order"});
 }
 
 TEST_F(ToGoMenuItemTest, OffDutyTheEntryIsDimmedAndIgnoresTaps) {

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "core/l10n/app_localizations.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/screen_window.h"
+#include "display/table_guests/table_guests_controller.h"
+#include "ui_kit/ui_appearance.h"
+
+namespace {
+
+class TableGuestsAppearance : public UiAppearance {
+ public:
+  AppInterface edition() const override { return shown; }
+  bool lightBrightness() const override { return true; }
+  bool loaded() const override { return true; }
+  AppInterface shown = AppInterface::velmarpos;
+};
+
+class TableGuestsScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  TableGuestsController::Services services() {
+    TableGuestsController::Services s;
+    s.navigator = &navigator;
+    s.appearance = &appearance;
+    s.showMessage = [this](const QString& text) { snacks << text; };
+    return s;
+  }
+  static TableGuestsRouteArgs args() {
+    TableGuestsRouteArgs a;
+    a.locationID = QStringLiteral("1");
+    a.objectID = QStringLiteral("201");
+    a.tableName = QStringLiteral("A1");
+    return a;
+  }
+
+  RecordingCheckoutNavigator navigator;
+  TableGuestsAppearance appearance;
+  QStringList snacks;
+};
+
+TEST_F(TableGuestsScreenTest, TheFirstTypedDigitReplacesThePresetEvenAfterACursorMove) {
+  TableGuestsController screen(services(), args());
+  EXPECT_EQ(screen.field()->text(), "1");
+  // Moving the cursor is no edit: the preset still goes with the first digit.
+  screen.field()->setSelection(0, 0);
+  screen.field()->setSelection(1, 1);
+  screen.field()->setText(QStringLiteral("16"));
+  EXPECT_EQ(screen.field()->text(), "6");
+  screen.field()->setText(QStringLiteral("67"));
+  EXPECT_EQ(screen.field()->text(), "67");
+}
+
+TEST_F(TableGuestsScreenTest, ASubmitOpensTheOrderInPlaceOfThisPageOnlyForOneTo99Guests) {
+  struct Case {
+    const char* text;
+    std::optional<int> guests;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"", std::nullopt, "Please, type in the number of guests"},
+      {"  ", std::nullopt, "Please, type in the number of guests"},
+      {"0", std::nullopt, "Please input between 0 and 100 guests"},
+      {"100", std::nullopt, "Please input between 0 and 100 guests"},
+      {"4a", std::nullopt, "Please input between 0 and 100 guests"},
+      {"1", 1, ""},
+      {"99", 99, ""},
+  };
+  for (const Case& c : cases) {
+    TableGuestsController screen(services(), args());
+    screen.field()->setText(QStringLiteral("x"));  // spends the first-edit rule
+    screen.field()->setText(QString::fromLatin1(c.text));
+    snacks.clear();
+    navigator.calls.clear();
+    screen.submit();
+    QTest::qWait(5);
+    if (!c.guests) {
+      EXPECT_EQ(snacks, QStringList{QString::fromLatin1(c.message)}) << c.text;
+      EXPECT_TRUE(navigator.calls.isEmpty()) << c.text;
+      EXPECT_EQ(screen.field()->text(), QString::fromLatin1(c.text)) << c.text;
+      continue;
+    }
+    EXPECT_TRUE(snacks.isEmpty()) << c.text;
+    ASSERT_EQ(navigator.calls, QStringList{"replace OrderRoute"}) << c.text;
+    const OrderRouteArgs& order = navigator.lastArgs<OrderRouteArgs>();
+    EXPECT_EQ(order.numberOfGuests, *c.guests);
+    EXPECT_EQ(order.navigateTo, NavigateTo::tables);
+    EXPECT_EQ(order.locationID, "1");
+    EXPECT_EQ(order.objectId, std::optional<QString>("201"));
+    EXPECT_EQ(order.initialOrderType, std::optional<DOrderType>(DOrderType::tableService));
+  }
+}
+
+TEST_F(TableGuestsScreenTest, EachEditionShowsItsKeypadAndFollowsASwitch) {
+  TableGuestsController screen(services(), args());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableGuests/TableGuestsScreen.qml", &screen, QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows("tableGuestsVelmarCalculator"));
+  EXPECT_FALSE(window.shows("tableGuestsQuendaCalculator"));
+  EXPECT_EQ(window.item("tableGuestsVelmarCalculator")->property("title").toString(), "Number of Guests");
+  EXPECT_EQ(window.text("tableGuestsTitle"), "Guests");
+
+  appearance.shown = AppInterface::quenda;
+  emit appearance.changed();
+  EXPECT_TRUE(window.shows("tableGuestsQuendaCalculator"));
+  EXPECT_FALSE(window.shows("tableGuestsVelmarCalculator"));
+  EXPECT_EQ(window.item("tableGuestsQuendaCalculator")->property("title").toString(), "Party Size");
+
+  appearance.shown = AppInterface::tovel;
+  emit appearance.changed();
+  EXPECT_EQ(window.item("tableGuestsVelmarCalculator")->property("title").toString(), "Number of guests");
+
+}
+
+}  // namespace
