@@ -20,3 +20,7 @@ QHash<int, QByteArray> RecordListModelBase::roleNames() const {
   }
   return names;
 }
+
+void RecordListModelBase::changedRows(int first, int last) {
+  emit dataChanged(index(first), index(last));
+}

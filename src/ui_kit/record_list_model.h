@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,19 @@ class RecordListModelBase : public QAbstractListModel {
     endResetModel();
     if (size() != before) emit countChanged();
   }
+  // Tells the views of rows [first, last] changed in place, and of rows
+  // added or dropped at the end, so that they redraw those rows only.
+  void changedRows(int first, int last);
+  void beginAppend(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
+  void endAppend() {
+    endInsertRows();
+    emit countChanged();
+  }
+  void beginDropTail(int first, int last) { beginRemoveRows(QModelIndex(), first, last); }
+  void endDropTail() {
+    endRemoveRows();
+    emit countChanged();
+  }
 
  private:
   const QMetaObject& record_;
@@ -54,6 +68,33 @@ class RecordListModel : public RecordListModelBase {
   const std::vector<Record>& records() const { return records_; }
   void setRecords(std::vector<Record> records) {
     reset([&] { records_ = std::move(records); });
+  }
+  // The same for records that compare by value: rows that stay equal keep
+  // their delegates, changed rows are redrawn, rows beyond the old count are
+  // inserted and rows beyond the new count removed.
+  void updateRecords(std::vector<Record> records) {
+    const int common = static_cast<int>(std::min(records.size(), records_.size()));
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < common; ++row) {
+      const auto at = static_cast<std::size_t>(row);
+      if (records_[at] == records[at]) continue;
+      records_[at] = std::move(records[at]);
+      if (first < 0) first = row;
+      last = row;
+    }
+    if (first >= 0) changedRows(first, last);
+    const int wanted = static_cast<int>(records.size());
+    const int held = static_cast<int>(records_.size());
+    if (wanted > held) {
+      beginAppend(held, wanted - 1);
+      for (int row = held; row < wanted; ++row) records_.push_back(std::move(records[static_cast<std::size_t>(row)]));
+      endAppend();
+    } else if (wanted < held) {
+      beginDropTail(wanted, held - 1);
+      records_.resize(records.size());
+      endDropTail();
+    }
   }
 
  protected:

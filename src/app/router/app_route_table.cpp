@@ -1,7 +1,6 @@
 #include "app/router/app_router.h"
 
 #include "domain/rights/application_rights.h"
-#include "app/router/app_router_order_route_guard.h"
 #include "app/router/app_router_rights_guard.h"
 #include "app/router/app_routes.h"
 #include "app/router/conditional_restrict_route_guard.h"
@@ -20,10 +19,6 @@ using LayoutGetter = AppRouter::LayoutGetter;
 
 GuardPtr rights(const ApplicationRightModel& right) {
   return std::make_shared<AppRouterRightsGuard>(RightRefs{&right});
-}
-
-GuardPtr orderGuard() {
-  return std::make_shared<AppRouterOrderRouteGuard>();
 }
 
 GuardPtr duplicateGuard() {
@@ -131,7 +126,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
-      page<OrderRoute>(OrderRouteArgs::kPath, RecordRule::required).guardedBy({orderGuard()}),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
       page<OrderListRoute>(OrderListRouteArgs::kPath, RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderList)}),

@@ -446,6 +446,15 @@ void AppRouter::add(ScreenRoute route) {
   rebind(stack_);
 }
 
+void AppRouter::guardRoute(const QString& name, std::shared_ptr<RouteGuard> guard) {
+  for (RouteEntry& entry : routes_) {
+    if (entry.name != name) continue;
+    entry.guards.push_back(std::move(guard));
+    return;
+  }
+  throw std::logic_error("the route " + name.toStdString() + " is not in the route table");
+}
+
 std::unique_ptr<QObject> AppRouter::currentController() const {
   if (stack_.empty() || !stack_.back().entry->controller) return nullptr;
   return stack_.back().entry->controller(stack_.back().args);

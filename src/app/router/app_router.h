@@ -85,6 +85,10 @@ class AppRouter : public QObject, public ScreenRoutes {
   // A feature's screen row, after the table's own rows; a second row of the
   // same route or path is a programming error (std::logic_error).
   void add(ScreenRoute route) override;
+  // Adds a shell guard to a top-level row a feature added (the order page's
+  // busy-order check); a route that is not in the table is a programming
+  // error (std::logic_error).
+  void guardRoute(const QString& name, std::shared_ptr<RouteGuard> guard);
   // The controller of the top page of the root stack, made by its row's
   // factory from the page's record; null for a page without one.
   std::unique_ptr<QObject> currentController() const;

@@ -8,6 +8,8 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
+#include "app/router/app_router_order_route_guard.h"
+#include "app/screens/order_screen_services.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
@@ -94,6 +96,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
+  registerOrderScreens(router, orderFeatureServices(registry, router));
+  router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

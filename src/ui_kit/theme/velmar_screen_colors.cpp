@@ -43,6 +43,12 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.darkFrame = argbVelmarScreenColors(0xFF1F2329);
   c.onDarkFrame = argbVelmarScreenColors(0xFFFFFFFF);
   // --- end ---
+  // --- Roles of the order page ---
+  c.stockOut = argbVelmarScreenColors(0xFFEB5757);
+  c.seatHeld = argbVelmarScreenColors(0xFF1A72DD);
+  c.tileEdge = argbVelmarScreenColors(0xFF9DABB5);
+  c.pay = argbVelmarScreenColors(0xFF43A047);
+  // --- end ---
   return c;
 }
 

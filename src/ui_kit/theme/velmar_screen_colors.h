@@ -64,6 +64,15 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor darkFrame MEMBER darkFrame CONSTANT)
   Q_PROPERTY(QColor onDarkFrame MEMBER onDarkFrame CONSTANT)
   // --- end ---
+  // --- Roles of the order page ---
+  // The stop-list tag of a sold-out item, and the frame and count of an
+  // item the seat already holds.
+  Q_PROPERTY(QColor stockOut MEMBER stockOut CONSTANT)
+  Q_PROPERTY(QColor seatHeld MEMBER seatHeld CONSTANT)
+  // A tile's frame, and the tag of an item with stock left.
+  Q_PROPERTY(QColor tileEdge MEMBER tileEdge CONSTANT)
+  Q_PROPERTY(QColor pay MEMBER pay CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -92,6 +101,10 @@ class VelmarScreenColors {
   QColor timeCardOut;
   QColor darkFrame;
   QColor onDarkFrame;
+  QColor stockOut;
+  QColor seatHeld;
+  QColor tileEdge;
+  QColor pay;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();

@@ -1,0 +1,140 @@
+#include "app/screens/order_screen_services.h"
+
+#include "app/gui/shell_dialog_host.h"
+#include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
+#include "app/registry/register_print_services.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_dialogs.h"
+#include "app/router/app_router.h"
+#include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
+#include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/catalogue_repository.h"
+#include "data/repositories/shifts_repository.h"
+#include "data/sources/socket/socket_client.h"
+#include "display/order/order_logging.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/order/order_bloc.h"
+#include "domain/settings/interface_settings.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+
+namespace {
+
+// The dialogs and the line increments that come with their own machines
+// later: until then nothing is opened and nothing is added, and the log says so.
+class PendingOrderTilePorts : public OrderTilePorts {
+ public:
+  QCoro::Task<std::optional<QString>> openPrice(SItem item) override {
+    qCWarning(lcDisplayOrder) << "no open-price calculator for" << item.id;
+    co_return std::nullopt;
+  }
+  void chooseModifiers(SItem item, std::vector<SModifier>, std::vector<TOrder>) override {
+    qCWarning(lcDisplayOrder) << "no modifier selector for" << item.id;
+  }
+  void itemDetails(SItem item) override { qCWarning(lcDisplayOrder) << "no item details for" << item.id; }
+  QCoro::Task<std::optional<bool>> toGoClient(QString) override {
+    qCWarning(lcDisplayOrder) << "no to-go client picker";
+    co_return std::nullopt;
+  }
+  void incrementLine(QString lineId, double) override {
+    qCWarning(lcDisplayOrder) << "no line increment for" << lineId;
+  }
+};
+
+QString orderShellPreference(const char* key) {
+  return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString());
+}
+
+QString orderShellShiftId(const Json& reply) {
+  if (!reply.is_object()) return QString();
+  const auto data = reply.find("data");
+  if (data == reply.end() || !data->is_object() || !data->contains("id")) return QString();
+  return json::textForm((*data)["id"]);
+}
+
+OrderItemsBloc::Services orderItemsMachine(ServiceRegistry& registry) {
+  OrderItemsBloc::Services s;
+  s.items = registry.get<SItemOperations>();
+  s.menus = registry.get<GetLocalMenus>();
+  s.stopList = registry.get<GetLocalStopList>();
+  s.orderSettings = [] { return AppSettings::interfaceSettings().orderSettings(); };
+  s.edition = [] { return AppInterface::velmarpos; };
+  s.toOrder = [](OrderEvent event) { BlocUtils::field<OrderBloc>()->add(std::move(event)); };
+  s.showNoItems = [] {
+    if (AppDialogs* dialogs = AppDialogs::current()) {
+      dialogs->showMessage(AppLocalizations::instance().text(u"orderScreenErrorTitle"),
+                           AppLocalizations::instance().text(u"orderOrderScreenOrderGoodsNoItems"));
+    }
+  };
+  return s;
+}
+
+}  // namespace
+
+OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& router) {
+  AppRouter* shown = &router;
+  OrderFeatureServices services;
+  services.screen = [&registry, shown] {
+    if (!registry.isRegistered<OrderItemsBloc>()) {
+      registry.registerFactory<OrderItemsBloc>(
+          [&registry] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(registry)); });
+    }
+    OrderScreenServices s;
+    s.order = BlocUtils::field<OrderBloc>();
+    s.items = BlocUtils::field<OrderItemsBloc>();
+    s.navigator = &shown->navigator();
+    s.dialogHost = &ShellDialogHost::current;
+    s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
+    s.tiles = std::make_shared<PendingOrderTilePorts>();
+    s.modifiersOf = [&registry](SItem item) -> QCoro::Task<std::vector<SModifier>> {
+      co_return co_await registry.get<CatalogueRepository>()->getModifiersByItemId(item.id, item.parentid);
+    };
+    s.resetCustomerScreen = []() -> QCoro::Task<> {
+      co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
+                                                 QStringLiteral("for_customer_screen"));
+    };
+    s.edition = [] { return AppInterface::velmarpos; };
+    s.orderSettings = [] { return AppSettings::interfaceSettings().orderSettings(); };
+    s.openShift = [&registry]() -> QCoro::Task<bool> {
+      const QString employee = EmployeeUtils::instance().employeeId().value_or(QString());
+      CreateDChanges create(registry.get<ShiftsRepository>());
+      const Json reply =
+          co_await create.handle(orderShellPreference("apid"), employee, orderShellPreference("wpid"));
+      const QString shift = orderShellShiftId(reply);
+      if (shift.isEmpty()) co_return false;
+      co_await SharedDB::instance().write(QStringLiteral("changeid"), shift);
+      co_return true;
+    };
+    s.printReceipt = [&registry](QString orderId) -> QCoro::Task<> {
+      ReceiptPaymentArgs args;
+      args.orderId = std::move(orderId);
+      std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
+      co_await receipt->handle();
+    };
+    s.popToTables = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToTableService(*shown); }, lcDisplayOrder(),
+                   QStringLiteral("VelmarOrderScreen"), QStringLiteral("popToTableService"));
+    };
+    s.pushToTables = [shown] { NavigationUtils::pushToTableService(*shown); };
+    s.popToDelivery = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToDelivery(*shown); }, lcDisplayOrder(),
+                   QStringLiteral("VelmarOrderScreen"), QStringLiteral("popToDelivery"));
+    };
+    s.backToDelivery = [shown] {
+      shown->popUntilRoot();
+      shown->navigator().replaceAll(DeliveryPage{});
+    };
+    s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
+    s.signedIn = [] { return EmployeeUtils::instance().employeeId().has_value(); };
+    return s;
+  };
+  return services;
+}

@@ -1,0 +1,35 @@
+#include "display/order/order_dialogs.h"
+
+OrderQuestionDialog::OrderQuestionDialog(QString title, QString message, QString noText, QString yesText,
+                                         std::function<void(bool)> answered, QObject* parent)
+    : KitOverlayDialog(parent),
+      title_(std::move(title)),
+      message_(std::move(message)),
+      noText_(std::move(noText)),
+      yesText_(std::move(yesText)),
+      answered_(std::move(answered)) {}
+
+QUrl OrderQuestionDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderQuestionPanel.qml"));
+}
+
+void OrderQuestionDialog::answer(bool yes) {
+  if (!isOpen()) return;
+  const std::function<void(bool)> answered = answered_;
+  close();
+  if (answered) answered(yes);
+}
+
+OrderWeightDialog::OrderWeightDialog(QString title, std::function<void(QString)> entered, QObject* parent)
+    : KitOverlayDialog(parent), title_(std::move(title)), entered_(std::move(entered)) {}
+
+QUrl OrderWeightDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderWeightPanel.qml"));
+}
+
+void OrderWeightDialog::enter(const QString& text) {
+  if (!isOpen()) return;
+  const std::function<void(QString)> entered = entered_;
+  close();
+  if (entered && !text.trimmed().isEmpty()) entered(text.trimmed());
+}

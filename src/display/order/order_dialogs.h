@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+
+// A question of the order screen with two answers ("Do you want to save the
+// changes?", "Open Shift"). A tap beside it closes it with no answer.
+class OrderQuestionDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order screen")
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QString message READ message CONSTANT)
+  Q_PROPERTY(QString noText READ noText CONSTANT)
+  Q_PROPERTY(QString yesText READ yesText CONSTANT)
+
+ public:
+  OrderQuestionDialog(QString title, QString message, QString noText, QString yesText,
+                      std::function<void(bool yes)> answered, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+
+  QString title() const { return title_; }
+  QString message() const { return message_; }
+  QString noText() const { return noText_; }
+  QString yesText() const { return yesText_; }
+
+  Q_INVOKABLE void answer(bool yes);
+
+ private:
+  QString title_;
+  QString message_;
+  QString noText_;
+  QString yesText_;
+  std::function<void(bool)> answered_;
+};
+
+// The weight of a weighed item on the calculator, from "1.0". A non-empty
+// entry is handed on; the dialog closes either way.
+class OrderWeightDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order screen for a weighed item")
+  Q_PROPERTY(QString title READ title CONSTANT)
+
+ public:
+  OrderWeightDialog(QString title, std::function<void(QString)> entered, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QString title() const { return title_; }
+
+  Q_INVOKABLE void enter(const QString& text);
+
+ private:
+  QString title_;
+  std::function<void(QString)> entered_;
+};

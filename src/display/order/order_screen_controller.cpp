@@ -1,0 +1,711 @@
+#include "display/order/order_screen_controller.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/order/order_dialogs.h"
+#include "display/order/order_logging.h"
+#include "display/order/order_screen_rules.h"
+#include "display/order/order_tile_ports.h"
+#include "display/order/order_tile_rules.h"
+#include "domain/navigation/custom_status_route.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/order/order_bloc.h"
+#include "domain/settings/order_info.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+// The order pages alive: a page rebuilt with new arguments has its new
+// controller before the old one goes, and the old one must not close it.
+int orderScreenLiveCount = 0;
+
+QString orderScreenText(const char16_t* key) { return AppLocalizations::instance().text(key); }
+
+OrderScreenShell::Ports orderScreenShellPorts(const OrderScreenServices& s) {
+  OrderScreenShell::Ports ports;
+  std::weak_ptr<OrderBloc> order = s.order;
+  std::weak_ptr<OrderItemsBloc> items = s.items;
+  ports.toOrder = [order](OrderEvent event) {
+    if (auto engine = order.lock()) engine->add(std::move(event));
+  };
+  ports.toItems = [items](OrderItemsEvent event) {
+    if (auto menu = items.lock()) menu->add(std::move(event));
+  };
+  ports.loadReasons = s.loadReasons;
+  ports.resetCustomerScreen = s.resetCustomerScreen;
+  ports.edition = s.edition;
+  return ports;
+}
+
+bool orderScreenQuickKind(DOrderType kind) { return kind == DOrderType::quickOrder || kind == DOrderType::togo; }
+
+QString orderScreenQuantity(double quantity) { return DecimalExtension::formatQuantityInt(quantity); }
+
+// The header of a seat in the all-seats list.
+QString orderScreenSeatHeader(const QString& label) {
+  if (label == QLatin1String("center")) return orderScreenText(u"orderScreenCenterSeat");
+  return orderScreenText(u"orderOrderScreenTableSeatTitle") + QStringLiteral(" # ") + label;
+}
+
+OrderLineRow orderScreenLineRow(const TOrder& line, bool expanded) {
+  OrderLineRow row;
+  row.kind = OrderLineRowKind::Line;
+  row.text = line.name;
+  row.lineId = line.id;
+  row.quantity = orderScreenQuantity(line.quantity);
+  row.amount = DecimalExtension::correctWithMark(line.sumWithModifiers);
+  QStringList modifiers;
+  for (const TOrder& modifier : line.modifiers) {
+    if (modifier.quantity == 0) continue;
+    modifiers << orderScreenQuantity(modifier.quantity) + QStringLiteral(" × ") + modifier.name;
+  }
+  row.modifiers = modifiers.join(u'\n');
+  row.note = line.note;
+  row.expanded = expanded;
+  row.stored = line.isDisabled;
+  return row;
+}
+
+OrderMenuTileRow orderScreenTileRow(const SItem& item, const std::vector<TOrder>& seatLines) {
+  OrderMenuTileRow row;
+  row.name = item.name;
+  row.category = item.isgroup != QLatin1String("0");
+  if (item.isgroup != QLatin1String("1")) {
+    const double shown = item.temp_price.value_or(item.price);
+    row.price = shown == -1 ? orderScreenText(u"reportsContentOpenPrice") : DecimalExtension::correctWithMark(shown);
+  }
+  row.picture = item.picture.value_or(QString());
+  if (item.color_button && !item.color_button->isEmpty()) {
+    QString hex = item.color_button->trimmed();
+    if (!hex.startsWith(u'#')) hex.prepend(u'#');
+    const QColor colour = QColor::fromString(hex);
+    row.hasColour = colour.isValid();
+    if (row.hasColour) row.colour = colour;
+  }
+  row.seatCount = OrderTileRules::seatCount(item, seatLines);
+  switch (OrderTileRules::stockTag(item)) {
+    case OrderTileRules::StockTag::none:
+      row.stock = OrderTileStock::None;
+      break;
+    case OrderTileRules::StockTag::outOfStock:
+      row.stock = OrderTileStock::OutOfStock;
+      row.stockText = orderScreenText(u"orderOrderScreenStopListOutStock");
+      break;
+    case OrderTileRules::StockTag::stockCount:
+      row.stock = OrderTileStock::StockCount;
+      row.stockText = AppLocalizations::instance().format(u"orderOrderScreenStopListStockCount",
+                                                          {{QStringLiteral("count"), item.stock_quantity.value_or(0)}});
+      break;
+  }
+  return row;
+}
+
+}  // namespace
+
+OrderScreenController::OrderScreenController(OrderScreenServices services, OrderRouteArgs args, QObject* parent)
+    : BlocController(*services.order, parent),
+      s_(std::move(services)),
+      args_(args),
+      shell_(args, orderScreenShellPorts(s_)),
+      kind_(args.dOrderType) {
+  ++orderScreenLiveCount;
+  orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state); });
+  itemStates_ = s_.items->onState([this](const OrderItemsState&) {
+    refreshMenu();
+    emit menuChanged();
+  });
+  listen(s_.order->state());
+  refreshMenu();
+}
+
+OrderScreenController::~OrderScreenController() {
+  orderStates_.cancel();
+  itemStates_.cancel();
+  if (--orderScreenLiveCount > 0) return;
+  OrderScreenShell shell = shell_;
+  spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
+               QStringLiteral("OrderScreen"), QStringLiteral("dispose"));
+}
+
+void OrderScreenController::start() { shell_.firstShow(); }
+
+void OrderScreenController::argumentsChanged(OrderRouteArgs args) {
+  args_ = args;
+  kind_ = args.dOrderType;
+  shell_.argumentsChanged(std::move(args));
+}
+
+const OrderLoaded* OrderScreenController::loaded() const { return shown_ ? &*shown_ : nullptr; }
+
+std::vector<TOrder> OrderScreenController::seatLines() const {
+  const OrderLoaded* state = loaded();
+  if (!state) return {};
+  const auto it = state->tabOrders.find(state->currentTab);
+  return it == state->tabOrders.end() ? std::vector<TOrder>{} : it->second;
+}
+
+void OrderScreenController::refresh() {}
+
+void OrderScreenController::listen(const OrderState& state) {
+  const OrderLoaded* order = state.as<OrderLoaded>();
+  const bool toCheckout = order && order->navigateTo == NavigateTo::checkout;
+  // The page stays as it was while the engine leads to the checkout.
+  if (!toCheckout) {
+    if (order) {
+      if (order->dOrder.order_type != kind_) kind_ = order->dOrder.order_type;
+      shown_ = *order;
+      status_ = Status::Order;
+      statusMessage_.clear();
+      std::vector<OrderSeatTabRow> tabs;
+      const std::vector<OrderScreenRules::SeatTab> seatTabs = OrderScreenRules::seatTabs(
+          order->seatLabels, order->seatTotals, orderScreenText(u"orderOrderScreenActionsAllSeats"));
+      for (std::size_t i = 0; i < seatTabs.size(); ++i) {
+        tabs.push_back({seatTabs[i].label, seatTabs[i].amount, static_cast<int>(i) == order->currentTab});
+      }
+      seatTabs_.updateRecords(std::move(tabs));
+      lines_.updateRecords(lineRowsOf(*order));
+    } else if (const OrderInProgress* progress = state.as<OrderInProgress>()) {
+      status_ = Status::Loading;
+      statusMessage_ = progress->message;
+    } else if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
+      status_ = Status::Closed;
+      statusMessage_ = closed->message;
+    } else if (state.is<ShiftIsClosedState>()) {
+      status_ = Status::ShiftClosed;
+      statusMessage_.clear();
+    } else {
+      status_ = Status::Loading;
+      statusMessage_.clear();
+    }
+    if (!order) shown_.reset();
+    refreshMenu();
+    emit stateChanged();
+    emit menuChanged();
+    emit linesShownChanged();
+  }
+  std::weak_ptr<bool> alive = alive_;
+  if (order) {
+    OrderLoaded copy = *order;
+    spawnGuarded([this, alive, copy]() -> QCoro::Task<> {
+      if (alive.expired()) co_return;
+      co_await listenLoaded(copy);
+    }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("listener"));
+    return;
+  }
+  if (const OrderNavigateToTables* tables = state.as<OrderNavigateToTables>()) {
+    if (tables->printBill && s_.printReceipt) {
+      spawnGuarded([print = s_.printReceipt, id = tables->aOrder.dOrder.id]() { return print(id); }, lcDisplayOrder(),
+                   QStringLiteral("VelmarOrderScreen"), QStringLiteral("printReceipt"));
+    }
+    if (s_.popToTables) s_.popToTables();
+    return;
+  }
+  if (const OrderNavigateToDelivery* delivery = state.as<OrderNavigateToDelivery>()) {
+    if (delivery->printBill && s_.printReceipt) {
+      spawnGuarded([print = s_.printReceipt, id = delivery->aOrder.dOrder.id]() { return print(id); },
+                   lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("printReceipt"));
+    }
+    if (s_.popToDelivery) s_.popToDelivery();
+    return;
+  }
+  if (const OrderFailure* failure = state.as<OrderFailure>()) {
+    if (!s_.navigator) return;
+    CustomStatusRouteArgs status;
+    status.status = failure->status;
+    status.data = failure->message;
+    Navigator* navigator = s_.navigator;
+    std::weak_ptr<OrderBloc> engine = s_.order;
+    spawnGuarded([navigator, engine, status]() -> QCoro::Task<> {
+      if (!co_await navigator->open(routeTo(status))) co_return;
+      co_await navigator->closed(QString::fromLatin1(CustomStatusRouteArgs::kRoute));
+      if (auto order = engine.lock()) order->add(OrderEventReloaded{});
+    }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("failure"));
+  }
+}
+
+QCoro::Task<> OrderScreenController::listenLoaded(OrderLoaded state) {
+  std::weak_ptr<bool> alive = alive_;
+  if (state.printBill.value_or(false) && state.aOrder && s_.printReceipt) {
+    co_await s_.printReceipt(state.aOrder->dOrder.id);
+    if (alive.expired()) co_return;
+  }
+  if (state.navigateTo == NavigateTo::checkout) {
+    // The portrait page shows the goods when it is next built.
+    linesShown_ = false;
+    co_await openCheckout(state);
+    if (alive.expired()) co_return;
+  } else if (state.navigateTo == NavigateTo::tables) {
+    if (s_.popToTables) s_.popToTables();
+  }
+  if (state.navigateTo == NavigateTo::delivery && s_.popToDelivery) s_.popToDelivery();
+  if (state.dOrder.order_type != DOrderType::togo || !state.dOrder.clientid.isEmpty() || !s_.tiles) co_return;
+  if (clientSheetOpen_) co_return;
+  clientSheetOpen_ = true;
+  const std::optional<bool> picked = co_await s_.tiles->toGoClient(state.dOrder.clientid);
+  if (alive.expired()) co_return;
+  clientSheetOpen_ = false;
+  if (!picked) co_return;
+  const OrderLoaded* now = s_.order->state().as<OrderLoaded>();
+  const bool stillWithout = !now || now->dOrder.clientid.isEmpty();
+  if (!stillWithout) co_return;
+  if (!*picked) {
+    if (s_.popToTables) s_.popToTables();
+    co_return;
+  }
+  if (!s_.signedIn || s_.signedIn()) toOrder(OrderEventReloaded{});
+}
+
+QCoro::Task<> OrderScreenController::openCheckout(OrderLoaded state) {
+  if (!s_.navigator) co_return;
+  // After the current frame, once.
+  QTimer frame;
+  frame.setSingleShot(true);
+  frame.start(0);
+  co_await qCoro(&frame, &QTimer::timeout);
+  OrderCheckoutRouteArgs args;
+  args.idout = state.dOrder.idout.value_or(QString());
+  args.orderId = state.dOrder.id;
+  args.navigateTo = args_.navigateTo;
+  args.dOrderType = kind_;
+  co_await s_.navigator->open(routeTo(args));
+}
+
+std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& state) const {
+  const int tab = state.currentTab;
+  const bool allSeats = tab >= 0 && tab < state.seatLabels.size() && state.seatLabels.at(tab) == QLatin1String("center");
+  std::vector<TOrder> lines;
+  if (allSeats) {
+    if (state.seatLabels.size() > 1) {
+      for (const auto& [seat, seatLines] : state.tabOrders) lines.insert(lines.end(), seatLines.begin(), seatLines.end());
+    }
+  } else {
+    const auto it = state.tabOrders.find(tab);
+    if (it != state.tabOrders.end()) lines = it->second;
+  }
+  int positive = 0;
+  for (const TOrder& line : lines) {
+    if (line.quantity > 0 && line.parentid == QLatin1String("0")) ++positive;
+  }
+  const QStringList courses = OrderScreenRules::courseDividers(lines);
+  std::vector<OrderLineRow> rows;
+  QSet<QString> seen;
+  const TOrder* previous = nullptr;
+  bool anyExpanded = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TOrder& line = lines[i];
+    const bool shown = OrderScreenRules::lineShown(line);
+    const bool newSeat = i == 0 || (shown && previous && previous->label != line.label);
+    if (allSeats && newSeat && !seen.contains(line.label)) {
+      seen.insert(line.label);
+      OrderLineRow header;
+      header.kind = OrderLineRowKind::SeatHeader;
+      header.text = orderScreenSeatHeader(line.label);
+      rows.push_back(header);
+    }
+    if (!shown) continue;
+    previous = &line;
+    if (line.isWrapped) anyExpanded = true;
+    if (!courses.at(static_cast<qsizetype>(i)).isEmpty()) {
+      OrderLineRow course;
+      course.kind = OrderLineRowKind::Course;
+      course.lineId = line.id;
+      course.text = AppLocalizations::instance().format(u"orderScreenCourse",
+                                                         {{QStringLiteral("course"), line.cooking_priority}});
+      rows.push_back(course);
+    }
+    rows.push_back(orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded)));
+    --positive;
+  }
+  return rows;
+}
+
+void OrderScreenController::refreshMenu() {
+  const OrderItemsState& menu = s_.items->state();
+  if (menu.showSearch != previousShowSearch_) {
+    previousShowSearch_ = menu.showSearch;
+    emit searchFocus(menu.showSearch);
+  }
+  std::vector<OrderMenuTileRow> rows;
+  if (loaded()) {
+    const std::vector<TOrder> lines = seatLines();
+    rows.reserve(menu.items.size());
+    for (const SItem& item : menu.items) rows.push_back(orderScreenTileRow(item, lines));
+  }
+  tiles_.updateRecords(std::move(rows));
+}
+
+QString OrderScreenController::caption() const {
+  const OrderLoaded* state = loaded();
+  return state ? OrderScreenRules::caption(state->dOrder, state->tableName) : QString();
+}
+
+QString OrderScreenController::totalText() const {
+  const OrderLoaded* state = loaded();
+  return state ? DecimalExtension::correctWithMark(state->total) + QLatin1Char(' ') : QString();
+}
+
+QString OrderScreenController::noteText() const {
+  const OrderLoaded* state = loaded();
+  if (!state || state->dOrder.note.isEmpty()) return QString();
+  return QLatin1Char('(') + state->dOrder.note + QLatin1Char(')');
+}
+
+bool OrderScreenController::taxExempt() const {
+  const OrderLoaded* state = loaded();
+  return state && !state->taxExemptId.isEmpty();
+}
+
+bool OrderScreenController::showBackArrow() const {
+  return args_.navigateTo == NavigateTo::tables || args_.navigateTo == NavigateTo::delivery ||
+         args_.navigateTo == NavigateTo::orderList;
+}
+
+bool OrderScreenController::saveShown() const {
+  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).saveShown;
+}
+bool OrderScreenController::sendShown() const {
+  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).sendShown;
+}
+bool OrderScreenController::saveEnabled() const {
+  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).save;
+}
+bool OrderScreenController::sendEnabled() const {
+  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).send;
+}
+bool OrderScreenController::printEnabled() const {
+  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).print;
+}
+bool OrderScreenController::payEnabled() const {
+  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).pay;
+}
+
+int OrderScreenController::currentTab() const { return loaded() ? loaded()->currentTab : 0; }
+
+bool OrderScreenController::showAddSeat() const { return loaded() && !orderScreenQuickKind(kind_); }
+
+bool OrderScreenController::showCreateNew() const { return loaded() && orderScreenQuickKind(kind_); }
+
+bool OrderScreenController::createNewEnabled() const {
+  const OrderLoaded* state = loaded();
+  return state && !state->tabOrders.empty() && !state->tabOrders.begin()->second.empty();
+}
+
+int OrderScreenController::quickOrderCount() const {
+  return loaded() ? static_cast<int>(loaded()->quickOrders.size()) : 0;
+}
+
+int OrderScreenController::columns() const {
+  OrderInterfaceSettings settings;
+  const Json section = s_.orderSettings ? s_.orderSettings() : Json();
+  if (section.is_object() && section.contains("menu_columns_number")) {
+    try {
+      settings.setMenuColumnsNumber(section["menu_columns_number"]);
+    } catch (const std::invalid_argument&) {
+    }
+  }
+  return std::max(1, settings.menuColumnsNumber());
+}
+
+bool OrderScreenController::showSearch() const { return s_.items->state().showSearch; }
+
+QString OrderScreenController::searchText() const { return s_.items->state().searchText; }
+
+QString OrderScreenController::pathTitle() const {
+  const auto& path = s_.items->state().menuOrderListLink;
+  return path.empty() ? orderScreenText(u"orderOrderScreenOrderGoodsMenu") : path.back().name;
+}
+
+bool OrderScreenController::showHome() const {
+  return OrderScreenRules::pathKeys(static_cast<int>(s_.items->state().menuOrderListLink.size())).home;
+}
+
+bool OrderScreenController::showMenuBack() const {
+  return OrderScreenRules::pathKeys(static_cast<int>(s_.items->state().menuOrderListLink.size())).back;
+}
+
+int OrderScreenController::badgeCount() const {
+  const OrderLoaded* state = loaded();
+  if (linesShown_ || !state) return 0;
+  const auto it = state->tabOrders.find(state->currentTab);
+  return it == state->tabOrders.end() ? 0 : OrderScreenRules::badgeCount(it->second);
+}
+
+void OrderScreenController::toOrder(OrderEvent event) { s_.order->add(std::move(event)); }
+
+void OrderScreenController::toItems(OrderItemsEvent event) { s_.items->add(std::move(event)); }
+
+void OrderScreenController::scanned(const QString& text) {
+  const std::optional<QString> scan = OrderScreenRules::scannedText(text, s_.order->state().is<OrderLoaded>());
+  if (scan) toItems(OrderItemsShtrikhScanned{*scan});
+}
+
+void OrderScreenController::tapTile(int index) {
+  const auto& items = s_.items->state().items;
+  if (!loaded() || index < 0 || index >= static_cast<int>(items.size())) return;
+  const SItem item = items[static_cast<std::size_t>(index)];
+  spawnGuarded([this, item, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
+    if (alive.expired()) co_return;
+    co_await tapItem(item);
+  }, lcDisplayOrder(), QStringLiteral("OrderMenuItem"), QStringLiteral("onBodyTap"));
+}
+
+QCoro::Task<> OrderScreenController::tapItem(SItem item) {
+  std::weak_ptr<bool> alive = alive_;
+  OrderTileRules::TileAction action = OrderTileRules::tap(item, false);
+  if (action == OrderTileRules::TileAction::refuseOutOfStock) {
+    alert(orderScreenText(u"orderScreenOutOfStock"));
+    co_return;
+  }
+  if (action == OrderTileRules::TileAction::openCategory) {
+    if (!s_.items->state().searchText.isEmpty()) toItems(OrderItemsClearSearchText{});
+    toItems(OrderItemsMenuTapped{item, false, false});
+    co_return;
+  }
+  if (action == OrderTileRules::TileAction::askPrice) {
+    if (!s_.tiles) co_return;
+    // A text that is no number keeps the calculator open.
+    std::optional<double> price;
+    while (!price) {
+      const std::optional<QString> entered = co_await s_.tiles->openPrice(item);
+      if (alive.expired() || !entered) co_return;
+      price = OrderTileRules::openPrice(*entered);
+    }
+    item.price = *price;
+    item.temp_price.reset();
+    item.isOpenPrice = true;
+  }
+  std::vector<SModifier> modifiers;
+  if (s_.modifiersOf) modifiers = co_await s_.modifiersOf(item);
+  if (alive.expired()) co_return;
+  action = OrderTileRules::tap(item, !modifiers.empty());
+  const std::vector<TOrder> lines = seatLines();
+  if (item.weight) {
+    const QString title = orderScreenText(u"orderOrderScreenOrderItemItemWeight");
+    std::weak_ptr<OrderBloc> engine = s_.order;
+    std::shared_ptr<OrderTilePorts> tiles = s_.tiles;
+    raise(std::make_shared<OrderWeightDialog>(title, [engine, tiles, item, lines](QString text) {
+      const std::optional<OrderTileRules::WeightEntry> entry = OrderTileRules::weightEntry(text, item, lines);
+      if (!entry) return;
+      if (entry->incrementLineId) {
+        if (tiles) tiles->incrementLine(*entry->incrementLineId, entry->weight);
+        return;
+      }
+      if (auto order = engine.lock()) order->add(EventTOrderAdded{item, {}, entry->weight});
+    }));
+  } else if (!modifiers.empty()) {
+    std::vector<TOrder> same;
+    for (const TOrder& line : lines) {
+      if (line.itemid == item.id) same.push_back(line);
+    }
+    if (s_.tiles) s_.tiles->chooseModifiers(item, OrderTileRules::sortedModifiers(std::move(modifiers)), same);
+  } else {
+    toOrder(EventTOrderAdded{item, {}, std::nullopt});
+  }
+  if (!s_.items->state().searchText.isEmpty()) toItems(OrderItemsClearSearchText{});
+}
+
+void OrderScreenController::longTapTile(int index) {
+  const auto& items = s_.items->state().items;
+  if (!loaded() || index < 0 || index >= static_cast<int>(items.size())) return;
+  const SItem& item = items[static_cast<std::size_t>(index)];
+  if (OrderTileRules::longTapOpensDetails(item) && s_.tiles) s_.tiles->itemDetails(item);
+}
+
+void OrderScreenController::tapTab(int index) {
+  toOrder(OrderEventTabUpdated{index});
+  toItems(OrderItemsTabUpdated{index});
+}
+
+void OrderScreenController::addSeat() {
+  if (!showAddSeat()) return;
+  toOrder(OrderEventTabAdded{});
+  toItems(OrderItemsTabAdded{});
+}
+
+void OrderScreenController::tapLine(const QString& lineId) { toOrder(OrderEventTOrderWrapped{lineId}); }
+
+void OrderScreenController::saveOrSend(bool send) {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state) return;
+  OrderRouteArgs args = args_;
+  args.dOrderType = kind_;
+  if (std::optional<OrderEvent> event = OrderScreenRules::saveHook(*state, args, send, false, false)) {
+    toOrder(std::move(*event));
+  }
+}
+
+void OrderScreenController::save() {
+  if (saveEnabled()) saveOrSend(false);
+}
+
+void OrderScreenController::send() {
+  if (sendEnabled()) saveOrSend(true);
+}
+
+void OrderScreenController::print() {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state || !printEnabled()) return;
+  OrderRouteArgs args = args_;
+  args.dOrderType = kind_;
+  if (std::optional<OrderEvent> event = OrderScreenRules::saveHook(*state, args, true, true, true)) {
+    toOrder(std::move(*event));
+  }
+}
+
+void OrderScreenController::pay() {
+  if (!payEnabled()) return;
+  OrderEventSubmitted event;
+  event.tableId = args_.objectId.value_or(QString());
+  event.orderType = kind_;
+  event.note = args_.note.value_or(QString());
+  event.navigateTo = NavigateTo::checkout;
+  toOrder(std::move(event));
+}
+
+void OrderScreenController::back() {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!showBackArrow()) return;
+  if (!state || !state->isChanged) {
+    spawnGuarded([this, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
+      if (!alive.expired()) co_await leave(false);
+    }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("back"));
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  raise(std::make_shared<OrderQuestionDialog>(
+      orderScreenText(u"orderSaveDialogTitle"), orderScreenText(u"orderSaveDialogText"),
+      orderScreenText(u"kioskButtonsNo"), orderScreenText(u"kioskButtonsYes"), [this, alive](bool yes) {
+        spawnGuarded([this, alive, yes]() -> QCoro::Task<> {
+          if (!alive.expired()) co_await leave(yes);
+        }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("back"));
+      }));
+}
+
+QCoro::Task<> OrderScreenController::leave(bool saveFirst) {
+  std::weak_ptr<bool> alive = alive_;
+  if (saveFirst) {
+    const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+    OrderRouteArgs args = args_;
+    args.dOrderType = kind_;
+    std::optional<OrderEvent> event =
+        state ? OrderScreenRules::saveHook(*state, args, false, false, false) : std::nullopt;
+    if (event) {
+      // The save has answered once the engine leaves its progress.
+      QPointer<OrderScreenController> self(this);
+      toOrder(std::move(*event));
+      while (self && !alive.expired() && s_.order->state().is<OrderInProgress>()) {
+        co_await qCoro(this, &OrderScreenController::stateChanged);
+      }
+      if (!self || alive.expired()) co_return;
+    }
+  }
+  const NavigateTo from = args_.navigateTo;
+  const bool reset = from == NavigateTo::tables || saveFirst;
+  if (reset) toOrder(OrderEventDOrderLastActionChanged{true});
+  if (from == NavigateTo::tables && s_.pushToTables) s_.pushToTables();
+  if (from == NavigateTo::delivery && s_.backToDelivery) s_.backToDelivery();
+  if (from == NavigateTo::orderList && s_.backToOrderList) s_.backToOrderList();
+}
+
+void OrderScreenController::openDrawer() {
+  if (s_.drawer && showDrawer()) s_.drawer->open();
+}
+
+void OrderScreenController::createNewQuickOrder() {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state || !orderScreenQuickKind(kind_) || !createNewEnabled()) return;
+  if (state->isChanged) {
+    OrderScreenRules::SaveOptions options;
+    options.createNewQuickOrder = true;
+    options.isSend = true;
+    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options, edition));
+    return;
+  }
+  toOrder(OrderEventDOrderLastActionChanged{true});
+  OrderEventLoaded load;
+  load.firstLoad = true;
+  load.navigateTo = args_.navigateTo;
+  load.dOrderType = kind_;
+  load.createNewQuickOrder = true;
+  toOrder(std::move(load));
+}
+
+void OrderScreenController::toggleLines() {
+  linesShown_ = !linesShown_;
+  emit linesShownChanged();
+}
+
+void OrderScreenController::menuBack() {
+  const auto& path = s_.items->state().menuOrderListLink;
+  const OrderScreenRules::PathKeys keys = OrderScreenRules::pathKeys(static_cast<int>(path.size()));
+  if (!keys.back) return;
+  if (keys.backClears) {
+    toItems(OrderItemsMenuCleared{});
+    return;
+  }
+  const SItem before = path[path.size() - 2];
+  if (!s_.items->state().searchText.isEmpty()) toItems(OrderItemsClearSearchText{});
+  toItems(OrderItemsMenuTapped{before, false, false});
+}
+
+void OrderScreenController::menuHome() {
+  if (!s_.items->state().searchText.isEmpty()) toItems(OrderItemsClearSearchText{});
+  toItems(OrderItemsMenuCleared{});
+}
+
+void OrderScreenController::toggleSearch() {
+  const bool shown = s_.items->state().showSearch;
+  if (shown) toItems(OrderItemsSearched{QString()});
+  toItems(OrderItemsSearchShowed{!shown});
+}
+
+void OrderScreenController::search(const QString& text) { toItems(OrderItemsSearched{text}); }
+
+void OrderScreenController::clearSearch() { toItems(OrderItemsClearSearchText{}); }
+
+void OrderScreenController::askToOpenShift() {
+  std::weak_ptr<bool> alive = alive_;
+  raise(std::make_shared<OrderQuestionDialog>(
+      orderScreenText(u"orderOrderScreenButtonsOpenShift"), orderScreenText(u"orderOrderScreenHintsOpenShiftQuestion"),
+      orderScreenText(u"buttonCancel"), orderScreenText(u"orderOrderScreenButtonsOpenShift"), [this, alive](bool yes) {
+        if (!yes) return;
+        spawnGuarded([this, alive]() -> QCoro::Task<> {
+          if (!alive.expired()) co_await openShiftAndReload();
+        }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("openShift"));
+      }));
+}
+
+QCoro::Task<> OrderScreenController::openShiftAndReload() {
+  std::weak_ptr<bool> alive = alive_;
+  const bool opened = s_.openShift ? co_await s_.openShift() : false;
+  if (alive.expired()) co_return;
+  if (!opened) {
+    alert(orderScreenText(u"orderScreenShiftNotOpened"));
+    co_return;
+  }
+  OrderRouteArgs args = args_;
+  args.dOrderType = kind_;
+  OrderEventLoaded load = OrderScreenRules::firstLoad(args);
+  load.createNewQuickOrder.reset();
+  toOrder(std::move(load));
+}
+
+void OrderScreenController::alert(const QString& message) {
+  raise(std::make_shared<KitAlertDialog>(orderScreenText(u"orderScreenErrorTitle"), message,
+                                         orderScreenText(u"orderScreenOk"), true));
+}
+
+void OrderScreenController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host || !host->raise(std::move(dialog))) {
+    qCWarning(lcDisplayOrder) << "no window for the order screen's dialog";
+  }
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc_base.h"
+#include "core/json/json.h"
+#include "core/layout/app_interface.h"
+#include "display/order/order_items_bloc.h"
+#include "display/order/order_screen_rows.h"
+#include "display/order/order_screen_shell.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/order/order_states.h"
+#include "ui_kit/bloc_controller.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class Navigator;
+class OrderBloc;
+class OrderTilePorts;
+class SideDrawer;
+
+// What the order page is built from; the shell fills it.
+struct OrderScreenServices {
+  std::shared_ptr<OrderBloc> order;
+  std::shared_ptr<OrderItemsBloc> items;
+  Navigator* navigator = nullptr;
+  KitDialogHostLookup dialogHost;
+  SideDrawer* drawer = nullptr;
+  std::shared_ptr<OrderTilePorts> tiles;
+  // The item's modifiers from the local catalogue.
+  std::function<QCoro::Task<std::vector<SModifier>>(SItem item)> modifiersOf;
+  std::function<void()> loadReasons;
+  std::function<QCoro::Task<>()> resetCustomerScreen;
+  std::function<AppInterface()> edition;
+  std::function<Json()> orderSettings;  // the "interface.order" section
+  // Opens a new shift; answers once the back office has answered, true
+  // when the shift exists.
+  std::function<QCoro::Task<bool>()> openShift;
+  // The payment receipt of a stored order.
+  std::function<QCoro::Task<>(QString orderId)> printReceipt;
+  // The ways out of the page.
+  std::function<void()> popToTables;    // back to the tables once the order is done
+  std::function<void()> pushToTables;   // the back arrow's way to the tables
+  std::function<void()> popToDelivery;  // back to the delivery board once the order is done
+  std::function<void()> backToDelivery;
+  std::function<void()> backToOrderList;
+  // Whether the signed-in session still stands (the to-go sheet's reload).
+  std::function<bool()> signedIn;
+};
+
+// The Velmar edition's order page: a view over the order engine and the menu
+// side. It shows the status page, the closed order, the shift-closed page or
+// the order page (app bar, seat tabs and lines, goods grid) by the engine's
+// state, and turns taps into the engine's and the menu side's events.
+//
+// Lives per screen: the shell makes one each time the order route opens; the
+// engine and the menu side outlive it. Its shell sends the first events in
+// start() and the closing ones when it goes.
+class OrderScreenController : public BlocController {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the application shell with the order engine")
+  Q_PROPERTY(Status status READ status NOTIFY stateChanged)
+  Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY stateChanged)
+  Q_PROPERTY(QString caption READ caption NOTIFY stateChanged)
+  Q_PROPERTY(QString totalText READ totalText NOTIFY stateChanged)
+  Q_PROPERTY(QString noteText READ noteText NOTIFY stateChanged)
+  Q_PROPERTY(bool taxExempt READ taxExempt NOTIFY stateChanged)
+  Q_PROPERTY(bool showBackArrow READ showBackArrow CONSTANT)
+  Q_PROPERTY(bool showDrawer READ showDrawer CONSTANT)
+  Q_PROPERTY(bool saveShown READ saveShown NOTIFY stateChanged)
+  Q_PROPERTY(bool sendShown READ sendShown NOTIFY stateChanged)
+  Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool printEnabled READ printEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool payEnabled READ payEnabled NOTIFY stateChanged)
+  Q_PROPERTY(int currentTab READ currentTab NOTIFY stateChanged)
+  Q_PROPERTY(bool showAddSeat READ showAddSeat NOTIFY stateChanged)
+  Q_PROPERTY(bool showCreateNew READ showCreateNew NOTIFY stateChanged)
+  Q_PROPERTY(bool createNewEnabled READ createNewEnabled NOTIFY stateChanged)
+  Q_PROPERTY(int quickOrderCount READ quickOrderCount NOTIFY stateChanged)
+  // Rows of OrderSeatTabRow and of OrderLineRow (the selected tab's list).
+  Q_PROPERTY(QAbstractItemModel* seatTabs READ seatTabs CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
+  Q_PROPERTY(bool noLines READ noLines NOTIFY stateChanged)
+  // The menu side: rows of OrderMenuTileRow, the grid's columns, the search
+  // and the path's keys.
+  Q_PROPERTY(QAbstractItemModel* tiles READ tiles CONSTANT)
+  Q_PROPERTY(int columns READ columns NOTIFY menuChanged)
+  Q_PROPERTY(bool showSearch READ showSearch NOTIFY menuChanged)
+  Q_PROPERTY(QString searchText READ searchText NOTIFY menuChanged)
+  Q_PROPERTY(QString pathTitle READ pathTitle NOTIFY menuChanged)
+  Q_PROPERTY(bool showHome READ showHome NOTIFY menuChanged)
+  Q_PROPERTY(bool showMenuBack READ showMenuBack NOTIFY menuChanged)
+  Q_PROPERTY(bool noItems READ noItems NOTIFY menuChanged)
+  // Portrait: whether the panel shows the lines (else the goods), and the
+  // badge over the switch while the goods show.
+  Q_PROPERTY(bool linesShown READ linesShown NOTIFY linesShownChanged)
+  Q_PROPERTY(int badgeCount READ badgeCount NOTIFY linesShownChanged)
+
+ public:
+  enum class Status { Loading, Order, Closed, ShiftClosed, Nothing };
+  Q_ENUM(Status)
+  // The kinds of the line rows and the tiles' stop-list tags.
+  enum LineKind { Line = OrderLineRowKind::Line, SeatHeader = OrderLineRowKind::SeatHeader,
+                  Course = OrderLineRowKind::Course };
+  Q_ENUM(LineKind)
+  enum StockTag { NoStockTag = OrderTileStock::None, OutOfStock = OrderTileStock::OutOfStock,
+                  StockCount = OrderTileStock::StockCount };
+  Q_ENUM(StockTag)
+
+  OrderScreenController(OrderScreenServices services, OrderRouteArgs args, QObject* parent = nullptr);
+  ~OrderScreenController() override;
+
+  // The shell's first show: the load, the clients, the reasons and the menu.
+  void start();
+  // The route rebuilt the page with new arguments.
+  void argumentsChanged(OrderRouteArgs args);
+
+  Status status() const { return status_; }
+  QString statusMessage() const { return statusMessage_; }
+  QString caption() const;
+  QString totalText() const;
+  QString noteText() const;
+  bool taxExempt() const;
+  bool showBackArrow() const;
+  bool showDrawer() const { return !showBackArrow(); }
+  bool saveShown() const;
+  bool sendShown() const;
+  bool saveEnabled() const;
+  bool sendEnabled() const;
+  bool printEnabled() const;
+  bool payEnabled() const;
+  int currentTab() const;
+  bool showAddSeat() const;
+  bool showCreateNew() const;
+  bool createNewEnabled() const;
+  int quickOrderCount() const;
+  QAbstractItemModel* seatTabs() { return &seatTabs_; }
+  QAbstractItemModel* lines() { return &lines_; }
+  const std::vector<OrderSeatTabRow>& seatTabRows() const { return seatTabs_.records(); }
+  const std::vector<OrderLineRow>& lineRows() const { return lines_.records(); }
+  bool noLines() const { return lines_.records().empty(); }
+  QAbstractItemModel* tiles() { return &tiles_; }
+  const std::vector<OrderMenuTileRow>& tileRows() const { return tiles_.records(); }
+  int columns() const;
+  bool showSearch() const;
+  QString searchText() const;
+  QString pathTitle() const;
+  bool showHome() const;
+  bool showMenuBack() const;
+  bool noItems() const { return tiles_.records().empty(); }
+  bool linesShown() const { return linesShown_; }
+  int badgeCount() const;
+  DOrderType orderKind() const { return kind_; }
+
+  // A scan of the keyboard-wedge scanner.
+  Q_INVOKABLE void scanned(const QString& text);
+  Q_INVOKABLE void tapTile(int index);
+  Q_INVOKABLE void longTapTile(int index);
+  Q_INVOKABLE void tapTab(int index);
+  Q_INVOKABLE void addSeat();
+  Q_INVOKABLE void tapLine(const QString& lineId);
+  Q_INVOKABLE void save();
+  Q_INVOKABLE void send();
+  Q_INVOKABLE void print();
+  Q_INVOKABLE void pay();
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void openDrawer();
+  Q_INVOKABLE void createNewQuickOrder();
+  Q_INVOKABLE void toggleLines();
+  Q_INVOKABLE void menuBack();
+  Q_INVOKABLE void menuHome();
+  Q_INVOKABLE void toggleSearch();
+  Q_INVOKABLE void search(const QString& text);
+  Q_INVOKABLE void clearSearch();
+  Q_INVOKABLE void askToOpenShift();
+
+  // The shift-closed page's accept: a new shift, and the order loads again
+  // once the back office has created it.
+  QCoro::Task<> openShiftAndReload();
+
+ signals:
+  void menuChanged();
+  void linesShownChanged();
+  // The search field takes (true) or gives up the focus.
+  void searchFocus(bool focused);
+
+ protected:
+  void refresh() override;
+
+ private:
+  const OrderLoaded* loaded() const;
+  std::vector<TOrder> seatLines() const;
+  void listen(const OrderState& state);
+  void refreshMenu();
+  void alert(const QString& message);
+  void raise(std::shared_ptr<KitOverlayDialog> dialog);
+  void saveOrSend(bool send);
+  void toOrder(OrderEvent event);
+  void toItems(OrderItemsEvent event);
+  QCoro::Task<> tapItem(SItem item);
+  QCoro::Task<> listenLoaded(OrderLoaded state);
+  QCoro::Task<> leave(bool saveFirst);
+  QCoro::Task<> openCheckout(OrderLoaded state);
+  std::vector<OrderLineRow> lineRowsOf(const OrderLoaded& state) const;
+
+  OrderScreenServices s_;
+  OrderRouteArgs args_;
+  OrderScreenShell shell_;
+  DOrderType kind_ = DOrderType::tableService;
+  Status status_ = Status::Loading;
+  QString statusMessage_;
+  std::optional<OrderLoaded> shown_;  // the order page's state
+  bool linesShown_ = false;
+  bool clientSheetOpen_ = false;
+  RecordListModel<OrderSeatTabRow> seatTabs_;
+  RecordListModel<OrderLineRow> lines_;
+  RecordListModel<OrderMenuTileRow> tiles_;
+  Subscription orderStates_;
+  Subscription itemStates_;
+  bool previousShowSearch_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

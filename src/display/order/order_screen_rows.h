@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QMetaType>
+#include <QString>
+
+// One seat tab of the order panel: its caption over its amount.
+struct OrderSeatTabRow {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString amount MEMBER amount)
+  Q_PROPERTY(bool selected MEMBER selected)
+
+ public:
+  QString label;
+  QString amount;
+  bool selected = false;
+
+  bool operator==(const OrderSeatTabRow&) const = default;
+};
+
+// What one row of a seat's line list is, and what the stop-list tag of a
+// menu tile says (QML reads them as OrderScreenController.LineKind and
+// OrderScreenController.StockTag).
+namespace OrderLineRowKind {
+enum Kind { Line, SeatHeader, Course };
+}
+namespace OrderTileStock {
+enum Tag { None, OutOfStock, StockCount };
+}
+
+// One row of the shown seat's line list: a line with its modifiers, a seat
+// header of the all-seats list, or a course divider.
+struct OrderLineRow {
+  Q_GADGET
+  Q_PROPERTY(int kind MEMBER kind)
+  Q_PROPERTY(QString text MEMBER text)
+  Q_PROPERTY(QString lineId MEMBER lineId)
+  Q_PROPERTY(QString quantity MEMBER quantity)
+  Q_PROPERTY(QString amount MEMBER amount)
+  Q_PROPERTY(QString modifiers MEMBER modifiers)
+  Q_PROPERTY(QString note MEMBER note)
+  Q_PROPERTY(bool expanded MEMBER expanded)
+  Q_PROPERTY(bool stored MEMBER stored)
+
+ public:
+  int kind = OrderLineRowKind::Line;
+  QString text;  // the line's name, the seat header or "<course> Course"
+  QString lineId;
+  QString quantity;
+  QString amount;
+  QString modifiers;  // one modifier a line
+  QString note;
+  bool expanded = false;
+  bool stored = false;  // came with the order from the server
+
+  bool operator==(const OrderLineRow&) const = default;
+};
+
+// One tile of the goods grid.
+struct OrderMenuTileRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString price MEMBER price)
+  Q_PROPERTY(QString picture MEMBER picture)
+  Q_PROPERTY(bool hasColour MEMBER hasColour)
+  Q_PROPERTY(QColor colour MEMBER colour)
+  Q_PROPERTY(int seatCount MEMBER seatCount)
+  Q_PROPERTY(int stock MEMBER stock)
+  Q_PROPERTY(QString stockText MEMBER stockText)
+  Q_PROPERTY(bool category MEMBER category)
+
+ public:
+  QString name;
+  QString price;  // empty for a category
+  QString picture;
+  bool hasColour = false;
+  QColor colour;
+  int seatCount = 0;
+  int stock = OrderTileStock::None;
+  QString stockText;
+  bool category = false;
+
+  bool operator==(const OrderMenuTileRow&) const = default;
+};

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Order
+
+// The order panel: the seat tabs over the selected seat's lines; in
+// portrait the goods grid takes the lines' place while they are hidden.
+Item {
+    id: panel
+
+    required property OrderScreenController controller
+    required property bool portrait
+    required property Item searchFocus
+
+    OrderTabs {
+        id: tabs
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        controller: panel.controller
+        portrait: panel.portrait
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        visible: !panel.portrait || panel.controller.linesShown
+
+        ListView {
+            id: lines
+            objectName: "orderLines"
+            anchors.fill: parent
+            clip: true
+            model: panel.controller.lines
+            reuseItems: true
+            delegate: OrderItemRow {
+                width: lines.width
+                onTapped: (lineId) => panel.controller.tapLine(lineId)
+            }
+        }
+        Text {
+            objectName: "orderNoLines"
+            visible: panel.controller.noLines
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: L10n.tr.format("orderOrderScreenOrderGoodsNoItems")
+            font.pixelSize: 14
+            color: KitTheme.colors.onSurfaceVariant
+        }
+    }
+
+    OrderGoods {
+        objectName: "orderPortraitGoods"
+        visible: panel.portrait && !panel.controller.linesShown
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        controller: panel.controller
+        bordered: false
+        focusReturn: panel.searchFocus
+        gridName: "orderPortraitGoodsGrid"
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Order
+
+// The weight of a weighed item on the Velmar calculator, from "1.0".
+Rectangle {
+    id: frame
+
+    required property OrderWeightDialog dialog
+
+    color: KitTheme.screenColors.scrim
+    visible: frame.dialog.open
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: frame.dialog.close()
+    }
+
+    Rectangle {
+        objectName: "orderWeightPanel"
+        anchors.centerIn: parent
+        width: calculator.width + 32
+        height: calculator.implicitHeight + 32
+        radius: 12
+        color: KitTheme.colors.surface
+
+        MouseArea { anchors.fill: parent }
+
+        VelmarCalculator {
+            id: calculator
+            objectName: "orderWeightCalculator"
+            anchors.centerIn: parent
+            title: frame.dialog.title
+            isWeight: true
+            confirmAction: (text) => frame.dialog.enter(text)
+            Component.onCompleted: calculator.effectiveController.text = "1.0"
+        }
+    }
+}
