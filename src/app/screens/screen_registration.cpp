@@ -8,6 +8,7 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
+#include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
@@ -92,6 +93,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerPrintoutsScreens(router, printoutsScreenServices(registry, navigator));
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
+  registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

@@ -251,27 +251,30 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 76 rows (the dashboard's data page last), then the 17 that
+  // The shell's 73 rows (the dashboard's data page last), then the 20 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
   EXPECT_EQ(routes[18].path, "/order");
-  EXPECT_EQ(routes[24].path, "/kAreaConstructor");
-  EXPECT_EQ(routes[29].path, "/customer_screen");
-  EXPECT_EQ(routes[74].path, "/partner-portal");
-  EXPECT_EQ(routes[75].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[76].path, "/status");
-  EXPECT_EQ(routes[77].path, "/");
-  EXPECT_EQ(routes[78].path, "/select-workplace");
-  EXPECT_EQ(routes[79].path, "/pin");
-  EXPECT_EQ(routes[80].path, "/order-checkout");
+  EXPECT_EQ(routes[23].path, "/kAreaConstructor");
+  EXPECT_EQ(routes[28].path, "/customer_screen");
+  EXPECT_EQ(routes[71].path, "/partner-portal");
+  EXPECT_EQ(routes[72].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[73].path, "/status");
+  EXPECT_EQ(routes[74].path, "/");
+  EXPECT_EQ(routes[75].path, "/select-workplace");
+  EXPECT_EQ(routes[76].path, "/pin");
+  EXPECT_EQ(routes[77].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 80);
+  ASSERT_GT(clockTime - routes.begin(), 77);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
+  EXPECT_EQ((clockTime + 3)->path, "/order-list");
+  EXPECT_EQ((clockTime + 4)->path, "/order-list/remove");
+  EXPECT_EQ((clockTime + 5)->path, "/order-list/delete");
   EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
