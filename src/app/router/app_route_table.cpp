@@ -127,8 +127,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
       page<OrderSplitRoute>("/order-split", RecordRule::required),
-      page<OrderListRoute>(OrderListRouteArgs::kPath, RecordRule::required)
-          .guardedBy({rights(ApplicationRights::posInterfaceOrderList)}),
       page<SettingsRoute>(SettingsRouteArgs::kPath, RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
@@ -194,10 +192,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::sEmployee)}),
       page<AiChatRoute>("/ai-chat").guardedBy({rights(ApplicationRights::posInterfaceAiAssistant)}),
       page<InventoryImportRoute>(InventoryImportPage::kPath).guardedBy({rights(ApplicationRights::sItems)}),
-      page<OrderListMarkOrdersDeletedRoute>("/order-list/remove")
-          .guardedBy({rights(ApplicationRights::posOrdersAllowClearMarkDeletedOrders)}),
-      page<OrderListDeleteOrdersRoute>("/order-list/delete")
-          .guardedBy({rights(ApplicationRights::posOrdersAllowClearMarkDeletedOrders)}),
       page<DravonInventoryRoute>("/dravon-inventory")
           .withChildren({page<DravonInventoryItemsRoute>("items").asInitial().withChildren(
                              {page<InventoryItemsCatalogRoute>("")}),

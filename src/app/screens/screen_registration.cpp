@@ -10,6 +10,7 @@
 #include "app/router/app_router.h"
 #include "app/router/app_router_order_route_guard.h"
 #include "app/screens/order_screen_services.h"
+#include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
@@ -98,6 +99,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
   registerOrderScreens(router, orderFeatureServices(registry, router));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
+  registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

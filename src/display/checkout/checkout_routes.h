@@ -1,48 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
-#include <tuple>
-
-#include "core/json/json.h"
-#include "domain/navigation/route_record.h"
-#include "domain/navigation/route_types.h"
-
-// The checkout's own pages: the refund by amount and the refund by lines.
-
-struct OrderRefundRouteArgs {
-  double sum = 0;           // required
-  Json tOrderPriceType;     // required
-  bool isCard = false;      // required
-  Json order;               // required
-  NavigateTo navigateTo{};  // required
-  std::optional<Json> splitGuestModel;
-  std::optional<QString> key;
-
-  static constexpr const char* kRoute = "OrderRefundRoute";
-  static constexpr const char* kPath = "/order-checkout-calculator";
-  static constexpr const char* kRecord = "OrderRefundRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("sum", &OrderRefundRouteArgs::sum),
-                      field("tOrderPriceType", &OrderRefundRouteArgs::tOrderPriceType),
-                      field("isCard", &OrderRefundRouteArgs::isCard),
-                      field("order", &OrderRefundRouteArgs::order),
-                      field("navigateTo", &OrderRefundRouteArgs::navigateTo),
-                      field("splitGuestModel", &OrderRefundRouteArgs::splitGuestModel),
-                      field("key", &OrderRefundRouteArgs::key)};
-  }
-};
-
-struct OrderParticuallyRefundRouteArgs {
-  Json order;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRoute = "OrderParticuallyRefundRoute";
-  static constexpr const char* kPath = "/order-part-refund";
-  static constexpr const char* kRecord = "OrderParticuallyRefundRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("order", &OrderParticuallyRefundRouteArgs::order),
-                      field("key", &OrderParticuallyRefundRouteArgs::key)};
-  }
-};
+// The refund pages of the checkout, which the order list opens too, are
+// described beside the other payment pages.
+#include "domain/navigation/payment_routes.h"

@@ -65,6 +65,11 @@ QString OrderListConditions::sort(SortType sort) {
   return {};
 }
 
+SortType OrderListConditions::effectiveSort(SortType sort, OrderListType listType) {
+  if (listType == OrderListType::closed && sort == SortType::lastActionDt) return SortType::descending;
+  return sort;
+}
+
 QString OrderListConditions::dateTime(const QDateTime& value) {
   return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }

@@ -35,6 +35,9 @@ QString dOrder(const DOrderInputs& inputs);
 QString paymentRows(const std::optional<QString>& priceTypeId);
 // "creationdt DESC", "creationdt ASC" or "last_action_dt  ASC".
 QString sort(SortType sort);
+// The sort a list applies: the closed list offers no last-action sort and
+// shows a stored one as descending, so it applies descending too.
+SortType effectiveSort(SortType sort, OrderListType listType);
 // "2024-03-05 23:59:41.207".
 QString dateTime(const QDateTime& value);
 // The open orders whatever their date and the orders closed between the two

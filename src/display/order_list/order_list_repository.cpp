@@ -116,7 +116,7 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   GetOrdersArgs args;
   args.condition = OrderListConditions::dOrder(inputs);
   args.apId = pointId.isEmpty() ? QString() : OrderListConditions::checkedId(pointId);
-  args.sortCondition = OrderListConditions::sort(request.selectedSort);
+  args.sortCondition = OrderListConditions::sort(OrderListConditions::effectiveSort(request.selectedSort, request.listType));
   args.tOrderPriceTypeCondition = OrderListConditions::paymentRows(inputs.selectedPriceTypeId);
   const QString from = OrderListConditions::dateTime(request.selectedStartDateTime);
   const QString to = OrderListConditions::dateTime(request.selectedEndDateTime);

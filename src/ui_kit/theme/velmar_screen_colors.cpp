@@ -42,6 +42,10 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.timeCardOut = argbVelmarScreenColors(0xFF979797);
   c.darkFrame = argbVelmarScreenColors(0xFF1F2329);
   c.onDarkFrame = argbVelmarScreenColors(0xFFFFFFFF);
+  c.orderRed = argbVelmarScreenColors(0xFFE53935);
+  c.orderGreen = argbVelmarScreenColors(0xFF43A047);
+  c.orderOrange = argbVelmarScreenColors(0xFFFB8C00);
+  c.orderPurple = argbVelmarScreenColors(0xFF8E24AA);
   // --- end ---
   // --- Roles of the order page ---
   c.stockOut = argbVelmarScreenColors(0xFFEB5757);

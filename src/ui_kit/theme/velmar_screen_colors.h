@@ -63,6 +63,11 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor timeCardOut MEMBER timeCardOut CONSTANT)
   Q_PROPERTY(QColor darkFrame MEMBER darkFrame CONSTANT)
   Q_PROPERTY(QColor onDarkFrame MEMBER onDarkFrame CONSTANT)
+  // The order list's button and mark colours.
+  Q_PROPERTY(QColor orderRed MEMBER orderRed CONSTANT)
+  Q_PROPERTY(QColor orderGreen MEMBER orderGreen CONSTANT)
+  Q_PROPERTY(QColor orderOrange MEMBER orderOrange CONSTANT)
+  Q_PROPERTY(QColor orderPurple MEMBER orderPurple CONSTANT)
   // --- end ---
   // --- Roles of the order page ---
   // The stop-list tag of a sold-out item, and the frame and count of an
@@ -105,6 +110,10 @@ class VelmarScreenColors {
   QColor seatHeld;
   QColor tileEdge;
   QColor pay;
+  QColor orderRed;
+  QColor orderGreen;
+  QColor orderOrange;
+  QColor orderPurple;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();

@@ -190,8 +190,10 @@ TEST_F(OrderListBlocTest, FiltersEventKeepsUnknownSelectionsAndResetKeepsTheList
   EXPECT_EQ(changed.selectedPriceType->name, QStringLiteral("Card"));
   EXPECT_EQ(changed.selectedSort, SortType::lastActionDt);
   EXPECT_EQ(changed.sortField, OrderListSortField::total);
+  // The closed list shows a stored last-action sort as descending and
+  // applies it so.
   EXPECT_EQ(QString::fromStdString(server.requestsTo(kOrderListSearch).last().json()["sort"][0].get<std::string>()),
-            QStringLiteral("last_action_dt  ASC"));
+            QStringLiteral("creationdt DESC"));
 
   const OrderListState& reset = settle(OrderResetFilters{});
   EXPECT_EQ(reset.selectedStartDateTime, QDateTime(QDate(2026, 3, 2), QTime(0, 0, 0, 0)));

@@ -132,6 +132,9 @@ TEST(OrderListConditionsTest, PaymentRowsSortAndTimeTexts) {
   EXPECT_EQ(OrderListConditions::sort(SortType::descending), QStringLiteral("creationdt DESC"));
   EXPECT_EQ(OrderListConditions::sort(SortType::ascending), QStringLiteral("creationdt ASC"));
   EXPECT_EQ(OrderListConditions::sort(SortType::lastActionDt), QStringLiteral("last_action_dt  ASC"));
+  EXPECT_EQ(OrderListConditions::effectiveSort(SortType::lastActionDt, OrderListType::closed), SortType::descending);
+  EXPECT_EQ(OrderListConditions::effectiveSort(SortType::lastActionDt, OrderListType::open), SortType::lastActionDt);
+  EXPECT_EQ(OrderListConditions::effectiveSort(SortType::ascending, OrderListType::closed), SortType::ascending);
 
   const QDateTime start(QDate(2024, 3, 5), QTime(0, 0, 0, 0));
   const QDateTime end(QDate(2024, 3, 5), QTime(23, 59, 41, 207));

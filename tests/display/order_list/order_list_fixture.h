@@ -88,7 +88,7 @@ class OrderListRepositoryTest : public OrdersBackOfficeTest {
   // An order on the server; `payments` are (type, sum) rows in this order.
   void serverOrder(const char* id, const char* closed, const char* creationdt, const char* dtclose = "",
                    std::vector<std::pair<const char*, double>> payments = {}, const char* parent = "0",
-                   const char* employee = "1") {
+                   const char* employee = "1", const char* markDeleted = "0") {
     account->putRows(QStringLiteral("d_order"),
                      Json::array({Json{{"id", id},
                                        {"idout", id},
@@ -102,7 +102,7 @@ class OrderListRepositoryTest : public OrdersBackOfficeTest {
                                        {"parentid", parent},
                                        {"order_type", 1},
                                        {"totalsum", 20},
-                                       {"mark_deleted", "0"}}}));
+                                       {"mark_deleted", markDeleted}}}));
     int n = 0;
     for (const auto& [type, sum] : payments) {
       account->putRows(QStringLiteral("t_order_price_type"),

@@ -1,0 +1,283 @@
+#include "app/screens/order_list_services.h"
+
+#include "app/gui/interface_state.h"
+#include "app/gui/shell_dialog_host.h"
+#include "app/registry/app_settings.h"
+#include "app/registry/register_print_services.h"
+#include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
+#include "app/router/app_dialogs.h"
+#include "app/router/app_router.h"
+#include "core/clock.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/orders_repository.h"
+#include "display/order_list/order_functions.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/order/order_operation_ports.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/order/remove_operations.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/orders/get_remote_batch.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/staff/staff.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "hardware/printing/receipts/receipt_payment.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+// The process clock as it stands at each call, so that an installed clock
+// (a test's) is the one the list reads.
+class OrderListProcessClock : public Clock {
+ public:
+  QDateTime now() const override { return Clock::instance().now(); }
+  qint64 nowMicros() const override { return Clock::instance().nowMicros(); }
+  QCoro::Task<> sleep(qint64 ms) override { return Clock::instance().sleep(ms); }
+};
+
+std::optional<QString> orderListPreference(const QString& key) { return SharedDB::instance().read(key); }
+
+std::optional<SEmployee> orderListSignedIn() {
+  const Json& row = EmployeeUtils::instance().employee();
+  if (!row.is_object() || row.empty()) return std::nullopt;
+  return SEmployee::fromJson(row);
+}
+
+QString orderListCardType() {
+  const QString slip = orderListPreference(QStringLiteral("slipid")).value_or(QString());
+  return slip.isEmpty() ? QStringLiteral("1") : slip;
+}
+
+// What the order actions open, on the shell's navigator and dialog host.
+// The Velmar list reaches the tips, the order screen, the tables and the
+// tip-settings alert; the Quenda dialogs of the other editions come with
+// their layouts.
+class NavigatorOrderFunctionsView : public OrderFunctionsView {
+ public:
+  NavigatorOrderFunctionsView(Navigator& navigator, std::shared_ptr<CheckoutTerminal> terminal)
+      : navigator_(navigator), terminal_(std::move(terminal)) {}
+
+  QCoro::Task<std::optional<QString>> pickVoidReason() override { co_return std::nullopt; }
+  QCoro::Task<std::optional<double>> enterRefundAmount() override { co_return std::nullopt; }
+  QCoro::Task<> alert(QString title, QString text, QString button) override {
+    if (KitDialogHost* host = ShellDialogHost::current())
+      host->raise(std::make_shared<KitAlertDialog>(title, text, button, false));
+    co_return;
+  }
+  QCoro::Task<bool> confirm(QString, QString, QString, QString) override { co_return false; }
+  QCoro::Task<> startTerminal(TerminalPaymentInfo info) override {
+    if (terminal_) terminal_->handle(info, false);
+    co_return;
+  }
+  QCoro::Task<> openTips(TipsRoute route) override {
+    OrderTipsRouteArgs args;
+    args.order = CheckoutOrderJson::write(route.order);
+    args.last = true;
+    args.tOrderPriceTypeId = route.paymentId;
+    args.isAdjust = true;
+    args.navigateTo = route.navigateTo;
+    args.needToShelterPrinting = false;
+    args.isFromTransactions = route.isFromTransactions;
+    PageRouteInfo page(routeTo(std::move(args)));
+    const bool opened = co_await navigator_.open(std::move(page));
+    if (opened) co_await navigator_.closed(QString::fromLatin1(OrderTipsRouteArgs::kRoute));
+  }
+  QCoro::Task<> openOrder(OrderRoute route) override {
+    OrderRouteArgs args;
+    args.navigateTo = route.navigateTo;
+    args.dOrderType = route.dOrder.order_type;
+    if (route.isClosed) {
+      args.isClosed = true;
+      args.dOrder = route.dOrder.toJson();
+      args.objectId = route.dOrder.objectid;
+    } else {
+      args.numberOfGuests = static_cast<int>(route.dOrder.guestcount);
+      Json lines = Json::array();
+      for (const TOrder& line : route.localTOrders) lines.push_back(line.toJson());
+      args.localTOrders = std::move(lines);
+    }
+    PageRouteInfo page(routeTo(std::move(args)));
+    const bool opened = co_await navigator_.open(std::move(page));
+    if (opened) co_await navigator_.closed(QString::fromLatin1(OrderRouteArgs::kRoute));
+  }
+  QCoro::Task<> pickEmployee(DOrder) override { co_return; }
+  QCoro::Task<> openTransferTables() override { co_return; }
+  void pushToTableService() override { navigator_.replaceAll(TablesRouteArgs{}); }
+
+ private:
+  Navigator& navigator_;
+  std::shared_ptr<CheckoutTerminal> terminal_;
+};
+
+}  // namespace
+
+std::shared_ptr<OrderListRepository> makeOrderListRepository(ServiceRegistry& registry) {
+  OrderListRepository::Services s;
+  s.remoteOrders = registry.get<GetRemoteOrders>();
+  s.objects = registry.get<GetLocalObjects>();
+  s.paymentTypes = registry.get<TypesOfPaymentsOperations>();
+  s.clients = registry.get<GetLocalClients>();
+  s.orderCounts = registry.get<GetOrderTypeCount>();
+  s.fiscal = registry.get<GetLocalFiscalization>();
+  std::shared_ptr<GetLocalEmployees> employees = registry.get<GetLocalEmployees>();
+  s.employees = [employees]() -> QCoro::Task<std::vector<SEmployee>> {
+    std::vector<SEmployee> live = co_await employees->handle(QStringLiteral("mark_deleted = 0"));
+    co_return live;
+  };
+  s.preference = orderListPreference;
+  s.signedInEmployeeId = []() -> std::optional<QString> {
+    const std::optional<SEmployee> employee = orderListSignedIn();
+    if (!employee) return std::nullopt;
+    return employee->id;
+  };
+  s.edition = [] { return InterfaceState::instance().edition(); };
+  s.tipsInUse = [] { return AppSettings::tips().tipsEnabled(); };
+  s.mayViewOthers = [] { return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view; };
+  s.mayEditOthers = [] { return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.edit; };
+  std::shared_ptr<RemoveOperations> remove = registry.get<RemoveOperations>();
+  s.removeDOrder = [remove](DOrder& header, std::vector<TOrder>& lines, QString reason,
+                            RemoveDOrderOptions options) -> QCoro::Task<> {
+    co_await remove->removeDOrder(header, lines, std::move(reason), std::move(options));
+  };
+  std::shared_ptr<OrderKitchenTicket> kitchen = registry.get<OrderKitchenTicket>();
+  s.printKitchen = [kitchen](QString orderId) -> QCoro::Task<> { co_await kitchen->handle(std::move(orderId)); };
+  s.updateRemoteOrder = registry.get<UpdateRemoteOrder>();
+  s.reasons = registry.get<OrderReasonsWriter>();
+  return std::make_shared<OrderListRepository>(std::move(s));
+}
+
+std::shared_ptr<OrderListBloc> makeOrderListBloc(ServiceRegistry& registry, Navigator* navigator) {
+  OrderListBloc::Services b;
+  b.repository = makeOrderListRepository(registry);
+  b.edition = [] { return InterfaceState::instance().edition(); };
+  b.tipsInUse = [] { return AppSettings::tips().tipsEnabled(); };
+  b.currentEmployee = orderListSignedIn;
+  b.openOrder = [navigator](OrderListOpenOrder open) {
+    if (!navigator) return;
+    OrderRouteArgs args;
+    args.navigateTo = NavigateTo::orderList;
+    args.dOrderType = open.dOrder.order_type;
+    args.dOrder = open.dOrder.toJson();
+    args.objectId = open.objectId;
+    navigator->push(std::move(args));
+  };
+  return std::make_shared<OrderListBloc>(std::move(b));
+}
+
+OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, AppRouter& router,
+                                                  std::shared_ptr<CheckoutTerminal> terminal) {
+  AppRouter* shown = &router;
+  OrderListScreensServices services;
+  services.listScreen = [&registry, shown, terminal] {
+    Navigator* navigator = &shown->navigator();
+    OrderListScreenServices s;
+    s.makeBloc = [&registry, navigator] { return makeOrderListBloc(registry, navigator); };
+    s.edition = [] { return InterfaceState::instance().edition(); };
+    s.clock = std::make_shared<OrderListProcessClock>();
+    s.navigator = navigator;
+    s.dialogHost = &ShellDialogHost::current;
+    s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
+    s.accessPin = std::shared_ptr<AccessPinPort>(&AccessPinUtils::instance(), [](AccessPinPort*) {});
+    s.functions = [&registry, navigator, terminal, accessPin = s.accessPin] {
+      OrderFunctions::Services f;
+      f.accessPin = accessPin;
+      f.view = std::make_shared<NavigatorOrderFunctionsView>(*navigator, terminal);
+      f.reasons = registry.get<OrderReasonsWriter>();
+      f.cashTypeId = [] { return orderListPreference(QStringLiteral("cashid")).value_or(QString()); };
+      f.cardTypeId = [] { return orderListPreference(QStringLiteral("slipid")).value_or(QString()); };
+      f.edition = [] { return InterfaceState::instance().edition(); };
+      std::shared_ptr<GetRemoteOrder> read = registry.get<GetRemoteOrder>();
+      f.readOrder = [read](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+        RemoteOrderRead got = co_await read->handle(std::move(orderId));
+        if (got.failed()) throw std::runtime_error(got.failure->toStdString());
+        co_return got.order;
+      };
+      return std::make_shared<OrderFunctions>(std::move(f));
+    };
+    s.signedInEmployeeId = [] {
+      const std::optional<SEmployee> employee = orderListSignedIn();
+      return employee ? employee->id : QString();
+    };
+    s.cardTypeId = orderListCardType;
+    s.tipsInUse = [] { return AppSettings::tips().tipsEnabled(); };
+    std::shared_ptr<GetRemoteBatch> batch = registry.get<GetRemoteBatch>();
+    s.batchOpen = [batch](TOrderPriceType payment) -> QCoro::Task<bool> {
+      const bool open = co_await batch->checkBatchOpenedForPriceType(std::move(payment));
+      co_return open;
+    };
+    s.reprint = [&registry](QString orderId) -> QCoro::Task<> {
+      ReceiptPaymentArgs args;
+      args.orderId = std::move(orderId);
+      args.printEachPayment = true;
+      args.isCopy = true;
+      std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
+      co_await receipt->handle();
+    };
+    s.voidPayment = [terminal](AOrder order, TOrderPriceType payment, QString note) -> QCoro::Task<> {
+      TerminalPaymentInfo info;
+      info.pricetypeid = payment.pricetypeid.value_or(QString());
+      info.amount = payment.sum.value_or(0);
+      info.tipAmount = payment.tip_amount;
+      info.tipId = payment.tip_id;
+      info.paymentId = payment.id;
+      info.paymentData = payment.payment_data;
+      info.aOrderReference = std::move(order);
+      info.isVoid = true;
+      const QString cash = orderListPreference(QStringLiteral("cashid")).value_or(QString());
+      info.isCash = !cash.isEmpty() && info.pricetypeid == cash;
+      info.withTips = true;
+      info.reopenOrder = true;
+      info.last = true;
+      info.note = std::move(note);
+      info.navigateTo = NavigateTo::orderList;
+      if (terminal) terminal->handle(info, false);
+      co_return;
+    };
+    s.snack = [](QString text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
+    s.timePattern = [] { return AppSettings::timeFormat().timeFormat(); };
+    s.datePattern = [] { return AppSettings::dateFormat().dateFormat(); };
+    s.locale = [] { return AppLocalizations::instance().language(); };
+    return s;
+  };
+  services.deletion = [&registry, shown] {
+    Navigator* navigator = &shown->navigator();
+    OrderListDeletionServices s;
+    s.repository = [&registry] {
+      OrderListDeleteRepository::Services r;
+      r.remoteOrders = registry.get<GetRemoteOrders>();
+      r.orders = registry.get<OrdersRepository>();
+      r.paymentTypes = registry.get<TypesOfPaymentsOperations>();
+      r.objects = registry.get<GetLocalObjects>();
+      r.employee = registry.get<GetLocalEmployee>();
+      r.clients = registry.get<GetLocalClients>();
+      r.preference = orderListPreference;
+      return std::make_shared<OrderListDeleteRepository>(std::move(r));
+    };
+    s.makeBloc = [&registry] { return makeOrderListBloc(registry, nullptr); };
+    s.clock = std::make_shared<OrderListProcessClock>();
+    s.navigator = navigator;
+    s.dialogHost = &ShellDialogHost::current;
+    s.accessPin = std::shared_ptr<AccessPinPort>(&AccessPinUtils::instance(), [](AccessPinPort*) {});
+    s.snack = [](QString text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
+    s.timePattern = [] { return AppSettings::timeFormat().timeFormat(); };
+    s.locale = [] { return AppLocalizations::instance().language(); };
+    return s;
+  };
+  return services;
+}

@@ -1,0 +1,60 @@
+#include "display/order_list/order_list_dialogs.h"
+
+#include "core/l10n/app_localizations.h"
+
+OrderListVoidDialog::OrderListVoidDialog(std::function<bool(QString note)> apply, QObject* parent)
+    : KitOverlayDialog(parent), apply_(std::move(apply)) {}
+
+QUrl OrderListVoidDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/OrderListVoidPanel.qml"));
+}
+
+void OrderListVoidDialog::setNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  message_.clear();
+  emit changed();
+}
+
+void OrderListVoidDialog::apply() {
+  if (note_.isEmpty()) {
+    message_ = AppLocalizations::instance().text(u"orderOrderCheckoutScreenActionsTaxExemptEmpty");
+    emit changed();
+    return;
+  }
+  if (applied_ || !isOpen()) return;
+  applied_ = true;
+  emit changed();
+  const bool closes = apply_ ? apply_(note_) : true;
+  if (closes) close();
+}
+
+QUrl OrderListDeletionMenuDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/OrderListDeletionMenu.qml"));
+}
+
+void OrderListDeletionMenuDialog::markOrders() {
+  choice_ = Choice::markOrders;
+  close();
+}
+
+void OrderListDeletionMenuDialog::deleteOrders() {
+  choice_ = Choice::deleteOrders;
+  close();
+}
+
+OrderListDeletionConfirmDialog::OrderListDeletionConfirmDialog(bool markDeleted, QObject* parent)
+    : KitOverlayDialog(parent), markDeleted_(markDeleted) {}
+
+QUrl OrderListDeletionConfirmDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/OrderListDeletionConfirm.qml"));
+}
+
+QString OrderListDeletionConfirmDialog::question() const {
+  return AppLocalizations::instance().text(markDeleted_ ? u"confirmOrdersMarkDeleted" : u"confirmOrdersDeletion");
+}
+
+void OrderListDeletionConfirmDialog::yes() {
+  confirmed_ = true;
+  close();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+
+// The order list's own dialogs, raised through the dialog host.
+
+// The note asked before an order or its payment is voided. Apply with an
+// empty note says so; otherwise it hands the note on once (a second tap
+// does nothing).
+class OrderListVoidDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order list")
+  Q_PROPERTY(QString note READ note WRITE setNote NOTIFY changed)
+  Q_PROPERTY(bool canApply READ canApply NOTIFY changed)
+  Q_PROPERTY(QString message READ message NOTIFY changed)
+
+ public:
+  // `apply` gets the note as typed; it answers whether the dialog closes.
+  explicit OrderListVoidDialog(std::function<bool(QString note)> apply, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+
+  QString note() const { return note_; }
+  void setNote(const QString& note);
+  bool canApply() const { return !note_.isEmpty() && !applied_; }
+  QString message() const { return message_; }
+
+  Q_INVOKABLE void clear() { setNote(QString()); }
+  Q_INVOKABLE void apply();
+
+ signals:
+  void changed();
+
+ private:
+  std::function<bool(QString)> apply_;
+  QString note_;
+  QString message_;
+  bool applied_ = false;
+};
+
+// The menu of the list's two clean-up tools.
+class OrderListDeletionMenuDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order list")
+
+ public:
+  enum class Choice { none, markOrders, deleteOrders };
+
+  explicit OrderListDeletionMenuDialog(QObject* parent = nullptr) : KitOverlayDialog(parent) {}
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  Choice choice() const { return choice_; }
+
+  Q_INVOKABLE void markOrders();
+  Q_INVOKABLE void deleteOrders();
+
+ private:
+  Choice choice_ = Choice::none;
+};
+
+// The question before orders are marked deleted or purged: "No" only
+// closes, "Yes" closes and confirms.
+class OrderListDeletionConfirmDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order list's deletion screens")
+  Q_PROPERTY(QString question READ question CONSTANT)
+
+ public:
+  explicit OrderListDeletionConfirmDialog(bool markDeleted, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QString question() const;
+  bool confirmed() const { return confirmed_; }
+
+  Q_INVOKABLE void yes();
+  Q_INVOKABLE void no() { close(); }
+
+ private:
+  bool markDeleted_ = false;
+  bool confirmed_ = false;
+};

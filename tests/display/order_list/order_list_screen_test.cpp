@@ -1,0 +1,533 @@
+#include <QTest>
+
+#include "display/order_list/order_list_printing.h"
+
+#include "display/checkout/checkout_recorders.h"
+#include "display/order_list/order_functions.h"
+#include "display/order_list/order_list_actions.h"
+#include "display/order_list/order_list_dialogs.h"
+#include "display/order_list/order_list_filters_dialog.h"
+#include "display/order_list/order_list_fixture.h"
+#include "display/order_list/order_list_reasons.h"
+#include "display/order_list/order_list_screen_controller.h"
+#include "display/screen_window.h"
+#include "display/window_dialog_host.h"
+#include "domain/order/remove_operations.h"
+#include "display/order_list/order_list_pin.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+
+namespace {
+
+// The order actions' own views, recorded.
+class OrderListScreenFunctionsView : public OrderFunctionsView {
+ public:
+  QCoro::Task<std::optional<QString>> pickVoidReason() override { co_return std::nullopt; }
+  QCoro::Task<std::optional<double>> enterRefundAmount() override { co_return std::nullopt; }
+  QCoro::Task<> alert(QString title, QString, QString) override {
+    alerts << title;
+    co_return;
+  }
+  QCoro::Task<bool> confirm(QString, QString, QString, QString) override { co_return false; }
+  QCoro::Task<> startTerminal(TerminalPaymentInfo) override { co_return; }
+  QCoro::Task<> openTips(TipsRoute route) override {
+    tips << route.paymentId;
+    co_return;
+  }
+  QCoro::Task<> openOrder(OrderRoute route) override {
+    orders << route.dOrder.id;
+    co_return;
+  }
+  QCoro::Task<> pickEmployee(DOrder) override { co_return; }
+  QCoro::Task<> openTransferTables() override { co_return; }
+  void pushToTableService() override { ++tableService; }
+  QStringList alerts, tips, orders;
+  int tableService = 0;
+};
+
+ApplicationRightModel* const kOrderListScreenRights[] = {
+    &ApplicationRights::posOrderReopen,         &ApplicationRights::posOrderReorder,
+    &ApplicationRights::posOrderRefundPayment,  &ApplicationRights::posOrderVoidPayment,
+    &ApplicationRights::posOrderAdjustTips,     &ApplicationRights::posOrderAllowChangeTips,
+    &ApplicationRights::posOrderAllowRemoveAllItemsWithoutPay,
+    &ApplicationRights::posOrdersAllowEditOtherEmployeesOrders,
+    &ApplicationRights::posOrdersAllowClearMarkDeletedOrders};
+
+// The order list's tool-bar flows over recorders: the navigator, the access
+// check, the dialogs and the list machine's events.
+class OrderListActionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    for (ApplicationRightModel* right : kOrderListScreenRights) {
+      right->view = true;
+      right->edit = true;
+    }
+    navigator.stack = QStringList{QStringLiteral("OrderListRoute")};
+    OrderFunctions::Services f;
+    f.accessPin = pin;
+    f.view = functionsView;
+    f.reasons = reasons;
+    f.cashTypeId = [] { return QStringLiteral("1"); };
+    f.cardTypeId = [] { return QStringLiteral("2"); };
+    f.edition = [] { return AppInterface::velmarpos; };
+    OrderListActions::Services s;
+    s.accessPin = pin;
+    s.navigator = &navigator;
+    s.functions = std::make_shared<OrderFunctions>(f);
+    s.send = [this](OrderListEvent event) { sent.push_back(std::move(event)); };
+    s.state = [this] { return state; };
+    s.signedInEmployeeId = [] { return QStringLiteral("1"); };
+    s.cardTypeId = [] { return QStringLiteral("2"); };
+    s.tipsInUse = [this] { return tipsInUse; };
+    s.batchOpen = [this](TOrderPriceType) -> QCoro::Task<bool> { co_return batchOpen; };
+    s.reprint = [this](QString orderId) -> QCoro::Task<> {
+      reprinted << orderId;
+      co_return;
+    };
+    s.alert = [this](QString, QString text, QString button) { alerts << text + u'|' + button; };
+    s.snack = [this](QString text) { snacks << text; };
+    s.voidDialog = [this](AOrder order, OrderListType type, bool paymentMode) {
+      voidDialogs << order.dOrder.id + u'|' + QString::fromLatin1(enumText(type)).section(u'.', -1) + u'|' +
+                         (paymentMode ? QStringLiteral("payment") : QStringLiteral("order"));
+    };
+    actions = std::make_unique<OrderListActions>(s);
+  }
+
+  void TearDown() override {
+    for (ApplicationRightModel* right : kOrderListScreenRights) right->clearFlags();
+  }
+
+  // A one-card-payment order of 20.00 with a tip of 3.00.
+  static SOrderList entry(OrderStatusType status, int payments = 1) {
+    SOrderList e;
+    e.status = status;
+    e.canEdit = true;
+    e.canRefund = true;
+    e.aOrder.dOrder.id = QStringLiteral("70");
+    e.aOrder.dOrder.idout = QStringLiteral("12");
+    e.aOrder.dOrder.parentid = QStringLiteral("0");
+    e.aOrder.dOrder.employeeid = QStringLiteral("1");
+    e.aOrder.dOrder.closed = status == OrderStatusType::open ? QStringLiteral("0") : QStringLiteral("1");
+    for (int i = 0; i < payments; ++i) {
+      TOrderPriceType row;
+      row.id = QStringLiteral("p%1").arg(i + 1);
+      row.pricetypeid = QStringLiteral("2");
+      row.sum = 20;
+      row.tip_amount = 3;
+      row.tip_id = QStringLiteral("0");
+      e.aOrder.tOrderPriceTypes.push_back(row);
+      OrderListPayment p;
+      p.paymentTypeId = QStringLiteral("2");
+      p.sum = 20;
+      p.tipAmount = 3;
+      e.payments.push_back(p);
+    }
+    return e;
+  }
+
+  void press(OrderListButton button, SOrderList e) { QCoro::waitFor(actions->run(button, std::move(e))); }
+
+  int reloads() const {
+    int n = 0;
+    for (const OrderListEvent& event : sent) n += std::holds_alternative<OrderListLoad>(event) ? 1 : 0;
+    return n;
+  }
+
+  RecordingCheckoutNavigator navigator;
+  std::shared_ptr<OrderListRecordingPin> pin = std::make_shared<OrderListRecordingPin>();
+  std::shared_ptr<OrderListScreenFunctionsView> functionsView = std::make_shared<OrderListScreenFunctionsView>();
+  std::shared_ptr<OrderListReasons> reasons = std::make_shared<OrderListReasons>();
+  std::unique_ptr<OrderListActions> actions;
+  OrderListState state;
+  std::vector<OrderListEvent> sent;
+  bool tipsInUse = true;
+  bool batchOpen = false;
+  QStringList reprinted, alerts, snacks, voidDialogs;
+};
+
+TEST_F(OrderListActionsTest, RefundsOpenTheCalculatorWithTheTipFromTheClosedBarAndWithoutItFromPendingTips) {
+  press(OrderListButton::refund, entry(OrderStatusType::closed));
+  ASSERT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderRefundRoute")});
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<OrderRefundRouteArgs>().sum, 23.0);
+  EXPECT_TRUE(navigator.lastArgs<OrderRefundRouteArgs>().isCard);
+  EXPECT_EQ(reloads(), 1);
+
+  // The pending-tips bar asks nothing of the batch.
+  batchOpen = true;
+  press(OrderListButton::refund, entry(OrderStatusType::pendingTips));
+  ASSERT_EQ(navigator.calls.size(), 2);
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<OrderRefundRouteArgs>().sum, 20.0);
+  EXPECT_EQ(pin->asked, (QStringList{"pos.order.refund_payment", "pos.order.refund_payment"}));
+}
+
+TEST_F(OrderListActionsTest, AClosedBarRefundOfAnOpenBatchOnlySaysSoAndOneWithoutTheEditFlagOnlyWarns) {
+  batchOpen = true;
+  press(OrderListButton::refund, entry(OrderStatusType::closed));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_EQ(alerts, QStringList{QStringLiteral("Refund is available only after the current shift is closed|Cancel")});
+
+  // A PIN lets the check through, but the refund needs the employee's own flag.
+  ApplicationRights::posOrderRefundPayment.edit = false;
+  press(OrderListButton::refund, entry(OrderStatusType::closed));
+  EXPECT_EQ(snacks, QStringList{QStringLiteral("Access is restricted. Please, call administrator")});
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(OrderListActionsTest, ARefusedAccessCheckDoesNothing) {
+  pin->grant = false;
+  for (OrderListButton button : {OrderListButton::refund, OrderListButton::voidPayment, OrderListButton::reopen,
+                                 OrderListButton::reorder, OrderListButton::removeAll}) {
+    press(button, entry(OrderStatusType::closed));
+  }
+  SOrderList others = entry(OrderStatusType::open);
+  others.aOrder.dOrder.employeeid = QStringLiteral("2");
+  press(OrderListButton::pay, others);
+  EXPECT_EQ(pin->asked.size(), 6);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(voidDialogs.isEmpty());
+  EXPECT_EQ(functionsView->tableService, 0);
+}
+
+TEST_F(OrderListActionsTest, VoidPaymentUsesTheDialogForOnePaymentRowAndTheOrderScreenForMore) {
+  press(OrderListButton::voidPayment, entry(OrderStatusType::pendingTips));
+  press(OrderListButton::voidPayment, entry(OrderStatusType::closed));
+  EXPECT_EQ(voidDialogs, (QStringList{"70|pendingTips|payment", "70|closed|payment"}));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+
+  press(OrderListButton::voidPayment, entry(OrderStatusType::closed, 2));
+  ASSERT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderRoute")});
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().isClosed, std::optional<bool>(true));
+  EXPECT_EQ(reloads(), 1);
+}
+
+TEST_F(OrderListActionsTest, PayAsksForAnotherEmployeesOrderAndRemoveAllGoesToTheCheckoutOnlyWhenPaid) {
+  press(OrderListButton::pay, entry(OrderStatusType::open));
+  EXPECT_TRUE(pin->asked.isEmpty());
+  SOrderList others = entry(OrderStatusType::open);
+  others.aOrder.dOrder.employeeid = QStringLiteral("2");
+  press(OrderListButton::pay, others);
+  EXPECT_EQ(pin->asked, QStringList{QStringLiteral("pos.orders.allow_edit_other_employees_orders")});
+  EXPECT_EQ(navigator.lastArgs<OrderCheckoutRouteArgs>().idout, QStringLiteral("12"));
+
+  press(OrderListButton::removeAll, entry(OrderStatusType::open));
+  EXPECT_EQ(navigator.calls.size(), 3);
+  // A payment and its full void add up to nothing: the order is voided whole.
+  SOrderList cancelled = entry(OrderStatusType::open, 2);
+  cancelled.aOrder.tOrderPriceTypes[1].sum = -20;
+  press(OrderListButton::removeAll, cancelled);
+  EXPECT_EQ(navigator.calls.size(), 3);
+  EXPECT_EQ(voidDialogs, QStringList{QStringLiteral("70|open|order")});
+  EXPECT_EQ(pin->asked.mid(1), (QStringList{"pos.order.allow_remove_all_items_without_pay",
+                                            "pos.order.allow_remove_all_items_without_pay"}));
+}
+
+TEST_F(OrderListActionsTest, ReopenSendsTheEventAndReorderPassesItsOwnRight) {
+  press(OrderListButton::reopen, entry(OrderStatusType::closed));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<OrdersReopen>(sent.front()));
+
+  SEmployee anna;
+  anna.id = QStringLiteral("1");
+  anna.fio = QStringLiteral("Anna");
+  state.employees = {anna};
+  state.currentEmployee = anna;
+  press(OrderListButton::reorder, entry(OrderStatusType::closed));
+  EXPECT_EQ(pin->asked, (QStringList{"pos.order.reopen", "pos.order.reorder"}));
+  EXPECT_EQ(functionsView->tableService, 1);
+  QTest::qWait(10);
+  EXPECT_EQ(functionsView->orders, QStringList{QStringLiteral("70")});
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  EXPECT_EQ(reasons->requests.front().reason, QStringLiteral("Reordered by Anna"));
+}
+
+TEST_F(OrderListActionsTest, ClosedBarTipsAskForBothRightsWithoutTheFlagsAndAlertWhenTipsWentOff) {
+  SOrderList tipped = entry(OrderStatusType::closed);
+  tipped.hasCardTips = true;
+  press(OrderListButton::changeTips, tipped);
+  EXPECT_TRUE(pin->asked.isEmpty());
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderTipsRoute")});
+  EXPECT_EQ(navigator.lastArgs<OrderTipsRouteArgs>().tOrderPriceTypeId, QStringLiteral("p1"));
+
+  ApplicationRights::posOrderAllowChangeTips.edit = false;
+  tipsInUse = false;
+  press(OrderListButton::changeTips, tipped);
+  EXPECT_EQ(pin->asked, QStringList{QStringLiteral("pos.order.adjust_tips+pos.order.allow_change_tips")});
+  EXPECT_EQ(alerts, QStringList{QStringLiteral("Parameter 'tip.use' is off. Please turn it on in Settings (General)|Deny")});
+  EXPECT_EQ(navigator.calls.size(), 1);
+}
+
+TEST_F(OrderListActionsTest, ReprintPrintsTheOrdersReceiptsAgain) {
+  press(OrderListButton::reprint, entry(OrderStatusType::open));
+  EXPECT_EQ(reprinted, QStringList{QStringLiteral("70")});
+}
+
+// The screen over the list machine, the simulated back office and a real
+// local database.
+class OrderListScreenTest : public OrderListRepositoryTest {
+ protected:
+  void SetUp() override {
+    OrderListRepositoryTest::SetUp();
+    clock->setNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 7, 250)));
+    serverOrder("401", "0", "2026-03-02 09:00:00");
+    serverOrder("402", "1", "2026-03-02 09:10:00", "2026-03-02 10:00:00", {{"1", 20}});
+    serverOrder("403", "1", "2026-03-02 09:20:00", "2026-03-02 10:10:00", {{"1", 20}});
+    server.clearRequests();
+    navigator.stack = QStringList{QStringLiteral("OrderListRoute")};
+  }
+
+  void TearDown() override {
+    for (ApplicationRightModel* right : kOrderListScreenRights) right->clearFlags();
+    OrderListRepositoryTest::TearDown();
+  }
+
+  OrderListScreenServices screenServices() {
+    OrderListScreenServices s;
+    s.makeBloc = [this] {
+      ++madeBlocs;
+      OrderListBloc::Services b;
+      OrderListRepository::Services r = services();
+      r.removeDOrder = [this](DOrder& header, std::vector<TOrder>&, QString reason,
+                              RemoveDOrderOptions) -> QCoro::Task<> {
+        voids << header.id + u'|' + reason;
+        co_return;
+      };
+      r.printKitchen = [](QString) -> QCoro::Task<> { co_return; };
+      b.repository = std::make_shared<OrderListRepository>(r);
+      b.edition = [this] { return edition; };
+      b.tipsInUse = [this] { return tipsInUse; };
+      b.currentEmployee = [] { return std::optional<SEmployee>(); };
+      return std::make_shared<OrderListBloc>(b);
+    };
+    s.edition = [this] { return edition; };
+    s.clock = clock;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    s.signedInEmployeeId = [] { return QStringLiteral("1"); };
+    s.cardTypeId = [] { return QStringLiteral("2"); };
+    s.tipsInUse = [this] { return tipsInUse; };
+    s.timePattern = [] { return QStringLiteral("HH:mm"); };
+    s.locale = [] { return QStringLiteral("en"); };
+    return s;
+  }
+
+  // The services with dialogs raised over the test window of `host`.
+  OrderListScreenServices hostedServices() {
+    OrderListScreenServices s = screenServices();
+    s.dialogHost = [this] { return host.get(); };
+    return s;
+  }
+
+  std::unique_ptr<OrderListScreenController> open(OrderListRouteArgs args) {
+    auto controller = std::make_unique<OrderListScreenController>(screenServices(), std::move(args));
+    controller->start();
+    return controller;
+  }
+
+  // Lets the debounce pass and waits for the list to settle.
+  void settle(OrderListScreenController& controller) {
+    clock->advance(100);
+    clock->advance(100);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return controller.status() == OrderListScreenController::Status::Completed; }, 10'000));
+  }
+
+  int searches() const { return static_cast<int>(server.requestsTo(kOrderListSearch).size()); }
+
+  RecordingCheckoutNavigator navigator;
+  std::shared_ptr<OrderListRecordingPin> pin = std::make_shared<OrderListRecordingPin>();
+  std::unique_ptr<WindowDialogHost> host;
+  QStringList voids;
+  int madeBlocs = 0;
+};
+
+TEST_F(OrderListScreenTest, TheFirstEventsFollowTheEditionAndTheGivenEmployee) {
+  const QDateTime now(QDate(2026, 3, 2), QTime(12, 0));
+  OrderListRouteArgs plain;
+  OrderListRouteArgs pending;
+  pending.typeFiter = OrderListType::pendingTips;
+  pending.employeeId = QStringLiteral("2");
+
+  auto loads = [&](const std::vector<OrderListEvent>& events) {
+    QStringList out;
+    for (const OrderListEvent& event : events) {
+      if (const auto* filter = std::get_if<OrderListEmployeeFilterSelected>(&event)) {
+        out << QStringLiteral("employee ") + filter->employeeId;
+      } else if (const auto* load = std::get_if<OrderListLoad>(&event)) {
+        QString text = QStringLiteral("load ") +
+                       (load->orderListType ? QString::fromLatin1(enumText(*load->orderListType)).section(u'.', -1) : QStringLiteral("-"));
+        if (load->startDateTime) text += u' ' + load->startDateTime->toString(Qt::ISODate);
+        if (load->endDateTime) text += u' ' + load->endDateTime->toString(Qt::ISODate);
+        out << text;
+      }
+    }
+    return out;
+  };
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(plain, AppInterface::velmarpos, now)),
+            QStringList{QStringLiteral("load -")});
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(pending, AppInterface::quenda, now)),
+            (QStringList{"employee 2", "load pendingTips"}));
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(pending, AppInterface::tovel, now)),
+            QStringList{QStringLiteral("employee 2")});
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(plain, AppInterface::yorv, now)),
+            QStringList{QStringLiteral("load all 2026-02-20T12:00:00 2026-03-12T12:00:00")});
+}
+
+TEST_F(OrderListScreenTest, EachOpeningHasItsOwnMachineAndStartsOnTheGivenTab) {
+  OrderListRouteArgs args;
+  args.typeFiter = OrderListType::closed;
+  auto closed = open(args);
+  EXPECT_EQ(closed->tabIndex(), 2);
+  settle(*closed);
+  EXPECT_EQ(closed->tabIndex(), 2);
+  EXPECT_EQ(closed->cardCount(), 2);
+  EXPECT_EQ(closed->listKey(), QStringLiteral("keys.order_list.scroll2"));
+
+  auto plain = open(OrderListRouteArgs{});
+  settle(*plain);
+  EXPECT_EQ(madeBlocs, 2);
+  EXPECT_EQ(plain->tabIndex(), 0);
+  EXPECT_EQ(plain->cardCount(), 1);
+  EXPECT_EQ(closed->cardCount(), 2);
+}
+
+TEST_F(OrderListScreenTest, TappingTheActiveTabSendsNothingAndAnotherTabOneLoad) {
+  auto controller = open(OrderListRouteArgs{});
+  settle(*controller);
+  server.clearRequests();
+  controller->tapTab(0);
+  clock->advance(200);
+  QTest::qWait(20);
+  EXPECT_EQ(searches(), 0);
+  controller->tapTab(2);
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(controller->tabIndex(), 2);
+}
+
+TEST_F(OrderListScreenTest, TheScreenShowsTabsCountsAndCardsAndItsButtonsRunTheirFlows) {
+  ApplicationRights::posOrdersAllowClearMarkDeletedOrders.view = true;
+  auto controller = open(OrderListRouteArgs{});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), QSize(1024, 768));
+  ASSERT_TRUE(window.loaded());
+  settle(*controller);
+  QTest::qWait(20);
+  EXPECT_TRUE(window.shows(QStringLiteral("orderListDelete")));
+  EXPECT_TRUE(window.shows(QStringLiteral("orderListTabLabel1")));
+  EXPECT_EQ(window.item(QStringLiteral("orderListTabLabel2"))->property("text").toString(), QStringLiteral("CLOSED"));
+  // Counts of 0 show no number.
+  for (const char* count : {"orderListTabCount0", "orderListTabCount1", "orderListTabCount2"}) {
+    EXPECT_FALSE(window.shows(QString::fromLatin1(count))) << count;
+  }
+  QQuickItem* card = window.row(QStringLiteral("orderListCards"), 0);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(controller->card(0)->title(), QStringLiteral("#401 (Dine in)"));
+
+  // The closed tab, then the card's Info opens the order read-only.
+  ASSERT_TRUE(window.tap(QStringLiteral("orderListTab2")));
+  settle(*controller);
+  QTest::qWait(20);
+  ASSERT_EQ(controller->cardCount(), 2);
+  QQuickItem* closedCard = window.row(QStringLiteral("orderListCards"), 0);
+  ASSERT_TRUE(closedCard);
+  // The first card's first button.
+  QQuickItem* info = window.item(QStringLiteral("orderListButton0"));
+  ASSERT_TRUE(info);
+  window.tap(info);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderRoute")});
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().isClosed, std::optional<bool>(true));
+}
+
+TEST_F(OrderListScreenTest, WithoutTipsTheMiddleTabIsEmptyAndClosedKeepsItsPlace) {
+  tipsInUse = false;
+  OrderListRouteArgs args;
+  args.isTableService = true;
+  auto controller = open(args);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), QSize(900, 700));
+  ASSERT_TRUE(window.loaded());
+  settle(*controller);
+  QTest::qWait(20);
+  EXPECT_FALSE(window.shows(QStringLiteral("orderListTabLabel1")));
+  EXPECT_DOUBLE_EQ(window.item(QStringLiteral("orderListTab2"))->x(),
+                   2 * window.item(QStringLiteral("orderListTab0"))->width());
+  // Inside the table service: no actions and no back arrow.
+  EXPECT_FALSE(window.shows(QStringLiteral("orderListReset")));
+  EXPECT_FALSE(window.shows(QStringLiteral("orderListFilters")));
+  EXPECT_FALSE(window.shows(QStringLiteral("orderListDelete")));
+  EXPECT_FALSE(window.shows(QStringLiteral("appBarBack")));
+}
+
+TEST_F(OrderListScreenTest, TheSheetAppliesItsChoicesInOneLoadAndTheDeletionMenuOpensItsPages) {
+  ApplicationRights::posOrdersAllowClearMarkDeletedOrders.view = true;
+  auto controller = std::make_unique<OrderListScreenController>(hostedServices(), OrderListRouteArgs{});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), QSize(1024, 900));
+  host = std::make_unique<WindowDialogHost>(window);
+  ASSERT_TRUE(window.loaded());
+  controller->start();
+  settle(*controller);
+  server.clearRequests();
+
+  ASSERT_TRUE(window.tap(QStringLiteral("orderListFilters")));
+  ASSERT_EQ(host->raised.size(), 1u);
+  auto* sheet = qobject_cast<OrderListFiltersDialog*>(host->raised.back().get());
+  ASSERT_TRUE(sheet);
+  sheet->chooseTable(1);
+  sheet->apply();
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(controller->bloc().state().selectedTable->name, QStringLiteral("A1"));
+
+  // The closed tab, then the menu: marking reloads that tab on return.
+  ASSERT_TRUE(window.tap(QStringLiteral("orderListTab2")));
+  settle(*controller);
+  server.clearRequests();
+  ASSERT_TRUE(window.tap(QStringLiteral("orderListDelete")));
+  auto* menu = qobject_cast<OrderListDeletionMenuDialog*>(host->raised.back().get());
+  ASSERT_TRUE(menu);
+  menu->markOrders();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000));
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderListMarkOrdersDeletedRoute")});
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(controller->tabIndex(), 2);
+
+  server.clearRequests();
+  ASSERT_TRUE(window.tap(QStringLiteral("orderListDelete")));
+  auto* second = qobject_cast<OrderListDeletionMenuDialog*>(host->raised.back().get());
+  ASSERT_TRUE(second);
+  second->deleteOrders();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.size() == 2; }, 2'000));
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("push OrderListDeleteOrdersRoute"));
+  clock->advance(200);
+  QTest::qWait(30);
+  EXPECT_EQ(searches(), 0);
+}
+
+TEST_F(OrderListScreenTest, TheVoidDialogAsksForANoteAndRemovesTheOrderWithItTrimmed) {
+  ApplicationRights::posOrderAllowRemoveAllItemsWithoutPay.view = true;
+  ApplicationRights::posOrderAllowRemoveAllItemsWithoutPay.edit = true;
+  auto controller = std::make_unique<OrderListScreenController>(hostedServices(), OrderListRouteArgs{});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), QSize(1024, 900));
+  host = std::make_unique<WindowDialogHost>(window);
+  ASSERT_TRUE(window.loaded());
+  controller->start();
+  settle(*controller);
+  ASSERT_EQ(controller->cardCount(), 1);
+  ASSERT_TRUE(controller->card(0)->press(OrderListButton::removeAll));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !host->raised.empty(); }, 2'000));
+  auto* dialog = qobject_cast<OrderListVoidDialog*>(host->raised.back().get());
+  ASSERT_TRUE(dialog);
+  dialog->apply();
+  EXPECT_EQ(dialog->message(), QStringLiteral("Field is empty"));
+  EXPECT_TRUE(dialog->isOpen());
+  dialog->setNote(QStringLiteral("  wrong table "));
+  dialog->apply();
+  dialog->apply();
+  EXPECT_FALSE(dialog->isOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !voids.empty(); }, 5'000));
+  EXPECT_EQ(voids.size(), 1u);
+  EXPECT_EQ(voids.front(), QStringLiteral("401|wrong table"));
+}
+
+}  // namespace
