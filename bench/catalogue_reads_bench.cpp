@@ -1,9 +1,13 @@
 // The menu grid of one category, a name search and a main-barcode lookup on
 // a catalogue of 20,000 items in 2,000 categories with 50,000 modifier
 // links, each through the terminal's read (LocalDB, records, prices) beside
-// the same statement run through a bare sqlite3 prepared statement that
-// reads every column of every row. The goal is within 1.5 times the bare
-// time. The tables and indexes are those of the simulated back office's
+// a bare sqlite3 prepared statement that reads every column of every row:
+// the search and the barcode beside the terminal's own statement, the menu
+// grid beside the quickest statement written by hand for the same rows
+// (each joined row looked up by the category's items), so that a slow plan
+// of the terminal's statement shows in the ratio. The goal is within 1.5
+// times the bare time, and the grid under 1 ms; the plan of the grid's
+// statement is printed. The tables and indexes are those of the simulated back office's
 // schema, as the terminal receives them, with the indexes the terminal adds.
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,6 +40,29 @@ constexpr int kModifierLinks = 50'000;
 const QString kCategory = QStringLiteral("c1");
 const QString kSearchText = QStringLiteral("latte 7");
 const QString kBarcode = QStringLiteral("4600012341");
+
+// The grid's rows by hand: on this catalogue every item has at most one
+// stop-list row and one time price, so each joined value is one look-up by
+// the item. Its values: sales point, now, category id.
+const char* kHandMenuGrid =
+    "SELECT si.*,"
+    " (SELECT p.name FROM s_pictures p WHERE p.items_id = si.id AND p.status = 1 AND p.mark_deleted = 0 LIMIT 1)"
+    "   AS picture,"
+    " (SELECT ttpi.price FROM t_time_price_items ttpi"
+    "   JOIN t_time_price_ap ttpa ON ttpa.timepriceid = ttpi.timepriceid AND ttpa.idautomatedpoint = ?1"
+    "   JOIN s_time_price stp ON stp.id = ttpi.timepriceid"
+    "  WHERE ttpi.itemid = si.id"
+    "   AND CAST(CASE strftime('%w', ?2) WHEN '0' THEN stp.one WHEN '1' THEN stp.two WHEN '2' THEN stp.three"
+    "    WHEN '3' THEN stp.four WHEN '4' THEN stp.five WHEN '5' THEN stp.six WHEN '6' THEN stp.seven END AS INTEGER) = 1"
+    "   AND DATETIME(?2) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend)"
+    "   AND TIME(?2) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend) LIMIT 1) AS temp_price,"
+    " ssl.id AS s_stop_list_id, ssl.mark_deleted AS s_stop_list_mark_deleted, ssl.stock_quantity,"
+    " (SELECT GROUP_CONCAT(h.shtrih) FROM s_shtrih h WHERE h.itemid = si.id AND h.mark_deleted = 0) AS shtrih"
+    " FROM s_items si"
+    " LEFT JOIN s_stop_list ssl ON ssl.menu_item_id = si.id AND ssl.apid = ?1"
+    " WHERE si.parentid = ?3 AND si.i_useInMenu = 1 AND si.mark_deleted = 0"
+    " ORDER BY si.isgroup DESC, si.sortindex, UPPER(si.name)"
+    " LIMIT 3000";
 
 Json row(std::initializer_list<std::pair<const char*, std::string>> values) {
   Json r = Json::object();
@@ -127,7 +154,8 @@ QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyy
 std::vector<std::string> args(const char* which) {
   const std::string ap = "0";
   const std::string t = now().toStdString();
-  if (std::string(which) == "grid") return {ap, ap, t, t, t, kCategory.toStdString()};
+  if (std::string(which) == "grid") return {ap, kCategory.toStdString(), ap, t, t, t, kCategory.toStdString()};
+  if (std::string(which) == "hand grid") return {ap, t, kCategory.toStdString()};
   if (std::string(which) == "search") {
     const std::string text = kSearchText.toStdString();
     const std::string pattern = "%" + kSearchText.toUpper().toStdString() + "%";
@@ -169,9 +197,38 @@ void bare(benchmark::State& state, const char* sql, const char* which) {
   sqlite3_close(db);
 }
 
-void BM_Bare_MenuGrid(benchmark::State& state) { bare(state, CatalogueStatements::menuGrid(), "grid"); }
+void BM_Bare_MenuGrid(benchmark::State& state) { bare(state, kHandMenuGrid, "hand grid"); }
 void BM_Bare_Search(benchmark::State& state) { bare(state, CatalogueStatements::search(), "search"); }
 void BM_Bare_Barcode(benchmark::State& state) { bare(state, CatalogueStatements::byMainBarcode(), "barcode"); }
+
+// The query plan of the terminal's grid statement: its first line, and the
+// line that reads the category's items.
+void printGridPlan() {
+  catalogue();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(catalogue().path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  const std::string sql = std::string("EXPLAIN QUERY PLAN ") + CatalogueStatements::menuGrid();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+    const std::vector<std::string> values = args("grid");
+    for (size_t i = 0; i < values.size(); ++i) {
+      sqlite3_bind_text(stmt, static_cast<int>(i + 1), values[i].data(), static_cast<int>(values[i].size()),
+                        SQLITE_TRANSIENT);
+    }
+    bool first = true;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+      const bool items = detail.find(" s_items ") != std::string::npos ||
+                         detail.size() >= 8 && detail.compare(detail.size() - 8, 8, " s_items") == 0;
+      if (first || items) std::printf("grid plan%s: %s\n", first ? " (first line)" : ", the items", detail.c_str());
+      first = false;
+    }
+  } else {
+    std::printf("grid plan: %s\n", sqlite3_errmsg(db));
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
 
 // The terminal awaits its reads inside its own coroutines on the running
 // event loop; the whole measured loop is one such coroutine, so that no
@@ -222,7 +279,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-10s %12s %12s %8s (goal: at most 1.5)\n", "read", "bare ms", "terminal ms", "ratio");
+    std::printf("\n%-10s %12s %12s %8s (goal: at most 1.5; the grid under 1 ms)\n", "read", "bare ms",
+                "terminal ms", "ratio");
     for (const auto& [name, bareTime] : bare_) {
       const auto t = terminal_.find(name);
       if (t == terminal_.end() || bareTime <= 0) continue;
@@ -250,6 +308,7 @@ int main(int argc, char** argv) {
   // console's speed is not the read's.
   QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
   benchmark::Initialize(&argc, argv);
+  printGridPlan();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

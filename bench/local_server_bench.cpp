@@ -8,6 +8,7 @@
 // runs on to its time limit: the status rate stays at least half of what it
 // is with no report running.
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QEventLoop>
@@ -178,7 +179,10 @@ TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeL
 }
 
 TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
-  LocalServers::httpServer().setRequestLog([](const QString&) {});
+  // No sink takes the request log: no log sink is set and the console's info
+  // output is off, as when the venue's server runs with its console quiet.
+  LocalServers::httpServer().setRequestLog(nullptr);
+  QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
   QStringList columns;
   for (int c = 0; c < 20; ++c) columns << QStringLiteral("c%1 TEXT").arg(c);
   exec(QStringLiteral("CREATE TABLE bench_rows (id TEXT PRIMARY KEY, ") + columns.join(QStringLiteral(", ")) + QLatin1Char(')'));
@@ -210,9 +214,11 @@ TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {
   }
   readRate = rate(httpPort(), read);
   std::printf("bare QTcpServer     %8.0f requests/s\n", bareRate);
-  std::printf("GET getStatus       %8.0f requests/s (%.0f%% of bare)\n", statusRate, 100.0 * statusRate / bareRate);
+  std::printf("GET getStatus       %8.0f requests/s (%.0f%% of bare, goal: at least 60%%)\n", statusRate,
+              100.0 * statusRate / bareRate);
   std::printf("POST get, 100 rows  %8.0f requests/s\n", readRate);
-  EXPECT_GE(statusRate, bareRate / 2);
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_GE(statusRate, bareRate * 0.6);
 }
 
 }  // namespace

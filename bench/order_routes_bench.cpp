@@ -3,8 +3,10 @@
 // cooking row and an item with a stop-list row), and /addOrder of one order of
 // 50 lines. Run it from the build tree:
 //   bench/order_routes_bench
-// The goal: the search under 1 s per request. The time is that of the
-// request and its answer; reading the answer's JSON on the client is left out.
+// The goal: the search under 25 ms per request, with at most 20 statements.
+// The time is that of the request and its answer; reading the answer's JSON
+// on the client is left out. The statements are counted as SQLite starts
+// them, on every connection.
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
 #include "server/order_tables_fixture.h"
+#include "sqlite_statement_count.h"
 
 namespace {
 
@@ -73,17 +76,18 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
   insert(QStringLiteral("s_stop_list"), stops);
 
   // The machine is shared: the best of a few requests.
-  qint64 bestSearch = std::numeric_limits<qint64>::max();
+  double bestSearch = std::numeric_limits<double>::max();
+  long statements = 0;
   for (int round = 0; round < 5; ++round) {
+    const long before = SqliteStatementCount::now();
     QElapsedTimer timer;
     timer.start();
     const Answer answer = post(QStringLiteral("/searchOrders"), Json::object());
-    bestSearch = std::min(bestSearch, timer.elapsed());
+    bestSearch = std::min(bestSearch, timer.nsecsElapsed() / 1e6);
+    statements = SqliteStatementCount::now() - before;
     const Json reply = answer.json();
     ASSERT_EQ(reply["data"].size(), static_cast<size_t>(kOrders));
   }
-  // One for the ids, then per order eight and one per item of its lines.
-  const int statements = 1 + kOrders * (8 + kLines);
 
   qint64 bestAdd = std::numeric_limits<qint64>::max();
   for (int round = 0; round < 5; ++round) {
@@ -113,11 +117,13 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
     const Json reply = answer.json();
     ASSERT_EQ(reply["t_order"].size(), static_cast<size_t>(kAddLines));
   }
-  std::printf("POST searchOrders, %d orders x %d lines  %6lld ms/request, %d statements\n", kOrders, kLines,
-              static_cast<long long>(bestSearch), statements);
+  std::printf("POST searchOrders, %d orders x %d lines  %8.1f ms/request, %ld statements (goal: under 25 ms, "
+              "at most 20)\n",
+              kOrders, kLines, bestSearch, statements);
   std::printf("POST addOrder, %d lines                 %6lld ms/request\n", kAddLines,
               static_cast<long long>(bestAdd));
-  EXPECT_LT(bestSearch, 1000);
+  EXPECT_LT(bestSearch, 25.0);
+  EXPECT_LE(statements, 20);
 }
 
 }  // namespace

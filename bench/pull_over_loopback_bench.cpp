@@ -2,7 +2,9 @@
 // the time split into the HTTP exchange, the JSON decoding and the SQLite
 // writes. Run it from the build tree:
 //   bench/pull_over_loopback_bench
-// The goal: JSON and SQLite together take less than the transfer itself.
+// The goal: the terminal's own work, its JSON decoding and SQLite writes,
+// at most half of the transfer on precomputed replies (the stored page
+// bodies, which the server does not build again).
 // Most of the live exchange is the simulated back office building its pages,
 // so the same pull runs again on the stored page bodies: what is left of the
 // HTTP time there is the transfer and the terminal's own client.
@@ -89,7 +91,10 @@ TEST_F(PullBenchmark, TwentyThousandRowsOverLoopback) {
   std::printf("on stored page bodies: fetch %lld ms; HTTP %lld ms, JSON %lld ms; the pages took %lld ms to build\n",
               static_cast<long long>(storedFetchMs), static_cast<long long>(storedHttpMs),
               static_cast<long long>(jsonMs), static_cast<long long>(std::max<qint64>(fetchMs - storedFetchMs, 0)));
-  EXPECT_LT(jsonMs + sqliteMs, httpMs);
+  const double ownShare = double(jsonMs + sqliteMs) / double(std::max<qint64>(storedHttpMs, 1));
+  std::printf("the terminal's JSON and SQLite against the transfer on stored page bodies: %.2f (goal: at most 0.5)\n",
+              ownShare);
+  EXPECT_LE(ownShare, 0.5);
 }
 
 }  // namespace

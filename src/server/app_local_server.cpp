@@ -1,6 +1,7 @@
 #include "server/app_local_server.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QTcpSocket>
 
 #include <exception>
@@ -183,8 +184,12 @@ void AppLocalServer::write(const QPointer<LocalHttpConnection>& connection, quin
 }
 
 void AppLocalServer::logRequest(const LocalServerRequest& request, int status) const {
+  // The line (a formatted date and padded fields) costs a good part of a
+  // short request: it is built only for a sink that takes it.
+  if (!requestLog_ && !QLoggingCategory::defaultCategory()->isInfoEnabled()) return;
   const double ms = request.elapsed.isValid() ? request.elapsed.nsecsElapsed() / 1e6 : 0.0;
-  QString line = request.arrived.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
+  const QDateTime arrived = QDateTime::fromMSecsSinceEpoch(request.arrivedMicros / 1000);
+  QString line = arrived.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +
                  (QString::number(ms, 'f', 3) + QStringLiteral("ms")).rightJustified(15) + QLatin1Char(' ') +
                  QString::fromLatin1(request.method).leftJustified(7) + QStringLiteral(" [") +
                  QString::number(status) + QStringLiteral("] ") + request.path;

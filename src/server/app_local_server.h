@@ -65,8 +65,9 @@ class AppLocalServer {
   // call the server from a browser.
   void setAllowedOrigins(QStringList origins) { allowedOrigins_ = std::move(origins); }
 
-  // Where the request log's lines go (the console unless told otherwise):
-  // one per request when its reply is written.
+  // Where the request log's lines go (the console's info output unless told
+  // otherwise): one per request when its reply is written. Without a sink
+  // and with the console's info output off, no line is made.
   void setRequestLog(std::function<void(const QString& line)> log) { requestLog_ = std::move(log); }
 
   // Called by the HTTP layer with each complete request or refusal (its

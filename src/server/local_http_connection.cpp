@@ -87,7 +87,7 @@ bool LocalHttpConnection::takeHead() {
   buffer_.remove(0, end + 4);
 
   LocalServerRequest request;
-  request.arrived = Clock::instance().now();
+  request.arrivedMicros = Clock::instance().nowMicros();
   request.elapsed.start();
   request.peer = socket_->peerAddress();
   const QList<QByteArray> first = lines.front().trimmed().split(' ');
@@ -152,7 +152,7 @@ void LocalHttpConnection::refuse(int status) {
   LocalServerRequest request = head_ ? std::move(*head_) : LocalServerRequest();
   head_.reset();
   if (!request.elapsed.isValid()) {
-    request.arrived = Clock::instance().now();
+    request.arrivedMicros = Clock::instance().nowMicros();
     request.elapsed.start();
     request.peer = socket_->peerAddress();
   }

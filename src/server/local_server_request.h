@@ -20,8 +20,9 @@ struct LocalServerRequest {
   QList<QPair<QByteArray, QByteArray>> headers;
   QByteArray body;
   QHostAddress peer;
-  // For the request log.
-  QDateTime arrived;
+  // For the request log: the clock's time of arrival, made a date only when
+  // a line is written.
+  qint64 arrivedMicros = 0;
   QElapsedTimer elapsed;
 
   // The value of the header named `name` in any case; empty when absent.

@@ -252,6 +252,101 @@ TEST_F(OrderRoutesTest, AReadAnswersStoredRowsAsTextAndLineDefaultsForNulls) {
   }
 }
 
+// The rows of several orders stored interleaved: each found order carries
+// exactly its own rows of every table, in the order they were stored.
+TEST_F(OrderRoutesTest, ASearchAnswersEachOrdersOwnRowsInTheirStoredOrder) {
+  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1"},{"id":"o2"},{"id":"o3"}])"));
+  insert(QStringLiteral("t_order"), Json::parse(R"([
+    {"id":"a1","orderid":"o1","itemid":"i1","printed":"1"},
+    {"id":"b1","orderid":"o2","itemid":"i2","printed":"0"},
+    {"id":"a2","orderid":"o1","itemid":"i2","printed":"0"},
+    {"id":"b2","orderid":"o2","itemid":"i1","printed":"1"},
+    {"id":"a3","orderid":"o1","itemid":null,"printed":"1"},
+    {"id":"b3","orderid":"o2","itemid":"i3","printed":"0"}])"));
+  insert(QStringLiteral("t_order_tax"), Json::parse(R"([
+    {"id":"t1","d_order_id":"o1","t_order_id":"a2"},
+    {"id":"t2","d_order_id":"o2","t_order_id":"b1"},
+    {"id":"t3","d_order_id":"o1","t_order_id":"a1"},
+    {"id":"t4","d_order_id":"o1","t_order_id":"0"},
+    {"id":"t5","d_order_id":"o2","t_order_id":null},
+    {"id":"t6","d_order_id":"o1","t_order_id":"a2"},
+    {"id":"t7","d_order_id":"o2","t_order_id":"b2"},
+    {"id":"t8","d_order_id":"o9","t_order_id":"0"}])"));
+  insert(QStringLiteral("t_order_cookingtime"), Json::parse(R"([
+    {"id":"c1","t_order_id":"a2"},{"id":"c2","t_order_id":"b1"},{"id":"c3","t_order_id":"a1"}])"));
+  insert(QStringLiteral("s_stop_list"), Json::parse(R"([
+    {"id":"s1","menu_item_id":"i2"},{"id":"s2","menu_item_id":"i1"},
+    {"id":"s3","menu_item_id":"i1"},{"id":"s4","menu_item_id":"i3"}])"));
+  insert(QStringLiteral("t_order_price_type"), Json::parse(R"([
+    {"id":"p1","orderid":"o2"},{"id":"p2","orderid":"o1"},{"id":"p3","orderid":"o2"}])"));
+  insert(QStringLiteral("t_order_discount"), Json::parse(R"([
+    {"id":"d1","d_order_id":"o1"},{"id":"d2","d_order_id":"o2"},{"id":"d3","d_order_id":"o1"}])"));
+  insert(QStringLiteral("r_table_details"), Json::parse(R"([
+    {"id":"r1","table_row_id":"o2"},{"id":"r2","table_row_id":"o1"}])"));
+  insert(QStringLiteral("d_order_delivery"), Json::parse(R"([{"d_order_id":"o2"},{"d_order_id":"o1"}])"));
+
+  const auto ids = [](const Json& rows, const char* key = "id") {
+    std::vector<std::string> list;
+    for (const Json& row : rows) list.push_back(row[key].get<std::string>());
+    return list;
+  };
+  using Ids = std::vector<std::string>;
+  struct Expected {
+    const char* id;
+    Ids lines;
+    std::vector<Ids> lineTaxes;
+    std::vector<Ids> lineCooking;
+    Ids orderTaxes, payments, discounts, details, deliveries, stops;
+  };
+  const Expected o1{"o1", {"a1", "a2", "a3"}, {{"t3"}, {"t1", "t6"}, {}}, {{"c3"}, {"c1"}, {}},
+                    {"t4"}, {"p2"}, {"d1", "d3"}, {"r2"}, {"o1"}, {"s2", "s3", "s1"}};
+  const Expected o2{"o2", {"b1", "b2", "b3"}, {{"t2"}, {"t7"}, {}}, {{"c2"}, {}, {}},
+                    {"t5"}, {"p1", "p3"}, {"d2"}, {"r1"}, {"o2"}, {"s1", "s2", "s3", "s4"}};
+  const Expected o3{"o3", {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  const Expected o1Printed{"o1", {"a1", "a3"}, {{"t3"}, {}}, {{"c3"}, {}},
+                           {"t4"}, {"p2"}, {"d1", "d3"}, {"r2"}, {"o1"}, {"s2", "s3"}};
+  const Expected o2Printed{"o2", {"b2"}, {{"t7"}}, {{}},
+                           {"t5"}, {"p1", "p3"}, {"d2"}, {"r1"}, {"o2"}, {"s2", "s3"}};
+  struct Case {
+    const char* name;
+    const char* body;
+    std::vector<Expected> orders;
+  };
+  const Case cases[] = {
+      {"all, newest id first", R"({"sort":["id desc"]})", {o3, o2, o1}},
+      {"all, by id", R"({"sort":["id"]})", {o1, o2, o3}},
+      {"printed lines only", R"({"filter":true,"condition":{"t_order":"printed = '1'"},"sort":["id"]})",
+       {o1Printed, o2Printed}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = call("POST", QStringLiteral("/api/v1.9/searchOrders"), c.body, bearer()).json();
+    ASSERT_EQ(reply["data"].size(), c.orders.size()) << reply.dump();
+    for (size_t i = 0; i < c.orders.size(); ++i) {
+      const Expected& want = c.orders[i];
+      const Json& found = reply["data"][i];
+      SCOPED_TRACE(want.id);
+      EXPECT_EQ(found["d_order"]["id"], want.id);
+      EXPECT_EQ(ids(found["t_order"]), want.lines);
+      for (size_t l = 0; l < want.lines.size() && l < found["t_order"].size(); ++l) {
+        EXPECT_EQ(ids(found["t_order"][l]["t_order_tax"]), want.lineTaxes[l]);
+        EXPECT_EQ(ids(found["t_order"][l]["t_order_cookingtime"]), want.lineCooking[l]);
+      }
+      EXPECT_EQ(ids(found["t_order_tax"]), want.orderTaxes);
+      EXPECT_EQ(ids(found["t_order_price_type"]), want.payments);
+      EXPECT_EQ(ids(found["t_order_discount"]), want.discounts);
+      EXPECT_EQ(ids(found["r_table_details"]), want.details);
+      EXPECT_EQ(ids(found["d_order_delivery"], "d_order_id"), want.deliveries);
+      EXPECT_EQ(ids(found["s_stop_list"]), want.stops);
+    }
+  }
+  // One order read alone is the same as that order found by the search.
+  Json alone = post(QStringLiteral("/getOrder"), Json::parse(R"({"id":"o2"})")).json();
+  alone.erase("message");
+  const Json search = call("POST", QStringLiteral("/api/v1.9/searchOrders"), R"({"sort":["id"]})", bearer()).json();
+  EXPECT_EQ(alone, search["data"][1]);
+}
+
 TEST_F(OrderRoutesTest, ASearchJoinsTheClientsConditionsAndFiltersLinesOnRequest) {
   insert(QStringLiteral("d_order"),
          Json::parse(R"([{"id":"o1","closed":"0"},{"id":"o2","closed":"1"},{"id":"o3","closed":"0"}])"));

@@ -15,11 +15,55 @@ QString controlText(std::initializer_list<int> codes) {
   return text;
 }
 
-bool hasCyrillic(const QString& line) {
-  for (QChar c : line) {
-    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04ff) return true;
+// What one pass over a printed line finds: its markers, and whether it
+// holds a Cyrillic letter.
+enum EscPosLineMark : unsigned {
+  kEscPosHighlight = 1u << 0,    // "#h"
+  kEscPosBoldOff = 1u << 1,      // "#b"
+  kEscPosReverse = 1u << 2,      // "#r"
+  kEscPosUnderlineOn = 1u << 3,  // "#u+"
+  kEscPosUnderlineOff = 1u << 4, // "#u-"
+  kEscPosBold = 1u << 5,         // "%b"
+  kEscPosQrData = 1u << 6,       // "&qrData"
+  kEscPosLogo = 1u << 7,         // "&logoImg"
+  kEscPosQrText = 1u << 8,       // "&qrText"
+  kEscPosPrintTime = 1u << 9,    // the print-time placeholder
+  kEscPosCyrillic = 1u << 10,
+};
+
+// The markers that change the line's text before the last two are looked for.
+constexpr unsigned kEscPosEditing =
+    kEscPosHighlight | kEscPosBoldOff | kEscPosReverse | kEscPosUnderlineOn | kEscPosUnderlineOff | kEscPosBold;
+
+unsigned escPosLineMarks(QStringView line) {
+  unsigned found = 0;
+  const qsizetype size = line.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = line[i].unicode();
+    if (c >= 0x0400 && c <= 0x04ff) {
+      found |= kEscPosCyrillic;
+      continue;
+    }
+    if (c != u'#' && c != u'%' && c != u'&') continue;
+    const QStringView rest = line.sliced(i);
+    if (c == u'#') {
+      if (rest.startsWith(u"#h")) found |= kEscPosHighlight;
+      else if (rest.startsWith(u"#b")) found |= kEscPosBoldOff;
+      else if (rest.startsWith(u"#r")) found |= kEscPosReverse;
+      else if (rest.startsWith(u"#u+")) found |= kEscPosUnderlineOn;
+      else if (rest.startsWith(u"#u-")) found |= kEscPosUnderlineOff;
+      else if (rest.startsWith(kPrintTimePlaceholder)) found |= kEscPosPrintTime;
+    } else if (c == u'%') {
+      if (rest.startsWith(u"%b")) found |= kEscPosBold;
+    } else if (rest.startsWith(u"&qrData")) {
+      found |= kEscPosQrData;
+    } else if (rest.startsWith(u"&logoImg")) {
+      found |= kEscPosLogo;
+    } else if (rest.startsWith(u"&qrText")) {
+      found |= kEscPosQrText;
+    }
   }
-  return false;
+  return found;
 }
 
 }  // namespace
@@ -82,21 +126,23 @@ QByteArray textJob(const TextJob& job) {
   const QString reverseOff = controlText({29, 66, 0});
   bool pictureSent = false;
   for (const QString& line : job.lines) {
+    // One pass finds what the line holds; a plain line goes out as it is.
+    const unsigned marks = escPosLineMarks(line);
     QString w = line;
-    if (line.contains(QLatin1String("#h"))) {
+    if (marks & kEscPosHighlight) {
       bytes.append("\x1d\x42\x01", 3);
       w.remove(QStringLiteral("#h"));
       w += job.sizeAfterHighlight ? reverseOff + sizeText : reverseOff;
     }
-    if (line.contains(QLatin1String("#b"))) w.replace(QStringLiteral("#b"), reverseOff);
-    if (line.contains(QLatin1String("#r"))) w.replace(QStringLiteral("#r"), reverseOn);
-    if (line.contains(QLatin1String("#u+"))) w.replace(QStringLiteral("#u+"), reverseOn);
-    if (line.contains(QLatin1String("#u-"))) w.replace(QStringLiteral("#u-"), reverseOff);
-    if (line.contains(QLatin1String("%b"))) {
+    if (marks & kEscPosBoldOff) w.replace(QStringLiteral("#b"), reverseOff);
+    if (marks & kEscPosReverse) w.replace(QStringLiteral("#r"), reverseOn);
+    if (marks & kEscPosUnderlineOn) w.replace(QStringLiteral("#u+"), reverseOn);
+    if (marks & kEscPosUnderlineOff) w.replace(QStringLiteral("#u-"), reverseOff);
+    if (marks & kEscPosBold) {
       w.replace(QStringLiteral("%b"), controlText({27, 69, 1}));
       w += controlText({27, 69, 0});
     }
-    if (line.contains(QLatin1String("&qrData"))) {
+    if (marks & kEscPosQrData) {
       const QByteArray png = QByteArray::fromBase64(w.remove(QStringLiteral("&qrData")).trimmed().toLatin1());
       if (auto picture = PrintImage::decodePng(png)) {
         bytes.append(bitImage(*picture, !pictureSent));
@@ -104,7 +150,7 @@ QByteArray textJob(const TextJob& job) {
       }
       continue;
     }
-    if (line.contains(QLatin1String("&logoImg"))) {
+    if (marks & kEscPosLogo) {
       if (auto logo = AppPrinterFunctions::getImageFile(w.remove(QStringLiteral("&logoImg")).trimmed(),
                                                         job.paperSize)) {
         bytes.append(bitImage(*logo, !pictureSent));
@@ -112,15 +158,20 @@ QByteArray textJob(const TextJob& job) {
       }
       continue;
     }
-    if (w.contains(kPrintTimePlaceholder) && job.printedDateTime) {
+    // The edits above can join a placeholder or a marker out of pieces, so
+    // an edited line is looked at again.
+    bool edited = (marks & kEscPosEditing) != 0;
+    const bool hasPrintTime = edited ? w.contains(kPrintTimePlaceholder) : (marks & kEscPosPrintTime) != 0;
+    if (hasPrintTime && job.printedDateTime) {
       w.replace(kPrintTimePlaceholder, job.printedDateTime());
+      edited = true;
     }
-    if (w.contains(QLatin1String("&qrText"))) w.clear();
+    if (edited ? w.contains(QLatin1String("&qrText")) : (marks & kEscPosQrText) != 0) w.clear();
     if (!w.isEmpty()) {
       // A character the table lacks prints as "?": one accented name must
       // not cost the whole receipt or kitchen ticket.
-      bytes.append(
-          CodePageText::encodeReplacing(w, job.cyrillicInGb18030 && hasCyrillic(line) ? "GB18030" : charset));
+      const bool gb18030 = job.cyrillicInGb18030 && (marks & kEscPosCyrillic);
+      bytes.append(CodePageText::encodeReplacing(w, gb18030 ? "GB18030" : charset));
     }
     bytes.append('\n');
   }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -15,3 +18,10 @@ struct LocalServerServices;
 // (SQL over `t_order`, from a client terminal) narrows the lines and so the
 // stop list. Throws when the server holds no header with the id.
 QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, QString conditionTOrder = QString());
+
+// The orders with the ids, in their order, each as `getOrderData` answers it.
+// Each table is read with one statement for many orders at a time, so a
+// search costs the same few statements however many orders it finds. Throws
+// when the server holds no header with one of the ids.
+QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services, QStringList ids,
+                                             QString conditionTOrder = QString());

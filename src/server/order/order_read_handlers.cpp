@@ -81,10 +81,12 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   }
 
   const QString shownLines = filter == Json(true) ? lineCondition : QString();
+  QStringList found;
+  found.reserve(static_cast<qsizetype>(ids.size()));
+  for (const Row& row : ids) found << json::textForm(row.value("id", Json()));
+  std::vector<Json> orders = co_await getOrdersData(services, std::move(found), shownLines);
   Json data = Json::array();
-  for (const Row& row : ids) {
-    const QString id = json::textForm(row.value("id", Json()));
-    Json order = co_await getOrderData(services, id, shownLines);
+  for (Json& order : orders) {
     order.erase("message");
     data.push_back(std::move(order));
   }

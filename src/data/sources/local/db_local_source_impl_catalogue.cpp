@@ -74,31 +74,43 @@ const char* kItemById =
 const char* kItemsByParent = "SELECT * FROM s_items WHERE isgroup=? AND parentid=?";
 const char* kCatalogsById = "SELECT * FROM s_items WHERE isgroup=? AND id=?";
 
-// The moment of "now" is boundDbLocalSourceImplCatalogue (local time of the terminal's clock) in place
+// The moment of "now" is bound (local time of the terminal's clock) in place
 // of the database's UTC clock. The weekday flag is cast to a number: the
 // flags are stored as the texts "0" and "1", and the text "1" never equals
 // the number 1 in SQLite, which would leave every time price unapplied.
+// A tap on a category reads only that category's items: the time prices are
+// joined from its items (the category id is bound twice) and each item's
+// picture is its first stored live one, looked up by the item, so that no
+// read goes over every item, picture or time price of the catalogue.
 const char* kMenuGrid =
-    "          SELECT \n            s_items.*, \n            s_pictures.name AS picture,\n            ttpi.price AS "
-    "temp_price,\n            ssl.id AS s_stop_list_id,\n            ssl.mark_deleted AS s_stop_list_mark_deleted,\n "
-    "           ssl.stock_quantity, \n            GROUP_CONCAT(ssh.shtrih) AS shtrih \n          FROM s_items \n    "
-    "      LEFT JOIN (\n            SELECT \n              s_stop_list.id,\n              s_stop_list.stock_quantity,\n"
-    "              s_stop_list.menu_item_id,\n              s_stop_list.mark_deleted\n            FROM s_stop_list   "
-    "\n            WHERE s_stop_list.apid = ?  \n          ) ssl ON s_items.id = ssl.menu_item_id \n          LEFT "
-    "JOIN (\n            SELECT \n            s_shtrih.shtrih,\n            s_shtrih.itemid\n            FROM s_shtrih "
-    "  \n            WHERE s_shtrih.mark_deleted = 0   \n          ) ssh ON s_items.id = ssh.itemid\n          LEFT "
-    "JOIN (\n          SELECT * FROM s_pictures WHERE `status`=1 AND mark_deleted=0 GROUP BY items_id) s_pictures\n   "
-    "       ON s_items.id = s_pictures.items_id \n          LEFT JOIN ( \n            SELECT \n              "
-    "ttpi.itemid,\n              ttpi.price\n            FROM t_time_price_ap ttpa\n            LEFT JOIN "
-    "t_time_price_items ttpi\n            ON ttpi.timepriceid = ttpa.timepriceid \n            LEFT JOIN "
-    "s_time_price stp\n            ON stp.id = ttpi.timepriceid \n            WHERE ttpa.idautomatedpoint = ?\n      "
-    "      AND CAST(CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            WHEN '1' THEN two\n            WHEN "
-    "'2' THEN three\n            WHEN '3' THEN four\n            WHEN '4' THEN five\n            WHEN '5' THEN six\n   "
-    "         WHEN '6' THEN seven\n            END AS INTEGER) = 1\n            AND DATETIME(?) BETWEEN DATE (stp.datebegin) AND "
-    "DATE (stp.dateend)\n            AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend) \n          ) ttpi "
-    "ON ttpi.itemid = s_items.id \n          WHERE s_items.parentId = ? AND s_items.`i_useInMenu` = 1 AND "
-    "s_items.`mark_deleted` = 0 \n          GROUP BY s_items.id \n          ORDER BY  s_items.isgroup DESC, "
-    "s_items.sortindex, UPPER( s_items.NAME)\n          LIMIT 3000\n          ";
+    "SELECT s_items.*,\n"
+    "  (SELECT p.name FROM s_pictures p WHERE p.items_id = s_items.id AND p.`status` = 1 AND p.mark_deleted = 0\n"
+    "   ORDER BY p.rowid LIMIT 1) AS picture,\n"
+    "  ttpi.price AS temp_price,\n"
+    "  ssl.id AS s_stop_list_id,\n"
+    "  ssl.mark_deleted AS s_stop_list_mark_deleted,\n"
+    "  ssl.stock_quantity,\n"
+    "  GROUP_CONCAT(ssh.shtrih) AS shtrih\n"
+    "FROM s_items\n"
+    "LEFT JOIN s_stop_list ssl ON ssl.menu_item_id = s_items.id AND ssl.apid = ?\n"
+    "LEFT JOIN s_shtrih ssh ON ssh.itemid = s_items.id AND ssh.mark_deleted = 0\n"
+    "LEFT JOIN (\n"
+    "  SELECT ttpi.itemid, ttpi.price\n"
+    "  FROM s_items gi\n"
+    "  JOIN t_time_price_items ttpi ON ttpi.itemid = gi.id\n"
+    "  JOIN t_time_price_ap ttpa ON ttpa.timepriceid = ttpi.timepriceid\n"
+    "  JOIN s_time_price stp ON stp.id = ttpi.timepriceid\n"
+    "  WHERE gi.parentId = ? AND ttpa.idautomatedpoint = ?\n"
+    "    AND CAST(CASE strftime('%w', ?) WHEN '0' THEN stp.one WHEN '1' THEN stp.two WHEN '2' THEN stp.three\n"
+    "      WHEN '3' THEN stp.four WHEN '4' THEN stp.five WHEN '5' THEN stp.six WHEN '6' THEN stp.seven\n"
+    "      END AS INTEGER) = 1\n"
+    "    AND DATETIME(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend)\n"
+    "    AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend)\n"
+    ") ttpi ON ttpi.itemid = s_items.id\n"
+    "WHERE s_items.parentId = ? AND s_items.`i_useInMenu` = 1 AND s_items.`mark_deleted` = 0\n"
+    "GROUP BY s_items.id\n"
+    "ORDER BY s_items.isgroup DESC, s_items.sortindex, UPPER(s_items.NAME)\n"
+    "LIMIT 3000";
 
 const char* kSearch =
     "          SELECT\n            si.*,\n            GROUP_CONCAT(ssh.shtrih) AS shtrih,\n            tmi.price AS "
@@ -281,7 +293,7 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getCatalogsById(QString id) {
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithPictureJoin(QString parentId) {
   const QString ap = salesPoint();
   const QString now = localNow();
-  const Json args = boundDbLocalSourceImplCatalogue(ap, ap, now, now, now, parentId);
+  const Json args = boundDbLocalSourceImplCatalogue(ap, parentId, ap, now, now, now, parentId);
   const Rows rows =
       co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithPictureJoin"), Rows{},
                       [&]() -> QCoro::Task<Rows> {

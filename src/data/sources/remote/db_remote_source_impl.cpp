@@ -36,13 +36,16 @@ QCoro::Task<T> passedOn(QString method, QCoro::Task<T> work) {
       kDbRemoteSourceImplClass, method, [&]() { return std::move(work); }, quiet());
 }
 
-Json bodyOfDbRemoteSourceImpl(const std::optional<DioResponse>& reply) {
-  return reply ? reply->data : Json();
+// The reply's body, read where it lies.
+const Json& bodyOfDbRemoteSourceImpl(const std::optional<DioResponse>& reply) {
+  static const Json none;
+  return reply ? reply->data : none;
 }
 
-// Rows of a "/get", "/create" or "/update" reply: a list, or one row.
-Json validateResponseData(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+// Rows of a "/get", "/create" or "/update" reply: a list, or one row. The
+// rows are moved out of the reply, never copied: a page holds thousands.
+Json validateResponseData(std::optional<DioResponse> reply) {
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   if (!body.is_object()) failDbRemoteSourceImpl(QStringLiteral("Failed with: ") + json::dump(body));
   const auto error = body.find("error");
   const auto message = body.find("message");
@@ -50,9 +53,9 @@ Json validateResponseData(const std::optional<DioResponse>& reply) {
     failDbRemoteSourceImpl(QStringLiteral("Failed -> error code ") + json::textForm(*error) +
                            QStringLiteral(", message: ") + json::qs(message->get<std::string>()));
   }
-  const auto data = body.find("data");
-  if (data != body.end()) {
-    if (data->is_array() || data->is_object()) return *data;
+  const auto data = reply->data.find("data");
+  if (data != reply->data.end()) {
+    if (data->is_array() || data->is_object()) return std::move(*data);
     if (data->is_string()) {
       failDbRemoteSourceImpl(QStringLiteral("Failed -> error code 0, message: ") +
                              json::qs(data->get<std::string>()));
@@ -61,20 +64,20 @@ Json validateResponseData(const std::optional<DioResponse>& reply) {
   failDbRemoteSourceImpl(QStringLiteral("Failed parse response ") + json::dump(body));
 }
 
-Rows asRows(const Json& validated) {
+Rows asRows(Json validated) {
   Rows rows;
   if (validated.is_array()) {
     rows.reserve(validated.size());
-    for (const Json& row : validated) rows.push_back(row);
+    for (Json& row : validated) rows.push_back(std::move(row));
   } else {
-    rows.push_back(validated);
+    rows.push_back(std::move(validated));
   }
   return rows;
 }
 
 // The stored row of a "/create" or "/update" reply.
 Row storedRow(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   if (body.is_object()) {
     const auto data = body.find("data");
     if (body.value("message", Json()) == "success" && data != body.end() && !data->is_null()) return *data;
@@ -86,7 +89,7 @@ Row storedRow(const std::optional<DioResponse>& reply) {
 }
 
 bool isSuccess(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   return body.is_object() && body.value("message", Json()) == "success";
 }
 
@@ -104,7 +107,7 @@ Json getBody(const QString& table, const GetTableOptions& options) {
 }
 
 int lastPageOf(const std::optional<DioResponse>& reply) {
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   if (!body.is_object()) return 0;
   const auto last = body.find("lastPage");
   if (last == body.end()) return 0;
@@ -163,12 +166,12 @@ QCoro::Task<Rows> fetchTable(QString table, GetTableOptions options) {
   const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
   Json body = getBody(table, options);
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, target.options());
-  Rows rows = asRows(validateResponseData(reply));
   const int lastPage = lastPageOf(reply);
+  Rows rows = asRows(validateResponseData(std::move(reply)));
   for (int page = 1; options.returnAllPages && page <= lastPage; ++page) {
     body["page"] = page;
     auto next = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, target.options());
-    for (Row& row : asRows(validateResponseData(next))) rows.push_back(std::move(row));
+    for (Row& row : asRows(validateResponseData(std::move(next)))) rows.push_back(std::move(row));
   }
   co_return rows;
 }
@@ -223,7 +226,7 @@ QCoro::Task<QStringList> changedTables(Json times) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/getSyncListByDate"), Json(times.dump()),
                                                   target.options());
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   if (body.is_object() && body.contains("error") && !body["error"].is_null()) {
     failDbRemoteSourceImpl(json::textForm(body.value("message", Json())));
   }
@@ -238,7 +241,7 @@ QCoro::Task<QStringList> schemaStatements(QString version) {
   const RemoteTarget target = co_await RemoteTarget::select(true);
   auto reply = co_await RemoteDB::instance().post(
       QStringLiteral("/getStructureSQLite"), oneKeyDbRemoteSourceImpl("version", version), target.options());
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   if (!body.is_object()) failDbRemoteSourceImpl(QStringLiteral("Failed with: ") + json::dump(body));
   if (body.contains("error") && !body["error"].is_null())
     failDbRemoteSourceImpl(json::textForm(body.value("message", Json())));
@@ -258,7 +261,7 @@ QCoro::Task<QStringList> schemaStatements(QString version) {
 QCoro::Task<QDateTime> serverTime() {
   auto reply = co_await send("POST", QStringLiteral("/getReport"),
                              oneKeyDbRemoteSourceImpl("query", QStringLiteral("SELECT now() as serverTime")));
-  const Json body = bodyOfDbRemoteSourceImpl(reply);
+  const Json& body = bodyOfDbRemoteSourceImpl(reply);
   if (!body.is_array() || body.empty()) failDbRemoteSourceImpl(QStringLiteral("Failed to fetch server time"));
   const Json first = body.front();
   const QString text = first.is_object() ? json::textForm(first.value("serverTime", Json())) : QString();

@@ -108,6 +108,30 @@ TEST_F(CatalogueReadsTest, MenuGridListsSubCategoriesFirstWithTimePriceAndBarcod
   EXPECT_TRUE(tea.shtrih.isEmpty());         // no barcode, not ["null"]
 }
 
+// Pictures and stop-list rows are joined to the category's items only: the
+// first stored live picture of an item shows, and only this sales point's
+// stop-list row.
+TEST_F(CatalogueReadsTest, MenuGridShowsTheFirstLivePictureAndThisSalesPointsStopList) {
+  insert("s_pictures", {{"id", "p1"}, {"items_id", "20"}, {"name", "old.png"}, {"status", 0}});
+  insert("s_pictures", {{"id", "p2"}, {"items_id", "20"}, {"name", "gone.png"}, {"status", 1}, {"mark_deleted", 1}});
+  insert("s_pictures", {{"id", "p3"}, {"items_id", "20"}, {"name", "soup.png"}, {"status", 1}});
+  insert("s_pictures", {{"id", "p4"}, {"items_id", "20"}, {"name", "later.png"}, {"status", 1}});
+  insert("s_pictures", {{"id", "p5"}, {"items_id", "25"}, {"name", "tomato.png"}, {"status", 1}});
+  insert("s_stop_list", {{"id", "st1"}, {"apid", "9"}, {"menu_item_id", "24"}, {"stock_quantity", 1}});
+  insert("s_stop_list", {{"id", "st2"}, {"apid", "3"}, {"menu_item_id", "24"}, {"stock_quantity", 4}});
+
+  const auto grid = run(items.getItemsWithPictureJoin("10"));
+  EXPECT_EQ(names(grid), (QStringList{"Drinks", "Soup", "Tea"}));
+  EXPECT_EQ(byName(grid, "Soup").picture.value_or(QString()), "soup.png");
+  EXPECT_EQ(byName(grid, "Soup").shtrih, (QStringList{"A1", "A2"}));
+  EXPECT_FALSE(byName(grid, "Soup").s_stop_list_id.has_value());
+  const SItem& tea = byName(grid, "Tea");
+  EXPECT_EQ(tea.s_stop_list_id.value_or(QString()), "st2");
+  EXPECT_EQ(tea.stock_quantity.value_or(-1), 4);
+  EXPECT_EQ(names(run(items.getItemsWithPictureJoin("11"))), (QStringList{"Bowl", "Tomato SOUP"}));
+  EXPECT_EQ(byName(run(items.getItemsWithPictureJoin("11")), "Tomato SOUP").picture.value_or(QString()), "tomato.png");
+}
+
 TEST_F(CatalogueReadsTest, MenuGridJudgesTimePricesByTheTerminalClock) {
   clock->setNow(QDateTime(QDate(2026, 1, 15), QTime(13, 0, 1)));
   EXPECT_FALSE(byName(run(items.getItemsWithPictureJoin("10")), "Soup").temp_price.has_value());
