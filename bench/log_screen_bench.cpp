@@ -1,7 +1,8 @@
 // The log screen over 1,000 error-log rows of about 2 KB each, loaded
 // offscreen and scrolled from the first row to the last. Each step moves the
 // list by one frame of a fast fling and renders a frame; the mean and the
-// worst step are printed (goal: worst under 16 ms).
+// worst step are printed with the 99th percentile (goal: worst under 16 ms),
+// and a step over 100 ms is named with where its time went.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>

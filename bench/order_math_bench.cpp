@@ -160,8 +160,12 @@ QCoro::Task<double> calcLoop(benchmark::State& state, OrderMath& math) {
   for (auto _ : state) {
     OrderCalcArgs args;
     args.tOrders = &lines;
-    const CalculateOrderModel model = co_await math.calc(header, args);
-    total = model.dOrder.totalsum;
+    // The calculation writes its totals into the header it is given; each
+    // round starts from the same header.
+    DOrder calculated = header;
+    const CalculateOrderModel model = co_await math.calc(calculated, args);
+    benchmark::DoNotOptimize(model);
+    total = calculated.totalsum;
     benchmark::DoNotOptimize(total);
   }
   co_return total;

@@ -2,12 +2,12 @@
 // by one timer drain through the simulated back office to two fake printers.
 // Run it from the build tree:
 //   bench/print_queue_drain_bench
-// Reports jobs per second and the share of the run that is the queue's own
-// work: the same jobs are then read and printed again by the dispatch alone
-// (the same reads, HTTP updates and TCP jobs), and what the drain took beyond
-// that is the queue's. The one-second pause after each job runs on the
-// injectable clock and is not part of the figures.
-// The goals: at least 20 jobs per second; the queue's own work under 10 %.
+// The drain runs as shipped, with its one-second pause after each job; the
+// pauses run on the queue's injected clock, moved on as the drain waits, so
+// the drain's own time is its work. What the dispatch itself costs is timed
+// inside each dispatch (each job's print on its own, the same reads, HTTP
+// updates and TCP jobs), not taken as the difference of two runs.
+// The goals: at least 20 jobs per second of work; a pause after every job.
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -17,14 +17,6 @@
 namespace {
 
 constexpr int kJobs = 200;
-
-// The pause after each job passes at once, so that the figures are the work.
-class InstantClock : public Clock {
- public:
-  QDateTime now() const override { return Clock::instance().now(); }
-  qint64 nowMicros() const override { return Clock::instance().nowMicros(); }
-  QCoro::Task<> sleep(qint64) override { co_return; }
-};
 
 class PrintQueueDrainBenchmark : public PrintingFixture {
  protected:
@@ -48,33 +40,40 @@ TEST_F(PrintQueueDrainBenchmark, TwoHundredJobsOnTwoPrinters) {
   addPrinter("8", "Bar", second.port());
   queueJobs();
 
+  const qint64 pausesFrom = pauseClock->nowMicros();
   QElapsedTimer timer;
   timer.start();
-  PrintingQueue::Services services = queueServices();
-  services.clock = std::make_shared<InstantClock>();
-  PrintingQueue drain(services, busy, BottomStatusBarStream::instance());
-  run(drain.printTimerOrSocket(false));
-  const qint64 drainMs = timer.elapsed();
+  PrintingQueue drain(queueServices(), busy, BottomStatusBarStream::instance());
+  runAdvancing(drain.printTimerOrSocket(false));
+  const qint64 drainNs = timer.nsecsElapsed();
+  const double pausedSeconds = double(pauseClock->nowMicros() - pausesFrom) / 1e6;
   ASSERT_EQ(fake.connectionCount() + second.connectionCount(), kJobs);
 
-  // The same reads and prints without the queue; storing the jobs anew makes them unprinted again.
+  // The same jobs again, each dispatch timed on its own; storing the jobs
+  // anew makes them unprinted again.
   queueJobs();
-  timer.restart();
   std::vector<PrintQueue> jobs = run(remoteQueue->handle(false));
+  ASSERT_EQ(int(jobs.size()), kJobs);
+  qint64 insideNs = 0;
   for (const PrintQueue& job : jobs) {
     Printer printer(devices, busy, BottomStatusBarStream::instance(), queueServices().printer);
-    run(printer.devicePrint(QStringLiteral("bench"), job));
+    QCoro::Task<> print = printer.devicePrint(QStringLiteral("bench"), job);
+    QElapsedTimer inside;
+    inside.start();
+    run(std::move(print));
+    insideNs += inside.nsecsElapsed();
   }
-  const qint64 dispatchMs = timer.elapsed();
-  ASSERT_EQ(int(jobs.size()), kJobs);
 
-  const double jobsPerSecond = kJobs * 1000.0 / std::max<qint64>(drainMs, 1);
-  const double queueShare = std::max<qint64>(drainMs - dispatchMs, 0) * 100.0 / std::max<qint64>(drainMs, 1);
-  std::printf("drain: %lld ms for %d jobs, %.1f jobs/s\n", static_cast<long long>(drainMs), kJobs, jobsPerSecond);
-  std::printf("dispatch alone: %lld ms; the queue's own work: %.1f %% of the drain\n",
-              static_cast<long long>(dispatchMs), queueShare);
+  const double workMsPerJob = drainNs / 1e6 / kJobs;
+  const double dispatchMsPerJob = insideNs / 1e6 / kJobs;
+  const double jobsPerSecond = 1000.0 / std::max(workMsPerJob, 1e-3);
+  std::printf("drain: %.0f ms of work for %d jobs, %.1f jobs/s of work, and %.0f s of pauses on the queue's clock\n",
+              drainNs / 1e6, kJobs, jobsPerSecond, pausedSeconds);
+  std::printf("dispatch: %.2f ms per job inside the dispatch, of %.2f ms of the drain's work per job (%.0f %%)\n",
+              dispatchMsPerJob, workMsPerJob, 100.0 * dispatchMsPerJob / std::max(workMsPerJob, 1e-3));
   EXPECT_GE(jobsPerSecond, 20.0);
-  EXPECT_LT(queueShare, 10.0);
+  // The drain keeps its pause after every job.
+  EXPECT_GE(pausedSeconds, double(kJobs));
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 // Scrolls a list view of an offscreen window from its top to its end, one
 // fast-fling frame at a time, timing each step (move, polish, sync, render).
+// A step over 100 ms is named with the thread's own CPU time in it and the
+// rows it made: a step whose CPU time is far below its time waited for the
+// machine (the shared machine ran something else), not for the screen.
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +18,15 @@
 
 struct ScrollTimes {
   std::vector<double> steps;  // milliseconds
+  std::vector<double> cpu;    // the thread's CPU milliseconds in each step
+  std::vector<int> madeRows;  // the rows each step brought into the list
   int mostDelegates = 0;
+
+  static double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+  }
 
   double mean() const { return std::accumulate(steps.begin(), steps.end(), 0.0) / double(steps.size()); }
   double worst() const { return *std::max_element(steps.begin(), steps.end()); }
@@ -31,19 +44,34 @@ struct ScrollTimes {
                 steps.size(), stepPx, mean(), worst());
     std::printf("99th percentile %.2f ms; %ld steps of 16 ms or more; the worst was step %ld\n",
                 percentile99(), slowSteps(), worstIndex());
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i] <= 100.0) continue;
+      const bool machine = cpu[i] < steps[i] / 2;
+      std::printf("stall at step %zu: %.1f ms, %.1f ms of it on this thread's CPU, %d rows made: %s\n", i, steps[i],
+                  cpu[i], madeRows[i],
+                  machine ? "the thread waited (the machine was busy elsewhere)" : "the screen's own work");
+    }
   }
 };
 
 inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double stepPx) {
   ScrollTimes times;
   QElapsedTimer step;
+  QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
   while (!list->property("atYEnd").toBool()) {
+    QList<QQuickItem*> before = content->childItems();
+    std::sort(before.begin(), before.end());
+    const double cpuStart = ScrollTimes::threadCpuMs();
     step.start();
     list->setProperty("contentY", list->property("contentY").toReal() + stepPx);
     window.grabWindow();  // polishes (creates the rows coming into view), syncs and renders one frame
     times.steps.push_back(step.nsecsElapsed() / 1e6);
-    QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
-    times.mostDelegates = std::max(times.mostDelegates, static_cast<int>(content->childItems().size()));
+    times.cpu.push_back(ScrollTimes::threadCpuMs() - cpuStart);
+    const QList<QQuickItem*> after = content->childItems();
+    times.madeRows.push_back(static_cast<int>(std::count_if(after.begin(), after.end(), [&before](QQuickItem* item) {
+      return !std::binary_search(before.begin(), before.end(), item);
+    })));
+    times.mostDelegates = std::max(times.mostDelegates, static_cast<int>(after.size()));
   }
   return times;
 }

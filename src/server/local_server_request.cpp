@@ -18,7 +18,9 @@ QString LocalServerRequest::bearerToken() const {
 
 LocalServerReply LocalServerReply::json(const Json& body) {
   LocalServerReply reply;
-  reply.body = json::dump(body).toUtf8();
+  // The dump is UTF-8 already; a detour through a QString would convert a
+  // large answer twice.
+  reply.body = QByteArray::fromStdString(body.dump());
   return reply;
 }
 

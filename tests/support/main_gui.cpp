@@ -9,5 +9,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("velmar-tests"));
   QCoreApplication::setApplicationName(QStringLiteral("velmar-tests"));
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  // What waits for deletion (the delegates list views keep for reuse) goes
+  // while the font database that their text needs still exists.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return failed;
 }

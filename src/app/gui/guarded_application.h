@@ -7,6 +7,11 @@
 class GuardedApplication : public QGuiApplication {
  public:
   GuardedApplication(int& argc, char** argv) : QGuiApplication(argc, argv) {}
+  // Deletes what is still waiting for deletion (the delegates that list
+  // views keep for reuse are handed over when their view goes) while the
+  // font database that their text needs still exists; left to the
+  // application object's end they abort the process at exit.
+  ~GuardedApplication() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -250,6 +250,10 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     };
     s.timePattern = [] { return AppSettings::timeFormat().timeFormat(); };
     s.datePattern = [] { return AppSettings::dateFormat().dateFormat(); };
+    s.stackDepth = [shown] { return static_cast<int>(shown->stackNames().size()); };
+    s.listPosition = [shown] {
+      return static_cast<int>(shown->stackNames().lastIndexOf(QString::fromLatin1(OrderListRouteArgs::kRoute)));
+    };
     s.locale = [] { return AppLocalizations::instance().language(); };
     return s;
   };

@@ -79,14 +79,20 @@ Item {
             spacing: 4
             Repeater {
                 model: cardView.card.payments
-                delegate: VelmarText {
-                    id: paymentText
+                delegate: Item {
+                    id: paymentRow
                     required property string text
                     required property bool red
                     required property bool struck
-                    text: paymentText.text
-                    font.strikeout: paymentText.struck
-                    color: paymentText.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                    objectName: "orderListCardPayment"
+                    width: paymentText.implicitWidth
+                    height: paymentText.implicitHeight
+                    VelmarText {
+                        id: paymentText
+                        text: paymentRow.text
+                        font.strikeout: paymentRow.struck
+                        color: paymentRow.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                    }
                 }
             }
         }

@@ -16,6 +16,12 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
         color: KitTheme.theme.appBarBackground
+        VelmarIconButton {
+            objectName: "appBarBack"
+            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+            iconCodePoint: 0xE901
+            tapAction: () => screen.controller.back()
+        }
         VelmarText {
             objectName: "orderListDeleteTitle"
             anchors.centerIn: parent

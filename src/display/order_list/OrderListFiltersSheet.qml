@@ -69,10 +69,6 @@ Rectangle {
                                 text: dateField.index === 0 ? frame.dialog.startText : frame.dialog.endText
                                 color: KitTheme.colors.onSurface
                             }
-                            VelmarText {
-                                anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                                text: "\uD83D\uDCC5"
-                            }
                             TapHandler {
                                 onTapped: dateField.index === 0 ? frame.dialog.pickStart() : frame.dialog.pickEnd()
                             }
@@ -86,26 +82,30 @@ Rectangle {
                     visible: frame.dialog.picking !== 0
                     height: visible ? 140 : 0
                     spacing: 8
+                    // Today, at 00:00 for the start and 23:59 for the end.
+                    onVisibleChanged: {
+                        if (!visible) return
+                        day.currentIndex = frame.dialog.pickableDays.length - 1
+                        hour.currentIndex = frame.dialog.picking === 2 ? 23 : 0
+                        minute.currentIndex = frame.dialog.picking === 2 ? 59 : 0
+                    }
                     Tumbler {
                         id: day
                         width: 180
                         height: parent.height
                         model: frame.dialog.pickableDays
-                        currentIndex: Math.max(0, frame.dialog.pickableDays.length - 1)
                     }
                     Tumbler {
                         id: hour
                         width: 60
                         height: parent.height
                         model: 24
-                        currentIndex: frame.dialog.picking === 2 ? 23 : 0
                     }
                     Tumbler {
                         id: minute
                         width: 60
                         height: parent.height
                         model: 60
-                        currentIndex: frame.dialog.picking === 2 ? 59 : 0
                     }
                     Column {
                         spacing: 8

@@ -84,6 +84,10 @@ void OrderListDeleteOrdersController::show(const OrderListDeleteOrdersState& sta
   emit changed();
 }
 
+void OrderListDeleteOrdersController::back() {
+  if (s_.navigator) s_.navigator->pop();
+}
+
 void OrderListDeleteOrdersController::purge() {
   std::weak_ptr<OrderListDeleteOrdersBloc> weak = bloc_;
   const KitDialogHostLookup lookup = s_.dialogHost;

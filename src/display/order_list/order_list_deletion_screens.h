@@ -71,6 +71,8 @@ class OrderListDeleteOrdersController : public QObject {
   OrderListDeleteOrdersBloc& bloc() { return *bloc_; }
 
   Q_INVOKABLE void purge();
+  // Back to the order list.
+  Q_INVOKABLE void back();
 
  signals:
   void changed();

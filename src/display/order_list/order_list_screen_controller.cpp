@@ -54,17 +54,30 @@ std::vector<OrderListEvent> OrderListScreenController::firstEvents(const OrderLi
   return events;
 }
 
-OrderListScreenController::OrderListScreenController(OrderListScreenServices services, OrderListRouteArgs args,
-                                                     QObject* parent)
-    : OrderListScreenController(services, std::move(args), services.makeBloc(), parent) {}
+std::pair<std::shared_ptr<OrderListBloc>, bool> OrderListScreenController::machineFor(
+    const OrderListScreenServices& s) {
+  if (s.kept && s.kept->bloc && s.listPosition && s.kept->position == s.listPosition()) {
+    std::shared_ptr<OrderListBloc> kept = std::move(s.kept->bloc);
+    s.kept->bloc.reset();
+    return {std::move(kept), true};
+  }
+  if (s.kept) s.kept->bloc.reset();
+  return {s.makeBloc(), false};
+}
 
 OrderListScreenController::OrderListScreenController(OrderListScreenServices services, OrderListRouteArgs args,
-                                                     std::shared_ptr<OrderListBloc> bloc, QObject* parent)
-    : BlocController(*bloc, parent),
+                                                     QObject* parent)
+    : OrderListScreenController(services, std::move(args), machineFor(services), parent) {}
+
+OrderListScreenController::OrderListScreenController(OrderListScreenServices services, OrderListRouteArgs args,
+                                                     std::pair<std::shared_ptr<OrderListBloc>, bool> bloc,
+                                                     QObject* parent)
+    : BlocController(*bloc.first, parent),
       s_(std::move(services)),
       args_(std::move(args)),
-      bloc_(std::move(bloc)),
-      drawer_(s_.drawer) {
+      bloc_(std::move(bloc.first)),
+      drawer_(s_.drawer),
+      resumed_(bloc.second) {
   OrderListActions::Services a;
   a.accessPin = s_.accessPin;
   a.navigator = s_.navigator;
@@ -95,9 +108,30 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   refresh();
 }
 
-OrderListScreenController::~OrderListScreenController() = default;
+OrderListScreenController::~OrderListScreenController() {
+  // Covered by another page: the machine waits for the list to show again.
+  if (!s_.kept || !s_.listPosition || !s_.stackDepth) return;
+  const int position = s_.listPosition();
+  if (position < 0 || position >= s_.stackDepth() - 1) return;
+  s_.kept->bloc = bloc_;
+  s_.kept->position = position;
+  if (!s_.navigator) return;
+  // The list's page may go without showing again: its machine goes with it.
+  std::weak_ptr<OrderListKeptMachine> kept = s_.kept;
+  std::weak_ptr<OrderListBloc> bloc = bloc_;
+  Navigator* navigator = s_.navigator;
+  const std::function<int()> listPosition = s_.listPosition;
+  spawnGuarded(
+      [kept, bloc, navigator, listPosition]() -> QCoro::Task<> {
+        co_await navigator->closed(QString::fromLatin1(OrderListRouteArgs::kRoute));
+        const std::shared_ptr<OrderListKeptMachine> held = kept.lock();
+        if (held && held->bloc && held->bloc == bloc.lock() && listPosition() < 0) held->bloc.reset();
+      },
+      lcDisplayOrderList(), QStringLiteral("OrderListScreen"), QStringLiteral("keep"));
+}
 
 void OrderListScreenController::start() {
+  if (resumed_) return;
   const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
   const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
   for (OrderListEvent& event : firstEvents(args_, edition, now)) bloc_->add(std::move(event));

@@ -24,6 +24,15 @@ class Navigator;
 class OrderFunctions;
 class SideDrawer;
 
+// The list machine of an order list page covered by another page: the
+// page's controller goes while it is covered, its machine waits here for
+// the page to show again.
+struct OrderListKeptMachine {
+  std::shared_ptr<OrderListBloc> bloc;
+  // Where the page stands in the stack.
+  int position = -1;
+};
+
 // What the order list screen is built from; the shell fills it.
 struct OrderListScreenServices {
   // A fresh list machine over a repository of its own, one per opening.
@@ -49,14 +58,20 @@ struct OrderListScreenServices {
   std::function<QString()> timePattern;
   std::function<QString()> datePattern;
   std::function<QString()> locale;
+  // The pages on the stack, and where the top-most order list page stands
+  // among them (-1: none).
+  std::function<int()> stackDepth;
+  std::function<int()> listPosition;
+  std::shared_ptr<OrderListKeptMachine> kept;
 };
 
 // The order list ("/order-list") in the Velmar layout, which every edition
 // shows until its own exists: the tabs with their counts over the cards of
 // the active list, the reset, filter and deletion actions.
 //
-// Lives per screen: each opening makes its own list machine and drops it
-// with the screen.
+// Lives while its page is shown; each opening of the page makes its own list
+// machine, which outlives the controller while another page covers the list
+// and goes with the page.
 class OrderListScreenController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
@@ -86,8 +101,10 @@ class OrderListScreenController : public BlocController {
   static std::vector<OrderListEvent> firstEvents(const OrderListRouteArgs& args, AppInterface edition,
                                                  const QDateTime& now);
 
-  // Sends the first events.
+  // Sends the first events of a new opening; nothing when the page shows
+  // again with its machine.
   void start();
+  bool resumed() const { return resumed_; }
 
   bool isTableService() const { return args_.isTableService; }
   Status status() const;
@@ -117,7 +134,8 @@ class OrderListScreenController : public BlocController {
 
  private:
   OrderListScreenController(OrderListScreenServices services, OrderListRouteArgs args,
-                            std::shared_ptr<OrderListBloc> bloc, QObject* parent);
+                            std::pair<std::shared_ptr<OrderListBloc>, bool> bloc, QObject* parent);
+  static std::pair<std::shared_ptr<OrderListBloc>, bool> machineFor(const OrderListScreenServices& services);
   int count(int position) const;
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
   void showVoidDialog(AOrder order, OrderListType listType, bool paymentMode);
@@ -130,4 +148,5 @@ class OrderListScreenController : public BlocController {
   RecordListModel<OrderListCardRow> cards_;
   std::vector<std::unique_ptr<OrderListCardItem>> items_;
   std::shared_ptr<const std::vector<SOrderList>> shownEntries_;
+  bool resumed_ = false;
 };

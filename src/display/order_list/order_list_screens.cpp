@@ -3,10 +3,13 @@
 #include "domain/rights/application_rights.h"
 
 void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices services) {
+  auto kept = std::make_shared<OrderListKeptMachine>();
   routes.add(screenRoute<OrderListRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", RecordRule::required,
-      {&ApplicationRights::posInterfaceOrderList}, [services](const OrderListRouteArgs& args) {
-        auto controller = std::make_unique<OrderListScreenController>(services.listScreen(), args);
+      {&ApplicationRights::posInterfaceOrderList}, [services, kept](const OrderListRouteArgs& args) {
+        OrderListScreenServices screen = services.listScreen();
+        screen.kept = kept;
+        auto controller = std::make_unique<OrderListScreenController>(std::move(screen), args);
         controller->start();
         return controller;
       }));

@@ -1,6 +1,7 @@
 #include "domain/checks/math_order_checker.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -188,13 +189,15 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
 
   double c = 0, t = 0, o = 0;
   double lineFees = 0, lineTaxes = 0, expectedFees = 0, expectedTaxes = 0;
-  QStringList seen;
+  // A set: an order of hundreds of lines with modifiers is looked through once.
+  QSet<QString> seen;
+  seen.reserve(static_cast<qsizetype>(lines.size()));
   for (const DtoCheckMathTOrder& x : lines) {
     if (seen.contains(x.id)) {
       out << QStringLiteral("t_order.id is dublicated (") + x.id + QStringLiteral("), t_order.name: ") +
                  x.name;
     } else {
-      seen << x.id;
+      seen.insert(x.id);
     }
     const std::pair<const char*, double> amounts[] = {{"t_order.sum", x.sum},
                                                       {"t_order.discountSum", x.discountSum},

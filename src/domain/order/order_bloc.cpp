@@ -64,6 +64,94 @@ int course(const TOrder& line) {
 // What the order check reads: every line and, after it, its modifiers, each
 // by its own fields. A line goes without its nested modifiers, which follow it
 // anyway: a deep copy would copy each modifier twice.
+// Every value that the order-math check reads of a reloaded order, laid end
+// to end: an order whose values are the same as at its last check gets the
+// same verdicts, so it is not checked again.
+class OrderBlocCheckKey {
+ public:
+  void text(const QString& value) {
+    number(static_cast<double>(value.size()));
+    key_.append(reinterpret_cast<const char*>(value.constData()), value.size() * qsizetype(sizeof(QChar)));
+  }
+  void text(const std::optional<QString>& value) {
+    flag(value.has_value());
+    if (value) text(*value);
+  }
+  void number(double value) { key_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+  void number(const std::optional<double>& value) {
+    flag(value.has_value());
+    if (value) number(*value);
+  }
+  void flag(bool value) { key_.append(value ? '1' : '0'); }
+  void tax(const TOrderTax& t) {
+    text(t.tax_id);
+    number(t.tax_amount);
+    number(t.fee_amount);
+    number(t.tax_percent);
+    number(t.fee_percent);
+    text(t.mark_deleted);
+    text(t.t_order_id);
+    text(t.included);
+    text(t.src_tax_fee_id);
+  }
+  void line(const TOrder& l) {
+    text(l.id);
+    text(l.name);
+    text(l.itemid);
+    text(l.dt);
+    number(l.sum);
+    number(l.servicesum);
+    number(l.salesum);
+    number(l.quantity);
+    number(l.discountsum);
+    text(l.refuse_id);
+    number(static_cast<double>(l.t_order_tax.size()));
+    for (const TOrderTax& t : l.t_order_tax) tax(t);
+  }
+  QByteArray take() { return std::move(key_); }
+
+ private:
+  QByteArray key_;
+};
+
+QByteArray orderBlocCheckKey(const DOrder& header, const std::map<int, std::vector<TOrder>>& seatOrders,
+                             const std::vector<TOrderPriceType>& payments, const std::vector<TOrderTax>& taxes,
+                             bool exempt, const std::optional<RTableDetail>& changeRow) {
+  OrderBlocCheckKey key;
+  key.text(header.id);
+  key.text(header.idout);
+  key.text(header.creationdt);
+  key.text(header.parentid);
+  key.number(header.subtotal);
+  key.number(header.totalsum);
+  key.number(header.discountsum);
+  key.number(header.servicesum);
+  key.number(header.serviceFeeSum);
+  key.number(static_cast<double>(header.guestcount));
+  for (const auto& [index, lines] : seatOrders) {
+    for (const TOrder& line : lines) {
+      key.line(line);
+      for (const TOrder& modifier : line.modifiers) key.line(modifier);
+    }
+  }
+  key.flag(false);
+  for (const TOrderPriceType& payment : payments) {
+    key.number(payment.sum);
+    key.number(payment.tip_amount);
+    key.text(payment.tip_id);
+    key.text(payment.payment_data);
+  }
+  key.flag(false);
+  for (const TOrderTax& tax : taxes) key.tax(tax);
+  key.flag(exempt);
+  key.flag(changeRow.has_value());
+  if (changeRow) {
+    key.text(changeRow->id);
+    key.text(changeRow->key_value);
+  }
+  return key.take();
+}
+
 std::vector<TOrder> linesForCheck(std::map<int, std::vector<TOrder>>& seatOrders) {
   size_t count = 0;
   for (const auto& [index, lines] : seatOrders) {
@@ -635,15 +723,25 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
   for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
 
   // The check only logs what does not add up; it runs from the event loop
-  // once this reload is done, so it never holds up the frame of a tap.
+  // once this reload is done, so it never holds up the frame of a tap, and
+  // only when the order's checked values changed since its last check.
+  const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
+  QByteArray checkKey = orderBlocCheckKey(dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
+  if (checkKey != lastCheckKey_) {
+    lastCheckKey_ = std::move(checkKey);
+    scheduleMathCheck(changeRow);
+  }
+  if (!model.guestTotals.empty()) tabs.seatTotals = model.guestTotals;
+  co_return model;
+}
+
+void OrderBloc::scheduleMathCheck(const std::optional<RTableDetail>& changeRow) {
   QTimer::singleShot(0, [checked = linesForCheck(tabs.seatOrders),
                          shown = DOrder(dOrder), payments = tOrderPriceTypes, taxes = tOrderTaxes,
                          exempt = liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow]() mutable {
     CheckMathOrder::check(shown, checked, payments, taxes, QString::fromStdString(shown.toJson().dump(4)), exempt,
                           changeRow, true);
   });
-  if (!model.guestTotals.empty()) tabs.seatTotals = model.guestTotals;
-  co_return model;
 }
 
 void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow) {

@@ -274,6 +274,8 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   // with them (taxes on fees, the auto-gratuity and its change row).
   QCoro::Task<CalculateOrderModel> recalculate(bool calcTax, std::optional<RTableDetail>& changeRow);
   void keepAutoGratuityRows(const CalculateOrderModel& model, std::optional<RTableDetail>& changeRow);
+  // The temporary order-math check of the order as it stands, from the event loop.
+  void scheduleMathCheck(const std::optional<RTableDetail>& changeRow);
   QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow);
   SeatGroups seatGroups() const;
 
@@ -288,4 +290,6 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   void loadAgain();
 
   OrderBlocDependencies d_;
+  // What the last temporary order-math check was given, laid end to end.
+  QByteArray lastCheckKey_;
 };

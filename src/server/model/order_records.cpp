@@ -181,10 +181,15 @@ TOrderRemote TOrderRemote::fromJson(const Json& row) {
   return line;
 }
 
-Json TOrderRemote::toJsonData() const {
-  Json out = columns;
+Json TOrderRemote::toJsonData() const& {
+  TOrderRemote copy = *this;
+  return std::move(copy).toJsonData();
+}
+
+Json TOrderRemote::toJsonData() && {
+  Json out = std::move(columns);
   Json taxList = Json::array();
-  for (const Json& tax : taxes) taxList.push_back(TOrderTaxRemote::toJson(tax));
+  for (Json& tax : taxes) taxList.push_back(TOrderTaxRemote::toJson(std::move(tax)));
   Json cookingList = Json::array();
   for (const Json& row : cooking) cookingList.push_back(TOrderCookingTimeRemote::toJson(row));
   out["t_order_tax"] = std::move(taxList);

@@ -24,6 +24,7 @@ namespace TOrderTaxRemote {
 const std::vector<ServerRecordField>& fields();
 Json fromJson(const Json& row);
 inline Json toJson(const Json& record) { return record; }
+inline Json toJson(Json&& record) { return std::move(record); }
 }  // namespace TOrderTaxRemote
 
 // `t_order_cookingtime`, the kitchen status of a line: 7 keys; the status is
@@ -47,8 +48,10 @@ struct TOrderRemote {
   QString id() const { return json::text(columns, "id"); }
   // The row of the line.
   Json toJson() const { return columns; }
-  // The row followed by "t_order_tax" and "t_order_cookingtime".
-  Json toJsonData() const;
+  // The row followed by "t_order_tax" and "t_order_cookingtime"; from a
+  // line that is done with, its rows are moved across.
+  Json toJsonData() const&;
+  Json toJsonData() &&;
 };
 
 // `t_order_price_type`, one payment: 19 keys.

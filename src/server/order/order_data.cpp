@@ -199,14 +199,16 @@ QCoro::Task<std::vector<Json>> ordersDataRun(const LocalServerServices& services
     order["message"] = "success";
     order["d_order"] = headers[id].front();
     order["d_order_delivery"] = listOfOrderData(deliveries.take(id));
+    // The stop list reads the lines' items before the lines are moved out.
+    Json stopList = stopListOfOrder(part.lines, stops);
     Json lineList = Json::array();
-    for (const TOrderRemote& line : part.lines) lineList.push_back(line.toJsonData());
+    for (TOrderRemote& line : part.lines) lineList.push_back(std::move(line).toJsonData());
     order["t_order"] = std::move(lineList);
     order["t_order_price_type"] = listOfOrderData(payments.take(id));
     order["t_order_tax"] = std::move(part.orderTaxes);
     order["t_order_discount"] = listOfOrderData(discounts.take(id));
     order["r_table_details"] = listOfOrderData(details.take(id));
-    order["s_stop_list"] = stopListOfOrder(part.lines, stops);
+    order["s_stop_list"] = std::move(stopList);
     orders.push_back(std::move(order));
   }
   co_return orders;

@@ -117,6 +117,7 @@ TEST_F(OrderListDeletionTest, ThePurgePageListsTheMarkedOrdersRefundsIncludedAnd
                   .startsWith(QStringLiteral("`mark_deleted` = 1 ")));
   EXPECT_EQ(QString::fromStdString(search["sort"][0].get<std::string>()), QStringLiteral("dtclose DESC"));
   EXPECT_TRUE(window.shows(QStringLiteral("orderListDeleteCards")));
+  EXPECT_TRUE(window.shows(QStringLiteral("appBarBack")));
 
   // Declining sends nothing.
   host.answer = false;

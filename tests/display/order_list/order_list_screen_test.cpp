@@ -308,6 +308,9 @@ class OrderListScreenTest : public OrderListRepositoryTest {
     s.tipsInUse = [this] { return tipsInUse; };
     s.timePattern = [] { return QStringLiteral("HH:mm"); };
     s.locale = [] { return QStringLiteral("en"); };
+    s.stackDepth = [this] { return static_cast<int>(navigator.stack.size()); };
+    s.listPosition = [this] { return static_cast<int>(navigator.stack.lastIndexOf(QStringLiteral("OrderListRoute"))); };
+    s.kept = kept;
     return s;
   }
 
@@ -337,6 +340,7 @@ class OrderListScreenTest : public OrderListRepositoryTest {
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<OrderListRecordingPin> pin = std::make_shared<OrderListRecordingPin>();
   std::unique_ptr<WindowDialogHost> host;
+  std::shared_ptr<OrderListKeptMachine> kept = std::make_shared<OrderListKeptMachine>();
   QStringList voids;
   int madeBlocs = 0;
 };
@@ -430,6 +434,9 @@ TEST_F(OrderListScreenTest, TheScreenShowsTabsCountsAndCardsAndItsButtonsRunThei
   ASSERT_EQ(controller->cardCount(), 2);
   QQuickItem* closedCard = window.row(QStringLiteral("orderListCards"), 0);
   ASSERT_TRUE(closedCard);
+  QQuickItem* payment = window.item(QStringLiteral("orderListCardPayment"));
+  ASSERT_TRUE(payment && !payment->childItems().isEmpty());
+  EXPECT_EQ(payment->childItems().front()->property("text").toString(), QStringLiteral("Cash: $ 20.00 "));
   // The first card's first button.
   QQuickItem* info = window.item(QStringLiteral("orderListButton0"));
   ASSERT_TRUE(info);
@@ -528,6 +535,37 @@ TEST_F(OrderListScreenTest, TheVoidDialogAsksForANoteAndRemovesTheOrderWithItTri
   ASSERT_TRUE(QTest::qWaitFor([&] { return !voids.empty(); }, 5'000));
   EXPECT_EQ(voids.size(), 1u);
   EXPECT_EQ(voids.front(), QStringLiteral("401|wrong table"));
+}
+
+// The shell keeps one controller, the top page's: the list's machine waits
+// while another page covers the list and goes with the list's page.
+TEST_F(OrderListScreenTest, AListCoveredByAnotherPageKeepsItsMachineAndAClosedListStartsAfresh) {
+  auto first = open(OrderListRouteArgs{});
+  settle(*first);
+  first->tapTab(2);
+  settle(*first);
+  navigator.stack << QStringLiteral("OrderRoute");
+  first.reset();
+  navigator.stack.removeLast();
+  server.clearRequests();
+  auto back = open(OrderListRouteArgs{});
+  EXPECT_TRUE(back->resumed());
+  EXPECT_EQ(madeBlocs, 1);
+  EXPECT_EQ(back->tabIndex(), 2);
+  EXPECT_EQ(back->cardCount(), 2);
+  clock->advance(200);
+  QTest::qWait(20);
+  EXPECT_EQ(searches(), 0);
+
+  // The list page itself closed: the next opening has a machine of its own.
+  navigator.stack = QStringList{QStringLiteral("TablesRoute")};
+  back.reset();
+  navigator.stack = QStringList{QStringLiteral("TablesRoute"), QStringLiteral("OrderListRoute")};
+  auto again = open(OrderListRouteArgs{});
+  EXPECT_FALSE(again->resumed());
+  EXPECT_EQ(madeBlocs, 2);
+  settle(*again);
+  EXPECT_EQ(again->tabIndex(), 0);
 }
 
 }  // namespace

@@ -144,6 +144,19 @@ TEST_F(MathOrderCheckerTest, EachFaultOfAStoredOrderAddsItsReportLine) {
          o.lines.push_back(voidLine);
        },
        {"There is a dublicate removed item. Total quantity of 1011 is less than zero."}},
+      {"a line id met again after another line",
+       [](MathOrderCheck& o) {
+         Json other = o.lines[0];
+         other["id"] = "1013";
+         other["sum"] = "0.0";
+         other["salesum"] = "0.0";
+         Json again = other;
+         again["id"] = "1011";
+         again["name"] = "Soup again";
+         o.lines.push_back(other);
+         o.lines.push_back(again);
+       },
+       {"t_order.id is dublicated (1011), t_order.name: Soup again"}},
       {"weighed half unit counts as none",
        [](MathOrderCheck& o) {
          o.lines[0]["quantity"] = "0.5";

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -100,6 +102,61 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckSeesEachLineOnceFollowedByItsMod
   EXPECT_EQ(lines[2].value("parentid", std::string()), "2");
   EXPECT_EQ(loaded.tOrders[1].modifiers.size(), 2u);
   EXPECT_EQ(bloc->tabs.seatOrders[0].back().modifiers.size(), 2u);
+}
+
+// The temporary check of a reload runs again only when a value it reads has
+// changed since its last run: an unchanged order would get the same verdicts.
+TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainOnlyWhenACheckedValueChanged) {
+  newOrder(1);
+  reload(recalculating());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(mathChecks.size(), 1u);
+  reload(recalculating());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(mathChecks.size(), 1u);
+
+  struct Change {
+    const char* name;
+    std::function<void(OrderBloc&)> apply;
+  };
+  const Change changes[] = {
+      {"a line's name", [](OrderBloc& b) { b.tabs.seatOrders[0][0].name = QStringLiteral("Renamed"); }},
+      {"a line's void link", [](OrderBloc& b) { b.tabs.seatOrders[0][0].refuse_id = QStringLiteral("77"); }},
+      {"a line's time", [](OrderBloc& b) { b.tabs.seatOrders[0][0].dt = QStringLiteral("2020-01-01 00:00:00"); }},
+      {"a second line", [](OrderBloc& b) { b.tabs.seatOrders[0].push_back(lineOf("2", "", "2002", 1)); }},
+      {"a modifier",
+       [](OrderBloc& b) {
+         TOrder modifier = lineOf("2a", "", "2003", 1);
+         modifier.parentid = QStringLiteral("2");
+         modifier.price = 0.5;
+         b.tabs.seatOrders[0].back().modifiers.push_back(modifier);
+       }},
+      {"a payment",
+       [](OrderBloc& b) {
+         TOrderPriceType payment;
+         payment.sum = 1;
+         b.tOrderPriceTypes.push_back(payment);
+       }},
+      {"a payment's tip", [](OrderBloc& b) { b.tOrderPriceTypes.back().tip_amount = 0.5; }},
+      {"the header's number", [](OrderBloc& b) { b.dOrder.idout = QStringLiteral("42"); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const size_t before = mathChecks.size();
+    change.apply(*bloc);
+    reload(recalculating());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mathChecks.size(), before + 1);
+    reload(recalculating());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mathChecks.size(), before + 1);
+  }
+  // The last check saw the order as it stood.
+  const MathOrderCheck& last = mathChecks.back();
+  EXPECT_EQ(last.lines[0]["name"], "Renamed");
+  EXPECT_EQ(last.lines[0]["refuse_id"], "77");
+  EXPECT_EQ(last.lines.size(), 3u);
+  EXPECT_EQ(last.payments.size(), 1u);
 }
 
 TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashTotals) {
