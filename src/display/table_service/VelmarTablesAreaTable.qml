@@ -85,7 +85,9 @@ Item {
     }
 
     TapHandler {
-        onTapped: table.tapped(table.index)
+        id: tableTaps
+        // A double tap is one tap: its second touch would open the order twice.
+        onTapped: if (tableTaps.tapCount === 1) table.tapped(table.index)
         onLongPressed: table.longPressed(table.index)
     }
 }

@@ -314,4 +314,17 @@ TEST_F(TablesScreenTest, ARoomWithAPlanDrawsItsDecorUnderItsTablesEachByItsShape
   EXPECT_TRUE(window.shows(QStringLiteral("tablesAreaTable%1").arg(indexOf(*controller, "301"))));
 }
 
+TEST_F(TablesScreenTest, ADoubleTapOnATileActsOnceAsATap) {
+  ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view = true;
+  const auto controller = open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  QQuickItem* tile = window.item(QStringLiteral("tablesTile%1").arg(indexOf(*controller, "201")));
+  ASSERT_NE(tile, nullptr);
+  const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+  QTest::mouseDClick(&window.view(), Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::qWait(50);
+  EXPECT_EQ(navigator.calls, QStringList{"push OrderRoute"});
+}
+
 }  // namespace
