@@ -50,6 +50,19 @@ class RecordingOrderTilePorts : public OrderTilePorts {
 class VelmarOrderScreenTest : public OrderBlocTest {
  protected:
   void prepareReferenceData() override {
+    // A weighed cheese and an open-price special among the mains.
+    Json cheese = account->rows(QStringLiteral("s_items"), QStringLiteral("id = '2008'"))[0];
+    cheese["id"] = "3001";
+    cheese["name"] = "Cheese by weight";
+    cheese["idout"] = "123";
+    cheese["weight"] = "1";
+    Json special = cheese;
+    special["id"] = "3005";
+    special["name"] = "Chef's special";
+    special["idout"] = "124";
+    special["weight"] = "0";
+    special["price"] = "-1";
+    account->putRows(QStringLiteral("s_items"), Json::array({cheese, special}));
     account->putRows(QStringLiteral("s_stop_list"),
                      Json::array({orderItemsStopRow("2", "2009", "0"), orderItemsStopRow("3", "2013", "5")}));
   }
@@ -77,7 +90,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     if (host) {
       for (const auto& dialog : host->raised) dialog->dismiss();
     }
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host.reset();
     window.reset();
     controller.reset();

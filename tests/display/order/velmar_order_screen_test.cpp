@@ -185,3 +185,63 @@ TEST_F(VelmarOrderScreenTest, AShiftThatCouldNotBeOpenedIsSaidAndLoadsNothing) {
   EXPECT_EQ(alerts(), QStringList{"The shift could not be opened. Please try again."});
   EXPECT_EQ(controller->status(), OrderScreenController::Status::ShiftClosed);
 }
+
+TEST_F(VelmarOrderScreenTest, AnOpenPriceThatIsNoNumberIsAskedAgainAndNeverAddedAtZero) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  EXPECT_EQ(controller->tileRows()[static_cast<std::size_t>(tileIndex(QStringLiteral("Chef's special")))].price,
+            "Open price");
+
+  tiles->prices = {QStringLiteral("abc"), QStringLiteral("7.5")};
+  tapTile(QStringLiteral("Chef's special"));
+  spinUntil([&] { return linesOf(QStringLiteral("3005")) == 1; });
+  EXPECT_EQ(tiles->priced, (QStringList{"3005", "3005"}));
+  ASSERT_EQ(linesOf(QStringLiteral("3005")), 1);
+  for (const TOrder& line : loadedState()->tOrders) {
+    if (line.itemid == QStringLiteral("3005")) EXPECT_DOUBLE_EQ(line.price, 7.5);
+  }
+
+  // Closed without a price: nothing is added.
+  tiles->prices = {QStringLiteral("nope")};
+  tapTile(QStringLiteral("Chef's special"));
+  spinUntil([&] { return tiles->priced.size() == 4; });
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_EQ(tiles->priced.size(), 4);
+  EXPECT_EQ(linesOf(QStringLiteral("3005")), 1);
+}
+
+TEST_F(VelmarOrderScreenTest, AWeighedItemIsWeighedOnTheCalculatorAndRaisesTheSeatsLineTheSecondTime) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheese by weight"));
+  spinUntil([&] { return lastDialog<OrderWeightDialog>() != nullptr; });
+  OrderWeightDialog* weight = lastDialog<OrderWeightDialog>();
+  ASSERT_NE(weight, nullptr);
+  EXPECT_EQ(weight->title(), "Type in an item weight");
+  weight->enter(QStringLiteral("0.5"));
+  EXPECT_FALSE(weight->isOpen());
+  spinUntil([&] { return linesOf(QStringLiteral("3001")) == 1; });
+  ASSERT_EQ(linesOf(QStringLiteral("3001")), 1);
+  QString lineId;
+  for (const TOrder& line : loadedState()->tOrders) {
+    if (line.itemid != QStringLiteral("3001")) continue;
+    lineId = line.id;
+    EXPECT_DOUBLE_EQ(line.quantity, 0.5);
+  }
+  // A weight line of 0.5 counts 1 on the tile (halves away from zero).
+  spinUntil([&] { return controller->tileRows()[static_cast<std::size_t>(tileIndex("Cheese by weight"))].seatCount == 1; });
+
+  tapTile(QStringLiteral("Cheese by weight"));
+  spinUntil([&] { return lastDialog<OrderWeightDialog>() != weight && lastDialog<OrderWeightDialog>(); });
+  lastDialog<OrderWeightDialog>()->enter(QStringLiteral("0.25"));
+  EXPECT_EQ(tiles->increments, QStringList{lineId + "+0.25"});
+  EXPECT_EQ(linesOf(QStringLiteral("3001")), 1);
+
+  // An empty entry closes the calculator and adds nothing.
+  tapTile(QStringLiteral("Cheese by weight"));
+  spinUntil([&] { return host->raised.size() == 3; });
+  lastDialog<OrderWeightDialog>()->enter(QString());
+  EXPECT_EQ(tiles->increments.size(), 1);
+}
