@@ -54,7 +54,11 @@ class PushServerTest : public ::testing::Test {
     push.setTokenValidator(nullptr);
     push.setMessageHandler(nullptr);
     clients.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A channel deleted hands its connection on to be deleted later in turn.
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     SocketFailures::resetForTests();
     Clock::install(nullptr);
   }
