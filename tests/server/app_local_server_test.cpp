@@ -8,6 +8,7 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include "app/startup/local_servers.h"
+#include "core/fake_clock.h"
 #include "core/json/json.h"
 #include "server/app_local_server.h"
 #include "support/temp_profile.h"
@@ -43,9 +44,12 @@ LocalServerRoute::Handler answering(Json body) {
 }
 
 // The local server with a few rows of the kinds the venue's routes have.
+// Each connection's time limit runs on a fake clock, whose end lets the
+// limits still running finish when the test is over.
 class LocalServerRoutesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Clock::install(limitsClock);
     server.routes().clear();
     server.routes().add({"GET", "/api/v1.9/getStatus", answering(Json{{"status", "ok"}}), false});
     server.routes().add({"POST", "/api/v1.9/create", answering(Json{{"created", true}}), true});
@@ -70,8 +74,10 @@ class LocalServerRoutesTest : public ::testing::Test {
     server.stop();
     server.routes().clear();
     server.setTokenValidator(nullptr);
+    Clock::install(nullptr);
   }
 
+  std::shared_ptr<FakeClock> limitsClock = std::make_shared<FakeClock>();
   AppLocalServer& server = LocalServers::httpServer();
 };
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -22,9 +23,12 @@ namespace {
 
 const char* kToken = "venue-token-1";
 
+// Each connection's time limit runs on a fake clock, whose end lets the
+// limits still running finish when the test is over.
 class PushServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Clock::install(limitsClock);
     SocketFailures::resetForTests();
     push.setTokenValidator(
         [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
@@ -36,10 +40,27 @@ class PushServerTest : public ::testing::Test {
   }
   void TearDown() override {
     push.stopServer();
+    // The server closes each channel first; once every client has seen its
+    // end, the server's side of each is only waiting to be deleted, which
+    // the event loop would not run again to do.
+    QTest::qWaitFor(
+        [&] {
+          for (const auto& c : clients)
+            if (c->socket->state() != QAbstractSocket::UnconnectedState) return false;
+          return true;
+        },
+        5000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     push.setTokenValidator(nullptr);
     push.setMessageHandler(nullptr);
     clients.clear();
+    // A channel deleted hands its connection on to be deleted later in turn.
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     SocketFailures::resetForTests();
+    Clock::install(nullptr);
   }
 
   QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(push.port())); }
@@ -65,6 +86,7 @@ class PushServerTest : public ::testing::Test {
     return *raw;
   }
 
+  std::shared_ptr<FakeClock> limitsClock = std::make_shared<FakeClock>();
   SocketServer& push = LocalServers::pushServer();
   std::vector<std::unique_ptr<Client>> clients;
   QList<QPair<QString, QString>> handed;

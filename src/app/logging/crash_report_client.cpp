@@ -66,6 +66,11 @@ QString CrashReportClient::dsnFromSettings() {
 }
 
 void CrashReportClient::init(const QString& dsn) {
+  // The reports still under way were meant for the service as it was: they
+  // end unsent, so that nothing waits on them once the client is switched off.
+  if (network_) {
+    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) reply->abort();
+  }
   enabled_ = false;
   dsn_.clear();
   publicKey_.clear();
@@ -101,8 +106,11 @@ QCoro::Task<bool> CrashReportClient::captureMessage(QString message, QString rel
   const QString auth =
       QStringLiteral("Sentry sentry_version=7, sentry_client=velmar-pos/1.0, sentry_key=") + publicKey_;
   request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"), auth.toUtf8());
-  std::unique_ptr<QNetworkReply> reply(
-      co_await network_->post(request, envelope(eventId, dsn_, message, release)));
+  // Deleted later: the reply is still in the middle of its finished signal
+  // when this resumes.
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      co_await network_->post(request, envelope(eventId, dsn_, message, release)),
+      [](QNetworkReply* finished) { finished->deleteLater(); });
   const bool accepted = reply->error() == QNetworkReply::NoError;
   if (!accepted) qWarning().noquote() << "crash report not sent:" << reply->errorString();
   co_return accepted;

@@ -22,6 +22,9 @@ LanConnection newConnection() {
 
 // Resumes on the first of: connected, a socket error (a refusal comes back
 // at once) or the time-out. Its state lives apart, as the awaiter is moved.
+// The awaiter, kept in the waiting coroutine's frame, is the state's only
+// owner: the connections hold it weakly, since the timer's own connection
+// holding it would keep the state and its timer alive for ever.
 class ConnectAwaiter {
  public:
   ConnectAwaiter(QTcpSocket& socket, qint64 timeoutMs) : state_(std::make_shared<State>(socket, timeoutMs)) {}
@@ -31,14 +34,17 @@ class ConnectAwaiter {
     return status == QAbstractSocket::ConnectedState || status == QAbstractSocket::UnconnectedState;
   }
   void await_suspend(std::coroutine_handle<> handle) {
-    std::shared_ptr<State> state = state_;
-    state->handle = handle;
-    auto finish = [state] {
+    state_->handle = handle;
+    const std::weak_ptr<State> watched = state_;
+    auto finish = [watched] {
+      const std::shared_ptr<State> state = watched.lock();
+      if (!state) return;
       QObject::disconnect(state->connected);
       QObject::disconnect(state->failed);
       state->timer.stop();
       if (auto waiting = std::exchange(state->handle, nullptr)) waiting.resume();
     };
+    State* state = state_.get();
     state->connected = QObject::connect(&state->socket, &QTcpSocket::connected, &state->timer, finish);
     state->failed = QObject::connect(&state->socket, &QTcpSocket::errorOccurred, &state->timer, finish);
     state->timer.setSingleShot(true);

@@ -33,10 +33,12 @@ class MathOrderLogTest : public SignedInTerminal {
     addSetting("log.sentry.enabled", "1");
   }
   void TearDown() override {
+    // First, so that a report still under way ends while the log it reports
+    // to is still there.
+    CrashReportClient::instance().init(QString());
     SystemDataChecker::instance().resetForTests();
     ExceptionUtils::setSink(nullptr);
     LoggingMethods::resetForTests();
-    CrashReportClient::instance().init(QString());
     SignedInTerminal::TearDown();
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/fake_clock.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "hardware/printer/printer_status.h"
 
@@ -30,6 +31,10 @@ TEST(PrinterStatusTest, StatusesWithoutDetailShowTheirMessageAlone) {
 }
 
 TEST(PrinterStatusTest, PostedStatusIsThePrintEntryOfTheBottomBar) {
+  // The status hides after its time on this clock, which lets that timer
+  // finish when it goes at the end of the test.
+  auto hideClock = std::make_shared<FakeClock>();
+  Clock::install(hideClock);
   BottomStatusBarStream& stream = BottomStatusBarStream::instance();
   stream.resetForTests();
   stream.open();
@@ -37,6 +42,7 @@ TEST(PrinterStatusTest, PostedStatusIsThePrintEntryOfTheBottomBar) {
   EXPECT_EQ(stream.text(), "Connection timeout Bar");
   EXPECT_TRUE(stream.print());
   stream.resetForTests();
+  Clock::install(nullptr);
 }
 
 TEST(PrinterStatusTest, OnlyFailuresShowOnTheBottomBarTheRestAreForwarded) {

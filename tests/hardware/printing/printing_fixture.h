@@ -8,6 +8,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/status/bottom_status_bar_stream.h"
+#include "data/db/dio_client.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/devices_repository_impl.h"
@@ -43,6 +44,14 @@ class PrintingFixture : public BackOfficeFixture {
     ExceptionUtils::setSink(log);
     QObject::connect(&BottomStatusBarStream::instance(), &BottomStatusBarStream::statusAdded, &context,
                      [this](const BottomStatus& status) { shown << status.type.text; });
+  }
+  // The prints the test did not wait for end first, while the busy flag and
+  // the back office they report their jobs to are still there. The flag
+  // alone does not tell: the first print to end lowers it while a second
+  // one still reports its job.
+  void TearDown() override {
+    QTest::qWaitFor([&] { return !busy.isPrinting() && RemoteDB::instance().requestsInFlight() == 0; }, 5000);
+    BackOfficeFixture::TearDown();
   }
 
   void queueConfig(const QString& json) {

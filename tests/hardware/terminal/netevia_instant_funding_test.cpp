@@ -51,7 +51,10 @@ class NeteviaInstantFundingTest : public GatewayFixture {
     context->instantFunding = [offer](double amount) { return NeteviaInstantFunding::offer(offer, amount); };
     TerminalData data = operation(T::closingBatch, "netevia");
     NeteviaRequest request(data, context);
-    return run(request.send());
+    TerminalResult result = run(request.send());
+    // The offer holds the context, which would otherwise hold the offer for ever.
+    context->instantFunding = nullptr;
+    return result;
   }
 
   QList<RecordedRequest> fundingCalls() const {

@@ -121,6 +121,18 @@ TEST_P(UnsoundChangeTimeTest, DoesNotHideTheLaterChangesOfItsTable) {
   EXPECT_EQ(getsOf("s_tips").last().json()["condition"], "`dtedit` >= \"2026-01-15 12:00:30\"");
 }
 
+// An order screen that closes while its pull waits for the back office
+// leaves the pull to finish on its own.
+TEST_F(PullReliabilityTest, APullWhoseOwnerGoesWhileItWaitsForTheBackOfficeStillLandsItsRows) {
+  account->putRows("s_tips", Json::array({tip("904", "owner gone", "2026-01-15 12:01:30")}));
+  auto owner = std::make_unique<SyncTable>(repository, sync);
+  QCoro::Task<> pull = owner->handle("s_tips");
+  owner.reset();
+  run(std::move(pull));
+  EXPECT_EQ(localCount("s_tips", "id = '904'"), 1);
+  EXPECT_TRUE(sink->records.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(ChangeTimes, UnsoundChangeTimeTest,
                          ::testing::Values("2099-12-31", "2099-12-31 23:59:59", "not a date", "2026-13-45 10:00:00",
                                            "31.12.2099", "99999999"));

@@ -331,6 +331,7 @@ TEST_F(MerchantCopyTest, CardPaymentQueuesOneJobPerTextPrinterAndRendersImagePri
   }
   EXPECT_EQ(printers, (QStringList{"7", "8"}));
   EXPECT_EQ(webView->pages, 1);
+  EXPECT_TRUE(waitForPrints(2));
 }
 
 }  // namespace

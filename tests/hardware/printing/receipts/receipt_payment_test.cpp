@@ -114,6 +114,7 @@ TEST_F(ReceiptPaymentTest, EachPaymentPrintsOnTheFirstBillPrinterOnly) {
   ReceiptPaymentArgs args;
   args.printEachPayment = true;
   run(receipt(args).handle());
+  ASSERT_TRUE(waitForPrints(3));
   EXPECT_EQ(jobPrinters(), (QStringList{"7", "7", "7"}));
   for (const Json& body : bodiesTo("create")) {
     EXPECT_EQ(body["data"]["document_type"], "paymentReceipt");
@@ -128,6 +129,7 @@ TEST_F(ReceiptPaymentTest, OneReceiptGoesToEveryBillPrinterInTheirOrder) {
   ReceiptPaymentArgs args;
   args.printEachPayment = true;  // without payment rows: one receipt per printer
   run(receipt(args).handle());
+  ASSERT_TRUE(waitForPrints(2));
   EXPECT_EQ(jobPrinters(), (QStringList{"7", "8"}));
 }
 
