@@ -1,8 +1,24 @@
 #include "domain/settings/app_settings.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include <qcoro/qcorotask.h>
+
+namespace {
+
+// Awaits one entry's load; the first failure is kept for the caller.
+template <typename Entry>
+QCoro::Task<> appSettingsTake(QCoro::Task<std::unique_ptr<Entry>> load, std::unique_ptr<Entry>& into,
+                              std::exception_ptr& failure) {
+  try {
+    into = co_await std::move(load);
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+}
+
+}  // namespace
 
 FunctionCodec<bool> boolCodec() {
   return {[](const bool& value) { return value ? QStringLiteral("1") : QStringLiteral("0"); },
@@ -48,12 +64,18 @@ QCoro::Task<SettingsOrder> SettingsOrder::create(std::shared_ptr<SettingsReposit
   auto signature = flag("tip_ask_signature");
   auto ask = flag("tip_ask");
   auto suggestion = flag("print_tips_suggestion");
+  // Every load is awaited, also after one failed, so none is left running.
   SettingsOrder order;
-  order.merchantCopy = co_await std::move(merchant);
-  order.customerCopy = co_await std::move(customer);
-  order.tipAskSignature = co_await std::move(signature);
-  order.tipAsk = co_await std::move(ask);
-  order.printTipsSuggestion = co_await std::move(suggestion);
+  std::exception_ptr failure;
+  co_await appSettingsTake(std::move(merchant), order.merchantCopy, failure);
+  co_await appSettingsTake(std::move(customer), order.customerCopy, failure);
+  co_await appSettingsTake(std::move(signature), order.tipAskSignature, failure);
+  co_await appSettingsTake(std::move(ask), order.tipAsk, failure);
+  co_await appSettingsTake(std::move(suggestion), order.printTipsSuggestion, failure);
+  if (failure) {
+    order.close();
+    std::rethrow_exception(failure);
+  }
   co_return order;
 }
 
@@ -75,8 +97,13 @@ QCoro::Task<SettingsDateTimeFormat> SettingsDateTimeFormat::create(std::shared_p
       repository, QStringLiteral("timeFormat"), generalSettingsTimeFormatCodec(), GeneralSettingsTimeFormat::european,
       apId, wpId);
   SettingsDateTimeFormat formats;
-  formats.dateFormat = co_await std::move(date);
-  formats.timeFormat = co_await std::move(time);
+  std::exception_ptr failure;
+  co_await appSettingsTake(std::move(date), formats.dateFormat, failure);
+  co_await appSettingsTake(std::move(time), formats.timeFormat, failure);
+  if (failure) {
+    formats.close();
+    std::rethrow_exception(failure);
+  }
   co_return formats;
 }
 

@@ -148,6 +148,15 @@ TEST_F(SettingsEntriesTest, AStoredTextTheCodecCannotReadFailsTheLoadAndAReloadE
   EXPECT_EQ(server.requestsTo("/api/v1.9/update").size(), 2);
 }
 
+TEST_F(SettingsEntriesTest, OneUnreadableEntryFailsTheWholeOrderSettings) {
+  seed("1", "7", "0", "0", false, "print.customer_copy");
+  EXPECT_THROW(run(SettingsOrder::create(repository)), std::invalid_argument);
+  // The other four loads ran to their end: each left its default row.
+  for (const char* key : {"print.merchant_copy", "tip_ask_signature", "tip_ask", "print_tips_suggestion"}) {
+    EXPECT_EQ(backOfficeRowsOf(key).size(), 1u) << key;
+  }
+}
+
 TEST_F(SettingsEntriesTest, TheTypedSettingsHoldTheirKeysWithTheirDefaults) {
   const auto settings = run(AppSettingsEntries::create(repository, QStringLiteral("7"), QStringLiteral("12")));
   EXPECT_EQ(settings->dateTimeFormat.dateFormat->state().value, GeneralSettingsDateFormat::dmy);
