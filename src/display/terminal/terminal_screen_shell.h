@@ -10,10 +10,7 @@
 #include "data/models/order_aggregate.h"
 #include "domain/order/order_navigation.h"
 #include "domain/rights/application_rights.h"
-
-// What happens to a copy of the card slip after a card payment
-// ("print.merchant_copy", "print.customer_copy").
-enum class ReceiptPrintOption { doNotPrint, alwaysPrint, alwaysAsk };
+#include "domain/settings/receipt_print_option.h"
 
 // The stored name ("alwaysPrint"); anything else reads as doNotPrint.
 ReceiptPrintOption receiptPrintOptionByName(const QString& name);

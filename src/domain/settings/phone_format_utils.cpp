@@ -5,11 +5,11 @@
 #include "domain/settings/setting_access.h"
 
 namespace {
-const QString kKey = QStringLiteral("phone_format");
+const QString kPhoneFormatKey = QStringLiteral("phone_format");
 }
 
 QCoro::Task<> PhoneFormatUtils::init() {
-  mask_ = co_await SettingAccess::salesPointValueOrCreate(kKey, QStringLiteral("+7 ### ### ## ##"), false);
+  mask_ = co_await SettingAccess::salesPointValueOrCreate(kPhoneFormatKey, QStringLiteral("+7 ### ### ## ##"), false);
 }
 
 QString PhoneFormatUtils::format() const {

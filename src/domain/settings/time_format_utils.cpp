@@ -4,12 +4,12 @@
 #include "domain/settings/setting_access.h"
 
 namespace {
-const QString kKey = QStringLiteral("timeFormat");
+const QString kTimeFormatKey = QStringLiteral("timeFormat");
 const QString kCreated = QStringLiteral("HH:mm");
 }  // namespace
 
 QCoro::Task<> TimeFormatUtils::init() {
-  format_ = co_await SettingAccess::salesPointValueOrCreate(kKey, kCreated, true);
+  format_ = co_await SettingAccess::salesPointValueOrCreate(kTimeFormatKey, kCreated, true);
 }
 
 IcuDateFormat TimeFormatUtils::timeFormatter() const {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBLocalSourceImpl");
+const QString kDbLocalPointsClass = QStringLiteral("DBLocalSourceImpl");
 
 QString salesPointSelect() {
   return QStringLiteral("SELECT ") + QLatin1String(SAutomatedPoint::columnList()) +
@@ -36,7 +36,7 @@ void appendRecordsDbLocalSourceImplPoints(const Rows& rows, std::vector<Record>&
 }  // namespace
 
 QCoro::Task<SAutomatedPoints> DBLocalSourceImpl::getAllSAPs() {
-  co_return co_await logged(kClass, QStringLiteral("getAllSAPs"), SAutomatedPoints{},
+  co_return co_await logged(kDbLocalPointsClass, QStringLiteral("getAllSAPs"), SAutomatedPoints{},
                             []() -> QCoro::Task<SAutomatedPoints> {
                               SAutomatedPoints points;
                               const Rows rows = co_await LocalDB::instance().rawQuery(
@@ -47,7 +47,7 @@ QCoro::Task<SAutomatedPoints> DBLocalSourceImpl::getAllSAPs() {
 }
 
 QCoro::Task<std::optional<SAutomatedPoint>> DBLocalSourceImpl::getSAPBySAPID(QString id) {
-  co_return co_await logged(kClass, QStringLiteral("getSAPBySAPID"), std::optional<SAutomatedPoint>{},
+  co_return co_await logged(kDbLocalPointsClass, QStringLiteral("getSAPBySAPID"), std::optional<SAutomatedPoint>{},
                             [&]() -> QCoro::Task<std::optional<SAutomatedPoint>> {
                               const Json args = boundDbLocalSourceImplPoints(id);
                               const Rows rows = co_await LocalDB::instance().rawQuery(
@@ -65,7 +65,7 @@ QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTabl
   sql += QStringLiteral(" GROUP BY sl.id");
   // What was read before a failure is kept.
   std::vector<SLocation> rooms;
-  co_await logged(kClass, QStringLiteral("getLocalLocationsWithTablesCount"), [&]() -> QCoro::Task<> {
+  co_await logged(kDbLocalPointsClass, QStringLiteral("getLocalLocationsWithTablesCount"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(sql, args);
     appendRecordsDbLocalSourceImplPoints(rows, rooms);
   });
@@ -73,7 +73,7 @@ QCoro::Task<std::vector<SLocation>> DBLocalSourceImpl::getLocalLocationsWithTabl
 }
 
 QCoro::Task<std::optional<SObject>> DBLocalSourceImpl::getTableByObjectId(QString id) {
-  co_return co_await logged(kClass, QStringLiteral("getTableByObjectId"), std::optional<SObject>{},
+  co_return co_await logged(kDbLocalPointsClass, QStringLiteral("getTableByObjectId"), std::optional<SObject>{},
                             [&]() -> QCoro::Task<std::optional<SObject>> {
                               const Json args = boundDbLocalSourceImplPoints(id);
                               const Rows rows = co_await LocalDB::instance().rawQuery(
@@ -85,7 +85,7 @@ QCoro::Task<std::optional<SObject>> DBLocalSourceImpl::getTableByObjectId(QStrin
 
 QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> DBLocalSourceImpl::getWorkplacesForCustomerScreen() {
   std::vector<CustomerScreenWorkplaceModel> workplaces;
-  co_await logged(kClass, QStringLiteral("getWorkplacesForCustomerScreen"), [&]() -> QCoro::Task<> {
+  co_await logged(kDbLocalPointsClass, QStringLiteral("getWorkplacesForCustomerScreen"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await LocalDB::instance().rawQuery(QLatin1String(kCustomerScreenWorkplaces));
     appendRecordsDbLocalSourceImplPoints(rows, workplaces);
   });

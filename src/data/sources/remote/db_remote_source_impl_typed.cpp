@@ -23,9 +23,9 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DBRemoteSourceImpl");
+const QString kDbRemoteTypedClass = QStringLiteral("DBRemoteSourceImpl");
 
-[[noreturn]] void fail(const QString& message) {
+[[noreturn]] void failDbRemoteTyped(const QString& message) {
   throw std::runtime_error(message.toStdString());
 }
 
@@ -37,14 +37,14 @@ LogOptions loggedOptions(bool quiet) {
 }
 
 QCoro::Task<> logFailure(std::exception_ptr error, QString method, bool quiet = true) {
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method, loggedOptions(quiet));
+  co_await ExceptionUtils::logRuntime(error, QString(), kDbRemoteTypedClass, method, loggedOptions(quiet));
 }
 
 // Answers what `work` answers, or `fallback` after logging its failure under
 // `method`.
 template <typename Work, typename T = logged_detail::ValueOf<Work>>
 QCoro::Task<T> orFallback(QString method, T fallback, Work work, bool quiet = true) {
-  co_return co_await logged(kClass, std::move(method), std::move(fallback), std::move(work),
+  co_return co_await logged(kDbRemoteTypedClass, std::move(method), std::move(fallback), std::move(work),
                             loggedOptions(quiet));
 }
 
@@ -56,7 +56,7 @@ std::optional<Json> createdData(const std::optional<DioResponse>& reply) {
   const Json& body = reply->data;
   const auto data = body.is_object() ? body.find("data") : body.end();
   if (!body.is_object() || data == body.end() || !data->is_object()) {
-    fail(QStringLiteral("The stored row is missing from the reply: ") + json::dump(body));
+    failDbRemoteTyped(QStringLiteral("The stored row is missing from the reply: ") + json::dump(body));
   }
   return *data;
 }
@@ -177,7 +177,7 @@ QCoro::Task<> sendDeliveryStatus(Row status) {
   const auto reply =
       co_await RemoteDB::instance().put(QStringLiteral("/setDeliveryOrderStatus"), status, target.options());
   if (reply && reply->data.is_object() && reply->data.contains("error")) {
-    fail(json::textForm(reply->data.value("message", Json())));
+    failDbRemoteTyped(json::textForm(reply->data.value("message", Json())));
   }
 }
 
@@ -318,7 +318,7 @@ QCoro::Task<QStringList> DBRemoteSourceImpl::getOrderListToPrintPriority(QString
 
 QCoro::Task<> DBRemoteSourceImpl::sendPush(QString apId, QString text, QString title, QString wpId) {
   co_await logged(
-      kClass, QStringLiteral("sendPush"),
+      kDbRemoteTypedClass, QStringLiteral("sendPush"),
       [&]() -> QCoro::Task<> {
         const Json notice = pushNotice(apId, wpId, title, text);
         RemoteTarget target = co_await RemoteTarget::select();
@@ -334,6 +334,6 @@ QCoro::Task<> DBRemoteSourceImpl::sendPush(QString apId, QString text, QString t
 
 QCoro::Task<> DBRemoteSourceImpl::updateDeliveryStatus(Row status) {
   co_await logged(
-      kClass, QStringLiteral("updateDeliveryStatus"),
+      kDbRemoteTypedClass, QStringLiteral("updateDeliveryStatus"),
       [&]() -> QCoro::Task<> { co_await sendDeliveryStatus(std::move(status)); }, loggedOptions(false));
 }

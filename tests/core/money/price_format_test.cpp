@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "core/money/price_format.h"
+
+namespace {
+
+TEST(PriceFormatTest, PricesAreRoundedToTheDigitsAndJoinedToTheSymbol) {
+  struct Case {
+    const char* value;
+    int digits;
+    bool after;
+    bool printer;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"12.5", 2, false, false, "$ 12.50"},
+      {"12.5", 2, true, false, "12.50 $"},
+      {"abc", 2, false, false, "$ 0.00"},
+      {"abc", 0, false, false, "$ 0.00"},
+      {"abc", 3, false, false, "$ 0.00"},
+      {"abc", 2, false, true, ""},
+      {"0.00", 2, false, true, ""},
+      {"0", 2, false, true, ""},
+      {"", 2, false, true, ""},
+      {"-3", 2, false, true, ""},
+      {"0.000", 2, false, true, "$ 0.00"},
+      {"-3", 2, false, false, "$ -3.00"},
+      {"2.675", 2, false, false, "$ 2.67"},
+      {"0.125", 2, false, false, "$ 0.13"},
+      {"2.5", 0, false, false, "$ 3"},
+  };
+  for (const Case& c : cases) {
+    PriceFormat::Style style;
+    style.digits = c.digits;
+    style.symbolAfter = c.after;
+    EXPECT_EQ(PriceFormat::formatPrice(QString::fromLatin1(c.value), style, c.printer), QLatin1String(c.text))
+        << c.value << " digits " << c.digits << (c.printer ? " printer" : "");
+  }
+}
+
+TEST(PriceFormatTest, QuantitiesShowTheirDecimalsWithoutTrailingZeros) {
+  const std::pair<double, const char*> cases[] = {{2.0, "2"},     {2.5, "2.5"},    {1.10, "1.1"}, {0.333, "0.333"},
+                                                  {1.25, "1.25"}, {0.125, "0.125"}, {3.0, "3"},   {-1.5, "-1.5"}};
+  for (const auto& [x, text] : cases) EXPECT_EQ(PriceFormat::formatQuantityInt(x), QLatin1String(text)) << x;
+}
+
+TEST(PriceFormatTest, TypedAmountsRoundUpInExactDecimals) {
+  EXPECT_EQ(PriceFormat::roundDoubleToString(2, 1.231), "1.24");
+  EXPECT_EQ(PriceFormat::roundDoubleToString(2, -1.239), "-1.23");
+  EXPECT_EQ(PriceFormat::roundDoubleToString(0, 12), "12.0");
+  EXPECT_EQ(PriceFormat::roundDoubleToString(2, 1.1), "1.1");
+  EXPECT_EQ(PriceFormat::formatPriceText(2.675, 2), "2.67");
+  EXPECT_EQ(PriceFormat::formatPriceText(0.125, 2), "0.13");
+  EXPECT_DOUBLE_EQ(PriceFormat::formatPriceNumber(0.125, 2), 0.13);
+  EXPECT_EQ(PriceFormat::formatPriceText(-0.001, 2), "0.00");
+}
+
+}  // namespace
