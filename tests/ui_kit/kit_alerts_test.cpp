@@ -1,10 +1,13 @@
 #include <QDateTime>
 #include <QImage>
+#include <QQmlComponent>
 #include <QTest>
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/need_update_dialog.h"
+#include "ui_kit/dialogs/update_installed_dialog.h"
 #include "ui_kit/kit_components.h"
 
 namespace {
@@ -219,6 +222,41 @@ TEST_F(KitAlerts, NeedUpdateAlertClosesAfterAMinuteAndItsWaitEndsWithIt) {
   EXPECT_FALSE(timer->property("running").toBool());
   clock->advance(60000);
   EXPECT_EQ(early->property("closedCount").toInt(), 1);
+}
+
+// The update notices as the dialog host raises them: drawn from their own
+// source with the dialog as `dialog`.
+TEST_F(KitAlerts, TheRaisedUpdateNoticesCloseAsTheirAlertsDo) {
+  auto drawn = [this](KitOverlayDialog& dialog) -> std::unique_ptr<QQuickItem> {
+    QQmlComponent component(engine.get(), dialog.source());
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("dialog"), QVariant::fromValue<QObject*>(&dialog)}});
+    EXPECT_TRUE(made) << component.errorString().toStdString();
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item) item->setParentItem(window->contentItem());
+    window->show();
+    return std::unique_ptr<QQuickItem>(item);
+  };
+  NeedUpdateDialog required;
+  std::unique_ptr<QQuickItem> shown = drawn(required);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(inWindow("alertTitle")->property("text").toString(), QStringLiteral("Update required"));
+  EXPECT_TRUE(allInWindow("alertAction").isEmpty());
+  tap(inWindow("alertBarrier"), QPointF(5, 5));
+  clock->advance(59'999);
+  EXPECT_TRUE(required.isOpen());
+  clock->advance(1);
+  EXPECT_FALSE(required.isOpen());
+  shown.reset();
+
+  int restarts = 0;
+  UpdateInstalledDialog installed([&restarts] { ++restarts; });
+  shown = drawn(installed);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(inWindow("alertTitle")->property("text").toString(), QStringLiteral("Auto Update"));
+  tap(action(QStringLiteral("Restart")));
+  EXPECT_EQ(restarts, 1);
+  EXPECT_FALSE(installed.isOpen());
 }
 
 TEST_F(KitAlerts, UpdateAlertOkClosesAndRestartEndsTheProcessWithZero) {

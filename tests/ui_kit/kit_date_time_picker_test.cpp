@@ -4,6 +4,7 @@
 #include "core/fake_clock.h"
 #include "kit_qml_fixture.h"
 #include "ui_kit/dialogs/date_time_range_picker.h"
+#include "ui_kit/text/kit_live_clock.h"
 
 namespace {
 
@@ -104,6 +105,25 @@ TEST_F(DateTimeRangePickerTest, ARangeFieldWithoutARangeShowsTodayWhole) {
     QObject* range = field->property("range").value<QObject*>();
     EXPECT_EQ(range->property("latest").toDateTime(), QDateTime(kToday, QTime(23, 59, 59, 999)));
   }
+}
+
+// The live clock reads the process clock once a second, in its patterns.
+TEST_F(DateTimeRangePickerTest, TheLiveClockFollowsTheClockEverySecond) {
+  KitLiveClock live;
+  EXPECT_EQ(live.time(), QStringLiteral("8:30 AM"));
+  EXPECT_EQ(live.date(), QStringLiteral("Thursday, April 2"));
+  live.setTimePattern(QStringLiteral("hh:mm a"));
+  EXPECT_EQ(live.time(), QStringLiteral("08:30 AM"));
+  int ticks = 0;
+  QObject::connect(&live, &KitLiveClock::ticked, [&ticks] { ++ticks; });
+  clock->advance(44'000);
+  QTest::qWait(1);
+  EXPECT_EQ(live.time(), QStringLiteral("08:30 AM"));
+  EXPECT_EQ(ticks, 0);
+  clock->advance(1'000);
+  QTest::qWait(1);
+  EXPECT_EQ(live.time(), QStringLiteral("08:31 AM"));
+  EXPECT_EQ(ticks, 1);
 }
 
 class KitDateTimePicker : public KitClockQmlFixture {

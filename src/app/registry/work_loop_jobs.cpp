@@ -24,13 +24,18 @@
 
 namespace {
 
+std::function<void()>& workLoopUpdateNotice() {
+  static std::function<void()> notice;
+  return notice;
+}
+
 QString workLoopJobsPref(const char* key) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString());
 }
 
 }  // namespace
 
-QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater) {
+QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater, std::function<void()> installed) {
   if (!updater || !ServiceRegistry::instance().isRegistered<GetLocalSettings>()) co_return;
   auto settings = sl<GetLocalSettings>();
   const LayeredSetting codePush = co_await LayeredSetting::read(
@@ -39,11 +44,15 @@ QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater) {
   const QString track =
       workLoopJobsPref("track") == QLatin1String("beta") ? QStringLiteral("beta") : QStringLiteral("stable");
   if (!co_await updater->isOutdated(track)) co_return;
-  const bool installed = co_await updater->downloadUpdate(track);
-  qInfo().noquote() << "WorkLoop code push on" << track << (installed ? "installed a patch" : "installed nothing");
+  const bool patched = co_await updater->downloadUpdate(track);
+  qInfo().noquote() << "WorkLoop code push on" << track << (patched ? "installed a patch" : "installed nothing");
   // The status bar offers the restart that puts the patch to work.
-  if (installed) StatusNotifierRestart::instance().setRestartRequired();
+  if (!patched) co_return;
+  StatusNotifierRestart::instance().setRestartRequired();
+  if (installed) installed();
 }
+
+void setCodePushInstalledNotice(std::function<void()> notice) { workLoopUpdateNotice() = std::move(notice); }
 
 WorkLoop::Jobs workLoopJobs() {
   WorkLoop::Jobs jobs;
@@ -67,7 +76,7 @@ WorkLoop::Jobs workLoopJobs() {
     std::shared_ptr<CodePushUpdater> updater = registry.isRegistered<CodePushUpdater>()
                                                    ? registry.get<CodePushUpdater>()
                                                    : std::make_shared<StandInCodePushUpdater>();
-    return runCodePushCheck(std::move(updater));
+    return runCodePushCheck(std::move(updater), workLoopUpdateNotice());
   };
   jobs.checkSyncDate = []() -> QCoro::Task<> {
     auto tables = sl<SyncTables>();

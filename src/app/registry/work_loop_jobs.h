@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -14,9 +15,13 @@ class CodePushUpdater;
 // test, the print runs and the dump.
 WorkLoop::Jobs workLoopJobs();
 
+// What the periodic code-push check does once it installed a patch, beside
+// the status bar's restart offer: the shell shows its notice.
+void setCodePushInstalledNotice(std::function<void()> notice);
+
 // The code-push check: the switch "app.code_push" read at this workplace,
 // its sales-point pair and the account; when it is on and the release track
 // ("beta" when the preference "track" says so, else "stable") holds a newer
-// patch, the patch is downloaded and installed, and the status bar offers
-// the restart.
-QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater);
+// patch, the patch is downloaded and installed, the status bar offers the
+// restart and `installed` tells the operator.
+QCoro::Task<> runCodePushCheck(std::shared_ptr<CodePushUpdater> updater, std::function<void()> installed = {});

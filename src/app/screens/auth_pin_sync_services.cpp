@@ -7,8 +7,9 @@
 #include "app/screens/screen_services.h"
 #include "app/state/employee_session.h"
 #include "app/state/ui_bloc.h"
+#include "app/registry/work_loop_jobs.h"
+#include "app/startup/entry_point.h"
 #include "app/state/work_loop.h"
-#include "core/l10n/app_localizations.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/settings_remote_source.h"
@@ -22,9 +23,16 @@
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "domain/usecases/time/server_time_use_cases.h"
-#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/need_update_dialog.h"
+#include "ui_kit/dialogs/update_installed_dialog.h"
 
 AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
+  // The periodic runs these synchronisations start tell of an installed
+  // patch over the window, with the restart that applies it.
+  setCodePushInstalledNotice([] {
+    ShellDialogHost* host = ShellDialogHost::current();
+    if (host) host->raise(std::make_shared<UpdateInstalledDialog>([] { restartEntryPoint(); }));
+  });
   AuthPinBloc::Sync s;
   s.isOnline = [&registry]() -> QCoro::Task<bool> {
     auto repository = registry.get<DBRepository>();
@@ -85,10 +93,7 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry) {
   s.needUpdate = [] {
     qWarning().noquote() << "AuthPinBloc: this build is older than the minimum version";
     ShellDialogHost* host = ShellDialogHost::current();
-    if (!host) return;
-    const AppLocalizations& texts = AppLocalizations::instance();
-    host->raise(std::make_shared<KitAlertDialog>(texts.text(u"kitDialogsUpdateRequired"), QString(),
-                                                 texts.text(u"orderListButtonsOk"), true));
+    if (host) host->raise(std::make_shared<NeedUpdateDialog>());
   };
   s.createSetting = [](QString key, QString value) -> QCoro::Task<> {
     co_await SettingAccess::createSetting(std::move(key), std::move(value));

@@ -1,13 +1,11 @@
 #include "app/screens/screen_services.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/l10n/locale_utils.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/startup/entry_point.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/order_out_api.h"
@@ -364,10 +362,7 @@ AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& rout
     spawnGuarded([localization, code]() { return localization->setLocale(code); },
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
-  s.restart = [] {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    QCoreApplication::exit(0);
-  };
+  s.restart = [] { restartEntryPoint(); };
   // A refusal before this sign-in has been read; it is not carried onto
   // the next screens.
   s.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };

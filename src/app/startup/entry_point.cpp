@@ -1,5 +1,8 @@
 #include "app/startup/entry_point.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include "app/registry/app_settings.h"
 #include "domain/settings/device_utils.h"
 
@@ -23,4 +26,9 @@ QString logName(EntryPoint entry) {
       return QStringLiteral("velmar-pos-cfd");
   }
   return QStringLiteral("velmar-pos");
+}
+
+void restartEntryPoint() {
+  QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+  QCoreApplication::exit(0);
 }

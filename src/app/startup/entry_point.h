@@ -21,3 +21,7 @@ void prepareEntryPoint(EntryPoint entry);
 // The name of an entry point's log file: a till and the customer display
 // beside it may share one profile, and each keeps a log of its own.
 QString logName(EntryPoint entry);
+
+// Starts this executable anew with the same arguments, so the same entry
+// point, and ends this process: an installed update takes effect so.
+void restartEntryPoint();

@@ -8,7 +8,7 @@
 #include "display/auth/auth_routes.h"
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/select_workplace_controller.h"
-#include "display/auth/update_installed_dialog.h"
+#include "ui_kit/dialogs/update_installed_dialog.h"
 #include "display/auth/update_prompt_dialog.h"
 
 namespace {

@@ -147,9 +147,25 @@ Rectangle {
 
         // The Vantor layout on its white panel: the employee, then the Date /
         // Job / In / Out / Hours table.
+        // On a compact window the Vantor layout opens with the live clock.
+        readonly property bool vantorCompact: screen.controller.layout === ClockTimeScreenController.Vantor
+                                              && screen.controller.compactWindow(screen.width)
+        KitLiveClock {
+            id: vantorClock
+            timePattern: "hh:mm a"
+        }
+        VelmarText {
+            id: vantorClockText
+            objectName: "clockTimeVantorClock"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+            visible: screen.completed && body.vantorCompact
+            text: vantorClock.time
+            textStyle: KitTheme.text.displaySmall
+            color: screen.frameText
+        }
         Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
+            anchors.fill: vantor
+            anchors.margins: -8
             radius: 8
             color: KitTheme.colors.surface
             visible: vantor.visible
@@ -159,6 +175,7 @@ Rectangle {
             objectName: "clockTimeVantor"
             anchors.fill: parent
             anchors.margins: 16
+            anchors.topMargin: vantorClockText.visible ? vantorClockText.implicitHeight + 32 : 16
             spacing: 8
             visible: screen.completed && screen.controller.layout === ClockTimeScreenController.Vantor
 
@@ -181,7 +198,7 @@ Rectangle {
             ListView {
                 objectName: "clockTimeVantorRows"
                 width: parent.width
-                height: body.height - y - 16
+                height: vantor.height - y
                 clip: true
                 model: screen.controller.intervals
                 delegate: Row {

@@ -90,6 +90,8 @@ class ClockTimeScreenController : public BlocController {
   Q_INVOKABLE void openMenu();
   // The report of the interval of row `row`.
   Q_INVOKABLE void showReport(int row);
+  // The Vantor layout's compact form, for a window `width` wide.
+  Q_INVOKABLE bool compactWindow(qreal width) const { return ClockTimeScreenRules::compactWindow(width); }
 
  protected:
   void refresh() override;

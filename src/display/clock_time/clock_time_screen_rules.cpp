@@ -86,4 +86,6 @@ QString outOf(const QString& timeRange) {
   return (dash < 0 ? timeRange : timeRange.mid(dash + 1)).trimmed();
 }
 
+bool compactWindow(double width) { return width < 600; }
+
 }  // namespace ClockTimeScreenRules

@@ -46,5 +46,8 @@ ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart);
 // "-" and after its last, trimmed ("#" for an open interval).
 QString inOf(const QString& timeRange);
 QString outOf(const QString& timeRange);
+// A compact window, up to 599 wide: the Vantor layout stacks its live clock,
+// one panel and the actions.
+bool compactWindow(double width);
 
 }  // namespace ClockTimeScreenRules

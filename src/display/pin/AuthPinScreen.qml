@@ -353,7 +353,7 @@ Rectangle {
                     value: page.controller.backgroundUrl !== ""
                 }
             }
-            PinClock {
+            KitLiveClock {
                 id: dravonClock
             }
         }

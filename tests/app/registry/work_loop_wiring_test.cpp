@@ -132,11 +132,14 @@ TEST_F(WorkLoopWiringTest, TheCodePushSwitchAtTheWorkplaceDecidesBeforeTheAccoun
     run(SharedDB::instance().write(QStringLiteral("track"), QString::fromLatin1(c.track)));
     StatusNotifierRestart::instance().resetForTests();
     auto updater = std::make_shared<RecordingCodePush>();
-    run(runCodePushCheck(updater));
+    int notices = 0;
+    run(runCodePushCheck(updater, [&notices] { ++notices; }));
     const QString track = QString::fromLatin1(c.track) == QLatin1String("beta") ? QStringLiteral("beta")
                                                                                 : QStringLiteral("stable");
     EXPECT_EQ(updater->downloaded, c.runs ? QStringList{track} : QStringList());
     EXPECT_EQ(StatusNotifierRestart::instance().restartRequired(), c.runs);
+    // The operator is told of the installed patch.
+    EXPECT_EQ(notices, c.runs ? 1 : 0);
   }
   StatusNotifierRestart::instance().resetForTests();
 }

@@ -24,7 +24,7 @@
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/auth_screens.h"
 #include "display/auth/select_access_dialog.h"
-#include "display/auth/update_installed_dialog.h"
+#include "ui_kit/dialogs/update_installed_dialog.h"
 #include "display/auth/update_prompt_dialog.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/clock.h"
+#include "core/formats/icu_date_format.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/clock_time/clock_time_dialogs.h"
 #include "display/clock_time/clock_time_fixture.h"
@@ -116,7 +118,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
     ClockTimeBlocTest::TearDown();
   }
 
-  ClockTimeScreenController* screenFor(AppInterface edition) {
+  ClockTimeScreenController* screenFor(AppInterface edition, QSize size = QSize(1024, 768)) {
     window.reset();
     shared = std::shared_ptr<ClockTimeBloc>(bloc.get(), [](ClockTimeBloc*) {});
     ClockTimeScreenController::Services s;
@@ -129,7 +131,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
     s.openVantorMenu = [this] { ++vantorMenus; };
     shown = std::make_unique<ClockTimeScreenController>(std::move(s));
     window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/ClockTime/ClockTimeScreen.qml",
-                                            shown.get());
+                                            shown.get(), size);
     host = std::make_unique<WindowDialogHost>(*window);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == ClockTimeBlocStatus::completed; }, 10'000));
     return shown.get();
@@ -215,6 +217,17 @@ TEST_F(ClockTimeScreenTest, VantorLayoutShowsTheOpenIntervalAndTheBreakButton) {
   EXPECT_EQ(drawer.opens, 0);
   ASSERT_TRUE(window->tap("clockTimeExit"));
   EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(window->shows("clockTimeVantorClock"));
+
+  // A compact window opens the layout with the live clock over the table.
+  controller = screenFor(AppInterface::tovel, QSize(400, 800));
+  ASSERT_TRUE(window->loaded());
+  ASSERT_TRUE(waitCompleted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows("clockTimeVantorClock"); }, 2'000));
+  EXPECT_EQ(window->text("clockTimeVantorClock"),
+            IcuDateFormat(QStringLiteral("hh:mm a")).format(Clock::instance().now()));
+  EXPECT_TRUE(window->shows("clockTimeVantor"));
+  EXPECT_TRUE(window->shows("clockTimeBreak"));
 }
 
 TEST_F(ClockTimeScreenTest, ARefusalForOpenOrdersLeadsToThatEmployeesOrders) {

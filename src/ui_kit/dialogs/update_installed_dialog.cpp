@@ -1,7 +1,7 @@
-#include "display/auth/update_installed_dialog.h"
+#include "ui_kit/dialogs/update_installed_dialog.h"
 
 QUrl UpdateInstalledDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Auth/UpdateInstalledPanel.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/UiKit/dialogs/UpdateInstalledPanel.qml"));
 }
 
 void UpdateInstalledDialog::restart() {

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.UiKit
-import Velmar.Display.Auth
 
 // The installed update takes effect on a restart; only its two actions close it.
 CupertinoAlertDialog {

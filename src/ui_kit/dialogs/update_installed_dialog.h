@@ -12,7 +12,7 @@
 class UpdateInstalledDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Raised by the sign-in once an update is installed")
+  QML_UNCREATABLE("Raised through the application window's dialog host once an update is installed")
 
  public:
   explicit UpdateInstalledDialog(std::function<void()> restart, QObject* parent = nullptr)
