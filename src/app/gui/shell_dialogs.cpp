@@ -7,6 +7,10 @@
 ShellDialogs::ShellDialogs(KitDialogHostLookup host, QObject* parent)
     : QObject(parent), host_(std::move(host)) {
   if (!host_) host_ = [] { return ShellDialogHost::current(); };
+  connect(&snackTimer_, &KitTimer::triggered, this, [this] {
+    snackShown_ = false;
+    emit snackChanged();
+  });
 }
 
 ShellDialogs::~ShellDialogs() = default;
@@ -33,4 +37,16 @@ void ShellDialogs::showMessage(const QString& title, const QString& text) {
 
 void ShellDialogs::dismiss() {
   if (const std::shared_ptr<KitAlertDialog> shown = shown_.lock()) shown->close();
+}
+
+void ShellDialogs::showSnackBar(const QString& text, int milliseconds, SnackKind kind) {
+  // Restarting drops the wait of the one it replaces.
+  snackTimer_.stop();
+  snackText_ = text;
+  snackKind_ = kind;
+  snackShown_ = !text.isEmpty() && milliseconds > 0;
+  emit snackChanged();
+  if (!snackShown_) return;
+  snackTimer_.setInterval(milliseconds);
+  snackTimer_.start();
 }

@@ -8,6 +8,7 @@
 
 #include "app/router/app_dialogs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/dialogs/kit_timer.h"
 
 class KitAlertDialog;
 
@@ -22,6 +23,10 @@ class ShellDialogs : public QObject, public AppDialogs {
   Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QString text READ text NOTIFY changed)
+  Q_PROPERTY(bool snackShown READ snackShown NOTIFY snackChanged)
+  Q_PROPERTY(QString snackText READ snackText NOTIFY snackChanged)
+  // 0 a refusal, 1 a success, 2 a warning.
+  Q_PROPERTY(int snackKind READ snackKindValue NOTIFY snackChanged)
 
  public:
   // `host` finds the dialog host of the moment; without one, the root
@@ -31,13 +36,19 @@ class ShellDialogs : public QObject, public AppDialogs {
 
   void showMessage(const QString& title, const QString& text) override;
   Q_INVOKABLE void dismiss();
+  void showSnackBar(const QString& text, int milliseconds, SnackKind kind) override;
 
   bool isVisible() const { return visible_; }
   QString title() const { return title_; }
   QString text() const { return text_; }
+  bool snackShown() const { return snackShown_; }
+  QString snackText() const { return snackText_; }
+  SnackKind snackKind() const { return snackKind_; }
+  int snackKindValue() const { return static_cast<int>(snackKind_); }
 
  signals:
   void changed();
+  void snackChanged();
 
  private:
   KitDialogHostLookup host_;
@@ -45,4 +56,8 @@ class ShellDialogs : public QObject, public AppDialogs {
   bool visible_ = false;
   QString title_;
   QString text_;
+  KitTimer snackTimer_;
+  bool snackShown_ = false;
+  QString snackText_;
+  SnackKind snackKind_ = SnackKind::refusal;
 };

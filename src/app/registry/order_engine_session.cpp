@@ -1,9 +1,10 @@
 #include "app/registry/order_engine_session.h"
 
+#include "app/router/app_dialogs.h"
+
 #include "app/registry/app_settings.h"
 #include "app/rights/access_pin_utils.h"
 #include "core/async/guarded.h"
-#include "core/errors/exception_utils.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -45,8 +46,8 @@ void SocketCustomerScreen::send(QStringList receivers, QString status, Json deta
       QStringLiteral("OrderBloc"), QStringLiteral("sendMessageToCustomerScreen"));
 }
 
-void AppOrderScreenDialogs::showSnackBar(QString message, int) {
-  if (const auto sink = ExceptionUtils::sink()) sink->statusError(message);
+void AppOrderScreenDialogs::showSnackBar(QString message, int durationMs) {
+  if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(message, durationMs);
 }
 
 QCoro::Task<bool> AppOrderScreenDialogs::showAccessToFeatureDialog(RightRefs rights) {

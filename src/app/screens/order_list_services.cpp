@@ -246,7 +246,7 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
       co_return;
     };
     s.snack = [](QString text) {
-      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 1000);
     };
     s.timePattern = [] { return AppSettings::timeFormat().timeFormat(); };
     s.datePattern = [] { return AppSettings::dateFormat().dateFormat(); };
@@ -276,8 +276,10 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     s.navigator = navigator;
     s.dialogHost = &ShellDialogHost::current;
     s.accessPin = std::shared_ptr<AccessPinPort>(&AccessPinUtils::instance(), [](AccessPinPort*) {});
-    s.snack = [](QString text) {
-      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    s.snack = [](QString text, bool success) {
+      if (AppDialogs* dialogs = AppDialogs::current()) {
+        dialogs->showSnackBar(text, 1000, success ? AppDialogs::SnackKind::success : AppDialogs::SnackKind::refusal);
+      }
     };
     s.timePattern = [] { return AppSettings::timeFormat().timeFormat(); };
     s.locale = [] { return AppLocalizations::instance().language(); };

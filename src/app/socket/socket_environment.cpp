@@ -1,9 +1,8 @@
 #include "app/socket/socket_environment.h"
 
-#include <QDebug>
-
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/register_print_services.h"
+#include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
 #include "app/startup/local_servers.h"
 #include "core/async/guarded.h"
@@ -24,7 +23,8 @@ SocketData::Environment shell(RouterAccess routerAccess) {
     return router && router->isRouteActive(name);
   };
   env.showWarning = [](const QString& text, int durationMs) {
-    qInfo().noquote() << "[snack bar, warning," << durationMs << "ms]" << text;
+    if (AppDialogs* dialogs = AppDialogs::current())
+      dialogs->showSnackBar(text, durationMs, AppDialogs::SnackKind::warning);
   };
   env.popToAuthPin = [routerAccess]() {
     if (!routerAccess()) return;
@@ -52,7 +52,8 @@ void install(RouterAccess router) {
   SocketData::instance().setEnvironment(shell(std::move(router)));
   // The socket's own notices (diagnostics reconnect) go to the same snack bar.
   SocketClient::instance().setSnackBar([](QString text, int durationMs) {
-    qInfo().noquote() << "[snack bar," << durationMs << "ms]" << text;
+    if (AppDialogs* dialogs = AppDialogs::current())
+      dialogs->showSnackBar(text, durationMs, AppDialogs::SnackKind::warning);
   });
   SocketClient::instance().setServerRelay(
       [](const Json& message) { LocalServers::pushServer().sendMessageToClients(message); });

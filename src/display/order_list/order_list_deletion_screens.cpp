@@ -78,7 +78,7 @@ void OrderListDeleteOrdersController::show(const OrderListDeleteOrdersState& sta
   }
   if (state.status == OrderListDeleteStatus::success) {
     // The emptied list is never shown: the page closes with the message.
-    if (s_.snack) s_.snack(orderListDeletionText(u"orderListDeleteSuccess"));
+    if (s_.snack) s_.snack(orderListDeletionText(u"orderListDeleteSuccess"), true);
     if (s_.navigator) s_.navigator->pop();
   }
   emit changed();
@@ -169,7 +169,7 @@ void OrderListMarkOrdersDeletedController::showList() {
 void OrderListMarkOrdersDeletedController::watchMarking(const OrderListMarkOrdersDeletedState& state) {
   if (state.status != OrderListMarkStatus::success) return;
   list_->add(OrderListLoad{OrderListType::closed, std::nullopt, std::nullopt});
-  if (s_.snack) s_.snack(orderListDeletionText(u"orderListMarkSuccess"));
+  if (s_.snack) s_.snack(orderListDeletionText(u"orderListMarkSuccess"), true);
   if (s_.navigator) s_.navigator->pop();
 }
 
@@ -184,7 +184,7 @@ void OrderListMarkOrdersDeletedController::cancel() {
 
 void OrderListMarkOrdersDeletedController::mark() {
   if (marking_->state().selectedOrders.isEmpty()) {
-    if (s_.snack) s_.snack(orderListDeletionText(u"orderListMarkNoneChosen"));
+    if (s_.snack) s_.snack(orderListDeletionText(u"orderListMarkNoneChosen"), false);
     return;
   }
   std::weak_ptr<OrderListMarkOrdersDeletedBloc> weak = marking_;

@@ -39,7 +39,8 @@ struct OrderListDeletionServices {
   Navigator* navigator = nullptr;
   KitDialogHostLookup dialogHost;
   std::shared_ptr<AccessPinPort> accessPin;
-  std::function<void(QString text)> snack;
+  // A short text over the page; `success` for a done deletion, else a refusal.
+  std::function<void(QString text, bool success)> snack;
   std::function<QString()> timePattern;
   std::function<QString()> locale;
 };

@@ -342,6 +342,9 @@ Rectangle {
                     showClockTime: true
                     title: dravonPage.portrait ? "" : L10n.tr.format("authPinEnterPass")
                     keyColor: KitTheme.screenColors.pinKey
+                    // The edition theme's hint reads on the white field in
+                    // either brightness.
+                    hintColor: KitTheme.appTheme.hintColor
                     showErrors: false
                     onSubmitted: pin => page.controller.submit(AuthPinScreenController.DravonSubmit, pin)
                     Component.onCompleted: page.controller.attachPad(dravonForm.logic)

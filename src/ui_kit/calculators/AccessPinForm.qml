@@ -16,6 +16,8 @@ Column {
     property string title
     // Absent: the theme's text colour for the digits.
     property var keyColor: undefined
+    // The hint over the empty white field.
+    property color hintColor: KitTheme.theme.hintColor
     property bool showErrors: false
     // The owner's current failure, shown only with showErrors.
     property string failure
@@ -60,7 +62,7 @@ Column {
             textFormat: Text.PlainText
             text: form.title
             font.pointSize: 16
-            color: KitTheme.theme.hintColor
+            color: form.hintColor
         }
         Item {
             id: eye

@@ -19,6 +19,7 @@
 #include "domain/rights/application_rights.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/quick_checkout_dialogs.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -132,6 +133,49 @@ TEST_F(ShellRootTest, SharedDialogIsTheKitsAlertThatOkOrATapBesideCloses) {
     EXPECT_FALSE(root.dialogs().isVisible()) << byOk;
     EXPECT_EQ(root.dialogHost()->shown(), nullptr) << "nothing waits below it";
   }
+}
+
+// The snack bar stands over the page for its time on the process clock,
+// in the kit's look of its kind; a new one takes the place of the old, with
+// its own time counted from when it came.
+TEST_F(ShellRootTest, SnackBarHidesAfterItsTimeAndANewOneReplacesTheOld) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  auto shownText = [&](const char* bar) -> QString {
+    QQuickItem* item = shownItem(window, bar);
+    if (!item) return QString();
+    QQuickItem* text = nullptr;
+    for (QQuickItem* child : item->findChildren<QQuickItem*>(QStringLiteral("snackBarText"))) text = child;
+    return text ? text->property("text").toString() : QStringLiteral("<no text>");
+  };
+  AppDialogs::current()->showSnackBar(QStringLiteral("Access is restricted. Please, call administrator"), 1000);
+  EXPECT_EQ(shownText("shellRefusalSnack"), "Access is restricted. Please, call administrator");
+  EXPECT_EQ(shownItem(window, "shellNoticeSnack"), nullptr);
+  EXPECT_FALSE(root.dialogs().isVisible()) << "no message dialog";
+  clock->advance(999);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(root.dialogs().snackShown());
+  clock->advance(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(root.dialogs().snackShown());
+  EXPECT_EQ(shownItem(window, "shellRefusalSnack"), nullptr);
+
+  AppDialogs::current()->showSnackBar(QStringLiteral("Table is busy"), 1000);
+  clock->advance(600);
+  AppDialogs::current()->showSnackBar(QStringLiteral("Orders deleted successfully"), 1000,
+                                      AppDialogs::SnackKind::success);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shownItem(window, "shellRefusalSnack"), nullptr) << "the old one has gone";
+  EXPECT_EQ(shownText("shellNoticeSnack"), "Orders deleted successfully");
+  clock->advance(400);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(root.dialogs().snackShown()) << "the old one's time does not end the new one";
+  EXPECT_EQ(root.dialogs().snackText(), "Orders deleted successfully");
+  clock->advance(600);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(root.dialogs().snackShown());
+  EXPECT_EQ(shownItem(window, "shellNoticeSnack"), nullptr);
+  Clock::install(nullptr);
 }
 
 // The one dialog host over the window: the checkout's alerts reach it as

@@ -45,8 +45,17 @@ class RecordingDialogs : public AppDialogs {
     QString title;
     QString text;
   };
+  struct Snack {
+    QString text;
+    int milliseconds = 0;
+    SnackKind kind = SnackKind::refusal;
+  };
   std::vector<Shown> shown;
+  std::vector<Snack> snacks;
   void showMessage(const QString& title, const QString& text) override { shown.push_back({title, text}); }
+  void showSnackBar(const QString& text, int milliseconds, SnackKind kind) override {
+    snacks.push_back({text, milliseconds, kind});
+  }
 };
 
 // Keeps what reaches the error logger as "Class/method: text".

@@ -44,7 +44,7 @@ TEST_F(SocketEnvironmentTest, TheHooksReadAndMoveTheRootRouter) {
   env.popToAuthPin();
   ASSERT_TRUE(QTest::qWaitFor([&] { return router->stackNames() == QStringList({"AuthPinRoute"}); }, 5000));
 
-  // Hooks without a view to show them in only write to the developer log.
+  // The warning is the shell's snack bar; the print run goes on its own.
   env.showWarning(QStringLiteral("Employee logged in on Bar workplace!"), 2000);
   env.runSocketPrintQueue();
 }

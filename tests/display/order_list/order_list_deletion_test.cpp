@@ -74,7 +74,10 @@ class OrderListDeletionTest : public OrderListRepositoryTest {
     s.navigator = &navigator;
     s.dialogHost = [this] { return &host; };
     s.accessPin = pin;
-    s.snack = [this](QString text) { snacks << text; };
+    s.snack = [this](QString text, bool success) {
+      snacks << text;
+      successes << success;
+    };
     s.timePattern = [] { return QStringLiteral("HH:mm"); };
     s.locale = [] { return QStringLiteral("en"); };
     return s;
@@ -103,6 +106,8 @@ class OrderListDeletionTest : public OrderListRepositoryTest {
   OrderListDeletionHost host;
   std::shared_ptr<OrderListRecordingPin> pin = std::make_shared<OrderListRecordingPin>();
   QStringList snacks;
+  // Whether each snack was a success or a refusal.
+  QList<bool> successes;
 };
 
 TEST_F(OrderListDeletionTest, ThePurgePageListsTheMarkedOrdersRefundsIncludedAndPurgesThemBehindTheQuestionAndThePin) {
@@ -134,6 +139,7 @@ TEST_F(OrderListDeletionTest, ThePurgePageListsTheMarkedOrdersRefundsIncludedAnd
   ASSERT_EQ(requests("removeDeletedOrders"), 1);
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/removeDeletedOrders")).last().body.isEmpty());
   EXPECT_EQ(snacks, QStringList{QStringLiteral("Orders deleted successfully")});
+  EXPECT_EQ(successes, QList<bool>{true});
   EXPECT_TRUE(orders().order("402").is_null());
   EXPECT_FALSE(orders().order("401").is_null());
 }
@@ -187,6 +193,7 @@ TEST_F(OrderListDeletionTest, TheMarkPageMarksOnlyTheTickedOrdersAndSaysSoWhenNo
   ASSERT_TRUE(window.tap(QStringLiteral("orderListMarkConfirm")));
   QTest::qWait(30);
   EXPECT_EQ(snacks, QStringList{QStringLiteral("Tick the orders to mark deleted")});
+  EXPECT_EQ(successes, QList<bool>{false}) << "a refusal";
   EXPECT_TRUE(host.questions.isEmpty());
   EXPECT_EQ(requests("update"), 0);
 
@@ -204,6 +211,7 @@ TEST_F(OrderListDeletionTest, TheMarkPageMarksOnlyTheTickedOrdersAndSaysSoWhenNo
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/update")).last().json(),
             (Json{{"table", "d_order"}, {"data", Json::array({Json{{"id", "401"}, {"mark_deleted", "1"}}})}}));
   EXPECT_EQ(snacks.last(), QStringLiteral("Orders marked deleted"));
+  EXPECT_TRUE(successes.last());
   EXPECT_EQ(orders().order("401")["d_order"]["mark_deleted"], "1");
 }
 

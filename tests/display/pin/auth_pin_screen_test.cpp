@@ -10,6 +10,8 @@
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/kit_theme.h"
+#include "ui_kit/ui_appearance.h"
 
 namespace {
 
@@ -404,6 +406,42 @@ TEST_F(AuthPinScreenTest, EachEditionDrawsItsLayoutOffscreenAndTheVelmarBodyWait
   screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("9999"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinVelmarPad")); }, 2'000));
   EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarLoading")));
+}
+
+// The interface of the Yorv edition in a chosen brightness.
+class YorvPinLook : public UiAppearance {
+ public:
+  bool light = true;
+  AppInterface edition() const override { return AppInterface::yorv; }
+  bool lightBrightness() const override { return light; }
+  bool loaded() const override { return true; }
+};
+
+// Under the Dravon theme the layout's texts read on their grounds in either
+// brightness: light words on the dark page, a dark hint on the white field.
+TEST_F(AuthPinScreenTest, TheDravonLayoutIsLegibleUnderTheDravonThemeInEitherBrightness) {
+  YorvPinLook look;
+  edition = AppInterface::yorv;
+  for (const bool light : {true, false}) {
+    SCOPED_TRACE(light ? "light" : "dark");
+    look.light = light;
+    KitTheme::instance().follow(&look);
+    screen.reset();
+    open();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows(QStringLiteral("pinDravon")));
+    EXPECT_GT(window.item(QStringLiteral("pinDravonTime"))->property("color").value<QColor>().lightnessF(), 0.8);
+    QQuickItem* hint = nullptr;
+    for (QQuickItem* found : window.view().rootObject()->findChildren<QQuickItem*>(QStringLiteral("accessPinHint"))) {
+      if (found->isVisible()) hint = found;
+    }
+    ASSERT_NE(hint, nullptr);
+    EXPECT_LT(hint->property("color").value<QColor>().lightnessF(), 0.5) << "the hint stands out from the white field";
+  }
+  // The kit's theme is the process's: the next test finds it light again.
+  KitTheme::instance().follow(nullptr);
+  KitTheme::instance().setLight(true);
 }
 
 }  // namespace

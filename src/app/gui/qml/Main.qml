@@ -192,6 +192,29 @@ Window {
         }
     }
 
+    // The shared snack bar over the page and below the dialogs: a refusal
+    // red on pink, a success or a warning in the white bar with its icon.
+    Item {
+        objectName: "snackLayer"
+        anchors.fill: parent
+        z: 1
+
+        CustomSnackBar {
+            objectName: "shellRefusalSnack"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
+            width: Math.min(450, parent.width - 32)
+            message: ShellRoot.dialogs.snackText
+            visible: ShellRoot.dialogs.snackShown && ShellRoot.dialogs.snackKind === 0
+        }
+        SimpleSnackBar {
+            objectName: "shellNoticeSnack"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
+            message: ShellRoot.dialogs.snackText
+            type: ShellRoot.dialogs.snackKind === 2 ? 2 : 3
+            visible: ShellRoot.dialogs.snackShown && ShellRoot.dialogs.snackKind !== 0
+        }
+    }
+
     // The dialog host's overlay dialogs, over everything: the QR code of a QR
     // payment, the instant deposit offer of a batch close, the device and
     // print-copy choices of the terminal flow, the checkout's notices and
