@@ -9,7 +9,7 @@
 #include "data/repositories/db_repository_impl.h"
 #include "data/repositories/settings_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
-#include "data/sources/local/settings_data_source.h"
+#include "data/repositories/settings_data_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "data/db/shared_db.h"
-#include "data/sources/local/settings_data_source.h"
+#include "data/repositories/settings_data_source.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/sources/local/settings_data_source.h"
+#include "data/repositories/settings_data_source.h"
 
 #include <stdexcept>
 
