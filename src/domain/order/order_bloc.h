@@ -179,6 +179,9 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
                              std::optional<int> seatIndex = std::nullopt);
   // The line of that id in the current tab, else in any tab; null when none.
   TOrder* getTOrder(const QString& lineId);
+  // Raises a line by `step` units, its modifier lines with it, and asks for
+  // the menu side's and the order's reload.
+  void incrementTOrder(const QString& lineId, double step);
   TOrder* getTorderFromSeat(const QString& lineId);
   std::vector<TOrder> getTOrders() const { return getAllOrders(); }
   // "full address| unit| city| state| postal code"; empty without such an address.
@@ -250,8 +253,6 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
     std::optional<double> unitQuantity;
   };
   QCoro::Task<std::optional<TOrder>> addTOrder(QString employeeId, FactoryArgs args);
-  // Raises an unsaved line by `step` units and asks for the reload.
-  void incrementTOrder(const QString& lineId, double step);
   void wrapOnly(const QString& lineId);
   // The modifier line of a void line, made a void modifier line of its own.
   void addVoidedModifier(TOrder& modifier, const TOrder& voidLine);

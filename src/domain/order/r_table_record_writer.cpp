@@ -38,6 +38,18 @@ std::optional<QString> earlierRow(const OrderReasonCreateRTableDetail& request) 
   return request.rTableDetailsId;
 }
 
+// The row a request stands for, as the log keeps it when it could not be written.
+QString describedRow(const OrderReasonCreateRTableDetail& request, const QString& employeeId) {
+  Json row = Json::object();
+  row["table_name"] = json::utf8(RTableDetailTypes::tableName(request.type));
+  row["table_row_id"] = json::utf8(request.rowId);
+  row["key_name"] = json::utf8(RTableDetailTypes::keyName(request.type));
+  row["reason"] = json::utf8(request.reason);
+  row["employee_id"] = json::utf8(employeeId);
+  if (request.rTableDetailsId) row["r_table_details_id"] = json::utf8(*request.rTableDetailsId);
+  return json::dump(row);
+}
+
 Json retired() {
   Json values = Json::object();
   values["mark_deleted"] = "1";
@@ -56,21 +68,28 @@ RTableRecordWriter::RTableRecordWriter(Dependencies dependencies) : d_(std::move
 
 QCoro::Task<std::optional<QString>> RTableRecordWriter::createRTableRecord(
     OrderReasonCreateRTableDetail request) {
-  const QString employeeId =
-      adminEmployeeId_.isEmpty() ? d_.session->employeeId().value_or(QString()) : adminEmployeeId_;
+  // An access PIN stands for the one operation it granted: whatever becomes
+  // of this row, the next one is written in the signed-in employee's name.
+  const QString approver = adminEmployeeId_;
+  const QString employeeId = approver.isEmpty() ? d_.session->employeeId().value_or(QString()) : approver;
   if (employeeId.isEmpty()) {
     co_await ExceptionUtils::logRuntime(kNoEmployee, QString(), kClass, kMethod);
     co_return kNoEmployee;
   }
+  const QString content = describedRow(request, employeeId);
   std::exception_ptr error;
   try {
     co_await write(std::move(request), employeeId);
   } catch (...) {
     error = std::current_exception();
   }
+  // A grant that came while the row was written belongs to the next operation.
+  if (adminEmployeeId_ == approver) adminEmployeeId_.clear();
   if (!error) co_return std::nullopt;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, kMethod);
-  co_return ExceptionUtils::describe(error);
+  const QString text = ExceptionUtils::describe(error);
+  // The row is lost on the server: the log keeps what it would have said.
+  co_await ExceptionUtils::logRuntime(text + QStringLiteral(" | ") + content, QString(), kClass, kMethod);
+  co_return text;
 }
 
 QCoro::Task<Json> RTableRecordWriter::keyValue(const OrderReasonCreateRTableDetail& request,
@@ -110,13 +129,9 @@ QCoro::Task<> RTableRecordWriter::write(OrderReasonCreateRTableDetail request, Q
 
   // A changed service charge rewrites its row while the order holds one.
   const bool rewritesOnly = request.type == RTableDetailType::changeAutogratuity && earlier;
-  if (earlier && (rewritesOnly || request.type == RTableDetailType::updateTaxExempt)) {
+  if (rewritesOnly) {
     co_await d_.updateRemoteRTableDetails->handle(rewritten(keyValueText), *earlier);
-  } else if (earlier && (isSplit(request.type) || request.type == RTableDetailType::removeTaxExempt)) {
-    co_await d_.updateRemoteRTableDetails->handle(retired(), *earlier);
-  }
-
-  if (!rewritesOnly) {
+  } else {
     Json row = Json::object();
     row["id"] = json::utf8(d_.session->newId());
     row["table_name"] = json::utf8(RTableDetailTypes::tableName(request.type));
@@ -125,7 +140,13 @@ QCoro::Task<> RTableRecordWriter::write(OrderReasonCreateRTableDetail request, Q
     row["key_value"] = json::utf8(keyValueText);
     if (request.type == RTableDetailType::changeAutogratuity) row["mark_deleted"] = "0";
     co_await d_.repository->createRemote(std::move(row), kTable);
+    // The row it replaces changes only once the new one is stored, so that a
+    // refused creation never leaves the order without either.
+    if (earlier && request.type == RTableDetailType::updateTaxExempt) {
+      co_await d_.updateRemoteRTableDetails->handle(rewritten(keyValueText), *earlier);
+    } else if (earlier && (isSplit(request.type) || request.type == RTableDetailType::removeTaxExempt)) {
+      co_await d_.updateRemoteRTableDetails->handle(retired(), *earlier);
+    }
   }
-  adminEmployeeId_.clear();
   co_await d_.syncTable->handle(kTable);
 }

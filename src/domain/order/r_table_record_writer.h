@@ -20,10 +20,11 @@ class UpdateRemoteRTableDetails;
 // the row as well.
 //
 // A kind that retires or rewrites an earlier row (the split kinds, the tax
-// exemption's removal and change, the service charge) changes that row
-// before the new one is created; a failed change is logged by the data layer
-// and does not stop the new row. A failure is logged and answered as its
-// text; the operation that asked for the row goes on either way.
+// exemption's removal and change) changes that row only after the new one
+// was created; a failed change is logged by the data layer. A changed
+// service charge with a row rewrites that row and creates none. A failure is
+// logged with the row it was about and answered as its text; the operation
+// that asked for the row goes on either way.
 class RTableRecordWriter : public OrderReasonsWriter {
  public:
   struct Dependencies {
@@ -40,10 +41,11 @@ class RTableRecordWriter : public OrderReasonsWriter {
 
   QCoro::Task<std::optional<QString>> createRTableRecord(OrderReasonCreateRTableDetail request) override;
 
-  // The employee whose access PIN was confirmed last. The rows are written in
-  // their name until one has been stored, so that an operation retried after
-  // a failed row still names who allowed it.
+  // The employee whose access PIN was confirmed last. The next row is written
+  // in their name, and only that one, whether it is stored or not.
   void granted(const QString& employeeId) { adminEmployeeId_ = employeeId; }
+  // The approver the next row carries; empty when none.
+  const QString& adminEmployeeId() const { return adminEmployeeId_; }
 
  private:
   QCoro::Task<> write(OrderReasonCreateRTableDetail request, QString employeeId);

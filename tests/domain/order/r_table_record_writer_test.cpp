@@ -138,7 +138,7 @@ TEST_F(RTableRecordWriterTest, EachKindWritesItsTableKeyAndMembers) {
   }
 }
 
-TEST_F(RTableRecordWriterTest, AnEarlierRowIsRetiredOrRewrittenBeforeTheNewRow) {
+TEST_F(RTableRecordWriterTest, AnEarlierRowIsRetiredOrRewrittenOnlyAfterTheNewRow) {
   storeOnBackOffice("900", "split_order_by_count");
   storeOnBackOffice("901", "tax_exempt");
   storeOnBackOffice("902", "change_autogratuity_tax");
@@ -156,7 +156,7 @@ TEST_F(RTableRecordWriterTest, AnEarlierRowIsRetiredOrRewrittenBeforeTheNewRow) 
   const Case cases[] = {
       {"a split replaces the split before it",
        naming(RTableDetailType::splitOrderBySeats, "900"),
-       {"update 900", "create"},
+       {"create", "update 900"},
        "1",
        "{}"},
       {"a first split names none",
@@ -166,7 +166,7 @@ TEST_F(RTableRecordWriterTest, AnEarlierRowIsRetiredOrRewrittenBeforeTheNewRow) 
        nullptr},
       {"the exemption's new ID rewrites its row",
        naming(RTableDetailType::updateTaxExempt, "901"),
-       {"update 901", "create"},
+       {"create", "update 901"},
        "0",
        R"({"reason":"4","employee_id":"1","wp_id":"1"})"},
       {"a changed service charge rewrites its row only",
@@ -198,7 +198,7 @@ TEST_F(RTableRecordWriterTest, AnEarlierRowIsRetiredOrRewrittenBeforeTheNewRow) 
   EXPECT_TRUE(reports->reports[0].contains("OrderReasonsBloc")) << reports->reports[0].toStdString();
 }
 
-TEST_F(RTableRecordWriterTest, TheAccessPinsEmployeeSignsUntilARowIsStored) {
+TEST_F(RTableRecordWriterTest, TheAccessPinsEmployeeSignsOnlyTheRowOfItsOperation) {
   auto own = std::dynamic_pointer_cast<RTableRecordWriter>(writer);
   ASSERT_NE(own, nullptr);
   auto employeeOfLastRow = [&] {
@@ -208,16 +208,22 @@ TEST_F(RTableRecordWriterTest, TheAccessPinsEmployeeSignsUntilARowIsStored) {
   };
   own->granted(QStringLiteral("3"));
 
-  // A refused row keeps the approver for the retried operation.
+  // A refused row still used up the grant: the log keeps the row, and the
+  // next operation is the signed-in employee's.
   server.reply("/api/v1.9/create", Json{{"error", 1}, {"message", "Table is locked"}});
   const std::optional<QString> refused = record({RTableDetailType::discountOrder, "7001", "VIP"});
   ASSERT_TRUE(refused.has_value());
   EXPECT_TRUE(refused->contains("Table is locked")) << refused->toStdString();
   EXPECT_EQ(employeeOfLastRow(), "3");
-  EXPECT_FALSE(reports->reports.isEmpty());
+  ASSERT_FALSE(reports->reports.isEmpty());
+  EXPECT_TRUE(reports->reports.back().contains("discount_order")) << reports->reports.back().toStdString();
+  EXPECT_TRUE(reports->reports.back().contains("7001")) << reports->reports.back().toStdString();
   server.removeHandler("/api/v1.9/create");
 
   EXPECT_EQ(record({RTableDetailType::discountOrder, "7001", "VIP"}), std::nullopt);
+  EXPECT_EQ(employeeOfLastRow(), "1");
+  own->granted(QStringLiteral("3"));
+  EXPECT_EQ(record({RTableDetailType::discountItem, "L1", "VIP"}), std::nullopt);
   EXPECT_EQ(employeeOfLastRow(), "3");
   EXPECT_EQ(record({RTableDetailType::discountItem, "L1", "VIP"}), std::nullopt);
   EXPECT_EQ(employeeOfLastRow(), "1");
