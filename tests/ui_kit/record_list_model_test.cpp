@@ -16,6 +16,8 @@ struct Guest {
   QString name;
   int seat = 0;
   bool vip = false;
+
+  bool operator==(const Guest&) const = default;
 };
 
 int roleOf(const QAbstractItemModel& model, const char* name) { return model.roleNames().key(QByteArray(name), -1); }
@@ -74,3 +76,40 @@ TEST(RecordListModel, ReplacingTheRecordsResetsViewsOnceAndAnnouncesANewCount) {
 }
 
 #include "record_list_model_test.moc"
+
+TEST(RecordListModel, AnUpdateRedrawsOnlyTheChangedRowsAndAddsOrDropsTheTail) {
+  RecordListModel<Guest> model;
+  model.setRecords({{QStringLiteral("Ana"), 1, false}, {QStringLiteral("Bo"), 2, false}, {QStringLiteral("Cy"), 3, false}});
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy counts(&model, &RecordListModelBase::countChanged);
+
+  // The middle row changes, one row comes at the end.
+  model.updateRecords({{QStringLiteral("Ana"), 1, false}, {QStringLiteral("Bo"), 2, true}, {QStringLiteral("Cy"), 3, false},
+                       {QStringLiteral("Di"), 4, false}});
+  EXPECT_EQ(resets.size(), 0);
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_EQ(changes[0][0].toModelIndex().row(), 1);
+  EXPECT_EQ(changes[0][1].toModelIndex().row(), 1);
+  ASSERT_EQ(inserts.size(), 1);
+  EXPECT_EQ(inserts[0][1].toInt(), 3);
+  EXPECT_EQ(inserts[0][2].toInt(), 3);
+  EXPECT_EQ(counts.size(), 1);
+  EXPECT_EQ(model.records().back().name, "Di");
+  EXPECT_TRUE(model.records()[1].vip);
+
+  // Nothing changed: nothing is announced.
+  model.updateRecords(model.records());
+  EXPECT_EQ(changes.size(), 1);
+
+  // Two rows go from the end.
+  model.updateRecords({{QStringLiteral("Ana"), 1, false}, {QStringLiteral("Bo"), 2, true}});
+  ASSERT_EQ(removals.size(), 1);
+  EXPECT_EQ(removals[0][1].toInt(), 2);
+  EXPECT_EQ(removals[0][2].toInt(), 3);
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(counts.size(), 2);
+  EXPECT_EQ(changes.size(), 1);
+}

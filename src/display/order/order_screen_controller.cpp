@@ -73,7 +73,8 @@ OrderLineRow orderScreenLineRow(const TOrder& line, bool expanded) {
   return row;
 }
 
-OrderMenuTileRow orderScreenTileRow(const SItem& item, const std::vector<TOrder>& seatLines) {
+// What a tile shows of its item; the seat's count comes from the order.
+OrderMenuTileRow orderScreenTileRow(const SItem& item) {
   OrderMenuTileRow row;
   row.name = item.name;
   row.category = item.isgroup != QLatin1String("0");
@@ -89,7 +90,6 @@ OrderMenuTileRow orderScreenTileRow(const SItem& item, const std::vector<TOrder>
     row.hasColour = colour.isValid();
     if (row.hasColour) row.colour = colour;
   }
-  row.seatCount = OrderTileRules::seatCount(item, seatLines);
   switch (OrderTileRules::stockTag(item)) {
     case OrderTileRules::StockTag::none:
       row.stock = OrderTileStock::None;
@@ -142,13 +142,9 @@ void OrderScreenController::argumentsChanged(OrderRouteArgs args) {
   shell_.argumentsChanged(std::move(args));
 }
 
-const OrderLoaded* OrderScreenController::loaded() const { return shown_ ? &*shown_ : nullptr; }
-
-std::vector<TOrder> OrderScreenController::seatLines() const {
-  const OrderLoaded* state = loaded();
-  if (!state) return {};
-  const auto it = state->tabOrders.find(state->currentTab);
-  return it == state->tabOrders.end() ? std::vector<TOrder>{} : it->second;
+const std::vector<TOrder>& OrderScreenController::seatLines() const {
+  static const std::vector<TOrder> none;
+  return page_ ? page_->seatLines : none;
 }
 
 void OrderScreenController::refresh() {}
@@ -160,7 +156,18 @@ void OrderScreenController::listen(const OrderState& state) {
   if (!toCheckout) {
     if (order) {
       if (order->dOrder.order_type != kind_) kind_ = order->dOrder.order_type;
-      shown_ = *order;
+      PageView page;
+      page.caption = OrderScreenRules::caption(order->dOrder, order->tableName);
+      page.total = DecimalExtension::correctWithMark(order->total) + QLatin1Char(' ');
+      if (!order->dOrder.note.isEmpty()) page.note = QLatin1Char('(') + order->dOrder.note + QLatin1Char(')');
+      page.taxExempt = !order->taxExemptId.isEmpty();
+      page.keys = OrderScreenRules::actionKeys(*order, kind_);
+      page.currentTab = order->currentTab;
+      page.firstSeatHolds = !order->tabOrders.empty() && !order->tabOrders.begin()->second.empty();
+      page.quickOrders = static_cast<int>(order->quickOrders.size());
+      const auto seat = order->tabOrders.find(order->currentTab);
+      if (seat != order->tabOrders.end()) page.seatLines = seat->second;
+      page_ = std::move(page);
       status_ = Status::Order;
       statusMessage_.clear();
       std::vector<OrderSeatTabRow> tabs;
@@ -184,18 +191,27 @@ void OrderScreenController::listen(const OrderState& state) {
       status_ = Status::Loading;
       statusMessage_.clear();
     }
-    if (!order) shown_.reset();
-    refreshMenu();
+    if (!order) page_.reset();
+    refreshSeatCounts();
     emit stateChanged();
     emit menuChanged();
     emit linesShownChanged();
   }
   std::weak_ptr<bool> alive = alive_;
   if (order) {
-    OrderLoaded copy = *order;
-    spawnGuarded([this, alive, copy]() -> QCoro::Task<> {
+    LoadedReaction reaction;
+    if (order->printBill.value_or(false) && order->aOrder) reaction.receiptOrderId = order->aOrder->dOrder.id;
+    reaction.navigateTo = order->navigateTo;
+    const bool toGoWithoutClient =
+        order->dOrder.order_type == DOrderType::togo && order->dOrder.clientid.isEmpty();
+    const bool leads = order->navigateTo == NavigateTo::checkout || order->navigateTo == NavigateTo::tables ||
+                       order->navigateTo == NavigateTo::delivery;
+    // Most reloads ask nothing more of the page.
+    if (!reaction.receiptOrderId && !leads && !toGoWithoutClient) return;
+    reaction.header = order->dOrder;
+    spawnGuarded([this, alive, reaction]() -> QCoro::Task<> {
       if (alive.expired()) co_return;
-      co_await listenLoaded(copy);
+      co_await listenLoaded(reaction);
     }, lcDisplayOrder(), QStringLiteral("VelmarOrderScreen"), QStringLiteral("listener"));
     return;
   }
@@ -230,25 +246,26 @@ void OrderScreenController::listen(const OrderState& state) {
   }
 }
 
-QCoro::Task<> OrderScreenController::listenLoaded(OrderLoaded state) {
+QCoro::Task<> OrderScreenController::listenLoaded(LoadedReaction reaction) {
   std::weak_ptr<bool> alive = alive_;
-  if (state.printBill.value_or(false) && state.aOrder && s_.printReceipt) {
-    co_await s_.printReceipt(state.aOrder->dOrder.id);
+  if (reaction.receiptOrderId && s_.printReceipt) {
+    co_await s_.printReceipt(*reaction.receiptOrderId);
     if (alive.expired()) co_return;
   }
-  if (state.navigateTo == NavigateTo::checkout) {
+  if (reaction.navigateTo == NavigateTo::checkout) {
     // The portrait page shows the goods when it is next built.
     linesShown_ = false;
-    co_await openCheckout(state);
+    co_await openCheckout(reaction.header);
     if (alive.expired()) co_return;
-  } else if (state.navigateTo == NavigateTo::tables) {
+  } else if (reaction.navigateTo == NavigateTo::tables) {
     if (s_.popToTables) s_.popToTables();
   }
-  if (state.navigateTo == NavigateTo::delivery && s_.popToDelivery) s_.popToDelivery();
-  if (state.dOrder.order_type != DOrderType::togo || !state.dOrder.clientid.isEmpty() || !s_.tiles) co_return;
+  if (reaction.navigateTo == NavigateTo::delivery && s_.popToDelivery) s_.popToDelivery();
+  const DOrder& header = reaction.header;
+  if (header.order_type != DOrderType::togo || !header.clientid.isEmpty() || !s_.tiles) co_return;
   if (clientSheetOpen_) co_return;
   clientSheetOpen_ = true;
-  const std::optional<bool> picked = co_await s_.tiles->toGoClient(state.dOrder.clientid);
+  const std::optional<bool> picked = co_await s_.tiles->toGoClient(header.clientid);
   if (alive.expired()) co_return;
   clientSheetOpen_ = false;
   if (!picked) co_return;
@@ -262,7 +279,7 @@ QCoro::Task<> OrderScreenController::listenLoaded(OrderLoaded state) {
   if (!s_.signedIn || s_.signedIn()) toOrder(OrderEventReloaded{});
 }
 
-QCoro::Task<> OrderScreenController::openCheckout(OrderLoaded state) {
+QCoro::Task<> OrderScreenController::openCheckout(DOrder header) {
   if (!s_.navigator) co_return;
   // After the current frame, once.
   QTimer frame;
@@ -270,8 +287,8 @@ QCoro::Task<> OrderScreenController::openCheckout(OrderLoaded state) {
   frame.start(0);
   co_await qCoro(&frame, &QTimer::timeout);
   OrderCheckoutRouteArgs args;
-  args.idout = state.dOrder.idout.value_or(QString());
-  args.orderId = state.dOrder.id;
+  args.idout = header.idout.value_or(QString());
+  args.orderId = header.id;
   args.navigateTo = args_.navigateTo;
   args.dOrderType = kind_;
   co_await s_.navigator->open(routeTo(args));
@@ -332,74 +349,52 @@ void OrderScreenController::refreshMenu() {
     previousShowSearch_ = menu.showSearch;
     emit searchFocus(menu.showSearch);
   }
+  tileBase_.clear();
+  tileBase_.reserve(menu.items.size());
+  for (const SItem& item : menu.items) tileBase_.push_back(orderScreenTileRow(item));
+  refreshSeatCounts();
+}
+
+void OrderScreenController::refreshSeatCounts() {
+  const auto& items = s_.items->state().items;
   std::vector<OrderMenuTileRow> rows;
-  if (loaded()) {
-    const std::vector<TOrder> lines = seatLines();
-    rows.reserve(menu.items.size());
-    for (const SItem& item : menu.items) rows.push_back(orderScreenTileRow(item, lines));
+  if (page_ && items.size() == tileBase_.size()) {
+    const QHash<QString, int> counts = OrderTileRules::seatCounts(seatLines());
+    rows = tileBase_;
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].seatCount = counts.value(items[i].id, 0);
   }
   tiles_.updateRecords(std::move(rows));
 }
 
-QString OrderScreenController::caption() const {
-  const OrderLoaded* state = loaded();
-  return state ? OrderScreenRules::caption(state->dOrder, state->tableName) : QString();
-}
+QString OrderScreenController::caption() const { return page_ ? page_->caption : QString(); }
 
-QString OrderScreenController::totalText() const {
-  const OrderLoaded* state = loaded();
-  return state ? DecimalExtension::correctWithMark(state->total) + QLatin1Char(' ') : QString();
-}
+QString OrderScreenController::totalText() const { return page_ ? page_->total : QString(); }
 
-QString OrderScreenController::noteText() const {
-  const OrderLoaded* state = loaded();
-  if (!state || state->dOrder.note.isEmpty()) return QString();
-  return QLatin1Char('(') + state->dOrder.note + QLatin1Char(')');
-}
+QString OrderScreenController::noteText() const { return page_ ? page_->note : QString(); }
 
-bool OrderScreenController::taxExempt() const {
-  const OrderLoaded* state = loaded();
-  return state && !state->taxExemptId.isEmpty();
-}
+bool OrderScreenController::taxExempt() const { return page_ && page_->taxExempt; }
 
 bool OrderScreenController::showBackArrow() const {
   return args_.navigateTo == NavigateTo::tables || args_.navigateTo == NavigateTo::delivery ||
          args_.navigateTo == NavigateTo::orderList;
 }
 
-bool OrderScreenController::saveShown() const {
-  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).saveShown;
-}
-bool OrderScreenController::sendShown() const {
-  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).sendShown;
-}
-bool OrderScreenController::saveEnabled() const {
-  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).save;
-}
-bool OrderScreenController::sendEnabled() const {
-  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).send;
-}
-bool OrderScreenController::printEnabled() const {
-  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).print;
-}
-bool OrderScreenController::payEnabled() const {
-  return loaded() && OrderScreenRules::actionKeys(*loaded(), kind_).pay;
-}
+bool OrderScreenController::saveShown() const { return page_ && page_->keys.saveShown; }
+bool OrderScreenController::sendShown() const { return page_ && page_->keys.sendShown; }
+bool OrderScreenController::saveEnabled() const { return page_ && page_->keys.save; }
+bool OrderScreenController::sendEnabled() const { return page_ && page_->keys.send; }
+bool OrderScreenController::printEnabled() const { return page_ && page_->keys.print; }
+bool OrderScreenController::payEnabled() const { return page_ && page_->keys.pay; }
 
-int OrderScreenController::currentTab() const { return loaded() ? loaded()->currentTab : 0; }
+int OrderScreenController::currentTab() const { return page_ ? page_->currentTab : 0; }
 
-bool OrderScreenController::showAddSeat() const { return loaded() && !orderScreenQuickKind(kind_); }
+bool OrderScreenController::showAddSeat() const { return page_ && !orderScreenQuickKind(kind_); }
 
-bool OrderScreenController::showCreateNew() const { return loaded() && orderScreenQuickKind(kind_); }
+bool OrderScreenController::showCreateNew() const { return page_ && orderScreenQuickKind(kind_); }
 
-bool OrderScreenController::createNewEnabled() const {
-  const OrderLoaded* state = loaded();
-  return state && !state->tabOrders.empty() && !state->tabOrders.begin()->second.empty();
-}
+bool OrderScreenController::createNewEnabled() const { return page_ && page_->firstSeatHolds; }
 
-int OrderScreenController::quickOrderCount() const {
-  return loaded() ? static_cast<int>(loaded()->quickOrders.size()) : 0;
-}
+int OrderScreenController::quickOrderCount() const { return page_ ? page_->quickOrders : 0; }
 
 int OrderScreenController::columns() const {
   OrderInterfaceSettings settings;
@@ -431,10 +426,8 @@ bool OrderScreenController::showMenuBack() const {
 }
 
 int OrderScreenController::badgeCount() const {
-  const OrderLoaded* state = loaded();
-  if (linesShown_ || !state) return 0;
-  const auto it = state->tabOrders.find(state->currentTab);
-  return it == state->tabOrders.end() ? 0 : OrderScreenRules::badgeCount(it->second);
+  if (linesShown_ || !page_) return 0;
+  return OrderScreenRules::badgeCount(page_->seatLines);
 }
 
 void OrderScreenController::toOrder(OrderEvent event) { s_.order->add(std::move(event)); }
@@ -448,7 +441,7 @@ void OrderScreenController::scanned(const QString& text) {
 
 void OrderScreenController::tapTile(int index) {
   const auto& items = s_.items->state().items;
-  if (!loaded() || index < 0 || index >= static_cast<int>(items.size())) return;
+  if (!page_ || index < 0 || index >= static_cast<int>(items.size())) return;
   const SItem item = items[static_cast<std::size_t>(index)];
   spawnGuarded([this, item, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
     if (alive.expired()) co_return;
@@ -513,7 +506,7 @@ QCoro::Task<> OrderScreenController::tapItem(SItem item) {
 
 void OrderScreenController::longTapTile(int index) {
   const auto& items = s_.items->state().items;
-  if (!loaded() || index < 0 || index >= static_cast<int>(items.size())) return;
+  if (!page_ || index < 0 || index >= static_cast<int>(items.size())) return;
   const SItem& item = items[static_cast<std::size_t>(index)];
   if (OrderTileRules::longTapOpensDetails(item) && s_.tiles) s_.tiles->itemDetails(item);
 }

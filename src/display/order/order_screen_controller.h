@@ -17,6 +17,7 @@
 #include "core/layout/app_interface.h"
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_screen_rows.h"
+#include "display/order/order_screen_rules.h"
 #include "display/order/order_screen_shell.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/order/order_states.h"
@@ -200,19 +201,38 @@ class OrderScreenController : public BlocController {
   void refresh() override;
 
  private:
-  const OrderLoaded* loaded() const;
-  std::vector<TOrder> seatLines() const;
+  // What the order page shows of the engine's last loaded state.
+  struct PageView {
+    QString caption;
+    QString total;
+    QString note;
+    bool taxExempt = false;
+    OrderScreenRules::ActionKeys keys;
+    int currentTab = 0;
+    bool firstSeatHolds = false;
+    int quickOrders = 0;
+    std::vector<TOrder> seatLines;  // the selected tab's
+  };
+  // What a loaded state asks of the page once: a receipt, a way out, the
+  // to-go client.
+  struct LoadedReaction {
+    std::optional<QString> receiptOrderId;
+    std::optional<NavigateTo> navigateTo;
+    DOrder header;
+  };
+  const std::vector<TOrder>& seatLines() const;
   void listen(const OrderState& state);
   void refreshMenu();
+  void refreshSeatCounts();
   void alert(const QString& message);
   void raise(std::shared_ptr<KitOverlayDialog> dialog);
   void saveOrSend(bool send);
   void toOrder(OrderEvent event);
   void toItems(OrderItemsEvent event);
   QCoro::Task<> tapItem(SItem item);
-  QCoro::Task<> listenLoaded(OrderLoaded state);
+  QCoro::Task<> listenLoaded(LoadedReaction reaction);
   QCoro::Task<> leave(bool saveFirst);
-  QCoro::Task<> openCheckout(OrderLoaded state);
+  QCoro::Task<> openCheckout(DOrder header);
   std::vector<OrderLineRow> lineRowsOf(const OrderLoaded& state) const;
 
   OrderScreenServices s_;
@@ -221,12 +241,13 @@ class OrderScreenController : public BlocController {
   DOrderType kind_ = DOrderType::tableService;
   Status status_ = Status::Loading;
   QString statusMessage_;
-  std::optional<OrderLoaded> shown_;  // the order page's state
+  std::optional<PageView> page_;
   bool linesShown_ = false;
   bool clientSheetOpen_ = false;
   RecordListModel<OrderSeatTabRow> seatTabs_;
   RecordListModel<OrderLineRow> lines_;
   RecordListModel<OrderMenuTileRow> tiles_;
+  std::vector<OrderMenuTileRow> tileBase_;  // the tiles without the seat's counts
   Subscription orderStates_;
   Subscription itemStates_;
   bool previousShowSearch_ = false;

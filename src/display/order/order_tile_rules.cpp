@@ -40,13 +40,16 @@ StockTag stockTag(const SItem& item) {
 }
 
 int seatCount(const SItem& item, const std::vector<TOrder>& seatLines) {
-  int count = 0;
+  return seatCounts(seatLines).value(item.id, 0);
+}
+
+QHash<QString, int> seatCounts(const std::vector<TOrder>& seatLines) {
+  QHash<QString, int> counts;
   for (const TOrder& line : seatLines) {
-    if (line.itemid != item.id) continue;
     const double rounded = std::round(line.quantity);
-    count += std::isfinite(rounded) ? static_cast<int>(rounded) : 1;
+    counts[line.itemid] += std::isfinite(rounded) ? static_cast<int>(rounded) : 1;
   }
-  return count;
+  return counts;
 }
 
 TileAction tap(const SItem& item, bool hasModifiers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,8 @@ StockTag stockTag(const SItem& item);
 // How many of the item the current seat holds: each line's quantity rounded
 // to a whole number, halves away from zero.
 int seatCount(const SItem& item, const std::vector<TOrder>& seatLines);
+// The same for every item at once: the count by item id.
+QHash<QString, int> seatCounts(const std::vector<TOrder>& seatLines);
 
 enum class TileAction {
   refuseOutOfStock,  // "You can't add this item\nOut of stock!"

@@ -17,6 +17,14 @@
 #include "domain/usecases/sync/sync_table.h"
 #include "support/orders_back_office_fixture.h"
 
+// An active stop-list row of the item `itemId` with `stock` left.
+inline Json orderItemsStopRow(const char* id, const char* itemId, const char* stock) {
+  return Json{{"id", id},        {"employeeid", "1"}, {"apid", "1"},    {"menu_item_id", itemId}, {"mark_deleted", "0"},
+              {"is_group", "0"}, {"mon", "1"},        {"tue", "1"},     {"wed", "1"},             {"thu", "1"},
+              {"fri", "1"},      {"sat", "1"},        {"sun", "1"},     {"source", "pos"},        {"stock_quantity", stock},
+              {"dtedit", BackOfficeAccount::now().toStdString()}};
+}
+
 // The menu side over the terminal's real local database, holding the demo
 // venue's catalogue pulled from the simulated back office plus a few rows of
 // its own: a weighed cheese with article code 123, two items sharing code
@@ -58,10 +66,7 @@ class OrderItemsTest : public OrdersBackOfficeTest {
                 {"i_printer", "0"},   {"idlink", ""},           {"dtedit", BackOfficeAccount::now().toStdString()}};
   }
   static Json stopRow(const char* id, const char* itemId, const char* stock) {
-    return Json{{"id", id},        {"employeeid", "1"}, {"apid", "1"},    {"menu_item_id", itemId}, {"mark_deleted", "0"},
-                {"is_group", "0"}, {"mon", "1"},        {"tue", "1"},     {"wed", "1"},             {"thu", "1"},
-                {"fri", "1"},      {"sat", "1"},        {"sun", "1"},     {"source", "pos"},        {"stock_quantity", stock},
-                {"dtedit", BackOfficeAccount::now().toStdString()}};
+    return orderItemsStopRow(id, itemId, stock);
   }
 
   void makeBloc() {

@@ -35,7 +35,7 @@ Row {
     OrderActionKey {
         objectName: "orderPrint"
         enabled: keys.controller.printEnabled
-        glyph: "\u2399"
+        glyph: "\u2263"
         label: L10n.tr.format("orderScreenReceipt")
         showLabel: !keys.portrait
         onTapped: keys.controller.print()

@@ -1,0 +1,188 @@
+// The Velmar order page offscreen over the real order engine and menu side:
+// a category of 1,000 items in the goods grid and a stored order of 200
+// lines with 3 modifiers each in the panel. Both lists are scrolled end to
+// end, one fling frame a step, and a tile tap is timed to the panel redrawn
+// with the new line. Beside them, in the same run, the bare limit: a plain
+// grid and list of as many rows with one text each.
+// Run it from the build tree:
+//   bench/order_screen_bench
+// The goals: the worst step under 16 ms, and the tap redrawn within one
+// frame of 16 ms.
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQuickView>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "display/order/velmar_order_screen_fixture.h"
+#include "scroll_to_end.h"
+#include "ui_kit/qml_import_path.h"
+
+namespace {
+
+constexpr int kItems = 1000;
+constexpr int kLines = 200;
+constexpr int kModifiersPerLine = 3;
+constexpr qreal kStepPx = 120;
+
+class OrderScreenBenchmark : public VelmarOrderScreenTest {
+ protected:
+  void prepareReferenceData() override {
+    VelmarOrderScreenTest::prepareReferenceData();
+    Json items = Json::array();
+    for (int i = 0; i < kItems; ++i) {
+      items.push_back(Json{{"id", std::to_string(50000 + i)}, {"parentid", "1001"}, {"isgroup", "0"},
+                           {"name", "Bench dish " + std::to_string(i)}, {"idout", std::to_string(900000 + i)},
+                           {"price", "4.5"}, {"mark_deleted", "0"}, {"sortindex", "60"}, {"i_useInMenu", "1"},
+                           {"product_type", "0"}, {"weight", "0"}, {"nds_type_id", "1"}, {"i_printer", "0"},
+                           {"idlink", ""}, {"dtedit", BackOfficeAccount::now().toStdString()}});
+    }
+    account->putRows(QStringLiteral("s_items"), items);
+  }
+
+  // A stored order of kLines lines of the cheeseburger, each with three
+  // modifier lines.
+  void storeLargeOrder() {
+    std::vector<TOrder> lines;
+    for (int i = 0; i < kLines; ++i) {
+      const QString id = QStringLiteral("88%1").arg(i, 4, 10, QLatin1Char('0'));
+      TOrder line = lineOf(id, QStringLiteral("8800"), QStringLiteral("2008"), 1);
+      line.name = QStringLiteral("Cheeseburger %1").arg(i);
+      lines.push_back(line);
+      for (int m = 0; m < kModifiersPerLine; ++m) {
+        TOrder modifier = lineOf(id + QString::number(m), QStringLiteral("8800"), QStringLiteral("2008"), 1);
+        modifier.parentid = id;
+        modifier.name = QStringLiteral("Extra %1").arg(m);
+        lines.push_back(modifier);
+      }
+    }
+    storeOrder(QStringLiteral("8800"), DOrderType::tableService, QStringLiteral("1"), std::move(lines));
+  }
+
+  static ScrollTimes scrollBare(const char* qml, const char* listName) {
+    QQuickView view;
+    addModuleImportPath(*view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(640, 704);
+    QQmlComponent component(view.engine());
+    component.setData(qml, QUrl());
+    view.setContent(QUrl(), &component, component.create());
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.grabWindow();
+    QQuickItem* list = view.rootObject()->findChild<QQuickItem*>(QLatin1String(listName));
+    EXPECT_NE(list, nullptr);
+    return list ? scrollToEnd(view, list, kStepPx) : ScrollTimes{};
+  }
+};
+
+const char* const kBareGrid = R"(
+import QtQuick
+Item {
+    GridView {
+        objectName: "bare"
+        anchors.fill: parent
+        cellWidth: width / 2
+        cellHeight: 74
+        model: 1000
+        delegate: Rectangle {
+            required property int index
+            width: 314; height: 68; radius: 8; border.width: 1
+            Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: "Bench dish " + parent.index }
+        }
+    }
+})";
+
+const char* const kBareList = R"(
+import QtQuick
+Item {
+    ListView {
+        objectName: "bare"
+        anchors.fill: parent
+        model: 200
+        delegate: Rectangle {
+            required property int index
+            width: ListView.view.width; height: 90
+            Text { x: 16; y: 8; textFormat: Text.PlainText; text: "1 x Cheeseburger " + parent.index }
+            Text { x: 28; y: 32; textFormat: Text.PlainText; text: "1 x Extra 0\n1 x Extra 1\n1 x Extra 2" }
+        }
+    }
+})";
+
+}  // namespace
+
+TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedrawsThePanel) {
+  openShift();
+  storeLargeOrder();
+  OrderRouteArgs args = tableOrder();
+  args.dOrder = Json{{"id", "8800"}, {"employeeid", "1"}};
+  // Heard before the page hears it: when the engine's state with the new line arrives.
+  QElapsedTimer tap;
+  double engineMs = -1;
+  std::size_t linesBefore = 0;
+  Subscription engineDone = engine->onState([&](const OrderState& state) {
+    const OrderLoaded* loaded = state.as<OrderLoaded>();
+    if (!tap.isValid() || engineMs >= 0 || !loaded) return;
+    std::size_t count = 0;
+    for (const auto& [seat, seatLines] : loaded->tabOrders) count += seatLines.size();
+    if (count > linesBefore) engineMs = tap.nsecsElapsed() / 1e6;
+  });
+  open(args, false);
+  spinUntil([&] { return controller->lineRows().size() >= static_cast<std::size_t>(kLines); });
+  ASSERT_GE(controller->lineRows().size(), static_cast<std::size_t>(kLines));
+  openCategory(QStringLiteral("Mains"));
+  spinUntil([&] { return controller->tileRows().size() >= static_cast<std::size_t>(kItems); });
+  ASSERT_GE(controller->tileRows().size(), static_cast<std::size_t>(kItems));
+
+  QQuickView& view = window->view();
+  // Whatever the loads left queued runs before the first step.
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  view.grabWindow();
+  const ScrollTimes grid = scrollToEnd(view, window->item(QStringLiteral("orderGoodsGrid")), kStepPx);
+  const ScrollTimes lines = scrollToEnd(view, window->item(QStringLiteral("orderLines")), kStepPx);
+
+  // A tap on the first tile of the grid, to the panel redrawn with its line.
+  QQuickItem* gridView = window->item(QStringLiteral("orderGoodsGrid"));
+  gridView->setProperty("contentY", 0);
+  view.grabWindow();
+  const std::size_t before = controller->lineRows().size();
+  for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
+  tap.start();
+  controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
+  while (controller->lineRows().size() == before && tap.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  const double toModel = tap.nsecsElapsed() / 1e6;
+  view.grabWindow();
+  const double toFrame = tap.nsecsElapsed() / 1e6;
+  ASSERT_GT(controller->lineRows().size(), before);
+  // The redraw alone: the model's change to the next frame.
+  QElapsedTimer redraw;
+  redraw.start();
+  window->item(QStringLiteral("orderLines"))->setProperty("contentY", 0);
+  view.grabWindow();
+  const double frameOnly = redraw.nsecsElapsed() / 1e6;
+
+  const ScrollTimes bareGrid = scrollBare(kBareGrid, "bare");
+  const ScrollTimes bareList = scrollBare(kBareList, "bare");
+
+  std::printf("goods grid of %d tiles:\n", kItems);
+  grid.print(kStepPx);
+  std::printf("  tiles alive at most: %d\n", grid.mostDelegates);
+  std::printf("bare grid of %d one-text tiles (the limit):\n", kItems);
+  bareGrid.print(kStepPx);
+  std::printf("order panel of %d lines with %d modifiers each:\n", kLines, kModifiersPerLine);
+  lines.print(kStepPx);
+  std::printf("  rows alive at most: %d\n", lines.mostDelegates);
+  std::printf("bare list of %d rows (the limit):\n", kLines);
+  bareList.print(kStepPx);
+  std::printf("tile tap: the engine's new state %.2f ms, the panel's model %.2f ms and the panel redrawn "
+              "%.2f ms after the tap; the page's own part (model and frame) %.2f ms (goal: one frame of "
+              "16 ms); a frame alone %.2f ms\n",
+              engineMs, toModel, toFrame, toFrame - engineMs, frameOnly);
+  engineDone.cancel();
+  EXPECT_LT(grid.mostDelegates, kItems / 5);
+  EXPECT_LT(lines.mostDelegates, kLines);
+}
