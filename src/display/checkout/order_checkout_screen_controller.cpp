@@ -8,6 +8,11 @@ OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<Che
                                                              Hooks hooks, QObject* parent)
     : BlocController(*engine, parent), engine_(std::move(engine)), page_(std::move(page)), hooks_(std::move(hooks)) {
   refresh();
+  // The page's first load, unless the engine holds this order already.
+  const std::optional<DOrder>& held = engine_->state().dOrder;
+  if (!page_.orderId.isEmpty() && (!held || held->id != page_.orderId)) {
+    engine_->add(LoadEvent{page_.orderId, true, false, false});
+  }
 }
 
 OrderCheckoutScreenController::~OrderCheckoutScreenController() {

@@ -33,11 +33,11 @@ class CheckoutPlainPageTest : public CheckoutTest {
     AppLocalizations::instance().load(QStringLiteral("en"));
   }
 
-  std::unique_ptr<OrderCheckoutScreenController> shell() {
+  std::unique_ptr<OrderCheckoutScreenController> shell(const QString& orderId = QStringLiteral("8101")) {
     std::shared_ptr<CheckoutEngine> engine(bloc.get(), [](CheckoutEngine*) {});
     OrderCheckoutScreenController::Hooks hooks;
     auto controller = std::make_unique<OrderCheckoutScreenController>(
-        engine, OrderCheckoutScreenController::Page{"8101", "T1", NavigateTo::tables}, hooks);
+        engine, OrderCheckoutScreenController::Page{orderId, "T1", NavigateTo::tables}, hooks);
     CheckoutPageController::Services services;
     services.terminal = &terminal;
     services.dialogs = &dialogs;
@@ -172,12 +172,31 @@ TEST_F(CheckoutPlainPageTest, PaymentRowsOfferTheirActionsUnderTheirRights) {
   EXPECT_EQ(asked.size(), before);
 }
 
+// The page asks for its order itself when it opens (the order screen and the
+// tables open it with nothing loaded), once, and not again for an order the
+// engine holds already.
+TEST_F(CheckoutPlainPageTest, OpeningThePageLoadsItsOrderOnce) {
+  storeOrder("8101", {lineOf("81011", "8101", 12.35)});
+  auto controller = shell();
+  ScreenWindow window(kShell, controller.get());
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->page()->status() == Status::Loaded; }, 2000));
+  EXPECT_EQ(window.text("checkoutDue"), DecimalExtension::correctWithMark(12.35));
+
+  QSignalSpy statuses(controller->page(), &CheckoutPageController::statusChanged);
+  auto again = shell();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(statuses.count(), 0);
+  EXPECT_EQ(again->page()->status(), Status::Loaded);
+}
+
 // The page's status is the engine's: the indicator until an order is had,
 // the reason when the first load fails, the order once one is loaded. A load
 // that fails over a loaded order keeps the order and tells the operator.
 TEST_F(CheckoutPlainPageTest, TheStatusFollowsTheEngineAndChoosesWhatThePageShows) {
   storeOrder("8101", {lineOf("81011", "8101", 12.35)});
-  auto controller = shell();
+  // The page opens on an order that is not stored: its own first load fails.
+  auto controller = shell(QStringLiteral("8199"));
   CheckoutPageController* page = controller->page();
   ScreenWindow window(kShell, controller.get());
   ASSERT_TRUE(window.loaded());
@@ -195,7 +214,6 @@ TEST_F(CheckoutPlainPageTest, TheStatusFollowsTheEngineAndChoosesWhatThePageShow
   EXPECT_EQ(page->status(), Status::Loading);
   expectShows({true, false, false});
 
-  add(LoadEvent{"8199", true, false, false});
   ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Failure; }, 2000));
   expectShows({false, true, false});
   EXPECT_EQ(window.text("checkoutFailure"), "The order was not found.");

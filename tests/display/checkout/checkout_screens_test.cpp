@@ -27,6 +27,10 @@ class RecordingCheckoutEngine : public CheckoutEngine {
       (*log) << QStringLiteral("dispose");
       co_return;
     });
+    on<LoadEvent>([this](const LoadEvent& e, Emit&) -> QCoro::Task<> {
+      loads << QStringLiteral("%1 %2").arg(e.orderId).arg(e.showLoading ? "shown" : "quiet");
+      co_return;
+    });
     on<UpdateCurrentCheckEvent>([this](const UpdateCurrentCheckEvent& e, Emit& out) -> QCoro::Task<> {
       (*log) << QStringLiteral("check %1").arg(e.index);
       NewOrderCheckoutState next = out.state();
@@ -36,6 +40,7 @@ class RecordingCheckoutEngine : public CheckoutEngine {
     });
   }
   std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
+  QStringList loads;
 };
 
 SplitCheck seat(int number, double total, double paid) {
@@ -74,6 +79,8 @@ TEST_F(CheckoutScreensTest, BackReloadsTheOrderFirstAndTheEngineIsDisposedOnce) 
     QTest::keyClick(&window.view(), Qt::Key_Escape);
     QTest::keyClick(&window.view(), Qt::Key_Escape);
     EXPECT_EQ(*engine->log, (QStringList{"reload 812", "pop"}));
+    // Its own first load, with the indicator, once.
+    EXPECT_EQ(engine->loads, QStringList{"812 shown"});
   }
   QTest::qWait(20);
   EXPECT_EQ(*engine->log, (QStringList{"reload 812", "pop", "dispose"}));

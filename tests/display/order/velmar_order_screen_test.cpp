@@ -245,3 +245,22 @@ TEST_F(VelmarOrderScreenTest, AWeighedItemIsWeighedOnTheCalculatorAndRaisesTheSe
   lastDialog<OrderWeightDialog>()->enter(QString());
   EXPECT_EQ(tiles->increments.size(), 1);
 }
+
+// The route rebuilds the open page with other arguments: it loads the order
+// they name, and a guest count at or below 0 reads as one guest.
+TEST_F(VelmarOrderScreenTest, ARebuildWithNewArgumentsLoadsWithTheNewArguments) {
+  openShift();
+  open();
+  EXPECT_EQ(window->text(QStringLiteral("orderCaption")), "T1");
+
+  OrderRouteArgs other = tableOrder();
+  other.objectId = QStringLiteral("102");
+  other.numberOfGuests = -2;
+  controller->argumentsChanged(other);
+  spinUntil([&] { return window->text(QStringLiteral("orderCaption")) == "T2"; });
+  EXPECT_EQ(window->text(QStringLiteral("orderCaption")), "T2");
+  const OrderLoaded* loaded = engine->state().as<OrderLoaded>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->dOrder.objectid, "102");
+  EXPECT_EQ(loaded->dOrder.guestcount, 1);
+}
