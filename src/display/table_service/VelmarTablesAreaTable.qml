@@ -22,6 +22,10 @@ Item {
     required property real planY
     required property real planWidth
     required property real planHeight
+    required property int shape
+    required property color bodyFill
+    required property color bodyOutline
+    required property real cornerRadius
     property real scaleFactor: 1
 
     signal tapped(int index)
@@ -34,16 +38,28 @@ Item {
     width: table.planWidth * table.scaleFactor
     height: table.planHeight * table.scaleFactor
 
-    Rectangle {
+    IObject {
+        objectName: "tablesAreaTableBody"
         anchors.fill: parent
-        radius: table.round ? Math.min(width, height) / 2 : 8
-        color: table.areaColour
+        kind: table.shape
+        fill: table.bodyFill
+        outline: table.bodyOutline
+        cornerRadius: table.cornerRadius
+    }
+
+    // The label box: bordered by the merge pick or the group.
+    Rectangle {
+        anchors.centerIn: parent
+        width: labels.width + 20
+        height: labels.height + 20
+        color: "transparent"
         border.width: table.areaBorderWidth
         border.color: table.areaBorderColour
 
         Column {
+            id: labels
             anchors.centerIn: parent
-            width: parent.width - 20
+            width: Math.max(0, table.width - 40)
 
             Repeater {
                 model: [table.name, table.areaGuests, table.areaTime, table.employeeName]
@@ -61,14 +77,17 @@ Item {
                     minimumPixelSize: 6
                     font.pixelSize: 12
                     font.weight: index === 3 ? Font.Medium : Font.Bold
-                    color: "white"
+                    // The rhombus is drawn light with its outline in the status colour.
+                    color: table.shape === 2 ? table.bodyOutline : "white"
                 }
             }
         }
     }
 
     TapHandler {
-        onTapped: table.tapped(table.index)
+        id: tableTaps
+        // A double tap is one tap: its second touch would open the order twice.
+        onTapped: if (tableTaps.tapCount === 1) table.tapped(table.index)
         onLongPressed: table.longPressed(table.index)
     }
 }

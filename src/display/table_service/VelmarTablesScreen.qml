@@ -153,6 +153,48 @@ Rectangle {
                 height: screen.controller.planHeight * plan.fit
                 transformOrigin: Item.TopLeft
 
+                // Decor first, so that the tables lie above it.
+                Repeater {
+                    model: screen.controller.roomHasPlan ? screen.controller.decor : null
+                    delegate: Item {
+                        id: decorObject
+
+                        required property int index
+                        required property real planX
+                        required property real planY
+                        required property real planWidth
+                        required property real planHeight
+                        required property int shape
+                        required property color bodyFill
+                        required property color bodyOutline
+                        required property real cornerRadius
+                        required property string label
+
+                        objectName: "tablesDecor" + decorObject.index
+                        x: decorObject.planX * plan.fit
+                        y: decorObject.planY * plan.fit
+                        width: decorObject.planWidth * plan.fit
+                        height: decorObject.planHeight * plan.fit
+
+                        IObject {
+                            anchors.fill: parent
+                            kind: decorObject.shape
+                            fill: decorObject.bodyFill
+                            outline: decorObject.bodyOutline
+                            cornerRadius: decorObject.cornerRadius
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            width: parent.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            font.pixelSize: 12
+                            color: decorObject.bodyOutline
+                            text: decorObject.label
+                        }
+                    }
+                }
                 Repeater {
                     model: screen.controller.roomHasPlan ? screen.controller.tables : null
                     delegate: VelmarTablesAreaTable {

@@ -131,7 +131,9 @@ Item {
     }
 
     TapHandler {
-        onTapped: tile.tapped(tile.index)
+        id: tileTaps
+        // A double tap is one tap: its second touch would open the order twice.
+        onTapped: if (tileTaps.tapCount === 1) tile.tapped(tile.index)
         onLongPressed: tile.longPressed(tile.index)
     }
 }

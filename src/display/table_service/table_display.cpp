@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/formats/icu_date_format.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/table_service/table_map.h"
 #include "display/table_service/table_service_methods.h"
@@ -126,6 +128,66 @@ QString vantorTotalText(const SObjectWithOrderId& table) {
   bool ok = false;
   const double total = table.orderTotal->toDouble(&ok);
   return ok ? DecimalExtension::correctWithMark(total) : QString();
+}
+
+quint32 planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  switch (ownerOf(table, employeeId)) {
+    case TableOwner::free: return 0xFFCFCFCF;
+    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0xFFADD326;
+    case TableOwner::other: break;
+  }
+  return 0xFF607D8B;
+}
+
+quint32 quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  if (ownerOf(table, employeeId) == TableOwner::free) return 0xFFFFFFFF;
+  return planColour(table, employeeId);
+}
+
+TableBorder quendaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
+  return mergeBorder(table, selection, {0, 0});
+}
+
+QString planGuestsText(const SObjectWithOrderId& table) {
+  const auto given = [](const QString& text) { return !text.isEmpty() && text != QLatin1String("0"); };
+  if (given(table.guestcount)) return table.guestcount;
+  if (given(table.capacity)) return table.capacity;
+  return QStringLiteral("0");
+}
+
+std::optional<QString> noteLabel(const SObjectWithOrderId& table) {
+  if (table.note.isEmpty() || table.note == QLatin1String("null")) return std::nullopt;
+  return table.note;
+}
+
+PlanTextSizes planTextSizes(double width) {
+  if (width <= 100) return {};
+  return {width * 0.17, 20, 20};
+}
+
+PlanTap planTap(bool mergeMode, size_t openOrders, bool doubleTap) {
+  if (mergeMode) return PlanTap::mergePick;
+  if (!doubleTap && openOrders > 1) return PlanTap::ordersSheet;
+  return PlanTap::tableRule;
+}
+
+InfoPresentation infoPresentation(bool portrait, double windowHeight) {
+  return !portrait && windowHeight > 750 ? InfoPresentation::menu : InfoPresentation::dialog;
+}
+
+QString ordersSheetEntry(const DOrder& order, const QString& dateFormat, const QString& timeFormat,
+                         const QString& locale) {
+  const QString datePattern =
+      dateFormat.isEmpty() || dateFormat == QLatin1String("0") ? QStringLiteral("MM/dd/yyyy") : dateFormat;
+  const QString timePattern = timeFormat.isEmpty() ? QStringLiteral("hh:mm a") : timeFormat;
+  const std::optional<QDateTime> created = TableServiceTime::parseLenient(order.creationdt);
+  QString when;
+  if (created) {
+    when = IcuDateFormat(datePattern, locale).format(*created) + QLatin1Char(' ') +
+           IcuDateFormat(timePattern, locale).format(*created);
+  }
+  return AppLocalizations::instance().text(u"orderOrderScreenTableInfoOrder") + QLatin1Char(' ') +
+         order.idout.value_or(QString()) + QStringLiteral(", ") + when;
 }
 
 VelmarTableModel velmarModel(const SObjectWithOrderId& table, const DisplayContext& context) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "data/models/order_header.h"
 #include "data/models/s_location.h"
 
 // How the room views and table grids draw one table: colours, borders, the
@@ -70,6 +71,41 @@ QString vantorInitials(const QString& employeeName);
 QString vantorElapsedText(const SObjectWithOrderId& table, const QDateTime& now);
 // The order total with the configured currency mark and decimals; "" without one.
 QString vantorTotalText(const SObjectWithOrderId& table);
+
+// The floor-plan view's body colour (the Quenda plan).
+quint32 planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+// The Quenda grid tile's fill.
+quint32 quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+// The Quenda pick and group border: 3 in the pick colour, 3 in the group
+// colour, or none.
+TableBorder quendaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection);
+// The floor plan's guests: the order's guests, else the seats, else "0".
+QString planGuestsText(const SObjectWithOrderId& table);
+// The note label, none for an empty note or "null".
+std::optional<QString> noteLabel(const SObjectWithOrderId& table);
+
+// The floor plan's text sizes for an object `width` wide.
+struct PlanTextSizes {
+  double scaled = 12;  // strip texts and the person icon
+  double name = 12;    // a rectangular table's name
+  double note = 11;
+  bool operator==(const PlanTextSizes&) const = default;
+};
+PlanTextSizes planTextSizes(double width);
+
+// What a gesture on a floor-plan table or Quenda tile does.
+enum class PlanTap { mergePick, ordersSheet, tableRule };
+PlanTap planTap(bool mergeMode, size_t openOrders, bool doubleTap);
+
+// Where a long press shows the info panel: anchored at the table on a
+// landscape window more than 750 high, else in a dialog.
+enum class InfoPresentation { menu, dialog };
+InfoPresentation infoPresentation(bool portrait, double windowHeight);
+
+// One entry of the "Orders" sheet: "Order <idout>, <date> <time>" by the
+// configured patterns ("MM/dd/yyyy" and "hh:mm a" without them).
+QString ordersSheetEntry(const DOrder& order, const QString& dateFormat, const QString& timeFormat,
+                         const QString& locale);
 
 // Everything a Velmar tile or room-view table shows.
 struct VelmarTableModel {

@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/table_service/floor_plan_objects.h"
 #include "display/table_service/merge_tables_bloc.h"
 #include "display/table_service/notifications_bloc.h"
 #include "display/table_service/table_display.h"
@@ -116,6 +117,18 @@ std::pair<double, double> tablesScreenPlanSize(const TablesState& state, int tab
   return found == state.areasSize.end() ? std::pair<double, double>{0, 0} : found->second;
 }
 
+// The object view's body of `type` in `colour`: a square or circle is its
+// picture tinted in the colour, any other type the painter's fill.
+template <typename Row>
+void tablesScreenPaintBody(Row& row, ObjectType type, quint32 colour, double width, double height) {
+  const FloorPlanObjects::ObjectPaint paint = FloorPlanObjects::viewOf(type, colour, false, width, height);
+  const bool pictured = !FloorPlanObjects::pictureOf(type, colour).isEmpty();
+  row.shape = static_cast<int>(paint.shape);
+  row.bodyFill = QColor::fromRgba(pictured ? colour : paint.fill);
+  row.bodyOutline = QColor::fromRgba(paint.outline);
+  row.cornerRadius = paint.cornerRadius;
+}
+
 }  // namespace
 
 bool TablesScreenController::roomHasPlan() const { return planWidth() > 0; }
@@ -173,11 +186,29 @@ void TablesScreenController::refresh() {
         row.planY = table.obj->y;
         row.planWidth = table.obj->width;
         row.planHeight = table.obj->height;
+        tablesScreenPaintBody(row, table.obj->objectType, model.areaColour, table.obj->width, table.obj->height);
       }
       rows.push_back(std::move(row));
     }
   }
   rows_.setRecords(std::move(rows));
+  std::vector<FloorPlanObjectRow> decor;
+  if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
+    const auto found = state.miscObjects.find(state.locationNameTableMap[static_cast<size_t>(tab)].name);
+    if (found != state.miscObjects.end()) {
+      for (const IAreaObject& object : found->second) {
+        FloorPlanObjectRow row;
+        row.planX = object.x;
+        row.planY = object.y;
+        row.planWidth = object.width;
+        row.planHeight = object.height;
+        tablesScreenPaintBody(row, object.objectType, FloorPlanObjects::kDecorColour, object.width, object.height);
+        row.label = object.label.value_or(QString());
+        decor.push_back(std::move(row));
+      }
+    }
+  }
+  decor_.setRecords(std::move(decor));
 }
 
 void TablesScreenController::chooseRoom(int index) { s_.tables->add(TablesChangeTabIndexEvent{index}); }

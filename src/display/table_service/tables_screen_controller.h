@@ -82,6 +82,8 @@ class TablesScreenController : public BlocController {
   Q_PROPERTY(double planHeight READ planHeight NOTIFY stateChanged)
   // Rows of TablesScreenTableRow, the shown room's tables in list order.
   Q_PROPERTY(QAbstractItemModel* tables READ tables CONSTANT)
+  // Rows of FloorPlanObjectRow, the shown room's decor under its tables.
+  Q_PROPERTY(QAbstractItemModel* decor READ decor CONSTANT)
   Q_PROPERTY(bool mergeMode READ mergeMode NOTIFY stateChanged)
   Q_PROPERTY(bool showCancel READ showCancel CONSTANT)
   Q_PROPERTY(bool showDrawer READ showDrawer NOTIFY stateChanged)
@@ -113,6 +115,8 @@ class TablesScreenController : public BlocController {
   double planHeight() const;
   QAbstractItemModel* tables() { return &rows_; }
   const std::vector<TablesScreenTableRow>& tableRows() const { return rows_.records(); }
+  QAbstractItemModel* decor() { return &decor_; }
+  const std::vector<FloorPlanObjectRow>& decorRows() const { return decor_.records(); }
   bool mergeMode() const;
   bool showCancel() const { return args_.isMovingTOrders; }
   bool showDrawer() const;
@@ -158,6 +162,7 @@ class TablesScreenController : public BlocController {
   TablesRouteArgs args_;
   MergeTablesBarController mergeBar_;
   RecordListModel<TablesScreenTableRow> rows_;
+  RecordListModel<FloorPlanObjectRow> decor_;
   Subscription merging_;
   bool mergeFailed_ = false;
 };

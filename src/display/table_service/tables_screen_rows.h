@@ -30,6 +30,10 @@ struct TablesScreenTableRow {
   Q_PROPERTY(double planY MEMBER planY)
   Q_PROPERTY(double planWidth MEMBER planWidth)
   Q_PROPERTY(double planHeight MEMBER planHeight)
+  Q_PROPERTY(int shape MEMBER shape)
+  Q_PROPERTY(QColor bodyFill MEMBER bodyFill)
+  Q_PROPERTY(QColor bodyOutline MEMBER bodyOutline)
+  Q_PROPERTY(double cornerRadius MEMBER cornerRadius)
 
  public:
   QString tableId;
@@ -56,4 +60,34 @@ struct TablesScreenTableRow {
   double planY = 0;
   double planWidth = 0;
   double planHeight = 0;
+  // The body on the plan (FloorPlanObjects::Shape), as the object view draws it.
+  int shape = 0;
+  QColor bodyFill;
+  QColor bodyOutline;
+  double cornerRadius = 0;
+};
+
+// One decor object of the shown room's floor plan.
+struct FloorPlanObjectRow {
+  Q_GADGET
+  Q_PROPERTY(double planX MEMBER planX)
+  Q_PROPERTY(double planY MEMBER planY)
+  Q_PROPERTY(double planWidth MEMBER planWidth)
+  Q_PROPERTY(double planHeight MEMBER planHeight)
+  Q_PROPERTY(int shape MEMBER shape)
+  Q_PROPERTY(QColor bodyFill MEMBER bodyFill)
+  Q_PROPERTY(QColor bodyOutline MEMBER bodyOutline)
+  Q_PROPERTY(double cornerRadius MEMBER cornerRadius)
+  Q_PROPERTY(QString label MEMBER label)
+
+ public:
+  double planX = 0;
+  double planY = 0;
+  double planWidth = 0;
+  double planHeight = 0;
+  int shape = 0;
+  QColor bodyFill;
+  QColor bodyOutline;
+  double cornerRadius = 0;
+  QString label;
 };

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "core/l10n/app_localizations.h"
 #include "core/money/money_settings.h"
 #include "display/table_service/table_display.h"
 
@@ -166,4 +167,82 @@ TEST(TableDisplayTest, TheVelmarModelGathersEveryPart) {
   EXPECT_EQ(model.tileGuests, QStringLiteral("2/4"));
   EXPECT_EQ(model.tileTime, QStringLiteral("12:25"));
   EXPECT_EQ(model.areaTime, QStringLiteral("12:25 PM"));
+}
+
+TEST(TableDisplayTest, FloorPlanAndQuendaGridColoursFollowWhoseOrderTheTableHolds) {
+  struct Case {
+    const char* name;
+    SObjectWithOrderId table;
+    quint32 plan;
+    quint32 grid;
+  };
+  const std::vector<Case> cases{
+      {"free", tableDisplayTable(), 0xFFCFCFCF, 0xFFFFFFFF},
+      {"own, all sent", tableDisplayTable(QStringLiteral("7")), 0xFFADD326, 0xFFADD326},
+      {"own, unsent lines", tableDisplayTable(QStringLiteral("7"), true), 0xFFF6AB32, 0xFFF6AB32},
+      {"a colleague's", tableDisplayTable(QStringLiteral("8")), 0xFF607D8B, 0xFF607D8B},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(planColour(c.table, kTableDisplayMe), c.plan) << c.name;
+    EXPECT_EQ(quendaGridFill(c.table, kTableDisplayMe), c.grid) << c.name;
+  }
+  SObjectWithOrderId picked = tableDisplayTable();
+  EXPECT_EQ(quendaBorder(picked, {QStringLiteral("1")}), (TableBorder{3, kMergePickColour}));
+  EXPECT_EQ(quendaBorder(picked, {}), (TableBorder{0, 0}));
+}
+
+TEST(TableDisplayTest, FloorPlanTextsNotesAndSizes) {
+  SObjectWithOrderId table = tableDisplayTable();
+  EXPECT_EQ(planGuestsText(table), "4");  // no guests: the seats
+  table.guestcount = QStringLiteral("2");
+  EXPECT_EQ(planGuestsText(table), "2");
+  table.guestcount = QStringLiteral("0");
+  table.capacity = QStringLiteral("0");
+  EXPECT_EQ(planGuestsText(table), "0");
+  table.capacity = QString();
+  EXPECT_EQ(planGuestsText(table), "0");
+
+  for (const char* note : {"", "null"}) {
+    table.note = QString::fromLatin1(note);
+    EXPECT_FALSE(noteLabel(table).has_value()) << note;
+  }
+  table.note = QStringLiteral("By the window");
+  EXPECT_EQ(noteLabel(table), std::optional<QString>("By the window"));
+
+  EXPECT_EQ(planTextSizes(100), (PlanTextSizes{12, 12, 11}));
+  const PlanTextSizes wide = planTextSizes(101);
+  EXPECT_NEAR(wide.scaled, 17.17, 0.01);
+  EXPECT_DOUBLE_EQ(wide.name, 20);
+  EXPECT_DOUBLE_EQ(wide.note, 20);
+}
+
+TEST(TableDisplayTest, PlanGesturesAndWhereTheInfoPanelShows) {
+  struct Case {
+    bool merge;
+    size_t orders;
+    bool doubleTap;
+    PlanTap tap;
+  };
+  const std::vector<Case> cases{
+      {false, 0, false, PlanTap::tableRule},   {false, 1, false, PlanTap::tableRule},
+      {false, 2, false, PlanTap::ordersSheet}, {false, 2, true, PlanTap::tableRule},
+      {true, 2, false, PlanTap::mergePick},    {true, 0, true, PlanTap::mergePick},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(planTap(c.merge, c.orders, c.doubleTap), c.tap) << c.merge << c.orders << c.doubleTap;
+  }
+  EXPECT_EQ(infoPresentation(false, 750), InfoPresentation::dialog);
+  EXPECT_EQ(infoPresentation(false, 751), InfoPresentation::menu);
+  EXPECT_EQ(infoPresentation(true, 1080), InfoPresentation::dialog);
+}
+
+TEST(TableDisplayTest, AnOrdersSheetEntryNamesTheOrderAndWhenItOpened) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  DOrder order = DOrder::empty();
+  order.idout = QStringLiteral("1042");
+  order.creationdt = QStringLiteral("2026-12-17 17:08:00");
+  EXPECT_EQ(ordersSheetEntry(order, "0", "", "en"), "Order 1042, 12/17/2026 05:08 PM");
+  EXPECT_EQ(ordersSheetEntry(order, "dd.MM.yyyy", "HH:mm", "en"), "Order 1042, 17.12.2026 17:08");
+  order.creationdt = QStringLiteral("not a time");
+  EXPECT_EQ(ordersSheetEntry(order, "", "", "en"), "Order 1042, ");
 }

@@ -259,4 +259,72 @@ TEST_F(TablesScreenTest, AChangeOfEditionRebuildsTheLayoutAndStopsTheKioskCountd
   EXPECT_EQ(controller->layout(), TablesScreenController::Layout::Loading);
 }
 
+TEST_F(TablesScreenTest, ARoomWithAPlanDrawsItsDecorUnderItsTablesEachByItsShape) {
+  IArea plan;
+  plan.width = 800;
+  plan.height = 600;
+  plan.locationId = 2;
+  plan.vertical = false;
+  plan.active = true;
+  const auto object = [](double x, ObjectType type, std::optional<QString> tableId) {
+    IAreaObject o;
+    o.x = x;
+    o.y = 20;
+    o.width = 100;
+    o.height = 60;
+    o.objectType = type;
+    o.tableId = std::move(tableId);
+    return o;
+  };
+  plan.objects = {object(10, ObjectType::rhombus, QStringLiteral("301")),
+                  object(400, ObjectType::barrier, std::nullopt)};
+  Json row = Json::object();
+  row["id"] = "7102";
+  row["key_name"] = "SLocation.2";
+  row["key_value"] = plan.toJsonString().toStdString();
+  row["ap_id"] = "1";
+  row["wp_id"] = "0";
+  row["mark_deleted"] = "0";
+  row["dtedit"] = BackOfficeAccount::now().toStdString();
+  account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
+  run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
+
+  const auto controller = open();
+  controller->chooseRoom(1);
+  spinUntil([&] { return controller->tabIndex() == 1; });
+  ASSERT_TRUE(controller->roomHasPlan());
+  ASSERT_EQ(controller->decorRows().size(), 1u);
+  const FloorPlanObjectRow& barrier = controller->decorRows()[0];
+  EXPECT_EQ(barrier.bodyFill.rgba(), 0xFF000000u);
+  EXPECT_EQ(barrier.bodyOutline.rgba(), 0xFF607D8Bu);
+  EXPECT_DOUBLE_EQ(barrier.cornerRadius, 4);
+  ASSERT_GE(indexOf(*controller, QStringLiteral("301")), 0);
+  const TablesScreenTableRow& free = controller->tableRows()[static_cast<size_t>(indexOf(*controller, "301"))];
+  EXPECT_TRUE(free.placed);
+  EXPECT_EQ(free.shape, 2);
+  EXPECT_EQ(free.bodyFill.rgba(), 0xFFE2F4EBu);
+  EXPECT_EQ(free.bodyOutline.rgba(), 0xFF27AD5Du);
+
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows("tablesPlan"));
+  EXPECT_TRUE(window.shows("tablesDecor0"));
+  // Only the table with an object on the plan is drawn.
+  EXPECT_TRUE(window.shows(QStringLiteral("tablesAreaTable%1").arg(indexOf(*controller, "301"))));
+}
+
+TEST_F(TablesScreenTest, ADoubleTapOnATileActsOnceAsATap) {
+  ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view = true;
+  const auto controller = open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  QQuickItem* tile = window.item(QStringLiteral("tablesTile%1").arg(indexOf(*controller, "201")));
+  ASSERT_NE(tile, nullptr);
+  const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+  QTest::mouseDClick(&window.view(), Qt::LeftButton, Qt::NoModifier, centre);
+  QTest::qWait(50);
+  EXPECT_EQ(navigator.calls, QStringList{"push OrderRoute"});
+}
+
 }  // namespace
