@@ -38,9 +38,10 @@ Item {
         Repeater {
             model: area.completed && area.visible ? area.controller.tables : null
             delegate: TableConstructorTable {
+                id: planTable
                 disabled: area.disabled
                 onTapped: (index) => area.controller.tapQuendaTable(index, false)
-                onLongPressed: (index) => area.controller.showInfo(index)
+                onLongPressed: (index) => area.controller.showInfoAt(index, planTable)
             }
         }
     }

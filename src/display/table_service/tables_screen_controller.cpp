@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QQuickWindow>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -330,12 +332,22 @@ void TablesScreenController::tapVantorTable(int index) {
   if (table) carryOut(TableServiceMethods::onTableTapped(*table, tapContext()));
 }
 
-void TablesScreenController::showInfo(int index) {
+void TablesScreenController::showInfo(int index, QPointF anchor, QSizeF window) {
   if (!s_.tableInfo) return;
   const std::optional<SObjectWithOrderId> table = shownTable(index);
   KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
   if (!table || !host) return;
-  host->raise(std::make_shared<TablesTableInfo>(s_.tableInfo(), *table));
+  auto panel = std::make_shared<TablesTableInfo>(s_.tableInfo(), *table);
+  const bool portrait = window.height() > window.width();
+  if (TableDisplay::infoPresentation(portrait, window.height()) == TableDisplay::InfoPresentation::menu) panel->anchorAt(anchor);
+  host->raise(panel);
+}
+
+void TablesScreenController::showInfoAt(int index, QQuickItem* table) {
+  if (!table) return;
+  const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
+  const QSizeF window = table->window() ? QSizeF(table->window()->size()) : QSizeF();
+  showInfo(index, centre, window);
 }
 
 void TablesScreenController::carryOut(const TableServiceMethods::TapOutcome& outcome) {

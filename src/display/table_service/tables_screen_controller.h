@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QPointF>
+#include <QQuickItem>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -147,8 +150,13 @@ class TablesScreenController : public BlocController {
   // A tap on the `index`-th table of the Vantor room view: the tap rules,
   // merge mode or not.
   Q_INVOKABLE void tapVantorTable(int index);
-  // A long press on the `index`-th table of the shown room: its info panel.
-  Q_INVOKABLE void showInfo(int index);
+  // A long press on the `index`-th table of the shown room: its info panel,
+  // as a menu at `anchor` (the table, in window coordinates) on a landscape
+  // `window` more than 750 high, else as a dialog.
+  void showInfo(int index, QPointF anchor, QSizeF window);
+  // The same for a long press on `table`, the view that drew it: anchored
+  // at its centre, by the size of its window.
+  Q_INVOKABLE void showInfoAt(int index, QQuickItem* table);
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void exit();

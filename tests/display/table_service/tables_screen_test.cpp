@@ -516,3 +516,50 @@ TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGr
 }
 
 }  // namespace
+
+// A long-pressed tile shows its info panel as a menu at the tile on a
+// landscape window more than 750 high, else as a dialog in the middle.
+TEST_F(TablesScreenTest, ALongPressShowsTheInfoPanelAsAMenuAtTheTableOnlyOnATallLandscapeWindow) {
+  struct InfoFormCase {
+    QSize window;
+    bool anchored;
+  };
+  for (const InfoFormCase& c : {InfoFormCase{QSize(1920, 1080), true}, InfoFormCase{QSize(1024, 751), true},
+                                InfoFormCase{QSize(1024, 750), false}, InfoFormCase{QSize(1080, 1920), false}}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
+    TablesScreenServices s = screenServices();
+    s.tableInfo = [] { return TablesTableInfoServices{}; };
+    WindowDialogHost* hostOf = nullptr;
+    s.dialogHost = [&hostOf]() -> KitDialogHost* { return hostOf; };
+    auto controller = std::make_unique<TablesScreenController>(s, TablesRouteArgs{});
+    const int before = completions;
+    controller->start();
+    spinUntil([&] { return completions > before; });
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(), c.window);
+    ASSERT_TRUE(window.loaded());
+    WindowDialogHost host(window);
+    hostOf = &host;
+    QQuickItem* tile = window.item(QStringLiteral("tablesTile%1").arg(indexOf(*controller, "202")));
+    ASSERT_NE(tile, nullptr);
+
+    controller->showInfoAt(indexOf(*controller, "202"), tile);
+    ASSERT_EQ(host.raised.size(), 1u);
+    auto* panel = qobject_cast<TablesTableInfo*>(host.raised.front().get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->anchored(), c.anchored);
+    const QList<QQuickItem*> boxes = tablesScreenShown(window.view(), QStringLiteral("tablesTableInfo"));
+    ASSERT_EQ(boxes.size(), 1);
+    const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    const QPointF box = boxes.front()->mapToScene(QPointF(0, 0));
+    if (c.anchored) {
+      EXPECT_EQ(panel->anchor(), centre);
+      // The box starts at the tile's centre unless the window's edge holds it back.
+      const double expectedX = std::clamp(centre.x(), 16.0, c.window.width() - boxes.front()->width() - 16);
+      EXPECT_DOUBLE_EQ(box.x(), expectedX);
+    } else {
+      EXPECT_DOUBLE_EQ(box.x() + boxes.front()->width() / 2, c.window.width() / 2.0);
+    }
+    panel->close();
+    hostOf = nullptr;
+  }
+}
