@@ -81,7 +81,7 @@ Item {
                             grid.controller.tapQuendaTable(cell.index, true);
                         }
                     }
-                    onLongPressed: grid.controller.showInfoAt(cell.index, cell)
+                    onLongPressed: grid.controller.showInfo(cell.index)
                 }
             }
         }

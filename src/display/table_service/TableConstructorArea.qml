@@ -41,7 +41,7 @@ Item {
                 id: planTable
                 disabled: area.disabled
                 onTapped: (index) => area.controller.tapQuendaTable(index, false)
-                onLongPressed: (index) => area.controller.showInfoAt(index, planTable)
+                onLongPressed: (index) => area.controller.showPlanInfoAt(index, planTable)
             }
         }
     }

@@ -57,7 +57,7 @@ Rectangle {
         y: Math.max(16, Math.min(frame.dialog.anchor.y, frame.height - height - 16))
         width: Math.min(500, frame.width - 32)
         height: Math.min(frame.height - 32, content.implicitHeight + 24)
-        radius: 8
+        radius: frame.dialog.anchored ? 5 : 8
         color: KitTheme.colors.surface
 
         MouseArea { anchors.fill: parent }

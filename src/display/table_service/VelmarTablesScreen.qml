@@ -169,10 +169,9 @@ Rectangle {
                 Repeater {
                     model: planView.visible ? screen.controller.tables : null
                     delegate: VelmarTablesAreaTable {
-                        id: areaTable
                         scaleFactor: plan.fit
                         onTapped: (index) => screen.controller.tapTable(index)
-                        onLongPressed: (index) => screen.controller.showInfoAt(index, areaTable)
+                        onLongPressed: (index) => screen.controller.showInfo(index)
                     }
                 }
             }
@@ -200,11 +199,10 @@ Rectangle {
             clip: true
             model: grid.visible ? screen.controller.tables : null
             delegate: VelmarTablesTile {
-                id: gridTile
                 width: grid.cellWidth - 16
                 height: grid.cellHeight - 16
                 onTapped: (index) => screen.controller.tapTable(index)
-                onLongPressed: (index) => screen.controller.showInfoAt(index, gridTile)
+                onLongPressed: (index) => screen.controller.showInfo(index)
             }
         }
 

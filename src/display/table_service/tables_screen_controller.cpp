@@ -332,22 +332,42 @@ void TablesScreenController::tapVantorTable(int index) {
   if (table) carryOut(TableServiceMethods::onTableTapped(*table, tapContext()));
 }
 
-void TablesScreenController::showInfo(int index, QPointF anchor, QSizeF window) {
+void TablesScreenController::showInfo(int index) {
   if (!s_.tableInfo) return;
   const std::optional<SObjectWithOrderId> table = shownTable(index);
   KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
   if (!table || !host) return;
-  auto panel = std::make_shared<TablesTableInfo>(s_.tableInfo(), *table);
-  const bool portrait = window.height() > window.width();
-  if (TableDisplay::infoPresentation(portrait, window.height()) == TableDisplay::InfoPresentation::menu) panel->anchorAt(anchor);
-  host->raise(panel);
+  host->raise(std::make_shared<TablesTableInfo>(s_.tableInfo(), *table));
 }
 
-void TablesScreenController::showInfoAt(int index, QQuickItem* table) {
+void TablesScreenController::showPlanInfo(int index, QPointF anchor, QSizeF window) {
+  const bool portrait = window.height() > window.width();
+  if (TableDisplay::infoPresentation(portrait, window.height()) == TableDisplay::InfoPresentation::dialog) {
+    showInfo(index);
+    return;
+  }
+  if (!s_.tableInfo) return;
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!table || !host) return;
+  // The table's menu toggles: a long press on it while it is open closes it.
+  if (planMenu_ && planMenu_->isOpen() && planMenuTable_ == table->id) {
+    planMenu_->close();
+    planMenu_.clear();
+    return;
+  }
+  auto panel = std::make_shared<TablesTableInfo>(s_.tableInfo(), *table);
+  panel->anchorAt(anchor);
+  if (!host->raise(panel)) return;
+  planMenu_ = panel.get();
+  planMenuTable_ = table->id;
+}
+
+void TablesScreenController::showPlanInfoAt(int index, QQuickItem* table) {
   if (!table) return;
   const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
   const QSizeF window = table->window() ? QSizeF(table->window()->size()) : QSizeF();
-  showInfo(index, centre, window);
+  showPlanInfo(index, centre, window);
 }
 
 void TablesScreenController::carryOut(const TableServiceMethods::TapOutcome& outcome) {

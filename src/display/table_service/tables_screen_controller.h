@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
 #include <QString>
@@ -150,13 +151,16 @@ class TablesScreenController : public BlocController {
   // A tap on the `index`-th table of the Vantor room view: the tap rules,
   // merge mode or not.
   Q_INVOKABLE void tapVantorTable(int index);
-  // A long press on the `index`-th table of the shown room: its info panel,
-  // as a menu at `anchor` (the table, in window coordinates) on a landscape
-  // `window` more than 750 high, else as a dialog.
-  void showInfo(int index, QPointF anchor, QSizeF window);
+  // A long press on the `index`-th table of the shown room: its info panel.
+  Q_INVOKABLE void showInfo(int index);
+  // A long press on the `index`-th table of a Quenda floor plan: on a
+  // landscape `window` more than 750 high the table's menu at `anchor` (the
+  // table, in window coordinates), which a second long press closes; else
+  // the info panel as a dialog.
+  void showPlanInfo(int index, QPointF anchor, QSizeF window);
   // The same for a long press on `table`, the view that drew it: anchored
   // at its centre, by the size of its window.
-  Q_INVOKABLE void showInfoAt(int index, QQuickItem* table);
+  Q_INVOKABLE void showPlanInfoAt(int index, QQuickItem* table);
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void exit();
@@ -193,4 +197,7 @@ class TablesScreenController : public BlocController {
   RecordListModel<FloorPlanObjectRow> decor_;
   Subscription merging_;
   bool mergeFailed_ = false;
+  // The open menu of a floor-plan table and that table's id.
+  QPointer<TablesTableInfo> planMenu_;
+  QString planMenuTable_;
 };

@@ -517,9 +517,12 @@ TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGr
 
 }  // namespace
 
-// A long-pressed tile shows its info panel as a menu at the tile on a
-// landscape window more than 750 high, else as a dialog in the middle.
-TEST_F(TablesScreenTest, ALongPressShowsTheInfoPanelAsAMenuAtTheTableOnlyOnATallLandscapeWindow) {
+// A long-pressed table of the Quenda plan shows its info panel as a menu at
+// the table on a landscape window more than 750 high, which a second long
+// press closes; else as a dialog in the middle.
+TEST_F(TablesScreenTest, ALongPressOnThePlanShowsTheTableMenuOnlyOnATallLandscapeWindow) {
+  storeTerracePlan();
+  appearance.shown = AppInterface::quenda;
   struct InfoFormCase {
     QSize window;
     bool anchored;
@@ -535,31 +538,37 @@ TEST_F(TablesScreenTest, ALongPressShowsTheInfoPanelAsAMenuAtTheTableOnlyOnATall
     const int before = completions;
     controller->start();
     spinUntil([&] { return completions > before; });
+    controller->chooseRoom(1);
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    const int index = indexOf(*controller, "301");
+    ASSERT_GE(index, 0);
     ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(), c.window);
     ASSERT_TRUE(window.loaded());
     WindowDialogHost host(window);
     hostOf = &host;
-    QQuickItem* tile = window.item(QStringLiteral("tablesTile%1").arg(indexOf(*controller, "202")));
-    ASSERT_NE(tile, nullptr);
+    QQuickItem* table = window.item(QStringLiteral("planTable%1").arg(index));
+    ASSERT_NE(table, nullptr);
 
-    controller->showInfoAt(indexOf(*controller, "202"), tile);
+    controller->showPlanInfoAt(index, table);
     ASSERT_EQ(host.raised.size(), 1u);
     auto* panel = qobject_cast<TablesTableInfo*>(host.raised.front().get());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->anchored(), c.anchored);
     const QList<QQuickItem*> boxes = tablesScreenShown(window.view(), QStringLiteral("tablesTableInfo"));
     ASSERT_EQ(boxes.size(), 1);
-    const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
     const QPointF box = boxes.front()->mapToScene(QPointF(0, 0));
     if (c.anchored) {
       EXPECT_EQ(panel->anchor(), centre);
-      // The box starts at the tile's centre unless the window's edge holds it back.
-      const double expectedX = std::clamp(centre.x(), 16.0, c.window.width() - boxes.front()->width() - 16);
-      EXPECT_DOUBLE_EQ(box.x(), expectedX);
+      // The box starts at the table's centre unless the window's edge holds it back.
+      EXPECT_DOUBLE_EQ(box.x(), std::clamp(centre.x(), 16.0, c.window.width() - boxes.front()->width() - 16));
+      controller->showPlanInfoAt(index, table);
+      EXPECT_FALSE(panel->isOpen());
+      EXPECT_EQ(host.raised.size(), 1u);
     } else {
       EXPECT_DOUBLE_EQ(box.x() + boxes.front()->width() / 2, c.window.width() / 2.0);
+      panel->close();
     }
-    panel->close();
     hostOf = nullptr;
   }
 }
