@@ -572,3 +572,32 @@ TEST_F(TablesScreenTest, ALongPressOnThePlanShowsTheTableMenuOnlyOnATallLandscap
     hostOf = nullptr;
   }
 }
+
+// A table of a merge group shows its group's flag on the Velmar room view.
+TEST_F(TablesScreenTest, AGroupedTableOfTheVelmarRoomViewShowsItsGroupFlag) {
+  storeTerracePlan();
+  for (const char* parent : {"0", "5"}) {
+    const bool grouped = QLatin1String(parent) != QLatin1String("0");
+    SCOPED_TRACE(parent);
+    account->putRows(QStringLiteral("s_objects"), Json::array({table("301", "B1", "2", parent)}));
+    run(sl<SyncTable>()->handle(QStringLiteral("s_objects")));
+    const auto controller = open();
+    controller->chooseRoom(1);
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    const int index = indexOf(*controller, "301");
+    ASSERT_GE(index, 0);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* areaTable = window.item(QStringLiteral("tablesAreaTable%1").arg(index));
+    ASSERT_NE(areaTable, nullptr);
+    QQuickItem* flag = tablesScreenChild(areaTable, "tablesAreaTableGroupFlag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->isVisible(), grouped);
+    if (grouped) {
+      const TablesScreenTableRow& row = controller->tableRows()[static_cast<size_t>(index)];
+      EXPECT_EQ(flag->property("tint").value<QColor>(), row.groupColour);
+      EXPECT_EQ(flag->width(), 20);
+    }
+  }
+}
