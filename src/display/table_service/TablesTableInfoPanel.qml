@@ -51,10 +51,13 @@ Rectangle {
 
     Rectangle {
         objectName: "tablesTableInfo"
-        anchors.centerIn: parent
+        // A menu beside its table, kept inside the window; else centred.
+        anchors.centerIn: frame.dialog.anchored ? undefined : parent
+        x: Math.max(16, Math.min(frame.dialog.anchor.x, frame.width - width - 16))
+        y: Math.max(16, Math.min(frame.dialog.anchor.y, frame.height - height - 16))
         width: Math.min(500, frame.width - 32)
         height: Math.min(frame.height - 32, content.implicitHeight + 24)
-        radius: 8
+        radius: frame.dialog.anchored ? 5 : 8
         color: KitTheme.colors.surface
 
         MouseArea { anchors.fill: parent }

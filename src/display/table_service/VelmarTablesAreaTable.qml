@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // One table of a Velmar floor plan, at its place and size: the body in the
-// status colour with the name, guests, time and waiter.
+// status colour with the name, guests, time and waiter, and a grouped
+// table's flag.
 Item {
     id: table
 
@@ -49,6 +50,7 @@ Item {
 
     // The label box: bordered by the merge pick or the group.
     Rectangle {
+        id: labelBox
         anchors.centerIn: parent
         width: labels.width + 20
         height: labels.height + 20
@@ -82,6 +84,14 @@ Item {
                 }
             }
         }
+    }
+
+    // A grouped table's mark over the label box's top-right corner.
+    TableGroupFlag {
+        objectName: "tablesAreaTableGroupFlag"
+        visible: table.groupFlag
+        anchors { top: labelBox.top; right: labelBox.right }
+        tint: table.groupColour
     }
 
     TapHandler {

@@ -12,6 +12,10 @@ Rectangle {
 
     readonly property bool completed: controller.status === TablesScreenController.Completed
         && controller.layout !== TablesScreenController.Loading
+    // The edition's room views take the body; the Velmar frame and bars stay.
+    readonly property bool quendaRooms: controller.layout === TablesScreenController.Quenda
+    readonly property bool vantorPlan: controller.layout === TablesScreenController.Vantor
+        && controller.roomHasPlan
 
     color: KitTheme.colors.surface
 
@@ -135,7 +139,7 @@ Rectangle {
         Flickable {
             id: planView
             objectName: "tablesPlan"
-            visible: screen.controller.roomHasPlan
+            visible: screen.controller.roomHasPlan && !screen.quendaRooms && !screen.vantorPlan
             anchors.fill: parent
             contentWidth: plan.width * plan.scale
             contentHeight: plan.height * plan.scale
@@ -155,48 +159,15 @@ Rectangle {
 
                 // Decor first, so that the tables lie above it.
                 Repeater {
-                    model: screen.controller.roomHasPlan ? screen.controller.decor : null
-                    delegate: Item {
-                        id: decorObject
-
-                        required property int index
-                        required property real planX
-                        required property real planY
-                        required property real planWidth
-                        required property real planHeight
-                        required property int shape
-                        required property color bodyFill
-                        required property color bodyOutline
-                        required property real cornerRadius
-                        required property string label
-
-                        objectName: "tablesDecor" + decorObject.index
-                        x: decorObject.planX * plan.fit
-                        y: decorObject.planY * plan.fit
-                        width: decorObject.planWidth * plan.fit
-                        height: decorObject.planHeight * plan.fit
-
-                        IObject {
-                            anchors.fill: parent
-                            kind: decorObject.shape
-                            fill: decorObject.bodyFill
-                            outline: decorObject.bodyOutline
-                            cornerRadius: decorObject.cornerRadius
-                        }
-                        Text {
-                            anchors.centerIn: parent
-                            width: parent.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            font.pixelSize: 12
-                            color: decorObject.bodyOutline
-                            text: decorObject.label
-                        }
+                    model: planView.visible ? screen.controller.decor : null
+                    delegate: FloorPlanDecor {
+                        id: decor
+                        objectName: "tablesDecor" + decor.index
+                        scaleFactor: plan.fit
                     }
                 }
                 Repeater {
-                    model: screen.controller.roomHasPlan ? screen.controller.tables : null
+                    model: planView.visible ? screen.controller.tables : null
                     delegate: VelmarTablesAreaTable {
                         scaleFactor: plan.fit
                         onTapped: (index) => screen.controller.tapTable(index)
@@ -219,19 +190,35 @@ Rectangle {
         GridView {
             id: grid
             objectName: "tablesGrid"
-            visible: !screen.controller.roomHasPlan
+            visible: !screen.controller.roomHasPlan && !screen.quendaRooms
             anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
             readonly property real maxCell: body.width > body.height ? 200 : 160
             readonly property int columns: Math.max(1, Math.ceil((width + 16) / (maxCell + 16)))
             cellWidth: width / columns
             cellHeight: cellWidth
             clip: true
-            model: screen.controller.roomHasPlan ? null : screen.controller.tables
+            model: grid.visible ? screen.controller.tables : null
             delegate: VelmarTablesTile {
                 width: grid.cellWidth - 16
                 height: grid.cellHeight - 16
                 onTapped: (index) => screen.controller.tapTable(index)
                 onLongPressed: (index) => screen.controller.showInfo(index)
+            }
+        }
+
+        TableServiceQuendaArea {
+            visible: screen.quendaRooms
+            anchors.fill: parent
+            controller: screen.controller
+        }
+        Rectangle {
+            visible: screen.vantorPlan
+            anchors.fill: parent
+            color: "black"
+
+            TableServiceVantorArea {
+                anchors.fill: parent
+                controller: screen.controller
             }
         }
     }

@@ -175,11 +175,31 @@ InfoPresentation infoPresentation(bool portrait, double windowHeight) {
   return !portrait && windowHeight > 750 ? InfoPresentation::menu : InfoPresentation::dialog;
 }
 
+namespace {
+
+QString tableDisplayDatePattern(const QString& dateFormat) {
+  return dateFormat.isEmpty() || dateFormat == QLatin1String("0") ? QStringLiteral("MM/dd/yyyy") : dateFormat;
+}
+
+QString tableDisplayTimePattern(const QString& timeFormat) {
+  return timeFormat.isEmpty() ? QStringLiteral("hh:mm a") : timeFormat;
+}
+
+}  // namespace
+
+QString planTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& dateFormat,
+                     const QString& timeFormat, const QString& locale) {
+  const auto created = table.creationdt ? TableServiceTime::parseLenient(*table.creationdt) : std::nullopt;
+  if (!created) return QString();
+  const bool today = created->date() == now.date();
+  return IcuDateFormat(today ? tableDisplayTimePattern(timeFormat) : tableDisplayDatePattern(dateFormat), locale)
+      .format(*created);
+}
+
 QString ordersSheetEntry(const DOrder& order, const QString& dateFormat, const QString& timeFormat,
                          const QString& locale) {
-  const QString datePattern =
-      dateFormat.isEmpty() || dateFormat == QLatin1String("0") ? QStringLiteral("MM/dd/yyyy") : dateFormat;
-  const QString timePattern = timeFormat.isEmpty() ? QStringLiteral("hh:mm a") : timeFormat;
+  const QString datePattern = tableDisplayDatePattern(dateFormat);
+  const QString timePattern = tableDisplayTimePattern(timeFormat);
   const std::optional<QDateTime> created = TableServiceTime::parseLenient(order.creationdt);
   QString when;
   if (created) {

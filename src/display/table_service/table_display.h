@@ -84,6 +84,12 @@ QString planGuestsText(const SObjectWithOrderId& table);
 // The note label, none for an empty note or "null".
 std::optional<QString> noteLabel(const SObjectWithOrderId& table);
 
+// The floor plan's creation time: the time pattern today ("hh:mm a" without
+// one), the date pattern on another day ("MM/dd/yyyy" without one); "" without
+// a readable time.
+QString planTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& dateFormat,
+                     const QString& timeFormat, const QString& locale);
+
 // The floor plan's text sizes for an object `width` wide.
 struct PlanTextSizes {
   double scaled = 12;  // strip texts and the person icon

@@ -19,6 +19,12 @@ std::optional<SObjectWithOrderId> tableAt(const std::vector<TableRoom>& rooms, i
   return tables[static_cast<size_t>(tableIndex)];
 }
 
+TapOutcome onTableOrderTapped(SObjectWithOrderId table, const AOrder& order, const std::vector<SEmployee>& employees,
+                              const QDateTime& now, const TapContext& context) {
+  TableMapRules::addOrderToTable(table, order, employees, now);
+  return onTableTapped(table, context);
+}
+
 TapOutcome onTableTapped(const SObjectWithOrderId& table, const TapContext& context) {
   TapOutcome out;
   out.table = table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -54,6 +55,12 @@ bool hasOpenOrder(const SObjectWithOrderId& table);
 
 // The first matching rule decides.
 TapOutcome onTableTapped(const SObjectWithOrderId& table, const TapContext& context);
+
+// A tap on one of several open orders of `table`: the table is read as
+// holding `order` (as the tables machine fills it), then the rules of a tap
+// decide. `employees` names the order's waiter.
+TapOutcome onTableOrderTapped(SObjectWithOrderId table, const AOrder& order, const std::vector<SEmployee>& employees,
+                              const QDateTime& now, const TapContext& context);
 
 // The `tableIndex`-th table of the room at `roomIndex`, or none when either
 // is out of range.

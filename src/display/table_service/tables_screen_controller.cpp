@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QQuickWindow>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -68,7 +70,13 @@ void TablesScreenController::rebuildLayout() {
 }
 
 TablesScreenController::Layout TablesScreenController::layout() const {
-  if (s_.appearance && !s_.appearance->loaded()) return Layout::Loading;
+  if (!s_.appearance) return Layout::Velmar;
+  if (!s_.appearance->loaded()) return Layout::Loading;
+  switch (s_.appearance->edition()) {
+    case AppInterface::quenda: return Layout::Quenda;
+    case AppInterface::tovel: return Layout::Vantor;
+    default: break;
+  }
   return Layout::Velmar;
 }
 
@@ -139,6 +147,10 @@ double TablesScreenController::planHeight() const {
 
 bool TablesScreenController::mergeMode() const { return s_.tables->state().isMergeTables; }
 
+QString TablesScreenController::backgroundImage() const {
+  return s_.tables->state().backgroundImage.value_or(QString());
+}
+
 bool TablesScreenController::showDrawer() const {
   return !args_.isChangingOrder && !args_.isMovingTOrders && !mergeMode();
 }
@@ -158,6 +170,7 @@ void TablesScreenController::refresh() {
     for (const SObjectWithOrderId& picked : s_.merge->state().mergeTables) context.mergeSelection.insert(picked.id);
     context.now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
     context.locale = s_.locale ? s_.locale() : QStringLiteral("en");
+    const auto [dateFormat, timeFormat] = datePatterns();
     const TableRoom& room = state.locationNameTableMap[static_cast<size_t>(tab)];
     for (const SObjectWithOrderId& table : room.tables) {
       const TableDisplay::VelmarTableModel model = TableDisplay::velmarModel(table, context);
@@ -179,6 +192,32 @@ void TablesScreenController::refresh() {
       row.areaTime = model.areaTime;
       row.areaBorderWidth = model.areaBorder.width;
       row.areaBorderColour = QColor::fromRgba(model.areaBorder.colour);
+      row.guestcount = table.guestcount;
+      row.note = TableDisplay::noteLabel(table).value_or(QString());
+      row.planFill = QColor::fromRgba(TableDisplay::planColour(table, context.employeeId));
+      row.gridFill = QColor::fromRgba(TableDisplay::quendaGridFill(table, context.employeeId));
+      const TableDisplay::TableBorder quenda = TableDisplay::quendaBorder(table, context.mergeSelection);
+      row.quendaBorderWidth = quenda.width;
+      row.quendaBorderColour = QColor::fromRgba(quenda.colour);
+      row.planGuests = TableDisplay::planGuestsText(table);
+      row.planTime = TableDisplay::planTimeText(table, context.now, dateFormat, timeFormat, context.locale);
+      const quint32 vantor = TableDisplay::vantorAreaColour(table, context.employeeId);
+      row.vantorColour = QColor::fromRgba(vantor);
+      row.vantorGuests = TableDisplay::vantorGuestsText(table.guestcount);
+      row.vantorElapsed = TableDisplay::vantorElapsedText(table, context.now);
+      row.vantorTotal = TableDisplay::vantorTotalText(table);
+      row.vantorInitials = TableDisplay::vantorInitials(row.employeeName);
+      if (table.obj) {
+        const TableDisplay::PlanTextSizes sizes = TableDisplay::planTextSizes(table.obj->width);
+        row.scaledTextSize = sizes.scaled;
+        row.nameTextSize = sizes.name;
+        row.noteTextSize = sizes.note;
+        row.objectType = static_cast<int>(table.obj->objectType);
+        const FloorPlanObjects::ObjectPaint painted =
+            FloorPlanObjects::paintOf(table.obj->objectType, vantor, table.obj->width, table.obj->height);
+        row.vantorFill = QColor::fromRgba(painted.fill);
+        row.vantorOutline = QColor::fromRgba(painted.outline);
+      }
       if (table.obj) {
         row.placed = true;
         row.round = table.obj->objectType == ObjectType::circle;
@@ -213,16 +252,20 @@ void TablesScreenController::refresh() {
 
 void TablesScreenController::chooseRoom(int index) { s_.tables->add(TablesChangeTabIndexEvent{index}); }
 
-void TablesScreenController::tapTable(int index) {
+std::optional<SObjectWithOrderId> TablesScreenController::shownTable(int index) const {
   const TablesState& state = s_.tables->state();
-  if (state.status != TablesBlocStatus::completed) return;
-  const std::optional<SObjectWithOrderId> table =
-      TableServiceMethods::tableAt(state.locationNameTableMap, tabIndex(), index);
-  if (!table) return;
-  if (state.isMergeTables) {
-    s_.merge->add(MergeTablesTableTapped{*table});
-    return;
-  }
+  if (state.status != TablesBlocStatus::completed) return std::nullopt;
+  return TableServiceMethods::tableAt(state.locationNameTableMap, tabIndex(), index);
+}
+
+std::pair<QString, QString> TablesScreenController::datePatterns() const {
+  if (!s_.tableInfo) return {};
+  const TablesTableInfoServices info = s_.tableInfo();
+  return {info.dateFormat ? info.dateFormat() : QString(), info.timeFormat ? info.timeFormat() : QString()};
+}
+
+TableServiceMethods::TapContext TablesScreenController::tapContext() const {
+  const TablesState& state = s_.tables->state();
   TableServiceMethods::TapContext context;
   if (state.employee) context.employeeId = state.employee->id;
   context.isChangingOrder = args_.isChangingOrder;
@@ -231,17 +274,100 @@ void TablesScreenController::tapTable(int index) {
   context.salesPoint = state.sAutomatedPoint;
   context.editedOrderId = s_.editedOrderId ? s_.editedOrderId() : std::nullopt;
   context.mayOpenOthersOrders = ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view;
-  carryOut(TableServiceMethods::onTableTapped(*table, context));
+  return context;
+}
+
+void TablesScreenController::tapTable(int index) {
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
+  if (!table) return;
+  if (s_.tables->state().isMergeTables) {
+    s_.merge->add(MergeTablesTableTapped{*table});
+    return;
+  }
+  carryOut(TableServiceMethods::onTableTapped(*table, tapContext()));
+}
+
+void TablesScreenController::tapQuendaTable(int index, bool doubleTap) {
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
+  if (!table) return;
+  const TablesState& state = s_.tables->state();
+  const auto orders = state.tableOrdersMap.find(table->id);
+  const size_t count = orders == state.tableOrdersMap.end() ? 0 : orders->second.size();
+  switch (TableDisplay::planTap(state.isMergeTables, count, doubleTap)) {
+    case TableDisplay::PlanTap::mergePick:
+      s_.merge->add(MergeTablesTableTapped{*table});
+      return;
+    case TableDisplay::PlanTap::ordersSheet: {
+      const QString locale = s_.locale ? s_.locale() : QStringLiteral("en");
+      const auto [dateFormat, timeFormat] = datePatterns();
+      QStringList entries;
+      for (const AOrder& order : orders->second)
+        entries << TableDisplay::ordersSheetEntry(order.dOrder, dateFormat, timeFormat, locale);
+      emit ordersSheetRequested(index, tablesScreenText(QStringLiteral("tableServiceOrdersSheetTitle")), entries);
+      return;
+    }
+    case TableDisplay::PlanTap::tableRule:
+      break;
+  }
+  carryOut(TableServiceMethods::onTableTapped(*table, tapContext()));
+}
+
+bool TablesScreenController::tapTableOrder(int index, int order) {
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
+  if (!table) return true;
+  const TablesState& state = s_.tables->state();
+  const auto orders = state.tableOrdersMap.find(table->id);
+  if (orders == state.tableOrdersMap.end() || order < 0 || order >= static_cast<int>(orders->second.size()))
+    return true;
+  const bool closes = state.isTransferOrder;
+  const AOrder chosen = orders->second[static_cast<size_t>(order)];
+  const std::vector<SEmployee> employees = state.employees;
+  const QDateTime now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
+  carryOut(TableServiceMethods::onTableOrderTapped(*table, chosen, employees, now, tapContext()));
+  return closes;
+}
+
+void TablesScreenController::tapVantorTable(int index) {
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
+  if (table) carryOut(TableServiceMethods::onTableTapped(*table, tapContext()));
 }
 
 void TablesScreenController::showInfo(int index) {
-  const TablesState& state = s_.tables->state();
-  if (state.status != TablesBlocStatus::completed || !s_.tableInfo) return;
-  const std::optional<SObjectWithOrderId> table =
-      TableServiceMethods::tableAt(state.locationNameTableMap, tabIndex(), index);
+  if (!s_.tableInfo) return;
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
   KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
   if (!table || !host) return;
   host->raise(std::make_shared<TablesTableInfo>(s_.tableInfo(), *table));
+}
+
+void TablesScreenController::showPlanInfo(int index, QPointF anchor, QSizeF window) {
+  const bool portrait = window.height() > window.width();
+  if (TableDisplay::infoPresentation(portrait, window.height()) == TableDisplay::InfoPresentation::dialog) {
+    showInfo(index);
+    return;
+  }
+  if (!s_.tableInfo) return;
+  const std::optional<SObjectWithOrderId> table = shownTable(index);
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!table || !host) return;
+  // The table's menu toggles: a long press on it while it is open closes it.
+  if (planMenu_ && planMenu_->isOpen() && planMenuTable_ == table->id) {
+    planMenu_->close();
+    planMenu_.clear();
+    return;
+  }
+  auto panel = std::make_shared<TablesTableInfo>(s_.tableInfo(), *table);
+  panel->anchorAt(anchor);
+  if (!host->raise(panel)) return;
+  planMenu_ = panel.get();
+  planMenuTable_ = table->id;
+}
+
+void TablesScreenController::showPlanInfoAt(int index, QQuickItem* table) {
+  if (!table) return;
+  const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
+  const QSizeF window = table->window() ? QSizeF(table->window()->size()) : QSizeF();
+  showPlanInfo(index, centre, window);
 }
 
 void TablesScreenController::carryOut(const TableServiceMethods::TapOutcome& outcome) {

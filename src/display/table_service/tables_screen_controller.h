@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -57,7 +61,8 @@ struct TablesScreenServices {
   std::function<QString()> locale;
   // The interface edition, and its changes: the layout follows it.
   UiAppearance* appearance = nullptr;
-  // What a table's info panel is built from.
+  // What a table's info panel is built from; the room views read the
+  // configured date and time patterns from it too.
   std::function<TablesTableInfoServices()> tableInfo;
 };
 
@@ -85,6 +90,8 @@ class TablesScreenController : public BlocController {
   // Rows of FloorPlanObjectRow, the shown room's decor under its tables.
   Q_PROPERTY(QAbstractItemModel* decor READ decor CONSTANT)
   Q_PROPERTY(bool mergeMode READ mergeMode NOTIFY stateChanged)
+  // The picture behind the Quenda room panel ("app.image_background"), "" for none.
+  Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY stateChanged)
   Q_PROPERTY(bool showCancel READ showCancel CONSTANT)
   Q_PROPERTY(bool showDrawer READ showDrawer NOTIFY stateChanged)
   Q_PROPERTY(bool showBottomBar READ showBottomBar CONSTANT)
@@ -97,10 +104,10 @@ class TablesScreenController : public BlocController {
  public:
   enum class Status { Loading, Completed, Empty };
   Q_ENUM(Status)
-  // The layout of the edition: the Quenda, Tovel and Yorv layouts are not on
-  // this terminal yet, so every edition shows the Velmar one; Loading while
-  // the interface state is read.
-  enum class Layout { Loading, Velmar };
+  // The room views of the edition: Quenda draws its rooms by its floor plan
+  // and grid, Tovel by the Vantor room view (and the Velmar grid), Velmar and
+  // Yorv by the Velmar ones; Loading while the interface state is read.
+  enum class Layout { Loading, Velmar, Quenda, Vantor };
   Q_ENUM(Layout)
 
   TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent = nullptr);
@@ -118,6 +125,7 @@ class TablesScreenController : public BlocController {
   QAbstractItemModel* decor() { return &decor_; }
   const std::vector<FloorPlanObjectRow>& decorRows() const { return decor_.records(); }
   bool mergeMode() const;
+  QString backgroundImage() const;
   bool showCancel() const { return args_.isMovingTOrders; }
   bool showDrawer() const;
   bool showBottomBar() const { return !args_.isChangingOrder && !args_.isMovingTOrders; }
@@ -133,8 +141,26 @@ class TablesScreenController : public BlocController {
   Q_INVOKABLE void chooseRoom(int index);
   // A tap (or double tap) on the `index`-th table of the shown room.
   Q_INVOKABLE void tapTable(int index);
+  // A tap or double tap on the `index`-th table of a Quenda floor plan or
+  // grid: a merge pick in merge mode; with several open orders a tap asks
+  // which one (ordersSheetRequested); else the tap rules.
+  Q_INVOKABLE void tapQuendaTable(int index, bool doubleTap);
+  // The `order`-th entry of the "Orders" sheet of the `index`-th table
+  // chosen; true when the sheet closes after it (in transfer mode).
+  Q_INVOKABLE bool tapTableOrder(int index, int order);
+  // A tap on the `index`-th table of the Vantor room view: the tap rules,
+  // merge mode or not.
+  Q_INVOKABLE void tapVantorTable(int index);
   // A long press on the `index`-th table of the shown room: its info panel.
   Q_INVOKABLE void showInfo(int index);
+  // A long press on the `index`-th table of a Quenda floor plan: on a
+  // landscape `window` more than 750 high the table's menu at `anchor` (the
+  // table, in window coordinates), which a second long press closes; else
+  // the info panel as a dialog.
+  void showPlanInfo(int index, QPointF anchor, QSizeF window);
+  // The same for a long press on `table`, the view that drew it: anchored
+  // at its centre, by the size of its window.
+  Q_INVOKABLE void showPlanInfoAt(int index, QQuickItem* table);
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void exit();
@@ -148,12 +174,18 @@ class TablesScreenController : public BlocController {
 
  signals:
   void layoutChanged();
+  // The "Orders" sheet of the `index`-th table, one entry per open order.
+  void ordersSheetRequested(int index, const QString& title, const QStringList& entries);
 
  protected:
   void refresh() override;
 
  private:
   void alert(const QString& title, const QString& message);
+  TableServiceMethods::TapContext tapContext() const;
+  // The configured date and time patterns, "" where none is set.
+  std::pair<QString, QString> datePatterns() const;
+  std::optional<SObjectWithOrderId> shownTable(int index) const;
   void watchMerge(const MergeTablesState& state);
   // Every build of the layout stops a kiosk countdown.
   void rebuildLayout();
@@ -165,4 +197,7 @@ class TablesScreenController : public BlocController {
   RecordListModel<FloorPlanObjectRow> decor_;
   Subscription merging_;
   bool mergeFailed_ = false;
+  // The open menu of a floor-plan table and that table's id.
+  QPointer<TablesTableInfo> planMenu_;
+  QString planMenuTable_;
 };

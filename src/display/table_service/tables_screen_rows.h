@@ -34,6 +34,25 @@ struct TablesScreenTableRow {
   Q_PROPERTY(QColor bodyFill MEMBER bodyFill)
   Q_PROPERTY(QColor bodyOutline MEMBER bodyOutline)
   Q_PROPERTY(double cornerRadius MEMBER cornerRadius)
+  Q_PROPERTY(int objectType MEMBER objectType)
+  Q_PROPERTY(QString guestcount MEMBER guestcount)
+  Q_PROPERTY(QString note MEMBER note)
+  Q_PROPERTY(QColor planFill MEMBER planFill)
+  Q_PROPERTY(QColor gridFill MEMBER gridFill)
+  Q_PROPERTY(int quendaBorderWidth MEMBER quendaBorderWidth)
+  Q_PROPERTY(QColor quendaBorderColour MEMBER quendaBorderColour)
+  Q_PROPERTY(QString planGuests MEMBER planGuests)
+  Q_PROPERTY(QString planTime MEMBER planTime)
+  Q_PROPERTY(double scaledTextSize MEMBER scaledTextSize)
+  Q_PROPERTY(double nameTextSize MEMBER nameTextSize)
+  Q_PROPERTY(double noteTextSize MEMBER noteTextSize)
+  Q_PROPERTY(QColor vantorColour MEMBER vantorColour)
+  Q_PROPERTY(QColor vantorFill MEMBER vantorFill)
+  Q_PROPERTY(QColor vantorOutline MEMBER vantorOutline)
+  Q_PROPERTY(QString vantorGuests MEMBER vantorGuests)
+  Q_PROPERTY(QString vantorElapsed MEMBER vantorElapsed)
+  Q_PROPERTY(QString vantorTotal MEMBER vantorTotal)
+  Q_PROPERTY(QString vantorInitials MEMBER vantorInitials)
 
  public:
   QString tableId;
@@ -65,6 +84,31 @@ struct TablesScreenTableRow {
   QColor bodyFill;
   QColor bodyOutline;
   double cornerRadius = 0;
+  // The object's ObjectType (0 square ... 5 labeled area).
+  int objectType = 0;
+
+  // The Quenda floor plan and grid.
+  QString guestcount;
+  QString note;  // "" when none is shown
+  QColor planFill;
+  QColor gridFill;
+  int quendaBorderWidth = 0;
+  QColor quendaBorderColour;
+  QString planGuests;
+  QString planTime;
+  double scaledTextSize = 12;
+  double nameTextSize = 12;
+  double noteTextSize = 11;
+
+  // The Vantor room view: the body colour, and the painter's fill and
+  // outline for the types other than a square or circle.
+  QColor vantorColour;
+  QColor vantorFill;
+  QColor vantorOutline;
+  QString vantorGuests;
+  QString vantorElapsed;
+  QString vantorTotal;
+  QString vantorInitials;
 };
 
 // One decor object of the shown room's floor plan.

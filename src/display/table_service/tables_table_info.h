@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -68,6 +69,10 @@ class TablesTableInfo : public KitOverlayDialog {
   Q_PROPERTY(QString updateTime READ updateTime NOTIFY orderChanged)
   Q_PROPERTY(bool showNote READ showNote CONSTANT)
   Q_PROPERTY(QString note READ note CONSTANT)
+  // Shown as a menu next to `anchor` (window coordinates) in place of a
+  // dialog in the middle of the window.
+  Q_PROPERTY(bool anchored READ anchored CONSTANT)
+  Q_PROPERTY(QPointF anchor READ anchor CONSTANT)
 
  public:
   enum class OrderPart { None, Loading, Error, Details };
@@ -95,6 +100,10 @@ class TablesTableInfo : public KitOverlayDialog {
   QString updateTime() const;
   bool showNote() const;
   QString note() const;
+  bool anchored() const { return anchor_.has_value(); }
+  QPointF anchor() const { return anchor_.value_or(QPointF()); }
+  // Before it is raised: show it as a menu at `point`.
+  void anchorAt(QPointF point) { anchor_ = point; }
 
   Q_INVOKABLE void mergeOrUnmerge();
   Q_INVOKABLE void changeTable();
@@ -118,4 +127,5 @@ class TablesTableInfo : public KitOverlayDialog {
   SObjectWithOrderId table_;
   std::shared_ptr<TableInfoBloc> info_;
   Subscription watching_;
+  std::optional<QPointF> anchor_;
 };

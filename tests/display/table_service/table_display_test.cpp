@@ -246,3 +246,26 @@ TEST(TableDisplayTest, AnOrdersSheetEntryNamesTheOrderAndWhenItOpened) {
   order.creationdt = QStringLiteral("not a time");
   EXPECT_EQ(ordersSheetEntry(order, "", "", "en"), "Order 1042, ");
 }
+
+TEST(TableDisplayTest, APlanTableShowsTheTimeOfTodaysOrderAndTheDateOfAnOlderOne) {
+  struct Case {
+    const char* name;
+    std::optional<QString> created;
+    QString dateFormat;
+    QString timeFormat;
+    QString shown;
+  };
+  const std::vector<Case> cases{
+      {"today, default pattern", QStringLiteral("2026-12-17 09:05:00"), "", "", "09:05 AM"},
+      {"today, configured", QStringLiteral("2026-12-17 09:05:00"), "dd.MM.yyyy", "HH:mm", "09:05"},
+      {"earlier, default pattern", QStringLiteral("2026-12-16 23:50:00"), "0", "", "12/16/2026"},
+      {"earlier, configured", QStringLiteral("2026-12-16 23:50:00"), "dd.MM.yyyy", "HH:mm", "16.12.2026"},
+      {"no time", std::nullopt, "", "", ""},
+      {"not a time", QStringLiteral("soon"), "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SObjectWithOrderId table = tableDisplayTable(QStringLiteral("7"));
+    table.creationdt = c.created;
+    EXPECT_EQ(planTimeText(table, kTableDisplayNow, c.dateFormat, c.timeFormat, "en"), c.shown) << c.name;
+  }
+}

@@ -162,12 +162,38 @@ TEST(TableServiceMethodsTest, TheTappedIndexNamesATableOfTheShownRoom) {
   EXPECT_FALSE(TableServiceMethods::tableAt(rooms, -1, 0));
 }
 
+TEST(TableServiceMethodsTest, AnOrderPickedFromSeveralIsTheOneTheRulesSee) {
+  // The table shows its first order, the waiter's own; the second is a colleague's.
+  const SObjectWithOrderId table =
+      tapRulesTable(QStringLiteral("1"), QStringLiteral("o-1"), QStringLiteral("7"), QStringLiteral("Ann"));
+  AOrder second;
+  second.dOrder.id = QStringLiteral("o-2");
+  second.dOrder.employeeid = QStringLiteral("8");
+  second.dOrder.guestcount = 3;
+  SEmployee bea;
+  bea.id = QStringLiteral("8");
+  bea.fio = QStringLiteral("Bea");
+  const QDateTime now(QDate(2026, 12, 17), QTime(12, 0));
+
+  const auto refused = TableServiceMethods::onTableOrderTapped(table, second, {bea}, now, tapRulesContext([](auto&) {}));
+  EXPECT_EQ(refused.action, TapAction::employeeMismatch);
+  EXPECT_EQ(refused.employeeName, QStringLiteral("Bea"));
+
+  const auto opened = TableServiceMethods::onTableOrderTapped(
+      table, second, {bea}, now, tapRulesContext([](TapContext& c) { c.mayOpenOthersOrders = true; }));
+  ASSERT_EQ(opened.action, TapAction::openOrder);
+  ASSERT_TRUE(opened.order && opened.order->dOrder);
+  EXPECT_EQ(json::text(*opened.order->dOrder, "id"), QStringLiteral("o-2"));
+  EXPECT_EQ(opened.table.guestcount, QStringLiteral("3"));
+}
+
 TEST(TableServiceMethodsTest, EveryTapTextIsTranslated) {
   for (const char* language : {"en", "ru", "kk", "uz", "es", "zh"}) {
     AppLocalizations::instance().load(QString::fromLatin1(language));
     for (const char16_t* key : {u"tableServiceTapErrorTitle", u"tableServiceTapTableTaken",
                                 u"tableServiceTapSameTableMove", u"tableServiceTableBusyTitle",
-                                u"tableServiceTableBusyContent", u"authPinNoAutomatedPoints"})
+                                u"tableServiceTableBusyContent", u"authPinNoAutomatedPoints",
+                                u"tableServiceOrdersSheetTitle"})
       EXPECT_TRUE(AppLocalizations::instance().contains(QStringView(key))) << language;
   }
   AppLocalizations::instance().load(QStringLiteral("en"));

@@ -64,6 +64,38 @@ class TablesScreenTest : public TableServiceTest {
     return s;
   }
 
+  // "Terrace" gets an 800 by 600 plan: table 301 as a rhombus and a barrier.
+  void storeTerracePlan() {
+    IArea plan;
+    plan.width = 800;
+    plan.height = 600;
+    plan.locationId = 2;
+    plan.vertical = false;
+    plan.active = true;
+    const auto object = [](double x, ObjectType type, std::optional<QString> tableId) {
+      IAreaObject o;
+      o.x = x;
+      o.y = 20;
+      o.width = 100;
+      o.height = 60;
+      o.objectType = type;
+      o.tableId = std::move(tableId);
+      return o;
+    };
+    plan.objects = {object(10, ObjectType::rhombus, QStringLiteral("301")),
+                    object(400, ObjectType::barrier, std::nullopt)};
+    Json row = Json::object();
+    row["id"] = "7102";
+    row["key_name"] = "SLocation.2";
+    row["key_value"] = plan.toJsonString().toStdString();
+    row["ap_id"] = "1";
+    row["wp_id"] = "0";
+    row["mark_deleted"] = "0";
+    row["dtedit"] = BackOfficeAccount::now().toStdString();
+    account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
+    run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
+  }
+
   std::unique_ptr<TablesScreenController> open(TablesRouteArgs args = {}) {
     auto controller = std::make_unique<TablesScreenController>(screenServices(), args);
     const int before = completions;
@@ -247,11 +279,14 @@ TEST_F(TablesScreenTest, AChangeOfEditionRebuildsTheLayoutAndStopsTheKioskCountd
   const int before = kioskCancels;
   int rebuilds = 0;
   QObject::connect(controller.get(), &TablesScreenController::layoutChanged, [&] { ++rebuilds; });
-  for (const AppInterface edition : {AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
+  using Layout = TablesScreenController::Layout;
+  for (const auto& [edition, layout] : std::vector<std::pair<AppInterface, Layout>>{
+           {AppInterface::quenda, Layout::Quenda}, {AppInterface::tovel, Layout::Vantor},
+           {AppInterface::yorv, Layout::Velmar}}) {
     appearance.shown = edition;
     emit appearance.changed();
-    // Until their own layouts come, the other editions show the Velmar one.
-    EXPECT_EQ(controller->layout(), TablesScreenController::Layout::Velmar);
+    // Yorv draws its rooms by the Velmar views.
+    EXPECT_EQ(controller->layout(), layout) << static_cast<int>(edition);
   }
   EXPECT_EQ(rebuilds, 3);
   EXPECT_EQ(kioskCancels, before + 3);
@@ -260,34 +295,7 @@ TEST_F(TablesScreenTest, AChangeOfEditionRebuildsTheLayoutAndStopsTheKioskCountd
 }
 
 TEST_F(TablesScreenTest, ARoomWithAPlanDrawsItsDecorUnderItsTablesEachByItsShape) {
-  IArea plan;
-  plan.width = 800;
-  plan.height = 600;
-  plan.locationId = 2;
-  plan.vertical = false;
-  plan.active = true;
-  const auto object = [](double x, ObjectType type, std::optional<QString> tableId) {
-    IAreaObject o;
-    o.x = x;
-    o.y = 20;
-    o.width = 100;
-    o.height = 60;
-    o.objectType = type;
-    o.tableId = std::move(tableId);
-    return o;
-  };
-  plan.objects = {object(10, ObjectType::rhombus, QStringLiteral("301")),
-                  object(400, ObjectType::barrier, std::nullopt)};
-  Json row = Json::object();
-  row["id"] = "7102";
-  row["key_name"] = "SLocation.2";
-  row["key_value"] = plan.toJsonString().toStdString();
-  row["ap_id"] = "1";
-  row["wp_id"] = "0";
-  row["mark_deleted"] = "0";
-  row["dtedit"] = BackOfficeAccount::now().toStdString();
-  account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
-  run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
+  storeTerracePlan();
 
   const auto controller = open();
   controller->chooseRoom(1);
@@ -327,4 +335,269 @@ TEST_F(TablesScreenTest, ADoubleTapOnATileActsOnceAsATap) {
   EXPECT_EQ(navigator.calls, QStringList{"push OrderRoute"});
 }
 
+// A named item inside `parent`'s visual tree.
+QQuickItem* tablesScreenChild(QQuickItem* parent, const QString& name) {
+  if (!parent) return nullptr;
+  for (QQuickItem* child : parent->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = tablesScreenChild(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The shown items of that name anywhere in the window, overlays included.
+QList<QQuickItem*> tablesScreenShown(QQuickView& view, const QString& name) {
+  QList<QQuickItem*> found;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name && child->isVisible()) found << child;
+      collect(child);
+    }
+  };
+  collect(view.contentItem());
+  return found;
+}
+
+TEST_F(TablesScreenTest, TheQuendaGridShowsItsTilesAndSendsTapsByTheModeOfThePage) {
+  appearance.shown = AppInterface::quenda;
+  {
+    const auto controller = open();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+    ASSERT_TRUE(window.loaded());
+    // "Hall" has no plan: the Quenda grid in place of the Velmar one, the bars kept.
+    EXPECT_TRUE(window.shows("quendaGrid"));
+    EXPECT_FALSE(window.shows("tablesGrid"));
+    EXPECT_TRUE(window.shows("exit_button"));
+    window.item("quendaGrid")->setProperty("tapWait", 0);
+    QQuickItem* tile = window.item(QStringLiteral("quendaTile%1").arg(indexOf(*controller, "202")));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tablesScreenChild(tile, "quendaTileGuests")->property("text").toString(), QStringLiteral("0"));
+    EXPECT_EQ(tablesScreenChild(tile, "quendaTileBody")->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
+    window.tap(tile);
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    ASSERT_EQ(navigator.calls, QStringList{"push TableGuestsRoute"});
+    EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("202"));
+  }
+  navigator.calls.clear();
+  // Merge mode: the tap picks the table, and its tile gets the pick border.
+  TablesRouteArgs merging;
+  merging.isMergeTables = true;
+  const auto controller = open(merging);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  window.item("quendaGrid")->setProperty("tapWait", 0);
+  const int index = indexOf(*controller, "203");
+  window.tap(window.item(QStringLiteral("quendaTile%1").arg(index)));
+  spinUntil([&] { return mergeMachine->state().mergeTables.size() == 1; });
+  ASSERT_EQ(mergeMachine->state().mergeTables.size(), 1u);
+  EXPECT_EQ(mergeMachine->state().mergeTables[0].id, QStringLiteral("203"));
+  EXPECT_EQ(controller->tableRows()[static_cast<size_t>(index)].quendaBorderColour.rgba(), 0xFF1A72DDu);
+  EXPECT_EQ(controller->tableRows()[static_cast<size_t>(index)].quendaBorderWidth, 3);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(TablesScreenTest, ATableWithTwoOrdersAsksWhichOneAndADoubleTapOpensTheFirst) {
+  ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view = true;
+  storeOrder(QStringLiteral("7002"), QStringLiteral("201"));
+  appearance.shown = AppInterface::quenda;
+  const auto controller = open();
+  const int index = indexOf(*controller, "201");
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  window.item("quendaGrid")->setProperty("tapWait", 0);
+  window.tap(window.item(QStringLiteral("quendaTile%1").arg(index)));
+  spinUntil([&] { return !tablesScreenShown(window.view(), "actionSheetBox").isEmpty(); });
+  ASSERT_EQ(tablesScreenShown(window.view(), "actionSheetBox").size(), 1);
+  const QList<QQuickItem*> titles = tablesScreenShown(window.view(), "actionSheetTitle");
+  ASSERT_EQ(titles.size(), 1);
+  EXPECT_EQ(titles[0]->property("text").toString(), QStringLiteral("Orders"));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  // The second entry opens the second order, though the table shows the first.
+  const QList<QQuickItem*> entries = tablesScreenShown(window.view(), "sheetAction");
+  ASSERT_EQ(entries.size(), 2);
+  window.tap(entries[1]);
+  ASSERT_EQ(navigator.calls, QStringList{"push OrderRoute"});
+  EXPECT_EQ(json::text(*navigator.lastArgs<OrderRouteArgs>().dOrder, "id"), QStringLiteral("7002"));
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().objectId, QStringLiteral("201"));
+  // Outside transfer mode the sheet stays under the page the entry opened.
+  EXPECT_EQ(tablesScreenShown(window.view(), "actionSheetBox").size(), 1);
+
+  // A double tap goes straight to the tap rules with the table's own order.
+  navigator.calls.clear();
+  controller->tapQuendaTable(index, true);
+  ASSERT_EQ(navigator.calls, QStringList{"push OrderRoute"});
+  EXPECT_EQ(json::text(*navigator.lastArgs<OrderRouteArgs>().dOrder, "id"), QStringLiteral("7001"));
+}
+
+TEST_F(TablesScreenTest, InTransferModeAnOrderOfTheSheetGoesToTheTransferAndClosesTheSheet) {
+  storeOrder(QStringLiteral("7002"), QStringLiteral("201"));
+  TablesRouteArgs transfer;
+  transfer.isTransferCheck = true;
+  const auto controller = open(transfer);
+  QStringList shownSheets;
+  QObject::connect(controller.get(), &TablesScreenController::ordersSheetRequested,
+                   [&](int, const QString& title, const QStringList& entries) { shownSheets << title << entries; });
+  const int index = indexOf(*controller, "201");
+  controller->tapQuendaTable(index, false);
+  ASSERT_EQ(shownSheets.size(), 3) << shownSheets.join(u'|').toStdString();
+  EXPECT_TRUE(shownSheets[1].startsWith(QStringLiteral("Order 7001, "))) << shownSheets[1].toStdString();
+  EXPECT_TRUE(shownSheets[2].startsWith(QStringLiteral("Order 7002, "))) << shownSheets[2].toStdString();
+  EXPECT_TRUE(controller->tapTableOrder(index, 1));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(transferMachine->state().fromTable);
+  EXPECT_EQ(transferMachine->state().fromTable->id, QStringLiteral("201"));
+  ASSERT_TRUE(transferMachine->state().fromTable->order_id);
+  EXPECT_EQ(*transferMachine->state().fromTable->order_id, QStringLiteral("7002"));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisabled) {
+  storeTerracePlan();
+  appearance.shown = AppInterface::quenda;
+  const auto controller = open();
+  controller->chooseRoom(1);
+  spinUntil([&] { return controller->tabIndex() == 1; });
+  const int index = indexOf(*controller, "301");
+  ASSERT_GE(index, 0);
+  const TablesScreenTableRow& free = controller->tableRows()[static_cast<size_t>(index)];
+  EXPECT_EQ(free.planFill.rgba(), 0xFFCFCFCFu);
+  EXPECT_EQ(free.planGuests, QStringLiteral("4"));
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows("quendaPlan"));
+  EXPECT_FALSE(window.shows("tablesPlan"));
+  EXPECT_TRUE(window.shows("quendaDecor0"));
+  const QString table = QStringLiteral("planTable%1").arg(index);
+  ASSERT_TRUE(window.shows(table));
+  EXPECT_EQ(tablesScreenChild(window.item(table), "planTableGuests")->property("text").toString(), "4");
+
+  window.item("quendaArea")->setProperty("disabled", true);
+  window.tap(table);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  window.item("quendaArea")->setProperty("disabled", false);
+  window.tap(table);
+  ASSERT_EQ(navigator.calls, QStringList{"push TableGuestsRoute"});
+  EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("301"));
+}
+
+TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGridIsTheVelmarOne) {
+  storeTerracePlan();
+  appearance.shown = AppInterface::tovel;
+  TablesRouteArgs merging;
+  merging.isMergeTables = true;
+  const auto controller = open(merging);
+  {
+    // "Shared" has no plan.
+    controller->chooseRoom(2);
+    spinUntil([&] { return controller->tabIndex() == 2; });
+    ASSERT_FALSE(controller->roomHasPlan());
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows("tablesGrid"));
+    EXPECT_FALSE(window.shows("vantorPlan"));
+  }
+  controller->chooseRoom(1);
+  spinUntil([&] { return controller->tabIndex() == 1; });
+  const int index = indexOf(*controller, "301");
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(controller->tableRows()[static_cast<size_t>(index)].vantorColour.rgba(), 0xFF515672u);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows("vantorPlan"));
+  EXPECT_FALSE(window.shows("tablesPlan"));
+  EXPECT_TRUE(window.shows("vantorDecor0"));
+  ASSERT_TRUE(window.tap(QStringLiteral("vantorTable%1").arg(index)));
+  ASSERT_EQ(navigator.calls, QStringList{"push TableGuestsRoute"});
+  EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("301"));
+  EXPECT_TRUE(mergeMachine->state().mergeTables.empty());
+}
+
 }  // namespace
+
+// A long-pressed table of the Quenda plan shows its info panel as a menu at
+// the table on a landscape window more than 750 high, which a second long
+// press closes; else as a dialog in the middle.
+TEST_F(TablesScreenTest, ALongPressOnThePlanShowsTheTableMenuOnlyOnATallLandscapeWindow) {
+  storeTerracePlan();
+  appearance.shown = AppInterface::quenda;
+  struct InfoFormCase {
+    QSize window;
+    bool anchored;
+  };
+  for (const InfoFormCase& c : {InfoFormCase{QSize(1920, 1080), true}, InfoFormCase{QSize(1024, 751), true},
+                                InfoFormCase{QSize(1024, 750), false}, InfoFormCase{QSize(1080, 1920), false}}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
+    TablesScreenServices s = screenServices();
+    s.tableInfo = [] { return TablesTableInfoServices{}; };
+    WindowDialogHost* hostOf = nullptr;
+    s.dialogHost = [&hostOf]() -> KitDialogHost* { return hostOf; };
+    auto controller = std::make_unique<TablesScreenController>(s, TablesRouteArgs{});
+    const int before = completions;
+    controller->start();
+    spinUntil([&] { return completions > before; });
+    controller->chooseRoom(1);
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    const int index = indexOf(*controller, "301");
+    ASSERT_GE(index, 0);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(), c.window);
+    ASSERT_TRUE(window.loaded());
+    WindowDialogHost host(window);
+    hostOf = &host;
+    QQuickItem* table = window.item(QStringLiteral("planTable%1").arg(index));
+    ASSERT_NE(table, nullptr);
+
+    controller->showPlanInfoAt(index, table);
+    ASSERT_EQ(host.raised.size(), 1u);
+    auto* panel = qobject_cast<TablesTableInfo*>(host.raised.front().get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->anchored(), c.anchored);
+    const QList<QQuickItem*> boxes = tablesScreenShown(window.view(), QStringLiteral("tablesTableInfo"));
+    ASSERT_EQ(boxes.size(), 1);
+    const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
+    const QPointF box = boxes.front()->mapToScene(QPointF(0, 0));
+    if (c.anchored) {
+      EXPECT_EQ(panel->anchor(), centre);
+      // The box starts at the table's centre unless the window's edge holds it back.
+      EXPECT_DOUBLE_EQ(box.x(), std::clamp(centre.x(), 16.0, c.window.width() - boxes.front()->width() - 16));
+      controller->showPlanInfoAt(index, table);
+      EXPECT_FALSE(panel->isOpen());
+      EXPECT_EQ(host.raised.size(), 1u);
+    } else {
+      EXPECT_DOUBLE_EQ(box.x() + boxes.front()->width() / 2, c.window.width() / 2.0);
+      panel->close();
+    }
+    hostOf = nullptr;
+  }
+}
+
+// A table of a merge group shows its group's flag on the Velmar room view.
+TEST_F(TablesScreenTest, AGroupedTableOfTheVelmarRoomViewShowsItsGroupFlag) {
+  storeTerracePlan();
+  for (const char* parent : {"0", "5"}) {
+    const bool grouped = QLatin1String(parent) != QLatin1String("0");
+    SCOPED_TRACE(parent);
+    account->putRows(QStringLiteral("s_objects"), Json::array({table("301", "B1", "2", parent)}));
+    run(sl<SyncTable>()->handle(QStringLiteral("s_objects")));
+    const auto controller = open();
+    controller->chooseRoom(1);
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    const int index = indexOf(*controller, "301");
+    ASSERT_GE(index, 0);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* areaTable = window.item(QStringLiteral("tablesAreaTable%1").arg(index));
+    ASSERT_NE(areaTable, nullptr);
+    QQuickItem* flag = tablesScreenChild(areaTable, "tablesAreaTableGroupFlag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->isVisible(), grouped);
+    if (grouped) {
+      const TablesScreenTableRow& row = controller->tableRows()[static_cast<size_t>(index)];
+      EXPECT_EQ(flag->property("tint").value<QColor>(), row.groupColour);
+      EXPECT_EQ(flag->width(), 20);
+    }
+  }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.TableService
+
+// The Quenda room panel: the background (the configured picture, else dark
+// grey) under the shown room, drawn by its floor plan when it has one and as
+// the Quenda grid otherwise. A table with several open orders asks which
+// one in the "Orders" sheet.
+Item {
+    id: panel
+
+    required property TablesScreenController controller
+    property bool disabled: false
+
+    readonly property bool completed: panel.controller.status === TablesScreenController.Completed
+
+    objectName: "quendaArea"
+
+    Rectangle {
+        objectName: "quendaBackground"
+        visible: panel.completed
+        anchors.fill: parent
+        color: "#FF434242"
+
+        Image {
+            anchors.fill: parent
+            visible: panel.controller.backgroundImage !== ""
+            source: panel.controller.backgroundImage
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+    }
+
+    TableConstructorArea {
+        visible: panel.completed && panel.controller.rooms.length > 0 && panel.controller.roomHasPlan
+        anchors.fill: parent
+        controller: panel.controller
+        disabled: panel.disabled
+    }
+    QuendaTablesTablesGrid {
+        visible: panel.completed && panel.controller.rooms.length > 0 && !panel.controller.roomHasPlan
+        anchors.fill: parent
+        controller: panel.controller
+        disabled: panel.disabled
+    }
+
+    QuendaCupertinoDialog {
+        id: ordersSheet
+    }
+    Connections {
+        target: panel.controller
+        function onOrdersSheetRequested(index: int, title: string, entries: list<string>) {
+            const actions = entries.map((entry, order) => ({
+                text: entry,
+                onPressed: sheet => {
+                    if (panel.controller.tapTableOrder(index, order))
+                        sheet.close(undefined);
+                }
+            }));
+            ordersSheet.title = title;
+            ordersSheet.showActionSheet(panel, actions, panel.Window.height / 2);
+        }
+    }
+}
