@@ -75,8 +75,9 @@ void SocketServer::handleRequest(QTcpSocket* socket) {
     const QByteArray header = head.left(end < 0 ? head.size() : end).toLower();
     const bool upgrade = end >= 0 && header.contains("\r\nupgrade:") && header.contains("websocket");
     if (upgrade && server_) {
+      // The channel made from the connection neither adopts nor deletes it,
+      // so it stays ours and goes once it ends, as it does unupgraded.
       socket->setParent(nullptr);
-      QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       server_->handleConnection(socket);
       return;
     }

@@ -34,14 +34,6 @@ QString failureText(const std::exception_ptr& failure) {
   }
 }
 
-// The busy flag comes down however the dispatch ends, so that the queue
-// drains never stall behind a failed job.
-struct BusyGuard {
-  explicit BusyGuard(PrintBusyFlag& flag) : flag(flag) { flag.raise(); }
-  ~BusyGuard() { flag.lower(); }
-  PrintBusyFlag& flag;
-};
-
 int portOf(const SPrinter& printer) {
   bool ok = false;
   const int port = printer.port.toInt(&ok);
@@ -144,7 +136,9 @@ QCoro::Task<> Printer::recordFailure(Dispatch& d, std::exception_ptr failure, co
 QCoro::Task<> Printer::devicePrint(QString tag, PrintQueue job) {
   const auto printer = co_await GetLocalPrinters(repository_).getPrinterById(job.printerId.value_or(QString()));
   if (!printer) co_return;
-  BusyGuard busy(busy_);
+  // The flag comes down however the dispatch ends, so that the queue
+  // drains never stall behind a failed job.
+  const PrintBusyHold busy(busy_);
   Dispatch d{.job = std::move(job), .printer = *printer, .description = description(*printer)};
   postPrinterStatus(statusBar_, {PrinterStatusType::connect, d.description});
   std::exception_ptr failure;
@@ -367,7 +361,9 @@ QCoro::Task<bool> Printer::printBuiltIn(Dispatch& d, AppPrinterType kind, int co
 QCoro::Task<> Printer::openCashDrawer(PrintQueue job) {
   const auto printer = co_await GetLocalPrinters(repository_).getPrinterById(job.printerId.value_or(QString()));
   if (!printer) co_return;
-  BusyGuard busy(busy_);
+  // The flag comes down however the dispatch ends, so that the queue
+  // drains never stall behind a failed job.
+  const PrintBusyHold busy(busy_);
   Dispatch d{.job = std::move(job), .printer = *printer, .description = description(*printer), .drawer = true};
   std::exception_ptr failure;
   try {

@@ -72,13 +72,13 @@ QCoro::Task<bool> PrintingQueue::handle(SPrinter printer, TemplateType type, Pri
     failure = std::current_exception();
   }
   if (!failure) co_return stored;
-  busy_.lower();
   co_await ExceptionUtils::logRuntime(failure, QString(), kPrintingQueueClass, QStringLiteral("handle"));
   co_return false;
 }
 
 QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, PrintJobArgs args) {
-  busy_.raise();
+  // Held until the job is stored, or, when it is printed here, printed.
+  PrintBusyHold hold(busy_);
   showStatus({PrinterStatusType::addingPrintQueue, printer.name});
   const auto kind = printerTypeByName(printer.type);
   if (type == TemplateType::testReceipt) {
@@ -88,7 +88,6 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     const auto problem = co_await checker.checkCorrectSettings(kind, printer.ip);
     if (problem) {
       showStatus({*problem, printer.name}, kProblemStatusMs);
-      busy_.lower();
       co_return false;
     }
   }
@@ -112,12 +111,9 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
   }
 
   const auto stored = co_await services_.repository->addPrintQueue(job);
-  if (!stored) {
-    busy_.lower();
-    co_return false;
-  }
+  if (!stored) co_return false;
   if (args.failedResult) {
-    busy_.lower();
+    hold.release();
   } else if (config.thisWpPrintQueue == QLatin1String("1")) {
     // The stored row carries the server's id; the dispatch records on it.
     PrintQueue queued = job;
@@ -125,13 +121,13 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     Printer dispatch = makePrinter(config);
     const bool drawer = args.drawerNeedOpen == QLatin1String("1");
     // The flag comes down even when the dispatch finds no printer to print on.
-    auto run = [dispatch = std::move(dispatch), queued, drawer, &busy = busy_]() mutable -> QCoro::Task<> {
+    auto run = [dispatch = std::move(dispatch), queued, drawer, hold = std::move(hold)]() mutable -> QCoro::Task<> {
       if (drawer) {
         co_await dispatch.openCashDrawer(queued);
       } else {
         co_await dispatch.devicePrint(QStringLiteral("addPrintQueue"), queued);
       }
-      busy.lower();
+      hold.release();
     };
     const bool wait = !drawer && (type == TemplateType::testReceipt || kind == AppPrinterType::windows);
     if (wait) {
@@ -141,7 +137,7 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
     }
   } else {
     showStatus({PrinterStatusType::addedPrintQueue, QStringLiteral("Printer Server is off")});
-    busy_.lower();
+    hold.release();
   }
   if (args.sendEmployeeEmail && args.sourceTxt) {
     spawnGuarded(
@@ -157,9 +153,9 @@ QCoro::Task<bool> PrintingQueue::enqueue(SPrinter printer, TemplateType type, Pr
 
 QCoro::Task<> PrintingQueue::printTimerOrSocket(bool socket) {
   if (busy_.isPrinting() || wpId().isEmpty()) co_return;
-  if (socket) busy_.raise();
+  std::optional<PrintBusyHold> hold;
+  if (socket) hold.emplace(busy_);
   co_await logged(kPrintingQueueClass, QStringLiteral("printTimerOrSocket"), [&]() { return drain(socket); });
-  if (socket) busy_.lower();
 }
 
 QCoro::Task<> PrintingQueue::drain(bool socket) {
