@@ -4,6 +4,7 @@
 #include "display/screen_window.h"
 #include "display/table_service/table_service_fixture.h"
 #include "display/table_service/tables_table_info.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/navigation/table_pick_result.h"
 #include "domain/rights/access_pin_port.h"
 #include "core/money/decimal_extension.h"
