@@ -4,6 +4,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/table_guests/table_guests_controller.h"
+#include "ui_kit/calculators/velmar_calculator_state.h"
 #include "ui_kit/ui_appearance.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST_F(TableGuestsScreenTest, EachEditionShowsItsKeypadAndFollowsASwitch) {
   emit appearance.changed();
   EXPECT_EQ(window.item("tableGuestsVelmarCalculator")->property("title").toString(), "Number of guests");
 
+}
+
+// The Velmar keypad itself: the first key replaces the preset, two digits
+// fit and a third is ignored, and its confirm key (shown once typed) opens
+// the order with that count.
+TEST_F(TableGuestsScreenTest, TheVelmarKeypadTypesTwoDigitsOverThePresetAndConfirms) {
+  TableGuestsController screen(services(), args());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableGuests/TableGuestsScreen.qml", &screen, QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  auto* keypad = window.item("tableGuestsVelmarCalculator")->findChild<VelmarCalculatorState*>("calculatorState");
+  ASSERT_NE(keypad, nullptr);
+  EXPECT_FALSE(keypad->hasText());
+  keypad->onNumberClicked(2);
+  EXPECT_EQ(screen.field()->text(), "2");
+  keypad->onNumberClicked(5);
+  keypad->onNumberClicked(7);
+  EXPECT_EQ(screen.field()->text(), "25");
+  EXPECT_TRUE(keypad->hasText());
+  keypad->confirm();
+  QTest::qWait(5);
+  ASSERT_EQ(navigator.calls, QStringList{"replace OrderRoute"});
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().numberOfGuests, 25);
 }
 
 }  // namespace
