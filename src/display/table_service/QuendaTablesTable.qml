@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Velmar.UiKit
 
 // One tile of the Quenda tables grid: the body in the status colour,
 // bordered by the merge pick or the group, with the name and the details
@@ -53,7 +54,7 @@ Item {
             anchors.margins: tile.quendaBorderWidth
             height: details.height + 4
             radius: 4
-            color: "#FFD8D8D8"
+            color: KitTheme.screenColors.planTableFace
 
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Velmar.UiKit
 
 // One table of a Quenda floor plan at its place and size: a box or a circle
 // in the status colour, bordered by the merge pick or the group, with the
@@ -79,7 +80,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: table.round ? table.scaledTextSize : table.nameTextSize
             font.weight: Font.Medium
-            color: table.round ? "#FF343434" : "black"
+            color: table.round ? KitTheme.screenColors.planRoundText : "black"
             text: table.name
         }
 
@@ -91,7 +92,7 @@ Item {
             anchors.verticalCenter: table.round ? parent.verticalCenter : undefined
             anchors.verticalCenterOffset: table.round ? nameText.height / 2 : 0
             height: details.height + 4
-            color: table.round ? "transparent" : "#FFD8D8D8"
+            color: table.round ? "transparent" : KitTheme.screenColors.planTableFace
             radius: table.round ? 0 : 5
 
             // Only the bottom corners are rounded.
@@ -114,19 +115,19 @@ Item {
                         objectName: "planTableGuests"
                         textFormat: Text.PlainText
                         font.pixelSize: table.scaledTextSize
-                        color: table.round ? "#FF343434" : "black"
+                        color: table.round ? KitTheme.screenColors.planRoundText : "black"
                         text: table.planGuests
                     }
                     TablePersonIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         size: table.scaledTextSize
-                        tint: table.round ? "#FF343434" : "black"
+                        tint: table.round ? KitTheme.screenColors.planRoundText : "black"
                     }
                     Text {
                         objectName: "planTableTime"
                         textFormat: Text.PlainText
                         font.pixelSize: table.scaledTextSize
-                        color: table.round ? "#FF343434" : "black"
+                        color: table.round ? KitTheme.screenColors.planRoundText : "black"
                         text: table.planTime
                     }
                 }
@@ -139,7 +140,7 @@ Item {
                     minimumPixelSize: 6
                     textFormat: Text.PlainText
                     font.pixelSize: table.scaledTextSize
-                    color: table.round ? "#FF343434" : "black"
+                    color: table.round ? KitTheme.screenColors.planRoundText : "black"
                     text: table.employeeName
                 }
             }

@@ -21,7 +21,7 @@ Item {
         objectName: "quendaBackground"
         visible: panel.completed
         anchors.fill: parent
-        color: "#FF434242"
+        color: KitTheme.screenColors.roomBackground
 
         Image {
             anchors.fill: parent

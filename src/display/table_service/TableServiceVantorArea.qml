@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Velmar.UiKit
 import Velmar.Display.TableService
 
 // The Vantor floor plan of the shown room, fitted with a 32-unit margin:
@@ -124,7 +125,7 @@ Item {
                             width: elapsed.implicitWidth + 5
                             height: elapsed.implicitHeight + 5
                             radius: 8
-                            color: "#33000000"
+                            color: KitTheme.screenColors.captionShade
                             Text {
                                 id: elapsed
                                 objectName: "vantorTableElapsed"

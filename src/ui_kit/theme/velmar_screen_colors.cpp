@@ -53,6 +53,12 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.tileEdge = argbVelmarScreenColors(0xFF9DABB5);
   c.pay = argbVelmarScreenColors(0xFF43A047);
   // --- end ---
+  // --- Roles of the room views ---
+  c.roomBackground = argbVelmarScreenColors(0xFF434242);
+  c.planTableFace = argbVelmarScreenColors(0xFFD8D8D8);
+  c.planRoundText = argbVelmarScreenColors(0xFF343434);
+  c.captionShade = argbVelmarScreenColors(0x33000000);
+  // --- end ---
   return c;
 }
 

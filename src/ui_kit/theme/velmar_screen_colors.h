@@ -78,6 +78,14 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor tileEdge MEMBER tileEdge CONSTANT)
   Q_PROPERTY(QColor pay MEMBER pay CONSTANT)
   // --- end ---
+  // --- Roles of the room views ---
+  // A room without its own picture, a plan table's light face and its dark
+  // text on a round table, and the shade under a caption.
+  Q_PROPERTY(QColor roomBackground MEMBER roomBackground CONSTANT)
+  Q_PROPERTY(QColor planTableFace MEMBER planTableFace CONSTANT)
+  Q_PROPERTY(QColor planRoundText MEMBER planRoundText CONSTANT)
+  Q_PROPERTY(QColor captionShade MEMBER captionShade CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -110,6 +118,10 @@ class VelmarScreenColors {
   QColor seatHeld;
   QColor tileEdge;
   QColor pay;
+  QColor roomBackground;
+  QColor planTableFace;
+  QColor planRoundText;
+  QColor captionShade;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;
