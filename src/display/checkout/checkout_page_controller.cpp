@@ -12,6 +12,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_closing.h"
 #include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/other_payment_controller.h"
 #include "domain/checkout/checkout_shown.h"
@@ -30,6 +31,7 @@ CheckoutPageController::CheckoutPageController(
   // A failure the engine carried before the page opened is not this page's.
   if (state().listener == NewOrderCheckoutListener::showError) engineError_ = state().errorMessage;
   refresh();
+  opened_ = true;
 }
 
 CheckoutPageController::~CheckoutPageController() = default;
@@ -138,8 +140,17 @@ void CheckoutPageController::publish() {
   if (now.hasOtherPayments != was.hasOtherPayments) emit otherTypesChanged();
 }
 
+void CheckoutPageController::leaveWhenClosed() {
+  // A closing the engine carried before the page opened is not this page's.
+  if (!opened_ || left_ || state().listener != NewOrderCheckoutListener::showClosing) return;
+  if (!services_.navigator) return;
+  left_ = true;
+  CheckoutClosing::leave(*services_.navigator, state(), navigateTo_);
+}
+
 void CheckoutPageController::refresh() {
   publish();
+  leaveWhenClosed();
   // A failure of an action on the loaded order is the operator's to read;
   // a failed load is the page's status instead.
   const NewOrderCheckoutState& s = state();

@@ -32,7 +32,8 @@ class OtherPaymentController;
 // The plain checkout page of every edition until the edition's own layout
 // exists: the amount due, card, cash with the quick-cash amounts, the other
 // payment types, the payment rows with void, tip adjustment and refund, and
-// the manual close, all through the shared checkout actions.
+// the manual close, all through the shared checkout actions. Once the engine
+// has closed the check the page leads on (see CheckoutClosing).
 //
 // Lives per screen: the checkout shell's controller owns it and drops it when
 // the checkout page closes. The checkout engine it shows lives per employee
@@ -146,6 +147,8 @@ class CheckoutPageController : public BlocController {
   // The payment row shown at `row`, when it offers actions.
   std::optional<TOrderPriceType> actionable(int row) const;
   QCoro::Task<> loadQuickCash(double amount);
+  // Leaves the checkout once the engine has closed the check.
+  void leaveWhenClosed();
   // The payment actions that ask for their right first.
   enum class PaymentAction { voidPayment, adjustTip };
   void spawnUnderRight(int row, PaymentAction action);
@@ -163,4 +166,9 @@ class CheckoutPageController : public BlocController {
   // The engine's last failure already shown, so that a later state that
   // still carries it does not show it again.
   std::optional<QString> engineError_;
+  // The page has read the state it opened on: later states are the engine's
+  // answers to this page.
+  bool opened_ = false;
+  // The page has taken the way out after the check was closed.
+  bool left_ = false;
 };

@@ -158,6 +158,7 @@ void OrderScreenController::listen(const OrderState& state) {
       if (order->dOrder.order_type != kind_) kind_ = order->dOrder.order_type;
       PageView page;
       page.caption = OrderScreenRules::caption(order->dOrder, order->tableName);
+      tableName_ = order->tableName;
       page.total = DecimalExtension::correctWithMark(order->total) + QLatin1Char(' ');
       if (!order->dOrder.note.isEmpty()) page.note = QLatin1Char('(') + order->dOrder.note + QLatin1Char(')');
       page.taxExempt = !order->taxExemptId.isEmpty();
@@ -209,6 +210,9 @@ void OrderScreenController::listen(const OrderState& state) {
     // Most reloads ask nothing more of the page.
     if (!reaction.receiptOrderId && !leads && !toGoWithoutClient) return;
     reaction.header = order->dOrder;
+    // The state that leads to the checkout carries the header alone: the
+    // table is the one the page showed.
+    reaction.tableName = order->tableName.isEmpty() ? tableName_ : order->tableName;
     spawnGuarded([this, alive, reaction]() -> QCoro::Task<> {
       if (alive.expired()) co_return;
       co_await listenLoaded(reaction);
@@ -255,7 +259,7 @@ QCoro::Task<> OrderScreenController::listenLoaded(LoadedReaction reaction) {
   if (reaction.navigateTo == NavigateTo::checkout) {
     // The portrait page shows the goods when it is next built.
     linesShown_ = false;
-    co_await openCheckout(reaction.header);
+    co_await openCheckout(reaction.header, reaction.tableName);
     if (alive.expired()) co_return;
   } else if (reaction.navigateTo == NavigateTo::tables) {
     if (s_.popToTables) s_.popToTables();
@@ -279,7 +283,7 @@ QCoro::Task<> OrderScreenController::listenLoaded(LoadedReaction reaction) {
   if (!s_.signedIn || s_.signedIn()) toOrder(OrderEventReloaded{});
 }
 
-QCoro::Task<> OrderScreenController::openCheckout(DOrder header) {
+QCoro::Task<> OrderScreenController::openCheckout(DOrder header, QString tableName) {
   if (!s_.navigator) co_return;
   // After the current frame, once.
   QTimer frame;
@@ -287,10 +291,14 @@ QCoro::Task<> OrderScreenController::openCheckout(DOrder header) {
   frame.start(0);
   co_await qCoro(&frame, &QTimer::timeout);
   OrderCheckoutRouteArgs args;
-  args.idout = header.idout.value_or(QString());
+  // An order the back office has not numbered yet goes as number 0, as the
+  // tables and the order list send it.
+  const QString idout = header.idout.value_or(QString());
+  args.idout = idout.isEmpty() ? QStringLiteral("0") : idout;
   args.orderId = header.id;
   args.navigateTo = args_.navigateTo;
   args.dOrderType = kind_;
+  if (!tableName.isEmpty()) args.tableName = tableName;
   co_await s_.navigator->open(routeTo(args));
 }
 

@@ -219,6 +219,7 @@ class OrderScreenController : public BlocController {
     std::optional<QString> receiptOrderId;
     std::optional<NavigateTo> navigateTo;
     DOrder header;
+    QString tableName;
   };
   const std::vector<TOrder>& seatLines() const;
   void listen(const OrderState& state);
@@ -232,7 +233,7 @@ class OrderScreenController : public BlocController {
   QCoro::Task<> tapItem(SItem item);
   QCoro::Task<> listenLoaded(LoadedReaction reaction);
   QCoro::Task<> leave(bool saveFirst);
-  QCoro::Task<> openCheckout(DOrder header);
+  QCoro::Task<> openCheckout(DOrder header, QString tableName);
   std::vector<OrderLineRow> lineRowsOf(const OrderLoaded& state) const;
 
   OrderScreenServices s_;
@@ -251,5 +252,7 @@ class OrderScreenController : public BlocController {
   Subscription orderStates_;
   Subscription itemStates_;
   bool previousShowSearch_ = false;
+  // The table the page last showed the order on.
+  QString tableName_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

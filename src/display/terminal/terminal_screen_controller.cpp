@@ -161,6 +161,9 @@ TerminalScreenExit TerminalScreenController::exitOf(const TerminalPaymentInfo& r
                                                     const TerminalScreenSettings& settings) {
   TerminalScreenExit exit;
   exit.navigateTo = request.navigateTo;
+  // The order as the payment stored it: the request's copy was taken before
+  // the payment and holds none of its rows, so whatever follows would judge
+  // the check still open.
   exit.order = state.order ? state.order : std::optional<AOrder>(request.aOrderReference);
   exit.paymentId = state.paymendId;
   exit.last = request.last;
@@ -190,10 +193,8 @@ TerminalScreenExit TerminalScreenController::exitOf(const TerminalPaymentInfo& r
         exit.kind = Exit::tips;
       } else if (to != NavigateTo::reports && to != NavigateTo::transactions && to != NavigateTo::endOfDay &&
                  request.isFullyPaid) {
-        exit.order = request.aOrderReference;
         exit.kind = Exit::receiptOptions;
       } else {
-        exit.order = request.aOrderReference;
         exit.kind = Exit::noReceipt;
       }
       return exit;
@@ -205,7 +206,6 @@ TerminalScreenExit TerminalScreenController::exitOf(const TerminalPaymentInfo& r
       case NavigateTo::endOfDay: exit.kind = Exit::endOfDay; break;
       case NavigateTo::closedOrder: exit.kind = Exit::closedOrder; break;
       default:
-        exit.order = request.aOrderReference;
         exit.kind = Exit::noReceipt;
     }
     return exit;

@@ -17,6 +17,7 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
+#include "domain/checkout/checkout_order_json.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
@@ -234,6 +235,71 @@ TEST_F(CheckoutPlainPageTest, TheStatusFollowsTheEngineAndChoosesWhatThePageShow
   EXPECT_EQ(statuses.count(), seen);
   expectShows({false, false, true});
   EXPECT_EQ(window.text("checkoutError"), "The order was not found.");
+}
+
+// Once the engine has closed the check, the page leads on: nothing priced
+// goes to the receipt options (a quick order too), a priced quick order to a
+// new quick order of one guest, every other order back to the tables. A
+// closing the engine carried before the page opened is not followed.
+TEST_F(CheckoutPlainPageTest, ClosingTheCheckLeadsOnByWhatWasPricedAndTheOrderType) {
+  struct Case {
+    const char* name;
+    double price;  // below 0: no lines at all
+    DOrderType type;
+    const char* lands;
+  };
+  const std::vector<Case> cases = {
+      {"priced table order", 12, DOrderType::tableService, "popToTableService"},
+      {"priced to-go order", 12, DOrderType::togo, "popToTableService"},
+      {"priced quick order", 12, DOrderType::quickOrder, "push OrderRoute"},
+      {"quick order priced 0", 0, DOrderType::quickOrder, "push RecieptOptionsRoute"},
+      {"order without lines", -1, DOrderType::tableService, "push RecieptOptionsRoute"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::number(8110 + n++);
+    std::vector<TOrder> lines;
+    if (c.price >= 0) lines.push_back(lineOf(id + "1", id, c.price));
+    std::vector<TOrderPriceType> payments;
+    if (c.price > 0) payments.push_back(paymentOf(id + "9", c.price, "1"));
+    storeOrder(id, lines, payments, 1, 0, c.type);
+    load(id);
+    navigator.calls.clear();
+    auto controller = shell(id);
+    ScreenWindow window(kShell, controller.get());
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.tap("checkoutClose"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 3000)) << dialogs.alerts.join(',').toStdString();
+    EXPECT_EQ(navigator.calls, QStringList{QString::fromLatin1(c.lands)});
+    if (navigator.calls.value(0) == "push OrderRoute") {
+      const OrderRouteArgs& order = navigator.lastArgs<OrderRouteArgs>();
+      EXPECT_EQ(order.navigateTo, NavigateTo::order);
+      EXPECT_EQ(order.numberOfGuests, 1);
+      EXPECT_EQ(order.dOrderType, DOrderType::quickOrder);
+    }
+    if (navigator.calls.value(0) == "push RecieptOptionsRoute") {
+      const RecieptOptionsRouteArgs& receipt = navigator.lastArgs<RecieptOptionsRouteArgs>();
+      EXPECT_TRUE(receipt.last);
+      EXPECT_FALSE(receipt.autoPrint);
+      EXPECT_FALSE(receipt.isFiscalization);
+      EXPECT_EQ(receipt.paymentId, "");
+      EXPECT_EQ(receipt.navigateTo, NavigateTo::tables);
+      EXPECT_EQ(CheckoutOrderJson::read(receipt.orderNew)->dOrder.id, id);
+    }
+  }
+
+  // The engine still carries a closing: a page opened on it stays.
+  const QString last = QString::number(8110 + n - 1);
+  add(LoadEvent{last, false, true, false});
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return bloc->state().listener == NewOrderCheckoutListener::showClosing; }, 3000));
+  navigator.calls.clear();
+  auto later = shell(last);
+  ScreenWindow window(kShell, later.get());
+  ASSERT_TRUE(window.loaded());
+  QTest::qWait(50);
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(',').toStdString();
 }
 
 // An error stays kErrorMs on the page's clock, counted from the newest one.

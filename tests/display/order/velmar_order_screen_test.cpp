@@ -104,7 +104,9 @@ TEST_F(VelmarOrderScreenTest, TheFinishingKeysSendTheirEventsAndPayOpensTheCheck
   EXPECT_EQ(checkout.dOrderType, DOrderType::tableService);
   EXPECT_FALSE(checkout.orderId.isEmpty());
   EXPECT_FALSE(checkout.idout.isEmpty());
-  EXPECT_FALSE(checkout.tableName.has_value());
+  EXPECT_EQ(checkout.idout, loadedState()->dOrder.idout.value_or(QStringLiteral("0")));
+  // The checkout's title names the table the order is on.
+  EXPECT_EQ(checkout.tableName.value_or(QString()), "T1");
 }
 
 TEST_F(VelmarOrderScreenTest, AQuickOrderShowsOnlyPrintAndPayAndAScanAddsTheScannedItem) {

@@ -258,9 +258,9 @@ class CheckoutTest : public OrdersBackOfficeTest {
   }
 
   void storeOrder(const QString& id, std::vector<TOrder> lines, std::vector<TOrderPriceType> payments = {},
-                  qint64 guests = 1, double orderDiscount = 0) {
+                  qint64 guests = 1, double orderDiscount = 0, DOrderType type = DOrderType::tableService) {
     AddOrderArgs args;
-    args.dOrder = newHeader(id);
+    args.dOrder = newHeader(id, type);
     args.dOrder.objectid = QStringLiteral("101");
     args.dOrder.guestcount = guests;
     args.dOrder.discountamount = orderDiscount;
