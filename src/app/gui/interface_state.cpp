@@ -35,6 +35,15 @@ void InterfaceState::setBuildVersion(const QString& address) {
   Q_EMIT changed();
 }
 
+void InterfaceState::follow(const UIState& state) {
+  setEdition(state.modeInterface);
+  setLight(state.appBrightness == AppBrightness::light);
+  if (state.status == UIBlocStatus::completed) setCompleted(true);
+  if (state.status == UIBlocStatus::loading) setCompleted(false);
+  // The status bar offers the newer build while one is known.
+  setBuildVersion(state.buildVersion.value_or(QString()));
+}
+
 void InterfaceState::resetForTests() {
   completed_ = false;
   customerDisplay_ = false;

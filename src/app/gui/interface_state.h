@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "domain/order/order_bloc_ports.h"
+#include "domain/settings/ui_bloc.h"
 #include "ui_kit/ui_appearance.h"
 
 // What the root view reads of the interface state: the edition, the
@@ -37,6 +38,9 @@ class InterfaceState : public UiAppearance {
   void setEdition(AppInterface edition);
   void setLight(bool light);
   void setBuildVersion(const QString& address);
+  // Takes what the interface state machine shows. A failed read keeps the
+  // theme that was loaded.
+  void follow(const UIState& state);
 
   void resetForTests();
 

@@ -26,7 +26,8 @@
 #include "app/router/velmar_layout.h"
 #include "app/screens/drawer_services.h"
 #include "app/screens/screen_registration.h"
-#include "app/state/ui_bloc.h"
+#include "core/build/update_version_utils.h"
+#include "domain/settings/ui_bloc.h"
 #include "platform/window_mode/system_bars.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
@@ -69,13 +70,18 @@ LocaleUtils::Services localeServices() {
   return s;
 }
 
-// What the kit and the status bars read follows the interface machine.
-void mirror(const UIState& state) {
-  InterfaceState& shown = InterfaceState::instance();
-  shown.setEdition(state.edition);
-  shown.setLight(state.brightness == AppBrightness::light);
-  shown.setCompleted(state.status == UIState::Status::completed);
+// The interface machine of this device; the newer build is asked of the
+// update service once start-up has registered it.
+UIBloc::Services shellUiServices(ServiceRegistry& registry) {
+  UIBloc::Services services = UIBloc::localServices();
+  services.newerBuild = [&registry]() -> QCoro::Task<std::optional<QString>> {
+    if (!registry.isRegistered<UpdateVersionUtils>()) co_return std::nullopt;
+    const std::shared_ptr<UpdateVersionUtils> updates = registry.get<UpdateVersionUtils>();
+    co_return co_await updates->init();
+  };
+  return services;
 }
+
 
 // What code outside the root view reaches of it, for as long as it lives.
 template <typename T>
@@ -98,7 +104,7 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
       dialogs_(std::make_shared<ShellDialogs>()),
       dialogHost_(std::make_shared<ShellDialogHost>([this] { return engine_ && window(); })),
       locale_(std::make_shared<LocaleUtils>(nullptr, localeServices())),
-      ui_(std::make_shared<UIBloc>()),
+      ui_(std::make_shared<UIBloc>(shellUiServices(registry))),
       opener_(std::move(opener)),
       statusBar_(std::make_unique<VelmarStatusBar>(opener_)),
       observer_(std::make_unique<StatusBarObserver>(*router_)),
@@ -129,7 +135,7 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
   lendTo<SideDrawer>(registry, self,
                      [](ShellRoot& root) { return std::shared_ptr<SideDrawer>(root.sideDrawer_); });
   uiFollowing_ = ui_->onState([self](const UIState& state) {
-    mirror(state);
+    InterfaceState::instance().follow(state);
     // The PIN screen options decide whether the system bars stay.
     if (self && state.showTapBar) SystemBars::apply(self->window(), *state.showTapBar);
   });

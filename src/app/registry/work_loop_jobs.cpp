@@ -12,6 +12,7 @@
 #include "data/repositories/db_repository.h"
 #include "data/repositories/devices_repository.h"
 #include "domain/settings/layered_setting.h"
+#include "domain/settings/ui_bloc.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_local_server.h"
 #include "domain/usecases/sync/sync_tables.h"
@@ -77,6 +78,10 @@ WorkLoop::Jobs workLoopJobs() {
                                                    ? registry.get<CodePushUpdater>()
                                                    : std::make_shared<StandInCodePushUpdater>();
     return runCodePushCheck(std::move(updater), workLoopUpdateNotice());
+  };
+  jobs.updateBuildVersion = [] {
+    ServiceRegistry& registry = ServiceRegistry::instance();
+    if (registry.isRegistered<UIBloc>()) registry.get<UIBloc>()->add(UIUpdateBuildVersion{});
   };
   jobs.checkSyncDate = []() -> QCoro::Task<> {
     auto tables = sl<SyncTables>();

@@ -6,7 +6,7 @@
 #include "app/registry/service_registry.h"
 #include "app/screens/screen_services.h"
 #include "app/state/employee_session.h"
-#include "app/state/ui_bloc.h"
+#include "domain/settings/ui_bloc.h"
 #include "app/registry/work_loop_jobs.h"
 #include "app/startup/entry_point.h"
 #include "app/state/work_loop.h"

@@ -21,7 +21,7 @@
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
-#include "app/state/ui_bloc.h"
+#include "domain/settings/ui_bloc.h"
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
@@ -323,8 +323,7 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
   s.signedOut = [&registry] {
     AppSettings::drawer().clearSignIn();
     if (registry.isRegistered<UIBloc>()) {
-      const std::shared_ptr<UIBloc> ui = registry.get<UIBloc>();
-      ui->add(UIEventLoaded{QStringLiteral("0"), ui->state().brightness, false});
+      registry.get<UIBloc>()->add(UIEventLoaded{QStringLiteral("0"), std::nullopt, false});
     }
     EmployeeSession::signedOut();
   };

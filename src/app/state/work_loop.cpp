@@ -111,6 +111,7 @@ QCoro::Task<> WorkLoop::syncTick() {
       QCoro::Task<> push = jobs_.codePush();
       co_await workLoopAttempt("code push", std::move(push));
     }
+    if (jobs_.updateBuildVersion) jobs_.updateBuildVersion();
   }
   if (jobs_.serverTimeDifference) {
     QString difference;

@@ -9,9 +9,9 @@
 // The periodic work of a working terminal, (re)started by every online
 // synchronisation of the PIN sign-in:
 // - every 300 s, with a connection and a "token", the quiet table pull and
-//   upload, the rights reload and the code-push check (offline: the age of
-//   the last pull, then the code-push check); then the server-time check
-//   and a test of the printers;
+//   upload, the rights reload, the code-push check and the interface's look
+//   for a newer build (offline: the age of the last pull, then the
+//   code-push check); then the server-time check and a test of the printers;
 // - every 60 s, with a connection, "token" and "wpid", the print run (a run
 //   that is still going skips the next one);
 // - every 3600 s, on the venue's local server, the database dump.
@@ -32,6 +32,7 @@ class WorkLoop {
     std::function<QCoro::Task<>(bool display)> upload;  // the upload run
     std::function<QCoro::Task<>()> reloadRights;
     std::function<QCoro::Task<>()> codePush;
+    std::function<void()> updateBuildVersion;           // asks the interface state, not awaited
     std::function<QCoro::Task<>()> checkSyncDate;       // fails when the last pull is too old
     std::function<QCoro::Task<QString>()> serverTimeDifference;
     std::function<void(QString text)> warn;             // the red bottom-bar message

@@ -56,7 +56,21 @@ Json buildKeyMap() {
                           {"name", "name_field"},
                           {"catalog", "catalog_drop_down"},
                           {"catalog_item", "catalog_item_to_select"}};
-  order["options_alert"] = {{"note_alert", {{"text_field", "note_alert_text_field"}}}};
+  order["options"] = "order_options_button";
+  order["to_add_client"] = "to_add_client_button";
+  order["options_alert"] = {{"note_alert", {{"text_field", "note_alert_text_field"}}},
+                            {"note", "options_note"},
+                            {"discount", "options_discount"},
+                            {"custom_items", "options_custom_items"},
+                            {"split", "options_split"},
+                            {"void_all", "options_void_all"},
+                            {"move", "options_move"},
+                            {"change_table", "options_change_table"},
+                            {"change_employee", "options_change_employee"},
+                            {"change_order_type", "options_change_order_type"},
+                            {"tax_exempt", "options_tax_exempt"},
+                            {"auto_gratuity", "options_auto_gratuity"},
+                            {"log_operations", "options_log_operations"}};
   keys["order"] = order;
   keys["quenda"] = {{"pin_pad", {{"button", "quenda_pin_pad_ok"}}}};
   Json map = Json::object();

@@ -223,6 +223,22 @@ class LocalDB::Impl {
     return rows;
   }
 
+  void readEach(const std::string& sql, const Json& args, const std::function<void(const LocalRowView&)>& each,
+                const QString& operation) {
+    sqlite3_stmt* stmt = prepare(sql, operation, true);
+    int rc = SQLITE_OK;
+    try {
+      SqliteRowReader::bindAll(stmt, args, operation);
+      const LocalRowView row(stmt);
+      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) each(row);
+    } catch (...) {
+      release(stmt);
+      throw;
+    }
+    release(stmt);
+    if (rc != SQLITE_DONE) fail(lastError(), operation);
+  }
+
   void run(const std::string& sql, const Json& args, const QString& operation, bool cacheIt = false) {
     sqlite3_stmt* stmt = prepare(sql, operation, cacheIt);
     int rc = SQLITE_OK;
@@ -469,6 +485,34 @@ QCoro::Task<Rows> LocalDB::rawQuery(QString sql, Json args) {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return Rows{};
   co_return impl_->select(sql.toStdString(), args, QStringLiteral("rawQuery"));
+}
+
+int LocalRowView::columns() const { return sqlite3_column_count(stmt_); }
+
+std::string_view LocalRowView::name(int column) const { return sqlite3_column_name(stmt_, column); }
+
+bool LocalRowView::isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+std::string_view LocalRowView::text(int column, std::string& scratch) const {
+  switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+      scratch = json::utf8(json::textForm(SqliteRowReader::columnValue(stmt_, column)));
+      return scratch;
+    case SQLITE_NULL:
+      return {};
+    default: {
+      // As SqliteRowReader reads it: every byte, a zero byte too.
+      const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+      return {data ? data : "", static_cast<size_t>(sqlite3_column_bytes(stmt_, column))};
+    }
+  }
+}
+
+QCoro::Task<> LocalDB::readEach(QString sql, Json args, std::function<void(const LocalRowView&)> each) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  impl_->readEach(sql.toStdString(), args, each, QStringLiteral("rawQuery"));
 }
 
 QCoro::Task<Rows> LocalDB::query(QString table, QueryOptions options) {

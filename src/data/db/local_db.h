@@ -15,6 +15,7 @@
 #include "core/json/json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 using Row = Json;               // one row: column name -> value, in column order
 using Rows = std::vector<Json>;
@@ -31,6 +32,23 @@ struct QueryOptions {
 };
 
 class LocalDB;
+
+// The current row of a statement as LocalDB::readEach steps it. Its names
+// and texts point into SQLite's own buffers: they are valid only inside the
+// call that receives the row.
+class LocalRowView {
+ public:
+  explicit LocalRowView(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  int columns() const;
+  std::string_view name(int column) const;
+  bool isNull(int column) const;
+  // A text or blob column as its bytes; an integer or a real as its text
+  // form (json::textForm), written into `scratch`.
+  std::string_view text(int column, std::string& scratch) const;
+
+ private:
+  sqlite3_stmt* stmt_;
+};
 
 // The statements of one caller's transaction. Use only inside the action
 // given to LocalDB::transaction; everything commits or rolls back together.
@@ -74,6 +92,9 @@ class LocalDB {
 
   QCoro::Task<Rows> rawQuery(QString sql, Json args = Json::array());
   QCoro::Task<Rows> query(QString table, QueryOptions options = {});
+  // Hands each row of the statement to `each` as it is stepped, without
+  // building a Row of it; what `each` throws ends the reading.
+  QCoro::Task<> readEach(QString sql, Json args, std::function<void(const LocalRowView&)> each);
   QCoro::Task<std::optional<qint64>> insert(QString table, Row row,
                                             std::optional<ConflictAlgorithm> conflict = std::nullopt);
   // All rows as INSERT OR REPLACE in one transaction; nothing is written when

@@ -76,6 +76,7 @@ TablesBloc::TablesBloc(Services services, QObject* parent)
   on<TablesChangeTableEvent>(&TablesBloc::onChangeTable, droppable());
   on<TablesChangeNameEvent>(&TablesBloc::onChangeName);
   on<TablesChangeTabIndexEvent>(&TablesBloc::onChangeTabIndex);
+  on<TablesShowTableOrderEvent>(&TablesBloc::onShowTableOrder);
   on<TablesDisposeEvent>(&TablesBloc::onDispose);
 }
 
@@ -317,6 +318,21 @@ QCoro::Task<> TablesBloc::onChangeTabIndex(const TablesChangeTabIndexEvent& even
   next.error.reset();
   next.tabIndex = event.tabIndex;
   emitter(std::move(next));
+  co_return;
+}
+
+QCoro::Task<> TablesBloc::onShowTableOrder(const TablesShowTableOrderEvent& event, Emit& emitter) {
+  TablesState next = emitter.state();
+  const QDateTime now = services_.clock ? services_.clock->now() : QDateTime::currentDateTime();
+  bool found = false;
+  for (TableRoom& room : next.locationNameTableMap) {
+    for (SObjectWithOrderId& table : room.tables) {
+      if (table.id != event.tableId) continue;
+      TableMapRules::addOrderToTable(table, event.order, next.employees, now);
+      found = true;
+    }
+  }
+  if (found) emitter(std::move(next));
   co_return;
 }
 

@@ -74,9 +74,16 @@ struct TablesChangeNameEvent {
 struct TablesChangeTabIndexEvent {
   int tabIndex = 0;
 };
+// One of several open orders of a table was picked: the table shows that
+// order until the next load or refresh.
+struct TablesShowTableOrderEvent {
+  QString tableId;
+  AOrder order;
+};
 
 using TablesEvent = std::variant<TablesLoadEvent, TablesChangesSubEmittedEvent, TablesChangeTableEvent,
-                                 TablesChangeNameEvent, TablesChangeTabIndexEvent, TablesDisposeEvent>;
+                                 TablesChangeNameEvent, TablesChangeTabIndexEvent, TablesShowTableOrderEvent,
+                                 TablesDisposeEvent>;
 
 // The rooms and tables of this sales point with the open table orders of the
 // shift, for every tables screen; moves orders between tables and writes a
@@ -85,6 +92,7 @@ using TablesEvent = std::variant<TablesLoadEvent, TablesChangesSubEmittedEvent, 
 //   load:        loading -> completed | failure
 //   refresh:     completed | failure            (a change notice; never loading)
 //   change table / note: (writes) -> load       | failure
+//   show a table's order: the same status, that table filled from the order
 //   dispose:     initial, the orders and employees forgotten
 //
 // Refreshes: a change notice naming "TableService" while the tables, order or
@@ -145,6 +153,7 @@ class TablesBloc : public Bloc<TablesEvent, TablesState> {
   QCoro::Task<> onChangeTable(const TablesChangeTableEvent& event, Emit& emitter);
   QCoro::Task<> onChangeName(const TablesChangeNameEvent& event, Emit& emitter);
   QCoro::Task<> onChangeTabIndex(const TablesChangeTabIndexEvent& event, Emit& emitter);
+  QCoro::Task<> onShowTableOrder(const TablesShowTableOrderEvent& event, Emit& emitter);
   QCoro::Task<> onDispose(const TablesDisposeEvent& event, Emit& emitter);
 
   static QCoro::Task<Floor> readFloor(Services s);

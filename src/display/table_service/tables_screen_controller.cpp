@@ -323,6 +323,8 @@ bool TablesScreenController::tapTableOrder(int index, int order) {
   const AOrder chosen = orders->second[static_cast<size_t>(order)];
   const std::vector<SEmployee> employees = state.employees;
   const QDateTime now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
+  // The table shows the picked order at once, not only the page it leads to.
+  s_.tables->add(TablesShowTableOrderEvent{table->id, chosen});
   carryOut(TableServiceMethods::onTableOrderTapped(*table, chosen, employees, now, tapContext()));
   return closes;
 }

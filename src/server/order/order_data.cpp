@@ -3,7 +3,17 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/clock.h"
 #include "core/errors/exceptions.h"
+#include "core/json/json_text_writer.h"
 #include "data/db/local_db.h"
 #include "server/core/amount_columns.h"
 #include "server/core/core_server_functions.h"
@@ -27,6 +37,11 @@ QString orderDataPlaceholders(qsizetype count) {
   return list;
 }
 
+QString rowsBySqlOfOrderData(const char* table, const char* column, qsizetype count) {
+  return QStringLiteral("SELECT * FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ") +
+         QLatin1String(column) + QStringLiteral(" IN (") + orderDataPlaceholders(count) + QLatin1Char(')');
+}
+
 Json orderDataArgs(const QStringList& values) {
   Json args = Json::array();
   for (const QString& value : values) args.push_back(json::utf8(value));
@@ -41,10 +56,7 @@ QCoro::Task<Rows> rowsOfOrderData(LocalDB& db, QString sql, const QStringList& v
 // database gives them, keyed by that column's text.
 QCoro::Task<QHash<QString, Rows>> rowsByOrderData(LocalDB& db, const char* table, const char* column,
                                                    QStringList values) {
-  const QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ") +
-                      QLatin1String(column) + QStringLiteral(" IN (") + orderDataPlaceholders(values.size()) +
-                      QLatin1Char(')');
-  Rows rows = co_await rowsOfOrderData(db, sql, values);
+  Rows rows = co_await rowsOfOrderData(db, rowsBySqlOfOrderData(table, column, values.size()), values);
   QHash<QString, Rows> byKey;
   for (Row& row : rows) {
     const QString key = json::text(row, column);
@@ -70,20 +82,40 @@ struct OrderDataParts {
 // parentheses say; it reads their amounts as numbers, and the lines come back
 // as stored, in the order of the read without a condition ("+id" keeps the
 // choice from reading the lines by id).
+bool hasLineCondition(const QString& condition) { return !condition.trimmed().isEmpty(); }
+
+QString plainLinesSql(qsizetype count) {
+  return QStringLiteral("SELECT * FROM t_order WHERE orderid IN (") + orderDataPlaceholders(count) + QLatin1Char(')');
+}
+
+// Read by the client statement reader: the condition is the client's.
+QString conditionLinesSql(const LocalServerServices& services, qsizetype count, const QString& condition) {
+  const QString list = orderDataPlaceholders(count);
+  const QString source = AmountColumns::searchSource(*services.reader, QStringLiteral("t_order"));
+  return QStringLiteral("SELECT * FROM t_order WHERE orderid IN (") + list +
+         QStringLiteral(") AND +id IN (SELECT id FROM (SELECT * FROM ") + source +
+         QStringLiteral(" WHERE orderid IN (") + list + QStringLiteral(")) AS t_order WHERE (") + condition +
+         QStringLiteral("))");
+}
+
+QString taxesSqlOfOrderData(qsizetype count) {
+  const QString list = orderDataPlaceholders(count);
+  return QStringLiteral("SELECT * FROM t_order_tax WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid IN (") +
+         list + QStringLiteral(")) OR (d_order_id IN (") + list +
+         QStringLiteral(") AND (t_order_id IS NULL OR t_order_id = '0'))");
+}
+
+QString cookingSqlOfOrderData(qsizetype count) {
+  return QStringLiteral(
+             "SELECT * FROM t_order_cookingtime WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid IN (") +
+         orderDataPlaceholders(count) + QStringLiteral("))");
+}
+
+
 QCoro::Task<Rows> linesOfOrderData(const LocalServerServices& services, const QStringList& ids,
                                    const QString& condition) {
-  const QString list = orderDataPlaceholders(ids.size());
-  if (condition.trimmed().isEmpty()) {
-    co_return co_await rowsOfOrderData(services.db(),
-                                       QStringLiteral("SELECT * FROM t_order WHERE orderid IN (") + list +
-                                           QLatin1Char(')'),
-                                       ids);
-  }
-  const QString source = AmountColumns::searchSource(*services.reader, QStringLiteral("t_order"));
-  const QString sql = QStringLiteral("SELECT * FROM t_order WHERE orderid IN (") + list +
-                      QStringLiteral(") AND +id IN (SELECT id FROM (SELECT * FROM ") + source +
-                      QStringLiteral(" WHERE orderid IN (") + list + QStringLiteral(")) AS t_order WHERE (") +
-                      condition + QStringLiteral("))");
+  if (!hasLineCondition(condition)) co_return co_await rowsOfOrderData(services.db(), plainLinesSql(ids.size()), ids);
+  const QString sql = conditionLinesSql(services, ids.size(), condition);
   co_return CoreServerFunctions::dataQueryConvert(co_await services.reader->read(sql, orderDataArgs(ids)));
 }
 
@@ -102,24 +134,14 @@ QCoro::Task<> attachLineRows(LocalDB& db, const QStringList& ids, std::vector<Or
     byOrder.insert(ids[i], &parts[i]);
     for (TOrderRemote& line : parts[i].lines) byLine.insert(line.id(), &line);
   }
-  const QString list = orderDataPlaceholders(ids.size());
-  const Rows taxes = co_await rowsOfOrderData(
-      db,
-      QStringLiteral("SELECT * FROM t_order_tax WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid IN (") +
-          list + QStringLiteral(")) OR (d_order_id IN (") + list +
-          QStringLiteral(") AND (t_order_id IS NULL OR t_order_id = '0'))"),
-      ids);
+  const Rows taxes = co_await rowsOfOrderData(db, taxesSqlOfOrderData(ids.size()), ids);
   for (const Row& tax : taxes) {
     if (TOrderRemote* line = byLine.value(json::text(tax, "t_order_id")))
       line->taxes.push_back(TOrderTaxRemote::fromJson(tax));
     if (!orderLevel(tax)) continue;
     if (OrderDataParts* order = byOrder.value(json::text(tax, "d_order_id"))) order->orderTaxes.push_back(tax);
   }
-  const Rows cooking = co_await rowsOfOrderData(
-      db,
-      QStringLiteral("SELECT * FROM t_order_cookingtime WHERE t_order_id IN (SELECT id FROM t_order WHERE orderid IN (") +
-          list + QStringLiteral("))"),
-      ids);
+  const Rows cooking = co_await rowsOfOrderData(db, cookingSqlOfOrderData(ids.size()), ids);
   for (const Row& row : cooking) {
     if (TOrderRemote* line = byLine.value(json::text(row, "t_order_id"))) {
       line->cooking.push_back(TOrderCookingTimeRemote::fromJson(row));
@@ -214,6 +236,410 @@ QCoro::Task<std::vector<Json>> ordersDataRun(const LocalServerServices& services
   co_return orders;
 }
 
+
+// --- The same orders written straight as JSON text ---
+//
+// A search can find hundreds of orders of thousands of rows: each row is
+// written as text the moment SQLite steps to it, and the orders are put
+// together from those texts, byte for byte as getOrdersData's values dump.
+
+// The columns of one row as the text writer reads them, from a statement
+// stepped on the local database or from a row the client reader gave.
+class OrderTextCells {
+ public:
+  explicit OrderTextCells(const LocalRowView& view) : view_(&view) {}
+  explicit OrderTextCells(const Row& row) : row_(&row.get_ref<const Json::object_t&>()) {}
+
+  int columns() const { return view_ ? view_->columns() : static_cast<int>(row_->size()); }
+  std::string_view name(int column) const {
+    return view_ ? view_->name(column) : std::string_view(cell(column).first);
+  }
+  bool isNull(int column) const {
+    return view_ ? view_->isNull(column) : cell(column).second.is_null();
+  }
+  // Valid until the next call; a null reads as empty.
+  std::string_view text(int column) {
+    if (view_) return view_->text(column, scratch_);
+    const Json& value = cell(column).second;
+    if (value.is_string()) return value.get_ref<const std::string&>();
+    if (value.is_null()) return {};
+    scratch_ = json::utf8(json::textForm(value));
+    return scratch_;
+  }
+  // The text form a row's value is keyed by (json::text): "null" for a null
+  // or a missing column. Keys are compared as bytes: a text that is not
+  // UTF-8 fails the writing of its row anyway.
+  std::string key(int column) {
+    if (column < 0 || isNull(column)) return "null";
+    return std::string(text(column));
+  }
+
+ private:
+  const Json::object_t::value_type& cell(int column) const { return *(row_->begin() + column); }
+
+  const LocalRowView* view_ = nullptr;
+  const Json::object_t* row_ = nullptr;
+  std::string scratch_;
+};
+
+// Where a statement's values lie, worked out on its first row: each name
+// once, at its first place, with the value of its last column (as a Row
+// holds a name that comes twice).
+struct OrderTextLayout {
+  struct Column {
+    std::string key;  // "name":
+    int column;
+  };
+  std::vector<Column> columns;
+  std::vector<std::string> names;
+
+  static OrderTextLayout of(const OrderTextCells& row) {
+    OrderTextLayout layout;
+    for (int c = 0; c < row.columns(); ++c) {
+      const std::string name(row.name(c));
+      const auto known = std::find(layout.names.begin(), layout.names.end(), name);
+      if (known != layout.names.end()) {
+        layout.columns[static_cast<size_t>(known - layout.names.begin())].column = c;
+        continue;
+      }
+      std::string key;
+      json_text::appendString(key, name);
+      key += ':';
+      layout.columns.push_back({std::move(key), c});
+      layout.names.push_back(name);
+    }
+    return layout;
+  }
+  int column(std::string_view name) const {
+    const auto known = std::find(names.begin(), names.end(), name);
+    return known == names.end() ? -1 : columns[static_cast<size_t>(known - names.begin())].column;
+  }
+};
+
+// A row as stored, every value as text.
+void writeRawOrderRow(std::string& out, const OrderTextLayout& layout, OrderTextCells& row) {
+  out += '{';
+  bool first = true;
+  for (const OrderTextLayout::Column& column : layout.columns) {
+    if (!first) out += ',';
+    first = false;
+    out += column.key;
+    if (row.isNull(column.column)) {
+      out.append("null", 4);
+    } else {
+      json_text::appendString(out, row.text(column.column));
+    }
+  }
+  out += '}';
+}
+
+// A record's fields over one statement's columns, as ServerRecord::normalise
+// reads them and the record's toJson writes them.
+struct OrderTextField {
+  std::string key;
+  std::string fallback;  // the default's JSON text
+  ServerRecordField::Rule rule;
+  int column;
+  bool nowWhenNull;  // a cooking row's missing time is the time of the request
+};
+
+std::vector<OrderTextField> orderTextFields(const std::vector<ServerRecordField>& fields, const OrderTextLayout& layout,
+                                            bool cooking) {
+  std::vector<OrderTextField> plan;
+  plan.reserve(fields.size());
+  for (const ServerRecordField& field : fields) {
+    std::string key;
+    json_text::appendString(key, field.key);
+    key += ':';
+    std::string fallback;
+    json_text::appendValue(fallback, field.fallback);
+    plan.push_back({std::move(key), std::move(fallback), field.rule, layout.column(field.key),
+                    cooking && std::string_view(field.key) == "dt"});
+  }
+  return plan;
+}
+
+// The fields of a record without its closing brace. Every value read is a
+// text, so no field is refused for its type.
+void writeOrderRecordFields(std::string& out, const std::vector<OrderTextField>& plan, OrderTextCells& row,
+                            const std::string& now) {
+  out += '{';
+  bool first = true;
+  for (const OrderTextField& field : plan) {
+    if (!first) out += ',';
+    first = false;
+    out += field.key;
+    const bool present = field.column >= 0 && !row.isNull(field.column);
+    if (field.rule == ServerRecordField::Rule::integer) {
+      // Held as an integer, written as its text.
+      qint64 number = 0;
+      if (present) {
+        bool ok = false;
+        const std::string_view text = row.text(field.column);
+        number = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLongLong(&ok);
+        if (!ok) number = 0;
+      }
+      out += '"';
+      out += std::to_string(number);
+      out += '"';
+      continue;
+    }
+    std::string_view text;
+    bool absent = !present;
+    if (!absent) {
+      text = row.text(field.column);
+      if (field.rule == ServerRecordField::Rule::blank) {
+        const QString trimmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+        absent = trimmed.isEmpty() || trimmed == QLatin1String("null");
+      } else if (field.rule == ServerRecordField::Rule::emptyText) {
+        absent = text.empty();
+      }
+    }
+    if (!absent) {
+      json_text::appendString(out, text);
+    } else if (field.nowWhenNull && field.fallback == "null") {
+      json_text::appendString(out, now);
+    } else {
+      out += field.fallback;
+    }
+  }
+}
+
+void writeOrderRecord(std::string& out, const std::vector<OrderTextField>& plan, OrderTextCells& row,
+                      const std::string& now) {
+  writeOrderRecordFields(out, plan, row, now);
+  out += '}';
+}
+
+// Each row of a statement with the layout of its columns, from the local
+// database or, for a client's line condition, from the client reader.
+using OrderTextEach = std::function<void(OrderTextCells&, const OrderTextLayout&)>;
+
+QCoro::Task<> eachOrderTextRow(LocalDB& db, QString sql, const QStringList& values, OrderTextEach each) {
+  std::optional<OrderTextLayout> layout;
+  co_await db.readEach(std::move(sql), orderDataArgs(values), [&](const LocalRowView& view) {
+    OrderTextCells cells(view);
+    if (!layout) layout = OrderTextLayout::of(cells);
+    each(cells, *layout);
+  });
+}
+
+void eachOrderTextRow(const Rows& rows, const OrderTextEach& each) {
+  std::optional<OrderTextLayout> layout;
+  for (const Row& row : rows) {
+    OrderTextCells cells(row);
+    if (!layout) layout = OrderTextLayout::of(cells);
+    each(cells, *layout);
+  }
+}
+
+// The list of comma-joined elements, ready for its next element.
+std::string& nextOrderTextItem(std::string& list) {
+  if (!list.empty()) list += ',';
+  return list;
+}
+
+struct OrderTextLine {
+  std::string id;
+  std::optional<std::string> item;
+  std::string head;  // the line's own fields, without the closing brace
+  std::string taxes;
+  std::string cooking;
+};
+
+struct OrderTextParts {
+  std::vector<OrderTextLine> lines;
+  std::string orderTaxes;
+};
+
+// The rows whose `column` is one of `values`, as stored, each key's rows
+// joined by commas in the order of the database; with `firstOnly`, each
+// key's first row alone.
+using OrderTexts = std::unordered_map<std::string, std::string>;
+
+QCoro::Task<OrderTexts> rowTextsByOrderData(LocalDB& db, const char* table, const char* column,
+                                                             QStringList values, bool firstOnly = false) {
+  OrderTexts byKey;
+  co_await eachOrderTextRow(db, rowsBySqlOfOrderData(table, column, values.size()), values,
+                            [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+                              std::string& rows = byKey[cells.key(layout.column(column))];
+                              if (firstOnly && !rows.empty()) return;
+                              writeRawOrderRow(nextOrderTextItem(rows), layout, cells);
+                            });
+  co_return byKey;
+}
+
+QCoro::Task<std::vector<std::string>> orderTextsRun(const LocalServerServices& services, QStringList ids,
+                                                   QString conditionTOrder) {
+  LocalDB& db = services.db();
+  const std::string now = json::utf8(Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  std::vector<OrderTextParts> parts(static_cast<size_t>(ids.size()));
+  std::vector<std::string> keys;
+  keys.reserve(static_cast<size_t>(ids.size()));
+  for (const QString& id : ids) keys.push_back(json::utf8(id));
+  std::unordered_map<std::string, OrderTextParts*> byOrder;
+  for (size_t i = 0; i < keys.size(); ++i) byOrder.emplace(keys[i], &parts[i]);
+  const auto orderOf = [&byOrder](const std::string& key) {
+    const auto found = byOrder.find(key);
+    return found == byOrder.end() ? nullptr : found->second;
+  };
+
+  {
+    std::vector<OrderTextField> plan;
+    int orderColumn = -1;
+    int itemColumn = -1;
+    int idColumn = -1;
+    int taxListColumn = -1;
+    int cookingListColumn = -1;
+    const OrderTextEach line = [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+      if (plan.empty()) {
+        plan = orderTextFields(TOrderRemote::fields(), layout, false);
+        orderColumn = layout.column("orderid");
+        itemColumn = layout.column("itemid");
+        idColumn = layout.column("id");
+        taxListColumn = layout.column("t_order_tax");
+        cookingListColumn = layout.column("t_order_cookingtime");
+      }
+      OrderTextParts* order = orderOf(cells.key(orderColumn));
+      if (!order) return;
+      // A stored text in place of a line's own lists is refused as a record
+      // refuses it.
+      if (taxListColumn >= 0 && !cells.isNull(taxListColumn))
+        throw std::invalid_argument("TOrderRemote.t_order_tax must be a list");
+      if (cookingListColumn >= 0 && !cells.isNull(cookingListColumn))
+        throw std::invalid_argument("TOrderRemote.t_order_cookingtime must be a list");
+      OrderTextLine text;
+      text.head.reserve(1024);
+      if (idColumn >= 0 && !cells.isNull(idColumn)) text.id = cells.key(idColumn);
+      if (itemColumn >= 0 && !cells.isNull(itemColumn)) text.item = cells.key(itemColumn);
+      writeOrderRecordFields(text.head, plan, cells, now);
+      order->lines.push_back(std::move(text));
+    };
+    if (hasLineCondition(conditionTOrder)) {
+      const Rows rows = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(
+          conditionLinesSql(services, ids.size(), conditionTOrder), orderDataArgs(ids)));
+      eachOrderTextRow(rows, line);
+    } else {
+      co_await eachOrderTextRow(db, plainLinesSql(ids.size()), ids, line);
+    }
+  }
+
+  // A line id that comes twice names its last line, as a hash keeps it.
+  std::unordered_map<std::string, OrderTextLine*> byLine;
+  for (OrderTextParts& order : parts) {
+    for (OrderTextLine& line : order.lines) byLine.insert_or_assign(line.id, &line);
+  }
+  const auto lineOf = [&byLine](const std::string& key) {
+    const auto found = byLine.find(key);
+    return found == byLine.end() ? nullptr : found->second;
+  };
+  {
+    std::vector<OrderTextField> plan;
+    int lineColumn = -1;
+    int orderColumn = -1;
+    co_await eachOrderTextRow(db, taxesSqlOfOrderData(ids.size()), ids,
+                              [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+                                if (plan.empty()) {
+                                  plan = orderTextFields(TOrderTaxRemote::fields(), layout, false);
+                                  lineColumn = layout.column("t_order_id");
+                                  orderColumn = layout.column("d_order_id");
+                                }
+                                const std::string lineKey = cells.key(lineColumn);
+                                if (OrderTextLine* line = lineOf(lineKey))
+                                  writeOrderRecord(nextOrderTextItem(line->taxes), plan, cells, now);
+                                const bool orderLevelTax = lineColumn < 0 || cells.isNull(lineColumn) ||
+                                                           lineKey == "0";
+                                if (!orderLevelTax) return;
+                                if (OrderTextParts* order = orderOf(cells.key(orderColumn)))
+                                  writeRawOrderRow(nextOrderTextItem(order->orderTaxes), layout, cells);
+                              });
+  }
+  {
+    std::vector<OrderTextField> plan;
+    int lineColumn = -1;
+    co_await eachOrderTextRow(db, cookingSqlOfOrderData(ids.size()), ids,
+                              [&](OrderTextCells& cells, const OrderTextLayout& layout) {
+                                if (plan.empty()) {
+                                  plan = orderTextFields(TOrderCookingTimeRemote::fields(), layout, true);
+                                  lineColumn = layout.column("t_order_id");
+                                }
+                                if (OrderTextLine* line = lineOf(cells.key(lineColumn)))
+                                  writeOrderRecord(nextOrderTextItem(line->cooking), plan, cells, now);
+                              });
+  }
+
+  OrderTexts headers = co_await rowTextsByOrderData(db, "d_order", "id", ids, true);
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    if (!headers.count(keys[static_cast<size_t>(i)]))
+      throw LocalException(QStringLiteral("no order with the id ") + ids[i], QStringLiteral("rawQuery"));
+  }
+  OrderTexts deliveries = co_await rowTextsByOrderData(db, "d_order_delivery", "d_order_id", ids);
+  OrderTexts payments = co_await rowTextsByOrderData(db, "t_order_price_type", "orderid", ids);
+  OrderTexts discounts = co_await rowTextsByOrderData(db, "t_order_discount", "d_order_id", ids);
+  OrderTexts details = co_await rowTextsByOrderData(db, "r_table_details", "table_row_id", ids);
+
+  QStringList items;
+  std::unordered_set<std::string> seen;
+  for (const OrderTextParts& order : parts) {
+    for (const OrderTextLine& line : order.lines) {
+      if (line.item && seen.insert(*line.item).second) items << json::qs(*line.item);
+    }
+  }
+  OrderTexts stops;
+  for (qsizetype from = 0; from < items.size(); from += kOrderDataRun) {
+    OrderTexts run = co_await rowTextsByOrderData(db, "s_stop_list", "menu_item_id", items.mid(from, kOrderDataRun));
+    stops.merge(run);
+  }
+  // What a key does not name is an empty list.
+  const auto take = [](OrderTexts& texts, const std::string& key) {
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string() : std::move(found->second);
+  };
+
+  std::vector<std::string> orders;
+  orders.reserve(parts.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::string& id = keys[i];
+    OrderTextParts& part = parts[i];
+    std::string order;
+    order.reserve(16 * 1024);
+    order += "{\"d_order\":";
+    order += headers.at(id);
+    order += ",\"d_order_delivery\":[";
+    order += take(deliveries, id);
+    order += "],\"t_order\":[";
+    std::string stopList;
+    bool first = true;
+    for (const OrderTextLine& line : part.lines) {
+      if (!first) order += ',';
+      first = false;
+      order += line.head;
+      order += ",\"t_order_tax\":[";
+      order += line.taxes;
+      order += "],\"t_order_cookingtime\":[";
+      order += line.cooking;
+      order += "]}";
+      // Every line with an item brings that item's stop-list rows.
+      if (!line.item) continue;
+      const auto rows = stops.find(*line.item);
+      if (rows != stops.end()) nextOrderTextItem(stopList) += rows->second;
+    }
+    order += "],\"t_order_price_type\":[";
+    order += take(payments, id);
+    order += "],\"t_order_tax\":[";
+    order += part.orderTaxes;
+    order += "],\"t_order_discount\":[";
+    order += take(discounts, id);
+    order += "],\"r_table_details\":[";
+    order += take(details, id);
+    order += "],\"s_stop_list\":[";
+    order += stopList;
+    order += "]}";
+    orders.push_back(std::move(order));
+  }
+  co_return orders;
+}
+
 }  // namespace
 
 QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services, QStringList ids,
@@ -242,4 +668,30 @@ QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services
 QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, QString conditionTOrder) {
   std::vector<Json> orders = co_await getOrdersData(services, QStringList{id}, std::move(conditionTOrder));
   co_return std::move(orders.front());
+}
+
+QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids, QString conditionTOrder) {
+  QStringList distinct;
+  QHash<QString, qsizetype> place;
+  for (const QString& id : ids) {
+    if (place.contains(id)) continue;
+    place.insert(id, distinct.size());
+    distinct << id;
+  }
+  std::vector<std::string> read;
+  read.reserve(static_cast<size_t>(distinct.size()));
+  for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun) {
+    std::vector<std::string> run = co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder);
+    for (std::string& order : run) read.push_back(std::move(order));
+  }
+  size_t size = static_cast<size_t>(ids.size());
+  for (const std::string& order : read) size += order.size();
+  QByteArray text;
+  text.reserve(static_cast<qsizetype>(size));
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    if (i > 0) text += ',';
+    const std::string& order = read[static_cast<size_t>(place.value(ids[i]))];
+    text.append(order.data(), static_cast<qsizetype>(order.size()));
+  }
+  co_return text;
 }

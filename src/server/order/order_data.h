@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,3 +26,10 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
 // when the server holds no header with one of the ids.
 QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services, QStringList ids,
                                              QString conditionTOrder = QString());
+
+// The same orders as JSON text, each as `getOrdersData` gives it without its
+// "message", joined by commas (the inside of a list): written row by row as
+// SQLite steps to it, byte for byte as the dump of those values, without
+// building them first.
+QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids,
+                                      QString conditionTOrder = QString());

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/json/json.h"
+#include "core/json/json_text_writer.h"
 #include "data/db/local_db.h"
 #include "server/core/amount_columns.h"
 #include "server/core/client_sql_reader.h"
@@ -84,16 +85,19 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   QStringList found;
   found.reserve(static_cast<qsizetype>(ids.size()));
   for (const Row& row : ids) found << json::textForm(row.value("id", Json()));
-  std::vector<Json> orders = co_await getOrdersData(services, std::move(found), shownLines);
-  Json data = Json::array();
-  for (Json& order : orders) {
-    order.erase("message");
-    data.push_back(std::move(order));
-  }
-  Json reply = Json::object();
-  reply["lastPage"] = 0;
-  reply["datetime"] = json::utf8(CoreServerFunctions::replyDateTime(now));
-  reply["timestamp"] = now.toSecsSinceEpoch();
-  reply["data"] = std::move(data);
-  co_return LocalServerReply::json(reply);
+  // Hundreds of orders of thousands of rows: the answer is written as text
+  // in place of a tree of values that is dumped.
+  const QByteArray orders = co_await getOrdersText(services, std::move(found), shownLines);
+  LocalServerReply reply;
+  reply.body.reserve(orders.size() + 128);
+  std::string datetime;
+  json_text::appendString(datetime, json::utf8(CoreServerFunctions::replyDateTime(now)));
+  reply.body += "{\"lastPage\":0,\"datetime\":";
+  reply.body.append(datetime.data(), static_cast<qsizetype>(datetime.size()));
+  reply.body += ",\"timestamp\":";
+  reply.body += QByteArray::number(now.toSecsSinceEpoch());
+  reply.body += ",\"data\":[";
+  reply.body += orders;
+  reply.body += "]}";
+  co_return reply;
 }

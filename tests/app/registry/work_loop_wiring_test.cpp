@@ -14,6 +14,7 @@
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "data/sources/socket/socket_failures.h"
+#include "domain/settings/ui_bloc.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "support/registered_terminal.h"
 #include "support/simulated_socket_endpoint.h"
@@ -90,6 +91,27 @@ TEST_F(WorkLoopWiringTest, AfterASynchronisationTheTimerPullsAndUploadsUntilSign
   QTest::qWait(100);
   EXPECT_EQ(staffPulls(), 0);
   EXPECT_EQ(requestsTo("/api/v1.9/getStatus"), 0);
+}
+
+TEST_F(WorkLoopWiringTest, EveryOnlineRunAsksTheInterfaceForANewerBuildAndANoneKeepsTheAddress) {
+  UIBloc::Services services;
+  const std::vector<std::optional<QString>> answers = {QStringLiteral("https://updates.example/velmar.exe"),
+                                                       std::nullopt};
+  int asked = 0;
+  services.newerBuild = [&]() -> QCoro::Task<std::optional<QString>> {
+    co_return std::optional<QString>(answers[std::min<size_t>(asked++, answers.size() - 1)]);
+  };
+  auto ui = std::make_shared<UIBloc>(std::move(services));
+  ServiceRegistry::instance().registerSingleton<UIBloc>(ui);
+  WorkLoop::instance().restart();
+  pass(WorkLoop::kSyncIntervalMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 30'000));
+  EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));
+  // The next run starts its 300 s once this one has ended.
+  for (int step = 0; step < 600 && asked < 2; ++step) pass(10'000);
+  ASSERT_EQ(asked, 2);
+  EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));
+  EXPECT_EQ(ui->state().status, UIBlocStatus::completed);
 }
 
 // The update service as the check sees it: a track that is outdated or not.

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/state/ui_bloc.h"
+#include "app/gui/interface_state.h"
+#include "domain/settings/ui_bloc.h"
 #include "platform/window_mode/system_bars.h"
 
 namespace {
@@ -10,14 +11,27 @@ namespace {
 // The PIN screen options as the interface state machine reads them.
 class UIBlocTapBar : public ::testing::Test {
  protected:
+  static UIBloc::Services optionsOf(std::optional<QString>* options) {
+    UIBloc::Services services;
+    services.workplaceSetting = [options](QString key) -> QCoro::Task<std::optional<CBaseConfig>> {
+      if (!*options || key != QLatin1String("interface.pinScreen")) co_return std::nullopt;
+      CBaseConfig row;
+      row.keyName = key;
+      row.keyValue = **options;
+      co_return row;
+    };
+    return services;
+  }
+
   void read(std::optional<QString> options) {
-    ui.setOptionsReader([options]() -> QCoro::Task<std::optional<QString>> { co_return options; });
+    options_ = std::move(options);
     const size_t before = seen;
     ui.add(UITapBarChange{});
     QTest::qWaitFor([&] { return seen > before; }, 200);
   }
 
-  UIBloc ui;
+  std::optional<QString> options_;
+  UIBloc ui{optionsOf(&options_)};
   size_t seen = 0;
   Subscription following = ui.onState([this](const UIState&) { ++seen; });
 };
@@ -57,8 +71,47 @@ TEST_F(UIBlocTapBar, AnUnreadableOptionLeavesTheWindowAsItIs) {
   // A later load of the edition keeps what was read.
   ui.add(UIEventLoaded{QStringLiteral("1"), AppBrightness::light, true});
   QTest::qWait(20);
-  EXPECT_EQ(ui.state().edition, AppInterface::quenda);
+  EXPECT_EQ(ui.state().modeInterface, AppInterface::quenda);
   EXPECT_EQ(ui.state().showTapBar, true);
+}
+
+// What the root view reads follows the interface machine: the newer build's
+// address reaches the status bar, and a failed read keeps the loaded theme.
+TEST(InterfaceStateFollowing, TheNewerBuildReachesTheStatusBarAndAFailureKeepsTheLoadedTheme) {
+  InterfaceState& shown = InterfaceState::instance();
+  shown.resetForTests();
+  UIBloc::Services services;
+  std::optional<QString> answer = QStringLiteral("https://updates.example/velmar.exe");
+  services.newerBuild = [&answer]() -> QCoro::Task<std::optional<QString>> {
+    co_return std::optional<QString>(answer);
+  };
+  bool failing = false;
+  services.workplaceSetting = [&failing](QString) -> QCoro::Task<std::optional<CBaseConfig>> {
+    if (failing) throw std::runtime_error("database is locked");
+    co_return std::nullopt;
+  };
+  UIBloc ui(std::move(services));
+  Subscription following = ui.onState([&shown](const UIState& state) { shown.follow(state); });
+  ui.add(UIEventLoaded{QStringLiteral("1"), AppBrightness::dark, true});
+  QTest::qWait(5);
+  EXPECT_TRUE(shown.completed());
+  EXPECT_EQ(shown.edition(), AppInterface::quenda);
+  EXPECT_FALSE(shown.light());
+  ui.add(UIUpdateBuildVersion{});
+  QTest::qWait(5);
+  EXPECT_EQ(shown.buildVersion(), "https://updates.example/velmar.exe");
+  answer.reset();
+  failing = true;
+  ui.add(UIUpdateBuildVersion{});
+  QTest::qWait(5);
+  EXPECT_EQ(ui.state().status, UIBlocStatus::failure);
+  EXPECT_TRUE(shown.completed());
+  EXPECT_EQ(shown.buildVersion(), "https://updates.example/velmar.exe");
+  ui.add(UIEventLoaded{QStringLiteral("0"), std::nullopt, false});
+  QTest::qWait(5);
+  EXPECT_EQ(shown.edition(), AppInterface::velmarpos);
+  EXPECT_TRUE(shown.completed());
+  shown.resetForTests();
 }
 
 // A window as the layer reaches it: its visibility and the two slots.

@@ -49,6 +49,7 @@ class WorkLoopTest : public RightsFixture {
     };
     jobs.reloadRights = [this]() { return record(sync, QStringLiteral("rights")); };
     jobs.codePush = [this]() { return record(sync, QStringLiteral("code push")); };
+    jobs.updateBuildVersion = [this]() { sync << QStringLiteral("build version"); };
     jobs.checkSyncDate = [this]() -> QCoro::Task<> {
       sync << QStringLiteral("sync date");
       if (pullTooOld) throw std::runtime_error("Please connect to the internet and sync");
@@ -98,12 +99,13 @@ TEST_F(WorkLoopTest, TheFiveMinuteRunFollowsTheConnectionAndTheToken) {
     QStringList runs;
   };
   const Case cases[] = {
-      {"online, signed in", true, "t-1", false, "", {"pull", "upload quiet", "rights", "code push", "printers"}},
+      {"online, signed in", true, "t-1", false, "",
+       {"pull", "upload quiet", "rights", "code push", "build version", "printers"}},
       {"online, no token", true, "", false, "", {"printers"}},
       {"offline", false, "t-1", false, "", {"sync date", "code push", "printers"}},
       {"offline, last pull too old", false, "t-1", true, "", {"sync date"}},
       {"clock off", true, "t-1", false, "Clock differs",
-       {"pull", "upload quiet", "rights", "code push", "warn Clock differs", "printers"}},
+       {"pull", "upload quiet", "rights", "code push", "build version", "warn Clock differs", "printers"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,7 +5,7 @@
 #include "app/l10n/locale_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/state/employee_session.h"
-#include "app/state/ui_bloc.h"
+#include "domain/settings/ui_bloc.h"
 #include "core/l10n/localization.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
@@ -294,7 +294,7 @@ TEST_F(AuthBlocTest, SignOutForgetsTheDrawersValuesAndReturnsToTheMainEdition) {
   std::vector<UIState> uiStates;
   Subscription followingUi = ui->onState([&](const UIState& state) { uiStates.push_back(state); });
   ui->add(UIEventLoaded{QStringLiteral("1"), AppBrightness::dark, true});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ui->state().edition == AppInterface::quenda; }, 2'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui->state().modeInterface == AppInterface::quenda; }, 2'000));
   int signedOut = 0;
   EmployeeSession::setListeners({nullptr, [&] { ++signedOut; }});
   DrawerInfo& drawer = AppSettings::drawer();
@@ -306,7 +306,7 @@ TEST_F(AuthBlocTest, SignOutForgetsTheDrawersValuesAndReturnsToTheMainEdition) {
   make();
 
   send(AuthReset{});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ui->state().edition == AppInterface::velmarpos; }, 2'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui->state().modeInterface == AppInterface::velmarpos; }, 2'000));
 
   EXPECT_EQ(drawer.login, QString());
   EXPECT_FALSE(drawer.workplace || drawer.salesPoint || drawer.employee);
@@ -315,7 +315,7 @@ TEST_F(AuthBlocTest, SignOutForgetsTheDrawersValuesAndReturnsToTheMainEdition) {
   // The switch shows its loading status, then completes in the same brightness.
   EXPECT_EQ(uiStates[uiStates.size() - 2].status, UIState::Status::loading);
   EXPECT_EQ(ui->state().status, UIState::Status::completed);
-  EXPECT_EQ(ui->state().brightness, AppBrightness::dark);
+  EXPECT_EQ(ui->state().appBrightness, AppBrightness::dark);
   EXPECT_EQ(bloc->state().status, AuthStatus::initial);
   EmployeeSession::setListeners({});
 }

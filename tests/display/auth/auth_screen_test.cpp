@@ -12,7 +12,7 @@
 #include "app/registry/app_settings.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
-#include "app/state/ui_bloc.h"
+#include "domain/settings/ui_bloc.h"
 #include "core/l10n/localization.h"
 #include "core/storage/preference_store.h"
 #include "core/status/bottom_status.h"

@@ -412,7 +412,7 @@ TEST_F(TablesScreenTest, ATableWithTwoOrdersAsksWhichOneAndADoubleTapOpensTheFir
   ASSERT_EQ(titles.size(), 1);
   EXPECT_EQ(titles[0]->property("text").toString(), QStringLiteral("Orders"));
   EXPECT_TRUE(navigator.calls.isEmpty());
-  // The second entry opens the second order, though the table shows the first.
+  // The second entry opens the second order.
   const QList<QQuickItem*> entries = tablesScreenShown(window.view(), "sheetAction");
   ASSERT_EQ(entries.size(), 2);
   window.tap(entries[1]);
@@ -422,7 +422,16 @@ TEST_F(TablesScreenTest, ATableWithTwoOrdersAsksWhichOneAndADoubleTapOpensTheFir
   // Outside transfer mode the sheet stays under the page the entry opened.
   EXPECT_EQ(tablesScreenShown(window.view(), "actionSheetBox").size(), 1);
 
-  // A double tap goes straight to the tap rules with the table's own order.
+  // A double tap goes straight to the tap rules with the order the table
+  // shows: the picked one until the next load, then its first again.
+  navigator.calls.clear();
+  spinUntil([&] { return controller->tableRows()[static_cast<size_t>(index)].tableId == "201"; });
+  controller->tapQuendaTable(index, true);
+  ASSERT_EQ(navigator.calls, QStringList{"push OrderRoute"});
+  EXPECT_EQ(json::text(*navigator.lastArgs<OrderRouteArgs>().dOrder, "id"), QStringLiteral("7002"));
+  const int before = completions;
+  tablesMachine->add(TablesLoadEvent{});
+  spinUntil([&] { return completions > before; });
   navigator.calls.clear();
   controller->tapQuendaTable(index, true);
   ASSERT_EQ(navigator.calls, QStringList{"push OrderRoute"});
@@ -449,6 +458,46 @@ TEST_F(TablesScreenTest, InTransferModeAnOrderOfTheSheetGoesToTheTransferAndClos
   ASSERT_TRUE(transferMachine->state().fromTable->order_id);
   EXPECT_EQ(*transferMachine->state().fromTable->order_id, QStringLiteral("7002"));
   EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(TablesScreenTest, AnOrderPickedFromSeveralShowsOnItsTableAtOnceUntilTheNextLoad) {
+  AddOrderArgs second;
+  second.dOrder = newHeader(QStringLiteral("7002"));
+  second.dOrder.objectid = QStringLiteral("201");
+  second.dOrder.idout = QStringLiteral("7002");
+  second.dOrder.guestcount = 3;
+  second.tOrders.push_back(newLine(QStringLiteral("70021"), QStringLiteral("7002")));
+  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(second)).isFailure());
+  appearance.shown = AppInterface::quenda;
+  TablesRouteArgs transfer;
+  transfer.isTransferCheck = true;
+  const auto controller = open(transfer);
+  const int index = indexOf(*controller, "201");
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  window.item("quendaGrid")->setProperty("tapWait", 0);
+  const auto shownGuests = [&] {
+    QQuickItem* tile = window.item(QStringLiteral("quendaTile%1").arg(index));
+    return tile ? tablesScreenChild(tile, "quendaTileGuests")->property("text").toString() : QString();
+  };
+  EXPECT_EQ(shownGuests(), QStringLiteral("1"));
+  window.tap(window.item(QStringLiteral("quendaTile%1").arg(index)));
+  spinUntil([&] { return tablesScreenShown(window.view(), "sheetAction").size() == 2; });
+  const QList<QQuickItem*> entries = tablesScreenShown(window.view(), "sheetAction");
+  ASSERT_EQ(entries.size(), 2);
+  server.clearRequests();
+  window.tap(entries[1]);
+  spinUntil([&] { return shownGuests() == QStringLiteral("3"); });
+  // The tile and the row read the picked order, without a call to the server.
+  EXPECT_EQ(shownGuests(), QStringLiteral("3"));
+  EXPECT_EQ(controller->tableRows()[static_cast<size_t>(index)].tileGuests, QStringLiteral("3/4"));
+  EXPECT_TRUE(server.requests().isEmpty());
+  ASSERT_TRUE(transferMachine->state().fromTable);
+  EXPECT_EQ(transferMachine->state().fromTable->order_id.value_or(QString()), QStringLiteral("7002"));
+  // A load reads the floor again: the table shows its first order.
+  tablesMachine->add(TablesLoadEvent{true, false});
+  spinUntil([&] { return shownGuests() == QStringLiteral("1"); });
+  EXPECT_EQ(shownGuests(), QStringLiteral("1"));
 }
 
 TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisabled) {

@@ -152,6 +152,18 @@ QCoro::Task<Json> ReportsRemoteSource::getShiftPaymentSums(QString deviceId) {
   co_return answer.is_object() ? answer.value("query0", Json()) : Json();
 }
 
+QCoro::Task<Json> ReportsRemoteSource::getLastClockRows(std::vector<QString> employeeIds) {
+  Json queries = Json::object();
+  for (size_t i = 0; i < employeeIds.size(); ++i) {
+    const QString query = QStringLiteral(
+                              "SELECT state, event FROM d_urv_transactions WHERE id_employee = '%1' "
+                              "ORDER BY dt DESC LIMIT 1")
+                              .arg(numberReportsRemoteSource(employeeIds[i]));
+    queries["query" + std::to_string(i)] = json::utf8(query);
+  }
+  co_return co_await post(std::move(queries));
+}
+
 QCoro::Task<Json> ReportsRemoteSource::post(Json queries) {
   const RemoteTarget target = co_await RemoteTarget::select();
   const auto reply =

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -17,6 +18,9 @@ class ReportsRemoteSource {
  public:
   QCoro::Task<std::optional<OrderCountRows>> getOrderCounts(OrderCountFilter filter);
   QCoro::Task<Json> getShiftPaymentSums(QString deviceId);
+  // The newest clock row ("state", "event") of each employee, under
+  // "query<n>" for the n-th id; null without an answer.
+  QCoro::Task<Json> getLastClockRows(std::vector<QString> employeeIds);
 
  private:
   // The reply's body, null when there is none.

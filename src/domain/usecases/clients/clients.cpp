@@ -58,8 +58,8 @@ QCoro::Task<std::optional<SClient>> CreateRemoteClients::handle(Row client) {
 UpdateRemoteClients::UpdateRemoteClients(std::shared_ptr<ClientsRepository> repository)
     : repository_(std::move(repository)) {}
 
-QCoro::Task<> UpdateRemoteClients::handle(Row values, QString clientId) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(clientId), QString::fromLatin1(SClient::table));
+QCoro::Task<bool> UpdateRemoteClients::handle(Row values, QString clientId) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(clientId), QString::fromLatin1(SClient::table));
 }
 
 GetLocalAddresses::GetLocalAddresses(std::shared_ptr<ClientsRepository> repository) : repository_(std::move(repository)) {}

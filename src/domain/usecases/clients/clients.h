@@ -51,7 +51,8 @@ class CreateRemoteClients {
 class UpdateRemoteClients {
  public:
   explicit UpdateRemoteClients(std::shared_ptr<ClientsRepository> repository);
-  QCoro::Task<> handle(Row values, QString clientId);
+  // True when the back office stored the change.
+  QCoro::Task<bool> handle(Row values, QString clientId);
 
  private:
   std::shared_ptr<ClientsRepository> repository_;
