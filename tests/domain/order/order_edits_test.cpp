@@ -185,6 +185,7 @@ TEST_F(OrderEditsTest, WithAnOrderDiscountATakeOffOnlyAsksToRemoveTheDiscount) {
   openStoredWithModifier();
   bloc->dOrder.discountamount = 5;
   add(OrderEventTOrderDecremented{storedLine(), 1.0, QStringLiteral("Remove item")});
+  spinUntil([&] { return !dialogs->snackBars.isEmpty(); });
   settle();
   EXPECT_EQ(dialogs->snackBars, QStringList{"Please, firstly remove order discount to make remove items"});
   EXPECT_EQ(linesOfTab(0).size(), 1u);
