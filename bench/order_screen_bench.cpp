@@ -31,14 +31,12 @@ constexpr qreal kStepPx = 120;
 
 class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
-  // The terminal's own work only: the order-math check reads its records as
-  // the terminal's checker does, where the tests keep a copy of each, and
-  // the engine's states are not kept.
+  // The order-math check reads its records as the terminal's checker does,
+  // where the tests keep a copy of each.
   void SetUp() override {
     VelmarOrderScreenTest::SetUp();
     SystemDataChecker::instance().setMathChecker(
         [](const MathOrderCheck& check) { static_cast<void>(MathOrderChecker::read(check)); });
-    subscription.cancel();
   }
 
   void prepareReferenceData() override {
