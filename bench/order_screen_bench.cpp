@@ -16,7 +16,9 @@
 
 #include <cstdio>
 
+#include "core/checks/system_data_checker.h"
 #include "display/order/velmar_order_screen_fixture.h"
+#include "domain/checks/math_order_checker.h"
 #include "scroll_to_end.h"
 #include "ui_kit/qml_import_path.h"
 
@@ -29,6 +31,14 @@ constexpr qreal kStepPx = 120;
 
 class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
+  // The order-math check reads its records as the terminal's checker does,
+  // where the tests keep a copy of each.
+  void SetUp() override {
+    VelmarOrderScreenTest::SetUp();
+    SystemDataChecker::instance().setMathChecker(
+        [](const MathOrderCheck& check) { static_cast<void>(MathOrderChecker::read(check)); });
+  }
+
   void prepareReferenceData() override {
     VelmarOrderScreenTest::prepareReferenceData();
     Json items = Json::array();

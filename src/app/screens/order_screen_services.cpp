@@ -9,6 +9,7 @@
 #include "app/router/app_router.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
+#include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
@@ -134,6 +135,10 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     };
     s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
     s.signedIn = [] { return EmployeeUtils::instance().employeeId().has_value(); };
+    s.quickOrderTime = [](const QDateTime& time) {
+      return AppSettings::dateFormat().dateFormatter().format(time) + QLatin1Char(' ') +
+             AppSettings::timeFormat().timeFormatter().format(time);
+    };
     return s;
   };
   return services;

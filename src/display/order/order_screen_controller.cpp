@@ -10,6 +10,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_logging.h"
+#include "display/order/order_panel_actions.h"
 #include "display/order/order_screen_rules.h"
 #include "display/order/order_tile_ports.h"
 #include "display/order/order_tile_rules.h"
@@ -709,4 +710,55 @@ void OrderScreenController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
   if (!host || !host->raise(std::move(dialog))) {
     qCWarning(lcDisplayOrder) << "no window for the order screen's dialog";
   }
+}
+
+// --- the seat strip's long press and the quick-orders sheet ---
+
+void OrderScreenController::removeSeatAt(int index) {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state) return;
+  std::weak_ptr<bool> alive = alive_;
+  spawnGuarded([this, alive, index, seats = state->tabOrders, origin = state->orderType,
+                payments = state->tOrderPriceTypes, labels = state->seatLabels]() -> QCoro::Task<> {
+    OrderSeatRemovalDialogs dialogs(s_.dialogHost);
+    co_await OrderUtils::removeSeat(dialogs, seats, origin, payments, index, labels, [this, alive](int tab) {
+      if (!alive.expired()) toOrder(OrderTabRemove{tab});
+    });
+  }, lcDisplayOrder(), QStringLiteral("OrderData"), QStringLiteral("removeSeat"));
+}
+
+void OrderScreenController::openQuickOrders() {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state || state->quickOrders.empty()) return;
+  std::vector<DOrder> orders = OrderQuickOrders::newestFirst(state->quickOrders, QDateTime::currentDateTime());
+  QStringList rows;
+  for (const DOrder& order : orders) rows << OrderQuickOrders::rowText(order, s_.quickOrderTime);
+  std::weak_ptr<bool> alive = alive_;
+  raise(std::make_shared<OrderQuickOrdersDialog>(
+      orderScreenText(u"tableServiceTableQuickOrders"), std::move(rows), [this, alive, orders](int index) {
+        if (!alive.expired()) pickQuickOrder(orders[static_cast<std::size_t>(index)]);
+      }));
+}
+
+void OrderScreenController::pickQuickOrder(const DOrder& chosen) {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state) return;
+  // A changed order is saved first and stays open.
+  if (state->isChanged) {
+    OrderScreenRules::SaveOptions options;
+    options.savingOrderWithoutSending = true;
+    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options, edition));
+    return;
+  }
+  toOrder(OrderEventDOrderLastActionChanged{true});
+  OrderEventLoaded load;
+  load.orderId = chosen.id;
+  load.firstLoad = true;
+  load.navigateTo = args_.navigateTo;
+  load.dOrderType = chosen.order_type;
+  load.numberOfGuests = static_cast<int>(chosen.guestcount);
+  load.objectId = chosen.objectid;
+  load.createNewQuickOrder = true;
+  toOrder(std::move(load));
 }

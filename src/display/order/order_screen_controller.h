@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -57,6 +58,8 @@ struct OrderScreenServices {
   std::function<void()> backToOrderList;
   // Whether the signed-in session still stands (the to-go sheet's reload).
   std::function<bool()> signedIn;
+  // A quick order's creation time in the sales point's date and time patterns.
+  std::function<QString(const QDateTime&)> quickOrderTime;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -186,6 +189,10 @@ class OrderScreenController : public BlocController {
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void clearSearch();
   Q_INVOKABLE void askToOpenShift();
+  // The seat strip's long press on a tab, and the sheet of the other quick
+  // orders behind their count.
+  Q_INVOKABLE void removeSeatAt(int index);
+  Q_INVOKABLE void openQuickOrders();
 
   // The shift-closed page's accept: a new shift, and the order loads again
   // once the back office has created it.
@@ -234,6 +241,7 @@ class OrderScreenController : public BlocController {
   QCoro::Task<> listenLoaded(LoadedReaction reaction);
   QCoro::Task<> leave(bool saveFirst);
   QCoro::Task<> openCheckout(DOrder header, QString tableName);
+  void pickQuickOrder(const DOrder& chosen);
   std::vector<OrderLineRow> lineRowsOf(const OrderLoaded& state) const;
 
   OrderScreenServices s_;

@@ -814,7 +814,10 @@ QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>&
     for (const auto& [label, amount] : amounts) map[json::utf8(label)] = amount;
     return map;
   };
+  // Room for every key first: a growing map copies its values, and the
+  // lines are the whole order.
   Json details = Json::object();
+  details.get_ref<Json::object_t&>().reserve(7);
   details["orders"] = std::move(orders);
   details["includedTaxes"] = labelled(model.includedTaxes);
   details["includedFees"] = labelled(model.includedFees);

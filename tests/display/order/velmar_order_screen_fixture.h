@@ -129,11 +129,12 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     return s;
   }
 
-  // The page for a new order at table T1 (101), shown in a 1280 by 800 window.
-  void open(OrderRouteArgs args = tableOrder(), bool waitForOrder = true) {
+  // The page for a new order at table T1 (101), shown in a 1280 by 800 window
+  // unless another size is given.
+  void open(OrderRouteArgs args = tableOrder(), bool waitForOrder = true, QSize size = QSize(1280, 800)) {
     controller = std::make_unique<OrderScreenController>(services(), args);
     window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderScreen.qml",
-                                            controller.get(), QSize(1280, 800));
+                                            controller.get(), size);
     host = std::make_unique<WindowDialogHost>(*window);
     ASSERT_TRUE(window->loaded());
     controller->start();

@@ -168,10 +168,11 @@ TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashT
   const CustomerScreenMessage& message = screen->messages.front();
   EXPECT_EQ(message.receivers, QStringList{"customer_screen"});
   EXPECT_EQ(message.status, "for_customer_screen");
-  for (const char* key :
-       {"orders", "includedTaxes", "includedFees", "discountSum", "totalCashSum", "totalCardSum", "subtotal"}) {
-    EXPECT_TRUE(message.details.contains(key)) << key;
-  }
+  // The message keeps its keys in this order.
+  QStringList keys;
+  for (const auto& [key, value] : message.details.items()) keys << QString::fromStdString(key);
+  EXPECT_EQ(keys, (QStringList{"orders", "includedTaxes", "includedFees", "discountSum", "totalCashSum",
+                               "totalCardSum", "subtotal"}));
   EXPECT_EQ(message.details["orders"].size(), 1u);
   EXPECT_EQ(message.details["totalCardSum"].get<double>(), loaded.total);
   EXPECT_LE(message.details["totalCashSum"].get<double>(), loaded.total);

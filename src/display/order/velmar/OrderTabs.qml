@@ -5,7 +5,8 @@ import Velmar.Display.Order
 
 // The seat tab strip: the add-seat key (not for quick and to-go orders), the
 // tabs with their amounts, and for quick and to-go orders the new-order key
-// and the count of the other quick orders.
+// and the count of the other quick orders, whose tap opens their sheet; a
+// long press on a tab removes its seat; in portrait Save and Send follow.
 Rectangle {
     id: strip
 
@@ -99,13 +100,14 @@ Rectangle {
             }
             TapHandler {
                 onTapped: strip.controller.tapTab(tab.index)
+                onLongPressed: strip.controller.removeSeatAt(tab.index)
             }
         }
     }
 
     Row {
         id: quick
-        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors { right: portraitKeys.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 8
         width: strip.controller.showCreateNew ? implicitWidth : 0
         visible: strip.controller.showCreateNew
@@ -139,6 +141,40 @@ Rectangle {
                 font.pixelSize: 14
                 color: KitTheme.colors.onSurface
             }
+            TapHandler {
+                onTapped: strip.controller.openQuickOrders()
+            }
+        }
+    }
+
+    // In portrait Save and Send sit beside the tabs, as the app bar has
+    // no room for them.
+    Row {
+        id: portraitKeys
+        anchors { right: parent.right; rightMargin: visible ? 4 : 0; verticalCenter: parent.verticalCenter }
+        spacing: 4
+        visible: strip.portrait
+        width: visible ? implicitWidth : 0
+
+        OrderActionKey {
+            objectName: "orderPortraitSave"
+            height: 40
+            visible: strip.controller.saveShown
+            enabled: strip.controller.saveEnabled
+            glyph: "\u2713"
+            label: L10n.tr.format("buttonSave")
+            showLabel: false
+            onTapped: strip.controller.save()
+        }
+        OrderActionKey {
+            objectName: "orderPortraitSend"
+            height: 40
+            visible: strip.controller.sendShown
+            enabled: strip.controller.sendEnabled
+            glyph: "\u27A4"
+            label: L10n.tr.format("kioskButtonsSend")
+            showLabel: false
+            onTapped: strip.controller.send()
         }
     }
 
