@@ -11,6 +11,7 @@
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_reference_use_cases.h"
 #include "app/registry/register_setting_holders.h"
+#include "app/registry/register_settings_store.h"
 #include "app/registry/service_registry.h"
 #include "app/registry/settings_back_office.h"
 #include "app/registry/unowned.h"
@@ -174,6 +175,7 @@ void registerServices() {
   registerSingletons(r);
   registerSourcesAndRepositories(r);
   registerUseCases(r);
+  registerSettingsStore(r);
   registerOrderServices(r);
   registerCheckoutServices(r);
   registerDeviceServices(r);

@@ -15,7 +15,9 @@
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
+#include "data/repositories/settings_repository.h"
 #include "display/access_pin/access_pin_screens.h"
+#include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
 #include "display/table_guests/table_guests_screens.h"
@@ -23,6 +25,7 @@
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
+#include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "hardware/terminal/halyk_qr_request.h"
 #include "hardware/terminal/netevia_instant_funding.h"
@@ -88,6 +91,14 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   TerminalScreenServices terminal =
       terminalScreenServices(registry, navigator, recieptOptionsFinish(receipt));
   const TerminalPayments payments = makeTerminalPayments(terminal);
+  // Every settings scope hands its order settings to the payment flow.
+  registerAppSettingsScreens({[&registry]() -> std::shared_ptr<SettingsRepository> {
+                                if (!registry.isRegistered<SettingsRepository>()) return nullptr;
+                                return registry.get<SettingsRepository>();
+                              },
+                              [bloc = terminal.bloc](std::shared_ptr<SettingsOrder> order) {
+                                bloc()->setOrderSettings(std::move(order));
+                              }});
   registerCheckoutScreens(router, checkoutScreenServices(registry, navigator, payments.entry));
   registerTipsScreens(router, tipsScreenServices(registry, navigator, payments.entry));
   registerRecieptOptionsScreens(router, std::move(receipt));

@@ -20,6 +20,15 @@ QString priceFormatFixed(double x, int digits) {
   return text;
 }
 
+// A finite number's shortest text reads back to the number itself, so only
+// the others take the way through the text.
+double priceFormatReadBack(double x) {
+  if (std::isfinite(x)) return x;
+  bool ok = false;
+  const double read = priceFormatShortest(x).toDouble(&ok);
+  return ok ? read : 0;
+}
+
 double priceFormatPowerOfTen(int digits) {
   if (digits < 0 || digits > 15) throw std::range_error("decimal digits out of range");
   return std::pow(10.0, digits);
@@ -54,13 +63,15 @@ QString formatPrice(const QString& value, const Style& style, bool forPrinter) {
 }
 
 double formatPriceNumber(double x, int digits) {
-  bool ok = false;
-  double read = priceFormatShortest(x).toDouble(&ok);
-  if (!ok) read = 0;
-  return priceFormatFixed(read, digits).toDouble();
+  return priceFormatFixed(priceFormatReadBack(x), digits).toDouble();
 }
 
-QString formatPriceText(double x, int digits) { return priceFormatFixed(formatPriceNumber(x, digits), digits); }
+// The rounded number written again with the same digits is the text it was
+// read from.
+QString formatPriceText(double x, int digits) {
+  if (std::isfinite(x)) return priceFormatFixed(x, digits);
+  return priceFormatFixed(formatPriceNumber(x, digits), digits);
+}
 
 QString formatQuantityInt(double x) {
   if (std::isfinite(x) && x == std::floor(x) && std::abs(x) < 9e15) return QString::number(qint64(x));

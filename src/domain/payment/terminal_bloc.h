@@ -136,6 +136,8 @@ struct TerminalState {
 // approved payment is written to the request log before it is stored and
 // marked stored after, so a payment whose store never finished is recorded
 // once on the next start (recoverApprovedPayments).
+struct SettingsOrder;
+
 class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
  public:
   struct Services {
@@ -177,6 +179,11 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   ~TerminalBloc() override;
 
   bool isPayHere() const { return isPayHere_; }
+
+  // The receipt copies and tip prompts of the settings scope made last; none
+  // before one was made.
+  const std::shared_ptr<SettingsOrder>& orderSettings() const { return orderSettings_; }
+  void setOrderSettings(std::shared_ptr<SettingsOrder> settings) { orderSettings_ = std::move(settings); }
 
   // Stores every payment the terminal approved whose store did not finish.
   // The count of payments recorded now.
@@ -280,6 +287,7 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
 
   Services services_;
   bool isPayHere_ = false;
+  std::shared_ptr<SettingsOrder> orderSettings_;
   // The terminal of the last started operation; TerminalCancel disconnects it.
   std::shared_ptr<TerminalOperation> current_;
   // The customer-display payment awaiting its completion message.

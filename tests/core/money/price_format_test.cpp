@@ -55,4 +55,19 @@ TEST(PriceFormatTest, TypedAmountsRoundUpInExactDecimals) {
   EXPECT_EQ(PriceFormat::formatPriceText(-0.001, 2), "0.00");
 }
 
+// The price text is the rounded price number written with the same digits,
+// also for ties, values just off a tie, negatives that round to zero and
+// large amounts.
+TEST(PriceFormatTest, ThePriceTextIsThePriceNumberWrittenWithItsDigits) {
+  const double values[] = {0.125,         2.675,   1.005,    -0.001, -0.005, -2.5,   0.1 + 0.2, 1e15 + 0.5,
+                           123456789.125, 1.0 / 3, -7.0 / 3, 0.0,    -0.0,   99.995, 5e-7};
+  for (const int digits : {0, 1, 2, 3, 6}) {
+    for (const double x : values) {
+      QString expected = QString::number(PriceFormat::formatPriceNumber(x, digits), 'f', digits);
+      if (expected.startsWith(QLatin1Char('-')) && expected.toDouble() == 0) expected.remove(0, 1);
+      EXPECT_EQ(PriceFormat::formatPriceText(x, digits), expected) << x << " with " << digits << " digits";
+    }
+  }
+}
+
 }  // namespace
