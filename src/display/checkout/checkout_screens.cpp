@@ -59,8 +59,11 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         page_services.edition = s.edition;
         page_services.formatPrice = s.formatPrice;
         page_services.clock = s.clock;
-        controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
-        if (!s.edition || s.edition() == AppInterface::velmarpos) {
+        // One page follows the engine's effects: the Velmar edition's own, or
+        // the plain page of the other editions.
+        if (s.edition && s.edition() != AppInterface::velmarpos) {
+          controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+        } else {
           VelmarCheckoutController::Services velmar;
           velmar.terminal = s.terminal.get();
           velmar.dialogs = screens->dialogs.get();
