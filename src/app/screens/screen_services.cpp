@@ -27,6 +27,7 @@
 #include "core/json/json.h"
 #include "core/l10n/localization.h"
 #include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
@@ -460,6 +461,26 @@ CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigat
   s.edition = shellEdition;
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   s.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };
+  s.alert = [](QString title, QString text) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(title, text);
+  };
+  s.snackBar = [](QString text, int milliseconds) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, milliseconds);
+  };
+  s.employeeName = [&registry](QString id) -> QCoro::Task<QString> {
+    if (!registry.isRegistered<GetLocalEmployee>()) co_return QString();
+    const std::optional<SEmployee> employee = co_await registry.get<GetLocalEmployee>()->handle(id);
+    co_return employee ? employee->fio : QString();
+  };
+  s.clientName = [&registry](QString id) -> QCoro::Task<QString> {
+    if (!registry.isRegistered<GetLocalClients>()) co_return QString();
+    const std::vector<SClient> clients = co_await registry.get<GetLocalClients>()->handle();
+    for (const SClient& client : clients) {
+      if (client.id == id) co_return client.name;
+    }
+    co_return QString();
+  };
+  s.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
   s.partRefund = [&registry, terminal] {
     PartRefundBloc::Services p;
     p.getOrders = registry.get<GetRemoteOrders>();

@@ -19,12 +19,33 @@ FocusScope {
         color: KitTheme.colors.surface
     }
 
+    // The Velmar edition's own checkout covers the shell's plain page.
+    readonly property bool velmarShown: screen.controller.velmar !== null && screen.controller.edition === "velmarpos"
+
+    Loader {
+        objectName: "velmarCheckout"
+        anchors.fill: parent
+        z: 1
+        active: screen.velmarShown
+        sourceComponent: VelmarCheckoutScreen {
+            id: velmarScreen
+            // The shell whose loader shows this screen.
+            readonly property OrderCheckoutScreen shell: {
+                let p = parent;
+                while (p && !(p as OrderCheckoutScreen))
+                    p = p.parent;
+                return p as OrderCheckoutScreen;
+            }
+            controller: velmarScreen.shell.controller.velmar as VelmarCheckoutController
+        }
+    }
+
     SplitBySeatPanel {
         id: panel
         objectName: "splitBySeat"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         controller: screen.controller
-        visible: panel.checkCount > 0
+        visible: panel.checkCount > 0 && !screen.velmarShown
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }
 
@@ -32,6 +53,7 @@ FocusScope {
     Item {
         objectName: "checkoutEditionPage"
         property string edition: screen.controller.edition
+        visible: !screen.velmarShown
         anchors { left: panel.right; right: parent.right; top: parent.top; bottom: parent.bottom }
 
         VelmarAppBar {

@@ -41,13 +41,9 @@ OrderCheckoutInterface CheckoutPageController::actions() const {
   context.terminal = services_.terminal;
   context.dialogs = services_.dialogs;
   context.navigator = services_.navigator;
-  context.cashId = state().cashId;
-  context.slipId = state().slipId;
   context.edition = services_.edition ? services_.edition() : AppInterface::velmarpos;
   context.formatPrice = services_.formatPrice;
-  std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine = engine_;
-  context.close = [engine] { engine->add(CloseEvent{}); };
-  return OrderCheckoutInterface(std::move(context));
+  return OrderCheckoutInterface::ofEngine(engine_, state(), std::move(context));
 }
 
 std::optional<SplitCheck> CheckoutPageController::activeCheck() const {

@@ -7,6 +7,7 @@
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
 #include "display/checkout/quick_checkout_dialogs.h"
+#include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
@@ -58,7 +59,28 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         page_services.edition = s.edition;
         page_services.formatPrice = s.formatPrice;
         page_services.clock = s.clock;
-        controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+        // One page follows the engine's effects: the Velmar edition's own, or
+        // the plain page of the other editions.
+        if (s.edition && s.edition() != AppInterface::velmarpos) {
+          controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+        } else {
+          VelmarCheckoutController::Services velmar;
+          velmar.terminal = s.terminal.get();
+          velmar.dialogs = screens->dialogs.get();
+          velmar.navigator = s.navigator;
+          velmar.ports = s.velmarPorts ? s.velmarPorts() : nullptr;
+          velmar.allows = s.allows;
+          velmar.alert = s.alert;
+          velmar.snackBar = s.snackBar;
+          velmar.employeeName = s.employeeName;
+          velmar.clientName = s.clientName;
+          velmar.currency = s.currency;
+          velmar.formatPrice = s.formatPrice;
+          // Back to the order screen goes through the shell, which reloads it.
+          OrderCheckoutScreenController* shell = controller.get();
+          velmar.back = [shell] { shell->back(); };
+          controller->setVelmar(std::make_unique<VelmarCheckoutController>(engine, page.navigateTo, std::move(velmar)));
+        }
         return controller;
       }));
   routes.add(screenRoute<OrderRefundRouteArgs>(

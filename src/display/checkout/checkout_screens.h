@@ -17,6 +17,7 @@
 class CheckoutTerminal;
 class Clock;
 class Navigator;
+class VelmarCheckoutPorts;
 
 // What the checkout's screens are built from; the shell fills it once.
 struct CheckoutScreenServices {
@@ -40,6 +41,15 @@ struct CheckoutScreenServices {
   std::function<void(QString)> reloadOrder;
   // What the refund by lines is built from, asked for when it first opens.
   std::function<PartRefundBloc::Services()> partRefund;
+  // The Velmar screen's alert with a title and a text, and its snack bar.
+  std::function<void(QString title, QString text)> alert;
+  std::function<void(QString text, int milliseconds)> snackBar;
+  // The waiter's and the client's names for the Velmar actions menu.
+  std::function<QCoro::Task<QString>(QString employeeId)> employeeName;
+  std::function<QCoro::Task<QString>(QString clientId)> clientName;
+  std::function<QString()> currency;
+  // The dialogs of the Velmar actions menu; unset: the menu offers none.
+  std::function<VelmarCheckoutPorts*()> velmarPorts;
 };
 
 // The checkout page, the refund by amount and the refund by lines.

@@ -9,6 +9,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_screen_ports.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "domain/checkout/new_order_checkout_state.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/terminal_payment_info.h"
 
@@ -23,6 +24,14 @@ bool covers(double dueAmount, double amount) {
 }  // namespace
 
 OrderCheckoutInterface::OrderCheckoutInterface(Context context) : context_(std::move(context)) {}
+
+OrderCheckoutInterface OrderCheckoutInterface::ofEngine(std::shared_ptr<Engine> engine,
+                                                        const NewOrderCheckoutState& state, Context context) {
+  context.cashId = state.cashId;
+  context.slipId = state.slipId;
+  context.close = [engine = std::move(engine)] { engine->add(CloseEvent{}); };
+  return OrderCheckoutInterface(std::move(context));
+}
 
 void OrderCheckoutInterface::hand(const TerminalPaymentInfo& request, bool isPayHere) {
   context_.terminal->handle(request, isPayHere);

@@ -3,12 +3,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
+#include "core/bloc/bloc.h"
 #include "data/models/order_aggregate.h"
+#include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/checkout_shown.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
@@ -41,6 +44,12 @@ class OrderCheckoutInterface {
   };
 
   explicit OrderCheckoutInterface(Context context);
+
+  // The actions of a checkout page over `engine`: the sales point's payment
+  // types as `state` holds them, and the engine's close.
+  using Engine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
+  static OrderCheckoutInterface ofEngine(std::shared_ptr<Engine> engine, const NewOrderCheckoutState& state,
+                                         Context context);
 
   struct CardTap {
     bool isPayHere = false;

@@ -2,6 +2,7 @@
 
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_page_controller.h"
+#include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/order/split_check.h"
 
 OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
@@ -16,11 +17,16 @@ OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<Che
 }
 
 OrderCheckoutScreenController::~OrderCheckoutScreenController() {
+  velmar_.reset();
   actions_.reset();
   engine_->add(DisposeEvent{});
 }
 
 void OrderCheckoutScreenController::setPage(std::unique_ptr<CheckoutPageController> page) { actions_ = std::move(page); }
+
+void OrderCheckoutScreenController::setVelmar(std::unique_ptr<VelmarCheckoutController> screen) {
+  velmar_ = std::move(screen);
+}
 
 QString OrderCheckoutScreenController::edition() const {
   switch (hooks_.edition ? hooks_.edition() : AppInterface::velmarpos) {

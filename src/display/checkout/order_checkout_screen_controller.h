@@ -19,6 +19,7 @@
 using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
 
 class CheckoutPageController;
+class VelmarCheckoutController;
 
 // The checkout shell ("/order-checkout"): the edition's checkout page, a
 // back that first reloads the order on the order screen, the checkout
@@ -40,6 +41,9 @@ class OrderCheckoutScreenController : public BlocController {
   // The plain page's actions; null when the shell gave none.
   Q_PROPERTY(CheckoutPageController* page READ page CONSTANT)
   Q_MOC_INCLUDE("display/checkout/checkout_page_controller.h")
+  // The Velmar edition's screen; null in the other editions.
+  Q_PROPERTY(VelmarCheckoutController* velmar READ velmar CONSTANT)
+  Q_MOC_INCLUDE("display/checkout/velmar/velmar_checkout_controller.h")
 
  public:
   struct Page {
@@ -68,6 +72,8 @@ class OrderCheckoutScreenController : public BlocController {
   CheckoutPageController* page() const { return actions_.get(); }
   // Before the page is shown.
   void setPage(std::unique_ptr<CheckoutPageController> page);
+  VelmarCheckoutController* velmar() const { return velmar_.get(); }
+  void setVelmar(std::unique_ptr<VelmarCheckoutController> screen);
 
   // The system back gesture or button.
   Q_INVOKABLE void back();
@@ -85,6 +91,7 @@ class OrderCheckoutScreenController : public BlocController {
   Page page_;
   Hooks hooks_;
   std::unique_ptr<CheckoutPageController> actions_;
+  std::unique_ptr<VelmarCheckoutController> velmar_;
   bool leaving_ = false;
   RecordListModel<SeatCheckRow> seatChecks_;
 };

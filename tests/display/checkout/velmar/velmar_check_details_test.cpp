@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/checkout/velmar/velmar_check_details.h"
+#include "domain/checkout/new_order_checkout_state.h"
+
+namespace {
+
+// The figures of a check, with one line of everything the details can show
+// turned off until a case turns it on.
+NewOrderCheckoutState detailsCheck() {
+  NewOrderCheckoutState state;
+  DOrder header;
+  header.id = QStringLiteral("9001");
+  header.totalsum = 20;
+  header.subtotal = 20;
+  header.guestcount = 1;
+  header.employeeid = QStringLiteral("7");
+  state.dOrder = header;
+  state.aOrderReference = AOrder{};
+  state.aOrderReference->dOrder = header;
+  state.totalDueSum = 20;
+  state.totalCardSum = 20;
+  state.totalCashDisplaySum = 20;
+  return state;
+}
+
+QString money(double amount) { return DecimalExtension::correctWithMark(amount); }
+
+// "label=amount" for a figure, "[label]" for the heading, "--" for the divider.
+QStringList detailsShown(const NewOrderCheckoutState& state) {
+  QStringList shown;
+  for (const VelmarDetailRow& row : VelmarCheckDetails::detailRows(state, QStringLiteral("$"))) {
+    switch (row.kind) {
+      case VelmarDetailRow::Kind::Figure:
+        shown << row.label + QLatin1Char('=') + row.amountText + (row.emphasised ? QStringLiteral("!") : QString());
+        break;
+      case VelmarDetailRow::Kind::Heading:
+        shown << QLatin1Char('[') + row.label + QLatin1Char(']');
+        break;
+      case VelmarDetailRow::Kind::Divider:
+        shown << QStringLiteral("--");
+        break;
+    }
+  }
+  return shown;
+}
+
+SplitCheck detailsSplit(const char* name, double total, double cash, double card) {
+  SplitCheck check;
+  check.name = QString::fromLatin1(name);
+  check.splitType = QStringLiteral("Split");
+  check.total = total;
+  check.cashTotal = cash;
+  check.cardTotal = card;
+  check.remaining = total;
+  return check;
+}
+
+class VelmarCheckDetailsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+};
+
+TEST_F(VelmarCheckDetailsTest, TheRowsFollowWhatTheCheckCarries) {
+  struct Case {
+    const char* name;
+    std::function<void(NewOrderCheckoutState&)> change;
+    QStringList shown;
+  };
+  const QString total = "Total=" + money(20);
+  const QString remaining = "Amount Remaining=" + money(20) + "!";
+  const std::vector<Case> cases = {
+      {"a plain check", [](NewOrderCheckoutState&) {}, {total, remaining}},
+      {"the subtotal when it differs",
+       [](NewOrderCheckoutState& s) { s.dOrder->subtotal = 18; },
+       {"Subtotal=" + money(18), "--", total, remaining}},
+      {"included taxes and fees above 0",
+       [](NewOrderCheckoutState& s) {
+         s.includedTaxes = {{QStringLiteral("VAT"), 1.5}, {QStringLiteral("Zero tax"), 0}};
+         s.includedFees = {{QStringLiteral("Bag"), 0.25}};
+       },
+       {"VAT=" + money(1.5), "Bag=" + money(0.25), "--", total, remaining}},
+      {"a discount heading with the discounts above 0",
+       [](NewOrderCheckoutState& s) {
+         s.discountSums.itemsDiscountSum = 3;
+         s.discountSums.itemsAmountDiscountSum = 1;
+         s.discountSums.itemsPercentDiscountSum = 2;
+         s.discountSums.orderDiscountSum = 4;
+         s.discountSums.orderPercentDiscountSum = 2.5;
+         s.dOrder->discountamount = 1.5;
+         s.dOrder->discountpercent = 10;
+       },
+       {"[Discounts]", "Items $=" + money(1), "Items %=" + money(2), "Order $=" + money(1.5),
+        "Order 10.0 %=" + money(2.5), "--", total, remaining}},
+      {"a discount total with no discount above 0",
+       [](NewOrderCheckoutState& s) { s.discountSums.orderDiscountSum = 1; },
+       {"[Discounts]", "--", total, remaining}},
+      {"a fee splits the total into cash and card",
+       [](NewOrderCheckoutState& s) {
+         s.dOrder->feeSum = 1;
+         s.totalCashDisplaySum = 19;
+         s.totalCardSum = 21;
+       },
+       {"SVC=" + money(1), "--", "Total cash=" + money(19), "Total CC=" + money(21), remaining}},
+      {"a negative cash total shows the card total",
+       [](NewOrderCheckoutState& s) {
+         s.dOrder->cashDiscountSum = 2;
+         s.totalCashDisplaySum = -1;
+         s.totalCardSum = 4;
+       },
+       {"Cash discount=" + money(2), "--", "Total cash=" + money(4), "Total CC=" + money(4), remaining}},
+      {"tips of an unsplit check",
+       [](NewOrderCheckoutState& s) { s.tipsSum = std::vector<double>{2, 5}; },
+       {"Tips=" + money(2), "--", total, remaining}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewOrderCheckoutState state = detailsCheck();
+    c.change(state);
+    EXPECT_EQ(detailsShown(state), c.shown);
+  }
+}
+
+// A split check shows its own tips, totals and amount remaining; a tips list
+// shorter than the split shows no tip past its end.
+TEST_F(VelmarCheckDetailsTest, ASplitCheckShowsItsOwnFigures) {
+  NewOrderCheckoutState state = detailsCheck();
+  state.splitChecks.put(detailsSplit("Check 1 of 3", 7, 6.5, 7.2));
+  state.splitChecks.put(detailsSplit("Check 2 of 3", 6, 5.5, 6.2));
+  state.splitChecks.put(detailsSplit("Check 3 of 3", 7, 6.5, 7.2));
+  state.tipsSum = std::vector<double>{0, 1.25};
+  state.activeSplitCheck = 1;
+  EXPECT_EQ(detailsShown(state),
+            (QStringList{"Tips=" + money(1.25), "--", "Total=" + money(6), "Amount Remaining=" + money(6) + "!"}));
+  state.activeSplitCheck = 2;
+  EXPECT_EQ(detailsShown(state), (QStringList{"Total=" + money(7), "Amount Remaining=" + money(7) + "!"}));
+  state.dOrder->feeSum = 0.5;
+  EXPECT_EQ(detailsShown(state), (QStringList{"SVC=" + money(0.5), "--", "Total cash=" + money(6.5),
+                                              "Total CC=" + money(7.2), "Amount Remaining=" + money(7) + "!"}));
+}
+
+TEST_F(VelmarCheckDetailsTest, TheOrderedItemsShowSeatsModifiersChipsAndVoids) {
+  NewOrderCheckoutState state = detailsCheck();
+  SEmployee waiter;
+  waiter.id = QStringLiteral("7");
+  waiter.fio = QStringLiteral("Ann Lee");
+  EXPECT_EQ(VelmarCheckDetails::waiterText(state), "Employee");
+  EXPECT_TRUE(VelmarCheckDetails::guestsText(state).isEmpty());
+  state.employees = {waiter};
+  EXPECT_EQ(VelmarCheckDetails::waiterText(state), "Ann Lee");
+
+  TOrder burger;
+  burger.id = QStringLiteral("1");
+  burger.name = QStringLiteral("Burger");
+  burger.quantity = 2;
+  burger.sum = 24;
+  burger.label = QStringLiteral("1");
+  TOrderTax tax;
+  tax.name = QStringLiteral("VAT");
+  tax.tax_percent = 8;
+  TOrderTax fee;
+  fee.tax_percent = 0;
+  fee.fee_percent = 2.5;
+  TOrderTax hidden;
+  hidden.name = QStringLiteral("Hidden");
+  hidden.tax_percent = 5;
+  hidden.showTax = false;
+  burger.t_order_tax = {tax, fee, hidden};
+  burger.discountpercent = 10;
+  TOrder cheese;
+  cheese.name = QStringLiteral("Cheese");
+  cheese.quantity = 1;
+  cheese.sum = 1.5;
+  TOrder noOnion;
+  noOnion.name = QStringLiteral("No onion");
+  noOnion.quantity = 1;
+  noOnion.sum = 0;
+  burger.modifiers = {cheese, noOnion};
+  TOrder soup;
+  soup.id = QStringLiteral("2");
+  soup.name = QStringLiteral("Soup");
+  soup.quantity = 0;
+  soup.sum = 0;
+  soup.label = QStringLiteral("2");
+  soup.discountamount = 1;
+  state.tOrdersToShow = {burger, soup};
+  state.originalTOrders = {burger, soup};
+
+  struct Shown {
+    QString name;
+    QString price;
+    bool modifier;
+    bool voided;
+    QStringList chips;
+  };
+  const auto shownOf = [](const NewOrderCheckoutState& s) {
+    std::vector<Shown> rows;
+    for (const VelmarItemRow& row : VelmarCheckDetails::itemRows(s))
+      rows.push_back({row.nameText, row.priceText, row.modifier, row.voided, row.chips});
+    return rows;
+  };
+  std::vector<Shown> one = shownOf(state);
+  ASSERT_EQ(one.size(), 4u);
+  EXPECT_EQ(one[0].name, " 2* Burger");
+  EXPECT_EQ(one[0].price, money(24));
+  EXPECT_EQ(one[1].name, " 1* Cheese");
+  EXPECT_EQ(one[1].price, money(1.5));
+  EXPECT_TRUE(one[2].modifier);
+  EXPECT_TRUE(one[2].price.isEmpty());
+  EXPECT_EQ(one[2].chips, (QStringList{"VAT: +8.0%", "Tax: +2.5%", "Discount: 10.0 %"}));
+  EXPECT_EQ(one[3].name, " 0* Soup");
+  EXPECT_TRUE(one[3].voided);
+  EXPECT_EQ(one[3].price, money(0));
+  EXPECT_EQ(one[3].chips, QStringList{"Discount: " + money(1)});
+
+  state.dOrder->guestcount = 3;
+  EXPECT_EQ(VelmarCheckDetails::guestsText(state), "3 guests");
+  const std::vector<Shown> seated = shownOf(state);
+  ASSERT_EQ(seated.size(), 4u);
+  EXPECT_TRUE(seated[0].name.startsWith("[S1] 2* Burger")) << seated[0].name.toStdString();
+  EXPECT_EQ(seated[1].name, " 1* Cheese");
+}
+
+}  // namespace

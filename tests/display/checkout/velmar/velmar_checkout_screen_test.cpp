@@ -1,0 +1,438 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/checkout/other_payment_controller.h"
+#include "display/checkout/velmar/velmar_checkout_actions.h"
+#include "display/checkout/velmar/velmar_checkout_controller.h"
+#include "display/checkout/velmar/velmar_checkout_ports.h"
+#include "display/screen_window.h"
+#include "domain/checkout/checkout_fixture.h"
+#include "domain/navigation/custom_status_route.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+// The actions menu's dialogs, answered as the test sets them and recorded.
+class RecordingVelmarPorts : public VelmarCheckoutPorts {
+ public:
+  bool has(Dialog) const override { return true; }
+  QCoro::Task<std::optional<QString>> editNote(QString note) override {
+    calls << QStringLiteral("editNote:") + note;
+    co_return noteAnswer;
+  }
+  QCoro::Task<> updateNote(DOrder header, QString note) override {
+    calls << QStringLiteral("updateNote:") + header.id + QLatin1Char(':') + note;
+    co_return;
+  }
+  QCoro::Task<> changeClient(DOrder header, QString clientId) override {
+    calls << QStringLiteral("changeClient:") + clientId;
+    co_return;
+  }
+  QCoro::Task<std::optional<DiscountChoice>> orderDiscount(DOrder, std::vector<TOrderDiscounts>, double most) override {
+    calls << QStringLiteral("orderDiscount:") + QString::number(most);
+    co_return discountAnswer;
+  }
+  QCoro::Task<std::optional<SObjectWithOrderId>> pickTable() override {
+    calls << QStringLiteral("pickTable");
+    co_return tableAnswer;
+  }
+  void moveOrder(SObjectWithOrderId table, DOrder) override { calls << QStringLiteral("moveOrder:") + table.id; }
+  QCoro::Task<> pickEmployee(DOrder, NavigateTo) override {
+    calls << QStringLiteral("pickEmployee");
+    co_return;
+  }
+  QCoro::Task<std::optional<QString>> pickClient(QString) override {
+    calls << QStringLiteral("pickClient");
+    co_return std::nullopt;
+  }
+  QCoro::Task<std::optional<DOrderType>> pickOrderType(DOrderType) override {
+    calls << QStringLiteral("pickOrderType");
+    co_return std::nullopt;
+  }
+  QCoro::Task<std::optional<ExemptChoice>> taxExempt(QString) override {
+    calls << QStringLiteral("taxExempt");
+    co_return std::nullopt;
+  }
+  QCoro::Task<std::optional<GratuityValue>> autoGratuityValue(QString hint) override {
+    calls << QStringLiteral("gratuityValue:") + hint;
+    co_return GratuityValue{QStringLiteral("15"), true};
+  }
+  QCoro::Task<std::optional<QString>> autoGratuityReason() override {
+    calls << QStringLiteral("gratuityReason");
+    co_return QStringLiteral("Large party");
+  }
+  QCoro::Task<bool> writeAutoGratuityChange(QString orderId, QString reason, GratuityValue value,
+                                            std::optional<QString>) override {
+    calls << QStringLiteral("writeGratuity:") + orderId + QLatin1Char(':') + reason + QLatin1Char(':') + value.value;
+    co_return true;
+  }
+  void showLog(QString orderId) override { calls << QStringLiteral("log:") + orderId; }
+
+  QStringList calls;
+  std::optional<QString> noteAnswer;
+  std::optional<DiscountChoice> discountAnswer;
+  std::optional<SObjectWithOrderId> tableAnswer;
+};
+
+// The Velmar checkout's controller over the real checkout engine, the
+// simulated back office and the demo venue (cash type 1, card type 2,
+// another type 3); the terminal flow, dialogs and routes are recorded.
+class VelmarCheckoutScreenTest : public CheckoutTest {
+ protected:
+  void SetUp() override {
+    CheckoutTest::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    ApplicationRights::resetRights();
+  }
+  void TearDown() override {
+    ApplicationRights::resetRights();
+    CheckoutTest::TearDown();
+  }
+
+  std::unique_ptr<VelmarCheckoutController> screen(NavigateTo to = NavigateTo::tables) {
+    using VelmarEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
+    std::shared_ptr<VelmarEngine> engine(bloc.get(), [](VelmarEngine*) {});
+    VelmarCheckoutController::Services s;
+    s.terminal = &terminal;
+    s.dialogs = &dialogs;
+    s.navigator = &navigator;
+    s.ports = &ports;
+    s.allows = [this](const ApplicationRightModel& right) -> QCoro::Task<bool> {
+      asked << right.rightname;
+      co_return !refused.contains(right.rightname);
+    };
+    s.alert = [this](QString title, QString text) { alerts << title + QLatin1Char('|') + text; };
+    s.snackBar = [this](QString text, int ms) { snacks << text + QLatin1Char('|') + QString::number(ms); };
+    s.currency = [] { return QStringLiteral("$"); };
+    s.defaultTaxes = [] { return true; };
+    s.digits = 2;
+    return std::make_unique<VelmarCheckoutController>(engine, to, std::move(s));
+  }
+
+  RecordingCheckoutTerminal terminal;
+  RecordingCheckoutDialogs dialogs;
+  RecordingCheckoutNavigator navigator;
+  RecordingVelmarPorts ports;
+  QStringList asked;
+  QStringList refused;
+  QStringList alerts;
+  QStringList snacks;
+};
+
+
+// Nothing is shown before the first state with an order; the title names
+// the order only while the engine is not selecting lines; a state without an
+// order leaves the screen as it was.
+TEST_F(VelmarCheckoutScreenTest, TheScreenShowsTheLastStateWithAnOrder) {
+  storeOrder("8201", {lineOf("82011", "8201", 12)});
+  auto controller = screen();
+  EXPECT_FALSE(controller->hasOrder());
+  EXPECT_TRUE(controller->title().isEmpty());
+  load("8201");
+  ASSERT_TRUE(controller->hasOrder());
+  const QString idout = bloc->state().dOrder->idout.value_or(QString());
+  EXPECT_EQ(controller->title(), "Order #" + idout);
+  EXPECT_EQ(controller->cardSubtitle(), DecimalExtension::correctWithMark(12));
+
+  add(DisposeEvent{});
+  QTest::qWait(20);
+  ASSERT_FALSE(bloc->state().aOrderReference.has_value());
+  EXPECT_TRUE(controller->hasOrder());
+  EXPECT_EQ(controller->title(), "Order #" + idout);
+}
+
+TEST_F(VelmarCheckoutScreenTest, TheEffectsOpenTheOverlayTheFailurePageAndTheRefusal) {
+  storeOrder("8202", {lineOf("82021", "8202", 12)});
+  auto controller = screen();
+  QSignalSpy overlay(controller.get(), &VelmarCheckoutController::loadingChanged);
+  load("8202", true);
+  EXPECT_GE(overlay.count(), 2);
+  EXPECT_FALSE(controller->loading());
+
+  add(LoadEvent{"8299", false, false, false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentName() == "CustomStatusRoute"; }, 3000));
+  const CustomStatusRouteArgs& status = navigator.lastArgs<CustomStatusRouteArgs>();
+  EXPECT_EQ(status.status, CustomStatusType::failure);
+  EXPECT_EQ(status.data.value_or(QString()), bloc->state().errorMessage.value_or(QString()));
+  EXPECT_FALSE(status.data.value_or(QString()).isEmpty());
+
+  // While the error details page is on top, effects are dropped.
+  navigator.stack << QStringLiteral("DetailsRoute");
+  navigator.calls.clear();
+  add(LoadEvent{"8299", false, false, false});
+  QTest::qWait(100);
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(',').toStdString();
+  add(LoadEvent{"8202", false, true, false});
+  QTest::qWait(100);
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(',').toStdString();
+}
+
+TEST_F(VelmarCheckoutScreenTest, ClosingTheCheckLeadsToTheTableService) {
+  storeOrder("8203", {lineOf("82031", "8203", 12)}, {paymentOf("82039", 12, "1")});
+  load("8203");
+  auto controller = screen();
+  EXPECT_TRUE(controller->closeOnly());
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::close));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains("popToTableService"); }, 3000))
+      << navigator.calls.join(',').toStdString() << dialogs.alerts.join(',').toStdString();
+}
+
+// Cash pays what is due in cash, or a typed amount with the change notice;
+// a card takes the amount due and not a cent more.
+TEST_F(VelmarCheckoutScreenTest, ThePaymentButtonsHandTheirPaymentsToTheTerminalFlow) {
+  storeOrder("8204", {lineOf("82041", "8204", 12.35)});
+  load("8204");
+  auto controller = screen();
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cashPayment));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 1; }, 2000));
+  EXPECT_TRUE(terminal.requests[0].isCash);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, 12.35);
+  EXPECT_TRUE(dialogs.notices.isEmpty());
+
+  for (int digit : {2, 0, 0, 0}) controller->key(static_cast<int>(CalculatorButtonAction::number), digit);
+  EXPECT_EQ(controller->amountText(), "20.00");
+  EXPECT_TRUE(controller->cashSubtitle().isEmpty());
+  EXPECT_EQ(controller->changeText(), "Change: " + DecimalExtension::correctWithMark(7.65));
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cashPayment));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 2; }, 2000));
+  EXPECT_DOUBLE_EQ(terminal.requests[1].changeAmount.value_or(0), 7.65);
+  EXPECT_EQ(dialogs.notices.size(), 1);
+
+  // The typed amount stays until the engine's next state: "C" clears it.
+  controller->key(static_cast<int>(CalculatorButtonAction::deleteAll));
+  for (int digit : {1, 2, 3, 6}) controller->key(static_cast<int>(CalculatorButtonAction::number), digit);
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cardPayment));
+  EXPECT_EQ(alerts, QStringList{"Failure|You cannot pay more than the due sum with card"});
+  EXPECT_EQ(terminal.requests.size(), 2u);
+  controller->key(static_cast<int>(CalculatorButtonAction::delete_));
+  controller->key(static_cast<int>(CalculatorButtonAction::number), 5);
+  ASSERT_EQ(controller->amountText(), "12.35");
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cardPayment));
+  ASSERT_EQ(terminal.requests.size(), 3u);
+  EXPECT_FALSE(terminal.requests[2].isCash);
+  EXPECT_DOUBLE_EQ(terminal.requests[2].amount, 12.35);
+  EXPECT_TRUE(terminal.requests[2].isFullyPaid);
+
+  // The compact keypad opens filled with its mode's amount due.
+  controller->openKeypad(true);
+  EXPECT_TRUE(controller->keypadOpen());
+  EXPECT_EQ(controller->amountText(), "12.35");
+  controller->closeKeypad();
+  EXPECT_FALSE(controller->keypadOpen());
+  EXPECT_EQ(controller->amountText(), "0.00");
+
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::otherPayment));
+  ASSERT_NE(controller->otherPayments(), nullptr);
+  EXPECT_EQ(controller->otherPayments()->names().size(), 1);
+}
+
+TEST_F(VelmarCheckoutScreenTest, APaymentRowActsOnlyAfterItsRightIsGranted) {
+  storeOrder("8205", {lineOf("82051", "8205", 30)}, {paymentOf("82059", 20, "2")});
+  ApplicationRights::posOrderVoidPayment.view = true;
+  ApplicationRights::posOrderRefundPayment.view = true;
+  load("8205");
+  auto controller = screen();
+  ASSERT_EQ(controller->paymentRows().size(), 1u);
+  ASSERT_TRUE(controller->paymentRows()[0].hasMenu);
+
+  refused << QStringLiteral("pos.order.void_payment");
+  controller->voidPayment(0);
+  QTest::qWait(20);
+  EXPECT_EQ(asked, QStringList{"pos.order.void_payment"});
+  EXPECT_TRUE(terminal.requests.empty());
+  refused.clear();
+  controller->voidPayment(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 1; }, 2000));
+  EXPECT_TRUE(terminal.requests[0].isVoid);
+
+  controller->refundPayment(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentName() == "OrderRefundRoute"; }, 2000));
+  EXPECT_EQ(asked.last(), "pos.order.refund_payment");
+  EXPECT_DOUBLE_EQ(navigator.lastArgs<OrderRefundRouteArgs>().sum, 20);
+
+  // No tip right: the tip entry is not offered and does nothing.
+  controller->adjustTip(0);
+  QTest::qWait(20);
+  EXPECT_EQ(asked.size(), 3);
+}
+
+// Count: 3 and OK split the check and close both dialogs; Cancel of the
+// count returns to the split dialog with the choice kept; Bill undoes it.
+TEST_F(VelmarCheckoutScreenTest, TheSplitDialogsSplitTheCheckThroughTheEngine) {
+  storeOrder("8206", {lineOf("82061", "8206", 30)}, {}, 2);
+  load("8206");
+  auto controller = screen();
+  controller->openSplit();
+  ASSERT_TRUE(controller->splitOpen());
+  controller->splitNext();
+  EXPECT_TRUE(controller->splitOpen());
+  controller->chooseSplit(3);  // by items: never chosen
+  EXPECT_FALSE(controller->splitChosen());
+  controller->chooseSplit(2);
+  controller->splitNext();
+  ASSERT_TRUE(controller->countOpen());
+  controller->countKey(static_cast<int>(CalculatorButtonAction::number), 3);
+  controller->cancelCount();
+  EXPECT_FALSE(controller->countOpen());
+  EXPECT_TRUE(controller->splitOpen());
+  EXPECT_TRUE(controller->splitChoices()[2].toMap().value("selected").toBool());
+  controller->splitNext();
+  EXPECT_EQ(controller->countText(), "");
+  controller->countKey(static_cast<int>(CalculatorButtonAction::number), 3);
+  controller->confirmCount();
+  EXPECT_FALSE(controller->splitOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->splitCardRows().size() == 3; }, 3000));
+  EXPECT_EQ(controller->splitCardRows()[0].title, "Check 1 of 3");
+  EXPECT_TRUE(controller->splitCardRows()[0].active);
+
+  controller->selectCheck(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->splitCardRows()[1].active; }, 3000));
+
+  controller->openSplit();
+  controller->chooseSplit(0);
+  controller->splitNext();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->splitCardRows().empty(); }, 3000));
+}
+
+TEST_F(VelmarCheckoutScreenTest, TheActionsMenuAsksTheRightThenOpensItsDialog) {
+  storeOrder("8207", {lineOf("82071", "8207", 30)}, {paymentOf("82079", 10, "1")});
+  for (ApplicationRightModel* right : ApplicationRights::values()) right->view = true;
+  load("8207");
+  auto controller = screen();
+  using Action = VelmarCheckoutActions::Action;
+  const auto run = [&](Action action) {
+    controller->runAction(static_cast<int>(action));
+    QTest::qWait(50);
+  };
+
+  // A paid check refuses a discount after the PIN, and a tax exemption before it.
+  run(Action::discount);
+  EXPECT_EQ(asked, QStringList{"pos.order.allow_change_discount"});
+  EXPECT_EQ(alerts, QStringList{"|The discount cannot be set after payment."});
+  asked.clear();
+  run(Action::taxExempt);
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(alerts.last(), "|Void all transactions before processing tax exempt");
+
+  refused << QStringLiteral("pos.order.note");
+  run(Action::note);
+  EXPECT_TRUE(ports.calls.isEmpty());
+  refused.clear();
+  ports.noteAnswer = QStringLiteral("No nuts");
+  const size_t loads = loadedCount();
+  run(Action::note);
+  EXPECT_EQ(ports.calls, (QStringList{"editNote:", "updateNote:8207:No nuts"}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loadedCount() > loads; }, 3000));
+
+  // A table change with payments on the check is refused.
+  ports.calls.clear();
+  SObjectWithOrderId table;
+  table.id = QStringLiteral("102");
+  ports.tableAnswer = table;
+  run(Action::changeTable);
+  EXPECT_EQ(ports.calls, QStringList{"pickTable"});
+  ASSERT_EQ(snacks.size(), 1);
+  EXPECT_TRUE(snacks[0].endsWith("|5000"));
+  EXPECT_TRUE(snacks[0].startsWith("You can not transfer a table with payments"));
+}
+
+// The screen at the window sizes it arranges itself for: the wide keypad in
+// a landscape window from 520 high, the compact buttons below, and the
+// content above the payment panel in portrait.
+TEST_F(VelmarCheckoutScreenTest, TheScreenLaysItselfOutForTheWindow) {
+  storeOrder("8209", {lineOf("82091", "8209", 12.35)}, {paymentOf("82099", 2, "1")});
+  load("8209");
+  auto controller = screen();
+  struct Case {
+    const char* name;
+    QSize size;
+    bool wide;
+  };
+  const std::vector<Case> cases = {
+      {"landscape", {1280, 800}, true},
+      {"low landscape", {1024, 500}, false},
+      {"portrait", {800, 1280}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/velmar/VelmarCheckoutScreen.qml", controller.get(), c.size);
+    ASSERT_TRUE(window.loaded());
+    if (qEnvironmentVariableIsSet("VELMAR_GRAB")) window.view().grabWindow().save(QStringLiteral("/tmp/velmar-%1.png").arg(c.name));
+    EXPECT_EQ(window.text("velmarCheckoutTitle"), controller->title());
+    EXPECT_EQ(window.shows("velmarWideCash"), c.wide);
+    EXPECT_EQ(window.shows("velmarCompactCash"), !c.wide);
+    EXPECT_TRUE(window.shows("velmarCheckDetails"));
+    EXPECT_TRUE(window.shows("velmarPaymentListTop") || window.shows("velmarPaymentListSide"));
+    EXPECT_EQ(window.text("velmarAmount"), "0.00");
+    if (c.wide) {
+      ASSERT_TRUE(window.tap("velmarKey5"));
+      EXPECT_EQ(controller->amountText(), "0.05");
+      controller->key(1);
+    } else {
+      ASSERT_TRUE(window.tap("velmarCompactCash"));
+      EXPECT_TRUE(controller->keypadOpen());
+      EXPECT_EQ(window.text("velmarAmount"), "10.35");
+      // In portrait the details stay while the payment list gives way.
+      if (c.size.height() > c.size.width()) {
+        EXPECT_TRUE(window.shows("velmarCheckDetails"));
+        EXPECT_FALSE(window.shows("velmarPaymentListTop") || window.shows("velmarPaymentListSide"));
+      } else {
+        EXPECT_FALSE(window.shows("velmarCheckDetails"));
+      }
+      ASSERT_TRUE(window.tap("velmarKeypadCancel"));
+      EXPECT_FALSE(controller->keypadOpen());
+    }
+  }
+}
+
+// The venue's auto-gratuity for table orders (code 1).
+class VelmarCheckoutGratuityTest : public VelmarCheckoutScreenTest {
+ protected:
+  void prepareReferenceData() override {
+    account->putRows(QStringLiteral("s_nds_type"),
+                     Json::array({Json{{"id", "40"},
+                                       {"name", "Gratuity"},
+                                       {"value", "18"},
+                                       {"type", "1"},
+                                       {"included", "0"},
+                                       {"is_default", "0"},
+                                       {"guid", "Gratuity-GUID-0000-0000-000000000000"},
+                                       {"extra", "{\"ordertypes\":[1]}"},
+                                       {"mark_deleted", "0"},
+                                       {"dtedit", "2026-01-15 10:00:00"}}}));
+  }
+};
+
+// The auto-gratuity change row is written only when the right the engine
+// applies the change under is granted, and before the engine is asked.
+TEST_F(VelmarCheckoutGratuityTest, TheAutoGratuityChangeIsRecordedOnlyForAChangeTheEngineWillApply) {
+  storeOrder("8208", {lineOf("82081", "8208", 30)});
+  ApplicationRights::posOrderAutoGratuity.view = true;
+  load("8208");
+  ASSERT_TRUE(bloc->state().autoGratuity.has_value());
+  auto controller = screen();
+  ASSERT_EQ(controller->actionRows().size(), 1u);
+  EXPECT_TRUE(controller->actionRows()[0].caption.startsWith("Change Autogratuity ("));
+
+  refused << QStringLiteral("pos.order.change_gratuity");
+  controller->runAction(static_cast<int>(VelmarCheckoutActions::Action::autoGratuity));
+  QTest::qWait(50);
+  EXPECT_EQ(asked, (QStringList{"pos.order.auto_gratuity", "pos.order.change_gratuity"}));
+  EXPECT_EQ(ports.calls, (QStringList{"gratuityValue:18.0%", "gratuityReason"}));
+
+  refused.clear();
+  ports.calls.clear();
+  controller->runAction(static_cast<int>(VelmarCheckoutActions::Action::autoGratuity));
+  QTest::qWait(50);
+  EXPECT_EQ(ports.calls, (QStringList{"gratuityValue:18.0%", "gratuityReason", "writeGratuity:8208:Large party:15"}));
+}
+
+}  // namespace
