@@ -45,8 +45,8 @@ QCoro::Task<std::optional<SItem>> SItemOperations::createItem(Row row) {
   co_return co_await repository_->createSItem(std::move(row));
 }
 
-QCoro::Task<> SItemOperations::updateItem(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_items"));
+QCoro::Task<bool> SItemOperations::updateItem(Row values, QString id) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_items"));
 }
 
 QCoro::Task<> SItemOperations::updateItems(Rows rows) {

@@ -38,7 +38,8 @@ class SItemOperations {
 
   // Writes to the back office; the rows return by the pull.
   QCoro::Task<std::optional<SItem>> createItem(Row row);
-  QCoro::Task<> updateItem(Row values, QString id);
+  // True when the back office stored the change.
+  QCoro::Task<bool> updateItem(Row values, QString id);
   // All rows in one request; nothing is sent for an empty list.
   QCoro::Task<> updateItems(Rows rows);
 
