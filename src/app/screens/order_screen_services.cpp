@@ -17,6 +17,7 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/order/order_logging.h"
+#include "display/order/order_reasons_bloc.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
@@ -96,6 +97,9 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     s.tiles = std::make_shared<PendingOrderTilePorts>();
     s.modifiersOf = [&registry](SItem item) -> QCoro::Task<std::vector<SModifier>> {
       co_return co_await registry.get<CatalogueRepository>()->getModifiersByItemId(item.id, item.parentid);
+    };
+    s.loadReasons = [] {
+      BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->add(OrderReasonsLoadEvent{});
     };
     s.resetCustomerScreen = []() -> QCoro::Task<> {
       co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
