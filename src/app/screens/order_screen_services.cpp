@@ -3,6 +3,7 @@
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_dialogs.h"
@@ -19,6 +20,7 @@
 #include "display/order/order_logging.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/order/stop_list_bloc.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
@@ -82,6 +84,24 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
     };
     s.tiles = std::make_shared<VelmarOrderTilePorts>(std::move(tiles));
+    s.lineTools.incrementLine = [](QString lineId, double step) {
+      BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
+    };
+    s.lineTools.setNote = [](QString lineId, QString note) {
+      BlocUtils::field<OrderNoteBloc>()->add(EventSetTOrderNote{std::move(lineId), std::move(note)});
+    };
+    s.lineTools.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+    s.lineTools.countedItem = [&registry](QString itemId) -> QCoro::Task<bool> {
+      const std::optional<SStopList> row = co_await registry.get<GetLocalStopList>()->handle(std::move(itemId));
+      co_return row && row->stock_quantity.has_value();
+    };
+    s.lineTools.returnToStock = [](TOrder line) -> QCoro::Task<> {
+      co_await BlocUtils::field<StopListBloc>()->onReturnToStopList(std::move(line));
+    };
+    s.lineTools.reasons = [] { return BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->state().notes; };
+    s.lineTools.modifiersOf = [&registry](QString itemId, QString parentId) -> QCoro::Task<std::vector<SModifier>> {
+      co_return co_await registry.get<CatalogueRepository>()->getModifiersByItemId(itemId, parentId);
+    };
     s.modifiersOf = [&registry](SItem item) -> QCoro::Task<std::vector<SModifier>> {
       co_return co_await registry.get<CatalogueRepository>()->getModifiersByItemId(item.id, item.parentid);
     };

@@ -16,6 +16,7 @@
 #include "core/json/json.h"
 #include "core/layout/app_interface.h"
 #include "display/order/order_items_bloc.h"
+#include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
 #include "display/order/order_screen_shell.h"
@@ -57,6 +58,8 @@ struct OrderScreenServices {
   std::function<void()> backToOrderList;
   // Whether the signed-in session still stands (the to-go sheet's reload).
   std::function<bool()> signedIn;
+  // What the lines' tool bars work with; the page fills in the engine.
+  OrderLineTools::Services lineTools;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -108,6 +111,8 @@ class OrderScreenController : public BlocController {
   // badge over the switch while the goods show.
   Q_PROPERTY(bool linesShown READ linesShown NOTIFY linesShownChanged)
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY linesShownChanged)
+  // The keys of the lines' tool bars.
+  Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
 
  public:
   enum class Status { Loading, Order, Closed, ShiftClosed, Nothing };
@@ -164,6 +169,7 @@ class OrderScreenController : public BlocController {
   bool linesShown() const { return linesShown_; }
   int badgeCount() const;
   DOrderType orderKind() const { return kind_; }
+  OrderLineTools* lineTools() const { return lineTools_; }
 
   // A scan of the keyboard-wedge scanner.
   Q_INVOKABLE void scanned(const QString& text);
@@ -252,4 +258,5 @@ class OrderScreenController : public BlocController {
   Subscription itemStates_;
   bool previousShowSearch_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  OrderLineTools* lineTools_ = nullptr;
 };
