@@ -3,6 +3,7 @@
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_dialogs.h"
@@ -18,6 +19,10 @@
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
 #include "display/order/order_logging.h"
+#include "display/order/order_line_satellites.h"
+#include "display/order/order_reasons_bloc.h"
+#include "display/order/stop_list_bloc.h"
+#include "display/order/velmar_order_tile_ports.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
@@ -28,27 +33,6 @@
 #include "hardware/printing/receipts/receipt_payment.h"
 
 namespace {
-
-// The dialogs and the line increments that come with their own machines
-// later: until then nothing is opened and nothing is added, and the log says so.
-class PendingOrderTilePorts : public OrderTilePorts {
- public:
-  QCoro::Task<std::optional<QString>> openPrice(SItem item) override {
-    qCWarning(lcDisplayOrder) << "no open-price calculator for" << item.id;
-    co_return std::nullopt;
-  }
-  void chooseModifiers(SItem item, std::vector<SModifier>, std::vector<TOrder>) override {
-    qCWarning(lcDisplayOrder) << "no modifier selector for" << item.id;
-  }
-  void itemDetails(SItem item) override { qCWarning(lcDisplayOrder) << "no item details for" << item.id; }
-  QCoro::Task<std::optional<bool>> toGoClient(QString) override {
-    qCWarning(lcDisplayOrder) << "no to-go client picker";
-    co_return std::nullopt;
-  }
-  void incrementLine(QString lineId, double) override {
-    qCWarning(lcDisplayOrder) << "no line increment for" << lineId;
-  }
-};
 
 QString orderShellPreference(const char* key) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(QString());
@@ -94,9 +78,36 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     s.navigator = &shown->navigator();
     s.dialogHost = &ShellDialogHost::current;
     s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
-    s.tiles = std::make_shared<PendingOrderTilePorts>();
+    VelmarOrderTilePorts::Services tiles;
+    tiles.dialogHost = &ShellDialogHost::current;
+    tiles.toOrder = [](OrderEvent event) { BlocUtils::field<OrderBloc>()->add(std::move(event)); };
+    tiles.incrementLine = [](QString lineId, double step) {
+      BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
+    };
+    s.tiles = std::make_shared<VelmarOrderTilePorts>(std::move(tiles));
+    s.lineTools.incrementLine = [](QString lineId, double step) {
+      BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
+    };
+    s.lineTools.setNote = [](QString lineId, QString note) {
+      BlocUtils::field<OrderNoteBloc>()->add(EventSetTOrderNote{std::move(lineId), std::move(note)});
+    };
+    s.lineTools.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+    s.lineTools.countedItem = [&registry](QString itemId) -> QCoro::Task<bool> {
+      const std::optional<SStopList> row = co_await registry.get<GetLocalStopList>()->handle(std::move(itemId));
+      co_return row && row->stock_quantity.has_value();
+    };
+    s.lineTools.returnToStock = [](TOrder line) -> QCoro::Task<> {
+      co_await BlocUtils::field<StopListBloc>()->onReturnToStopList(std::move(line));
+    };
+    s.lineTools.reasons = [] { return BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->state().notes; };
+    s.lineTools.modifiersOf = [&registry](QString itemId, QString parentId) -> QCoro::Task<std::vector<SModifier>> {
+      co_return co_await registry.get<CatalogueRepository>()->getModifiersByItemId(itemId, parentId);
+    };
     s.modifiersOf = [&registry](SItem item) -> QCoro::Task<std::vector<SModifier>> {
       co_return co_await registry.get<CatalogueRepository>()->getModifiersByItemId(item.id, item.parentid);
+    };
+    s.loadReasons = [] {
+      BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->add(OrderReasonsLoadEvent{});
     };
     s.resetCustomerScreen = []() -> QCoro::Task<> {
       co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},

@@ -45,6 +45,25 @@ OrderScreenShell::Ports orderScreenShellPorts(const OrderScreenServices& s) {
   return ports;
 }
 
+// The lines' tool bars over the page's engine.
+OrderLineTools::Services orderScreenLineTools(const OrderScreenServices& s) {
+  OrderLineTools::Services tools = s.lineTools;
+  std::weak_ptr<OrderBloc> order = s.order;
+  if (!tools.loaded) {
+    tools.loaded = [order]() -> const OrderLoaded* {
+      auto engine = order.lock();
+      return engine ? engine->state().as<OrderLoaded>() : nullptr;
+    };
+  }
+  if (!tools.toOrder) {
+    tools.toOrder = [order](OrderEvent event) {
+      if (auto engine = order.lock()) engine->add(std::move(event));
+    };
+  }
+  if (!tools.dialogHost) tools.dialogHost = s.dialogHost;
+  return tools;
+}
+
 bool orderScreenQuickKind(DOrderType kind) { return kind == DOrderType::quickOrder || kind == DOrderType::togo; }
 
 QString orderScreenQuantity(double quantity) { return DecimalExtension::formatQuantityInt(quantity); }
@@ -117,6 +136,7 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
       shell_(args, orderScreenShellPorts(s_)),
       kind_(args.dOrderType) {
   ++orderScreenLiveCount;
+  lineTools_ = new OrderLineTools(orderScreenLineTools(s_), this);
   orderStates_ = s_.order->onState([this](const OrderState& state) { listen(state); });
   itemStates_ = s_.items->onState([this](const OrderItemsState&) {
     refreshMenu();
@@ -346,7 +366,9 @@ std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& s
                                                          {{QStringLiteral("course"), line.cooking_priority}});
       rows.push_back(course);
     }
-    rows.push_back(orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded)));
+    OrderLineRow made = orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded));
+    OrderLineTools::describe(made, line, kind_);
+    rows.push_back(std::move(made));
     --positive;
   }
   return rows;

@@ -17,6 +17,7 @@
 #include "core/json/json.h"
 #include "core/layout/app_interface.h"
 #include "display/order/order_items_bloc.h"
+#include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
 #include "display/order/order_screen_shell.h"
@@ -60,6 +61,8 @@ struct OrderScreenServices {
   std::function<bool()> signedIn;
   // A quick order's creation time in the sales point's date and time patterns.
   std::function<QString(const QDateTime&)> quickOrderTime;
+  // What the lines' tool bars work with; the page fills in the engine.
+  OrderLineTools::Services lineTools;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -111,6 +114,8 @@ class OrderScreenController : public BlocController {
   // badge over the switch while the goods show.
   Q_PROPERTY(bool linesShown READ linesShown NOTIFY linesShownChanged)
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY linesShownChanged)
+  // The keys of the lines' tool bars.
+  Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
 
  public:
   enum class Status { Loading, Order, Closed, ShiftClosed, Nothing };
@@ -167,6 +172,7 @@ class OrderScreenController : public BlocController {
   bool linesShown() const { return linesShown_; }
   int badgeCount() const;
   DOrderType orderKind() const { return kind_; }
+  OrderLineTools* lineTools() const { return lineTools_; }
 
   // A scan of the keyboard-wedge scanner.
   Q_INVOKABLE void scanned(const QString& text);
@@ -263,4 +269,5 @@ class OrderScreenController : public BlocController {
   // The table the page last showed the order on.
   QString tableName_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  OrderLineTools* lineTools_ = nullptr;
 };

@@ -42,6 +42,17 @@ struct OrderLineRow {
   Q_PROPERTY(QString note MEMBER note)
   Q_PROPERTY(bool expanded MEMBER expanded)
   Q_PROPERTY(bool stored MEMBER stored)
+  // The keys of the line's tool bar.
+  Q_PROPERTY(bool plusKey MEMBER plusKey)
+  Q_PROPERTY(bool removeKey MEMBER removeKey)
+  Q_PROPERTY(bool removeIsTrash MEMBER removeIsTrash)
+  Q_PROPERTY(bool noteKey MEMBER noteKey)
+  Q_PROPERTY(bool modifyKey MEMBER modifyKey)
+  Q_PROPERTY(bool priorityKeys MEMBER priorityKeys)
+  Q_PROPERTY(int priority MEMBER priority)
+  Q_PROPERTY(QString delayText MEMBER delayText)
+  Q_PROPERTY(bool quantityEditable MEMBER quantityEditable)
+  Q_PROPERTY(bool printed MEMBER printed)
 
  public:
   int kind = OrderLineRowKind::Line;
@@ -53,6 +64,17 @@ struct OrderLineRow {
   QString note;
   bool expanded = false;
   bool stored = false;  // came with the order from the server
+  // The keys of the line's tool bar.
+  bool plusKey = false;
+  bool removeKey = false;
+  bool removeIsTrash = false;
+  bool noteKey = false;
+  bool modifyKey = false;
+  bool priorityKeys = false;
+  int priority = 0;  // -1 fire, -2 hold, minutes of delay above 0
+  QString delayText;
+  bool quantityEditable = false;
+  bool printed = false;
 
   bool operator==(const OrderLineRow&) const = default;
 };

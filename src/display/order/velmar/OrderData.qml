@@ -32,6 +32,7 @@ Item {
             reuseItems: true
             delegate: OrderItemRow {
                 width: lines.width
+                tools: panel.controller.lineTools
                 onTapped: (lineId) => panel.controller.tapLine(lineId)
             }
         }

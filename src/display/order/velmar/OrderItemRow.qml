@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
@@ -17,6 +18,17 @@ Item {
     required property string note
     required property bool expanded
     required property bool stored
+    // The tool bar's keys, and what they do.
+    required property bool plusKey
+    required property bool removeKey
+    required property bool removeIsTrash
+    required property bool noteKey
+    required property bool modifyKey
+    required property bool priorityKeys
+    required property int priority
+    required property string delayText
+    required property bool printed
+    property OrderLineTools tools: null
 
     signal tapped(string lineId)
 
@@ -68,7 +80,7 @@ Item {
         Rectangle {
             visible: !row.stored
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-            width: 4
+            width: 5
             color: KitTheme.screenColors.chosen
         }
         Column {
@@ -121,6 +133,23 @@ Item {
                 font.pixelSize: 13
                 font.italic: true
                 color: KitTheme.colors.onSurfaceVariant
+            }
+            OrderItemToolBar {
+                objectName: "orderLineToolBar"
+                visible: row.expanded && row.tools !== null
+                width: parent.width
+                tools: row.tools
+                lineId: row.lineId
+                quantity: row.quantity
+                plusKey: row.plusKey
+                removeKey: row.removeKey
+                removeIsTrash: row.removeIsTrash
+                noteKey: row.noteKey
+                modifyKey: row.modifyKey
+                priorityKeys: row.priorityKeys
+                priority: row.priority
+                delayText: row.delayText
+                printed: row.printed
             }
         }
         Rectangle {

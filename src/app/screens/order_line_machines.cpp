@@ -1,0 +1,85 @@
+#include "app/screens/order_line_machines.h"
+
+#include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
+#include "app/state/bloc_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "display/order/order_items_bloc.h"
+#include "display/order/order_line_satellites.h"
+#include "display/order/order_modifiers_bloc.h"
+#include "display/order/order_reasons_bloc.h"
+#include "display/order/stop_list_bloc.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_reasons_writer.h"
+#include "domain/order/r_table_record_writer.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
+#include "domain/usecases/catalogue/s_item_operations.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+// The engine of the signed-in employee, made when first asked for.
+OrderBloc* orderLineMachinesEngine() { return BlocUtils::field<OrderBloc>().get(); }
+
+// The loaded order's state, or null while none is loaded.
+const OrderLoaded* orderLineMachinesLoaded() {
+  return orderLineMachinesEngine()->state().as<OrderLoaded>();
+}
+
+}  // namespace
+
+void registerOrderLineMachines(ServiceRegistry& registry) {
+  if (registry.isRegistered<OrderReasonsBloc>()) return;
+
+  registry.registerFactory<OrderReasonsBloc>([&registry] {
+    OrderReasonsBloc::Services s;
+    s.notes = registry.get<GetLocalNotes>();
+    // The one writer of the terminal, which the engine and the tables share.
+    s.writer = std::dynamic_pointer_cast<RTableRecordWriter>(registry.get<OrderReasonsWriter>());
+    return std::make_shared<OrderReasonsBloc>(std::move(s));
+  });
+  registry.registerFactory<OrderNoteBloc>([] {
+    OrderNoteBloc::Services s;
+    s.engine = orderLineMachinesEngine;
+    s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+    return std::make_shared<OrderNoteBloc>(std::move(s));
+  });
+  registry.registerFactory<TOrderBloc>([] { return std::make_shared<TOrderBloc>(TOrderBloc::Services{orderLineMachinesEngine}); });
+  registry.registerFactory<OrderDetailItemBloc>(
+      [&registry] { return std::make_shared<OrderDetailItemBloc>(registry.get<SItemOperations>()); });
+  registry.registerFactory<OrderModifiersBloc>([&registry] {
+    OrderModifiersBloc::Services s;
+    s.modifiers = registry.get<GetLocalModifiers>();
+    s.seatLabels = [] {
+      const OrderLoaded* loaded = orderLineMachinesLoaded();
+      return loaded ? loaded->seatLabels : QStringList();
+    };
+    return std::make_shared<OrderModifiersBloc>(std::move(s));
+  });
+  registry.registerFactory<StopListBloc>([&registry] {
+    StopListBloc::Services s;
+    s.current = registry.get<GetLocalStopList>();
+    s.create = registry.get<CreateRemoteStopList>();
+    s.update = registry.get<UpdateRemoteStopList>();
+    s.syncTable = registry.get<SyncTable>();
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    s.openOrderIdout = []() -> std::optional<QString> {
+      const OrderLoaded* loaded = orderLineMachinesLoaded();
+      if (!loaded) return std::nullopt;
+      return loaded->dOrder.idout;
+    };
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    s.reloadMenu = [] {
+      if (BlocUtils::isHeld<OrderItemsBloc>()) BlocUtils::field<OrderItemsBloc>()->add(OrderItemsReload{true});
+    };
+    return std::make_shared<StopListBloc>(std::move(s));
+  });
+  // The engine asks for its stop list when it is made; it is the stop-list
+  // machine of the same employee.
+  registry.registerFactory<OrderStopList>(
+      []() -> std::shared_ptr<OrderStopList> { return BlocUtils::field<StopListBloc>(); });
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.Order
+
+// The keys under an expanded order line: the cooking priority (fire, hold,
+// delay), the modifier editor, the note and the quantity counter. What each
+// key does is decided by the line tools.
+Flickable {
+    id: bar
+
+    required property OrderLineTools tools
+    required property string lineId
+    required property string quantity
+    required property bool plusKey
+    required property bool removeKey
+    required property bool removeIsTrash
+    required property bool noteKey
+    required property bool modifyKey
+    required property bool priorityKeys
+    required property int priority
+    required property string delayText
+    required property bool printed
+
+    height: 36
+    contentWidth: keys.implicitWidth
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    component ToolKey: Rectangle {
+        id: key
+
+        property string label
+        property bool chosen: false
+        property bool danger: false
+        property var tapAction: null
+        property var doubleTapAction: null
+
+        implicitWidth: Math.max(32, keyText.implicitWidth + 16)
+        implicitHeight: 32
+        radius: 6
+        color: key.chosen ? KitTheme.screenColors.chosen : KitTheme.colors.surface
+        border.width: 1
+        border.color: key.danger ? KitTheme.screenColors.orderRed : KitTheme.screenColors.hairline
+
+        Text {
+            id: keyText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: key.label
+            font.pixelSize: 14
+            color: key.chosen ? KitTheme.screenColors.onAccept
+                              : key.danger ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+        }
+        // A mouse area takes the tap for itself, so the line under the key
+        // does not fold.
+        MouseArea {
+            anchors.fill: parent
+            enabled: typeof key.tapAction === "function"
+            onClicked: KitFields.call(key.tapAction)
+            onDoubleClicked: KitFields.call(typeof key.doubleTapAction === "function" ? key.doubleTapAction : key.tapAction)
+        }
+    }
+
+    Row {
+        id: keys
+        spacing: 8
+
+        ToolKey {
+            objectName: "orderLineFire"
+            visible: bar.priorityKeys
+            label: "\u2668"
+            chosen: bar.priority === -1
+            tapAction: () => bar.tools.priorityKey(bar.lineId, -1)
+        }
+        ToolKey {
+            objectName: "orderLineHold"
+            visible: bar.priorityKeys
+            label: "\u2016"
+            chosen: bar.priority === -2
+            tapAction: () => bar.tools.priorityKey(bar.lineId, -2)
+        }
+        ToolKey {
+            objectName: "orderLineDelay"
+            visible: bar.priorityKeys
+            width: bar.delayText === "" ? 32 : 96
+            label: bar.delayText === "" ? "\u231A" : "\u231A " + bar.delayText
+            chosen: bar.delayText !== ""
+            tapAction: bar.printed ? null : () => bar.tools.delayKey(bar.lineId)
+        }
+        ToolKey {
+            objectName: "orderLineModify"
+            visible: bar.modifyKey
+            label: "\u270E"
+            tapAction: () => bar.tools.modify(bar.lineId)
+        }
+        ToolKey {
+            objectName: "orderLineNote"
+            visible: bar.noteKey
+            label: L10n.tr.format("orderOrderScreenOrderItemNote")
+            tapAction: () => bar.tools.note(bar.lineId)
+        }
+        ToolKey {
+            objectName: "remove"
+            visible: bar.removeKey
+            danger: bar.removeIsTrash
+            label: bar.removeIsTrash ? "\u2715" : "\u2212"
+            tapAction: () => bar.tools.removeKey(bar.lineId, false)
+            doubleTapAction: () => bar.tools.removeKey(bar.lineId, true)
+        }
+        Text {
+            objectName: "orderLineQuantity"
+            width: 27
+            height: 32
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            text: bar.quantity
+            font.pixelSize: 14
+            color: KitTheme.colors.onSurface
+        }
+        ToolKey {
+            objectName: "orderLinePlus"
+            visible: bar.plusKey
+            label: "+"
+            tapAction: () => bar.tools.plus(bar.lineId)
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "display/order/order_tile_ports.h"
+#include "domain/order/order_events.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+
+// The order page's dialogs beside its menu tiles, raised through the
+// window's dialog host: the modifier selector adds or raises the line, and a
+// line increment goes to the line-increment machine.
+class VelmarOrderTilePorts : public OrderTilePorts {
+ public:
+  struct Services {
+    KitDialogHostLookup dialogHost;
+    std::function<void(OrderEvent)> toOrder;
+    std::function<void(QString lineId, double step)> incrementLine;
+  };
+
+  explicit VelmarOrderTilePorts(Services services) : s_(std::move(services)) {}
+
+  QCoro::Task<std::optional<QString>> openPrice(SItem item) override;
+  void chooseModifiers(SItem item, std::vector<SModifier> modifiers, std::vector<TOrder> sameItemLines) override;
+  void itemDetails(SItem item) override;
+  QCoro::Task<std::optional<bool>> toGoClient(QString clientId) override;
+  void incrementLine(QString lineId, double amount) override;
+
+ private:
+  void raise(std::shared_ptr<KitOverlayDialog> dialog, const QString& what);
+
+  Services s_;
+};
