@@ -7,6 +7,7 @@
 #include "app/registry/service_registry.h"
 #include "core/async/guarded.h"
 #include "core/checks/system_data_checker.h"
+#include "data/db/local_db.h"
 #include "data/models/payment_data_sale_info.h"
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/reports_repository.h"
@@ -53,6 +54,13 @@ MathOrderCheckerHooks hooks() {
 void installDataCheckers() {
   auto checker = std::make_shared<MathOrderChecker>(
       hooks(), []() { return AppSettings::decimalDigits().digitsOrDefault(); });
+  // The checker reads the digits of this terminal's settings and, through
+  // the hooks, rows of the local database (tax and fee types, tips,
+  // settings): a write to the database may change a verdict.
+  SystemDataChecker::instance().setMathInputs([]() {
+    return QByteArray::number(AppSettings::decimalDigits().digitsOrDefault()) + ' ' +
+           LocalDB::instance().changeStamp();
+  });
   SystemDataChecker::instance().setMathChecker([checker](const MathOrderCheck& check) {
     // The maps are read into records at once, so the check that goes on
     // holds the records alone, never a second copy of every line's map. A map

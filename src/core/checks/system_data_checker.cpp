@@ -126,4 +126,5 @@ void SystemDataChecker::checkMathOrder(const MathOrderCheck& check) {
 void SystemDataChecker::resetForTests() {
   orderInUpdateChecker_.clear();
   mathChecker_ = nullptr;
+  mathInputs_ = nullptr;
 }

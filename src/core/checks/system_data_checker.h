@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -69,11 +70,18 @@ struct MathOrderCheck {
 class SystemDataChecker {
  public:
   using MathChecker = std::function<void(const MathOrderCheck&)>;
+  // A stamp of what the math checker reads besides the order itself (the
+  // decimal digits, the tax and fee types, the tips, the settings): it
+  // differs whenever one of them may have changed.
+  using MathInputs = std::function<QByteArray()>;
 
   static SystemDataChecker& instance();
 
   OrderInUpdateChecker& orderInUpdateChecker() { return orderInUpdateChecker_; }
   void setMathChecker(MathChecker checker) { mathChecker_ = std::move(checker); }
+  void setMathInputs(MathInputs inputs) { mathInputs_ = std::move(inputs); }
+  // Empty until the checker installs its stamp.
+  QByteArray mathInputs() const { return mathInputs_ ? mathInputs_() : QByteArray(); }
   void checkMathOrder(const MathOrderCheck& check);
 
   void resetForTests();
@@ -81,4 +89,5 @@ class SystemDataChecker {
  private:
   OrderInUpdateChecker orderInUpdateChecker_;
   MathChecker mathChecker_;
+  MathInputs mathInputs_;
 };

@@ -96,6 +96,7 @@ class LocalDB::Impl {
 
   sqlite3* db = nullptr;
   QString path;
+  quint64 openings = 0;
   QHash<std::string, Cached> cache;
   quint64 useCounter = 0;
   bool inTransaction = false;
@@ -149,6 +150,7 @@ class LocalDB::Impl {
     close();
     db = handle;
     path = file;
+    ++openings;
     sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
   }
@@ -435,6 +437,11 @@ QString LocalDB::fileNameForLogin(const QString& login) {
 bool LocalDB::isOpen() const { return impl_->isOpen(); }
 
 QString LocalDB::openPath() const { return impl_->path; }
+
+QByteArray LocalDB::changeStamp() const {
+  const qint64 written = impl_->db ? sqlite3_total_changes64(impl_->db) : -1;
+  return QByteArray::number(impl_->openings) + ':' + QByteArray::number(written);
+}
 
 void LocalDB::closeForTests() { impl_->close(); }
 

@@ -89,6 +89,10 @@ class LocalDB {
   QCoro::Task<> init(QString login);
   bool isOpen() const;
   QString openPath() const;
+  // Changes with every row that the terminal writes, and with every file it
+  // opens: a reader that sees the same stamp as before knows that nothing was
+  // written in between.
+  QByteArray changeStamp() const;
 
   QCoro::Task<Rows> rawQuery(QString sql, Json args = Json::array());
   QCoro::Task<Rows> query(QString table, QueryOptions options = {});

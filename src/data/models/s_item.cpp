@@ -1,16 +1,75 @@
 #include "data/models/s_item.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
-using json::optText;
-using json::text;
 using json::utf8;
 
 namespace {
 
-std::optional<double> tryParse(const Json& row, const char* key) {
-  const auto value = optText(row, key);
+// The columns an item is read from.
+constexpr std::string_view kSItemColumnNames[] = {
+    "id",          "guid",           "idout",        "idlink",         "mark_deleted",
+    "sortindex",   "name",           "alternative_name", "measurement", "description",
+    "price",       "isservice",      "i_useInMenu",  "loss_cold",      "loss_hot",
+    "check_in_egais", "need_marking", "dtedit",      "product_type",   "lastinprice",
+    "picture",     "isgroup",        "parentid",     "articul",        "mainShtrih",
+    "shtrih",      "i_printer",      "nds_type_id",  "discount",       "color_button",
+    "PLU",         "weight",         "menuItemId",   "isMenuItemDeleted", "tMenuItemId",
+    "temp_price",  "cost_price",     "stock_quantity", "s_stop_list_id", "s_stop_list_mark_deleted",
+};
+constexpr size_t kSItemColumnCount = std::size(kSItemColumnNames);
+
+// The columns of one row by name, found in one pass over the row: reading
+// some forty columns would otherwise search the row once for each.
+class SItemColumns {
+ public:
+  explicit SItemColumns(const Json& row) {
+    if (!row.is_object()) return;
+    const auto& slotByName = slotsOfSItemColumns();
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      const auto slot = slotByName.find(it.key());
+      if (slot != slotByName.end()) at_[slot->second] = &it.value();
+    }
+  }
+  // The column's value; none when the row lacks it.
+  const Json* find(std::string_view key) const {
+    const auto& slotByName = slotsOfSItemColumns();
+    const auto slot = slotByName.find(key);
+    return slot == slotByName.end() ? nullptr : at_[slot->second];
+  }
+
+ private:
+  static const std::unordered_map<std::string_view, size_t>& slotsOfSItemColumns() {
+    static const std::unordered_map<std::string_view, size_t> slotByName = [] {
+      std::unordered_map<std::string_view, size_t> made;
+      for (size_t i = 0; i < kSItemColumnCount; ++i) made.emplace(kSItemColumnNames[i], i);
+      return made;
+    }();
+    return slotByName;
+  }
+
+  std::array<const Json*, kSItemColumnCount> at_{};
+};
+
+// As json::text and json::optText read a row.
+QString sItemText(const SItemColumns& row, std::string_view key) {
+  const Json* value = row.find(key);
+  return value ? json::textForm(*value) : QStringLiteral("null");
+}
+
+std::optional<QString> sItemOptText(const SItemColumns& row, std::string_view key) {
+  const Json* value = row.find(key);
+  if (!value || value->is_null()) return std::nullopt;
+  return json::textForm(*value);
+}
+
+std::optional<double> tryParse(const SItemColumns& row, const char* key) {
+  const auto value = sItemOptText(row, key);
   if (!value) return std::nullopt;
   bool ok = false;
   const double number = value->trimmed().toDouble(&ok);
@@ -19,11 +78,11 @@ std::optional<double> tryParse(const Json& row, const char* key) {
 }
 
 // Only a text or null may stand in these columns.
-std::optional<QString> textOrNone(const Json& row, const char* key) {
-  auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return std::nullopt;
-  if (!it->is_string()) throw std::invalid_argument(std::string("SItem: ") + key + " is not a text");
-  return json::qs(it->get<std::string>());
+std::optional<QString> textOrNone(const SItemColumns& row, const char* key) {
+  const Json* value = row.find(key);
+  if (!value || value->is_null()) return std::nullopt;
+  if (!value->is_string()) throw std::invalid_argument(std::string("SItem: ") + key + " is not a text");
+  return json::qs(value->get<std::string>());
 }
 
 Json optionalTextSItem(const std::optional<QString>& value) { return value ? Json(utf8(*value)) : Json(); }
@@ -35,51 +94,52 @@ const QString& SItem::modifierGroupGuid() {
   return guid;
 }
 
-SItem SItem::fromJson(const Json& row) {
+SItem SItem::fromJson(const Json& json) {
+  const SItemColumns row(json);
   SItem s;
-  s.id = text(row, "id");
-  s.guid = text(row, "guid");
-  s.idout = text(row, "idout");
-  s.idlink = text(row, "idlink");
-  s.mark_deleted = text(row, "mark_deleted");
-  s.sortindex = text(row, "sortindex");
-  s.name = text(row, "name");
-  s.alternative_name = text(row, "alternative_name");
-  s.measurement = text(row, "measurement");
-  s.description = text(row, "description");
+  s.id = sItemText(row, "id");
+  s.guid = sItemText(row, "guid");
+  s.idout = sItemText(row, "idout");
+  s.idlink = sItemText(row, "idlink");
+  s.mark_deleted = sItemText(row, "mark_deleted");
+  s.sortindex = sItemText(row, "sortindex");
+  s.name = sItemText(row, "name");
+  s.alternative_name = sItemText(row, "alternative_name");
+  s.measurement = sItemText(row, "measurement");
+  s.description = sItemText(row, "description");
   bool ok = false;
-  s.price = text(row, "price").trimmed().toDouble(&ok);
-  if (!ok) throw std::invalid_argument("SItem: price is not a number: " + utf8(text(row, "price")));
-  s.isservice = text(row, "isservice");
-  s.i_useInMenu = text(row, "i_useInMenu");
-  s.loss_cold = text(row, "loss_cold");
-  s.loss_hot = text(row, "loss_hot");
-  s.check_in_egais = text(row, "check_in_egais");
-  s.need_marking = text(row, "need_marking");
-  s.dtedit = text(row, "dtedit");
-  s.product_type = text(row, "product_type");
-  s.lastinprice = text(row, "lastinprice");
+  s.price = sItemText(row, "price").trimmed().toDouble(&ok);
+  if (!ok) throw std::invalid_argument("SItem: price is not a number: " + utf8(sItemText(row, "price")));
+  s.isservice = sItemText(row, "isservice");
+  s.i_useInMenu = sItemText(row, "i_useInMenu");
+  s.loss_cold = sItemText(row, "loss_cold");
+  s.loss_hot = sItemText(row, "loss_hot");
+  s.check_in_egais = sItemText(row, "check_in_egais");
+  s.need_marking = sItemText(row, "need_marking");
+  s.dtedit = sItemText(row, "dtedit");
+  s.product_type = sItemText(row, "product_type");
+  s.lastinprice = sItemText(row, "lastinprice");
   s.picture = textOrNone(row, "picture");
-  s.isgroup = text(row, "isgroup");
-  s.parentid = text(row, "parentid");
-  s.articul = text(row, "articul");
-  s.mainShtrih = text(row, "mainShtrih");
+  s.isgroup = sItemText(row, "isgroup");
+  s.parentid = sItemText(row, "parentid");
+  s.articul = sItemText(row, "articul");
+  s.mainShtrih = sItemText(row, "mainShtrih");
   // A read that joins barcodes gives null for an item without any.
-  if (const auto codes = optText(row, "shtrih")) s.shtrih = codes->split(QLatin1Char(','));
-  s.i_printer = text(row, "i_printer");
-  s.nds_type_id = text(row, "nds_type_id");
+  if (const auto codes = sItemOptText(row, "shtrih")) s.shtrih = codes->split(QLatin1Char(','));
+  s.i_printer = sItemText(row, "i_printer");
+  s.nds_type_id = sItemText(row, "nds_type_id");
   if (const auto d = tryParse(row, "discount")) s.discount = static_cast<int>(*d);
   s.color_button = textOrNone(row, "color_button");
-  s.PLU = text(row, "PLU");
-  s.weight = text(row, "weight") == QLatin1String("1");
-  s.menuItemId = optText(row, "menuItemId");
-  s.isMenuItemDeleted = text(row, "isMenuItemDeleted");
-  s.tMenuItemId = text(row, "tMenuItemId");
+  s.PLU = sItemText(row, "PLU");
+  s.weight = sItemText(row, "weight") == QLatin1String("1");
+  s.menuItemId = sItemOptText(row, "menuItemId");
+  s.isMenuItemDeleted = sItemText(row, "isMenuItemDeleted");
+  s.tMenuItemId = sItemText(row, "tMenuItemId");
   s.temp_price = tryParse(row, "temp_price");
   s.cost_price = tryParse(row, "cost_price");
   if (const auto q = tryParse(row, "stock_quantity")) s.stock_quantity = std::max(0, static_cast<int>(std::trunc(*q)));
-  s.s_stop_list_id = optText(row, "s_stop_list_id");
-  s.s_stop_list_mark_deleted = text(row, "s_stop_list_mark_deleted");
+  s.s_stop_list_id = sItemOptText(row, "s_stop_list_id");
+  s.s_stop_list_mark_deleted = sItemText(row, "s_stop_list_mark_deleted");
   return s;
 }
 

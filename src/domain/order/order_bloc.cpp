@@ -10,6 +10,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/checks/system_data_checker.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "core/l10n/app_localizations.h"
@@ -65,8 +66,9 @@ int course(const TOrder& line) {
 // by its own fields. A line goes without its nested modifiers, which follow it
 // anyway: a deep copy would copy each modifier twice.
 // Every value that the order-math check reads of a reloaded order, laid end
-// to end: an order whose values are the same as at its last check gets the
-// same verdicts, so it is not checked again.
+// to end: an order whose values are the same as at its last check, checked
+// against the same settings and reference rows, gets the same verdicts, so it
+// is not checked again.
 class OrderBlocCheckKey {
  public:
   void text(const QString& value) {
@@ -724,9 +726,11 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
 
   // The check only logs what does not add up; it runs from the event loop
   // once this reload is done, so it never holds up the frame of a tap, and
-  // only when the order's checked values changed since its last check.
+  // only when the order's checked values, or what the check reads besides
+  // the order, changed since its last check.
   const bool exempt = liveDetail(rTableDetails, kTaxExempt).has_value();
   QByteArray checkKey = orderBlocCheckKey(dOrder, tabs.seatOrders, tOrderPriceTypes, tOrderTaxes, exempt, changeRow);
+  checkKey += SystemDataChecker::instance().mathInputs();
   if (checkKey != lastCheckKey_) {
     lastCheckKey_ = std::move(checkKey);
     scheduleMathCheck(changeRow);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "data/db/local_db.h"
 #include "domain/order/order_bloc_fixture.h"
 
 namespace {
@@ -157,6 +158,46 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainOnlyWhenACheckedValueCh
   EXPECT_EQ(last.lines[0]["refuse_id"], "77");
   EXPECT_EQ(last.lines.size(), 3u);
   EXPECT_EQ(last.payments.size(), 1u);
+}
+
+// The check also reads rows of the local database (tax and fee types, tips,
+// settings): an unchanged order is checked again once one of them changed,
+// as a pull writes them.
+TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainWhenWhatItReadsBesidesTheOrderChanged) {
+  newOrder(1);
+  reload(recalculating());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(mathChecks.size(), 1u);
+
+  const auto write = [](const char* table, Json row) {
+    run(LocalDB::instance().insertManyBatch(QLatin1String(table), Rows{std::move(row)}));
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a tax type's rate", [] { run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_nds_type SET value = '9.5' WHERE id = '3'"))); }},
+      {"a tip",
+       [&write] { write("s_tips", Json{{"id", "t1"}, {"name", "Ten"}, {"percent", "10"}, {"mark_deleted", "0"}}); }},
+      {"the taxes and fees setting",
+       [&write] {
+         write("c_base_config", Json{{"id", "cfg-fees"}, {"key_name", "checkout.taxesandfees"},
+                                     {"key_value", R"({"calculation":"each"})"}, {"mark_deleted", "0"}});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const size_t before = mathChecks.size();
+    change.apply();
+    reload(recalculating());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mathChecks.size(), before + 1);
+    // Nothing changed since: no check.
+    reload(recalculating());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mathChecks.size(), before + 1);
+  }
 }
 
 TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashTotals) {

@@ -316,19 +316,26 @@ QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithSeacrh(QString se
 }
 
 QCoro::Task<std::vector<SItem>> DBLocalSourceImpl::getItemsWithShtrih(QString code) {
-  const Json args = boundDbLocalSourceImplCatalogue(code, code);
-  const Rows rows =
-      co_await logged(kDbLocalSourceImplCatalogueClass, QStringLiteral("getItemsWithShtrih"), Rows{},
-                      [&]() -> QCoro::Task<Rows> {
-                        // A scanner reads many codes a second: the statement's text is converted
-                        // once, and the count line is formatted only when debug output is on.
-                        static const QString statement = QLatin1String(kByMainBarcode);
-                        const Rows found = co_await LocalDB::instance().rawQuery(statement, args);
-                        if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
-                          qDebug().noquote() << "Length is -----------------------" << found.size();
-                        }
-                        co_return found;
-                      });
+  // A scanner reads many codes a second: the statement's text is converted
+  // once, the read is awaited without a wrapping coroutine of its own, and
+  // the count line is formatted only when debug output is on. A failed read
+  // is logged and finds nothing.
+  static const QString statement = QLatin1String(kByMainBarcode);
+  Rows rows;
+  std::exception_ptr error;
+  try {
+    rows = co_await LocalDB::instance().rawQuery(statement, boundDbLocalSourceImplCatalogue(code, code));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    co_await ExceptionUtils::logRuntime(error, QString(), kDbLocalSourceImplCatalogueClass,
+                                        QStringLiteral("getItemsWithShtrih"));
+    co_return std::vector<SItem>{};
+  }
+  if (QLoggingCategory::defaultCategory()->isDebugEnabled()) {
+    qDebug().noquote() << "Length is -----------------------" << rows.size();
+  }
   co_return OrderUtils::parseItems(rows);
 }
 
