@@ -156,20 +156,20 @@ TEST_F(VelmarCheckoutMenusTest, TheActionsMenuFollowsTheRightsAndTheOrderType) {
     bool table;
     QStringList shown;
   };
-  const QStringList all{"Note", "Discount", "Change table (T4)", "Change employee (Ann Lee)", "Change client",
-                        "Change order type (Dine in)", "Tax exempt", "Log operations"};
+  const QStringList all{"Note", "Discount", "Change Table (T4)", "Change Employee (Ann Lee)", "Change Client",
+                        "Change Order Type (Dine in)", "Tax exempt", "Log operations"};
   const std::vector<Case> cases = {
       {"a table order", DOrderType::tableService, true, all},
       {"a table order without a table", DOrderType::tableService, false,
-       {"Note", "Discount", "Change employee (Ann Lee)", "Change client", "Change order type (Dine in)", "Tax exempt",
+       {"Note", "Discount", "Change Employee (Ann Lee)", "Change Client", "Change Order Type (Dine in)", "Tax exempt",
         "Log operations"}},
       {"a quick order", DOrderType::quickOrder, true,
-       {"Note", "Discount", "Change employee (Ann Lee)", "Change client", "Change order type (Quick order)",
+       {"Note", "Discount", "Change Employee (Ann Lee)", "Change Client", "Change Order Type (Quick order)",
         "Tax exempt", "Log operations"}},
       {"a delivery", DOrderType::delivery, true,
-       {"Note", "Discount", "Change table (T4)", "Change employee (Ann Lee)", "Tax exempt", "Log operations"}},
+       {"Note", "Discount", "Change Table (T4)", "Change Employee (Ann Lee)", "Tax exempt", "Log operations"}},
       {"a kiosk order", DOrderType::kiosk, true,
-       {"Note", "Discount", "Change table (T4)", "Change employee (Ann Lee)", "Change client", "Tax exempt",
+       {"Note", "Discount", "Change Table (T4)", "Change Employee (Ann Lee)", "Change Client", "Tax exempt",
         "Log operations"}},
   };
   for (const Case& c : cases) {
