@@ -90,7 +90,8 @@ DOrder DOrder::fromJson(const Json& row) {
   o.guestcount = integer(row, "guestcount");
   o.creationdt = text(row, "creationdt");
   o.dtclose = text(row, "dtclose");
-  o.idout = text(row, "idout");
+  // Not numbered yet: no number at all, never the text of a null.
+  o.idout = optText(row, "idout");
   o.conducted = text(row, "conducted");
   o.closed = text(row, "closed");
   o.note = text(row, "note");

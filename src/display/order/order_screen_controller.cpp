@@ -142,7 +142,10 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
     refreshMenu();
     emit menuChanged();
   });
-  listen(s_.order->state());
+  // The engine outlives its pages: the state it holds now may be the one
+  // that led the last page away (a Send's way to the tables), which is no
+  // errand of this page, so it is only shown.
+  listen(s_.order->state(), false);
   refreshMenu();
 }
 
@@ -170,7 +173,7 @@ const std::vector<TOrder>& OrderScreenController::seatLines() const {
 
 void OrderScreenController::refresh() {}
 
-void OrderScreenController::listen(const OrderState& state) {
+void OrderScreenController::listen(const OrderState& state, bool follow) {
   const OrderLoaded* order = state.as<OrderLoaded>();
   const bool toCheckout = order && order->navigateTo == NavigateTo::checkout;
   // The page stays as it was while the engine leads to the checkout.
@@ -219,6 +222,7 @@ void OrderScreenController::listen(const OrderState& state) {
     emit menuChanged();
     emit linesShownChanged();
   }
+  if (!follow) return;
   std::weak_ptr<bool> alive = alive_;
   if (order) {
     LoadedReaction reaction;

@@ -235,7 +235,9 @@ class OrderScreenController : public BlocController {
     QString tableName;
   };
   const std::vector<TOrder>& seatLines() const;
-  void listen(const OrderState& state);
+  // Shows `state`; with `follow` also does what it asks of the page (its
+  // receipt, its way out, its failure page).
+  void listen(const OrderState& state, bool follow = true);
   void refreshMenu();
   void refreshSeatCounts();
   void alert(const QString& message);

@@ -46,10 +46,35 @@ TEST(DOrderWire, ValueForms) {
   EXPECT_TRUE(j["guestcount"].is_number_integer());
   EXPECT_EQ(j["guestcount"].get<int>(), 2);
   EXPECT_EQ(j["order_type"], Json(1));
-  EXPECT_TRUE(j["idout"].is_string());  // read from an absent key: the text "null"
+  EXPECT_TRUE(j["idout"].is_null());  // read from an absent key: still no number
   EXPECT_EQ(j["svcdiscountsum"].get<double>(), 1.5);
   EXPECT_TRUE(DOrder::empty().toJson()["idout"].is_null());
   EXPECT_TRUE(DOrder::empty().toJson()["last_action_dt"].is_null());
+}
+
+// The order number as the header carries it: a null or absent one is no
+// number (not the text "null"), and a numeric one reads as its digits.
+TEST(DOrderWire, TheOrderNumberReadsAsTextOrNothing) {
+  struct Case {
+    const char* name;
+    std::optional<Json> stored;  // nullopt: the key is absent
+    std::optional<QString> read;
+  };
+  const Case cases[] = {
+      {"null", Json(), std::nullopt},
+      {"absent", std::nullopt, std::nullopt},
+      {"empty text", Json(""), QString()},
+      {"text", Json("17"), QStringLiteral("17")},
+      {"number", Json(17), QStringLiteral("17")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json row = headerRow();
+    if (c.stored) row["idout"] = *c.stored;
+    DOrder order = DOrder::fromJson(row);
+    EXPECT_EQ(order.idout, c.read);
+    EXPECT_EQ(order.toJson()["idout"], c.read ? Json(c.read->toStdString()) : Json());
+  }
 }
 
 // A retried create must be recognisable: the guid is made once and kept.

@@ -266,3 +266,31 @@ TEST_F(VelmarOrderScreenTest, ARebuildWithNewArgumentsLoadsWithTheNewArguments) 
   EXPECT_EQ(loaded->dOrder.objectid, "102");
   EXPECT_EQ(loaded->dOrder.guestcount, 1);
 }
+
+// The engine outlives its pages: after a Send it still holds the state that
+// led to the tables, and the page made for the next table must not follow it
+// (the shell would otherwise be taken back to the tables while it builds the
+// order page, and pair the tables page with the order page's controller).
+TEST_F(VelmarOrderScreenTest, APageOpenedAfterASendDoesNotFollowTheSendsWayToTheTables) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  spinUntil([&] { return controller->sendEnabled(); });
+  ASSERT_TRUE(window->tap(QStringLiteral("orderSend")));
+  spinUntil([&] { return exits.contains(QStringLiteral("popToTables")); });
+  ASSERT_EQ(exits, QStringList{"popToTables"});
+
+  host.reset();
+  window.reset();
+  controller.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  exits.clear();
+  controller = std::make_unique<OrderScreenController>(services(), tableOrder());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(exits.isEmpty()) << exits.join(u',').toStdString();
+
+  controller.reset();
+  open();
+  EXPECT_TRUE(exits.isEmpty()) << exits.join(u',').toStdString();
+}
