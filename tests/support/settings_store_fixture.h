@@ -12,6 +12,7 @@
 #include "data/repositories/settings_data_source.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
+#include "support/order_settings_store.h"
 
 // The layered settings store over a real local database and the simulated
 // back office; this device is workplace 12 of sales point 7. The store's
@@ -38,13 +39,7 @@ class SettingsStoreFixture : public BackOfficeFixture {
   // One row in the back office and in the local table alike.
   void seed(const char* id, const char* value, const char* ap, const char* wp, bool deleted = false,
             const char* key = "print.merchant_copy") {
-    const Json row{{"id", id},   {"key_name", key}, {"key_value", value},
-                   {"ap_id", ap}, {"wp_id", wp},    {"mark_deleted", deleted ? "1" : "0"}};
-    account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
-    run(LocalDB::instance().rawUpdate(
-        QStringLiteral("INSERT INTO c_base_config (id, key_name, key_value, ap_id, wp_id, mark_deleted) "
-                       "VALUES (?, ?, ?, ?, ?, ?)"),
-        Json::array({id, key, value, ap, wp, deleted ? 1 : 0})));
+    seedSettingRow(*account, id, key, value, ap, wp, deleted);
   }
 
   // The back office's row of that id (null when there is none).

@@ -102,7 +102,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                                 bloc()->setOrderSettings(std::move(order));
                               }});
   registerCheckoutScreens(router, checkoutScreenServices(registry, navigator, payments.entry));
-  registerTipsScreens(router, tipsScreenServices(registry, navigator, payments.entry));
+  TipsScreenServices tips = tipsScreenServices(registry, navigator, payments.entry);
+  tips.orderSettings = [bloc = terminal.bloc] { return bloc()->orderSettings(); };
+  registerTipsScreens(router, std::move(tips));
   registerRecieptOptionsScreens(router, std::move(receipt));
   registerTerminalScreens(router, std::move(terminal), payments);
   registerLogsScreens(router, {&navigator, [&registry] { return registry.get<GetLocalZLogs>(); }});

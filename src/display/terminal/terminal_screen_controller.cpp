@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/terminal/terminal_logging.h"
+#include "domain/settings/app_settings.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ TerminalPaymentCard cardOf(const TerminalPaymentInfo& r, const std::optional<SPa
   TerminalPaymentCard e = eventFor<TerminalPaymentCard>(r, device);
   e.isPayHere = isPayHere;
   return e;
+}
+
+// The copies the payment flow's order settings hold now, when a settings
+// provider handed it some; else the ones the screen was opened with.
+std::pair<ReceiptPrintOption, ReceiptPrintOption> terminalCopyOptions(const TerminalBloc& bloc,
+                                                                      const TerminalScreenSettings& opened) {
+  const std::shared_ptr<SettingsOrder>& order = bloc.orderSettings();
+  if (!order || !order->merchantCopy || !order->customerCopy) return {opened.merchantCopy, opened.customerCopy};
+  return {order->merchantCopy->state().value, order->customerCopy->state().value};
 }
 
 }  // namespace
@@ -342,13 +354,13 @@ void TerminalScreenController::react(const TerminalState& state) {
   if (state.order && !state.fromRefund && state.pricetypeid == services_.settings.cardPaymentType) {
     AOrder order = *state.order;
     std::shared_ptr<TerminalScreenShell> shell = services_.shell;
-    const TerminalScreenSettings settings = services_.settings;
+    const std::pair<ReceiptPrintOption, ReceiptPrintOption> copies = terminalCopyOptions(*bloc_, services_.settings);
+    const ReceiptPrintOption m = copies.first;
+    const ReceiptPrintOption c = copies.second;
     std::shared_ptr<Clock> clock = services_.clock;
     // Runs beside the navigation and outlives the screen.
     spawnGuarded(
-        [shell, settings, clock, order]() -> QCoro::Task<> {
-          const ReceiptPrintOption m = settings.merchantCopy;
-          const ReceiptPrintOption c = settings.customerCopy;
+        [shell, m, c, clock, order]() -> QCoro::Task<> {
           if (m == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, false);
           co_await clock->sleep(kCustomerCopyMs);
           if (c == ReceiptPrintOption::alwaysPrint) co_await shell->printCopy(order, true);

@@ -155,7 +155,9 @@ QVariantMap OrderTipsController::layoutFor(double width, double height) const {
 }
 
 void OrderTipsController::load() {
-  if (screen_.readAskSignature) {
+  if (screen_.orderSettings && screen_.orderSettings->tipAskSignature) {
+    followAskSignature(*screen_.orderSettings->tipAskSignature);
+  } else if (screen_.readAskSignature) {
     QPointer<OrderTipsController> self(this);
     spawnGuarded(
         [self]() -> QCoro::Task<> {
@@ -173,6 +175,17 @@ QCoro::Task<> OrderTipsController::readAskSignature() {
   if (!self) co_return;
   self->screen_.askSignature = ask;
   self->publish();
+}
+
+void OrderTipsController::followAskSignature(SettingsEntryBloc<bool>& entry) {
+  screen_.askSignature = entry.state().value;
+  QPointer<OrderTipsController> self(this);
+  askSignatureWatch_ = entry.onState([self](const SettingsEntryState<bool>& state) {
+    if (!self || state.kind != SettingsEntryState<bool>::Kind::loaded) return;
+    self->screen_.askSignature = state.value;
+    self->publish();
+  });
+  publish();
 }
 
 void OrderTipsController::selectPreset(const QString& id) {

@@ -14,6 +14,7 @@
 #include "display/tips/order_tips_bloc.h"
 #include "display/tips/tip_preset_row.h"
 #include "domain/order/order_bloc_ports.h"
+#include "domain/settings/app_settings.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/record_list_model.h"
 
@@ -64,6 +65,9 @@ class OrderTipsController : public BlocController {
     bool askSignature = false;  // "tip_ask_signature"
     // When given, reads "tip_ask_signature" as the page loads.
     std::function<QCoro::Task<bool>()> readAskSignature;
+    // The order settings a settings provider handed the payment flow; when
+    // given, "tip_ask_signature" follows its entry instead of being read.
+    std::shared_ptr<SettingsOrder> orderSettings;
     // The checkout's current order already holds a "payment.signature" audit row.
     bool orderHasSignature = false;
     AppInterface edition = AppInterface::velmarpos;
@@ -149,6 +153,9 @@ class OrderTipsController : public BlocController {
   QCoro::Task<> runPayStep(OrderTipsState pay);
   QCoro::Task<> leave();
   QCoro::Task<> readAskSignature();
+  // Takes "tip_ask_signature" from the order settings, and again each time
+  // their entry loads another value.
+  void followAskSignature(SettingsEntryBloc<bool>& entry);
 
   std::shared_ptr<OrderTipsBloc> bloc_;
   Screen screen_;
@@ -163,4 +170,6 @@ class OrderTipsController : public BlocController {
   OrderTipsStatus seen_ = OrderTipsStatus::initial;
   RecordListModel<TipPresetRow> presets_;
   Shown shown_;
+  // Dropped first, so the entry never reaches a controller being destroyed.
+  Subscription askSignatureWatch_;
 };

@@ -14,6 +14,7 @@ class DBRepository;
 class GetLocalTips;
 class Navigator;
 class UpdateRemoteOrder;
+struct SettingsOrder;
 
 // What the tips page is built from; the shell fills it once.
 struct TipsScreenServices {
@@ -38,6 +39,9 @@ struct TipsScreenServices {
   std::function<bool()> orderHasSignature;
   // Reads "tip_ask_signature" as the page loads; unset: not asked.
   std::function<QCoro::Task<bool>()> readAskSignature;
+  // The order settings the payment flow holds from a settings provider
+  // (null while none was loaded); "tip_ask_signature" follows them.
+  std::function<std::shared_ptr<SettingsOrder>()> orderSettings;
 };
 
 void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services);

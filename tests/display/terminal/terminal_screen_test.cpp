@@ -5,6 +5,7 @@
 #include "display/screen_window.h"
 #include "display/terminal/terminal_screen_controller.h"
 #include "domain/payment/terminal_fixture.h"
+#include "support/order_settings_store.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -316,6 +317,30 @@ TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheC
   const std::vector<Json> rows = storedPayments();
   ASSERT_FALSE(rows.empty());
   EXPECT_NE(json::text(rows.back(), "payment_data").indexOf(QStringLiteral("1234")), -1);
+}
+
+TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePaymentFlow) {
+  // The screen opened without copies; the workplace's stored settings print
+  // the merchant copy, and another workplace then asks for the customer's.
+  OrderSettingsStore store;
+  seedSettingRow(*account, "1", "print.merchant_copy", "1", "7", "12");
+  seedSettingRow(*account, "2", "print.customer_copy", "0", "0", "0");
+  bloc->setOrderSettings(store.load());
+  seedSettingRow(*account, "3", "print.customer_copy", "2", "7", "0");
+  store.publishInserted("3");
+  spinUntil([&] { return bloc->orderSettings()->customerCopy->state().id == "3"; });
+
+  const AOrder order = storeOrder(QStringLiteral("502"), 20);
+  TerminalPaymentInfo info = cardPayment(order, 20);
+  info.isFullyPaid = true;
+  auto controller = screen(paying(info, demo));
+  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+  ASSERT_TRUE(window.loaded());
+  spinUntil([&] { return !shell->exits.empty(); });
+  EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502"}));
+  clock->advance(10000);
+  spinUntil([&] { return shell->calls.size() == 2; });
+  EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502", "ask:customer"}));
 }
 
 TEST_F(TerminalScreenTest, ACashPaymentThatSettlesTheCheckGoesToTheReceiptOptionsAndPrintsNoCopy) {

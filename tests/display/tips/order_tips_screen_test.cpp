@@ -12,6 +12,7 @@
 #include "display/tips/order_tips_fixture.h"
 #include "display/tips/order_tips_layout.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "support/order_settings_store.h"
 
 namespace {
 
@@ -160,6 +161,29 @@ TEST_F(OrderTipsScreenTest, TheSignatureFieldIsShownAsTheSettingAndTheOrderSay) 
                                    terminal, navigator);
     EXPECT_EQ(controller.signatureShown(), c.shown);
   }
+}
+
+TEST_F(OrderTipsScreenTest, TheSignatureFollowsTheOrderSettingsOfTheProviderNotTheLocalRead) {
+  OrderSettingsStore store;
+  seedSettingRow(*account, "1", "tip_ask_signature", "1", "0", "0");
+  screen.orderSettings = store.load();
+  bool readLocally = false;
+  screen.readAskSignature = [&readLocally]() -> QCoro::Task<bool> {
+    readLocally = true;
+    co_return false;
+  };
+  auto controller = open(0, QStringLiteral("0"));
+  ScreenWindow window(kTipsScreen, controller.get());
+  ASSERT_TRUE(window.loaded());
+  waitLoaded(*controller);
+  EXPECT_TRUE(window.shows("tipsSignature"));
+  EXPECT_FALSE(readLocally);
+
+  // Another workplace turned the signature off for this workplace.
+  seedSettingRow(*account, "2", "tip_ask_signature", "0", "7", "12");
+  store.publishInserted("2");
+  spinUntil([&] { return !controller->signatureShown(); });
+  EXPECT_FALSE(window.shows("tipsSignature"));
 }
 
 TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
