@@ -15,6 +15,7 @@
 #include "core/bloc/bloc_base.h"
 #include "core/json/json.h"
 #include "core/layout/app_interface.h"
+#include "display/order/order_actions_menu.h"
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
@@ -57,6 +58,10 @@ struct OrderScreenServices {
   std::function<void()> backToOrderList;
   // Whether the signed-in session still stands (the to-go sheet's reload).
   std::function<bool()> signedIn;
+
+  // The actions key's menu: its access check, snack bar, context and the
+  // actions built so far (the dialog host is the page's).
+  OrderActionsController::Services actions;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -187,6 +192,9 @@ class OrderScreenController : public BlocController {
   Q_INVOKABLE void clearSearch();
   Q_INVOKABLE void askToOpenShift();
 
+  // The actions key: the menu of the loaded order.
+  Q_INVOKABLE void openActions();
+
   // The shift-closed page's accept: a new shift, and the order loads again
   // once the back office has created it.
   QCoro::Task<> openShiftAndReload();
@@ -251,5 +259,6 @@ class OrderScreenController : public BlocController {
   Subscription orderStates_;
   Subscription itemStates_;
   bool previousShowSearch_ = false;
+  std::unique_ptr<OrderActionsController> actions_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -126,14 +126,15 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     s.popToDelivery = [this] { exits << QStringLiteral("popToDelivery"); };
     s.backToDelivery = [this] { exits << QStringLiteral("backToDelivery"); };
     s.backToOrderList = [this] { exits << QStringLiteral("backToOrderList"); };
+    s.actions = actions;
     return s;
   }
 
-  // The page for a new order at table T1 (101), shown in a 1280 by 800 window.
+  // The page for a new order at table T1 (101), shown in `windowSize`.
   void open(OrderRouteArgs args = tableOrder(), bool waitForOrder = true) {
     controller = std::make_unique<OrderScreenController>(services(), args);
     window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderScreen.qml",
-                                            controller.get(), QSize(1280, 800));
+                                            controller.get(), windowSize);
     host = std::make_unique<WindowDialogHost>(*window);
     ASSERT_TRUE(window->loaded());
     controller->start();
@@ -141,6 +142,11 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     spinUntil([&] { return controller->status() == OrderScreenController::Status::Order && !controller->noItems(); });
     ASSERT_EQ(controller->status(), OrderScreenController::Status::Order);
   }
+
+  // The page's window; 1280 by 800 unless a test turns it.
+  QSize windowSize{1280, 800};
+  // The actions menu's services the page is opened with.
+  OrderActionsController::Services actions;
 
   static OrderRouteArgs tableOrder() {
     OrderRouteArgs args;
