@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -42,6 +44,18 @@ class ScreenWindow {
     if (!root) return nullptr;
     if (QQuickItem* found = root->findChild<QQuickItem*>(name)) return found;
     return visualChild(root, name);
+  }
+  // A visible item of a dialog raised over the page: the dialog host puts
+  // dialog views beside the page, under the window's content item.
+  QQuickItem* raisedItem(const QString& name) {
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* parent) -> QQuickItem* {
+      for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == name && child->isVisible()) return child;
+        if (QQuickItem* found = find(child)) return found;
+      }
+      return nullptr;
+    };
+    return find(view_.contentItem());
   }
   QString text(const QString& name) const {
     QQuickItem* found = item(name);

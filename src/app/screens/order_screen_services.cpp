@@ -1,6 +1,7 @@
 #include "app/screens/order_screen_services.h"
 
 #include "app/gui/shell_dialog_host.h"
+#include "app/rights/access_pin_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/rights/access_pin_utils.h"
@@ -13,6 +14,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/money_settings.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/catalogue_repository.h"
@@ -149,6 +151,15 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     s.quickOrderTime = [](const QDateTime& time) {
       return AppSettings::dateFormat().dateFormatter().format(time) + QLatin1Char(' ') +
              AppSettings::timeFormat().timeFormatter().format(time);
+    };
+    s.actions.accessPin = std::shared_ptr<AccessPinPort>(&AccessPinUtils::instance(), [](AccessPinPort*) {});
+    s.actions.snack = [](const QString& text, int ms) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, ms);
+    };
+    s.actions.context = [] {
+      OrderActionsRules::MenuContext context;
+      context.currencySymbol = MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"));
+      return context;
     };
     return s;
   };

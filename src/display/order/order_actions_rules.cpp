@@ -305,4 +305,18 @@ std::optional<QString> autoGratuityAuditId(const OrderLoaded& state) {
   return change->id;
 }
 
+bool taxExemptExists(const OrderLoaded& state) { return !state.taxExemptId.isEmpty(); }
+
+std::optional<OrderTaxExemptApplied> taxExemptApply(const QString& typed) {
+  if (typed.trimmed().isEmpty()) return std::nullopt;
+  return OrderTaxExemptApplied{typed.trimmed()};
+}
+
+std::optional<OrderTaxExemptUpdated> taxExemptEdit(const OrderLoaded& state, const QString& typed) {
+  if (typed.trimmed().isEmpty()) return std::nullopt;
+  return OrderTaxExemptUpdated{taxExemptAuditId(state), typed.trimmed()};
+}
+
+OrderTaxExemptRemoved taxExemptRemove(const OrderLoaded& state) { return OrderTaxExemptRemoved{taxExemptAuditId(state)}; }
+
 }  // namespace OrderActionsRules

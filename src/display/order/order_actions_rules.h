@@ -9,6 +9,7 @@
 
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
+#include "domain/order/order_events.h"
 #include "domain/order/order_states.h"
 #include "domain/rights/application_rights.h"
 
@@ -131,5 +132,13 @@ QString taxExemptAuditId(const OrderLoaded& state);
 
 // The id of the live auto-gratuity change's audit row, if any.
 std::optional<QString> autoGratuityAuditId(const OrderLoaded& state);
+
+// The tax-exemption dialog offers editing or removing when the order has an
+// exemption, else a new one. A typed id that is empty (or blank) sends
+// nothing; an edit or a removal names the exemption's audit row.
+bool taxExemptExists(const OrderLoaded& state);
+std::optional<OrderTaxExemptApplied> taxExemptApply(const QString& typed);
+std::optional<OrderTaxExemptUpdated> taxExemptEdit(const OrderLoaded& state, const QString& typed);
+OrderTaxExemptRemoved taxExemptRemove(const OrderLoaded& state);
 
 }  // namespace OrderActionsRules

@@ -147,6 +147,21 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
   // errand of this page, so it is only shown.
   listen(s_.order->state(), false);
   refreshMenu();
+
+  OrderActionsController::Services actions = s_.actions;
+  actions.dialogHost = s_.dialogHost;
+  actions.context = [engine = s_.order, context = s_.actions.context] {
+    OrderActionsRules::MenuContext menu = context ? context() : OrderActionsRules::MenuContext{};
+    menu.hasDefaultTaxTypes = !engine->addedOrder.defaultTaxes.empty();
+    return menu;
+  };
+  actions_ = std::make_unique<OrderActionsController>(std::move(actions));
+}
+
+void OrderScreenController::openActions() {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state) return;
+  if (!actions_->open(*state)) qCWarning(lcDisplayOrder) << "no window for the order actions menu";
 }
 
 OrderScreenController::~OrderScreenController() {

@@ -16,6 +16,7 @@
 #include "core/bloc/bloc_base.h"
 #include "core/json/json.h"
 #include "core/layout/app_interface.h"
+#include "display/order/order_actions_menu.h"
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_line_tools.h"
 #include "display/order/order_screen_rows.h"
@@ -63,6 +64,10 @@ struct OrderScreenServices {
   std::function<QString(const QDateTime&)> quickOrderTime;
   // What the lines' tool bars work with; the page fills in the engine.
   OrderLineTools::Services lineTools;
+
+  // The actions key's menu: its access check, snack bar, context and the
+  // actions built so far (the dialog host is the page's).
+  OrderActionsController::Services actions;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -200,6 +205,9 @@ class OrderScreenController : public BlocController {
   Q_INVOKABLE void removeSeatAt(int index);
   Q_INVOKABLE void openQuickOrders();
 
+  // The actions key: the menu of the loaded order.
+  Q_INVOKABLE void openActions();
+
   // The shift-closed page's accept: a new shift, and the order loads again
   // once the back office has created it.
   QCoro::Task<> openShiftAndReload();
@@ -270,6 +278,7 @@ class OrderScreenController : public BlocController {
   bool previousShowSearch_ = false;
   // The table the page last showed the order on.
   QString tableName_;
+  std::unique_ptr<OrderActionsController> actions_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   OrderLineTools* lineTools_ = nullptr;
 };

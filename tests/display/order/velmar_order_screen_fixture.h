@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QTimer>
 
@@ -126,15 +127,16 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     s.popToDelivery = [this] { exits << QStringLiteral("popToDelivery"); };
     s.backToDelivery = [this] { exits << QStringLiteral("backToDelivery"); };
     s.backToOrderList = [this] { exits << QStringLiteral("backToOrderList"); };
+    s.actions = actions;
     return s;
   }
 
-  // The page for a new order at table T1 (101), shown in a 1280 by 800 window
-  // unless another size is given.
-  void open(OrderRouteArgs args = tableOrder(), bool waitForOrder = true, QSize size = QSize(1280, 800)) {
+  // The page for a new order at table T1 (101), shown in `windowSize` unless
+  // another size is given.
+  void open(OrderRouteArgs args = tableOrder(), bool waitForOrder = true, std::optional<QSize> size = std::nullopt) {
     controller = std::make_unique<OrderScreenController>(services(), args);
     window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderScreen.qml",
-                                            controller.get(), size);
+                                            controller.get(), size.value_or(windowSize));
     host = std::make_unique<WindowDialogHost>(*window);
     ASSERT_TRUE(window->loaded());
     controller->start();
@@ -142,6 +144,11 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     spinUntil([&] { return controller->status() == OrderScreenController::Status::Order && !controller->noItems(); });
     ASSERT_EQ(controller->status(), OrderScreenController::Status::Order);
   }
+
+  // The page's window; 1280 by 800 unless a test turns it.
+  QSize windowSize{1280, 800};
+  // The actions menu's services the page is opened with.
+  OrderActionsController::Services actions;
 
   static OrderRouteArgs tableOrder() {
     OrderRouteArgs args;

@@ -19,6 +19,7 @@
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/rights/access_pin_port.h"
+#include "display/recording_access_pin.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
@@ -40,15 +41,7 @@ class TableServiceReasons : public OrderReasonsWriter {
 };
 
 // Grants or refuses every access-PIN check, keeping the rights asked for.
-class TableServiceAccessPin : public AccessPinPort {
- public:
-  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions) override {
-    for (const ApplicationRightModel* right : rights) asked << right->rightname;
-    co_return grant;
-  }
-  bool grant = true;
-  QStringList asked;
-};
+using TableServiceAccessPin = RecordingAccessPin;
 
 class TableServiceRightsGate : public OrderRightsGate {
  public:

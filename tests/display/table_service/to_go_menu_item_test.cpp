@@ -9,18 +9,6 @@
 
 namespace {
 
-// An item of a dialog the host put over the page, found among the visual children.
-QQuickItem* toGoRaisedItem(ScreenWindow& window, const QString& name) {
-  std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* parent) -> QQuickItem* {
-    for (QQuickItem* child : parent->childItems()) {
-      if (child->objectName() == name && child->isVisible()) return child;
-      if (QQuickItem* found = find(child)) return found;
-    }
-    return nullptr;
-  };
-  return find(window.view().contentItem());
-}
-
 // The to-go entry offscreen over the real to-go machine.
 class ToGoMenuItemTest : public TableServiceTest {
  protected:
@@ -75,7 +63,7 @@ TEST_F(ToGoMenuItemTest, WithoutOpenToGoOrdersATapOpensTheCreateDialogBehindTheA
   EXPECT_FALSE(controller.listShown());
   ASSERT_EQ(host->raised.size(), 1u);
   EXPECT_NE(dynamic_cast<ToGoCreateDialog*>(host->raised[0].get()), nullptr);
-  EXPECT_NE(toGoRaisedItem(window, "toGoCreate"), nullptr);
+  EXPECT_NE(window.raisedItem("toGoCreate"), nullptr);
 
   controller.create();
   spinUntil([&] { return !controller.nameError().isEmpty(); });
@@ -101,12 +89,12 @@ TEST_F(ToGoMenuItemTest, OpenToGoOrdersAreListedThroughTheHostWithCreateNewOnTop
 
   controller.tap();
   spinUntil([&] { return controller.listShown(); });
-  ASSERT_NE(toGoRaisedItem(window, "toGoList"), nullptr);
+  ASSERT_NE(window.raisedItem("toGoList"), nullptr);
   EXPECT_EQ(controller.orderTitles().size(), 1);
   EXPECT_TRUE(controller.orderTitles()[0].startsWith("Order 41, ")) << controller.orderTitles()[0].toStdString();
 
   // "+ Create new" opens the create dialog over the list.
-  QQuickItem* createNew = toGoRaisedItem(window, "toGoCreateNew");
+  QQuickItem* createNew = window.raisedItem("toGoCreateNew");
   ASSERT_NE(createNew, nullptr);
   window.tapItem(createNew);
   EXPECT_TRUE(controller.createShown());
@@ -120,7 +108,7 @@ TEST_F(ToGoMenuItemTest, OpenToGoOrdersAreListedThroughTheHostWithCreateNewOnTop
   EXPECT_TRUE(controller.listShown());
 
   QTest::qWait(20);
-  QQuickItem* order = toGoRaisedItem(window, "toGoOrder0");
+  QQuickItem* order = window.raisedItem("toGoOrder0");
   ASSERT_NE(order, nullptr);
   window.tapItem(order);
   EXPECT_EQ(opened, QStringList{"8001"});

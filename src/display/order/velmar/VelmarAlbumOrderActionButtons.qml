@@ -3,7 +3,7 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
 
-// Save, Send, Print and Pay: Save and Send in landscape and not for a quick
+// Save, Send, Print, Pay and the actions menu: Save and Send in landscape and not for a quick
 // order; Print and Pay always, their labels in landscape only. What each
 // key allows comes from the controller.
 Row {
@@ -49,5 +49,12 @@ Row {
         ground: KitTheme.screenColors.pay
         ink: KitTheme.screenColors.onAccept
         onTapped: keys.controller.pay()
+    }
+    OrderActionKey {
+        objectName: "orderActionsKey"
+        glyph: "\u22EE"
+        label: L10n.tr.format("orderActionsMenuTitle")
+        showLabel: false
+        onTapped: keys.controller.openActions()
     }
 }
