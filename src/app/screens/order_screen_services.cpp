@@ -86,6 +86,7 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     tiles.incrementLine = [](QString lineId, double step) {
       BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
     };
+    tiles.itemPictures = [] { return BlocUtils::field<OrderDetailItemBloc>(); };
     s.tiles = std::make_shared<VelmarOrderTilePorts>(std::move(tiles));
     s.lineTools.incrementLine = [](QString lineId, double step) {
       BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});

@@ -1,5 +1,7 @@
 #include "display/order/order_dialogs.h"
 
+#include "display/order/order_line_rules.h"
+
 OrderQuestionDialog::OrderQuestionDialog(QString title, QString message, QString noText, QString yesText,
                                          std::function<void(bool)> answered, QObject* parent)
     : KitOverlayDialog(parent),
@@ -32,4 +34,27 @@ void OrderWeightDialog::enter(const QString& text) {
   const std::function<void(QString)> entered = entered_;
   close();
   if (entered && !text.trimmed().isEmpty()) entered(text.trimmed());
+}
+
+OpenPriceCalcualtor::OpenPriceCalcualtor(QString title, double factor, QObject* parent)
+    : KitOverlayDialog(parent),
+      title_(std::move(title)),
+      factor_(factor),
+      cashPrice_(OrderLineRules::cashPriceText(QString(), factor)) {}
+
+QUrl OpenPriceCalcualtor::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderOpenPricePanel.qml"));
+}
+
+void OpenPriceCalcualtor::type(const QString& cardPrice) {
+  const QString cash = OrderLineRules::cashPriceText(cardPrice, factor_);
+  if (cash == cashPrice_) return;
+  cashPrice_ = cash;
+  emit changed();
+}
+
+void OpenPriceCalcualtor::submit(const QString& cardPrice) {
+  if (!isOpen()) return;
+  entered_ = cardPrice;
+  close();
 }

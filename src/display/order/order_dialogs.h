@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
@@ -60,4 +61,39 @@ class OrderWeightDialog : public KitOverlayDialog {
  private:
   QString title_;
   std::function<void(QString)> entered_;
+};
+
+// The price of an open-price item: the card price keyed in on the pin pad,
+// with the cash price it stands for (the card price over the card-to-cash
+// factor) beside it. The pad's result key hands the typed text on and
+// closes it; a tap beside it closes it without a price.
+class OpenPriceCalcualtor : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order screen for an open-price item")
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QString cashPrice READ cashPrice NOTIFY changed)
+
+ public:
+  OpenPriceCalcualtor(QString title, double factor, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QString title() const { return title_; }
+  QString cashPrice() const { return cashPrice_; }
+  // The typed text once the result key was pressed, none before or without.
+  const std::optional<QString>& entered() const { return entered_; }
+
+  // The pad's text changed.
+  Q_INVOKABLE void type(const QString& cardPrice);
+  Q_INVOKABLE void submit(const QString& cardPrice);
+
+ signals:
+  void changed();
+
+ private:
+  QString title_;
+  double factor_ = 1;
+  QString cashPrice_;
+  std::optional<QString> entered_;
 };

@@ -1,7 +1,14 @@
 #include "display/order/velmar_order_tile_ports.h"
 
+#include <qcoro/qcorosignal.h>
+
+#include "core/l10n/app_localizations.h"
+#include "data/models/order_utils.h"
+#include "display/order/order_dialogs.h"
+#include "display/order/order_item_detail_widget.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_modify_dialog.h"
+#include "domain/rights/application_rights.h"
 
 void VelmarOrderTilePorts::raise(std::shared_ptr<KitOverlayDialog> dialog, const QString& what) {
   KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
@@ -9,8 +16,15 @@ void VelmarOrderTilePorts::raise(std::shared_ptr<KitOverlayDialog> dialog, const
 }
 
 QCoro::Task<std::optional<QString>> VelmarOrderTilePorts::openPrice(SItem item) {
-  qCWarning(lcDisplayOrder) << "no open-price calculator for" << item.id;
-  co_return std::nullopt;
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  auto calculator = std::make_shared<OpenPriceCalcualtor>(
+      AppLocalizations::instance().text(u"orderOrderScreenOrderItemItemWeight"), OrderUtils::priceIncreaseFactor());
+  if (!host || !host->raise(calculator)) {
+    qCWarning(lcDisplayOrder) << "no window to show the open-price calculator for" << item.id;
+    co_return std::nullopt;
+  }
+  if (calculator->isOpen()) co_await qCoro(calculator.get(), &KitOverlayDialog::closed);
+  co_return calculator->entered();
 }
 
 void VelmarOrderTilePorts::chooseModifiers(SItem item, std::vector<SModifier> modifiers,
@@ -21,7 +35,14 @@ void VelmarOrderTilePorts::chooseModifiers(SItem item, std::vector<SModifier> mo
         QStringLiteral("the modifier selector"));
 }
 
-void VelmarOrderTilePorts::itemDetails(SItem item) { qCWarning(lcDisplayOrder) << "no item details for" << item.id; }
+void VelmarOrderTilePorts::itemDetails(SItem item) {
+  OrderItemDetailWidget::Rights rights;
+  rights.items = ApplicationRights::sItems.view;
+  rights.stopList = ApplicationRights::posOrderStopList.view;
+  raise(std::make_shared<OrderItemDetailWidget>(std::move(item), s_.itemPictures ? s_.itemPictures() : nullptr,
+                                                OrderItemDetailWidget::Actions{s_.editItem, s_.itemStopList}, rights),
+        QStringLiteral("the item details"));
+}
 
 QCoro::Task<std::optional<bool>> VelmarOrderTilePorts::toGoClient(QString) {
   qCWarning(lcDisplayOrder) << "no to-go client picker";

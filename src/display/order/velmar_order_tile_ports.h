@@ -1,20 +1,29 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "display/order/order_tile_ports.h"
 #include "domain/order/order_events.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
+class OrderDetailItemBloc;
+
 // The order page's dialogs beside its menu tiles, raised through the
 // window's dialog host: the modifier selector adds or raises the line, and a
-// line increment goes to the line-increment machine.
+// line increment goes to the line-increment machine, the open-price
+// calculator answers with the typed price and a held tile shows its details.
 class VelmarOrderTilePorts : public OrderTilePorts {
  public:
   struct Services {
     KitDialogHostLookup dialogHost;
     std::function<void(OrderEvent)> toOrder;
     std::function<void(QString lineId, double step)> incrementLine;
+    // The item picture machine the details ask.
+    std::function<std::shared_ptr<OrderDetailItemBloc>()> itemPictures;
+    // The details' item editor and stop-list entry; absent ones are logged.
+    std::function<void(SItem)> editItem;
+    std::function<void(SItem)> itemStopList;
   };
 
   explicit VelmarOrderTilePorts(Services services) : s_(std::move(services)) {}

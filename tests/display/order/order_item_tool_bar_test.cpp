@@ -9,6 +9,7 @@
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/inputs/velmar_text_controller.h"
 
 namespace {
 
@@ -188,6 +189,62 @@ TEST_P(OrderItemToolBarSizeTest, PlusAndMinusChangeANewLineAndItsTrashAsksTheCan
   spinUntil([&] { return !lineOfItem(QStringLiteral("2008")); });
   EXPECT_FALSE(lineOfItem(QStringLiteral("2008")));
   EXPECT_TRUE(window->loaded());
+}
+
+// The delay key opens "Hold Time"; "Set" sends the trimmed whole minutes,
+// 0 for anything else.
+TEST_P(OrderItemToolBarSizeTest, HoldTimeSetsTheTypedWholeMinutesAndZeroForAnythingElse) {
+  struct Case {
+    const char* typed;
+    qint64 minutes;
+  };
+  const Case cases[] = {{" 20 ", 20}, {"15m", 0}, {"", 0}};
+  ApplicationRights::posOrderCookingPriority.view = true;
+  ApplicationRights::posOrderCookingPriority.edit = true;  // the engine asks nobody then
+  openWithTools(tableOrder(), GetParam());
+  controller->menuHome();
+  spinUntil([&] { return tileIndex(QStringLiteral("Main menu")) >= 0; });
+  controller->tapTile(tileIndex(QStringLiteral("Main menu")));
+  spinUntil([&] { return tileIndex(QStringLiteral("Mains")) >= 0; });
+  controller->tapTile(tileIndex(QStringLiteral("Mains")));
+  spinUntil([&] { return tileIndex(QStringLiteral("Cheeseburger")) >= 0; });
+  controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
+  spinUntil([&] { return quantityOf(QStringLiteral("2008")) == 1; });
+  if (GetParam().height() > GetParam().width() && !controller->linesShown()) controller->toggleLines();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // A set delay's tap clears it; the dialog opens from none.
+    if (lineOfItem(QStringLiteral("2008"))->print_priority > 0) {
+      ASSERT_TRUE(tapKey(QStringLiteral("orderLineDelay")));
+      spinUntil([&] { return lineOfItem(QStringLiteral("2008"))->print_priority == 0; });
+      spinUntil([&] { return key(QStringLiteral("orderLineDelay")) && keyLabel(QStringLiteral("orderLineDelay")).isEmpty(); });
+      QTest::qWait(20);  // the rebuilt row settles before the next tap
+    }
+    spinUntil([&] { return key(QStringLiteral("orderLineDelay")) && key(QStringLiteral("orderLineDelay"))->isVisible(); });
+    const std::size_t before = host->raised.size();
+    ASSERT_TRUE(tapKey(QStringLiteral("orderLineDelay")));
+    spinUntil([&] { return host->raised.size() > before; });
+    OrderHoldTimeDialog* dialog = lastDialog<OrderHoldTimeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem* panel = nullptr;
+    for (QQuickItem* child : window->view().contentItem()->childItems()) {
+      if (child->isVisible() && !panel) panel = overlayChild(child, QStringLiteral("orderHoldTimePanel"));
+    }
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* field = overlayChild(panel, QStringLiteral("orderHoldTimeField"));
+    ASSERT_NE(field, nullptr);
+    auto* minutes = field->property("controller").value<VelmarTextController*>();
+    ASSERT_NE(minutes, nullptr);
+    minutes->setText(QLatin1String(c.typed));
+    QQuickItem* set = overlayChild(panel, QStringLiteral("orderHoldTimeSet"));
+    ASSERT_NE(set, nullptr);
+    window->tap(set);
+    EXPECT_FALSE(dialog->isOpen());
+    spinUntil([&] { return lineOfItem(QStringLiteral("2008"))->print_priority == c.minutes; });
+    EXPECT_EQ(lineOfItem(QStringLiteral("2008"))->print_priority, c.minutes);
+  }
+  ApplicationRights::posOrderCookingPriority.view = false;
+  ApplicationRights::posOrderCookingPriority.edit = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OrderItemToolBarSizeTest, ::testing::Values(QSize(1280, 800), QSize(800, 1280)));
