@@ -70,7 +70,8 @@ TEST_F(VelmarOrderScreenTest, APickedQuickOrderOpensUnlessTheCurrentOneChangedTh
   EXPECT_EQ(rows->property("count").toInt(), 1);
   ASSERT_TRUE(tapOverlay(QStringLiteral("orderQuickOrderRow0")));
   EXPECT_FALSE(sheet->isOpen());
-  spinUntil([&] { return loadedState() && !loadedState()->isChanged; });
+  // The save ends with the saved order loaded again.
+  spinUntil([&] { return loadedState() && !loadedState()->isChanged && loadedState()->savingOrderWithoutSending; });
   ASSERT_NE(loadedState(), nullptr);
   EXPECT_FALSE(loadedState()->isChanged);
   EXPECT_NE(loadedState()->dOrder.id, "7001");
