@@ -59,6 +59,15 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.planRoundText = argbVelmarScreenColors(0xFF343434);
   c.captionShade = argbVelmarScreenColors(0x33000000);
   // --- end ---
+  // --- Roles of the checkout ---
+  c.checkoutCash = argbVelmarScreenColors(0xFF55AA65);
+  c.checkoutCard = argbVelmarScreenColors(0xFF3A61EA);
+  c.checkoutMuted = argbVelmarScreenColors(0xFF9DABBD);
+  c.checkoutEdge = argbVelmarScreenColors(0xFFBDBDBD);
+  c.checkoutDue = argbVelmarScreenColors(0xFFFFEB3B);
+  c.checkoutOnAction = argbVelmarScreenColors(0xFFFFFFFF);
+  c.checkoutFrame = argbVelmarScreenColors(0xFAF2F2F2);
+  // --- end ---
   return c;
 }
 

@@ -86,6 +86,17 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor planRoundText MEMBER planRoundText CONSTANT)
   Q_PROPERTY(QColor captionShade MEMBER captionShade CONSTANT)
   // --- end ---
+  // --- Roles of the checkout ---
+  // Cash actions, card actions, a muted or disabled value, a divider, the
+  // amount still due, text on a coloured action, and the light frame of a panel.
+  Q_PROPERTY(QColor checkoutCash MEMBER checkoutCash CONSTANT)
+  Q_PROPERTY(QColor checkoutCard MEMBER checkoutCard CONSTANT)
+  Q_PROPERTY(QColor checkoutMuted MEMBER checkoutMuted CONSTANT)
+  Q_PROPERTY(QColor checkoutEdge MEMBER checkoutEdge CONSTANT)
+  Q_PROPERTY(QColor checkoutDue MEMBER checkoutDue CONSTANT)
+  Q_PROPERTY(QColor checkoutOnAction MEMBER checkoutOnAction CONSTANT)
+  Q_PROPERTY(QColor checkoutFrame MEMBER checkoutFrame CONSTANT)
+  // --- end ---
 
  public:
   QColor scrim;
@@ -122,6 +133,13 @@ class VelmarScreenColors {
   QColor planTableFace;
   QColor planRoundText;
   QColor captionShade;
+  QColor checkoutCash;
+  QColor checkoutCard;
+  QColor checkoutMuted;
+  QColor checkoutEdge;
+  QColor checkoutDue;
+  QColor checkoutOnAction;
+  QColor checkoutFrame;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;

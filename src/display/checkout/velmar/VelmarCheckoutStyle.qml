@@ -2,18 +2,17 @@ pragma Singleton
 import QtQuick
 import Velmar.UiKit
 
-// The colour roles and text sizes of the Velmar checkout, in both
-// brightnesses: cash actions green, card actions blue, empty or disabled
-// values muted, and the light grey of borders and dividers.
+// The Velmar checkout's names for the kit's checkout colour roles, in both
+// brightnesses, and its text sizes.
 QtObject {
-    readonly property color cash: "#FF55AA65"
-    readonly property color card: "#FF3A61EA"
-    readonly property color muted: "#FF9DABBD"
-    readonly property color edge: "#FFBDBDBD"
-    readonly property color due: "#FFFFEB3B"
-    readonly property color refused: "#FFE53935"
-    readonly property color onAction: "#FFFFFFFF"
-    readonly property color frame: KitTheme.light ? "#FAF2F2F2" : KitTheme.colors.primaryContainer
+    readonly property color cash: KitTheme.screenColors.checkoutCash
+    readonly property color card: KitTheme.screenColors.checkoutCard
+    readonly property color muted: KitTheme.screenColors.checkoutMuted
+    readonly property color edge: KitTheme.screenColors.checkoutEdge
+    readonly property color due: KitTheme.screenColors.checkoutDue
+    readonly property color refused: KitTheme.screenColors.orderRed
+    readonly property color onAction: KitTheme.screenColors.checkoutOnAction
+    readonly property color frame: KitTheme.light ? KitTheme.screenColors.checkoutFrame : KitTheme.colors.primaryContainer
     readonly property color onFrame: KitTheme.light ? KitTheme.colors.onSurface : KitTheme.colors.onPrimaryContainer
 
     // Text sizes: headline, title, label, body and text; the keys' size

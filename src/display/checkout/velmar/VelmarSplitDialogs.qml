@@ -44,7 +44,9 @@ Item {
                 model: dialogs.controller.splitChoices
                 delegate: Rectangle {
                     id: choice
-                    required property var modelData
+                    required property string label
+                    required property bool available
+                    required property bool selected
                     required property int index
                     objectName: "velmarSplitChoice" + choice.index
                     width: splitColumn.width
@@ -52,20 +54,20 @@ Item {
                     radius: 10
                     border.width: 1
                     border.color: VelmarCheckoutStyle.muted
-                    color: choice.modelData.selected ? VelmarCheckoutStyle.card : KitTheme.colors.surface
+                    color: choice.selected ? VelmarCheckoutStyle.card : KitTheme.colors.surface
                     Text {
                         id: choiceText
                         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
-                        text: choice.modelData.label
+                        text: choice.label
                         font.pixelSize: 16
                         font.bold: true
-                        color: !choice.modelData.enabled ? VelmarCheckoutStyle.muted
-                             : choice.modelData.selected ? VelmarCheckoutStyle.onAction : KitTheme.colors.onSurface
+                        color: !choice.available ? VelmarCheckoutStyle.muted
+                             : choice.selected ? VelmarCheckoutStyle.onAction : KitTheme.colors.onSurface
                     }
                     MouseArea {
                         anchors.fill: parent
-                        enabled: choice.modelData.enabled
+                        enabled: choice.available
                         onClicked: dialogs.controller.chooseSplit(choice.index)
                     }
                 }

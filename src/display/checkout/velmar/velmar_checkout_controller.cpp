@@ -50,7 +50,9 @@ VelmarCheckoutController::VelmarCheckoutController(
       keypad_(services_.digits) {
   // The loading overlay of a load started before the screen opened.
   loading_ = live().listener == NewOrderCheckoutListener::showLoading;
+  connect(this, &VelmarCheckoutController::splitChanged, this, &VelmarCheckoutController::refreshSplitChoices);
   refresh();
+  refreshSplitChoices();
   opened_ = true;
 }
 
@@ -99,14 +101,12 @@ QString VelmarCheckoutController::waiterText() const { return VelmarCheckDetails
 
 QString VelmarCheckoutController::guestsText() const { return VelmarCheckDetails::guestsText(shown_); }
 
-QVariantList VelmarCheckoutController::splitChoices() const {
-  QVariantList rows;
+void VelmarCheckoutController::refreshSplitChoices() {
+  std::vector<VelmarSplitChoiceRow> rows;
   for (const VelmarSplitCheck::Choice& choice : VelmarSplitCheck::choices(shown_)) {
-    rows.append(QVariantMap{{QStringLiteral("label"), choice.label},
-                            {QStringLiteral("enabled"), choice.enabled},
-                            {QStringLiteral("selected"), splitChoice_ == choice.variant}});
+    rows.push_back({choice.label, choice.enabled, splitChoice_ == choice.variant});
   }
-  return rows;
+  if (rows != splitChoices_.records()) splitChoices_.setRecords(std::move(rows));
 }
 
 int VelmarCheckoutController::keyTextSize(double width) { return VelmarCheckoutLayout::keyTextSize(width); }

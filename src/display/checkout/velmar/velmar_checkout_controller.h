@@ -79,7 +79,7 @@ class VelmarCheckoutController : public BlocController {
   // The split dialog and the count entry over it.
   Q_PROPERTY(bool splitOpen READ splitOpen NOTIFY splitChanged)
   // Rows of {label, enabled, selected}, in dialog order.
-  Q_PROPERTY(QVariantList splitChoices READ splitChoices NOTIFY splitChanged)
+  Q_PROPERTY(QAbstractItemModel* splitChoices READ splitChoicesModel CONSTANT)
   Q_PROPERTY(bool splitChosen READ splitChosen NOTIFY splitChanged)
   Q_PROPERTY(bool countOpen READ countOpen NOTIFY splitChanged)
   Q_PROPERTY(QString countText READ countText NOTIFY splitChanged)
@@ -147,7 +147,8 @@ class VelmarCheckoutController : public BlocController {
   QString waiterText() const;
   QString guestsText() const;
   bool splitOpen() const { return splitOpen_; }
-  QVariantList splitChoices() const;
+  QAbstractItemModel* splitChoicesModel() { return &splitChoices_; }
+  const std::vector<VelmarSplitChoiceRow>& splitChoiceRows() const { return splitChoices_.records(); }
   bool splitChosen() const { return splitChoice_.has_value(); }
   bool countOpen() const { return countOpen_; }
   QString countText() const { return countText_; }
@@ -202,6 +203,8 @@ class VelmarCheckoutController : public BlocController {
   void refresh() override;
 
  private:
+  // The split dialog's choices follow every change of the split dialog.
+  void refreshSplitChoices();
   const NewOrderCheckoutState& live() const { return engine_->state(); }
   OrderCheckoutInterface checkoutActions() const;
   std::vector<STypesPayment> otherTypes() const;
@@ -230,6 +233,7 @@ class VelmarCheckoutController : public BlocController {
   RecordListModel<VelmarItemRow> items_;
   RecordListModel<VelmarPaymentRow> payments_;
   RecordListModel<VelmarSplitCardRow> splitCards_;
+  RecordListModel<VelmarSplitChoiceRow> splitChoices_;
   RecordListModel<VelmarActionRow> actions_;
   bool splitOpen_ = false;
   std::optional<SplitVariant> splitChoice_;

@@ -93,6 +93,21 @@ struct VelmarPaymentRow {
   bool operator==(const VelmarPaymentRow&) const = default;
 };
 
+// One choice of the split dialog; a choice that is not available is greyed.
+struct VelmarSplitChoiceRow {
+  Q_GADGET
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(bool available MEMBER available)
+  Q_PROPERTY(bool selected MEMBER selected)
+
+ public:
+  QString label;
+  bool available = false;
+  bool selected = false;
+
+  bool operator==(const VelmarSplitChoiceRow&) const = default;
+};
+
 // One card of the split-check strip.
 struct VelmarSplitCardRow {
   Q_GADGET

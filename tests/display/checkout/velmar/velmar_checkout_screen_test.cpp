@@ -283,7 +283,7 @@ TEST_F(VelmarCheckoutScreenTest, TheSplitDialogsSplitTheCheckThroughTheEngine) {
   controller->cancelCount();
   EXPECT_FALSE(controller->countOpen());
   EXPECT_TRUE(controller->splitOpen());
-  EXPECT_TRUE(controller->splitChoices()[2].toMap().value("selected").toBool());
+  EXPECT_TRUE(controller->splitChoiceRows()[2].selected);
   controller->splitNext();
   EXPECT_EQ(controller->countText(), "");
   controller->countKey(static_cast<int>(CalculatorButtonAction::number), 3);
