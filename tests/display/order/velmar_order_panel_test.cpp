@@ -82,9 +82,12 @@ TEST_F(VelmarOrderScreenTest, APickedQuickOrderOpensUnlessTheCurrentOneChangedTh
   ASSERT_TRUE(window->tap(QStringLiteral("orderQuickOrderCount")));
   sheet = lastDialog<OrderQuickOrdersDialog>();
   ASSERT_NE(sheet, nullptr);
-  const int row = static_cast<int>(sheet->rows().indexOf(
-      *std::find_if(sheet->rows().begin(), sheet->rows().end(), [](const QString& r) { return r.startsWith("Order 123, "); })));
-  sheet->pick(row);
+  // One list: iterators of two copies of the rows never meet.
+  const QStringList listed = sheet->rows();
+  const auto chosen =
+      std::find_if(listed.cbegin(), listed.cend(), [](const QString& r) { return r.startsWith("Order 123, "); });
+  ASSERT_NE(chosen, listed.cend()) << listed.join('|').toStdString();
+  sheet->pick(static_cast<int>(chosen - listed.cbegin()));
   spinUntil([&] { return loadedState() && loadedState()->dOrder.id == "7001"; });
   ASSERT_NE(loadedState(), nullptr);
   EXPECT_EQ(loadedState()->dOrder.id, "7001");
