@@ -143,6 +143,15 @@ class OrderLineOperationsTest : public OrderBlocTest {
     storeOrder(id, DOrderType::tableService, "1", std::move(lines));
     add(loadOf(id));
     waitFor<OrderLoaded>();
+    // Opening a stored order stamps its last action: that update belongs to
+    // the opening, so it is awaited before the test records its own requests.
+    spinUntil([&] {
+      for (const RecordedRequest& update : updates()) {
+        const Json header = update.json()["d_order"];
+        if (json::text(header, "id") == id && header.contains("last_action_dt")) return true;
+      }
+      return false;
+    });
     settle();
     states.clear();
     server.clearRequests();
