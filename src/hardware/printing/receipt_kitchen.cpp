@@ -127,7 +127,10 @@ QCoro::Task<Json> ReceiptKitchen::kitchenData(std::vector<TOrder> lines, QString
   for (const TOrder& line : lines) {
     if (data.alternativeNames.contains(line.itemid)) continue;
     const auto item = co_await services_.item(line.itemid);
-    data.alternativeNames[line.itemid] = item ? item->alternative_name : QString();
+    // An item without a second name reads its null column as "null": the
+    // ticket then prints the line's own name.
+    const bool named = item && item->alternative_name != QLatin1String("null");
+    data.alternativeNames[line.itemid] = named ? item->alternative_name : QString();
   }
   data.lines = std::move(lines);
   data.subdivision = std::move(printerName);

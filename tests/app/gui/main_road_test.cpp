@@ -1,0 +1,319 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/gui/shell_root.h"
+#include "app/registry/configure_dependencies.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
+#include "app/startup/app_startup.h"
+#include "app/startup/local_servers.h"
+#include "core/errors/exception_utils.h"
+#include "display/auth/auth_screen_controller.h"
+#include "display/auth/select_workplace_controller.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/session_reset.h"
+#include "domain/navigation/navigator.h"
+#include "platform/print_bridge/process_print_bridge_launcher.h"
+#include "support/back_office_account.h"
+#include "support/fake_network_printer.h"
+#include "support/simulated_back_office.h"
+#include "support/temp_profile.h"
+
+namespace {
+
+// The waiter's whole road on the terminal as it ships: its own start-up,
+// registry and screens, offscreen, against the simulated back office of the
+// demo venue, whose kitchen and receipt printers are fake network printers
+// on the loopback address. The road is driven the way an operator drives
+// it: taps on the named controls, and the page's controller where a field
+// takes typed text.
+class MainRoadTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    ServiceRegistry::instance().resetForTests();
+    LocalServers::configure({0, 0, QHostAddress::LocalHost, {}});
+    RemoteDB::resetForTests();
+    SessionReset::instance().resetForTests();
+    EmployeeUtils::instance().reset();
+    BottomStatusBarStream::instance().resetForTests();
+    ASSERT_TRUE(server.start());
+    account = &server.serveAccount();
+    pointPrinterAt(QStringLiteral("1"), kitchen.port());
+    pointPrinterAt(QStringLiteral("2"), receipt.port());
+    // The device finds the back office as its venue server.
+    run(SharedDB::instance().init());
+    run(SharedDB::instance().write(QStringLiteral("host"), QStringLiteral("127.0.0.1")));
+    run(SharedDB::instance().write(QStringLiteral("port"), QString::number(server.port())));
+    run(SharedDB::instance().write(QStringLiteral("hostDBType"), QStringLiteral("sqlite")));
+    restart();
+  }
+  void TearDown() override {
+    root.reset();
+    LocalServers::stop();
+    LocalServers::configure({});
+    RemoteDB::resetForTests();
+    SessionReset::instance().resetForTests();
+    BottomStatusBarStream::instance().resetForTests();
+    ExceptionUtils::setSink(nullptr);
+    EmployeeUtils::instance().reset();
+    ServiceRegistry::instance().resetForTests();
+    TempProfile::TearDown();
+  }
+
+  // The venue's printer row `id` names the fake printer's port on this machine.
+  void pointPrinterAt(const QString& id, quint16 port) {
+    Json row = account->rows(QStringLiteral("s_printers"), QStringLiteral("id = '") + id + "'").at(0);
+    row["ip"] = "127.0.0.1";
+    row["port"] = json::utf8(QString::number(port));
+    account->putRows(QStringLiteral("s_printers"), Json::array({row}));
+  }
+
+  void start() {
+    root = std::make_unique<ShellRoot>();
+    run(AppStartup::run(AppStartup::terminalSteps([]() { return configureDependencies(); },
+                                                  std::make_shared<ProcessPrintBridgeLauncher>(noBridge.path()),
+                                                  [this] { root->show(); })));
+    window = qobject_cast<QQuickWindow*>(root->window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  QString route() const { return root->router().navigator().currentName(); }
+  bool waitForRoute(const char* name, int ms = 15'000) {
+    return QTest::qWaitFor([&] { return route() == QLatin1String(name) && root->screenController(); }, ms);
+  }
+  template <typename T>
+  T* page() const {
+    return qobject_cast<T*>(root->screenController());
+  }
+
+  static QQuickItem* under(QQuickItem* parent, const QString& name) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name && child->isVisible()) return child;
+      if (QQuickItem* found = under(child, name)) return found;
+    }
+    return nullptr;
+  }
+  QQuickItem* item(const QString& name) const { return under(window->contentItem(), name); }
+  // Waits until the control is on screen with a size, then taps its middle.
+  bool tap(const QString& name, int ms = 10'000) {
+    QQuickItem* target = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          target = item(name);
+          return target && target->width() > 0 && target->height() > 0 && target->isEnabled() &&
+                 !target->property("disabled").toBool();
+        },
+        ms);
+    if (!shown) {
+      ADD_FAILURE() << "no control " << name.toStdString() << " on " << route().toStdString();
+      return false;
+    }
+    // Let animations that bring it in come to rest.
+    QTest::qWait(0);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QCoreApplication::processEvents();
+    return true;
+  }
+
+
+  // A menu tile by the name it shows.
+  bool tapTile(const QString& name) { return tapNamed(QStringLiteral("orderMenuTileName"), name); }
+  // The control whose text item `textName` reads `text`, found in the
+  // visual tree; waits for it, then taps it.
+  bool tapNamed(const QString& textName, const QString& text, int ms = 10'000) {
+    QQuickItem* target = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          target = withText(window->contentItem(), textName, text);
+          return target && target->width() > 0;
+        },
+        ms);
+    if (!shown) {
+      ADD_FAILURE() << "no " << textName.toStdString() << " \"" << text.toStdString() << "\" on "
+                    << route().toStdString();
+      return false;
+    }
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QCoreApplication::processEvents();
+    return true;
+  }
+  static QQuickItem* withText(QQuickItem* parent, const QString& name, const QString& text) {
+    for (QQuickItem* child : parent->childItems()) {
+      if (child->objectName() == name && child->isVisible() && child->property("text").toString() == text)
+        return child;
+      if (QQuickItem* found = withText(child, name, text)) return found;
+    }
+    return nullptr;
+  }
+  // The floor plan's table that shows `name`, and everything it shows.
+  QQuickItem* planTable(const QString& name) const {
+    for (int i = 0; i < 64; ++i) {
+      QQuickItem* table = item(QStringLiteral("tablesAreaTable") + QString::number(i));
+      if (table && table->property("name").toString() == name) return table;
+    }
+    return nullptr;
+  }
+  QString tableText(const QString& name) const {
+    QQuickItem* table = planTable(name);
+    return table ? table->property("areaGuests").toString() + QLatin1Char(' ') + table->property("employeeName").toString()
+                 : QStringLiteral("<no table>");
+  }
+  bool tapTable(const QString& name) {
+    QQuickItem* table = nullptr;
+    if (!QTest::qWaitFor([&] { return (table = planTable(name)) && table->width() > 0; }, 10'000)) {
+      ADD_FAILURE() << "no table " << name.toStdString();
+      return false;
+    }
+    const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QCoreApplication::processEvents();
+    return true;
+  }
+
+  // The printed bytes with the date and time texts, which change from run
+  // to run, written as fixed marks.
+  static QByteArray stable(QByteArray bytes) {
+    QString text = QString::fromLatin1(bytes);
+    static const QRegularExpression stamp(QStringLiteral(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d(:\d\d)?)"));
+    for (QRegularExpressionMatchIterator it = stamp.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      text.replace(match.capturedStart(), match.capturedLength(),
+                   QStringLiteral("dd.MM.yyyy hh:mm:ss").left(match.capturedLength()));
+    }
+    return text.toLatin1();
+  }
+  static QByteArray golden(const QString& name) {
+    QFile file(QStringLiteral(":/support/fixtures/escpos/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
+  }
+
+  SimulatedBackOffice server;
+  BackOfficeAccount* account = nullptr;
+  FakeNetworkPrinter kitchen;
+  FakeNetworkPrinter receipt;
+  QTemporaryDir noBridge;
+  std::unique_ptr<ShellRoot> root;
+  QQuickWindow* window = nullptr;
+};
+
+TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFreeAgain) {
+  start();
+  ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
+  // The start-up's own notice (no print bridge here) is a window of its own.
+  auto* signIn = page<AuthScreenController>();
+  ASSERT_NE(signIn, nullptr);
+  signIn->setLogin(QStringLiteral("demo.bistro"));
+  signIn->setPassword(QStringLiteral("demo"));
+  ASSERT_TRUE(tap(QStringLiteral("signInButton")));
+
+  // The demo login names its workplace; a login without one asks for it.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return route() == QLatin1String("SelectWorkplaceRoute") || route() == QLatin1String("AuthPinRoute"); },
+      30'000))
+      << route().toStdString();
+  if (route() == QLatin1String("SelectWorkplaceRoute")) {
+    ASSERT_TRUE(waitForRoute("SelectWorkplaceRoute"));
+    page<SelectWorkplaceController>()->choose(0);
+    page<SelectWorkplaceController>()->logIn();
+  }
+  ASSERT_TRUE(waitForRoute("AuthPinRoute", 60'000)) << route().toStdString();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(QStringLiteral("pinPadKey_number1"), 60'000));
+  ASSERT_TRUE(tap(QStringLiteral("pinPadKey_custom")));
+  // The first sign-in of the day opens the shift.
+  ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
+  ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
+
+  ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
+  ASSERT_TRUE(tapTable(QStringLiteral("T1")));
+  if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000)) {
+    ASSERT_TRUE(tap(QStringLiteral("calculatorCell_digit2")));
+    ASSERT_TRUE(tap(QStringLiteral("pin_log_in")));
+  }
+  ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+  ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
+  ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
+  // The steak's doneness is required: Apply waits for it.
+  ASSERT_TRUE(tapTile(QStringLiteral("Ribeye steak")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("orderModifyApply")) != nullptr; }, 5'000));
+  EXPECT_TRUE(item(QStringLiteral("orderModifyApply"))->property("disabled").toBool());
+  ASSERT_TRUE(tapNamed(QStringLiteral("orderModifyTileName"), QStringLiteral("Medium")));
+  ASSERT_TRUE(tap(QStringLiteral("orderModifyApply")));
+  ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
+  ASSERT_TRUE(tap(QStringLiteral("orderSend")));
+
+  // The kitchen has its ticket, and the waiter is back on the tables.
+  ASSERT_TRUE(kitchen.waitForClosedConnections(1, 20'000));
+  const QByteArray ticket = kitchen.received(0);
+  EXPECT_TRUE(ticket.contains("Ribeye steak")) << ticket.toStdString();
+  EXPECT_TRUE(ticket.contains("Medium"));
+  EXPECT_TRUE(ticket.contains("Margherita pizza"));
+  EXPECT_FALSE(ticket.contains("null")) << ticket.toStdString();
+  ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
+  const Json jobs = account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'kitchenReceipt'"));
+  ASSERT_EQ(jobs.size(), 1u) << jobs.dump();
+  EXPECT_EQ(jobs[0]["printer_id"], "1");
+
+  ASSERT_TRUE(tapTable(QStringLiteral("T1")));
+  ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+  ASSERT_TRUE(tap(QStringLiteral("orderPay")));
+  ASSERT_TRUE(waitForRoute("OrderCheckoutRoute")) << route().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        QQuickItem* cash = item(QStringLiteral("velmarWideCash"));
+        return cash && cash->isEnabled() && cash->property("subtitle").toString().contains(QStringLiteral("35.00"));
+      },
+      10'000));
+  // Cash with nothing typed pays the whole amount due.
+  ASSERT_TRUE(tap(QStringLiteral("velmarWideCash")));
+  ASSERT_TRUE(waitForRoute("RecieptOptionsRoute", 20'000)) << route().toStdString();
+  ASSERT_TRUE(tap(QStringLiteral("printReceiptButton")));
+
+  ASSERT_TRUE(receipt.waitForClosedConnections(1, 20'000));
+  const QByteArray printed = stable(receipt.received(0));
+  const QByteArray expected = golden(QStringLiteral("road_receipt.bin"));
+  if (printed != expected) {
+    QFile out(QDir::temp().filePath(QStringLiteral("road_receipt.bin.actual")));
+    if (out.open(QIODevice::WriteOnly)) out.write(printed);
+  }
+  EXPECT_EQ(printed, expected) << "printed bytes left in "
+                               << QDir::temp().filePath(QStringLiteral("road_receipt.bin.actual")).toStdString();
+
+  // Where the screens lead after the receipt: the table service, the table free.
+  ASSERT_TRUE(waitForRoute("TablesRoute", 20'000)) << route().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tableText(QStringLiteral("T1")).contains(QStringLiteral("0/4")); }, 10'000))
+      << tableText(QStringLiteral("T1")).toStdString();
+
+  const Json orders = account->rows(QStringLiteral("d_order"));
+  ASSERT_EQ(orders.size(), 1u) << orders.dump();
+  EXPECT_EQ(orders[0]["closed"], "1");
+  EXPECT_EQ(orders[0]["objectid"], "101");
+  const std::string orderId = orders[0]["id"].get<std::string>();
+  const Json payments = account->rows(QStringLiteral("t_order_price_type"));
+  ASSERT_EQ(payments.size(), 1u) << payments.dump();
+  EXPECT_EQ(payments[0]["orderid"], orderId);
+  EXPECT_EQ(payments[0]["pricetypeid"], "1");
+  EXPECT_DOUBLE_EQ(QString::fromStdString(payments[0]["sum"].get<std::string>()).toDouble(), 35);
+  const Json receipts = account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'paymentReceipt'"));
+  ASSERT_EQ(receipts.size(), 1u) << receipts.dump();
+  EXPECT_EQ(receipts[0]["printer_id"], "2");
+}
+
+}  // namespace
