@@ -4,7 +4,8 @@ import Velmar.Display.AppSettings
 
 // Loads the typed settings of a workplace and builds its content inside
 // their scope once they are there: an empty area before the load starts, a
-// centred progress indicator while it runs, the error view when it failed.
+// centred progress indicator while it runs, the error view with a Reload
+// when it failed.
 Item {
     id: provider
 
@@ -37,5 +38,6 @@ Item {
         visible: provider.controller.status === AppSettingsProviderController.Failed
         message: provider.controller.errorText !== "" ? provider.controller.errorText
                                                       : L10n.tr.format("unknownError")
+        reloadAction: () => provider.controller.retry()
     }
 }

@@ -55,6 +55,11 @@ void AppSettingsProviderController::start() {
   load();
 }
 
+void AppSettingsProviderController::retry() {
+  if (status_ != Status::Failed) return;
+  load();
+}
+
 // The sales point and the workplace usually change together: one reload
 // follows both.
 void AppSettingsProviderController::idsMoved() {

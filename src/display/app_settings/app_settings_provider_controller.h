@@ -20,6 +20,7 @@ class SettingsRepository;
 //
 //   idle --start--> loading --> ready (scope) | failed (errorText)
 //   ready/failed/loading --other ids--> loading
+//   failed --retry--> loading
 class AppSettingsProviderController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -57,6 +58,9 @@ class AppSettingsProviderController : public QObject {
 
   // The first load; later calls do nothing.
   Q_INVOKABLE void start();
+  // Loads again after a failed load (the error view's Reload); otherwise
+  // does nothing.
+  Q_INVOKABLE void retry();
 
  Q_SIGNALS:
   void idsChanged();

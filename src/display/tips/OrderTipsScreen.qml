@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.UiKit
+import Velmar.Display.AppSettings
 import Velmar.Display.Tips
 
 // The tips page: the total with the tip, the percentage presets, the custom
@@ -10,7 +11,6 @@ Rectangle {
     required property OrderTipsController controller
 
     color: KitTheme.colors.surface
-    Component.onCompleted: controller.load()
 
     // The direction, gap and button sizes of the window's layout class.
     readonly property var layout: controller.layoutFor(width, height)
@@ -29,138 +29,151 @@ Rectangle {
         }
     }
 
-    VelmarCircularLoadingIndicator {
-        objectName: "tipsLoading"
-        anchors.centerIn: parent
-        visible: screen.controller.status === OrderTipsController.Loading
-    }
+    // The page loads once the workplace's order settings are in the payment
+    // flow, so whether a signature is asked follows them.
+    AppSettingsProvider {
+        objectName: "tipsSettings"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        controller: AppSettingsProviderController {}
+        content: Component {
+            Item {
+                Component.onCompleted: screen.controller.load()
 
-    Text {
-        objectName: "tipsFailure"
-        anchors.centerIn: parent
-        visible: screen.controller.status === OrderTipsController.Failure
-        textFormat: Text.PlainText
-        text: screen.controller.message
-        color: KitTheme.colors.onSurface
-        font.pixelSize: 18
-    }
+                VelmarCircularLoadingIndicator {
+                    objectName: "tipsLoading"
+                    anchors.centerIn: parent
+                    visible: screen.controller.status === OrderTipsController.Loading
+                }
 
-    Flickable {
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: continueButton.top; margins: 16 }
-        anchors.bottomMargin: 8
-        visible: screen.controller.status === OrderTipsController.Loaded
-        contentHeight: content.height
-        clip: true
+                Text {
+                    objectName: "tipsFailure"
+                    anchors.centerIn: parent
+                    visible: screen.controller.status === OrderTipsController.Failure
+                    textFormat: Text.PlainText
+                    text: screen.controller.message
+                    color: KitTheme.colors.onSurface
+                    font.pixelSize: 18
+                }
 
-        Column {
-            id: content
-            width: parent.width
-            spacing: screen.gap
+                Flickable {
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: continueButton.top; margins: 16 }
+                    anchors.bottomMargin: 8
+                    visible: screen.controller.status === OrderTipsController.Loaded
+                    contentHeight: content.height
+                    clip: true
 
-            Text {
-                objectName: "tipsTotal"
-                textFormat: Text.PlainText
-                text: screen.controller.totalText
-                font.pixelSize: 40
-                color: KitTheme.screenColors.emphasis
-            }
-            Text {
-                objectName: "tipsBreakdown"
-                textFormat: Text.PlainText
-                text: screen.controller.breakdownText
-                color: KitTheme.colors.onSurface
-                font.pixelSize: 16
-            }
-            Grid {
-                id: presets
-                objectName: "tipsPresets"
-                width: parent.width
-                spacing: screen.gap
-                columns: screen.layout.twoColumnGrid ? 2 : (screen.layout.vertical ? 1 : Math.max(1, presetRepeater.count))
-                Repeater {
-                    id: presetRepeater
-                    model: screen.controller.presets
-                    delegate: VelmarTipsButton {
-                        id: preset
-                        required property string tipId
-                        required property string tipName
-                        required property string amountText
-                        required property bool chosen
-                        readonly property Grid grid: parent as Grid
-                        // The page that offers this preset.
-                        readonly property OrderTipsScreen screen: {
-                            let p = parent;
-                            while (p && !(p as OrderTipsScreen))
-                                p = p.parent;
-                            return p as OrderTipsScreen;
+                    Column {
+                        id: content
+                        width: parent.width
+                        spacing: screen.gap
+
+                        Text {
+                            objectName: "tipsTotal"
+                            textFormat: Text.PlainText
+                            text: screen.controller.totalText
+                            font.pixelSize: 40
+                            color: KitTheme.screenColors.emphasis
                         }
-                        objectName: "tipsPreset" + tipId
-                        width: preset.grid ? (preset.grid.width - preset.grid.spacing * (preset.grid.columns - 1))
-                                             / preset.grid.columns : 0
-                        buttonHeight: preset.screen ? preset.screen.presetHeight : 0
-                        tipsSize: preset.screen && preset.screen.layout.largeButtons ? 0 : 1
-                        title: tipName
-                        subtitle: amountText
-                        selected: chosen
-                        tapAction: function() { preset.screen.controller.selectPreset(tipId) }
+                        Text {
+                            objectName: "tipsBreakdown"
+                            textFormat: Text.PlainText
+                            text: screen.controller.breakdownText
+                            color: KitTheme.colors.onSurface
+                            font.pixelSize: 16
+                        }
+                        Grid {
+                            id: presets
+                            objectName: "tipsPresets"
+                            width: parent.width
+                            spacing: screen.gap
+                            columns: screen.layout.twoColumnGrid ? 2 : (screen.layout.vertical ? 1 : Math.max(1, presetRepeater.count))
+                            Repeater {
+                                id: presetRepeater
+                                model: screen.controller.presets
+                                delegate: VelmarTipsButton {
+                                    id: preset
+                                    required property string tipId
+                                    required property string tipName
+                                    required property string amountText
+                                    required property bool chosen
+                                    readonly property Grid grid: parent as Grid
+                                    // The page that offers this preset.
+                                    readonly property OrderTipsScreen screen: {
+                                        let p = parent;
+                                        while (p && !(p as OrderTipsScreen))
+                                            p = p.parent;
+                                        return p as OrderTipsScreen;
+                                    }
+                                    objectName: "tipsPreset" + tipId
+                                    width: preset.grid ? (preset.grid.width - preset.grid.spacing * (preset.grid.columns - 1))
+                                                         / preset.grid.columns : 0
+                                    buttonHeight: preset.screen ? preset.screen.presetHeight : 0
+                                    tipsSize: preset.screen && preset.screen.layout.largeButtons ? 0 : 1
+                                    title: tipName
+                                    subtitle: amountText
+                                    selected: chosen
+                                    tapAction: function() { preset.screen.controller.selectPreset(tipId) }
+                                }
+                            }
+                        }
+                        Grid {
+                            id: helpers
+                            width: parent.width
+                            spacing: screen.gap
+                            columns: screen.layout.vertical ? 1 : 2
+                            readonly property real cell: (width - spacing * (columns - 1)) / columns
+                            VelmarOutlinedButton {
+                                objectName: "tipsCustom"
+                                visible: screen.controller.hasCustom
+                                width: helpers.cell
+                                buttonHeight: 64
+                                text: L10n.tr.format("kioskButtonsCustomTips")
+                                      + (screen.controller.customText.length > 0 ? "  " + screen.controller.customText : "")
+                                selected: screen.controller.customSelected
+                                tapAction: function() {
+                                    screen.controller.openCustom()
+                                    pad.visible = true
+                                }
+                            }
+                            VelmarOutlinedButton {
+                                objectName: "tipsNoTips"
+                                visible: screen.controller.hasNoTips
+                                width: helpers.cell
+                                buttonHeight: 64
+                                text: L10n.tr.format("kioskButtonsNoTips")
+                                selected: screen.controller.noTipsSelected
+                                tapAction: function() { screen.controller.chooseNoTips() }
+                            }
+                        }
+                        VelmarSignatureField {
+                            id: signature
+                            objectName: "tipsSignature"
+                            visible: screen.controller.signatureShown
+                            width: parent.width
+                            height: Math.max(80, implicitHeight)
+                            disabled: !screen.controller.signatureEnabled
+                            placeholder: L10n.tr.format("signaturePleaseSignHere")
+                            Connections {
+                                target: signature.pad
+                                function onStrokesChanged() { screen.controller.setSignatureEmpty(signature.pad.isEmpty) }
+                            }
+                        }
                     }
                 }
-            }
-            Grid {
-                id: helpers
-                width: parent.width
-                spacing: screen.gap
-                columns: screen.layout.vertical ? 1 : 2
-                readonly property real cell: (width - spacing * (columns - 1)) / columns
-                VelmarOutlinedButton {
-                    objectName: "tipsCustom"
-                    visible: screen.controller.hasCustom
-                    width: helpers.cell
-                    buttonHeight: 64
-                    text: L10n.tr.format("kioskButtonsCustomTips")
-                          + (screen.controller.customText.length > 0 ? "  " + screen.controller.customText : "")
-                    selected: screen.controller.customSelected
-                    tapAction: function() {
-                        screen.controller.openCustom()
-                        pad.visible = true
-                    }
-                }
-                VelmarOutlinedButton {
-                    objectName: "tipsNoTips"
-                    visible: screen.controller.hasNoTips
-                    width: helpers.cell
-                    buttonHeight: 64
-                    text: L10n.tr.format("kioskButtonsNoTips")
-                    selected: screen.controller.noTipsSelected
-                    tapAction: function() { screen.controller.chooseNoTips() }
-                }
-            }
-            VelmarSignatureField {
-                id: signature
-                objectName: "tipsSignature"
-                visible: screen.controller.signatureShown
-                width: parent.width
-                height: Math.max(80, implicitHeight)
-                disabled: !screen.controller.signatureEnabled
-                placeholder: L10n.tr.format("signaturePleaseSignHere")
-                Connections {
-                    target: signature.pad
-                    function onStrokesChanged() { screen.controller.setSignatureEmpty(signature.pad.isEmpty) }
+
+                VelmarFilledButton {
+                    id: continueButton
+                    objectName: "tipsContinue"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+                    visible: screen.controller.status === OrderTipsController.Loaded
+                    width: 240
+                    buttonHeight: 56
+                    text: L10n.tr.format("checkoutScreensContinue")
+                    disabled: !screen.controller.continueEnabled
+                    tapAction: function() { screen.controller.continueTapped(signature.pad.toPng()) }
                 }
             }
         }
-    }
-
-    VelmarFilledButton {
-        id: continueButton
-        objectName: "tipsContinue"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-        visible: screen.controller.status === OrderTipsController.Loaded
-        width: 240
-        buttonHeight: 56
-        text: L10n.tr.format("checkoutScreensContinue")
-        disabled: !screen.controller.continueEnabled
-        tapAction: function() { screen.controller.continueTapped(signature.pad.toPng()) }
     }
 
     // The custom-tip pad, over the page.

@@ -155,8 +155,10 @@ QVariantMap OrderTipsController::layoutFor(double width, double height) const {
 }
 
 void OrderTipsController::load() {
-  if (screen_.orderSettings && screen_.orderSettings->tipAskSignature) {
-    followAskSignature(*screen_.orderSettings->tipAskSignature);
+  const std::shared_ptr<SettingsOrder> order = screen_.orderSettings ? screen_.orderSettings() : nullptr;
+  if (order && order->tipAskSignature) {
+    heldOrderSettings_ = order;
+    followAskSignature(*order->tipAskSignature);
   } else if (screen_.readAskSignature) {
     QPointer<OrderTipsController> self(this);
     spawnGuarded(

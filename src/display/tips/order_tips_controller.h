@@ -65,9 +65,11 @@ class OrderTipsController : public BlocController {
     bool askSignature = false;  // "tip_ask_signature"
     // When given, reads "tip_ask_signature" as the page loads.
     std::function<QCoro::Task<bool>()> readAskSignature;
-    // The order settings a settings provider handed the payment flow; when
-    // given, "tip_ask_signature" follows its entry instead of being read.
-    std::shared_ptr<SettingsOrder> orderSettings;
+    // The order settings a settings provider handed the payment flow, asked
+    // as the page loads (inside the page's own provider, so they are that
+    // provider's); when there are some, "tip_ask_signature" follows its entry
+    // instead of being read.
+    std::function<std::shared_ptr<SettingsOrder>()> orderSettings;
     // The checkout's current order already holds a "payment.signature" audit row.
     bool orderHasSignature = false;
     AppInterface edition = AppInterface::velmarpos;
@@ -171,5 +173,7 @@ class OrderTipsController : public BlocController {
   RecordListModel<TipPresetRow> presets_;
   Shown shown_;
   // Dropped first, so the entry never reaches a controller being destroyed.
+  // The entries followed, kept while the page follows them.
+  std::shared_ptr<SettingsOrder> heldOrderSettings_;
   Subscription askSignatureWatch_;
 };

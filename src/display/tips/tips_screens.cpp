@@ -21,7 +21,7 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         screen.edition = services.edition();
         screen.orderHasSignature = services.orderHasSignature();
         screen.readAskSignature = services.readAskSignature;
-        if (services.orderSettings) screen.orderSettings = services.orderSettings();
+        screen.orderSettings = services.orderSettings;
         const TipsScreenServices::Machine made = services.machine();
         OrderTipsBloc::Services machine;
         machine.repository = std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);

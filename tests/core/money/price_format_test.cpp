@@ -1,6 +1,11 @@
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
+#include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
 #include "core/money/price_format.h"
+#include "support/temp_profile.h"
 
 namespace {
 
@@ -68,6 +73,40 @@ TEST(PriceFormatTest, ThePriceTextIsThePriceNumberWrittenWithItsDigits) {
       EXPECT_EQ(PriceFormat::formatPriceText(x, digits), expected) << x << " with " << digits << " digits";
     }
   }
+}
+
+// Where each failed format was reported.
+class PriceFormatFailureSink : public ExceptionUtils::Sink {
+ public:
+  QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
+    where << error.className() + u'/' + error.methodName();
+    co_return;
+  }
+  void statusError(const QString&) override {}
+  QStringList where;
+};
+
+class PriceFormatFailureTest : public TempProfile {
+ protected:
+  void SetUp() override {
+    TempProfile::SetUp();
+    ExceptionUtils::setSink(sink);
+  }
+  void TearDown() override {
+    ExceptionUtils::setSink(nullptr);
+    TempProfile::TearDown();
+  }
+  std::shared_ptr<PriceFormatFailureSink> sink = std::make_shared<PriceFormatFailureSink>();
+};
+
+TEST_F(PriceFormatFailureTest, AFailureGivesTheEmptyTextAndIsLoggedUnderTheInterfaceState) {
+  PriceFormat::Style style;
+  EXPECT_EQ(PriceFormat::formatPrice(QStringLiteral("12.5"), style, false), "$ 12.50");
+  EXPECT_EQ(PriceFormat::formatPrice(QStringLiteral("abc"), style, true), "");
+  style.digits = 25;
+  EXPECT_EQ(PriceFormat::formatPrice(QStringLiteral("12.5"), style, false), "");
+  for (int i = 0; i < 1000 && sink->where.size() < 2; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(sink->where, QStringList({"UIBloc/_formatPrice", "UIBloc/_formatPrice"}));
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/l10n/app_localizations.h"
 #include "display/app_settings/app_settings_provider_controller.h"
+#include "display/app_settings/app_settings_screens_fixture.h"
 #include "display/screen_window.h"
 #include "support/settings_store_fixture.h"
 
@@ -15,51 +14,6 @@ constexpr const char* kAppSettingsProviderQml =
     "qrc:/qt/qml/Velmar/Display/AppSettings/AppSettingsProvider.qml";
 
 using ProviderStatus = AppSettingsProviderController::Status;
-
-class AppSettingsTestGate : public QObject {
-  Q_OBJECT
- public:
-  void open() {
-    isOpen = true;
-    Q_EMIT opened();
-  }
-  bool isOpen = false;
-
- Q_SIGNALS:
-  void opened();
-};
-
-// The store, with every lookup held until the gate opens.
-class GatedSettingsRepository : public SettingsRepository {
- public:
-  explicit GatedSettingsRepository(std::shared_ptr<SettingsRepository> inner) : inner_(std::move(inner)) {}
-
-  QCoro::Task<std::optional<CBaseConfig>> getSettingByKeyName(QString keyName, std::optional<QString> apId,
-                                                              std::optional<QString> wpId) override {
-    if (!gate.isOpen) co_await qCoro(&gate, &AppSettingsTestGate::opened);
-    co_return co_await inner_->getSettingByKeyName(std::move(keyName), std::move(apId), std::move(wpId));
-  }
-  QCoro::Task<CBaseConfig> getSettingById(QString id) override {
-    return inner_->getSettingById(std::move(id));
-  }
-  QCoro::Task<CBaseConfig> createSetting(CreateSettingsDto dto) override {
-    return inner_->createSetting(std::move(dto));
-  }
-  QCoro::Task<CBaseConfig> updateSettings(QString id, UpdateSettingsDto dto) override {
-    return inner_->updateSettings(std::move(id), std::move(dto));
-  }
-  QCoro::Task<CBaseConfig> changeSettingsLevel(QString id, QString keyName, SettingsLevel level) override {
-    return inner_->changeSettingsLevel(std::move(id), std::move(keyName), std::move(level));
-  }
-  std::unique_ptr<SettingsKeyWatch> watch(QString keyName) override {
-    return inner_->watch(std::move(keyName));
-  }
-
-  AppSettingsTestGate gate;
-
- private:
-  std::shared_ptr<SettingsRepository> inner_;
-};
 
 // The provider over the layered settings store of workplace 12 of sales
 // point 7; the order settings it hands on are recorded.
@@ -105,7 +59,7 @@ TEST_F(AppSettingsProviderTest, ShowsProgressThenItsScopeWhichHandsTheOrderSetti
   EXPECT_FALSE(window.shows(QStringLiteral("appSettingsScope")));
   EXPECT_FALSE(window.shows(QStringLiteral("appSettingsError")));
 
-  gated->gate.open();
+  gated->open();
   ASSERT_TRUE(settles(controller, ProviderStatus::Ready));
   EXPECT_TRUE(window.shows(QStringLiteral("appSettingsScope")));
   EXPECT_FALSE(window.shows(QStringLiteral("appSettingsProgress")));
@@ -120,7 +74,7 @@ TEST_F(AppSettingsProviderTest, ShowsProgressThenItsScopeWhichHandsTheOrderSetti
   EXPECT_THROW(AppSettingsScope::of(&outside), std::logic_error);
 }
 
-TEST_F(AppSettingsProviderTest, AFailedLoadShowsTheErrorViewWithItsText) {
+TEST_F(AppSettingsProviderTest, AFailedLoadShowsTheErrorViewWithItsTextAndReloadLoadsAgain) {
   struct Case {
     const char* name;
     bool withStore;
@@ -129,8 +83,12 @@ TEST_F(AppSettingsProviderTest, AFailedLoadShowsTheErrorViewWithItsText) {
   seed("1", "9", "0", "0");
   for (const Case& c : {Case{"unreadable option", true, "9"}, Case{"no store", false, "Unknown error"}}) {
     SCOPED_TRACE(c.name);
+    handed.clear();
+    bool storeThere = c.withStore;
     AppSettingsProviderController::Services s = services();
-    if (!c.withStore) s.repository = [] { return std::shared_ptr<SettingsRepository>(); };
+    s.repository = [&]() -> std::shared_ptr<SettingsRepository> {
+      return storeThere ? repository : nullptr;
+    };
     AppSettingsProviderController controller(s);
     ScreenWindow window(kAppSettingsProviderQml, &controller);
     ASSERT_TRUE(window.loaded());
@@ -140,6 +98,17 @@ TEST_F(AppSettingsProviderTest, AFailedLoadShowsTheErrorViewWithItsText) {
     EXPECT_TRUE(window.text(QStringLiteral("errorMessage")).contains(QLatin1String(c.shown)))
         << window.text(QStringLiteral("errorMessage")).toStdString();
     EXPECT_TRUE(handed.empty());
+
+    // Once the cause is gone, Reload loads the settings and makes the scope.
+    run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE c_base_config SET key_value = ? WHERE id = ?"),
+                                      Json::array({"1", "1"})));
+    storeThere = true;
+    ASSERT_TRUE(window.tap(QStringLiteral("errorReload")));
+    ASSERT_TRUE(settles(controller, ProviderStatus::Ready));
+    EXPECT_TRUE(window.shows(QStringLiteral("appSettingsScope")));
+    EXPECT_FALSE(window.shows(QStringLiteral("appSettingsError")));
+    EXPECT_EQ(controller.scope()->settings()->order.merchantCopy->state().value, ReceiptPrintOption::alwaysPrint);
+    EXPECT_EQ(handed.size(), 1u);
   }
 }
 
@@ -181,4 +150,3 @@ TEST_F(AppSettingsProviderTest, AnotherWorkplacesIdsCloseTheHeldEntriesAndLoadTh
 
 }  // namespace
 
-#include "app_settings_provider_test.moc"

@@ -2,6 +2,7 @@
 
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/app_settings/app_settings_screens_fixture.h"
 #include "display/screen_window.h"
 #include "display/terminal/terminal_screen_controller.h"
 #include "domain/payment/terminal_fixture.h"
@@ -42,6 +43,24 @@ class RecordingTerminalShell : public TerminalScreenShell {
 
 class TerminalScreenTest : public TerminalBlocTest {
  protected:
+  // The screen's settings provider loads from the layered store and hands its
+  // order settings to the payment flow, as on the terminal.
+  void SetUp() override {
+    TerminalBlocTest::SetUp();
+    store = std::make_unique<OrderSettingsStore>();
+    installed.emplace(
+        [this]() -> std::shared_ptr<SettingsRepository> {
+          if (gated) return gated;
+          return storeThere ? store->repository : nullptr;
+        },
+                      [this](std::shared_ptr<SettingsOrder> order) { bloc->setOrderSettings(std::move(order)); });
+  }
+  void TearDown() override {
+    installed.reset();
+    store.reset();
+    TerminalBlocTest::TearDown();
+  }
+
   std::shared_ptr<TerminalBloc> sharedBloc() {
     if (!shared) shared = std::shared_ptr<TerminalBloc>(bloc.get(), [](TerminalBloc*) {});
     return shared;
@@ -83,6 +102,10 @@ class TerminalScreenTest : public TerminalBlocTest {
   TerminalScreenSettings settings{ReceiptPrintOption::doNotPrint, ReceiptPrintOption::doNotPrint,
                                   QStringLiteral("2"), false, false};
   std::shared_ptr<TerminalBloc> shared;
+  std::unique_ptr<OrderSettingsStore> store;
+  bool storeThere = true;  // else the load fails
+  std::shared_ptr<GatedSettingsRepository> gated;  // when set, the store behind a gate
+  std::optional<InstalledAppSettings> installed;
   SPaymentDevice demo =
       device(QStringLiteral("8"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Demo"));
   SPaymentDevice gateway =
@@ -293,8 +316,8 @@ TEST(TerminalScreenPrintCopy, TheDialogOffersOnlyTheCopiesLeftToAsk) {
 }
 
 TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheCustomerCopyLater) {
-  settings.merchantCopy = ReceiptPrintOption::alwaysPrint;
-  settings.customerCopy = ReceiptPrintOption::alwaysAsk;
+  seedSettingRow(*account, "1", "print.merchant_copy", "1", "0", "0");
+  seedSettingRow(*account, "2", "print.customer_copy", "2", "0", "0");
   session->ask = true;
   demo.virtualCardKind = QStringLiteral("Visa");
   demo.virtualCardNumber = QStringLiteral("1234");
@@ -320,15 +343,13 @@ TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheC
 }
 
 TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePaymentFlow) {
-  // The screen opened without copies; the workplace's stored settings print
-  // the merchant copy, and another workplace then asks for the customer's.
-  OrderSettingsStore store;
-  seedSettingRow(*account, "1", "print.merchant_copy", "1", "7", "12");
+  // The screen was opened asking for both copies; this workplace's stored
+  // settings print the merchant copy and none for the customer, until
+  // another workplace asks for the customer's at this workplace.
+  settings.merchantCopy = ReceiptPrintOption::alwaysAsk;
+  settings.customerCopy = ReceiptPrintOption::alwaysAsk;
+  seedSettingRow(*account, "1", "print.merchant_copy", "1", "1", "1");
   seedSettingRow(*account, "2", "print.customer_copy", "0", "0", "0");
-  bloc->setOrderSettings(store.load());
-  seedSettingRow(*account, "3", "print.customer_copy", "2", "7", "0");
-  store.publishInserted("3");
-  spinUntil([&] { return bloc->orderSettings()->customerCopy->state().id == "3"; });
 
   const AOrder order = storeOrder(QStringLiteral("502"), 20);
   TerminalPaymentInfo info = cardPayment(order, 20);
@@ -338,9 +359,57 @@ TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePa
   ASSERT_TRUE(window.loaded());
   spinUntil([&] { return !shell->exits.empty(); });
   EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502"}));
+  ASSERT_NE(bloc->orderSettings(), nullptr);
+
+  seedSettingRow(*account, "3", "print.customer_copy", "2", "1", "1");
+  store->publishInserted("3");
+  spinUntil([&] { return bloc->orderSettings()->customerCopy->state().id == "3"; });
   clock->advance(10000);
   spinUntil([&] { return shell->calls.size() == 2; });
   EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502", "ask:customer"}));
+}
+
+// The payment starts only once the settings are in the payment flow: until
+// then the screen shows the provider's progress; a failed load shows the
+// error view, and its Reload loads again and then pays.
+TEST_F(TerminalScreenTest, ThePaymentWaitsForTheSettingsBehindTheProgressOrTheErrorViewsReload) {
+  const AOrder order = storeOrder(QStringLiteral("505"), 20);
+  TerminalPaymentInfo info = cardPayment(order, 20);
+  info.isFullyPaid = true;
+  {
+    gated = std::make_shared<GatedSettingsRepository>(store->repository);
+    auto controller = screen(paying(info, demo));
+    ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(window.shows(QStringLiteral("appSettingsProgress")));
+    EXPECT_EQ(window.item(QStringLiteral("terminalPage")), nullptr);
+    EXPECT_EQ(bloc->state().status, S::initial);
+    gated->open();
+    spinUntil([&] { return !shell->exits.empty(); });
+    EXPECT_NE(bloc->orderSettings(), nullptr);
+    EXPECT_FALSE(window.shows(QStringLiteral("appSettingsProgress")));
+  }
+
+  shell = std::make_shared<RecordingTerminalShell>();
+  makeBloc();
+  shared.reset();
+  gated.reset();
+  storeThere = false;
+  const AOrder second = storeOrder(QStringLiteral("506"), 20);
+  info = cardPayment(second, 20);
+  info.isFullyPaid = true;
+  auto controller = screen(paying(info, demo));
+  ScreenWindow window(kTerminalScreen, QStringLiteral("controller"), controller.get());
+  ASSERT_TRUE(window.loaded());
+  spinUntil([&] { return window.shows(QStringLiteral("appSettingsError")); });
+  EXPECT_EQ(window.text(QStringLiteral("errorMessage")), "Unknown error");
+  EXPECT_EQ(window.item(QStringLiteral("terminalPage")), nullptr);
+  EXPECT_EQ(bloc->state().status, S::initial);
+  storeThere = true;
+  ASSERT_TRUE(window.tap(QStringLiteral("errorReload")));
+  spinUntil([&] { return !shell->exits.empty(); });
+  EXPECT_FALSE(window.shows(QStringLiteral("appSettingsError")));
+  EXPECT_NE(bloc->orderSettings(), nullptr);
 }
 
 TEST_F(TerminalScreenTest, ACashPaymentThatSettlesTheCheckGoesToTheReceiptOptionsAndPrintsNoCopy) {

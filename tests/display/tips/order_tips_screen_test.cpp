@@ -7,6 +7,7 @@
 #include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/app_settings/app_settings_screens_fixture.h"
 #include "display/screen_window.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_fixture.h"
@@ -20,6 +21,25 @@ const char* kTipsScreen = "qrc:/qt/qml/Velmar/Display/Tips/OrderTipsScreen.qml";
 
 class OrderTipsScreenTest : public OrderTipsBlocTest {
  protected:
+  // The page's settings provider loads from the layered store; the order
+  // settings of its scope are kept in `handed` (the page reads them only
+  // where a test says so through `screen.orderSettings`).
+  void SetUp() override {
+    OrderTipsBlocTest::SetUp();
+    store = std::make_unique<OrderSettingsStore>();
+    installed.emplace(
+        [this]() -> std::shared_ptr<SettingsRepository> {
+          return storeThere ? std::shared_ptr<SettingsRepository>(store->repository) : nullptr;
+        },
+        [this](std::shared_ptr<SettingsOrder> order) { handed = std::move(order); });
+  }
+  void TearDown() override {
+    installed.reset();
+    handed.reset();
+    store.reset();
+    OrderTipsBlocTest::TearDown();
+  }
+
   std::unique_ptr<OrderTipsController> open(double storedTip, const QString& storedTipId,
                                             const QString& data = dataOf("netevia", "6")) {
     TOrderPriceType row = payment(QStringLiteral("6019"), 50, QStringLiteral("2"), data);
@@ -55,6 +75,10 @@ class OrderTipsScreenTest : public OrderTipsBlocTest {
     s.isAdjust = true;
     return s;
   }();
+  std::unique_ptr<OrderSettingsStore> store;
+  bool storeThere = true;  // else the load fails
+  std::optional<InstalledAppSettings> installed;
+  std::shared_ptr<SettingsOrder> handed;
   AOrder order;
   std::shared_ptr<OrderTipsBloc> bloc;
   RecordingCheckoutTerminal terminal;
@@ -163,10 +187,9 @@ TEST_F(OrderTipsScreenTest, TheSignatureFieldIsShownAsTheSettingAndTheOrderSay) 
   }
 }
 
-TEST_F(OrderTipsScreenTest, TheSignatureFollowsTheOrderSettingsOfTheProviderNotTheLocalRead) {
-  OrderSettingsStore store;
+TEST_F(OrderTipsScreenTest, TheSignatureFollowsTheOrderSettingsOfThePagesProviderNotTheLocalRead) {
   seedSettingRow(*account, "1", "tip_ask_signature", "1", "0", "0");
-  screen.orderSettings = store.load();
+  screen.orderSettings = [this] { return handed; };
   bool readLocally = false;
   screen.readAskSignature = [&readLocally]() -> QCoro::Task<bool> {
     readLocally = true;
@@ -180,10 +203,34 @@ TEST_F(OrderTipsScreenTest, TheSignatureFollowsTheOrderSettingsOfTheProviderNotT
   EXPECT_FALSE(readLocally);
 
   // Another workplace turned the signature off for this workplace.
-  seedSettingRow(*account, "2", "tip_ask_signature", "0", "7", "12");
-  store.publishInserted("2");
+  seedSettingRow(*account, "2", "tip_ask_signature", "0", "1", "1");
+  store->publishInserted("2");
   spinUntil([&] { return !controller->signatureShown(); });
   EXPECT_FALSE(window.shows("tipsSignature"));
+}
+
+// The page loads inside its settings provider: a failed load shows the error
+// view under the bar and nothing of the page; Reload loads again and the page
+// follows.
+TEST_F(OrderTipsScreenTest, AFailedSettingsLoadShowsTheErrorViewAndReloadOpensThePage) {
+  storeThere = false;
+  auto controller = open(0, QStringLiteral("0"));
+  ScreenWindow window(kTipsScreen, controller.get());
+  ASSERT_TRUE(window.loaded());
+  spinUntil([&] { return window.shows("appSettingsError"); });
+  EXPECT_EQ(window.text("errorMessage"), "Unknown error");
+  EXPECT_TRUE(window.shows("tipsClose"));
+  EXPECT_EQ(window.item("tipsContinue"), nullptr);
+  EXPECT_EQ(controller->status(), OrderTipsController::Status::Loading);
+  EXPECT_EQ(handed, nullptr);
+
+  storeThere = true;
+  ASSERT_TRUE(window.tap("errorReload"));
+  waitLoaded(*controller);
+  ASSERT_EQ(controller->status(), OrderTipsController::Status::Loaded) << controller->message().toStdString();
+  EXPECT_FALSE(window.shows("appSettingsError"));
+  EXPECT_TRUE(window.shows("tipsContinue"));
+  EXPECT_NE(handed, nullptr);
 }
 
 TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
