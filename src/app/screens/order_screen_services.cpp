@@ -6,6 +6,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
+#include "domain/settings/phone_format_utils.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"

@@ -1,5 +1,7 @@
 #include "display/order/order_clients_dialogs.h"
 
+#include <algorithm>
+
 #include <QPointer>
 
 #include <qcoro/qcorosignal.h>
@@ -31,8 +33,9 @@ VelmarOrderClients::VelmarOrderClients(OrderClientsViews views, QString orderCli
   states_ = views_.clients->onState([this](const OrderClientsState& state) { show(state); });
   show(views_.clients->state());
   // Once per opening: a redraw of the sheet neither reloads nor clears the search.
-  views_.clients->add(OrderClientsLoadClients{orderClientId.isEmpty() ? std::nullopt : std::optional(orderClientId),
-                                              true});
+  std::optional<QString> first;
+  if (!orderClientId.isEmpty()) first = orderClientId;
+  views_.clients->add(OrderClientsLoadClients{first, true});
 }
 
 VelmarOrderClients::~VelmarOrderClients() = default;

@@ -70,7 +70,7 @@ class VelmarOrderClients : public KitOverlayDialog {
   void dismiss() override { close(); }
 
   QAbstractItemModel* rows() { return &rows_; }
-  bool noClients() const { return rows_.size() == 0; }
+  bool noClients() const { return rows_.records().empty(); }
   QString searchText() const { return searchText_; }
   // True once Apply handed a client on.
   bool picked() const { return picked_; }

@@ -128,7 +128,10 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
     QQuickItem* input = inside(shown(field), QStringLiteral("fieldInput"));
     ASSERT_NE(input, nullptr) << field.toStdString();
     input->forceActiveFocus();
-    QTest::keyClicks(&window->view(), keys);
+    for (const QChar key : keys) {
+      if (key == QLatin1Char('\b')) QTest::keyClick(&window->view(), Qt::Key_Backspace);
+      else QTest::keyClick(&window->view(), key.toLatin1());
+    }
   }
   QString fieldText(const QString& field) {
     QQuickItem* input = inside(shown(field), QStringLiteral("fieldInput"));
