@@ -7,6 +7,7 @@
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "domain/settings/phone_format_utils.h"
+#include "domain/settings/tips_utils.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
@@ -33,6 +34,7 @@
 #include "display/order/stop_list_bloc.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/application_rights.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -225,6 +227,18 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     s.actions.actions[OrderActionsRules::OrderAction::customItems] = [](OrderLoaded) -> QCoro::Task<> {
       openOrderCustomItems(orderShellCustomItems());
       co_return;
+    };
+    s.closed.accessPin = orderShellAccessPin();
+    s.closed.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+    s.closed.context = [] {
+      ClosedOrderRules::PaymentContext context;
+      context.cardTypeId = orderShellPreference("slipid");
+      context.tipsInUse = AppSettings::tips().tipsEnabled();
+      context.mayVoid = ApplicationRights::posOrderVoidPayment.view;
+      context.mayRefund = ApplicationRights::posOrderRefundPayment.view;
+      context.mayAdjustTips = ApplicationRights::posOrderAdjustTips.view;
+      context.mayChangeTips = ApplicationRights::posOrderAllowChangeTips.view;
+      return context;
     };
     s.actions.context = [] {
       OrderActionsRules::MenuContext context;

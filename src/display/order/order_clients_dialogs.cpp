@@ -41,7 +41,7 @@ VelmarOrderClients::VelmarOrderClients(OrderClientsViews views, QString orderCli
 VelmarOrderClients::~VelmarOrderClients() = default;
 
 QUrl VelmarOrderClients::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderClients.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderClientsSheet.qml"));
 }
 
 void VelmarOrderClients::show(const OrderClientsState& state) {
@@ -153,7 +153,7 @@ VelmarOrderClientActionDialog::VelmarOrderClientActionDialog(OrderClientsViews v
 VelmarOrderClientActionDialog::~VelmarOrderClientActionDialog() = default;
 
 QUrl VelmarOrderClientActionDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderClientActionDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderClientActionPanel.qml"));
 }
 
 QString VelmarOrderClientActionDialog::phoneHint() const {
@@ -217,7 +217,7 @@ OrderClientBirthdayPicker::OrderClientBirthdayPicker(QDate today, QDate start, s
 }
 
 QUrl OrderClientBirthdayPicker::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderClientBirthdayPicker.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderClientBirthdayPanel.qml"));
 }
 
 QStringList OrderClientBirthdayPicker::days() const {

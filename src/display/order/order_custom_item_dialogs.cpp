@@ -47,7 +47,7 @@ VelmarOrderCustomItemDialog::VelmarOrderCustomItemDialog(OrderCustomItemViews vi
 VelmarOrderCustomItemDialog::~VelmarOrderCustomItemDialog() = default;
 
 QUrl VelmarOrderCustomItemDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderCustomItemDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderCustomItemPanel.qml"));
 }
 
 void VelmarOrderCustomItemDialog::show(const OrderCustomItemState& state) {
@@ -176,7 +176,7 @@ OrderCustomItemCreate::OrderCustomItemCreate(OrderCustomItemViews views, QObject
 OrderCustomItemCreate::~OrderCustomItemCreate() = default;
 
 QUrl OrderCustomItemCreate::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderCustomItemCreate.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderCustomItemCreatePanel.qml"));
 }
 
 void OrderCustomItemCreate::show(const OrderCustomItemState& state) {

@@ -59,7 +59,7 @@ OrderStopListWidget::OrderStopListWidget(OrderStopListViews views, SItem item, d
 OrderStopListWidget::~OrderStopListWidget() = default;
 
 QUrl OrderStopListWidget::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderStopListWidget.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderStopListSheet.qml"));
 }
 
 int OrderStopListWidget::stockState() const {

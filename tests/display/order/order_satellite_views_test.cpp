@@ -8,6 +8,7 @@
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_stop_list_sheet.h"
+#include "display/order/velmar_closed_order.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "display/recording_access_pin.h"
 #include "domain/rights/application_rights.h"
@@ -413,6 +414,64 @@ TEST_F(OrderSatelliteViewsTest, ThePictureSourceTakesOnlyAWebAddressAndAFirstPic
   EXPECT_FALSE(source->isOpen());
   EXPECT_EQ(editor->editor().pictureAddresses(), QStringList({"https://cdn.example.com/curry.png"}));
   EXPECT_EQ(editor->editor().pictureStatus(), 1) << "the first picture of an item without pictures";
+}
+
+TEST(VelmarClosedOrderTest, APartlyRefundedPaymentOffersTheRestBehindItsRightAndARefundRowNoMenu) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  OrderStateCannotUpdate state;
+  state.aOrder.dOrder.idout = QStringLiteral("17");
+  state.aOrder.dOrder.totalsum = 100;
+  TOrder line;
+  line.id = QStringLiteral("1");
+  line.name = QStringLiteral("Soup <b>");
+  line.label = QStringLiteral("1");
+  line.quantity = 2;
+  line.sum = 100;
+  state.aOrder.tOrders = {line};
+  TOrderPriceType paid;
+  paid.id = QStringLiteral("p1");
+  paid.pricetypeid = QStringLiteral("2");
+  paid.sum = 100;
+  TOrderPriceType refunded;
+  refunded.id = QStringLiteral("p2");
+  refunded.parentid = QStringLiteral("p1");
+  refunded.pricetypeid = QStringLiteral("2");
+  refunded.sum = -40;
+  state.aOrder.tOrderPriceTypes = {paid, refunded};
+
+  auto pin = std::make_shared<RecordingAccessPin>();
+  QStringList calls;
+  ClosedOrderServices services;
+  services.accessPin = pin;
+  services.checkout.voidPayment = [&](const AOrder&, const TOrderPriceType& p) { calls << "void " + *p.id; };
+  services.checkout.refund = [&](const AOrder&, const TOrderPriceType& p, double amount) {
+    calls << "refund " + *p.id + ' ' + QString::number(amount);
+  };
+  services.context = [] {
+    ClosedOrderRules::PaymentContext context;
+    context.mayVoid = true;
+    context.mayRefund = true;
+    return context;
+  };
+  VelmarClosedOrder view(services, state);
+  EXPECT_EQ(view.number(), "#17");
+  EXPECT_EQ(view.info(), "Order 17 is closed, you cannot change it.");
+  const auto entries = [&](int row) {
+    return view.payments()->index(row, 0).data(view.payments()->roleNames().key("entries")).toStringList();
+  };
+  EXPECT_EQ(entries(0), QStringList({"Refund"})) << "no void once part is refunded";
+  EXPECT_TRUE(view.payments()->index(1, 0).data(view.payments()->roleNames().key("refund")).toBool());
+  EXPECT_TRUE(entries(1).isEmpty());
+
+  pin->grant = false;
+  view.choose(0, 0);
+  QTest::qWaitFor([&] { return !pin->asked.isEmpty(); }, 5'000);
+  EXPECT_EQ(pin->asked, QStringList({"pos.order.refund_payment"}));
+  EXPECT_TRUE(calls.isEmpty()) << "a refused PIN does nothing";
+  pin->grant = true;
+  view.choose(0, 0);
+  QTest::qWaitFor([&] { return !calls.isEmpty(); }, 5'000);
+  EXPECT_EQ(calls, QStringList({"refund p1 60"}));
 }
 
 }  // namespace
