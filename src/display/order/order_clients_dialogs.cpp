@@ -174,14 +174,23 @@ void VelmarOrderClientActionDialog::setEmail(const QString& text) {
 }
 
 QString VelmarOrderClientActionDialog::shapePhone(const QString& typed) {
-  QString kept;
-  for (const QChar c : typed) {
-    if (c.isDigit() || c == QLatin1Char('+')) kept += c;
-  }
+  const auto digitsAndPlus = [](const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+      if (c.isDigit() || c == QLatin1Char('+')) kept += c;
+    }
+    return kept;
+  };
+  QString kept = digitsAndPlus(typed);
   if (kept.isEmpty()) {
     mask_->clear();
     return kept;
   }
+  // A text the mask already shaped starts with the mask's fixed lead
+  // ("+1 "); its digits are the mask's, not typed ones.
+  const QString mask = mask_->mask();
+  const QString lead = mask.left(std::max(0, static_cast<int>(mask.indexOf(QLatin1Char('#')))));
+  if (!lead.isEmpty() && typed.startsWith(lead)) kept = kept.mid(digitsAndPlus(lead).size());
   return mask_->format(kept);
 }
 

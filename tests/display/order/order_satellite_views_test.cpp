@@ -157,8 +157,13 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
 
 TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMarksTheRequiredFields) {
   open();
-  spawnGuarded([views = clientViews()]() -> QCoro::Task<> { co_await pickOrderClient(views, QString()); },
-               QStringLiteral("test"), QStringLiteral("clients"));
+  OrderClientsViews views = clientViews();
+  int loads = 0;
+  Subscription watch = clients->onState([&](const OrderClientsState& state) {
+    if (state.status == OrderClientsBlocStatus::loading) ++loads;
+  });
+  spawnGuarded([views]() -> QCoro::Task<> { co_await pickOrderClient(views, QString()); }, QStringLiteral("test"),
+               QStringLiteral("clients"));
   spinUntil([&] { return lastDialog<VelmarOrderClients>() && !lastDialog<VelmarOrderClients>()->noClients(); });
   VelmarOrderClients* sheet = lastDialog<VelmarOrderClients>();
   ASSERT_NE(sheet, nullptr);
@@ -188,6 +193,8 @@ TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMar
   sheet->search(QString());
   spinUntil([&] { return !sheet->noClients(); });
   EXPECT_EQ(static_cast<int>(clients->state().clients.size()), loadsAtOpen);
+  EXPECT_EQ(loads, 1) << "the sheet loads once, when it opens";
+  EXPECT_TRUE(sheet->searchText().isEmpty());
 
   // The add form: the marks follow the required fields; the phone keeps
   // only digits and "+" before the mask shapes it.
