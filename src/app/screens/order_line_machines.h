@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QString>
+
 class ServiceRegistry;
 
 // Registers the machines beside the order engine for BlocUtils to make: the
 // reasons and audit rows (one for the device), and per signed-in employee
 // the notes, the line increments, the item pictures, the stop-list writes
-// and the modifiers. The order engine's stop list is the stop-list machine.
+// and the modifiers, the clients and the custom dishes. The order engine's stop list is the stop-list machine.
 void registerOrderLineMachines(ServiceRegistry& registry);
+
+// The client fields a new client needs ("requiredFields" of the order
+// settings, "0,1,2" when unset).
+QString orderClientRequiredFields();

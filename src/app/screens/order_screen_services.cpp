@@ -1,14 +1,20 @@
 #include "app/screens/order_screen_services.h"
 
+#include <QDate>
+
 #include "app/gui/shell_dialog_host.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/settings/tips_utils.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
+#include "app/registry/register_report_services.h"
+#include "app/screens/order_line_machines.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
@@ -22,10 +28,13 @@
 #include "data/sources/socket/socket_client.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_line_satellites.h"
+#include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/order/order_stop_list_sheet.h"
 #include "display/order/stop_list_bloc.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/application_rights.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -33,6 +42,8 @@
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
 #include "hardware/printing/receipts/receipt_payment.h"
+#include "hardware/printing/reports/report_print.h"
+#include "data/repositories/db_repository.h"
 
 namespace {
 
@@ -64,6 +75,54 @@ OrderItemsBloc::Services orderItemsMachine(ServiceRegistry& registry) {
   return s;
 }
 
+void orderShellSnack(const QString& text, int ms) {
+  if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, ms);
+}
+
+std::shared_ptr<AccessPinPort> orderShellAccessPin() {
+  return std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+}
+
+OrderClientsViews orderShellClients() {
+  OrderClientsViews views;
+  views.clients = BlocUtils::field<OrderClientsBloc>();
+  views.dialogHost = &ShellDialogHost::current;
+  views.toOrder = [](QString clientId) { BlocUtils::field<OrderBloc>()->add(OrderEventClientChanged{std::move(clientId)}); };
+  views.snack = orderShellSnack;
+  views.requiredFields = orderClientRequiredFields;
+  views.phoneMask = [] { return AppSettings::phoneFormat().format(); };
+  views.today = [] { return QDate::currentDate(); };
+  return views;
+}
+
+OrderCustomItemViews orderShellCustomItems() {
+  OrderCustomItemViews views;
+  views.dishes = BlocUtils::field<OrderCustomItemBloc>();
+  views.accessPin = orderShellAccessPin();
+  views.dialogHost = &ShellDialogHost::current;
+  views.toOrder = [](SItem item) { BlocUtils::field<OrderBloc>()->add(EventTOrderAdded{std::move(item), {}, std::nullopt}); };
+  return views;
+}
+
+OrderStopListViews orderShellStopList(ServiceRegistry& registry) {
+  OrderStopListViews views;
+  views.dialogHost = &ShellDialogHost::current;
+  views.accessPin = orderShellAccessPin();
+  views.itemPictures = [] { return BlocUtils::field<OrderDetailItemBloc>(); };
+  views.toOrder = [](OrderEvent event) { BlocUtils::field<OrderBloc>()->add(std::move(event)); };
+  views.storedPrice = [&registry](QString itemId) -> QCoro::Task<std::optional<double>> {
+    const std::optional<Row> row = co_await registry.get<DBRepository>()->getRowById(itemId, QStringLiteral("s_items"));
+    if (!row) co_return std::nullopt;
+    bool ok = false;
+    const double price = json::text(*row, "price").toDouble(&ok);
+    co_return ok ? std::optional(price) : std::nullopt;
+  };
+  views.printLabels = [](OrderStopListEditor::Label label, int copies) -> QCoro::Task<> {
+    co_await printProductLabels(reportServices(), ProductLabelData{label.name, label.price, label.barcode}, copies);
+  };
+  return views;
+}
+
 }  // namespace
 
 OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& router) {
@@ -87,6 +146,11 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
     };
     tiles.itemPictures = [] { return BlocUtils::field<OrderDetailItemBloc>(); };
+    tiles.itemStopList = [&registry](SItem item) {
+      spawnGuarded([views = orderShellStopList(registry), item]() { return openOrderStopListEditor(views, item); },
+                   lcDisplayOrder(), QStringLiteral("OrderStopListWidget"), QStringLiteral("open"));
+    };
+    tiles.clients = orderShellClients;
     s.tiles = std::make_shared<VelmarOrderTilePorts>(std::move(tiles));
     s.lineTools.incrementLine = [](QString lineId, double step) {
       BlocUtils::field<TOrderBloc>()->add(TOrderIncremented{std::move(lineId), step});
@@ -156,6 +220,25 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     s.actions.accessPin = std::shared_ptr<AccessPinPort>(&AccessPinUtils::instance(), [](AccessPinPort*) {});
     s.actions.snack = [](const QString& text, int ms) {
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, ms);
+    };
+    s.actions.actions[OrderActionsRules::OrderAction::changeClient] = [](OrderLoaded state) -> QCoro::Task<> {
+      co_await pickOrderClient(orderShellClients(), state.dOrder.clientid);
+    };
+    s.actions.actions[OrderActionsRules::OrderAction::customItems] = [](OrderLoaded) -> QCoro::Task<> {
+      openOrderCustomItems(orderShellCustomItems());
+      co_return;
+    };
+    s.closed.accessPin = orderShellAccessPin();
+    s.closed.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+    s.closed.context = [] {
+      ClosedOrderRules::PaymentContext context;
+      context.cardTypeId = orderShellPreference("slipid");
+      context.tipsInUse = AppSettings::tips().tipsEnabled();
+      context.mayVoid = ApplicationRights::posOrderVoidPayment.view;
+      context.mayRefund = ApplicationRights::posOrderRefundPayment.view;
+      context.mayAdjustTips = ApplicationRights::posOrderAdjustTips.view;
+      context.mayChangeTips = ApplicationRights::posOrderAllowChangeTips.view;
+      return context;
     };
     s.actions.context = [] {
       OrderActionsRules::MenuContext context;

@@ -487,13 +487,23 @@ QCoro::Task<> OrderCustomItemBloc::editMode(const OrderCustomItemCreateEditMode&
 
 QCoro::Task<> OrderCustomItemBloc::changePrice(const OrderCustomItemChangePriceEvent& event, Emit& emitter) {
   const OrderCustomItemChangePriceEvent request = event;
-  if (!co_await mayChangeDish() || !emitter.isActive()) co_return;
+  const bool allowed = co_await mayChangeDish();
+  if (!emitter.isActive()) co_return;
+  if (!allowed) {
+    if (request.addToOrder) addListedDish(emitter.state(), request.itemId, std::nullopt);
+    co_return;
+  }
   Services s = services_;
   emitter(emitter.state().next(OrderCustomItemBlocStatus::loading));
   Row values = Json::object();
   values["price"] = request.price;
   const bool stored = co_await s.items->updateItem(std::move(values), request.itemId);
   if (!emitter.isActive()) co_return;
+  if (request.addToOrder) {
+    addListedDish(emitter.state(), request.itemId,
+                  stored ? std::optional(DecimalExtension::correct(request.price * OrderUtils::priceIncreaseFactor()))
+                         : std::nullopt);
+  }
   if (!stored) {
     OrderCustomItemState failed = emitter.state().next(OrderCustomItemBlocStatus::failed);
     failed.error = customItemText(u"orderCustomItemSaveFailed");
@@ -502,6 +512,17 @@ QCoro::Task<> OrderCustomItemBloc::changePrice(const OrderCustomItemChangePriceE
   }
   co_await s.syncTable->handle(QStringLiteral("s_items"));
   queue(OrderCustomItemLoadEvent{});
+}
+
+void OrderCustomItemBloc::addListedDish(const OrderCustomItemState& state, const QString& itemId,
+                                        std::optional<double> salePrice) {
+  const auto listed = std::find_if(state.items.begin(), state.items.end(),
+                                   [&](const SItem& item) { return item.id == itemId; });
+  OrderBloc* engine = services_.engine ? services_.engine() : nullptr;
+  if (listed == state.items.end() || !engine) return;
+  SItem sold = *listed;
+  if (salePrice) sold.price = *salePrice;
+  engine->add(EventTOrderAdded{sold, {}, std::nullopt});
 }
 
 QCoro::Task<> OrderCustomItemBloc::remove(const OrderCustomItemDeleteEvent& event, Emit& emitter) {

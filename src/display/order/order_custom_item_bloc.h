@@ -61,6 +61,9 @@ struct OrderCustomItemCreateEditMode {
 struct OrderCustomItemChangePriceEvent {
   QString itemId;
   double price = 0;  // the base price
+  // The dish then goes into the open order at its price as it then stands:
+  // the new one once stored, the old one when the change was refused.
+  bool addToOrder = false;
 };
 struct OrderCustomItemCreateNameChanged {
   QString name;
@@ -168,6 +171,9 @@ class OrderCustomItemBloc
   QCoro::Task<> saveAsDefault(OrderCustomItemState state);
   QCoro::Task<bool> mayChangeDish();
   QCoro::Task<> linkPrinter(QString itemId, SPrinter printer);
+  // Adds one of the listed dish `itemId` to the open order, at `salePrice`
+  // when given, else at its listed price.
+  void addListedDish(const OrderCustomItemState& state, const QString& itemId, std::optional<double> salePrice);
   // The refusal of the form, or none when it may be stored.
   static std::optional<OrderCustomItemState> refusal(const OrderCustomItemState& form, bool creating);
 

@@ -224,6 +224,9 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
     } else if (const OrderStateCannotUpdate* closed = state.as<OrderStateCannotUpdate>()) {
       status_ = Status::Closed;
       statusMessage_ = closed->message;
+      // The view may still be bound to the one it replaces until the next frame.
+      if (closedOrder_) closedOrder_.release()->deleteLater();
+      closedOrder_ = std::make_unique<VelmarClosedOrder>(s_.closed, *closed);
     } else if (state.is<ShiftIsClosedState>()) {
       status_ = Status::ShiftClosed;
       statusMessage_.clear();

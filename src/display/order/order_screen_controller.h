@@ -22,6 +22,7 @@
 #include "display/order/order_screen_rows.h"
 #include "display/order/order_screen_rules.h"
 #include "display/order/order_screen_shell.h"
+#include "display/order/velmar_closed_order.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/order/order_states.h"
 #include "ui_kit/bloc_controller.h"
@@ -68,6 +69,9 @@ struct OrderScreenServices {
   // The actions key's menu: its access check, snack bar, context and the
   // actions built so far (the dialog host is the page's).
   OrderActionsController::Services actions;
+
+  // The closed order view's payment operations, rights and currency.
+  ClosedOrderServices closed;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -84,6 +88,8 @@ class OrderScreenController : public BlocController {
   QML_UNCREATABLE("Made by the application shell with the order engine")
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY stateChanged)
+  // The closed order's view while the status is Closed, else null.
+  Q_PROPERTY(VelmarClosedOrder* closedOrder READ closedOrder NOTIFY stateChanged)
   Q_PROPERTY(QString caption READ caption NOTIFY stateChanged)
   Q_PROPERTY(QString totalText READ totalText NOTIFY stateChanged)
   Q_PROPERTY(QString noteText READ noteText NOTIFY stateChanged)
@@ -143,6 +149,7 @@ class OrderScreenController : public BlocController {
 
   Status status() const { return status_; }
   QString statusMessage() const { return statusMessage_; }
+  VelmarClosedOrder* closedOrder() const { return closedOrder_.get(); }
   QString caption() const;
   QString totalText() const;
   QString noteText() const;
@@ -279,6 +286,7 @@ class OrderScreenController : public BlocController {
   // The table the page last showed the order on.
   QString tableName_;
   std::unique_ptr<OrderActionsController> actions_;
+  std::unique_ptr<VelmarClosedOrder> closedOrder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   OrderLineTools* lineTools_ = nullptr;
 };

@@ -44,9 +44,12 @@ void VelmarOrderTilePorts::itemDetails(SItem item) {
         QStringLiteral("the item details"));
 }
 
-QCoro::Task<std::optional<bool>> VelmarOrderTilePorts::toGoClient(QString) {
-  qCWarning(lcDisplayOrder) << "no to-go client picker";
-  co_return std::nullopt;
+QCoro::Task<std::optional<bool>> VelmarOrderTilePorts::toGoClient(QString clientId) {
+  if (!s_.clients) {
+    qCWarning(lcDisplayOrder) << "no to-go client picker";
+    co_return std::nullopt;
+  }
+  co_return co_await pickOrderClient(s_.clients(), std::move(clientId));
 }
 
 void VelmarOrderTilePorts::incrementLine(QString lineId, double amount) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "display/order/order_clients_dialogs.h"
 #include "display/order/order_tile_ports.h"
 #include "domain/order/order_events.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -24,6 +25,8 @@ class VelmarOrderTilePorts : public OrderTilePorts {
     // The details' item editor and stop-list entry; absent ones are logged.
     std::function<void(SItem)> editItem;
     std::function<void(SItem)> itemStopList;
+    // The clients sheet's services for a to-go order without a client.
+    std::function<OrderClientsViews()> clients;
   };
 
   explicit VelmarOrderTilePorts(Services services) : s_(std::move(services)) {}

@@ -27,7 +27,6 @@ Rectangle {
             objectName: "orderStatusPage"
             anchors.fill: parent
             visible: screen.controller.status === OrderScreenController.Loading
-                || screen.controller.status === OrderScreenController.Closed
 
             VelmarCircularLoadingIndicator {
                 anchors.centerIn: parent
@@ -44,6 +43,13 @@ Rectangle {
                 font.pixelSize: 16
                 color: KitTheme.colors.onSurface
             }
+        }
+
+        Loader {
+            objectName: "orderClosedPage"
+            anchors.fill: parent
+            active: screen.controller.status === OrderScreenController.Closed && screen.controller.closedOrder !== null
+            sourceComponent: VelmarClosedOrderPage { controller: screen.controller }
         }
 
         OrderShiftClosedPage {
