@@ -15,6 +15,7 @@
 #include "app/router/app_router.h"
 #include "app/registry/register_report_services.h"
 #include "app/screens/order_line_machines.h"
+#include "app/screens/order_action_machines.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
@@ -244,6 +245,11 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       OrderActionsRules::MenuContext context;
       context.currencySymbol = MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"));
       return context;
+    };
+    s.actions.actions = OrderActionsFlows::actions(orderActionsPorts(registry, *shown));
+    s.changePrice = [&registry, shown](TOrder line) {
+      spawnGuarded([ports = orderActionsPorts(registry, *shown), line]() { return OrderActionsFlows::changePrice(ports, line); },
+                   lcDisplayOrder(), QStringLiteral("OrderItemPrice"), QStringLiteral("changePrice"));
     };
     return s;
   };

@@ -12,6 +12,7 @@
 #include "app/screens/order_screen_services.h"
 #include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
@@ -59,6 +60,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerStatusScreen(router);
   registerTableServiceMachines(registry, router);
   registerOrderLineMachines(registry);
+  registerOrderActionMachines(registry);
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   // The PIN sign-in: one machine of the device, made at its first read; the

@@ -11,6 +11,7 @@
 #include "display/order/order_dialogs.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
+#include "display/order/order_price_change.h"
 #include "display/order/order_screen_rules.h"
 #include "display/order/order_tile_ports.h"
 #include "display/order/order_tile_rules.h"
@@ -162,6 +163,18 @@ void OrderScreenController::openActions() {
   const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
   if (!state) return;
   if (!actions_->open(*state)) qCWarning(lcDisplayOrder) << "no window for the order actions menu";
+}
+
+bool OrderScreenController::priceTappable() const { return s_.changePrice && OrderPriceChange::tappable(); }
+
+void OrderScreenController::changePrice(const QString& lineId) {
+  const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
+  if (!state || !priceTappable()) return;
+  for (const TOrder& line : state->tOrders) {
+    if (line.id != lineId) continue;
+    s_.changePrice(line);
+    return;
+  }
 }
 
 OrderScreenController::~OrderScreenController() {

@@ -72,6 +72,8 @@ struct OrderScreenServices {
 
   // The closed order view's payment operations, rights and currency.
   ClosedOrderServices closed;
+  // A line's price change, from a tap on its price.
+  std::function<void(TOrder line)> changePrice;
 };
 
 // The Velmar edition's order page: a view over the order engine and the menu
@@ -127,6 +129,8 @@ class OrderScreenController : public BlocController {
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY linesShownChanged)
   // The keys of the lines' tool bars.
   Q_PROPERTY(OrderLineTools* lineTools READ lineTools CONSTANT)
+  // A line's price takes a tap: the view flag of the price-change right.
+  Q_PROPERTY(bool priceTappable READ priceTappable CONSTANT)
 
  public:
   enum class Status { Loading, Order, Closed, ShiftClosed, Nothing };
@@ -214,6 +218,8 @@ class OrderScreenController : public BlocController {
 
   // The actions key: the menu of the loaded order.
   Q_INVOKABLE void openActions();
+  bool priceTappable() const;
+  Q_INVOKABLE void changePrice(const QString& lineId);
 
   // The shift-closed page's accept: a new shift, and the order loads again
   // once the back office has created it.

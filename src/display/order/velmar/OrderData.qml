@@ -34,6 +34,8 @@ Item {
                 width: lines.width
                 tools: panel.controller.lineTools
                 onTapped: (lineId) => panel.controller.tapLine(lineId)
+                priceTappable: panel.controller.priceTappable
+                onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
         }
         Text {

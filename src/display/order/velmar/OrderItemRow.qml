@@ -31,6 +31,9 @@ Item {
     property OrderLineTools tools: null
 
     signal tapped(string lineId)
+    // The price takes a tap for a price change with its right's view flag.
+    property bool priceTappable: false
+    signal priceTapped(string lineId)
 
     objectName: "orderLineRow" + row.index
     height: row.kind === OrderScreenController.Line ? lineBody.implicitHeight + 16 : 36
@@ -111,6 +114,13 @@ Item {
                     text: row.amount
                     font.pixelSize: 15
                     color: KitTheme.colors.onSurface
+
+                    MouseArea {
+                        objectName: "orderLinePrice"
+                        anchors { fill: parent; margins: -8 }
+                        enabled: row.priceTappable
+                        onClicked: row.priceTapped(row.lineId)
+                    }
                 }
             }
             Text {

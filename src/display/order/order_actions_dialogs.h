@@ -1,0 +1,333 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/bloc/bloc_base.h"
+#include "data/models/order_line.h"
+#include "display/order/employee_picker_bloc.h"
+#include "display/order/order_discounts_state.h"
+#include "display/order/order_split_state.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/record_list_model.h"
+
+class OrderReasonsWriter;
+
+// The dialogs of the order actions menu, raised through the dialog host.
+
+// One offered discount of the discounts dialog.
+struct OrderDiscountRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString caption MEMBER caption)
+  Q_PROPERTY(bool amount MEMBER amount)
+  Q_PROPERTY(bool selected MEMBER selected)
+
+ public:
+  QString name;
+  QString caption;  // "5.00" for an amount, "10%" for a percent
+  bool amount = false;
+  bool selected = false;
+
+  bool operator==(const OrderDiscountRow&) const = default;
+};
+
+// A discount for the whole order or one line: an offered discount or a
+// custom percent or amount, checked by OrderDiscountsState. A custom value
+// asks its reason on the note dialog first; Remove Discount asks to confirm
+// and closes the dialog whatever the answer.
+class OrderDiscountsDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions and a line's discount key")
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* presets READ presets CONSTANT)
+  Q_PROPERTY(bool listShown READ listShown CONSTANT)
+  Q_PROPERTY(bool removeShown READ removeShown CONSTANT)
+  Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+  Q_PROPERTY(bool customMode READ customMode NOTIFY changed)
+  Q_PROPERTY(bool percent READ percent NOTIFY changed)
+  Q_PROPERTY(QString customValue READ customValue NOTIFY changed)
+  Q_PROPERTY(QString error READ error NOTIFY changed)
+
+ public:
+  struct Actions {
+    OrderDiscountsState::Apply apply;
+    std::function<void()> remove;
+    KitDialogHostLookup dialogHost;  // the reason and the removal question
+  };
+
+  OrderDiscountsDialog(QString title, OrderDiscountsState::Setup setup, QString currencySymbol, Actions actions,
+                       std::shared_ptr<OrderReasonsWriter> reasons, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+
+  QString title() const { return title_; }
+  QAbstractItemModel* presets() { return &rows_; }
+  const std::vector<OrderDiscountRow>& presetRows() const { return rows_.records(); }
+  bool listShown() const { return !offered_.empty(); }
+  bool removeShown() const { return state_.removeShown(); }
+  QString currencySymbol() const { return currency_; }
+  bool customMode() const { return state_.customMode(); }
+  bool percent() const { return state_.type() == DiscountType::percent; }
+  QString customValue() const { return state_.customValue(); }
+  QString error() const { return state_.error().value_or(QString()); }
+
+  Q_INVOKABLE void tapCustom();
+  Q_INVOKABLE void tapPreset(int index);
+  Q_INVOKABLE void setPercent(bool percent);
+  // The custom field's formatter: the new text, or the old one when the new
+  // one goes beyond the bound of the type.
+  Q_INVOKABLE QString formatTyped(const QString& oldText, int selectionStart, int selectionEnd, const QString& newText);
+  Q_INVOKABLE void apply();
+  Q_INVOKABLE void remove();
+
+ signals:
+  void changed();
+
+ private:
+  void refreshRows();
+  void askReason();
+  QCoro::Task<> run(QCoro::Task<OrderDiscountsState::Step> step);
+
+  QString title_;
+  QString currency_;
+  std::vector<SDiscount> offered_;
+  Actions actions_;
+  OrderDiscountsState state_;
+  RecordListModel<OrderDiscountRow> rows_;
+  bool busy_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The order's tax exemption: without one, the calculator takes the
+// exemption's id; with one, "Remove" or "Edit", which opens the calculator
+// for the new id. An empty id hands nothing on; every step closes the
+// dialog before its action.
+class OrderTaxExemptDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions")
+  Q_PROPERTY(bool exists READ exists CONSTANT)
+
+ public:
+  struct Actions {
+    std::function<void(QString id)> apply;
+    std::function<void(QString id)> edit;
+    std::function<void()> remove;
+    KitDialogHostLookup dialogHost;  // the edit's calculator
+  };
+
+  // `editing`: the calculator of an edit of the existing exemption.
+  OrderTaxExemptDialog(bool exists, Actions actions, bool editing = false, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  bool exists() const { return exists_ && !editing_; }
+
+  Q_INVOKABLE void enter(const QString& text);
+  Q_INVOKABLE void remove();
+  Q_INVOKABLE void edit();
+
+ private:
+  bool exists_ = false;
+  Actions actions_;
+  bool editing_ = false;
+};
+
+// A number on the Velmar calculator, for a line's price or the order's
+// auto-gratuity: it starts from `start`; with `percentSwitch` the choice of
+// percent or amount shows, percent chosen first. The result hands the text
+// and the choice on and closes it; a tap beside it closes it with nothing.
+class OrderCalculatorDialog : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions and a line's price")
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QString startText READ startText CONSTANT)
+  Q_PROPERTY(bool percentSwitch READ percentSwitch CONSTANT)
+
+ public:
+  OrderCalculatorDialog(QString title, QString start, bool percentSwitch,
+                        std::function<void(QString text, bool percent)> entered, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QString title() const { return title_; }
+  QString startText() const { return start_; }
+  bool percentSwitch() const { return percentSwitch_; }
+
+  Q_INVOKABLE void enter(const QString& text, bool percent);
+
+ private:
+  QString title_;
+  QString start_;
+  bool percentSwitch_ = false;
+  std::function<void(QString, bool)> entered_;
+};
+
+// One employee of the waiter picker.
+struct EmployeePickerRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(bool selected MEMBER selected)
+
+ public:
+  QString id;
+  QString name;  // the full name, with "  Break In" on a break
+  bool selected = false;
+
+  bool operator==(const EmployeePickerRow&) const = default;
+};
+
+// The waiter picker's sheet over EmployeePickerBloc: it loads when raised,
+// a tap chooses, Apply writes the change and hands on once it was written.
+class EmployeePickerSheet : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions")
+  Q_PROPERTY(bool loading READ loading NOTIFY changed)
+  Q_PROPERTY(QAbstractItemModel* employees READ employees CONSTANT)
+  Q_PROPERTY(bool empty READ empty NOTIFY changed)
+
+ public:
+  struct Actions {
+    // Once the change was written: the order and the tables reload.
+    std::function<void()> changed;
+    std::function<void(const QString& text)> showError;
+  };
+
+  EmployeePickerSheet(std::shared_ptr<EmployeePickerBloc> picker, DOrder order, bool isTableService, Actions actions,
+                      QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  bool loading() const;
+  QAbstractItemModel* employees() { return &rows_; }
+  const std::vector<EmployeePickerRow>& employeeRows() const { return rows_.records(); }
+  bool empty() const { return rows_.records().empty(); }
+
+  Q_INVOKABLE void tap(int index);
+  Q_INVOKABLE void apply();
+
+ signals:
+  void changed();
+
+ private:
+  void show(const EmployeePickerState& state);
+
+  std::shared_ptr<EmployeePickerBloc> picker_;
+  DOrder order_;
+  Actions actions_;
+  RecordListModel<EmployeePickerRow> rows_;
+  Subscription states_;
+  bool applying_ = false;
+};
+
+// One line of the split screen.
+struct OrderSplitRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString caption MEMBER caption)
+  Q_PROPERTY(QString amount MEMBER amount)
+  Q_PROPERTY(QStringList modifiers MEMBER modifiers)
+  Q_PROPERTY(int seat MEMBER seat)
+
+ public:
+  QString id;
+  QString caption;
+  QString amount;
+  QStringList modifiers;  // "name\tprice" of each modifier
+  int seat = -1;          // the index of the chosen seat, -1 for none
+
+  bool operator==(const OrderSplitRow&) const = default;
+};
+
+// The split screen over the whole window: a seat choice per main line, the
+// order's total and Confirm, which hands the seats to the order; the back
+// key leaves with nothing changed.
+class OrderSplitScreen : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions")
+  Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
+  Q_PROPERTY(QStringList seats READ seats CONSTANT)
+  Q_PROPERTY(QString total READ total CONSTANT)
+
+ public:
+  OrderSplitScreen(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
+                   QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QAbstractItemModel* lines() { return &rows_; }
+  const std::vector<OrderSplitRow>& lineRows() const { return rows_.records(); }
+  QStringList seats() const { return state_.seats(); }
+  QString total() const { return state_.total(); }
+
+  Q_INVOKABLE void choose(int line, int seat);
+  Q_INVOKABLE void confirm();
+
+ private:
+  void refreshRows();
+
+  OrderSplitState state_;
+  std::function<void(OrderEventSplitted)> confirmed_;
+  RecordListModel<OrderSplitRow> rows_;
+};
+
+// One line the move sheet offers.
+struct OrderMoveRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString quantity MEMBER quantity)
+  Q_PROPERTY(bool picked MEMBER picked)
+
+ public:
+  QString name;
+  QString quantity;
+  bool picked = false;
+
+  bool operator==(const OrderMoveRow&) const = default;
+};
+
+// The lines to move: a tap ticks a line, Apply hands the ticked lines' ids
+// on (nothing when none is ticked) and closes it.
+class OrderMoveSheet : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order actions")
+  Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
+  Q_PROPERTY(bool anyPicked READ anyPicked NOTIFY changed)
+
+ public:
+  OrderMoveSheet(std::vector<TOrder> candidates, std::function<void(std::set<QString> picked)> applied,
+                 QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QAbstractItemModel* lines() { return &rows_; }
+  const std::vector<OrderMoveRow>& lineRows() const { return rows_.records(); }
+  bool anyPicked() const;
+
+  Q_INVOKABLE void toggle(int index);
+  Q_INVOKABLE void apply();
+
+ signals:
+  void changed();
+
+ private:
+  std::vector<TOrder> candidates_;
+  std::function<void(std::set<QString>)> applied_;
+  RecordListModel<OrderMoveRow> rows_;
+};

@@ -1,0 +1,447 @@
+#include "display/order/velmar_order_screen_fixture.h"
+
+#include "core/async/guarded.h"
+
+#include "display/order/order_actions_dialogs.h"
+#include "display/order/order_actions_flows.h"
+#include "display/order/order_line_dialogs.h"
+#include "display/order_list/order_list_reasons.h"
+#include "display/recording_access_pin.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/staff/staff.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+// The order page at T1 with the actions' dialogs over the real engine on the
+// simulated back office; audit rows, table picks and moves are recorded.
+class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
+ protected:
+  void SetUp() override {
+    VelmarOrderScreenTest::SetUp();
+    for (ApplicationRightModel* right : granted) {
+      kept.push_back(*right);
+      right->view = right->edit = true;
+    }
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < granted.size(); ++i) *granted[i] = kept[i];
+    VelmarOrderScreenTest::TearDown();
+  }
+
+  OrderActionsFlows::Ports ports() {
+    OrderActionsFlows::Ports p;
+    p.order = engine;
+    p.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+    p.reasons = reasons;
+    p.accessPin = pin;
+    p.reasonNotes = [] { return std::vector<SNote>{}; };
+    p.currencySymbol = [] { return QStringLiteral("$"); };
+    p.pickTable = [this](bool moving, std::function<void(const SObjectWithOrderId&)> picked) {
+      picks << moving;
+      receiver = std::move(picked);
+    };
+    p.move = [this](MoveOrderEvent event) { moves.push_back(std::move(event)); };
+    p.snack = [this](const QString& text, int) { snacks << text; };
+    p.logOperations = [this](const QString& orderId) { logs << orderId; };
+    return p;
+  }
+
+  // The page with `items` of the mains ordered, stored when `store` is set.
+  void openWith(const QStringList& items, bool store) {
+    actions.accessPin = pin;
+    actions.context = [] {
+      OrderActionsRules::MenuContext context;
+      context.mayView = [](const ApplicationRightModel&) { return true; };
+      return context;
+    };
+    actions.snack = [this](const QString& text, int) { snacks << text; };
+    actions.actions = OrderActionsFlows::actions(ports());
+    openShift();
+    open();
+    openCategory(QStringLiteral("Mains"));
+    for (const QString& item : items) {
+      const size_t before = loadedState()->tOrders.size();
+      tapTile(item);
+      spinUntil([&] { return loadedState() && loadedState()->tOrders.size() == before + 1; });
+    }
+    ASSERT_EQ(loadedState()->tOrders.size(), static_cast<size_t>(items.size()));
+    if (!store) return;
+    controller->save();
+    spinUntil([&] { return loadedState() && !loadedState()->isChanged && loadedState()->orderType == OrderType::remote; });
+    ASSERT_FALSE(loadedState()->isChanged);
+  }
+
+  bool tapEntry(const QString& key) {
+    if (!window->tap(QStringLiteral("orderActionsKey"))) return false;
+    QQuickItem* entry = window->raisedItem(key);
+    if (!entry) return false;
+    spinUntil([&] { return entry->y() > 0; });
+    window->tap(entry);
+    return true;
+  }
+
+  template <typename Dialog>
+  Dialog* shown() const {
+    for (auto it = host->raised.rbegin(); it != host->raised.rend(); ++it)
+      if (auto* found = qobject_cast<Dialog*>(it->get()); found && found->isOpen()) return found;
+    return nullptr;
+  }
+
+  // Waits for a dialog of the type to be raised and open.
+  template <typename Dialog>
+  Dialog* waitFor() {
+    spinUntil([&] { return shown<Dialog>() != nullptr; });
+    return shown<Dialog>();
+  }
+
+  QString shownText(const QString& name) {
+    QQuickItem* item = overlayChild(window->view().contentItem(), name);
+    return item && item->isVisible() ? item->property("text").toString() : QString();
+  }
+
+  std::vector<ApplicationRightModel*> granted{
+      &ApplicationRights::posOrderAllowChangeDiscount, &ApplicationRights::posOrderChangeItemsSeats,
+      &ApplicationRights::posOrderMoveItems, &ApplicationRights::posOrderAllowChangePriceItem,
+      &ApplicationRights::posOrderTaxExempt};
+  std::vector<ApplicationRightModel> kept;
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<OrderListReasons> reasons = std::make_shared<OrderListReasons>();
+  QList<bool> picks;
+  std::function<void(const SObjectWithOrderId&)> receiver;
+  std::vector<MoveOrderEvent> moves;
+  QStringList snacks;
+  QStringList logs;
+};
+
+TEST_F(VelmarOrderActionDialogsTest, TheDiscountsDialogRefusesZeroAndAPresetAppliesWithItsNameOnceTheOrderTookIt) {
+  openWith({QStringLiteral("Cheeseburger")}, false);
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_discount")));
+  OrderDiscountsDialog* dialog = waitFor<OrderDiscountsDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(pin->asked, QStringList{ApplicationRights::posOrderAllowChangeDiscount.rightname});
+  EXPECT_EQ(dialog->title(), QStringLiteral("Apply discount for all items"));
+  ASSERT_TRUE(dialog->listShown());
+  EXPECT_TRUE(dialog->customMode());
+  EXPECT_FALSE(dialog->removeShown());
+
+  // Apply at once: nothing typed is zero, and the dialog stays.
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsApply")));
+  spinUntil([&] { return !shownText(QStringLiteral("orderDiscountsError")).isEmpty(); });
+  EXPECT_EQ(shownText(QStringLiteral("orderDiscountsError")), QStringLiteral("Discount can not be zero"));
+  EXPECT_TRUE(dialog->isOpen());
+  // A typed percent stops at 100.
+  EXPECT_EQ(dialog->formatTyped(QStringLiteral("10"), 2, 2, QStringLiteral("101")), QStringLiteral("10"));
+
+  // The "Staff meal" preset, 50 %: applied at once, its name on the audit row.
+  int preset = -1;
+  for (size_t i = 0; i < dialog->presetRows().size(); ++i)
+    if (dialog->presetRows()[i].name == QStringLiteral("Staff meal")) preset = static_cast<int>(i);
+  ASSERT_GE(preset, 0);
+  EXPECT_EQ(dialog->presetRows()[static_cast<size_t>(preset)].caption, QStringLiteral("50.0%"));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsPreset") + QString::number(preset)));
+  EXPECT_FALSE(dialog->customMode());
+  EXPECT_TRUE(dialog->presetRows()[static_cast<size_t>(preset)].selected);
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsApply")));
+  spinUntil([&] { return !dialog->isOpen(); });
+  EXPECT_FALSE(dialog->isOpen());
+  EXPECT_DOUBLE_EQ(loadedState()->dOrder.discountpercent, 50);
+  spinUntil([&] { return !reasons->requests.empty(); });
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  EXPECT_EQ(reasons->requests[0].reason, QStringLiteral("Staff meal"));
+  EXPECT_EQ(reasons->requests[0].type, RTableDetailType::discountOrder);
+  EXPECT_EQ(reasons->requests[0].rowId, loadedState()->dOrder.id);
+}
+
+TEST_F(VelmarOrderActionDialogsTest, ACustomDiscountNeedsAReasonAndRemovingClosesTheDialogWhateverTheAnswer) {
+  openWith({QStringLiteral("Cheeseburger")}, false);
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_discount")));
+  OrderDiscountsDialog* dialog = waitFor<OrderDiscountsDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // An amount is held to what is left to pay (12.50).
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsAmount")));
+  EXPECT_FALSE(dialog->percent());
+  EXPECT_EQ(dialog->formatTyped(QString(), 0, 0, QStringLiteral("13")), QString());
+  EXPECT_EQ(dialog->formatTyped(QString(), 0, 0, QStringLiteral("2.5")), QStringLiteral("2.5"));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsApply")));
+  // The reason is asked first; nothing reaches the order before it.
+  OrderLineNoteDialog* reason = waitFor<OrderLineNoteDialog>();
+  ASSERT_NE(reason, nullptr);
+  EXPECT_DOUBLE_EQ(loadedState()->dOrder.discountamount, 0);
+  reason->save(QStringLiteral("Regular guest"));
+  spinUntil([&] { return !dialog->isOpen(); });
+  EXPECT_DOUBLE_EQ(loadedState()->dOrder.discountamount, 2.5);
+  spinUntil([&] { return !reasons->requests.empty(); });
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  EXPECT_EQ(reasons->requests[0].reason, QStringLiteral("Regular guest"));
+
+  // The discount now shows in the entry; Remove asks, and a No still closes.
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_discount")));
+  OrderDiscountsDialog* again = waitFor<OrderDiscountsDialog>();
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, dialog);
+  EXPECT_TRUE(again->removeShown());
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsRemove")));
+  KitConfirmDialog* question = waitFor<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->title(), QStringLiteral("Do you want to remove all discount from this order?"));
+  question->cancel();
+  EXPECT_FALSE(again->isOpen());
+  EXPECT_DOUBLE_EQ(loadedState()->dOrder.discountamount, 2.5);
+}
+
+TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptDialogAsksTheIdOrOffersEditAndRemoveAndAnEmptyIdSendsNothing) {
+  openWith({}, false);
+  QStringList sent;
+  OrderTaxExemptDialog::Actions handed;
+  handed.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+  handed.apply = [&](QString id) { sent << QStringLiteral("apply ") + id; };
+  handed.edit = [&](QString id) { sent << QStringLiteral("edit ") + id; };
+  handed.remove = [&] { sent << QStringLiteral("remove"); };
+
+  // No exemption yet: the calculator; blank sends nothing, an id applies.
+  auto fresh = std::make_shared<OrderTaxExemptDialog>(false, handed);
+  ASSERT_TRUE(host->raise(fresh));
+  QQuickItem* calculator = overlayChild(window->view().contentItem(), QStringLiteral("orderTaxExemptCalculator"));
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_TRUE(calculator->isVisible());
+  fresh->enter(QStringLiteral("  "));
+  EXPECT_FALSE(fresh->isOpen());
+  auto second = std::make_shared<OrderTaxExemptDialog>(false, handed);
+  ASSERT_TRUE(host->raise(second));
+  second->enter(QStringLiteral(" EX-7 "));
+  EXPECT_EQ(sent, QStringList{QStringLiteral("apply EX-7")});
+
+  // One exists: closing changes nothing; Edit opens the calculator, where a
+  // blank keeps the exemption; Remove removes it.
+  sent.clear();
+  auto exists = std::make_shared<OrderTaxExemptDialog>(true, handed);
+  ASSERT_TRUE(host->raise(exists));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTaxExemptClose")));
+  EXPECT_FALSE(exists->isOpen());
+  auto edited = std::make_shared<OrderTaxExemptDialog>(true, handed);
+  ASSERT_TRUE(host->raise(edited));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTaxExemptEdit")));
+  OrderTaxExemptDialog* editing = shown<OrderTaxExemptDialog>();
+  ASSERT_NE(editing, nullptr);
+  EXPECT_FALSE(editing->exists());
+  editing->enter(QString());
+  EXPECT_TRUE(sent.isEmpty());
+  auto edit = std::make_shared<OrderTaxExemptDialog>(true, handed);
+  ASSERT_TRUE(host->raise(edit));
+  edit->edit();
+  shown<OrderTaxExemptDialog>()->enter(QStringLiteral("EX-8"));
+  auto removed = std::make_shared<OrderTaxExemptDialog>(true, handed);
+  ASSERT_TRUE(host->raise(removed));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTaxExemptRemove")));
+  EXPECT_EQ(sent, (QStringList{QStringLiteral("edit EX-8"), QStringLiteral("remove")}));
+}
+
+TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
+  openWith({QStringLiteral("Cheeseburger"), QStringLiteral("Chicken curry")}, false);
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
+  OrderSplitScreen* split = waitFor<OrderSplitScreen>();
+  ASSERT_NE(split, nullptr);
+  ASSERT_EQ(split->lineRows().size(), 2u);
+  EXPECT_EQ(split->seats(), loadedState()->seatLabels);
+  ASSERT_GE(split->seats().size(), 2);
+  EXPECT_EQ(split->lineRows()[0].caption, QStringLiteral("1.0 *  Cheeseburger"));
+  EXPECT_EQ(split->lineRows()[0].seat, 0);
+  EXPECT_EQ(shownText(QStringLiteral("orderSplitTotal")),
+            QStringLiteral("Total: ") + QString::number(loadedState()->dOrder.totalsum, 'f', 2));
+
+  // Seat 2 for the burger, then back: the order keeps its seats.
+  QQuickItem* seats = overlayChild(window->view().contentItem(), QStringLiteral("orderSplitSeats0"));
+  ASSERT_NE(seats, nullptr);
+  window->tap(overlayChild(seats, QStringLiteral("orderSplitSeat1")));
+  EXPECT_EQ(split->lineRows()[0].seat, 1);
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderSplitBack")));
+  EXPECT_FALSE(split->isOpen());
+  QCoreApplication::processEvents();
+  for (const TOrder& line : loadedState()->tOrders) EXPECT_EQ(line.label, loadedState()->seatLabels[0]);
+
+  // The same and Confirm: the burger sits at seat 2.
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
+  OrderSplitScreen* again = waitFor<OrderSplitScreen>();
+  ASSERT_NE(again, nullptr);
+  again->choose(0, 1);
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderSplitConfirm")));
+  const QString burger = again->lineRows()[0].id;
+  spinUntil([&] {
+    for (const TOrder& line : loadedState()->tOrders)
+      if (line.id == burger) return line.label == loadedState()->seatLabels[1];
+    return false;
+  });
+  for (const TOrder& line : loadedState()->tOrders)
+    EXPECT_EQ(line.label, loadedState()->seatLabels[line.id == burger ? 1 : 0]) << line.name.toStdString();
+  EXPECT_TRUE(loadedState()->isChanged);
+}
+
+TEST_F(VelmarOrderActionDialogsTest, TheMoveSheetHandsThePickedLinesToTheMoveOnceATableWasPicked) {
+  openWith({QStringLiteral("Cheeseburger"), QStringLiteral("Chicken curry")}, true);
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_move")));
+  OrderMoveSheet* sheet = waitFor<OrderMoveSheet>();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->lineRows().size(), 2u);
+  EXPECT_FALSE(sheet->anyPicked());
+  // One line of two: the lines move once the tables gave the destination.
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderMoveLine1")));
+  EXPECT_TRUE(sheet->lineRows()[1].picked);
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderMoveApply")));
+  EXPECT_FALSE(sheet->isOpen());
+  spinUntil([&] { return !picks.isEmpty(); });
+  ASSERT_EQ(picks, QList<bool>{true});
+  EXPECT_TRUE(moves.empty());
+  SObjectWithOrderId table;
+  table.id = QStringLiteral("102");
+  table.name = QStringLiteral("T2");
+  receiver(table);
+  ASSERT_EQ(moves.size(), 1u);
+  const auto* lines = std::get_if<MoveTOrderEvent>(&moves[0]);
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->table.id, QStringLiteral("102"));
+  ASSERT_EQ(lines->tOrders.size(), 1u);
+  EXPECT_EQ(lines->tOrders[0].name, QStringLiteral("Chicken curry"));
+
+  // Every line: the whole order goes to the table.
+  picks.clear();
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_move")));
+  OrderMoveSheet* whole = waitFor<OrderMoveSheet>();
+  ASSERT_NE(whole, nullptr);
+  whole->toggle(0);
+  whole->toggle(1);
+  whole->apply();
+  spinUntil([&] { return !picks.isEmpty(); });
+  receiver(table);
+  ASSERT_EQ(moves.size(), 2u);
+  const auto* order = std::get_if<MoveDOrderEvent>(&moves[1]);
+  ASSERT_NE(order, nullptr);
+  EXPECT_EQ(order->dOrder.id, loadedState()->dOrder.id);
+  EXPECT_TRUE(snacks.isEmpty());
+
+  // The stored order's operations log is asked for by its id.
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_log_operations")));
+  spinUntil([&] { return !logs.isEmpty(); });
+  EXPECT_EQ(logs, QStringList{loadedState()->dOrder.id});
+}
+
+TEST_F(VelmarOrderActionDialogsTest, APriceChangeStartsFromThePlainPriceAndWritesThePreviousPriceOnceTaken) {
+  openWith({QStringLiteral("Cheeseburger")}, false);
+  const TOrder line = loadedState()->tOrders[0];
+  OrderActionsFlows::Ports p = ports();
+  bool done = false;
+  spawnGuarded([p, line, &done]() -> QCoro::Task<> {
+    co_await OrderActionsFlows::changePrice(p, line);
+    done = true;
+  }, QStringLiteral("test"), QStringLiteral("changePrice"));
+  OrderCalculatorDialog* calculator = waitFor<OrderCalculatorDialog>();
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_EQ(pin->asked, QStringList{ApplicationRights::posOrderAllowChangePriceItem.rightname});
+  EXPECT_EQ(calculator->title(), QStringLiteral("Price for an item"));
+  EXPECT_EQ(calculator->startText(), QStringLiteral("12.50"));
+  ASSERT_NE(overlayChild(window->view().contentItem(), QStringLiteral("orderCalculator")), nullptr);
+  calculator->enter(QStringLiteral("10"), false);
+  // Without reasons of the kind the picker takes an own reason.
+  OrderReasonDialog* reason = waitFor<OrderReasonDialog>();
+  ASSERT_NE(reason, nullptr);
+  EXPECT_TRUE(reason->ownReason());
+  reason->add();
+  EXPECT_TRUE(reason->isOpen());
+  reason->formatTyped(QString(), 0, 0, QStringLiteral("Regular guest"));
+  reason->add();
+  spinUntil([&] { return !reasons->requests.empty(); });
+  EXPECT_FALSE(calculator->isOpen());
+  EXPECT_DOUBLE_EQ(loadedState()->tOrders[0].price, 10);
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  EXPECT_EQ(reasons->requests[0].reason, QStringLiteral("Regular guest (previous price: 12.5)"));
+  EXPECT_EQ(reasons->requests[0].type, RTableDetailType::customPrice);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(VelmarOrderActionDialogsTest, TheWaiterPickerListsWhoIsAtWorkAndAppliesTheChoiceOnceWritten) {
+  openWith({QStringLiteral("Cheeseburger")}, true);
+  EmployeePickerBloc::Services s;
+  s.employees = sl<GetLocalEmployees>();
+  // Anna clocked in, Tomas on a break, Mei clocked out.
+  s.lastClockRows = [](std::vector<QString>) -> QCoro::Task<Json> {
+    co_return Json::parse(R"({"query0": [{"state": "1", "event": "0"}], "query1": [{"state": "0", "event": "1"}],
+                              "query2": [{"state": "0", "event": "0"}]})");
+  };
+  s.employeeRights = [](QString, RightRefs asked) -> QCoro::Task<std::vector<ApplicationRightModel>> {
+    std::vector<ApplicationRightModel> models;
+    for (const ApplicationRightModel* right : asked) {
+      ApplicationRightModel model;
+      model.rightname = right->rightname;
+      model.edit = true;
+      models.push_back(model);
+    }
+    co_return models;
+  };
+  s.updateOrder = sl<UpdateRemoteOrder>();
+  s.reasons = reasons;
+  s.edition = [] { return AppInterface::velmarpos; };
+  auto picker = std::make_shared<EmployeePickerBloc>(std::move(s));
+  DOrder header = loadedState()->dOrder;
+  header.employeeid = QStringLiteral("1");
+  int changed = 0;
+  EmployeePickerSheet::Actions handed;
+  handed.changed = [&] { ++changed; };
+  auto sheet = std::make_shared<EmployeePickerSheet>(picker, header, false, handed);
+  ASSERT_TRUE(host->raise(sheet));
+  spinUntil([&] { return !sheet->loading(); });
+  ASSERT_EQ(sheet->employeeRows().size(), 2u);
+  EXPECT_EQ(sheet->employeeRows()[0].name, QStringLiteral("Anna Berg"));
+  EXPECT_TRUE(sheet->employeeRows()[0].selected);
+  EXPECT_EQ(sheet->employeeRows()[1].name, QStringLiteral("Tomas Ruiz  Break In"));
+  ASSERT_TRUE(tapOverlay(QStringLiteral("employeePickerRow1")));
+  spinUntil([&] { return sheet->employeeRows()[1].selected; });
+  ASSERT_TRUE(tapOverlay(QStringLiteral("employeePickerApply")));
+  spinUntil([&] { return changed == 1; });
+  EXPECT_FALSE(sheet->isOpen());
+  spinUntil([&] { return !reasons->requests.empty(); });
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  EXPECT_EQ(reasons->requests[0].reason, QStringLiteral("From Anna Berg to Tomas Ruiz"));
+  EXPECT_EQ(reasons->requests[0].type, RTableDetailType::changeEmployee);
+}
+
+// The same with the venue's 18 % auto-gratuity for table service.
+class VelmarOrderAutoGratuityTest : public VelmarOrderActionDialogsTest {
+ protected:
+  void prepareReferenceData() override {
+    VelmarOrderActionDialogsTest::prepareReferenceData();
+    putAutoGratuity("1");
+  }
+};
+
+TEST_F(VelmarOrderAutoGratuityTest, TheCalculatorStartsFromTheRateAndTheReasonWritesTheChangeRow) {
+  granted.push_back(&ApplicationRights::posOrderAutoGratuity);
+  kept.push_back(ApplicationRights::posOrderAutoGratuity);
+  ApplicationRights::posOrderAutoGratuity.view = ApplicationRights::posOrderAutoGratuity.edit = true;
+  openWith({QStringLiteral("Cheeseburger")}, true);
+  ASSERT_TRUE(loadedState()->autoGratuity.has_value());
+  ASSERT_TRUE(tapEntry(QStringLiteral("options_auto_gratuity")));
+  OrderCalculatorDialog* calculator = waitFor<OrderCalculatorDialog>();
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_EQ(pin->asked, QStringList{ApplicationRights::posOrderAutoGratuity.rightname});
+  EXPECT_EQ(calculator->title(), QStringLiteral("Change Autogratuity"));
+  EXPECT_EQ(calculator->startText(), QStringLiteral("18.0%"));
+  EXPECT_TRUE(calculator->percentSwitch());
+  calculator->enter(QStringLiteral("15"), true);
+  OrderReasonDialog* reason = waitFor<OrderReasonDialog>();
+  ASSERT_NE(reason, nullptr);
+  EXPECT_EQ(reason->title(), QStringLiteral("AutoGratuity change cause"));
+  reason->formatTyped(QString(), 0, 0, QStringLiteral("Large party"));
+  reason->add();
+  spinUntil([&] { return !reasons->requests.empty(); });
+  EXPECT_FALSE(calculator->isOpen());
+  ASSERT_EQ(reasons->requests.size(), 1u);
+  const OrderReasonCreateRTableDetail& row = reasons->requests[0];
+  EXPECT_EQ(row.type, RTableDetailType::changeAutogratuity);
+  EXPECT_EQ(row.rowId, loadedState()->dOrder.id);
+  EXPECT_EQ(row.reason, QStringLiteral("Large party"));
+  EXPECT_TRUE(row.isPercent);
+  EXPECT_EQ(row.autoGratuityValue, std::optional<QString>(QStringLiteral("15")));
+  EXPECT_FALSE(row.rTableDetailsId.has_value());
+}
+
+}  // namespace
