@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "core/checks/system_data_checker.h"
+#include "data/models/check_math_order.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "domain/checks/math_order_checker.h"
 #include "scroll_to_end.h"
@@ -31,12 +32,15 @@ constexpr qreal kStepPx = 120;
 
 class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
-  // The order-math check reads its records as the terminal's checker does,
-  // where the tests keep a copy of each.
+  // The order-math check gets its records as the terminal's checker does
+  // (a stored order's read from its JSON forms, the engine's own built from
+  // its lines), where the tests keep a copy of each; the check itself runs
+  // later and is left out.
   void SetUp() override {
     VelmarOrderScreenTest::SetUp();
     SystemDataChecker::instance().setMathChecker(
         [](const MathOrderCheck& check) { static_cast<void>(MathOrderChecker::read(check)); });
+    MathOrderChecks::install([](MathOrderRecords) {});
   }
 
   void prepareReferenceData() override {
@@ -175,6 +179,43 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   view.grabWindow();
   const double frameOnly = redraw.nsecsElapsed() / 1e6;
 
+  // What the order check of one change costs the engine, over the order now
+  // shown: its lines copied out and written as JSON forms, then read back
+  // into records (as before), against the records taken from the lines
+  // where they are (as now).
+  constexpr int kCheckRuns = 20;
+  const OrderLoaded& shown = *loadedState();
+  QElapsedTimer checkTimer;
+  checkTimer.start();
+  for (int run = 0; run < kCheckRuns; ++run) {
+    std::vector<TOrder> flat;
+    for (const auto& [seat, seatLines] : shown.tabOrders) {
+      for (const TOrder& line : seatLines) {
+        TOrder alone = line;
+        alone.modifiers.clear();
+        flat.push_back(std::move(alone));
+        flat.insert(flat.end(), line.modifiers.begin(), line.modifiers.end());
+      }
+    }
+    CheckMathOrder::check(shown.dOrder, flat, shown.tOrderPriceTypes, shown.dOrderTaxes, QString(), false,
+                          std::nullopt, true);
+  }
+  const double viaJsonMs = checkTimer.nsecsElapsed() / 1e6 / kCheckRuns;
+  std::size_t recordLines = 0;
+  checkTimer.restart();
+  for (int run = 0; run < kCheckRuns; ++run) {
+    MathOrderRecords records = MathOrderRecords::of(shown.dOrder, {}, shown.tOrderPriceTypes, shown.dOrderTaxes,
+                                                    QString(), false, std::nullopt, true);
+    for (const auto& [seat, seatLines] : shown.tabOrders) {
+      for (const TOrder& line : seatLines) {
+        records.lines.push_back(DtoCheckMathTOrder::of(line));
+        for (const TOrder& modifier : line.modifiers) records.lines.push_back(DtoCheckMathTOrder::of(modifier));
+      }
+    }
+    recordLines = records.lines.size();
+  }
+  const double directMs = checkTimer.nsecsElapsed() / 1e6 / kCheckRuns;
+
   const ScrollTimes bareGrid = scrollBare(kBareGrid, "bare");
   const ScrollTimes bareList = scrollBare(kBareList, "bare");
 
@@ -192,6 +233,9 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
               "%.2f ms after the tap; the page's own part (model and frame) %.2f ms (goal: one frame of "
               "16 ms); a frame alone %.2f ms\n",
               engineMs, toModel, toFrame, toFrame - engineMs, frameOnly);
+  std::printf("the order check's records of %zu lines, mean of %d: through their JSON forms %.2f ms, taken "
+              "from the lines %.2f ms\n",
+              recordLines, kCheckRuns, viaJsonMs, directMs);
   engineDone.cancel();
   EXPECT_LT(grid.mostDelegates, kItems / 5);
   EXPECT_LT(lines.mostDelegates, kLines);

@@ -10,6 +10,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "data/models/order_aggregate.h"
+#include "domain/checks/math_order_checker.h"
 #include "support/back_office_fixture.h"
 #include "support/back_office_orders.h"
 
@@ -37,9 +38,11 @@ class OrdersBackOfficeTest : public BackOfficeFixture {
     ExceptionUtils::setSink(log);
     SystemDataChecker::instance().resetForTests();
     SystemDataChecker::instance().setMathChecker([this](const MathOrderCheck& check) { mathChecks.push_back(check); });
+    MathOrderChecks::install([this](MathOrderRecords records) { orderChecks.push_back(std::move(records)); });
   }
   void TearDown() override {
     SystemDataChecker::instance().resetForTests();
+    MathOrderChecks::install({});
     BackOfficeAccount::setClockOffset(0);
     BackOfficeFixture::TearDown();
   }
@@ -81,4 +84,6 @@ class OrdersBackOfficeTest : public BackOfficeFixture {
 
   std::shared_ptr<OrdersLogSink> log = std::make_shared<OrdersLogSink>();
   std::vector<MathOrderCheck> mathChecks;
+  // The order engine's checks of the order it holds.
+  std::vector<MathOrderRecords> orderChecks;
 };

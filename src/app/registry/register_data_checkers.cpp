@@ -61,7 +61,16 @@ void installDataCheckers() {
     return QByteArray::number(AppSettings::decimalDigits().digitsOrDefault()) + ' ' +
            LocalDB::instance().changeStamp();
   });
-  SystemDataChecker::instance().setMathChecker([checker](const MathOrderCheck& check) {
+  // The check runs from the event loop and never fails its caller.
+  const auto run = [checker](MathOrderRecords records, std::exception_ptr unreadable) {
+    spawnGuarded(
+        [checker, records = std::move(records), unreadable]() mutable -> QCoro::Task<> {
+          if (unreadable) std::rethrow_exception(unreadable);
+          co_await checker->checkMathOrder(std::move(records));
+        },
+        QStringLiteral("CheckMathOrder"), QStringLiteral("check"));
+  };
+  SystemDataChecker::instance().setMathChecker([run](const MathOrderCheck& check) {
     // The maps are read into records at once, so the check that goes on
     // holds the records alone, never a second copy of every line's map. A map
     // that cannot be read is logged as before, by the guard.
@@ -72,13 +81,10 @@ void installDataCheckers() {
     } catch (...) {
       unreadable = std::current_exception();
     }
-    spawnGuarded(
-        [checker, records = std::move(records), unreadable]() mutable -> QCoro::Task<> {
-          if (unreadable) std::rethrow_exception(unreadable);
-          co_await checker->checkMathOrder(std::move(records));
-        },
-        QStringLiteral("CheckMathOrder"), QStringLiteral("check"));
+    run(std::move(records), unreadable);
   });
+  // The order engine's own order comes as records already.
+  MathOrderChecks::install([run](MathOrderRecords records) { run(std::move(records), nullptr); });
 }
 
 void registerDataCheckers(ServiceRegistry& r) {

@@ -435,3 +435,22 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
   }
   co_return out;
 }
+
+namespace MathOrderChecks {
+
+namespace {
+
+Checker& mathOrderChecksInstalled() {
+  static Checker checker;
+  return checker;
+}
+
+}  // namespace
+
+void install(Checker checker) { mathOrderChecksInstalled() = std::move(checker); }
+
+void check(MathOrderRecords records) {
+  if (const Checker& checker = mathOrderChecksInstalled()) checker(std::move(records));
+}
+
+}  // namespace MathOrderChecks

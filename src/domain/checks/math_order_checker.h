@@ -53,3 +53,16 @@ class MathOrderChecker {
   std::function<int()> digits_;
   Logger logger_;
 };
+
+// Where the order engine hands over its check of the order it holds, as
+// records: an order changes on every tap, and writing each line's JSON form
+// only to read it back for the check (the form stored orders come in,
+// through SystemDataChecker) was most of the check's cost. The terminal
+// installs its checker at start-up; until then nothing is checked.
+namespace MathOrderChecks {
+
+using Checker = std::function<void(MathOrderRecords)>;
+void install(Checker checker);
+void check(MathOrderRecords records);
+
+}  // namespace MathOrderChecks

@@ -3,6 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/money/decimal_extension.h"
+#include "data/models/order_header.h"
+#include "data/models/order_line.h"
+#include "data/models/order_payment.h"
+
 namespace MathOrderJson {
 
 namespace {
@@ -130,4 +135,98 @@ DtoAutoGratuity DtoAutoGratuity::fromJson(const Json& type) {
   (void)optNumber(type, "value");
   (void)optText(type, "type");
   return gratuity;
+}
+
+// --- the same records read straight from the order's own values ---
+
+namespace {
+
+// An amount as its JSON text form reads back: exactly itself while it is
+// finite, and what "NaN" or "Infinity" read as otherwise.
+double mathOrderViaText(double value) {
+  if (std::isfinite(value)) return value;
+  bool ok = false;
+  const double read = json::doubleText(value).trimmed().toDouble(&ok);
+  return ok ? read : 0;
+}
+
+DtoCheckMathTOrderTax mathOrderTaxOf(const TOrderTax& tax, bool withLineId) {
+  DtoCheckMathTOrderTax row;
+  row.taxId = tax.tax_id;
+  // The JSON form writes the tax amount rounded.
+  row.taxAmount = DecimalExtension::correct(tax.tax_amount);
+  row.feeAmount = tax.fee_amount;
+  row.taxPercent = mathOrderViaText(tax.tax_percent);
+  row.feePercent = tax.fee_percent;
+  row.markDeleted = tax.mark_deleted;
+  // A line without an id goes out in the form that names no line.
+  if (withLineId) row.tOrderId = tax.t_order_id;
+  row.included = tax.included;
+  row.srcTaxFeeId = tax.src_tax_fee_id.value_or(QString());
+  return row;
+}
+
+}  // namespace
+
+DtoCheckMathDOrder DtoCheckMathDOrder::of(const DOrder& header) {
+  DtoCheckMathDOrder order;
+  order.id = header.id;
+  order.idout = header.idout;
+  order.creationdt = header.creationdt;
+  order.subtotal = header.subtotal;
+  order.totalSum = header.totalsum;
+  order.discountSum = header.discountsum;
+  order.serviceSum = header.servicesum;
+  order.paymentFeeSum = header.serviceFeeSum;
+  order.guestCount = header.guestcount;
+  return order;
+}
+
+DtoCheckMathTOrder DtoCheckMathTOrder::of(const TOrder& line) {
+  DtoCheckMathTOrder row;
+  row.id = line.id;
+  row.name = line.name;
+  row.itemId = line.itemid;
+  row.dt = line.dt;
+  row.sum = mathOrderViaText(line.sum);
+  row.serviceSum = mathOrderViaText(line.servicesum);
+  row.saleSum = mathOrderViaText(line.salesum);
+  row.quantity = static_cast<qint64>(std::trunc(mathOrderViaText(line.quantity)));
+  row.discountSum = line.discountsum;
+  row.taxes.reserve(line.t_order_tax.size());
+  for (const TOrderTax& tax : line.t_order_tax) row.taxes.push_back(mathOrderTaxOf(tax, !line.id.isEmpty()));
+  row.refuseId = line.refuse_id;
+  const QString refuse = row.refuseId.trimmed();
+  row.isVoid = !(refuse.isEmpty() || refuse == QLatin1String("0") || refuse == QLatin1String("null"));
+  return row;
+}
+
+DtoCheckMathTOrderPriceType DtoCheckMathTOrderPriceType::of(const TOrderPriceType& payment) {
+  DtoCheckMathTOrderPriceType row;
+  row.tipAmount = payment.tip_amount;
+  row.sum = payment.sum;
+  row.tipId = payment.tip_id;
+  row.paymentData = payment.payment_data;
+  return row;
+}
+
+DtoRTableDetails DtoRTableDetails::of(const RTableDetail& detail) { return DtoRTableDetails{detail.id, detail.key_value}; }
+
+MathOrderRecords MathOrderRecords::of(const DOrder& header, const std::vector<TOrder>& lines,
+                                      const std::vector<TOrderPriceType>& payments,
+                                      const std::vector<TOrderTax>& taxes, QString reply, bool isTaxExempt,
+                                      const std::optional<RTableDetail>& autoGratuity, bool isTemp) {
+  MathOrderRecords records;
+  records.header = DtoCheckMathDOrder::of(header);
+  records.orderTaxes.reserve(taxes.size());
+  for (const TOrderTax& tax : taxes) records.orderTaxes.push_back(mathOrderTaxOf(tax, true));
+  records.payments.reserve(payments.size());
+  for (const TOrderPriceType& payment : payments) records.payments.push_back(DtoCheckMathTOrderPriceType::of(payment));
+  records.lines.reserve(lines.size());
+  for (const TOrder& line : lines) records.lines.push_back(DtoCheckMathTOrder::of(line));
+  records.reply = std::move(reply);
+  records.isTaxExempt = isTaxExempt;
+  if (autoGratuity) records.autoGratuityDetails = DtoRTableDetails::of(*autoGratuity);
+  records.isTemp = isTemp;
+  return records;
 }

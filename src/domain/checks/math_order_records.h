@@ -7,9 +7,17 @@
 
 #include "core/json/json.h"
 
+struct DOrder;
+struct RTableDetail;
+struct TOrder;
+struct TOrderPriceType;
+struct TOrderTax;
+
 // What the order-math checker reads of a stored order: plain values taken
 // from the JSON forms. A value of the wrong kind makes fromJson throw
-// std::invalid_argument; missing values take the defaults shown.
+// std::invalid_argument; missing values take the defaults shown. `of` reads
+// the same values straight from the records those forms are written from,
+// as fromJson would read them back.
 
 struct DtoCheckMathDOrder {
   QString id;
@@ -23,6 +31,8 @@ struct DtoCheckMathDOrder {
   qint64 guestCount = 0;
 
   static DtoCheckMathDOrder fromJson(const Json& header);
+  // "svcdiscountsum" is the header's serviceFeeSum.
+  static DtoCheckMathDOrder of(const DOrder& header);
 };
 
 struct DtoCheckMathTOrderTax {
@@ -54,6 +64,8 @@ struct DtoCheckMathTOrder {
   bool isVoid = false;  // the refuse id names a line
 
   static DtoCheckMathTOrder fromJson(const Json& line);
+  // The line alone: its modifiers are lines of their own.
+  static DtoCheckMathTOrder of(const TOrder& line);
 };
 
 struct DtoCheckMathTOrderPriceType {
@@ -63,6 +75,7 @@ struct DtoCheckMathTOrderPriceType {
   std::optional<QString> paymentData;
 
   static DtoCheckMathTOrderPriceType fromJson(const Json& payment);
+  static DtoCheckMathTOrderPriceType of(const TOrderPriceType& payment);
 };
 
 struct DtoRTableDetails {
@@ -70,6 +83,7 @@ struct DtoRTableDetails {
   QString value;  // "key_value"
 
   static DtoRTableDetails fromJson(const Json& detail);
+  static DtoRTableDetails of(const RTableDetail& detail);
 };
 
 struct DtoAutoGratuity {
@@ -88,6 +102,13 @@ struct MathOrderRecords {
   bool isTaxExempt = false;
   std::optional<DtoRTableDetails> autoGratuityDetails;
   bool isTemp = false;
+
+  // What the JSON forms of these records read as; the order's tax rows go
+  // out with their line ids.
+  static MathOrderRecords of(const DOrder& header, const std::vector<TOrder>& lines,
+                             const std::vector<TOrderPriceType>& payments, const std::vector<TOrderTax>& taxes,
+                             QString reply, bool isTaxExempt, const std::optional<RTableDetail>& autoGratuity,
+                             bool isTemp);
 };
 
 namespace MathOrderJson {

@@ -14,7 +14,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "core/l10n/app_localizations.h"
-#include "data/models/check_math_order.h"
+#include "domain/checks/math_order_checker.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_handler_guard.h"
@@ -152,24 +152,6 @@ QByteArray orderBlocCheckKey(const DOrder& header, const std::map<int, std::vect
     key.text(changeRow->key_value);
   }
   return key.take();
-}
-
-std::vector<TOrder> linesForCheck(std::map<int, std::vector<TOrder>>& seatOrders) {
-  size_t count = 0;
-  for (const auto& [index, lines] : seatOrders) {
-    for (const TOrder& line : lines) count += 1 + line.modifiers.size();
-  }
-  std::vector<TOrder> flat;
-  flat.reserve(count);
-  for (auto& [index, lines] : seatOrders) {
-    for (TOrder& line : lines) {
-      std::vector<TOrder> modifiers = std::exchange(line.modifiers, {});
-      flat.push_back(line);
-      line.modifiers = std::move(modifiers);
-      flat.insert(flat.end(), line.modifiers.begin(), line.modifiers.end());
-    }
-  }
-  return flat;
 }
 
 }  // namespace
@@ -740,11 +722,25 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
 }
 
 void OrderBloc::scheduleMathCheck(const std::optional<RTableDetail>& changeRow) {
-  QTimer::singleShot(0, [checked = linesForCheck(tabs.seatOrders),
-                         shown = DOrder(dOrder), payments = tOrderPriceTypes, taxes = tOrderTaxes,
-                         exempt = liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow]() mutable {
-    CheckMathOrder::check(shown, checked, payments, taxes, QString::fromStdString(shown.toJson().dump(4)), exempt,
-                          changeRow, true);
+  // Refunds are not checked.
+  if (!dOrder.parentid.isEmpty() && dOrder.parentid != QLatin1String("0")) return;
+  // Each line is followed by its modifiers, each a line of its own.
+  std::size_t count = 0;
+  for (const auto& [index, lines] : tabs.seatOrders) {
+    for (const TOrder& line : lines) count += 1 + line.modifiers.size();
+  }
+  MathOrderRecords records = MathOrderRecords::of(dOrder, {}, tOrderPriceTypes, tOrderTaxes, QString(),
+                                                  liveDetail(rTableDetails, kTaxExempt).has_value(), changeRow, true);
+  records.lines.reserve(count);
+  for (const auto& [index, lines] : tabs.seatOrders) {
+    for (const TOrder& line : lines) {
+      records.lines.push_back(DtoCheckMathTOrder::of(line));
+      for (const TOrder& modifier : line.modifiers) records.lines.push_back(DtoCheckMathTOrder::of(modifier));
+    }
+  }
+  QTimer::singleShot(0, [records = std::move(records), shown = DOrder(dOrder)]() mutable {
+    records.reply = QString::fromStdString(shown.toJson().dump(4));
+    MathOrderChecks::check(std::move(records));
   });
 }
 

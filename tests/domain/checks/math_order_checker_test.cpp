@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 #include "core/checks/system_data_checker.h"
+#include "data/models/check_math_order.h"
 #include "domain/checks/math_order_checker.h"
 #include "domain/checks/payment_data.h"
 #include "support/temp_profile.h"
@@ -348,3 +352,175 @@ TEST(PaymentDataTest, EachTerminalKindIsReadByItsOwnRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Equal, a NaN counting as equal to a NaN.
+bool sameAmount(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool sameAmount(const std::optional<double>& a, const std::optional<double>& b) {
+  return a.has_value() == b.has_value() && (!a || sameAmount(*a, *b));
+}
+
+void expectSameTax(const DtoCheckMathTOrderTax& a, const DtoCheckMathTOrderTax& b) {
+  EXPECT_EQ(a.taxId, b.taxId);
+  EXPECT_TRUE(sameAmount(a.taxAmount, b.taxAmount)) << a.taxAmount << " / " << b.taxAmount;
+  EXPECT_TRUE(sameAmount(a.feeAmount, b.feeAmount));
+  EXPECT_TRUE(sameAmount(a.taxPercent, b.taxPercent)) << a.taxPercent << " / " << b.taxPercent;
+  EXPECT_TRUE(sameAmount(a.feePercent, b.feePercent));
+  EXPECT_EQ(a.markDeleted, b.markDeleted);
+  EXPECT_EQ(a.tOrderId, b.tOrderId);
+  EXPECT_EQ(a.included, b.included);
+  EXPECT_EQ(a.srcTaxFeeId, b.srcTaxFeeId);
+}
+
+void expectSameRecords(const MathOrderRecords& a, const MathOrderRecords& b) {
+  EXPECT_EQ(a.header.id, b.header.id);
+  EXPECT_EQ(a.header.idout, b.header.idout);
+  EXPECT_EQ(a.header.creationdt, b.header.creationdt);
+  EXPECT_TRUE(sameAmount(a.header.subtotal, b.header.subtotal));
+  EXPECT_TRUE(sameAmount(a.header.totalSum, b.header.totalSum));
+  EXPECT_TRUE(sameAmount(a.header.discountSum, b.header.discountSum));
+  EXPECT_TRUE(sameAmount(a.header.serviceSum, b.header.serviceSum));
+  EXPECT_TRUE(sameAmount(a.header.paymentFeeSum, b.header.paymentFeeSum));
+  EXPECT_EQ(a.header.guestCount, b.header.guestCount);
+  ASSERT_EQ(a.lines.size(), b.lines.size());
+  for (std::size_t i = 0; i < a.lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DtoCheckMathTOrder& x = a.lines[i];
+    const DtoCheckMathTOrder& y = b.lines[i];
+    EXPECT_EQ(x.id, y.id);
+    EXPECT_EQ(x.name, y.name);
+    EXPECT_EQ(x.itemId, y.itemId);
+    EXPECT_EQ(x.dt, y.dt);
+    EXPECT_TRUE(sameAmount(x.sum, y.sum)) << x.sum << " / " << y.sum;
+    EXPECT_TRUE(sameAmount(x.serviceSum, y.serviceSum)) << x.serviceSum << " / " << y.serviceSum;
+    EXPECT_TRUE(sameAmount(x.saleSum, y.saleSum)) << x.saleSum << " / " << y.saleSum;
+    EXPECT_EQ(x.quantity, y.quantity);
+    EXPECT_TRUE(sameAmount(x.discountSum, y.discountSum));
+    EXPECT_EQ(x.refuseId, y.refuseId);
+    EXPECT_EQ(x.isVoid, y.isVoid);
+    ASSERT_EQ(x.taxes.size(), y.taxes.size());
+    for (std::size_t t = 0; t < x.taxes.size(); ++t) expectSameTax(x.taxes[t], y.taxes[t]);
+  }
+  ASSERT_EQ(a.orderTaxes.size(), b.orderTaxes.size());
+  for (std::size_t t = 0; t < a.orderTaxes.size(); ++t) expectSameTax(a.orderTaxes[t], b.orderTaxes[t]);
+  ASSERT_EQ(a.payments.size(), b.payments.size());
+  for (std::size_t p = 0; p < a.payments.size(); ++p) {
+    EXPECT_TRUE(sameAmount(a.payments[p].tipAmount, b.payments[p].tipAmount));
+    EXPECT_TRUE(sameAmount(a.payments[p].sum, b.payments[p].sum));
+    EXPECT_EQ(a.payments[p].tipId, b.payments[p].tipId);
+    EXPECT_EQ(a.payments[p].paymentData, b.payments[p].paymentData);
+  }
+  EXPECT_EQ(a.reply, b.reply);
+  EXPECT_EQ(a.isTaxExempt, b.isTaxExempt);
+  ASSERT_EQ(a.autoGratuityDetails.has_value(), b.autoGratuityDetails.has_value());
+  if (a.autoGratuityDetails) {
+    EXPECT_EQ(a.autoGratuityDetails->id, b.autoGratuityDetails->id);
+    EXPECT_EQ(a.autoGratuityDetails->value, b.autoGratuityDetails->value);
+  }
+  EXPECT_EQ(a.isTemp, b.isTemp);
+}
+
+TOrderTax mathRecordsTax(const char* taxId, double amount, double percent, std::optional<double> feePercent,
+                         std::optional<QString> source) {
+  TOrderTax tax;
+  tax.id = QStringLiteral("tx") + taxId;
+  tax.d_order_id = QStringLiteral("101");
+  tax.t_order_id = QStringLiteral("1");
+  tax.tax_id = QString::fromLatin1(taxId);
+  tax.tax_amount = amount;
+  tax.tax_percent = percent;
+  tax.fee_amount = amount / 2;
+  tax.fee_percent = feePercent;
+  tax.src_tax_fee_id = std::move(source);
+  tax.included = QStringLiteral("1");
+  tax.mark_deleted = QStringLiteral("0");
+  return tax;
+}
+
+TOrder mathRecordsLine(const char* id, double quantity, double sum, const char* refuse) {
+  TOrder line;
+  line.id = QString::fromLatin1(id);
+  line.name = QStringLiteral("Dish ") + line.id;
+  line.itemid = QStringLiteral("2008");
+  line.dt = QStringLiteral("2026-01-15 12:05:00");
+  line.quantity = quantity;
+  line.sum = sum;
+  line.salesum = sum;
+  line.refuse_id = QString::fromLatin1(refuse);
+  return line;
+}
+
+}  // namespace
+
+// The order on screen is checked from its own values, the stored orders
+// from their JSON forms: both must come to the same records, or the two
+// checks would judge one order differently.
+TEST(MathOrderRecordsTest, TheOrdersOwnValuesReadAsTheirJsonForms) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<TOrder> lines;
+  TOrder plain = mathRecordsLine("1", 2.7, 0.1 + 0.2, "0");
+  plain.servicesum = 1.25;
+  plain.t_order_tax = {mathRecordsTax("5", 0.125, 12.5, 2.5, QStringLiteral("9")),
+                       mathRecordsTax("7", 1.0 / 3, 0, std::nullopt, std::nullopt)};
+  lines.push_back(plain);
+  TOrder unnamed = mathRecordsLine("", -1.5, -4.5, " 1 ");  // a line without an id goes out without one
+  unnamed.t_order_tax = {mathRecordsTax("5", 0.5, 12.5, std::nullopt, QStringLiteral("0"))};
+  unnamed.discountsum = 2.25;
+  lines.push_back(unnamed);
+  TOrder extremes = mathRecordsLine("3", 0, 1e-7, "null");
+  extremes.servicesum = 1e16;
+  extremes.salesum = std::nan("");
+  extremes.discountsum = -0.0;
+  lines.push_back(extremes);
+  TOrder unbounded = mathRecordsLine("4", 1e3, inf, "");
+  unbounded.salesum = -inf;
+  unbounded.modifiers = {mathRecordsLine("4a", 1, 0.5, "0")};  // each line stands alone
+  lines.push_back(unbounded);
+
+  TOrderPriceType card;
+  card.sum = 10;
+  card.tip_amount = 1.5;
+  card.tip_id = QStringLiteral("t1");
+  card.payment_data = QStringLiteral("{\"x\":1}");
+  const std::vector<TOrderPriceType> payments = {card, TOrderPriceType{}};
+  const std::vector<TOrderTax> taxes = {mathRecordsTax("5", 0.625, 12.5, 1, QStringLiteral("9"))};
+  RTableDetail gratuity;
+  gratuity.id = QStringLiteral("g1");
+  gratuity.key_value = QStringLiteral("{\"reason\":\"party\"}");
+
+  struct Case {
+    const char* name;
+    std::optional<QString> idout;
+    qint64 guests;
+    double discount;
+    bool exempt;
+    bool withGratuity;
+  };
+  const Case cases[] = {{"unnumbered", std::nullopt, 1, 0, false, false},
+                        {"numbered with a gratuity", QStringLiteral("17"), 3, 1.5, true, true},
+                        {"empty number", QStringLiteral(""), 0, -2, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DOrder header = DOrder::empty();
+    header.id = QStringLiteral("101");
+    header.idout = c.idout;
+    header.creationdt = QStringLiteral("2026-01-15 12:00:00");
+    header.subtotal = 10.3;
+    header.totalsum = 11.0;
+    header.servicesum = 0.7;
+    header.discountsum = c.discount;
+    header.serviceFeeSum = 0.35;
+    header.guestcount = c.guests;
+    const std::optional<RTableDetail> changeRow = c.withGratuity ? std::optional(gratuity) : std::nullopt;
+
+    std::vector<MathOrderCheck> sent;
+    SystemDataChecker::instance().setMathChecker([&](const MathOrderCheck& check) { sent.push_back(check); });
+    CheckMathOrder::check(header, lines, payments, taxes, QStringLiteral("{}"), c.exempt, changeRow, true);
+    SystemDataChecker::instance().resetForTests();
+    ASSERT_EQ(sent.size(), 1u);
+
+    expectSameRecords(MathOrderRecords::of(header, lines, payments, taxes, QStringLiteral("{}"), c.exempt, changeRow, true),
+                      MathOrderChecker::read(sent.front()));
+  }
+}

@@ -69,6 +69,7 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     ExceptionUtils::setSink(log);
     if (recordMathChecks) {
       SystemDataChecker::instance().setMathChecker([this](const MathOrderCheck& check) { mathChecks.push_back(check); });
+      MathOrderChecks::install([this](MathOrderRecords records) { orderChecks.push_back(std::move(records)); });
     }
     CreateRemoteOrder::resetForTests();
     prepareReferenceData();

@@ -74,9 +74,9 @@ TEST_F(OrderRecalculationTest, TheRecalculatedTotalsAndSeatAmountsReachTheLoaded
   EXPECT_EQ(gratuityRows().size(), 1u);
   // The temporary check runs after the reload, never inside its frame, and
   // sees the recalculated order.
-  EXPECT_TRUE(mathChecks.empty());
+  EXPECT_TRUE(orderChecks.empty());
   QCoreApplication::processEvents();
-  ASSERT_FALSE(mathChecks.empty());
+  ASSERT_FALSE(orderChecks.empty());
 }
 
 TEST_F(OrderRecalculationTest, TheTemporaryCheckSeesEachLineOnceFollowedByItsModifiers) {
@@ -91,16 +91,16 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckSeesEachLineOnceFollowedByItsMod
   bloc->tabs.seatOrders[0].push_back(second);
   const OrderLoaded& loaded = reload(recalculating());
   QCoreApplication::processEvents();
-  ASSERT_FALSE(mathChecks.empty());
-  const Json& lines = mathChecks.back().lines;
-  std::vector<std::string> ids;
-  for (const Json& line : lines) ids.push_back(line.value("id", std::string()));
-  EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "2a", "2b"}));
+  ASSERT_FALSE(orderChecks.empty());
+  const std::vector<DtoCheckMathTOrder>& lines = orderChecks.back().lines;
+  QStringList ids;
+  for (const DtoCheckMathTOrder& line : lines) ids << line.id;
+  EXPECT_EQ(ids, (QStringList{"1", "2", "2a", "2b"}));
+  EXPECT_TRUE(orderChecks.back().isTemp);
   // The check reads the recalculated lines, as the screen shows them.
   ASSERT_EQ(loaded.tOrders.size(), 2u);
-  EXPECT_EQ(lines[1]["sum"], loaded.tOrders[1].toJsonWithID()["sum"]);
-  EXPECT_NE(lines[1]["sum"], "0");
-  EXPECT_EQ(lines[2].value("parentid", std::string()), "2");
+  EXPECT_EQ(lines[1].sum, loaded.tOrders[1].sum);
+  EXPECT_NE(lines[1].sum, 0);
   EXPECT_EQ(loaded.tOrders[1].modifiers.size(), 2u);
   EXPECT_EQ(bloc->tabs.seatOrders[0].back().modifiers.size(), 2u);
 }
@@ -111,10 +111,10 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainOnlyWhenACheckedValueCh
   newOrder(1);
   reload(recalculating());
   QCoreApplication::processEvents();
-  ASSERT_EQ(mathChecks.size(), 1u);
+  ASSERT_EQ(orderChecks.size(), 1u);
   reload(recalculating());
   QCoreApplication::processEvents();
-  EXPECT_EQ(mathChecks.size(), 1u);
+  EXPECT_EQ(orderChecks.size(), 1u);
 
   struct Change {
     const char* name;
@@ -143,19 +143,20 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainOnlyWhenACheckedValueCh
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
-    const size_t before = mathChecks.size();
+    const size_t before = orderChecks.size();
     change.apply(*bloc);
     reload(recalculating());
     QCoreApplication::processEvents();
-    ASSERT_EQ(mathChecks.size(), before + 1);
+    ASSERT_EQ(orderChecks.size(), before + 1);
     reload(recalculating());
     QCoreApplication::processEvents();
-    EXPECT_EQ(mathChecks.size(), before + 1);
+    EXPECT_EQ(orderChecks.size(), before + 1);
   }
   // The last check saw the order as it stood.
-  const MathOrderCheck& last = mathChecks.back();
-  EXPECT_EQ(last.lines[0]["name"], "Renamed");
-  EXPECT_EQ(last.lines[0]["refuse_id"], "77");
+  const MathOrderRecords& last = orderChecks.back();
+  EXPECT_EQ(last.lines[0].name, "Renamed");
+  EXPECT_EQ(last.lines[0].refuseId, "77");
+  EXPECT_TRUE(last.lines[0].isVoid);
   EXPECT_EQ(last.lines.size(), 3u);
   EXPECT_EQ(last.payments.size(), 1u);
 }
@@ -167,7 +168,7 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainWhenWhatItReadsBesidesT
   newOrder(1);
   reload(recalculating());
   QCoreApplication::processEvents();
-  ASSERT_EQ(mathChecks.size(), 1u);
+  ASSERT_EQ(orderChecks.size(), 1u);
 
   const auto write = [](const char* table, Json row) {
     run(LocalDB::instance().insertManyBatch(QLatin1String(table), Rows{std::move(row)}));
@@ -188,15 +189,15 @@ TEST_F(OrderRecalculationTest, TheTemporaryCheckRunsAgainWhenWhatItReadsBesidesT
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
-    const size_t before = mathChecks.size();
+    const size_t before = orderChecks.size();
     change.apply();
     reload(recalculating());
     QCoreApplication::processEvents();
-    ASSERT_EQ(mathChecks.size(), before + 1);
+    ASSERT_EQ(orderChecks.size(), before + 1);
     // Nothing changed since: no check.
     reload(recalculating());
     QCoreApplication::processEvents();
-    EXPECT_EQ(mathChecks.size(), before + 1);
+    EXPECT_EQ(orderChecks.size(), before + 1);
   }
 }
 
