@@ -123,7 +123,7 @@ OrderTypeModalSheet::OrderTypeModalSheet(DOrderType current, std::function<void(
 }
 
 QUrl OrderTypeModalSheet::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderTypeModalSheet.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderTypeSheetPanel.qml"));
 }
 
 void OrderTypeModalSheet::pick(int row) {

@@ -530,7 +530,7 @@ TEST_F(OrderItemToolBarTest, ASentLineHasNoEdgeNorPlusMarksAHandChangedPriceAndI
   controller->lineTools()->removeKey(QStringLiteral("9001"), false);
   spinUntil([&] { return lastDialog<KitAlertDialog>() != nullptr; });
   ASSERT_NE(lastDialog<KitAlertDialog>(), nullptr);
-  EXPECT_EQ(lastDialog<KitAlertDialog>()->title(), "Void Item");
+  EXPECT_EQ(lastDialog<KitAlertDialog>()->title(), AppLocalizations::instance().text(u"orderOrderScreenOrderItemVoid"));
   EXPECT_EQ(lastDialog<KitAlertDialog>()->message(),
             "You cannot void an invoice if there is a payment on it. To make void you need to make a refund of all "
             "payments");
