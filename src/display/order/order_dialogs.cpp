@@ -22,8 +22,13 @@ void OrderQuestionDialog::answer(bool yes) {
   if (answered) answered(yes);
 }
 
-OrderWeightDialog::OrderWeightDialog(QString title, std::function<void(QString)> entered, QObject* parent)
-    : KitOverlayDialog(parent), title_(std::move(title)), entered_(std::move(entered)) {}
+OrderWeightDialog::OrderWeightDialog(QString title, std::function<void(QString)> entered, QString startText, bool weight,
+                                     QObject* parent)
+    : KitOverlayDialog(parent),
+      title_(std::move(title)),
+      entered_(std::move(entered)),
+      startText_(std::move(startText)),
+      weight_(weight) {}
 
 QUrl OrderWeightDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderWeightPanel.qml"));

@@ -41,26 +41,34 @@ class OrderQuestionDialog : public KitOverlayDialog {
   std::function<void(bool)> answered_;
 };
 
-// The weight of a weighed item on the calculator, from "1.0". A non-empty
-// entry is handed on; the dialog closes either way.
+// The weight of a weighed item on the calculator, from "1.0", or a line's
+// quantity from the quantity it has. A non-empty entry is handed on; the
+// dialog closes either way.
 class OrderWeightDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the order screen for a weighed item")
   Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(QString startText READ startText CONSTANT)
+  Q_PROPERTY(bool weight READ weight CONSTANT)
 
  public:
-  OrderWeightDialog(QString title, std::function<void(QString)> entered, QObject* parent = nullptr);
+  OrderWeightDialog(QString title, std::function<void(QString)> entered, QString startText = QStringLiteral("1.0"),
+                    bool weight = true, QObject* parent = nullptr);
 
   QUrl source() const override;
   void dismiss() override { close(); }
   QString title() const { return title_; }
+  QString startText() const { return startText_; }
+  bool weight() const { return weight_; }
 
   Q_INVOKABLE void enter(const QString& text);
 
  private:
   QString title_;
   std::function<void(QString)> entered_;
+  QString startText_;
+  bool weight_ = true;
 };
 
 // The price of an open-price item: the card price keyed in on the pin pad,

@@ -4,6 +4,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/order/order_line_rules.h"
+#include "domain/order/order_operations.h"
 #include "ui_kit/dialogs/reason_picker_state.h"
 
 OrderLineNoteDialog::OrderLineNoteDialog(QString startText, std::function<void(QString)> saved, QObject* parent)
@@ -61,7 +62,7 @@ OrderReasonDialog::OrderReasonDialog(ReasonType kind, QString title, const std::
                                      std::function<void(QString)> chosen, QObject* parent)
     : KitOverlayDialog(parent), title_(std::move(title)), chosen_(std::move(chosen)) {
   const QString category = ReasonPickerState::reasonCode(kind);
-  std::vector<OrderReasonRow> rows;
+  std::vector<OrderChoiceRow> rows;
   for (const SNote& note : notes) {
     if (note.itemid == category) rows.push_back({note.name, false});
   }
@@ -77,7 +78,7 @@ QUrl OrderReasonDialog::source() const {
 }
 
 void OrderReasonDialog::pick(int row) {
-  std::vector<OrderReasonRow> rows = reasons_.records();
+  std::vector<OrderChoiceRow> rows = reasons_.records();
   if (!isOpen() || ownReason_ || row < 0 || row >= static_cast<int>(rows.size())) return;
   const bool own = row == static_cast<int>(rows.size()) - 1;
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].selected = !own && static_cast<int>(i) == row;
@@ -99,7 +100,7 @@ void OrderReasonDialog::add() {
   if (!isOpen()) return;
   QString reason = typed_.trimmed();
   if (reason.isEmpty()) {
-    for (const OrderReasonRow& row : reasons_.records()) {
+    for (const OrderChoiceRow& row : reasons_.records()) {
       if (row.selected) reason = row.name;
     }
   }
@@ -107,4 +108,37 @@ void OrderReasonDialog::add() {
   const std::function<void(QString)> chosen = chosen_;
   close();
   if (chosen) chosen(reason);
+}
+
+OrderTypeModalSheet::OrderTypeModalSheet(DOrderType current, std::function<void(DOrderType)> applied, QObject* parent)
+    : KitOverlayDialog(parent),
+      offered_(OrderLineRules::offeredOrderKinds()),
+      chosen_(OrderLineRules::preselectedOrderKind(current)),
+      applied_(std::move(applied)) {
+  std::vector<OrderChoiceRow> rows;
+  for (std::size_t i = 0; i < offered_.size(); ++i) {
+    rows.push_back({OrderOperations::typeName(offered_[i]), chosen_ == static_cast<int>(i)});
+  }
+  rows_.setRecords(std::move(rows));
+}
+
+QUrl OrderTypeModalSheet::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/OrderTypeSheetPanel.qml"));
+}
+
+void OrderTypeModalSheet::pick(int row) {
+  if (!isOpen() || row < 0 || row >= static_cast<int>(offered_.size())) return;
+  chosen_ = row;
+  std::vector<OrderChoiceRow> rows = rows_.records();
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].selected = static_cast<int>(i) == row;
+  rows_.updateRecords(std::move(rows));
+  emit changed();
+}
+
+void OrderTypeModalSheet::apply() {
+  if (!isOpen() || !chosen_) return;
+  const DOrderType kind = offered_[static_cast<std::size_t>(*chosen_)];
+  const std::function<void(DOrderType)> applied = applied_;
+  close();
+  if (applied) applied(kind);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/values/reason_type.h"
+#include "data/models/order_header.h"
 #include "data/models/s_types_payment.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
@@ -84,8 +85,9 @@ class OrderHoldTimeDialog : public KitOverlayDialog {
   std::function<void(QString)> set_;
 };
 
-// One reason of the reason picker.
-struct OrderReasonRow {
+// One named choice of a list dialog: a reason of the reason picker, an
+// order kind of the kind sheet.
+struct OrderChoiceRow {
   Q_GADGET
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(bool selected MEMBER selected)
@@ -94,7 +96,7 @@ struct OrderReasonRow {
   QString name;
   bool selected = false;
 
-  bool operator==(const OrderReasonRow&) const = default;
+  bool operator==(const OrderChoiceRow&) const = default;
 };
 
 // Why an operation is done: one of the back office's reasons of its kind,
@@ -118,7 +120,7 @@ class OrderReasonDialog : public KitOverlayDialog {
   void dismiss() override { close(); }
   QString title() const { return title_; }
   QAbstractItemModel* reasons() { return &reasons_; }
-  const std::vector<OrderReasonRow>& reasonRows() const { return reasons_.records(); }
+  const std::vector<OrderChoiceRow>& reasonRows() const { return reasons_.records(); }
   bool ownReason() const { return ownReason_; }
 
   Q_INVOKABLE void pick(int row);
@@ -134,8 +136,41 @@ class OrderReasonDialog : public KitOverlayDialog {
  private:
   QString title_;
   std::function<void(QString)> chosen_;
-  RecordListModel<OrderReasonRow> reasons_;
+  RecordListModel<OrderChoiceRow> reasons_;
   QString ownReasonName_;
   bool ownReason_ = false;
   QString typed_;
+};
+
+// The order kind sheet: the kinds an order may change to (table service,
+// quick order, to go), the current one chosen. Opened for a kind it does not
+// offer, nothing is chosen and Apply waits for a choice. Apply closes it and
+// hands the chosen kind on; Cancel or a tap beside it only closes.
+class OrderTypeModalSheet : public KitOverlayDialog {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Raised by the order-kind entries of the order and checkout actions")
+  Q_PROPERTY(QAbstractItemModel* kinds READ kinds CONSTANT)
+  Q_PROPERTY(bool applyEnabled READ applyEnabled NOTIFY changed)
+
+ public:
+  OrderTypeModalSheet(DOrderType current, std::function<void(DOrderType)> applied, QObject* parent = nullptr);
+
+  QUrl source() const override;
+  void dismiss() override { close(); }
+  QAbstractItemModel* kinds() { return &rows_; }
+  const std::vector<OrderChoiceRow>& kindRows() const { return rows_.records(); }
+  bool applyEnabled() const { return chosen_.has_value(); }
+
+  Q_INVOKABLE void pick(int row);
+  Q_INVOKABLE void apply();
+
+ signals:
+  void changed();
+
+ private:
+  std::vector<DOrderType> offered_;
+  RecordListModel<OrderChoiceRow> rows_;
+  std::optional<int> chosen_;
+  std::function<void(DOrderType)> applied_;
 };

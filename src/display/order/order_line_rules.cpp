@@ -1,8 +1,11 @@
 #include "display/order/order_line_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "domain/rights/application_rights.h"
 
@@ -126,6 +129,61 @@ qint64 printPriorityMinutes(const QString& text) {
   bool ok = false;
   const qint64 minutes = text.trimmed().toLongLong(&ok);
   return ok ? minutes : 0;
+}
+
+DiscountStart discountStart(const TOrder& line) {
+  if (line.sumWithModifiers <= 0) return DiscountStart::zeroPrice;
+  return line.isDiscountOn ? DiscountStart::dialog : DiscountStart::notDiscountable;
+}
+
+QString headerName(const TOrder& line) {
+  if (line.note.isEmpty()) return line.name;
+  return line.name + QStringLiteral(" (") + line.note + QLatin1Char(')');
+}
+
+std::vector<ModifierChip> modifierChips(const TOrder& line) {
+  std::vector<ModifierChip> chips;
+  for (const TOrder& modifier : line.modifiers) {
+    // A modifier taken off the line stays in its list at 0.
+    if (modifier.quantity == 0) continue;
+    ModifierChip chip;
+    chip.text = modifier.name;
+    if (modifier.price != 0) {
+      if (modifier.unit_quantity > 1) chip.text = json::doubleText(modifier.unit_quantity) + QStringLiteral("* ") + chip.text;
+      chip.price = DecimalExtension::correctWithMark(modifier.price);
+    }
+    chips.push_back(std::move(chip));
+  }
+  return chips;
+}
+
+QStringList taxChips(const TOrder& line) {
+  const QString discount = AppLocalizations::instance().text(u"orderOrderScreenActionsDiscountTitle");
+  QStringList chips;
+  if (line.discountpercent != 0) chips << discount + QStringLiteral(" % ") + json::doubleText(line.discountpercent);
+  if (line.discountamount != 0) chips << discount + QLatin1Char(' ') + DecimalExtension::correctWithMark(line.discountamount);
+  if (line.discountAmountCalc > 0 && !line.modifiers.empty()) {
+    chips << discount + QLatin1Char(' ') + DecimalExtension::correctWithMark(line.discountAmountCalc);
+  }
+  for (const TOrderTax& tax : line.t_order_tax) {
+    if (tax.mark_deleted != QLatin1String("0") || !tax.showTax) continue;
+    const double percent = tax.fee_percent && *tax.fee_percent != 0 ? *tax.fee_percent : tax.tax_percent;
+    chips << tax.name.value_or(QString()) + (tax.included == QLatin1String("0") ? QStringLiteral(" +") : QStringLiteral(" -")) +
+                 QLatin1Char('%') + json::doubleText(percent);
+  }
+  if (line.servicepercent != 0) {
+    chips << AppLocalizations::instance().text(u"orderLineServiceCharge") + QString::number(line.servicepercent, 'f', 2);
+  }
+  return chips;
+}
+
+bool editMark(const TOrder& line, const std::vector<RTableDetail>& auditRows, bool mayViewPriceChange) {
+  if (!mayViewPriceChange) return false;
+  // A row marked deleted no longer stands for the line's price.
+  return std::any_of(auditRows.begin(), auditRows.end(), [&](const RTableDetail& row) {
+    return row.key_name == QLatin1String("custom_price") && row.table_row_id == line.id &&
+           row.mark_deleted != QLatin1String("1");
+  });
 }
 
 std::vector<DOrderType> offeredOrderKinds() {

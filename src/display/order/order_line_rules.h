@@ -8,6 +8,7 @@
 
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
+#include "data/models/order_payment.h"
 
 struct ApplicationRightModel;
 
@@ -78,6 +79,32 @@ QString cashPriceText(const QString& cardPrice, double factor);
 
 // The minutes of the hold-time dialog: the trimmed text as a whole number, 0 otherwise.
 qint64 printPriorityMinutes(const QString& text);
+
+// What the "%" key of a line leads to once its access was granted.
+enum class DiscountStart { zeroPrice, dialog, notDiscountable };
+DiscountStart discountStart(const TOrder& line);
+
+// The line's name as its header shows it: with its note in brackets.
+QString headerName(const TOrder& line);
+
+// One chip of the line's modifier row: the name, with the unit quantity in
+// front of a priced modifier of more than one, and the price (empty for a
+// free modifier), which the view draws in the accent colour.
+struct ModifierChip {
+  QString text;
+  QString price;
+};
+std::vector<ModifierChip> modifierChips(const TOrder& line);
+
+// The chips of an expanded line: its discounts, its shown taxes and fees
+// (" -" when included in the price, " +" when added on top) and its
+// service charge.
+QStringList taxChips(const TOrder& line);
+
+// The pencil beside a line whose price was changed by hand: shown with the
+// view right of price changes when the order holds a "custom_price" row of
+// the line.
+bool editMark(const TOrder& line, const std::vector<RTableDetail>& auditRows, bool mayViewPriceChange);
 
 // The order kinds the kind sheet offers, in order.
 std::vector<DOrderType> offeredOrderKinds();

@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_line_rules.h"
@@ -32,7 +33,8 @@ OrderLineTools::OrderLineTools(Services services, QObject* parent) : QObject(par
 
 OrderLineTools::~OrderLineTools() = default;
 
-void OrderLineTools::describe(OrderLineRow& row, const TOrder& line, DOrderType kind) {
+void OrderLineTools::describe(OrderLineRow& row, const TOrder& line, DOrderType kind,
+                              const std::vector<RTableDetail>& auditRows) {
   const OrderLineRules::LineKeys keys = OrderLineRules::lineKeys(line, orderLineToolsRights(), kind);
   row.plusKey = keys.plus;
   row.removeKey = keys.remove;
@@ -44,6 +46,15 @@ void OrderLineTools::describe(OrderLineRow& row, const TOrder& line, DOrderType 
   row.delayText = OrderLineRules::delayText(line.print_priority);
   row.quantityEditable = line.printed == 0;
   row.printed = line.printed != 0;
+  row.discountKey = keys.discount;
+  row.weighed = line.isWeight;
+  row.title = OrderLineRules::headerName(line);
+  row.editMark = OrderLineRules::editMark(line, auditRows, ApplicationRights::posOrderAllowChangePriceItem.view);
+  for (const OrderLineRules::ModifierChip& chip : OrderLineRules::modifierChips(line)) {
+    row.modifierChips << chip.text;
+    row.modifierPrices << chip.price;
+  }
+  row.taxChips = OrderLineRules::taxChips(line);
 }
 
 std::optional<TOrder> OrderLineTools::lineOf(const QString& lineId) const {
@@ -75,7 +86,8 @@ void OrderLineTools::raise(std::shared_ptr<KitOverlayDialog> dialog) {
 
 void OrderLineTools::inform(const QString& titleKey, const QString& messageKey) {
   raise(std::make_shared<KitAlertDialog>(titleKey.isEmpty() ? QString() : orderLineToolsText(titleKey),
-                                         orderLineToolsText(messageKey), orderLineToolsText(u"orderScreenOk"), true));
+                                         messageKey.isEmpty() ? QString() : orderLineToolsText(messageKey),
+                                         orderLineToolsText(u"orderScreenOk"), true));
 }
 
 void OrderLineTools::spawn(std::function<QCoro::Task<>()> work, const char* method) {
@@ -135,6 +147,10 @@ void OrderLineTools::remove(const TOrder& line) {
     inform(QStringLiteral("orderListLabelsVoidItemsTitle"), *refused);
     return;
   }
+  askDelete(line);
+}
+
+void OrderLineTools::askDelete(const TOrder& line) {
   std::function<void(OrderEvent)> toOrder = s_.toOrder;
   raise(std::make_shared<KitConfirmDialog>(
       orderLineToolsText(u"orderListLabelsVoidItemsTitle"), orderLineToolsText(u"tableServiceApplySureDeleteThisItem"),
@@ -254,4 +270,80 @@ void OrderLineTools::delayKey(const QString& lineId) {
   raise(std::make_shared<OrderHoldTimeDialog>([toOrder, line = *line](QString text) {
     toOrder(OrderEventTOrderPrioritySet{line, OrderLineRules::printPriorityMinutes(text)});
   }));
+}
+
+void OrderLineTools::quantityTap(const QString& lineId) {
+  const std::optional<TOrder> line = lineOf(lineId);
+  if (!line || line->printed != 0) return;
+  std::weak_ptr<bool> alive = alive_;
+  raise(std::make_shared<OrderWeightDialog>(
+      orderLineToolsText(u"orderOrderScreenOrderGoodsQuantity"),
+      [this, id = line->id, alive](QString text) {
+        if (alive.expired()) return;
+        bool ok = false;
+        const double entered = text.toDouble(&ok);
+        // The line as it is now: the engine may have changed it meanwhile.
+        const std::optional<TOrder> current = lineOf(id);
+        if (ok && current) quantityEntered(*current, entered);
+      },
+      DecimalExtension::formatQuantityInt(line->quantity), line->isWeight));
+}
+
+void OrderLineTools::quantityEntered(const TOrder& line, double entered) {
+  const OrderLineRules::QuantityEntry entry = OrderLineRules::quantityEntered(line, entered);
+  switch (entry.kind) {
+    case OrderLineRules::QuantityEntry::Kind::nothing:
+      break;
+    case OrderLineRules::QuantityEntry::Kind::increment:
+      if (s_.incrementLine) s_.incrementLine(line.id, entry.amount);
+      break;
+    case OrderLineRules::QuantityEntry::Kind::decrement:
+      if (s_.toOrder) s_.toOrder(OrderEventTOrderDecremented{line, entry.amount, QStringLiteral("Remove item")});
+      break;
+    case OrderLineRules::QuantityEntry::Kind::askRemove:
+      askDelete(line);
+      break;
+  }
+}
+
+void OrderLineTools::discountKey(const QString& lineId) {
+  const std::optional<TOrder> line = lineOf(lineId);
+  if (!line) return;
+  spawn([this, line = *line, alive = std::weak_ptr<bool>(alive_)]() -> QCoro::Task<> {
+    if (!alive.expired()) co_await tapDiscount(line);
+  }, "discountKey");
+}
+
+QCoro::Task<> OrderLineTools::tapDiscount(TOrder line) {
+  std::weak_ptr<bool> alive = alive_;
+  std::shared_ptr<AccessPinPort> pin = s_.accessPin;
+  if (!pin) co_return;
+  const bool granted = co_await pin->showAccessToFeatureDialog({&ApplicationRights::posOrderAllowChangeDiscount});
+  if (alive.expired() || !granted) co_return;
+  switch (OrderLineRules::discountStart(line)) {
+    case OrderLineRules::DiscountStart::zeroPrice:
+      inform(QStringLiteral("tableServiceApplyDiscountForItemWithZeroPrice"), QString());
+      co_return;
+    case OrderLineRules::DiscountStart::notDiscountable:
+      inform(QStringLiteral("tableServiceApplyDiscountForItem"), QString());
+      co_return;
+    case OrderLineRules::DiscountStart::dialog:
+      break;
+  }
+  if (!s_.lineDiscounts) {
+    qCInfo(lcDisplayOrder) << "the line discounts dialog is not there yet; line" << line.id;
+    co_return;
+  }
+  std::function<void(OrderEvent)> toOrder = s_.toOrder;
+  LineDiscount request;
+  request.most = line.sumWithModifiers;
+  request.title = orderLineToolsText(u"orderOrderScreenOrderItemSelectDiscount");
+  request.apply = [toOrder, id = line.id](DiscountType type, double value, QString name) {
+    if (toOrder) toOrder(EventTOrderDiscountAdded{id, value, type, std::move(name)});
+  };
+  request.remove = [toOrder, id = line.id] {
+    if (toOrder) toOrder(EventTOrderDiscountRemoved{id});
+  };
+  request.line = std::move(line);
+  s_.lineDiscounts(std::move(request));
 }

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/order_line.h"
+#include "data/models/order_payment.h"
 #include "data/models/s_modifier.h"
 #include "data/models/s_types_payment.h"
 #include "domain/order/order_events.h"
@@ -31,6 +32,15 @@ class OrderLineTools : public QObject {
   QML_UNCREATABLE("Made by the order page")
 
  public:
+  // What the line's "%" key opens the discounts dialog with.
+  struct LineDiscount {
+    TOrder line;
+    double most = 0;
+    QString title;
+    std::function<void(DiscountType type, double value, QString name)> apply;
+    std::function<void()> remove;
+  };
+
   struct Services {
     std::function<const OrderLoaded*()> loaded;  // the engine's loaded order, or null
     std::function<void(OrderEvent)> toOrder;
@@ -44,13 +54,17 @@ class OrderLineTools : public QObject {
     std::function<QCoro::Task<>(TOrder line)> returnToStock;
     std::function<std::vector<SNote>()> reasons;  // the reasons machine's
     std::function<QCoro::Task<std::vector<SModifier>>(QString itemId, QString parentId)> modifiersOf;
+    // The discounts dialog in its line mode: the line, the largest amount
+    // its discount may be, the title, and what Apply and Remove hand on.
+    std::function<void(LineDiscount)> lineDiscounts;
   };
 
   explicit OrderLineTools(Services services, QObject* parent = nullptr);
   ~OrderLineTools() override;
 
   // The keys a line row shows, from the signed-in employee's rights.
-  static void describe(OrderLineRow& row, const TOrder& line, DOrderType kind);
+  static void describe(OrderLineRow& row, const TOrder& line, DOrderType kind,
+                       const std::vector<RTableDetail>& auditRows);
 
   Q_INVOKABLE void plus(const QString& lineId);
   // The remove key: a minus above one piece, else the trash; a double tap
@@ -61,6 +75,13 @@ class OrderLineTools : public QObject {
   // Fire (-1) and hold (-2) toggle; the delay key clears a delay or asks for one.
   Q_INVOKABLE void priorityKey(const QString& lineId, int key);
   Q_INVOKABLE void delayKey(const QString& lineId);
+  // The quantity text: the calculator "Type in a quantity" from the line's quantity.
+  Q_INVOKABLE void quantityTap(const QString& lineId);
+  // The "%" key: the discount right's access, then the line's discounts.
+  Q_INVOKABLE void discountKey(const QString& lineId);
+
+  // What a quantity typed for the line does to it.
+  void quantityEntered(const TOrder& line, double entered);
 
   // Voids a stored line: its count, then its reason. Cancelling any step
   // changes nothing; stock goes back only once the reason is given.
@@ -73,6 +94,8 @@ class OrderLineTools : public QObject {
   void inform(const QString& titleKey, const QString& messageKey);
   void minus(const TOrder& line);
   void remove(const TOrder& line);
+  void askDelete(const TOrder& line);
+  QCoro::Task<> tapDiscount(TOrder line);
   QCoro::Task<> tapRemove(TOrder line, bool doubleTap);
   QCoro::Task<> askReason(TOrder line, std::optional<double> count);
   void reasonFor(TOrder line, std::optional<double> count, bool backToStock);

@@ -9,6 +9,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order/order_dialogs.h"
+#include "display/order/order_line_dialogs.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_panel_actions.h"
 #include "display/order/order_price_change.h"
@@ -65,6 +66,19 @@ OrderLineTools::Services orderScreenLineTools(const OrderScreenServices& s) {
   return tools;
 }
 
+// The order kind entry: the kind sheet, whose Apply changes the engine's order kind.
+std::function<QCoro::Task<>(OrderLoaded)> orderScreenKindSheet(const OrderScreenServices& s) {
+  return [host = s.dialogHost, order = std::weak_ptr<OrderBloc>(s.order)](OrderLoaded state) -> QCoro::Task<> {
+    KitDialogHost* shown = host ? host() : nullptr;
+    const bool raised = shown && shown->raise(std::make_shared<OrderTypeModalSheet>(
+                                     state.dOrder.order_type, [order](DOrderType kind) {
+                                       if (auto engine = order.lock()) engine->add(OrderEventChangeOrderType{kind});
+                                     }));
+    if (!raised) qCWarning(lcDisplayOrder) << "no window for the order kind sheet";
+    co_return;
+  };
+}
+
 bool orderScreenQuickKind(DOrderType kind) { return kind == DOrderType::quickOrder || kind == DOrderType::togo; }
 
 QString orderScreenQuantity(double quantity) { return DecimalExtension::formatQuantityInt(quantity); }
@@ -82,13 +96,6 @@ OrderLineRow orderScreenLineRow(const TOrder& line, bool expanded) {
   row.lineId = line.id;
   row.quantity = orderScreenQuantity(line.quantity);
   row.amount = DecimalExtension::correctWithMark(line.sumWithModifiers);
-  QStringList modifiers;
-  for (const TOrder& modifier : line.modifiers) {
-    if (modifier.quantity == 0) continue;
-    modifiers << orderScreenQuantity(modifier.quantity) + QStringLiteral(" × ") + modifier.name;
-  }
-  row.modifiers = modifiers.join(u'\n');
-  row.note = line.note;
   row.expanded = expanded;
   row.stored = line.isDisabled;
   return row;
@@ -156,6 +163,8 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
     menu.hasDefaultTaxTypes = !engine->addedOrder.defaultTaxes.empty();
     return menu;
   };
+  auto& changeKind = actions.actions[OrderActionsRules::OrderAction::changeOrderType];
+  if (!changeKind) changeKind = orderScreenKindSheet(s_);
   actions_ = std::make_unique<OrderActionsController>(std::move(actions));
 }
 
@@ -402,7 +411,7 @@ std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& s
       rows.push_back(course);
     }
     OrderLineRow made = orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded));
-    OrderLineTools::describe(made, line, kind_);
+    OrderLineTools::describe(made, line, kind_, state.rTableDetails);
     rows.push_back(std::move(made));
     --positive;
   }

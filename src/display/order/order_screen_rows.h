@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 // One seat tab of the order panel: its caption over its amount.
 struct OrderSeatTabRow {
@@ -38,8 +39,6 @@ struct OrderLineRow {
   Q_PROPERTY(QString lineId MEMBER lineId)
   Q_PROPERTY(QString quantity MEMBER quantity)
   Q_PROPERTY(QString amount MEMBER amount)
-  Q_PROPERTY(QString modifiers MEMBER modifiers)
-  Q_PROPERTY(QString note MEMBER note)
   Q_PROPERTY(bool expanded MEMBER expanded)
   Q_PROPERTY(bool stored MEMBER stored)
   // The keys of the line's tool bar.
@@ -53,6 +52,14 @@ struct OrderLineRow {
   Q_PROPERTY(QString delayText MEMBER delayText)
   Q_PROPERTY(bool quantityEditable MEMBER quantityEditable)
   Q_PROPERTY(bool printed MEMBER printed)
+  Q_PROPERTY(bool discountKey MEMBER discountKey)
+  Q_PROPERTY(bool weighed MEMBER weighed)
+  // What the line's header and chips show.
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(bool editMark MEMBER editMark)
+  Q_PROPERTY(QStringList modifierChips MEMBER modifierChips)
+  Q_PROPERTY(QStringList modifierPrices MEMBER modifierPrices)
+  Q_PROPERTY(QStringList taxChips MEMBER taxChips)
 
  public:
   int kind = OrderLineRowKind::Line;
@@ -60,8 +67,6 @@ struct OrderLineRow {
   QString lineId;
   QString quantity;
   QString amount;
-  QString modifiers;  // one modifier a line
-  QString note;
   bool expanded = false;
   bool stored = false;  // came with the order from the server
   // The keys of the line's tool bar.
@@ -75,6 +80,14 @@ struct OrderLineRow {
   QString delayText;
   bool quantityEditable = false;
   bool printed = false;
+  bool discountKey = false;
+  bool weighed = false;  // a weighed line's quantity takes a wider place
+  // What the line's header and chips show.
+  QString title;  // the name with the note in brackets
+  bool editMark = false;
+  QStringList modifierChips;
+  QStringList modifierPrices;  // beside each chip; empty for a free modifier
+  QStringList taxChips;
 
   bool operator==(const OrderLineRow&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "display/order/order_line_tools.h"
 #include "display/order/stop_list_bloc.h"
 #include "display/order/velmar_order_screen_fixture.h"
+#include "display/recording_access_pin.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
@@ -12,17 +13,6 @@
 #include "ui_kit/inputs/velmar_text_controller.h"
 
 namespace {
-
-// Grants or refuses every access PIN, keeping the rights asked for.
-class OrderToolBarAccessPin : public AccessPinPort {
- public:
-  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions) override {
-    for (const ApplicationRightModel* right : rights) asked << right->rightname;
-    co_return grant;
-  }
-  bool grant = true;
-  QStringList asked;
-};
 
 // The order page's line tool bars over the real engine, the line-increment
 // machine and the stop list on the simulated back office (the curry 2013 has
@@ -40,17 +30,21 @@ class OrderItemToolBarTest : public VelmarOrderScreenTest {
     s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
     s.newId = [] { return OldUtils::getUniqueID(); };
     stopList = std::make_shared<StopListBloc>(std::move(s));
+    notes = std::make_shared<OrderNoteBloc>(OrderNoteBloc::Services{[this] { return engine.get(); }, pin});
   }
   void TearDown() override {
     VelmarOrderScreenTest::TearDown();
     increments.reset();
     stopList.reset();
+    notes.reset();
   }
 
   void openWithTools(OrderRouteArgs args, QSize size = QSize(1280, 800)) {
     OrderScreenServices s = services();
     s.lineTools.incrementLine = [this](QString id, double step) { increments->add(TOrderIncremented{id, step}); };
     s.lineTools.accessPin = pin;
+    s.lineTools.setNote = [this](QString id, QString note) { notes->add(EventSetTOrderNote{id, note}); };
+    s.lineTools.lineDiscounts = [this](OrderLineTools::LineDiscount dialog) { discountDialogs.push_back(std::move(dialog)); };
     s.lineTools.countedItem = [](QString itemId) -> QCoro::Task<bool> {
       const std::optional<SStopList> row = co_await sl<GetLocalStopList>()->handle(itemId);
       co_return row && row->stock_quantity.has_value();
@@ -126,6 +120,43 @@ class OrderItemToolBarTest : public VelmarOrderScreenTest {
     if (!found) return QStringLiteral("<missing>");
     return found->property("label").toString();
   }
+  // The row of the line named `name` in the order panel, and a part of it.
+  QQuickItem* lineRow(const QString& name) {
+    const auto& rows = controller->lineRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].text == name) return window->row(QStringLiteral("orderLines"), static_cast<int>(i));
+    return nullptr;
+  }
+  QVariant linePart(const QString& name, const QString& part, const char* property) {
+    QQuickItem* row = lineRow(name);
+    QQuickItem* found = row ? overlayChild(row, part) : nullptr;
+    return found ? found->property(property) : QVariant();
+  }
+  // The texts of the chips of a row's chip strip `strip`.
+  QStringList chipTexts(const QString& name, const QString& strip) {
+    QStringList texts;
+    QQuickItem* row = lineRow(name);
+    QQuickItem* chips = row ? overlayChild(row, strip) : nullptr;
+    if (!chips || !chips->isVisible()) return texts;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* parent) {
+      for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == QLatin1String("orderLineChipText")) texts << child->property("text").toString();
+        collect(child);
+      }
+    };
+    collect(chips);
+    return texts;
+  }
+  // Types `text` into the quantity calculator the line's quantity opens.
+  OrderWeightDialog* typeQuantity(const QString& text) {
+    const std::size_t before = host->raised.size();
+    if (!tapKey(QStringLiteral("orderLineQuantity"))) return nullptr;
+    spinUntil([&] { return host->raised.size() > before; });
+    OrderWeightDialog* dialog = lastDialog<OrderWeightDialog>();
+    if (dialog) dialog->enter(text);
+    return dialog;
+  }
+
   std::optional<double> stockOf(const char* itemId) {
     run(sl<SyncTable>()->handle(QStringLiteral("s_stop_list")));
     const std::optional<SStopList> row = run(sl<GetLocalStopList>()->handle(QLatin1String(itemId)));
@@ -134,7 +165,9 @@ class OrderItemToolBarTest : public VelmarOrderScreenTest {
 
   std::shared_ptr<TOrderBloc> increments;
   std::shared_ptr<StopListBloc> stopList;
-  std::shared_ptr<OrderToolBarAccessPin> pin = std::make_shared<OrderToolBarAccessPin>();
+  std::shared_ptr<OrderNoteBloc> notes;
+  std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::vector<OrderLineTools::LineDiscount> discountDialogs;
 };
 
 class OrderItemToolBarSizeTest : public OrderItemToolBarTest, public ::testing::WithParamInterface<QSize> {};
@@ -325,6 +358,222 @@ TEST_F(OrderItemToolBarTest, AVoidOfAPrintedCountedLineReturnsItsStockOnlyOnceIt
   EXPECT_EQ(json::text(voids()[0], "quantity").toDouble(), -2);
   EXPECT_EQ(json::text(voids()[0], "note"), QStringLiteral("Spilled"));
   EXPECT_EQ(stockOf("2013"), std::optional<double>(7));
+  ApplicationRights::resetRights();
+}
+
+TEST_F(OrderItemToolBarTest, ANewLineShowsItsNoteAndATypedQuantityRaisesLowersOrRemovesIt) {
+  ApplicationRights::posOrderNote.view = true;
+  ApplicationRights::posOrderNote.edit = true;
+  openWithTools(tableOrder());
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  spinUntil([&] { return quantityOf(QStringLiteral("2008")) == 1 && key(QStringLiteral("orderLineQuantity")); });
+  const QString burger = QStringLiteral("Cheeseburger");
+  ASSERT_NE(lineRow(burger), nullptr);
+  EXPECT_EQ(linePart(burger, QStringLiteral("orderLineCount"), "text").toString(), "1* ");
+  EXPECT_EQ(linePart(burger, QStringLiteral("orderLineName"), "text").toString(), "Cheeseburger");
+  EXPECT_EQ(linePart(burger, QStringLiteral("orderLineEdge"), "color").value<QColor>(), QColor(0xFF2B63F3));
+  EXPECT_FALSE(linePart(burger, QStringLiteral("orderLineEditMark"), "visible").toBool());
+  EXPECT_TRUE(chipTexts(burger, QStringLiteral("orderLineTaxes")).isEmpty()) << "no discount, tax or charge";
+
+  // The note goes in brackets after the name.
+  ASSERT_TRUE(tapKey(QStringLiteral("orderLineNote")));
+  OrderLineNoteDialog* note = lastDialog<OrderLineNoteDialog>();
+  ASSERT_NE(note, nullptr);
+  note->save(QStringLiteral("No onions"));
+  spinUntil([&] {
+    return linePart(burger, QStringLiteral("orderLineName"), "text").toString() == "Cheeseburger (No onions)";
+  });
+  EXPECT_EQ(linePart(burger, QStringLiteral("orderLineName"), "text").toString(), "Cheeseburger (No onions)");
+  pin->asked.clear();
+
+  // The calculator starts from the quantity; the same quantity and a text
+  // that is no number change nothing, more raises, less lowers, 0 removes.
+  struct Case {
+    const char* typed;
+    double quantity;
+  };
+  const Case cases[] = {{"1", 1}, {"4", 4}, {"abc", 4}, {"2", 2}, {"0", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const QString shown = quantityText();
+    OrderWeightDialog* dialog = typeQuantity(QLatin1String(c.typed));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title(), "Type in a quantity");
+    EXPECT_EQ(dialog->startText(), shown);
+    EXPECT_FALSE(dialog->weight());
+    EXPECT_FALSE(dialog->isOpen());
+    spinUntil([&] { return quantityOf(QStringLiteral("2008")) == c.quantity; });
+    EXPECT_EQ(quantityOf(QStringLiteral("2008")), c.quantity);
+    if (c.quantity > 0) spinUntil([&] { return quantityText() == QString::number(c.quantity); });
+  }
+  EXPECT_FALSE(lineOfItem(QStringLiteral("2008")));
+  EXPECT_TRUE(pin->asked.isEmpty()) << "typing a quantity asks nobody";
+  ApplicationRights::resetRights();
+}
+
+TEST_F(OrderItemToolBarTest, TypingZeroForALineWithNoStockLeftAsksBeforeItDeletes) {
+  openWithTools(tableOrder());
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Chicken curry"));
+  spinUntil([&] { return quantityOf(QStringLiteral("2013")) == 1 && key(QStringLiteral("orderLinePlus")); });
+  for (int sold = 2; sold <= 5; ++sold) {
+    spinUntil([&] { return key(QStringLiteral("orderLinePlus")) && quantityText() == QString::number(sold - 1); });
+    ASSERT_TRUE(tapKey(QStringLiteral("orderLinePlus")));
+    spinUntil([&] { return quantityOf(QStringLiteral("2013")) == sold; });
+  }
+  ASSERT_EQ(quantityOf(QStringLiteral("2013")), 5);
+  ASSERT_EQ(lineOfItem(QStringLiteral("2013"))->stockQuantity, std::optional<double>(0));
+  spinUntil([&] { return key(QStringLiteral("orderLineQuantity")) != nullptr; });
+  ASSERT_NE(typeQuantity(QStringLiteral("0")), nullptr);
+  spinUntil([&] { return lastDialog<KitConfirmDialog>() != nullptr; });
+  KitConfirmDialog* sure = lastDialog<KitConfirmDialog>();
+  ASSERT_NE(sure, nullptr);
+  EXPECT_EQ(sure->message(), "Are you sure you want to delete this item?");
+  EXPECT_EQ(quantityOf(QStringLiteral("2013")), 5);
+  sure->confirm();
+  spinUntil([&] { return !lineOfItem(QStringLiteral("2013")); });
+  EXPECT_FALSE(lineOfItem(QStringLiteral("2013")));
+}
+
+TEST_F(OrderItemToolBarTest, TheDiscountKeyShowsWithItsRightAsksItsAccessThenOpensTheLinesDiscounts) {
+  openWithTools(tableOrder());
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  spinUntil([&] { return quantityOf(QStringLiteral("2008")) == 1 && key(QStringLiteral("discount_button")); });
+  ASSERT_NE(key(QStringLiteral("discount_button")), nullptr);
+  EXPECT_FALSE(key(QStringLiteral("discount_button"))->isVisible()) << "no view right, no key";
+
+  ApplicationRights::posOrderAllowChangeDiscount.view = true;
+  ApplicationRights::posOrderAllowChangeDiscount.edit = true;  // the engine asks nobody then
+  ASSERT_TRUE(tapKey(QStringLiteral("orderLinePlus")));  // the rows are drawn again
+  spinUntil([&] { return key(QStringLiteral("discount_button")) && key(QStringLiteral("discount_button"))->isVisible(); });
+  ASSERT_TRUE(key(QStringLiteral("discount_button"))->isVisible());
+  EXPECT_EQ(keyLabel(QStringLiteral("discount_button")), "%");
+
+  pin->grant = false;
+  ASSERT_TRUE(tapKey(QStringLiteral("discount_button")));
+  spinUntil([&] { return !pin->asked.isEmpty(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.order.allow_change_discount"});
+  EXPECT_TRUE(discountDialogs.empty()) << "a refused PIN opens nothing";
+
+  pin->grant = true;
+  ASSERT_TRUE(tapKey(QStringLiteral("discount_button")));
+  spinUntil([&] { return !discountDialogs.empty(); });
+  ASSERT_EQ(discountDialogs.size(), 1u);
+  const TOrder line = *lineOfItem(QStringLiteral("2008"));
+  EXPECT_EQ(discountDialogs[0].line.id, line.id);
+  EXPECT_DOUBLE_EQ(discountDialogs[0].most, line.sumWithModifiers);
+  EXPECT_EQ(discountDialogs[0].title, "Select discount or enter manually");
+  discountDialogs[0].apply(DiscountType::percent, 10, QStringLiteral("Happy hour"));
+  spinUntil([&] { return lineOfItem(QStringLiteral("2008"))->discountpercent == 10; });
+  EXPECT_EQ(lineOfItem(QStringLiteral("2008"))->discountpercent, 10);
+  spinUntil([&] { return chipTexts(QStringLiteral("Cheeseburger"), QStringLiteral("orderLineTaxes")).size() == 1; });
+  EXPECT_EQ(chipTexts(QStringLiteral("Cheeseburger"), QStringLiteral("orderLineTaxes")),
+            QStringList{"Discount % 10.0"});
+  discountDialogs[0].remove();
+  spinUntil([&] { return lineOfItem(QStringLiteral("2008"))->discountpercent == 0; });
+  EXPECT_EQ(lineOfItem(QStringLiteral("2008"))->discountpercent, 0);
+  ApplicationRights::resetRights();
+}
+
+TEST_F(OrderItemToolBarTest, ASentLineHasNoEdgeNorPlusMarksAHandChangedPriceAndIsNotVoidedUnderAPayment) {
+  TOrder curry = lineOf(QStringLiteral("9001"), QStringLiteral("900"), QStringLiteral("2013"), 3);
+  curry.name = QStringLiteral("Chicken curry");
+  curry.note = QStringLiteral("Mild");
+  storeOrder(QStringLiteral("900"), DOrderType::tableService, QStringLiteral("1"), {curry});
+  account->putRows(QStringLiteral("r_table_details"),
+                   Json::array({Json{{"id", "77"},
+                                     {"table_name", "t_order"},
+                                     {"table_row_id", "9001"},
+                                     {"key_name", "custom_price"},
+                                     {"key_value", "{\"reason\":\"Regular\"}"},
+                                     {"dtedit", "2026-01-15 09:00:00"},
+                                     {"mark_deleted", "0"}}}));
+  account->putRows(QStringLiteral("t_order_price_type"),
+                   Json::array({Json{{"id", "88"},
+                                     {"orderid", "900"},
+                                     {"pricetypeid", "1"},
+                                     {"sum", "5"},
+                                     {"parentid", "0"},
+                                     {"type_card", ""},
+                                     {"payment_data", ""},
+                                     {"label", "1"},
+                                     {"operation_type", "0"},
+                                     {"mark_deleted", "0"}}}));
+  OrderRouteArgs args = tableOrder();
+  args.dOrder = Json{{"id", "900"}};
+  openWithTools(args);
+  const QString name = QStringLiteral("Chicken curry");
+  spinUntil([&] { return quantityOf(QStringLiteral("2013")) == 3 && lineRow(name) != nullptr; });
+  ASSERT_NE(lineRow(name), nullptr);
+  EXPECT_EQ(linePart(name, QStringLiteral("orderLineEdge"), "color").value<QColor>().alpha(), 0);
+  EXPECT_EQ(linePart(name, QStringLiteral("orderLineName"), "text").toString(), "Chicken curry (Mild)");
+  EXPECT_EQ(linePart(name, QStringLiteral("orderLineCount"), "text").toString(), "3* ");
+  EXPECT_FALSE(linePart(name, QStringLiteral("orderLineEditMark"), "visible").toBool());
+
+  spinUntil([&] { return key(QStringLiteral("orderLineQuantity")) != nullptr; });
+  ASSERT_NE(key(QStringLiteral("remove")), nullptr);
+  EXPECT_FALSE(key(QStringLiteral("remove"))->isVisible()) << "a sent line without the removal right";
+  EXPECT_FALSE(key(QStringLiteral("orderLinePlus"))->isVisible()) << "a sent line";
+
+  ApplicationRights::posOrderAllowChangePriceItem.view = true;
+  ApplicationRights::posOrderAllowRemoveItems.view = true;
+  controller->tapLine(QStringLiteral("9001"));  // folding the line draws its row again
+  spinUntil([&] { return linePart(name, QStringLiteral("orderLineEditMark"), "visible").toBool(); });
+  EXPECT_TRUE(linePart(name, QStringLiteral("orderLineEditMark"), "visible").toBool());
+
+  // With a payment on the order the trash explains that a void needs a refund.
+  if (!key(QStringLiteral("remove")) || !key(QStringLiteral("remove"))->isVisible()) controller->tapLine(QStringLiteral("9001"));
+  spinUntil([&] { return key(QStringLiteral("remove")) && key(QStringLiteral("remove"))->isVisible(); });
+  ASSERT_EQ(loadedState()->tOrderPriceTypes.size(), 1u);
+  controller->lineTools()->removeKey(QStringLiteral("9001"), false);
+  spinUntil([&] { return lastDialog<KitAlertDialog>() != nullptr; });
+  ASSERT_NE(lastDialog<KitAlertDialog>(), nullptr);
+  EXPECT_EQ(lastDialog<KitAlertDialog>()->title(), AppLocalizations::instance().text(u"orderOrderScreenOrderItemVoid"));
+  EXPECT_EQ(lastDialog<KitAlertDialog>()->message(),
+            "You cannot void an invoice if there is a payment on it. To make void you need to make a refund of all "
+            "payments");
+  EXPECT_TRUE(pin->asked.isEmpty());
+  EXPECT_EQ(quantityOf(QStringLiteral("2013")), 3);
+  ApplicationRights::resetRights();
+}
+
+TEST_F(OrderItemToolBarTest, TheOrderKindEntryOpensTheKindSheetAndApplyChangesTheStoredOrdersKind) {
+  ApplicationRights::posOrderChangeType.view = true;
+  ApplicationRights::posOrderChangeType.edit = true;
+  actions.accessPin = pin;
+  actions.context = [] {
+    OrderActionsRules::MenuContext context;
+    context.mayView = [](const ApplicationRightModel&) { return true; };
+    return context;
+  };
+  storeOrder(QStringLiteral("900"));
+  OrderRouteArgs args = tableOrder();
+  args.dOrder = Json{{"id", "900"}};
+  openWithTools(args);
+  spinUntil([&] { return loadedState() && loadedState()->dOrder.id == "900" && !loadedState()->isChanged; });
+  ASSERT_TRUE(window->tap(QStringLiteral("orderActionsKey")));
+  QQuickItem* entry = window->raisedItem(QStringLiteral("options_change_order_type"));
+  ASSERT_NE(entry, nullptr);
+  spinUntil([&] { return entry->y() > 0; });
+  window->tap(entry);
+  spinUntil([&] { return lastDialog<OrderTypeModalSheet>() != nullptr; });
+  OrderTypeModalSheet* sheet = lastDialog<OrderTypeModalSheet>();
+  ASSERT_NE(sheet, nullptr);
+  QStringList names;
+  for (const OrderChoiceRow& row : sheet->kindRows()) names << row.name;
+  EXPECT_EQ(names, (QStringList{"Dine in", "Quick order", "To Go"}));
+  EXPECT_TRUE(sheet->kindRows()[0].selected) << "the order's own kind";
+  EXPECT_TRUE(sheet->applyEnabled());
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTypeKind2")));
+  EXPECT_TRUE(sheet->kindRows()[2].selected);
+  EXPECT_FALSE(sheet->kindRows()[0].selected);
+  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTypeApply")));
+  EXPECT_FALSE(sheet->isOpen());
+  spinUntil([&] { return loadedState() && loadedState()->dOrder.order_type == DOrderType::togo; });
+  EXPECT_EQ(loadedState()->dOrder.order_type, DOrderType::togo);
+  EXPECT_EQ(json::text(account->rows(QStringLiteral("d_order"), QStringLiteral("id = '900'"))[0], "order_type"), "3");
   ApplicationRights::resetRights();
 }
 

@@ -180,4 +180,100 @@ TEST(OrderLineRulesTest, SmallEntriesReadAsTheirDialogsMeanThem) {
   EXPECT_EQ(preselectedOrderKind(DOrderType::delivery), std::nullopt);
 }
 
+TEST(OrderLineRulesTest, TheHeaderAndChipsShowTheNoteModifiersDiscountsTaxesAndService) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  TOrder line = newLine(1);
+  line.name = QStringLiteral("Latte");
+  EXPECT_EQ(headerName(line), "Latte");
+  line.note = QStringLiteral("Extra hot");
+  EXPECT_EQ(headerName(line), "Latte (Extra hot)");
+
+  // A priced modifier of two units shows them as a decimal in front; a free
+  // one its name alone; one taken off the line is not shown.
+  TOrder oat;
+  oat.name = QStringLiteral("Oat milk");
+  oat.price = 0.5;
+  oat.unit_quantity = 2;
+  TOrder sugar;
+  sugar.name = QStringLiteral("Sugar");
+  sugar.unit_quantity = 3;
+  TOrder gone = oat;
+  gone.name = QStringLiteral("Syrup");
+  gone.quantity = 0;
+  line.modifiers = {oat, sugar, gone};
+  const std::vector<ModifierChip> chips = modifierChips(line);
+  ASSERT_EQ(chips.size(), 2u);
+  EXPECT_EQ(chips[0].text, "2.0* Oat milk");
+  EXPECT_FALSE(chips[0].price.isEmpty());
+  EXPECT_TRUE(chips[0].price.contains("0.50")) << chips[0].price.toStdString();
+  EXPECT_EQ(chips[1].text, "Sugar");
+  EXPECT_TRUE(chips[1].price.isEmpty());
+
+  TOrderTax vat;
+  vat.name = QStringLiteral("VAT");
+  vat.tax_percent = 10;
+  vat.included = QStringLiteral("1");
+  vat.mark_deleted = QStringLiteral("0");
+  TOrderTax city = vat;
+  city.name = QStringLiteral("City tax");
+  city.tax_percent = 2;
+  city.included = QStringLiteral("0");
+  TOrderTax fee = city;
+  fee.name = QStringLiteral("Service fee");
+  fee.fee_percent = 5;
+  TOrderTax removed = vat;
+  removed.name = QStringLiteral("Old tax");
+  removed.mark_deleted = QStringLiteral("1");
+  TOrderTax hidden = vat;
+  hidden.name = QStringLiteral("Hidden");
+  hidden.showTax = false;
+  line.t_order_tax = {vat, city, fee, removed, hidden};
+  line.discountpercent = 10;
+  line.discountamount = 1;
+  line.discountAmountCalc = 0.42;
+  line.servicepercent = 12.5;
+  const QStringList taxes = taxChips(line);
+  ASSERT_EQ(taxes.size(), 7) << taxes.join(" | ").toStdString();
+  EXPECT_EQ(taxes[0], "Discount % 10.0");
+  EXPECT_TRUE(taxes[1].startsWith("Discount ") && taxes[1].contains("1.00")) << taxes[1].toStdString();
+  EXPECT_TRUE(taxes[2].startsWith("Discount ") && taxes[2].contains("0.42")) << taxes[2].toStdString();
+  EXPECT_EQ(taxes[3], "VAT -%10.0");
+  EXPECT_EQ(taxes[4], "City tax +%2.0");
+  EXPECT_EQ(taxes[5], "Service fee +%5.0");
+  EXPECT_EQ(taxes[6], "Service Charge +%12.50");
+
+  // The computed discount shows only on a line with modifiers.
+  line.modifiers.clear();
+  EXPECT_EQ(taxChips(line).size(), 6);
+}
+
+TEST(OrderLineRulesTest, TheEditMarkNeedsTheViewRightAndAHandChangedPriceOfThisLine) {
+  TOrder line = newLine(1);
+  RTableDetail price;
+  price.table_name = QStringLiteral("t_order");
+  price.table_row_id = QStringLiteral("L1");
+  price.key_name = QStringLiteral("custom_price");
+  price.mark_deleted = QStringLiteral("0");
+  RTableDetail other = price;
+  other.table_row_id = QStringLiteral("L2");
+  RTableDetail voided = price;
+  voided.key_name = QStringLiteral("remove_item");
+  EXPECT_TRUE(editMark(line, {voided, price}, true));
+  EXPECT_FALSE(editMark(line, {voided, price}, false));
+  EXPECT_FALSE(editMark(line, {voided, other}, true));
+  price.mark_deleted = QStringLiteral("1");
+  EXPECT_FALSE(editMark(line, {price}, true));
+}
+
+TEST(OrderLineRulesTest, TheDiscountKeyLeadsByThePriceAndWhetherTheItemTakesDiscounts) {
+  TOrder line = newLine(1);
+  line.isDiscountOn = true;
+  EXPECT_EQ(discountStart(line), DiscountStart::dialog);
+  line.isDiscountOn = false;
+  EXPECT_EQ(discountStart(line), DiscountStart::notDiscountable);
+  line.sumWithModifiers = 0;
+  line.isDiscountOn = true;
+  EXPECT_EQ(discountStart(line), DiscountStart::zeroPrice);
+}
+
 }  // namespace

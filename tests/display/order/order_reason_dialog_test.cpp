@@ -23,7 +23,7 @@ TEST(OrderReasonDialogTest, OffersTheKindsReasonsAndTheOwnReasonWinsOnceChosen) 
   QStringList chosen;
   OrderReasonDialog voided(ReasonType::voided, QStringLiteral("Void"), notes, [&](QString r) { chosen << r; });
   QStringList offered;
-  for (const OrderReasonRow& row : voided.reasonRows()) offered << row.name;
+  for (const OrderChoiceRow& row : voided.reasonRows()) offered << row.name;
   EXPECT_EQ(offered, (QStringList{"Spilled", "Wrong table", "Your reason"}));
   EXPECT_FALSE(voided.ownReason());
 
@@ -41,6 +41,30 @@ TEST(OrderReasonDialogTest, OffersTheKindsReasonsAndTheOwnReasonWinsOnceChosen) 
   OrderReasonDialog surcharge(ReasonType::surcharge, QStringLiteral("Surcharge"), notes, [&](QString r) { chosen << r; });
   EXPECT_TRUE(surcharge.ownReason()) << "no reason of the kind";
   ASSERT_EQ(surcharge.reasonRows().size(), 1u);
+}
+
+// A kind the sheet does not offer chooses nothing, and Apply waits for a
+// choice; a choice applies once.
+TEST(OrderTypeModalSheetTest, AKindItDoesNotOfferChoosesNothingAndApplyWaitsForAChoice) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  std::vector<DOrderType> applied;
+  OrderTypeModalSheet delivery(DOrderType::delivery, [&](DOrderType kind) { applied.push_back(kind); });
+  for (const OrderChoiceRow& row : delivery.kindRows()) EXPECT_FALSE(row.selected) << row.name.toStdString();
+  EXPECT_FALSE(delivery.applyEnabled());
+  delivery.apply();
+  EXPECT_TRUE(delivery.isOpen());
+  EXPECT_TRUE(applied.empty());
+  delivery.pick(1);
+  EXPECT_TRUE(delivery.applyEnabled());
+  delivery.apply();
+  EXPECT_FALSE(delivery.isOpen());
+  EXPECT_EQ(applied, std::vector<DOrderType>{DOrderType::quickOrder});
+  delivery.apply();
+  EXPECT_EQ(applied.size(), 1u);
+
+  OrderTypeModalSheet togo(DOrderType::togo, [&](DOrderType kind) { applied.push_back(kind); });
+  EXPECT_TRUE(togo.kindRows()[2].selected);
+  EXPECT_TRUE(togo.applyEnabled());
 }
 
 }  // namespace

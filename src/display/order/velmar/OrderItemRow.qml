@@ -3,8 +3,10 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
 
-// One row of a seat's line list: a line (name, quantity, amount, modifiers
-// and note), a seat header band or a course divider.
+// One row of a seat's line list: a line (quantity, name with its note, the
+// hand-changed price mark, amount, modifier chips, and once expanded its
+// discount and tax chips and tool bar), a seat header band or a course
+// divider.
 Item {
     id: row
 
@@ -14,8 +16,12 @@ Item {
     required property string lineId
     required property string quantity
     required property string amount
-    required property string modifiers
-    required property string note
+    required property string title
+    required property bool editMark
+    required property list<string> modifierChips
+    required property list<string> modifierPrices
+    required property list<string> taxChips
+    required property bool discountKey
     required property bool expanded
     required property bool stored
     // The tool bar's keys, and what they do.
@@ -28,6 +34,8 @@ Item {
     required property int priority
     required property string delayText
     required property bool printed
+    required property bool quantityEditable
+    required property bool weighed
     property OrderLineTools tools: null
 
     signal tapped(string lineId)
@@ -81,10 +89,10 @@ Item {
         anchors.fill: parent
 
         Rectangle {
-            visible: !row.stored
+            objectName: "orderLineEdge"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: 5
-            color: KitTheme.screenColors.chosen
+            color: row.stored ? "transparent" : KitTheme.screenColors.chosen
         }
         Column {
             id: lineBody
@@ -96,15 +104,37 @@ Item {
                 height: Math.max(name.implicitHeight, sum.implicitHeight)
 
                 Text {
+                    id: count
+                    objectName: "orderLineCount"
+                    anchors { left: parent.left; top: parent.top }
+                    textFormat: Text.PlainText
+                    text: row.quantity + "* "
+                    font.pixelSize: 15
+                    font.bold: row.expanded
+                    color: KitTheme.screenColors.chosen
+                }
+                Text {
                     id: name
                     objectName: "orderLineName"
-                    anchors { left: parent.left; right: sum.left; rightMargin: 8 }
+                    anchors { left: count.right; right: editMark.visible ? editMark.left : sum.left; rightMargin: 8 }
                     elide: Text.ElideRight
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    text: row.quantity + " \u00D7 " + row.text
+                    text: row.title
                     font.pixelSize: 15
                     font.bold: row.expanded
                     color: KitTheme.colors.onSurface
+                }
+                Text {
+                    id: editMark
+                    objectName: "orderLineEditMark"
+                    visible: row.editMark
+                    anchors { right: sum.left; rightMargin: 8; top: parent.top }
+                    textFormat: Text.PlainText
+                    text: "\u270E"
+                    font.pixelSize: 14
+                    color: KitTheme.colors.onSurfaceVariant
                 }
                 Text {
                     id: sum
@@ -123,26 +153,19 @@ Item {
                     }
                 }
             }
-            Text {
-                visible: row.modifiers !== ""
+            OrderLineChips {
+                objectName: "orderLineModifiers"
+                visible: row.modifierChips.length > 0
                 width: parent.width
-                leftPadding: 12
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: row.modifiers
-                font.pixelSize: 13
-                color: KitTheme.colors.onSurfaceVariant
+                texts: row.modifierChips
+                prices: row.modifierPrices
+                accented: true
             }
-            Text {
-                visible: row.note !== ""
+            OrderLineChips {
+                objectName: "orderLineTaxes"
+                visible: row.expanded && row.taxChips.length > 0
                 width: parent.width
-                leftPadding: 12
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: row.note
-                font.pixelSize: 13
-                font.italic: true
-                color: KitTheme.colors.onSurfaceVariant
+                texts: row.taxChips
             }
             OrderItemToolBar {
                 objectName: "orderLineToolBar"
@@ -157,6 +180,9 @@ Item {
                 noteKey: row.noteKey
                 modifyKey: row.modifyKey
                 priorityKeys: row.priorityKeys
+                discountKey: row.discountKey
+                quantityEditable: row.quantityEditable
+                weight: row.weighed
                 priority: row.priority
                 delayText: row.delayText
                 printed: row.printed

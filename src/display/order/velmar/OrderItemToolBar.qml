@@ -3,8 +3,9 @@ import Velmar.UiKit
 import Velmar.Display.Order
 
 // The keys under an expanded order line: the cooking priority (fire, hold,
-// delay), the modifier editor, the note and the quantity counter. What each
-// key does is decided by the line tools.
+// delay), the modifier editor, the line discount, the note and the quantity
+// counter, whose quantity opens the quantity calculator while the line is
+// not printed. What each key does is decided by the line tools.
 Flickable {
     id: bar
 
@@ -17,6 +18,9 @@ Flickable {
     required property bool noteKey
     required property bool modifyKey
     required property bool priorityKeys
+    required property bool discountKey
+    required property bool quantityEditable
+    required property bool weight
     required property int priority
     required property string delayText
     required property bool printed
@@ -95,6 +99,12 @@ Flickable {
             tapAction: () => bar.tools.modify(bar.lineId)
         }
         ToolKey {
+            objectName: VelmarCalculators.testKey("keys.order.order_item.discount_button")
+            visible: bar.discountKey
+            label: "%"
+            tapAction: () => bar.tools.discountKey(bar.lineId)
+        }
+        ToolKey {
             objectName: "orderLineNote"
             visible: bar.noteKey
             label: L10n.tr.format("orderOrderScreenOrderItemNote")
@@ -110,7 +120,7 @@ Flickable {
         }
         Text {
             objectName: "orderLineQuantity"
-            width: 27
+            width: bar.weight ? 48 : 27
             height: 32
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -118,6 +128,12 @@ Flickable {
             text: bar.quantity
             font.pixelSize: 14
             color: KitTheme.colors.onSurface
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: bar.quantityEditable
+                onClicked: bar.tools.quantityTap(bar.lineId)
+            }
         }
         ToolKey {
             objectName: "orderLinePlus"

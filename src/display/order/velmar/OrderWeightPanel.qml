@@ -2,7 +2,8 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
 
-// The weight of a weighed item on the Velmar calculator, from "1.0".
+// The weight of a weighed item on the Velmar calculator, from "1.0", or the
+// quantity typed for a line, from its quantity.
 Rectangle {
     id: frame
 
@@ -31,9 +32,9 @@ Rectangle {
             objectName: "orderWeightCalculator"
             anchors.centerIn: parent
             title: frame.dialog.title
-            isWeight: true
+            isWeight: frame.dialog.weight
             confirmAction: (text) => frame.dialog.enter(text)
-            Component.onCompleted: calculator.effectiveController.text = "1.0"
+            Component.onCompleted: calculator.effectiveController.text = frame.dialog.startText
         }
     }
 }
