@@ -8,6 +8,7 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/order/move_order_bloc.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_logging.h"
@@ -150,6 +151,9 @@ OrderScreenController::OrderScreenController(OrderScreenServices services, Order
     refreshMenu();
     emit menuChanged();
   });
+  if (s_.move) {
+    moveStates_ = s_.move->onState([this](const MoveOrderState& state) { shell_.moveStateChanged(state); });
+  }
   // The engine outlives its pages: the state it holds now may be the one
   // that led the last page away (a Send's way to the tables), which is no
   // errand of this page, so it is only shown.
@@ -189,6 +193,7 @@ void OrderScreenController::changePrice(const QString& lineId) {
 OrderScreenController::~OrderScreenController() {
   orderStates_.cancel();
   itemStates_.cancel();
+  moveStates_.cancel();
   if (--orderScreenLiveCount > 0) return;
   OrderScreenShell shell = shell_;
   spawnGuarded([shell]() mutable -> QCoro::Task<> { co_await shell.close(); }, lcDisplayOrder(),
@@ -675,8 +680,7 @@ QCoro::Task<> OrderScreenController::leave(bool saveFirst) {
     }
   }
   const NavigateTo from = args_.navigateTo;
-  const bool reset = from == NavigateTo::tables || saveFirst;
-  if (reset) toOrder(OrderEventDOrderLastActionChanged{true});
+  if (OrderScreenRules::backResets(from, saveFirst)) toOrder(OrderEventDOrderLastActionChanged{true});
   if (from == NavigateTo::tables && s_.pushToTables) s_.pushToTables();
   if (from == NavigateTo::delivery && s_.backToDelivery) s_.backToDelivery();
   if (from == NavigateTo::orderList && s_.backToOrderList) s_.backToOrderList();
@@ -690,9 +694,12 @@ void OrderScreenController::createNewQuickOrder() {
   const OrderLoaded* state = s_.order->state().as<OrderLoaded>();
   if (!state || !orderScreenQuickKind(kind_) || !createNewEnabled()) return;
   if (state->isChanged) {
+    // The current order is stored with its lines still unsent, and the
+    // engine then starts the new one.
     OrderScreenRules::SaveOptions options;
     options.createNewQuickOrder = true;
     options.isSend = true;
+    options.savingOrderWithoutSending = true;
     const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
     toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options, edition));
     return;

@@ -29,6 +29,7 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
+class MoveOrderBloc;
 class Navigator;
 class OrderBloc;
 class OrderTilePorts;
@@ -38,6 +39,8 @@ class SideDrawer;
 struct OrderScreenServices {
   std::shared_ptr<OrderBloc> order;
   std::shared_ptr<OrderItemsBloc> items;
+  // The moves of lines and orders; a move that changed the order reloads it.
+  std::shared_ptr<MoveOrderBloc> move;
   Navigator* navigator = nullptr;
   KitDialogHostLookup dialogHost;
   SideDrawer* drawer = nullptr;
@@ -288,6 +291,7 @@ class OrderScreenController : public BlocController {
   std::vector<OrderMenuTileRow> tileBase_;  // the tiles without the seat's counts
   Subscription orderStates_;
   Subscription itemStates_;
+  Subscription moveStates_;
   bool previousShowSearch_ = false;
   // The table the page last showed the order on.
   QString tableName_;

@@ -210,6 +210,8 @@ PathKeys pathKeys(int pathLength) {
   return keys;
 }
 
+bool backResets(NavigateTo from, bool saved) { return from == NavigateTo::tables || saved; }
+
 int keptTabIndex(int selected, int tabCount) {
   if (tabCount <= 0) return 0;
   return std::clamp(selected, 0, tabCount - 1);

@@ -98,6 +98,10 @@ struct PathKeys {
 };
 PathKeys pathKeys(int pathLength);
 
+// Whether leaving by the back arrow clears the order's last-action mark:
+// always from the tables, from elsewhere only after saving on "Yes".
+bool backResets(NavigateTo from, bool saved);
+
 // Where the panel starts after a new guest count: the selected tab is kept
 // when it still exists, else the last one; never below 0.
 int keptTabIndex(int selected, int tabCount);

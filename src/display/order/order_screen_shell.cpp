@@ -31,6 +31,10 @@ void OrderScreenShell::orderMoved(const std::optional<DOrder>& header) {
   if (ports_.toOrder) ports_.toOrder(OrderScreenRules::moveReload(header, args_.navigateTo));
 }
 
+void OrderScreenShell::moveStateChanged(const MoveOrderState& state) {
+  if (state.status == MoveOrderStateStatus::updateOrder) orderMoved(state.dOrder);
+}
+
 QCoro::Task<> OrderScreenShell::close() {
   const bool registerEdition = ports_.edition && ports_.edition() == AppInterface::yorv;
   const std::function<QCoro::Task<>()> reset = ports_.resetCustomerScreen;

@@ -9,6 +9,7 @@
 
 #include "core/layout/app_interface.h"
 #include "data/models/order_header.h"
+#include "display/order/move_order_bloc.h"
 #include "display/order/order_items_bloc.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/order/order_events.h"
@@ -38,6 +39,9 @@ class OrderScreenShell {
   void argumentsChanged(OrderRouteArgs args);
   // A move changed the order: it loads again from the moved header.
   void orderMoved(const std::optional<DOrder>& header);
+  // The move machine's new state: only a move that changed the order
+  // (updateOrder) reloads it.
+  void moveStateChanged(const MoveOrderState& state);
   // The page closes: the customer display resets (a failure is logged, the
   // close goes on) and, outside the register edition, the menu side clears.
   // The returned task ends once the reset has answered.

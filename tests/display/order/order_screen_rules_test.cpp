@@ -266,6 +266,24 @@ TEST(OrderScreenRulesTest, ActionKeysAndPathKeys) {
   EXPECT_EQ(OrderScreenRules::keptTabIndex(5, 3), 2);
 }
 
+// The back arrow clears the order's last-action mark, so that others may
+// open it, whenever it leads back to the tables; from the delivery board or
+// the order list only after the changes were saved on "Yes".
+TEST(OrderScreenRulesTest, TheBackArrowClearsTheMarkFromTheTablesAndElsewhereOnlyAfterSaving) {
+  struct Case {
+    NavigateTo from;
+    bool saved;  // "Yes" to saving the changes
+    bool resets;
+  };
+  const Case cases[] = {{NavigateTo::tables, false, true},     {NavigateTo::tables, true, true},
+                        {NavigateTo::delivery, false, false},  {NavigateTo::delivery, true, true},
+                        {NavigateTo::orderList, false, false}, {NavigateTo::orderList, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.from) * 10 + c.saved);
+    EXPECT_EQ(OrderScreenRules::backResets(c.from, c.saved), c.resets);
+  }
+}
+
 TEST(OrderScreenRulesTest, ScansReachTheMenuSideOnlyWithALoadedOrder) {
   EXPECT_EQ(OrderScreenRules::scannedText(QStringLiteral("124"), true), QStringLiteral("124"));
   EXPECT_FALSE(OrderScreenRules::scannedText(QString(), true).has_value());

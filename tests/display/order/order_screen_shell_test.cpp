@@ -98,6 +98,44 @@ TEST(OrderScreenShellTest, FirstShowSendsTheFourEventsAndARebuildLoadsWithTheNew
   EXPECT_FALSE(OrderScreenShell::backLeaves());
 }
 
+TEST(OrderScreenShellTest, OnlyAMoveThatChangedTheOrderReloadsItFromTheMovedHeader) {
+  DOrder moved = DOrder::empty();
+  moved.id = QStringLiteral("40");
+  moved.order_type = DOrderType::delivery;
+  moved.objectid = QStringLiteral("9");
+  moved.guestcount = 3;
+  struct Case {
+    const char* name;
+    MoveOrderStateStatus status;
+    bool header;
+    bool loads;
+  };
+  const Case cases[] = {{"initial", MoveOrderStateStatus::initial, true, false},
+                        {"failed", MoveOrderStateStatus::failure, true, false},
+                        {"moved", MoveOrderStateStatus::updateOrder, true, true},
+                        {"moved without a header", MoveOrderStateStatus::updateOrder, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderShellRecorder recorder;
+    OrderScreenShell shell(orderShellArgs(2, "5"), recorder.ports());
+    MoveOrderState state;
+    state.status = c.status;
+    if (c.header) state.dOrder = moved;
+    shell.moveStateChanged(state);
+    ASSERT_EQ(recorder.loads.size(), c.loads ? 1u : 0u);
+    EXPECT_EQ(recorder.sent.size(), c.loads ? 1 : 0);
+    if (!c.loads) continue;
+    const OrderEventLoaded& load = recorder.loads.front();
+    EXPECT_EQ(load.orderId, c.header ? "40" : "");
+    EXPECT_EQ(load.dOrderType, c.header ? DOrderType::delivery : DOrderType::tableService);
+    EXPECT_EQ(load.objectId, c.header ? "9" : "");
+    EXPECT_EQ(load.numberOfGuests, c.header ? 3 : 1);
+    EXPECT_TRUE(load.firstLoad);
+    EXPECT_EQ(load.createNewQuickOrder, true);
+    EXPECT_EQ(load.navigateTo, NavigateTo::tables);  // the page's own
+  }
+}
+
 TEST(OrderScreenShellTest, CloseResetsTheCustomerDisplayThenClearsTheMenuAndLogsAFailedReset) {
   struct Case {
     AppInterface edition;

@@ -148,9 +148,59 @@ TEST_F(VelmarOrderScreenTest, InPortraitSaveAndSendSitBesideTheTabsAndSaveStores
   controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
   spinUntil([&] { return controller->saveEnabled(); });
   ASSERT_TRUE(controller->saveEnabled());
+  // The badge over the switch counts the selected seat's lines while the
+  // goods show, and goes while the lines show.
+  spinUntil([&] { return window->shows(QStringLiteral("orderBadge")); });
+  EXPECT_EQ(window->text(QStringLiteral("orderBadgeText")), "1");
+  const int seat = loadedState()->currentTab;
+  controller->tapTab(seat == 1 ? 2 : 1);
+  spinUntil([&] { return loadedState()->currentTab != seat; });
+  spinUntil([&] { return !window->shows(QStringLiteral("orderBadge")); });
+  EXPECT_FALSE(window->shows(QStringLiteral("orderBadge")));
+  controller->tapTab(seat);
+  spinUntil([&] { return window->shows(QStringLiteral("orderBadge")); });
+  controller->toggleLines();
+  EXPECT_FALSE(window->shows(QStringLiteral("orderBadge")));
+  controller->toggleLines();
 
   // The save of a table order closes the page towards the tables.
   ASSERT_TRUE(window->tap(QStringLiteral("orderPortraitSave")));
   spinUntil([&] { return exits.contains(QStringLiteral("popToTables")); });
   EXPECT_EQ(exits, QStringList{"popToTables"});
+}
+
+// The add-seat key leads the strip in landscape; in portrait it follows the
+// tabs, before Save and Send, and still adds a seat.
+TEST_F(VelmarOrderScreenTest, TheAddSeatKeyLeadsTheTabsInLandscapeAndFollowsThemInPortrait) {
+  openShift();
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    host.reset();
+    window.reset();
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open(tableOrder(), true, portrait ? QSize(800, 1280) : QSize(1280, 800));
+    QQuickItem* add = window->item(QStringLiteral("orderAddSeat"));
+    QQuickItem* tabs = window->item(QStringLiteral("orderSeatTabs"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(add->isVisible());
+    const qreal addLeft = add->mapToScene(QPointF(0, 0)).x();
+    const qreal addRight = add->mapToScene(QPointF(add->width(), 0)).x();
+    const qreal tabsLeft = tabs->mapToScene(QPointF(0, 0)).x();
+    const qreal tabsRight = tabs->mapToScene(QPointF(tabs->width(), 0)).x();
+    EXPECT_GT(tabs->width(), 0);
+    if (portrait) {
+      EXPECT_LE(tabsRight, addLeft);
+      QQuickItem* save = window->item(QStringLiteral("orderPortraitSave"));
+      ASSERT_NE(save, nullptr);
+      EXPECT_LE(addRight, save->mapToScene(QPointF(0, 0)).x());
+    } else {
+      EXPECT_LE(addRight, tabsLeft);
+    }
+    const std::size_t before = controller->seatTabRows().size();
+    ASSERT_TRUE(window->tap(QStringLiteral("orderAddSeat")));
+    spinUntil([&] { return controller->seatTabRows().size() == before + 1; });
+    EXPECT_EQ(controller->seatTabRows().size(), before + 1);
+  }
 }

@@ -33,7 +33,10 @@ class RecordingOrderTilePorts : public OrderTilePorts {
   void itemDetails(SItem item) override { details << item.id; }
   QCoro::Task<std::optional<bool>> toGoClient(QString) override {
     ++clientSheets;
-    co_return std::nullopt;
+    if (clientAnswers.empty()) co_return std::nullopt;
+    const bool picked = clientAnswers.front();
+    clientAnswers.erase(clientAnswers.begin());
+    co_return picked;
   }
   void incrementLine(QString lineId, double amount) override { increments << lineId + '+' + QString::number(amount); }
 
@@ -42,6 +45,7 @@ class RecordingOrderTilePorts : public OrderTilePorts {
   QStringList modified;
   QStringList details;
   QStringList increments;
+  std::vector<bool> clientAnswers;  // how the to-go client sheets close, in turn
   int clientSheets = 0;
 };
 

@@ -294,3 +294,139 @@ TEST_F(VelmarOrderScreenTest, APageOpenedAfterASendDoesNotFollowTheSendsWayToThe
   open();
   EXPECT_TRUE(exits.isEmpty()) << exits.join(u',').toStdString();
 }
+
+// A to-go order without a client asks for one after each load that still
+// has none; the sheet closed with false returns to the tables. A to-go order
+// has no add-seat key.
+TEST_F(VelmarOrderScreenTest, AToGoOrderWithoutAClientAsksForOneUntilTheSheetIsClosedWithFalse) {
+  openShift();
+  tiles->clientAnswers = {true, false};
+  OrderRouteArgs togo = tableOrder();
+  togo.dOrderType = DOrderType::togo;
+  open(togo);
+  spinUntil([&] { return exits.contains(QStringLiteral("popToTables")); });
+  EXPECT_EQ(exits, QStringList{"popToTables"});
+  EXPECT_GE(tiles->clientSheets, 2);
+  EXPECT_FALSE(window->shows(QStringLiteral("orderAddSeat")));
+  EXPECT_TRUE(window->shows(QStringLiteral("orderCreateNew")));
+}
+
+// The new-quick-order key does nothing while the first seat is empty; with
+// changes it stores the current order, its lines still unsent for the next
+// Send, and the engine starts a new quick order.
+TEST_F(VelmarOrderScreenTest, ANewQuickOrderStoresTheChangedOneUnsentAndStartsAnother) {
+  openShift();
+  OrderRouteArgs quick;
+  quick.navigateTo = NavigateTo::order;
+  quick.dOrderType = DOrderType::quickOrder;
+  open(quick);
+  ASSERT_FALSE(controller->createNewEnabled());
+  const std::size_t statesBefore = states.size();
+  controller->createNewQuickOrder();
+  EXPECT_EQ(states.size(), statesBefore);  // refused at once, nothing sent
+
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  spinUntil([&] { return controller->createNewEnabled() && loadedState()->isChanged; });
+  ASSERT_TRUE(controller->createNewEnabled());
+  ASSERT_TRUE(window->tap(QStringLiteral("orderCreateNew")));
+  spinUntil([&] { return orders().orderCount() == 1 && loadedState() && linesOf(QStringLiteral("2008")) == 0; });
+  ASSERT_EQ(orders().orderCount(), 1);
+  EXPECT_EQ(linesOf(QStringLiteral("2008")), 0);
+  EXPECT_FALSE(loadedState()->isChanged);
+  EXPECT_EQ(loadedState()->dOrder.order_type, DOrderType::quickOrder);
+  const Json headers = account->rows(QStringLiteral("d_order"));
+  ASSERT_EQ(headers.size(), 1u);
+  const Json stored = orders().order(QString::fromStdString(headers[0].value("id", std::string())));
+  ASSERT_TRUE(stored.is_object());
+  ASSERT_FALSE(stored["t_order"].empty());
+  for (const Json& line : stored["t_order"]) EXPECT_EQ(json::text(line, "printed"), "0") << line.dump();
+}
+
+// The grid's columns follow "menu_columns_number" (2 when absent) with tiles
+// 68 high; the search takes the focus when it opens and gives it up when it
+// closes; a search without hits says so, and clearing it shows the level
+// again.
+TEST_F(VelmarOrderScreenTest, TheGridTakesItsColumnsFromTheSettingsAndTheSearchItsFocus) {
+  openShift();
+  for (const int columns : {0, 4}) {
+    SCOPED_TRACE(columns);
+    host.reset();
+    window.reset();
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (columns) {
+      orderSettings["menu_columns_number"] = std::to_string(columns);
+    } else {
+      orderSettings.erase("menu_columns_number");
+    }
+    open();
+    const int expected = columns ? columns : 2;
+    EXPECT_EQ(controller->columns(), expected);
+    QQuickItem* grid = window->item(QStringLiteral("orderGoodsGrid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->property("cellWidth").toReal(), std::floor(grid->width() / expected));
+    QQuickItem* tile = window->row(QStringLiteral("orderGoodsGrid"), 0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->height(), 68);
+  }
+
+  // The landscape page's own goods side (the portrait panel holds another).
+  const auto inGoods = [&](const char* name) {
+    QQuickItem* goods = window->item(QStringLiteral("orderGoods"));
+    return goods ? goods->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+  };
+  const int levelTiles = static_cast<int>(controller->tileRows().size());
+  QQuickItem* field = inGoods("orderSearchField");
+  ASSERT_NE(field, nullptr);
+  window->tap(inGoods("orderMenuSearch"));
+  spinUntil([&] { return field->hasActiveFocus(); });
+  ASSERT_TRUE(field->hasActiveFocus());
+  for (const char c : std::string("zzz")) QTest::keyClick(&window->view(), c);
+  spinUntil([&] { return controller->searchText() == "zzz" && controller->noItems(); });
+  EXPECT_TRUE(inGoods("orderNoItems")->isVisible());
+  EXPECT_EQ(inGoods("orderNoItems")->property("text").toString(), "There is no items");
+
+  window->tap(inGoods("orderSearchClear"));
+  spinUntil([&] { return controller->searchText().isEmpty() && !controller->noItems(); });
+  EXPECT_EQ(field->property("text").toString(), "");
+  EXPECT_EQ(static_cast<int>(controller->tileRows().size()), levelTiles);
+
+  for (const char c : std::string("cola")) QTest::keyClick(&window->view(), c);
+  spinUntil([&] { return controller->searchText() == "cola"; });
+  window->tap(inGoods("orderMenuSearch"));
+  spinUntil([&] { return !controller->showSearch(); });
+  EXPECT_FALSE(field->hasActiveFocus());
+  EXPECT_TRUE(window->item(QStringLiteral("orderScanner"))->hasActiveFocus());
+  EXPECT_TRUE(controller->searchText().isEmpty());
+  spinUntil([&] { return static_cast<int>(controller->tileRows().size()) == levelTiles; });
+  EXPECT_EQ(static_cast<int>(controller->tileRows().size()), levelTiles);
+}
+
+// The all-seats list runs the centre's lines, then each seat's, each under
+// its header; of three lines none of which is expanded the last one shows
+// expanded.
+TEST_F(VelmarOrderScreenTest, TheAllSeatsListHeadsTheCentreAndEachSeatAndTheLastOfThreeShowsExpanded) {
+  openShift();
+  open();
+  ASSERT_EQ(controller->seatTabRows().size(), 3u);  // all seats and two guests
+  openCategory(QStringLiteral("Mains"));
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    window->tap(window->row(QStringLiteral("orderSeatTabs"), tab));
+    spinUntil([&] { return loadedState()->currentTab == tab; });
+    tapTile(QStringLiteral("Cheeseburger"));
+    spinUntil([&] { return linesOf(QStringLiteral("2008")) == tab + 1; });
+    ASSERT_EQ(linesOf(QStringLiteral("2008")), tab + 1);
+  }
+  window->tap(window->row(QStringLiteral("orderSeatTabs"), 0));
+  spinUntil([&] { return loadedState()->currentTab == 0 && controller->lineRows().size() == 6u; });
+  QStringList headers;
+  std::vector<bool> expanded;
+  for (const OrderLineRow& row : controller->lineRows()) {
+    if (row.kind == OrderLineRowKind::SeatHeader) headers << row.text;
+    if (row.kind == OrderLineRowKind::Line) expanded.push_back(row.expanded);
+  }
+  EXPECT_EQ(headers, (QStringList{"Center", "Seat # 1", "Seat # 2"}));
+  EXPECT_EQ(expanded, (std::vector<bool>{false, false, true}));
+}

@@ -6,7 +6,9 @@ import Velmar.Display.Order
 // The seat tab strip: the add-seat key (not for quick and to-go orders), the
 // tabs with their amounts, and for quick and to-go orders the new-order key
 // and the count of the other quick orders, whose tap opens their sheet; a
-// long press on a tab removes its seat; in portrait Save and Send follow.
+// long press on a tab removes its seat. In landscape the add-seat key leads
+// the strip; in portrait it follows the tabs, before the quick-order keys
+// and Save and Send.
 Rectangle {
     id: strip
 
@@ -26,7 +28,12 @@ Rectangle {
         id: addSeat
         objectName: "orderAddSeat"
         visible: strip.controller.showAddSeat
-        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: 1; bottomMargin: 1 }
+        anchors {
+            left: strip.portrait ? undefined : parent.left
+            right: strip.portrait ? quick.left : undefined
+            rightMargin: strip.portrait && quick.visible ? 8 : 0
+            top: parent.top; bottom: parent.bottom; topMargin: 1; bottomMargin: 1
+        }
         width: visible ? 43.2 : 0
         color: addTap.pressed ? KitTheme.screenColors.hairline : KitTheme.colors.surface
         border.width: 1
@@ -48,7 +55,11 @@ Rectangle {
     ListView {
         id: tabs
         objectName: "orderSeatTabs"
-        anchors { left: addSeat.right; right: quick.left; top: parent.top; bottom: parent.bottom; topMargin: 1; bottomMargin: 1 }
+        anchors {
+            left: strip.portrait ? parent.left : addSeat.right
+            right: strip.portrait ? addSeat.left : quick.left
+            top: parent.top; bottom: parent.bottom; topMargin: 1; bottomMargin: 1
+        }
         orientation: ListView.Horizontal
         clip: true
         model: strip.controller.seatTabs
