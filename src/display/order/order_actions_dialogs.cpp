@@ -228,15 +228,15 @@ void EmployeePickerSheet::apply() {
 
 // --- split ---
 
-OrderSplitScreen::OrderSplitScreen(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
+OrderSplitDialog::OrderSplitDialog(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
                                    QObject* parent)
     : KitOverlayDialog(parent), state_(std::move(state)), confirmed_(std::move(confirmed)) {
   refreshRows();
 }
 
-QUrl OrderSplitScreen::source() const { return orderActionsDialogView("OrderSplitScreen.qml"); }
+QUrl OrderSplitDialog::source() const { return orderActionsDialogView("OrderSplitScreen.qml"); }
 
-void OrderSplitScreen::refreshRows() {
+void OrderSplitDialog::refreshRows() {
   std::vector<OrderSplitRow> rows;
   for (const TOrder* line : state_.lines()) {
     OrderSplitRow row{line->id, OrderSplitState::caption(*line), OrderSplitState::amount(*line), {},
@@ -248,14 +248,14 @@ void OrderSplitScreen::refreshRows() {
   rows_.setRecords(std::move(rows));
 }
 
-void OrderSplitScreen::choose(int line, int seat) {
+void OrderSplitDialog::choose(int line, int seat) {
   if (line < 0 || line >= static_cast<int>(rows_.records().size()) || seat < 0 || seat >= state_.seats().size())
     return;
   state_.chooseSeat(rows_.records()[static_cast<size_t>(line)].id, state_.seats()[seat]);
   refreshRows();
 }
 
-void OrderSplitScreen::confirm() {
+void OrderSplitDialog::confirm() {
   if (!isOpen()) return;
   close();
   if (confirmed_) confirmed_(state_.confirm());

@@ -240,7 +240,7 @@ std::map<OrderAction, Action> actions(Ports ports) {
   };
   out[OrderAction::split] = [ports](OrderLoaded state) -> QCoro::Task<> {
     OrderSplitState split(state.tabOrders, state.seatLabels, state.dOrder);
-    orderFlowsRaise(ports, std::make_shared<OrderSplitScreen>(std::move(split), [ports](OrderEventSplitted event) {
+    orderFlowsRaise(ports, std::make_shared<OrderSplitDialog>(std::move(split), [ports](OrderEventSplitted event) {
       orderFlowsSend(ports, std::move(event));
     }));
     co_return;

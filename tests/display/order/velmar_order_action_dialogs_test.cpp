@@ -257,7 +257,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptDialogAsksTheIdOrOffersEditAndR
 TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
   openWith({QStringLiteral("Cheeseburger"), QStringLiteral("Chicken curry")}, false);
   ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
-  OrderSplitScreen* split = waitFor<OrderSplitScreen>();
+  OrderSplitDialog* split = waitFor<OrderSplitDialog>();
   ASSERT_NE(split, nullptr);
   ASSERT_EQ(split->lineRows().size(), 2u);
   EXPECT_EQ(split->seats(), loadedState()->seatLabels);
@@ -279,7 +279,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
 
   // The same and Confirm: the burger sits at seat 2.
   ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
-  OrderSplitScreen* again = waitFor<OrderSplitScreen>();
+  OrderSplitDialog* again = waitFor<OrderSplitDialog>();
   ASSERT_NE(again, nullptr);
   again->choose(0, 1);
   ASSERT_TRUE(tapOverlay(QStringLiteral("orderSplitConfirm")));
