@@ -3,6 +3,7 @@
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_logging.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
@@ -15,10 +16,12 @@ QUrl orderActionsDialogView(const char* file) {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Order/velmar/") + QLatin1String(file));
 }
 
-QString orderDiscountCaption(const SDiscount& discount, const QString& currency) {
+// An amount as money text, a percent as its number and "%"; a text that is
+// not a number counts 0.
+QString orderDiscountCaption(const SDiscount& discount) {
   if (discount.usesumdiscount == QLatin1String("1"))
-    return currency + QString::number(json::toDouble(discount.sumvalue, 0), 'f', 2);
-  return json::doubleText(json::toDouble(discount.percentvalue, 0)) + QLatin1Char('%');
+    return DecimalExtension::correctWithMark(json::toDouble(discount.sumvalue.trimmed(), 0));
+  return QString::number(json::toDouble(discount.percentvalue.trimmed(), 0)) + QLatin1Char('%');
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ void OrderDiscountsDialog::refreshRows() {
   std::vector<OrderDiscountRow> rows;
   rows.reserve(offered_.size());
   for (const SDiscount& discount : offered_) {
-    rows.push_back({discount.name, orderDiscountCaption(discount, currency_),
+    rows.push_back({discount.name, orderDiscountCaption(discount),
                     discount.usesumdiscount == QLatin1String("1"),
                     state_.selected() && state_.selected()->id == discount.id});
   }
@@ -225,15 +228,15 @@ void EmployeePickerSheet::apply() {
 
 // --- split ---
 
-OrderSplitScreen::OrderSplitScreen(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
+OrderSplitDialog::OrderSplitDialog(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
                                    QObject* parent)
     : KitOverlayDialog(parent), state_(std::move(state)), confirmed_(std::move(confirmed)) {
   refreshRows();
 }
 
-QUrl OrderSplitScreen::source() const { return orderActionsDialogView("OrderSplitScreen.qml"); }
+QUrl OrderSplitDialog::source() const { return orderActionsDialogView("OrderSplitScreen.qml"); }
 
-void OrderSplitScreen::refreshRows() {
+void OrderSplitDialog::refreshRows() {
   std::vector<OrderSplitRow> rows;
   for (const TOrder* line : state_.lines()) {
     OrderSplitRow row{line->id, OrderSplitState::caption(*line), OrderSplitState::amount(*line), {},
@@ -245,14 +248,14 @@ void OrderSplitScreen::refreshRows() {
   rows_.setRecords(std::move(rows));
 }
 
-void OrderSplitScreen::choose(int line, int seat) {
+void OrderSplitDialog::choose(int line, int seat) {
   if (line < 0 || line >= static_cast<int>(rows_.records().size()) || seat < 0 || seat >= state_.seats().size())
     return;
   state_.chooseSeat(rows_.records()[static_cast<size_t>(line)].id, state_.seats()[seat]);
   refreshRows();
 }
 
-void OrderSplitScreen::confirm() {
+void OrderSplitDialog::confirm() {
   if (!isOpen()) return;
   close();
   if (confirmed_) confirmed_(state_.confirm());

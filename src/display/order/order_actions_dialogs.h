@@ -256,7 +256,7 @@ struct OrderSplitRow {
 // The split screen over the whole window: a seat choice per main line, the
 // order's total and Confirm, which hands the seats to the order; the back
 // key leaves with nothing changed.
-class OrderSplitScreen : public KitOverlayDialog {
+class OrderSplitDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the order actions")
@@ -265,7 +265,7 @@ class OrderSplitScreen : public KitOverlayDialog {
   Q_PROPERTY(QString total READ total CONSTANT)
 
  public:
-  OrderSplitScreen(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
+  OrderSplitDialog(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
                    QObject* parent = nullptr);
 
   QUrl source() const override;

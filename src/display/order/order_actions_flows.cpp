@@ -157,10 +157,12 @@ QCoro::Task<> orderFlowsEmployee(Ports ports, OrderLoaded state) {
   std::shared_ptr<EmployeePickerBloc> picker = ports.employeePicker ? ports.employeePicker() : nullptr;
   if (!picker) co_return;
   EmployeePickerSheet::Actions actions;
-  const QString orderId = state.dOrder.id;
-  actions.changed = [ports, orderId] {
+  actions.changed = [ports, header = state.dOrder] {
     OrderEventLoaded reload;
-    reload.orderId = orderId;
+    reload.orderId = header.id;
+    reload.dOrderType = header.order_type;
+    reload.numberOfGuests = static_cast<int>(std::max<qint64>(1, header.guestcount));
+    reload.objectId = header.objectid;
     orderFlowsSend(ports, std::move(reload));
     if (ports.reloadTables) ports.reloadTables();
   };
@@ -238,7 +240,7 @@ std::map<OrderAction, Action> actions(Ports ports) {
   };
   out[OrderAction::split] = [ports](OrderLoaded state) -> QCoro::Task<> {
     OrderSplitState split(state.tabOrders, state.seatLabels, state.dOrder);
-    orderFlowsRaise(ports, std::make_shared<OrderSplitScreen>(std::move(split), [ports](OrderEventSplitted event) {
+    orderFlowsRaise(ports, std::make_shared<OrderSplitDialog>(std::move(split), [ports](OrderEventSplitted event) {
       orderFlowsSend(ports, std::move(event));
     }));
     co_return;

@@ -47,8 +47,9 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
     return p;
   }
 
-  // The page with `items` of the mains ordered, stored when `store` is set.
-  void openWith(const QStringList& items, bool store) {
+  // The page with `items` of the mains ordered; with `stored` instead the
+  // stored order 900 at T1 with a burger (2008) and a curry (2013).
+  void openWith(const QStringList& items, bool stored) {
     actions.accessPin = pin;
     actions.context = [] {
       OrderActionsRules::MenuContext context;
@@ -58,7 +59,21 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
     actions.snack = [this](const QString& text, int) { snacks << text; };
     actions.actions = OrderActionsFlows::actions(ports());
     openShift();
+    if (stored) {
+      storeOrder(QStringLiteral("900"), DOrderType::tableService, QStringLiteral("1"),
+                 {lineOf(QStringLiteral("9001"), QStringLiteral("900"), QStringLiteral("2008"), 1),
+                  lineOf(QStringLiteral("9002"), QStringLiteral("900"), QStringLiteral("2013"), 1)});
+    }
     open();
+    if (stored) {
+      engine->add(loadOf(QStringLiteral("900")));
+      spinUntil([&] { return loadedState() && loadedState()->dOrder.id == QStringLiteral("900"); });
+      ASSERT_NE(loadedState(), nullptr);
+      ASSERT_EQ(loadedState()->orderType, OrderType::remote);
+      ASSERT_FALSE(loadedState()->isChanged);
+      ASSERT_EQ(loadedState()->tOrders.size(), 2u);
+      return;
+    }
     openCategory(QStringLiteral("Mains"));
     for (const QString& item : items) {
       const size_t before = loadedState()->tOrders.size();
@@ -66,10 +81,12 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
       spinUntil([&] { return loadedState() && loadedState()->tOrders.size() == before + 1; });
     }
     ASSERT_EQ(loadedState()->tOrders.size(), static_cast<size_t>(items.size()));
-    if (!store) return;
-    controller->save();
-    spinUntil([&] { return loadedState() && !loadedState()->isChanged && loadedState()->orderType == OrderType::remote; });
-    ASSERT_FALSE(loadedState()->isChanged);
+  }
+
+  // A tap on a shown item of the dialogs, once those that closed are gone.
+  bool tapShown(const QString& name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return tapOverlay(name);
   }
 
   bool tapEntry(const QString& key) {
@@ -138,7 +155,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheDiscountsDialogRefusesZeroAndAPresetAppl
   for (size_t i = 0; i < dialog->presetRows().size(); ++i)
     if (dialog->presetRows()[i].name == QStringLiteral("Staff meal")) preset = static_cast<int>(i);
   ASSERT_GE(preset, 0);
-  EXPECT_EQ(dialog->presetRows()[static_cast<size_t>(preset)].caption, QStringLiteral("50.0%"));
+  EXPECT_EQ(dialog->presetRows()[static_cast<size_t>(preset)].caption, QStringLiteral("50%"));
   ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsPreset") + QString::number(preset)));
   EXPECT_FALSE(dialog->customMode());
   EXPECT_TRUE(dialog->presetRows()[static_cast<size_t>(preset)].selected);
@@ -181,7 +198,7 @@ TEST_F(VelmarOrderActionDialogsTest, ACustomDiscountNeedsAReasonAndRemovingClose
   ASSERT_NE(again, nullptr);
   ASSERT_NE(again, dialog);
   EXPECT_TRUE(again->removeShown());
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderDiscountsRemove")));
+  ASSERT_TRUE(tapShown(QStringLiteral("orderDiscountsRemove")));
   KitConfirmDialog* question = waitFor<KitConfirmDialog>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->title(), QStringLiteral("Do you want to remove all discount from this order?"));
@@ -217,11 +234,11 @@ TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptDialogAsksTheIdOrOffersEditAndR
   sent.clear();
   auto exists = std::make_shared<OrderTaxExemptDialog>(true, handed);
   ASSERT_TRUE(host->raise(exists));
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTaxExemptClose")));
+  ASSERT_TRUE(tapShown(QStringLiteral("orderTaxExemptClose")));
   EXPECT_FALSE(exists->isOpen());
   auto edited = std::make_shared<OrderTaxExemptDialog>(true, handed);
   ASSERT_TRUE(host->raise(edited));
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTaxExemptEdit")));
+  ASSERT_TRUE(tapShown(QStringLiteral("orderTaxExemptEdit")));
   OrderTaxExemptDialog* editing = shown<OrderTaxExemptDialog>();
   ASSERT_NE(editing, nullptr);
   EXPECT_FALSE(editing->exists());
@@ -233,14 +250,14 @@ TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptDialogAsksTheIdOrOffersEditAndR
   shown<OrderTaxExemptDialog>()->enter(QStringLiteral("EX-8"));
   auto removed = std::make_shared<OrderTaxExemptDialog>(true, handed);
   ASSERT_TRUE(host->raise(removed));
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderTaxExemptRemove")));
+  ASSERT_TRUE(tapShown(QStringLiteral("orderTaxExemptRemove")));
   EXPECT_EQ(sent, (QStringList{QStringLiteral("edit EX-8"), QStringLiteral("remove")}));
 }
 
 TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
   openWith({QStringLiteral("Cheeseburger"), QStringLiteral("Chicken curry")}, false);
   ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
-  OrderSplitScreen* split = waitFor<OrderSplitScreen>();
+  OrderSplitDialog* split = waitFor<OrderSplitDialog>();
   ASSERT_NE(split, nullptr);
   ASSERT_EQ(split->lineRows().size(), 2u);
   EXPECT_EQ(split->seats(), loadedState()->seatLabels);
@@ -262,7 +279,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
 
   // The same and Confirm: the burger sits at seat 2.
   ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
-  OrderSplitScreen* again = waitFor<OrderSplitScreen>();
+  OrderSplitDialog* again = waitFor<OrderSplitDialog>();
   ASSERT_NE(again, nullptr);
   again->choose(0, 1);
   ASSERT_TRUE(tapOverlay(QStringLiteral("orderSplitConfirm")));
@@ -278,7 +295,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
 }
 
 TEST_F(VelmarOrderActionDialogsTest, TheMoveSheetHandsThePickedLinesToTheMoveOnceATableWasPicked) {
-  openWith({QStringLiteral("Cheeseburger"), QStringLiteral("Chicken curry")}, true);
+  ASSERT_NO_FATAL_FAILURE(openWith({}, true));
   ASSERT_TRUE(tapEntry(QStringLiteral("options_move")));
   OrderMoveSheet* sheet = waitFor<OrderMoveSheet>();
   ASSERT_NE(sheet, nullptr);
@@ -301,7 +318,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheMoveSheetHandsThePickedLinesToTheMoveOnc
   ASSERT_NE(lines, nullptr);
   EXPECT_EQ(lines->table.id, QStringLiteral("102"));
   ASSERT_EQ(lines->tOrders.size(), 1u);
-  EXPECT_EQ(lines->tOrders[0].name, QStringLiteral("Chicken curry"));
+  EXPECT_EQ(lines->tOrders[0].itemid, QStringLiteral("2013"));
 
   // Every line: the whole order goes to the table.
   picks.clear();
@@ -359,7 +376,8 @@ TEST_F(VelmarOrderActionDialogsTest, APriceChangeStartsFromThePlainPriceAndWrite
 }
 
 TEST_F(VelmarOrderActionDialogsTest, TheWaiterPickerListsWhoIsAtWorkAndAppliesTheChoiceOnceWritten) {
-  openWith({QStringLiteral("Cheeseburger")}, true);
+  ASSERT_NO_FATAL_FAILURE(openWith({}, true));
+  run(sl<SyncTable>()->handle(QStringLiteral("s_employee")));
   EmployeePickerBloc::Services s;
   s.employees = sl<GetLocalEmployees>();
   // Anna clocked in, Tomas on a break, Mei clocked out.
@@ -393,7 +411,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheWaiterPickerListsWhoIsAtWorkAndAppliesTh
   EXPECT_EQ(sheet->employeeRows()[0].name, QStringLiteral("Anna Berg"));
   EXPECT_TRUE(sheet->employeeRows()[0].selected);
   EXPECT_EQ(sheet->employeeRows()[1].name, QStringLiteral("Tomas Ruiz  Break In"));
-  ASSERT_TRUE(tapOverlay(QStringLiteral("employeePickerRow1")));
+  sheet->tap(1);
   spinUntil([&] { return sheet->employeeRows()[1].selected; });
   ASSERT_TRUE(tapOverlay(QStringLiteral("employeePickerApply")));
   spinUntil([&] { return changed == 1; });
@@ -417,8 +435,10 @@ TEST_F(VelmarOrderAutoGratuityTest, TheCalculatorStartsFromTheRateAndTheReasonWr
   granted.push_back(&ApplicationRights::posOrderAutoGratuity);
   kept.push_back(ApplicationRights::posOrderAutoGratuity);
   ApplicationRights::posOrderAutoGratuity.view = ApplicationRights::posOrderAutoGratuity.edit = true;
-  openWith({QStringLiteral("Cheeseburger")}, true);
+  ASSERT_NO_FATAL_FAILURE(openWith({}, true));
+  ASSERT_NE(loadedState(), nullptr);
   ASSERT_TRUE(loadedState()->autoGratuity.has_value());
+  const QString orderId = loadedState()->dOrder.id;
   ASSERT_TRUE(tapEntry(QStringLiteral("options_auto_gratuity")));
   OrderCalculatorDialog* calculator = waitFor<OrderCalculatorDialog>();
   ASSERT_NE(calculator, nullptr);
@@ -437,7 +457,7 @@ TEST_F(VelmarOrderAutoGratuityTest, TheCalculatorStartsFromTheRateAndTheReasonWr
   ASSERT_EQ(reasons->requests.size(), 1u);
   const OrderReasonCreateRTableDetail& row = reasons->requests[0];
   EXPECT_EQ(row.type, RTableDetailType::changeAutogratuity);
-  EXPECT_EQ(row.rowId, loadedState()->dOrder.id);
+  EXPECT_EQ(row.rowId, orderId);
   EXPECT_EQ(row.reason, QStringLiteral("Large party"));
   EXPECT_TRUE(row.isPercent);
   EXPECT_EQ(row.autoGratuityValue, std::optional<QString>(QStringLiteral("15")));

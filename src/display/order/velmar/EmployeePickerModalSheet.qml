@@ -61,40 +61,48 @@ Rectangle {
                 font.pixelSize: 16
                 color: KitTheme.colors.onSurfaceVariant
             }
-            ListView {
+            Flickable {
                 id: list
                 objectName: "employeePickerList"
                 visible: !frame.dialog.empty
                 width: parent.width
-                height: Math.min(contentHeight, frame.height * 0.8 - 160)
+                height: Math.min(rows.implicitHeight, frame.height * 0.8 - 140)
+                contentHeight: rows.implicitHeight
                 clip: true
-                spacing: 8
-                model: frame.dialog.employees
-                delegate: Rectangle {
-                    id: employeeRow
 
-                    required property int index
-                    required property string name
-                    required property bool selected
-
-                    objectName: "employeePickerRow" + employeeRow.index
+                Column {
+                    id: rows
                     width: list.width
-                    height: 48
-                    radius: 8
-                    color: employeeRow.selected ? KitTheme.colors.primary : "transparent"
+                    spacing: 8
+                    Repeater {
+                        model: frame.dialog.employees
+                        delegate: Rectangle {
+                            id: employeeRow
 
-                    Text {
-                        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: employeeRow.name
-                        font.pixelSize: 19
-                        color: employeeRow.selected ? KitTheme.colors.onPrimary : KitTheme.colors.onSurface
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: frame.dialog.tap(employeeRow.index)
+                            required property int index
+                            required property string name
+                            required property bool selected
+
+                            objectName: "employeePickerRow" + employeeRow.index
+                            width: list.width
+                            height: 48
+                            radius: 8
+                            color: employeeRow.selected ? KitTheme.colors.primary : "transparent"
+
+                            Text {
+                                anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                text: employeeRow.name
+                                font.pixelSize: 19
+                                color: employeeRow.selected ? KitTheme.colors.onPrimary : KitTheme.colors.onSurface
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: frame.dialog.tap(employeeRow.index)
+                            }
+                        }
                     }
                 }
             }

@@ -9,7 +9,7 @@ import Velmar.Display.Order
 Rectangle {
     id: frame
 
-    required property OrderSplitScreen dialog
+    required property OrderSplitDialog dialog
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0

@@ -40,7 +40,7 @@ Rectangle {
         property string subtitle
         property var tapAction: null
 
-        width: content.width
+        width: parent ? parent.width : 0
         height: 52
         radius: 8
         color: KitTheme.colors.surfaceContainerLowest

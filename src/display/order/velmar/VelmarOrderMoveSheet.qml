@@ -43,51 +43,59 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: KitTheme.colors.onSurface
             }
-            ListView {
+            Flickable {
                 id: list
                 objectName: "orderMoveList"
                 width: parent.width
-                height: Math.min(contentHeight, frame.height * 0.8 - 140)
+                height: Math.min(rows.implicitHeight, frame.height * 0.8 - 140)
+                contentHeight: rows.implicitHeight
                 clip: true
-                model: frame.dialog.lines
-                delegate: Item {
-                    id: lineRow
 
-                    required property int index
-                    required property string name
-                    required property string quantity
-                    required property bool picked
-
-                    objectName: "orderMoveLine" + lineRow.index
+                Column {
+                    id: rows
                     width: list.width
-                    height: 48
+                    Repeater {
+                        model: frame.dialog.lines
+                        delegate: Item {
+                            id: lineRow
 
-                    VelmarCheckbox {
-                        id: tick
-                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                        value: lineRow.picked ? 1 : 0
-                        changeAction: () => frame.dialog.toggle(lineRow.index)
-                    }
-                    Text {
-                        anchors { left: tick.right; leftMargin: 8; right: count.left; rightMargin: 8
-                                  verticalCenter: parent.verticalCenter }
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: lineRow.name
-                        font.pixelSize: 17
-                        color: KitTheme.colors.onSurface
-                    }
-                    Text {
-                        id: count
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        textFormat: Text.PlainText
-                        text: lineRow.quantity
-                        font.pixelSize: 17
-                        color: KitTheme.colors.onSurfaceVariant
-                    }
-                    MouseArea {
-                        anchors { left: tick.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-                        onClicked: frame.dialog.toggle(lineRow.index)
+                            required property int index
+                            required property string name
+                            required property string quantity
+                            required property bool picked
+
+                            objectName: "orderMoveLine" + lineRow.index
+                            width: list.width
+                            height: 48
+
+                            VelmarCheckbox {
+                                id: tick
+                                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                                value: lineRow.picked ? 1 : 0
+                                changeAction: () => frame.dialog.toggle(lineRow.index)
+                            }
+                            Text {
+                                anchors { left: tick.right; leftMargin: 8; right: count.left; rightMargin: 8
+                                          verticalCenter: parent.verticalCenter }
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                text: lineRow.name
+                                font.pixelSize: 17
+                                color: KitTheme.colors.onSurface
+                            }
+                            Text {
+                                id: count
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                textFormat: Text.PlainText
+                                text: lineRow.quantity
+                                font.pixelSize: 17
+                                color: KitTheme.colors.onSurfaceVariant
+                            }
+                            MouseArea {
+                                anchors { left: tick.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+                                onClicked: frame.dialog.toggle(lineRow.index)
+                            }
+                        }
                     }
                 }
             }
