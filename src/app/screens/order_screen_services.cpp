@@ -27,7 +27,6 @@
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
-#include "display/order/move_order_bloc.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_custom_item_dialogs.h"
@@ -138,8 +137,9 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
     OrderScreenServices s;
     s.order = BlocUtils::field<OrderBloc>();
     s.items = BlocUtils::field<OrderItemsBloc>();
-    // The moves come with their machine; until it is registered nothing moves.
-    if (registry.isRegistered<MoveOrderBloc>()) s.move = BlocUtils::field<MoveOrderBloc>();
+    // A finished move is followed where the move machine is registered (it
+    // loads the destination into the order engine), so the page does not
+    // load it a second time.
     s.navigator = &shown->navigator();
     s.dialogHost = &ShellDialogHost::current;
     s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
