@@ -250,6 +250,14 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       return context;
     };
     s.actions.actions = OrderActionsFlows::actions(orderActionsPorts(registry, *shown));
+    // The line's "%" key opens the discounts dialog in its line mode, which
+    // applies through the engine and writes the audit row once it was taken.
+    s.lineTools.lineDiscounts = [&registry, shown](OrderLineTools::LineDiscount discount) {
+      const OrderLoaded* state = BlocUtils::field<OrderBloc>()->state().as<OrderLoaded>();
+      if (!state || !OrderActionsFlows::openLineDiscounts(orderActionsPorts(registry, *shown), *state, discount.line)) {
+        qCWarning(lcDisplayOrder) << "no window for the line discounts dialog";
+      }
+    };
     s.changePrice = [&registry, shown](TOrder line) {
       spawnGuarded([ports = orderActionsPorts(registry, *shown), line]() { return OrderActionsFlows::changePrice(ports, line); },
                    lcDisplayOrder(), QStringLiteral("OrderItemPrice"), QStringLiteral("changePrice"));
