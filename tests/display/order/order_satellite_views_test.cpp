@@ -189,6 +189,7 @@ TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMar
   const int loadsAtOpen = static_cast<int>(clients->state().clients.size());
 
   // The default client has no edit icon; another has.
+  spinUntil([&] { return shown(QStringLiteral("orderClientRow0")) != nullptr; });
   QQuickItem* walkIn = shown(QStringLiteral("orderClientRow0"));
   ASSERT_NE(walkIn, nullptr);
   EXPECT_EQ(inside(walkIn, QStringLiteral("orderClientRowName"))->property("textFormat").toInt(),
