@@ -193,7 +193,11 @@ Rectangle {
                     VelmarIconButton {
                         objectName: "closedOrderPaymentMenu"
                         visible: !card.reversed && !card.refund && card.entries.length > 0
-                        iconCodePoint: 0xE5D4
+                        label: VelmarText {
+                            text: "\u22EE"
+                            color: KitTheme.colors.onSurface
+                            textStyle: KitTheme.text.titleLarge
+                        }
                         tapAction: () => entriesColumn.visible = !entriesColumn.visible
                     }
                 }
