@@ -493,6 +493,29 @@ TEST(VelmarClosedOrderTest, APartlyRefundedPaymentOffersTheRestBehindItsRightAnd
   EXPECT_TRUE(view.payments()->index(1, 0).data(view.payments()->roleNames().key("refund")).toBool());
   EXPECT_TRUE(entries(1).isEmpty());
 
+  // The page draws it: the number, the line as plain text, a menu only on
+  // the payment that has entries.
+  {
+    ScreenWindow page("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarClosedOrderPage.qml", QStringLiteral("order"),
+                      &view, QSize(1280, 800));
+    ASSERT_TRUE(page.loaded());
+    EXPECT_EQ(page.text(QStringLiteral("closedOrderNumber")), "#17");
+    QQuickItem* lineText = page.raisedItem(QStringLiteral("closedOrderLineText"));
+    ASSERT_NE(lineText, nullptr);
+    EXPECT_EQ(lineText->property("text").toString(), "2* Soup <b>");
+    EXPECT_EQ(lineText->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
+    QQuickItem* paid = page.item(QStringLiteral("closedOrderPayment0"));
+    QQuickItem* refund = page.item(QStringLiteral("closedOrderPayment1"));
+    ASSERT_NE(paid, nullptr);
+    ASSERT_NE(refund, nullptr);
+    const auto menuShown = [](QQuickItem* card) {
+      const QList<QQuickItem*> found = card->findChildren<QQuickItem*>(QStringLiteral("closedOrderPaymentMenu"));
+      return !found.isEmpty() && found.first()->isVisible();
+    };
+    EXPECT_TRUE(menuShown(paid));
+    EXPECT_FALSE(menuShown(refund));
+  }
+
   pin->grant = false;
   view.choose(0, 0);
   QTest::qWaitFor([&] { return !pin->asked.isEmpty(); }, 5'000);
