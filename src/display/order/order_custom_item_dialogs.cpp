@@ -203,6 +203,14 @@ QStringList OrderCustomItemCreate::categories() const {
   return names;
 }
 
+QVariantList OrderCustomItemCreate::categoryChoices() const {
+  QVariantList choices;
+  for (std::size_t i = 0; i < state_.catalogs.size(); ++i)
+    choices << QVariantMap{{QStringLiteral("value"), static_cast<int>(i)},
+                           {QStringLiteral("text"), state_.catalogs[i].name}};
+  return choices;
+}
+
 int OrderCustomItemCreate::categoryIndex() const {
   for (std::size_t i = 0; i < state_.catalogs.size(); ++i)
     if (state_.catalogs[i].id == state_.catalogId) return static_cast<int>(i);

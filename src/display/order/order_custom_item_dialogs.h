@@ -95,6 +95,7 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   Q_PROPERTY(QString price READ price NOTIFY priceReset)
   Q_PROPERTY(QString priceHint READ priceHint CONSTANT)
   Q_PROPERTY(QStringList categories READ categories NOTIFY changed)
+  Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY changed)
   Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY changed)
   Q_PROPERTY(QAbstractItemModel* taxes READ taxes CONSTANT)
   Q_PROPERTY(QAbstractItemModel* printers READ printers CONSTANT)
@@ -116,6 +117,8 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   QString price() const { return price_; }
   QString priceHint() const;
   QStringList categories() const;
+  // The categories as dropdown choices: {value: index, text: name}.
+  QVariantList categoryChoices() const;
   int categoryIndex() const;
   QAbstractItemModel* taxes() { return &taxes_; }
   QAbstractItemModel* printers() { return &printers_; }

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -142,7 +144,22 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
   void tapShown(const QString& name) {
     QQuickItem* item = shown(name);
     ASSERT_NE(item, nullptr) << name.toStdString();
+    scrollTo(item);
     window->tap(item);
+  }
+  // Scrolls the form that holds `item` until the item is in the window, as
+  // the operator's finger would.
+  void scrollTo(QQuickItem* item) {
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+      if (!up->property("contentHeight").isValid() || !up->property("contentY").isValid()) continue;
+      QQuickItem* content = up->property("contentItem").value<QQuickItem*>();
+      if (!content) continue;
+      const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+      const qreal most = std::max<qreal>(0, up->property("contentHeight").toReal() - up->height());
+      up->setProperty("contentY", std::clamp<qreal>(y + item->height() - up->height(), 0, most));
+      QCoreApplication::processEvents();
+      return;
+    }
   }
 
   QString required = QStringLiteral("0,1,2");
@@ -156,6 +173,7 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
 };
 
 TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMarksTheRequiredFields) {
+  openShift();
   open();
   OrderClientsViews views = clientViews();
   int loads = 0;
@@ -171,7 +189,8 @@ TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMar
   const int loadsAtOpen = static_cast<int>(clients->state().clients.size());
 
   // The default client has no edit icon; another has.
-  QQuickItem* walkIn = window->row(QStringLiteral("orderClientsRows"), 0);
+  spinUntil([&] { return shown(QStringLiteral("orderClientRow0")) != nullptr; });
+  QQuickItem* walkIn = shown(QStringLiteral("orderClientRow0"));
   ASSERT_NE(walkIn, nullptr);
   EXPECT_EQ(inside(walkIn, QStringLiteral("orderClientRowName"))->property("textFormat").toInt(),
             static_cast<int>(Qt::PlainText));
@@ -234,6 +253,7 @@ TEST_F(OrderSatelliteViewsTest, TheClientsSheetPicksSearchesAndAddsAndItsFormMar
 }
 
 TEST_F(OrderSatelliteViewsTest, TheBirthdayPickerRunsFrom1900ToTodayAndSendsThePickedDay) {
+  openShift();
   open();
   OrderClientsViews views = clientViews();
   auto form = std::make_shared<VelmarOrderClientActionDialog>(views, std::nullopt);
@@ -262,6 +282,7 @@ TEST_F(OrderSatelliteViewsTest, TheBirthdayPickerRunsFrom1900ToTodayAndSendsTheP
 }
 
 TEST_F(OrderSatelliteViewsTest, TheCustomDishesAskTheRightAddATappedDishAndCloseOnADeleteAnswer) {
+  openShift();
   open();
   ASSERT_TRUE(openOrderCustomItems(dishViews()));
   auto* list = lastDialog<VelmarOrderCustomItemDialog>();
@@ -322,6 +343,7 @@ TEST_F(OrderSatelliteViewsTest, TheCustomDishesAskTheRightAddATappedDishAndClose
 }
 
 TEST_F(OrderSatelliteViewsTest, TheStopListEditorOpensOnTheItemsStateAndConfirmAsksTheRightsOfItsChanges) {
+  openShift();
   open();
   struct Case {
     const char* name;
@@ -401,6 +423,7 @@ TEST_F(OrderSatelliteViewsTest, TheStopListEditorOpensOnTheItemsStateAndConfirmA
 }
 
 TEST_F(OrderSatelliteViewsTest, ThePictureSourceTakesOnlyAWebAddressAndAFirstPictureIsTheMainOne) {
+  openShift();
   open();
   SItem item;
   item.id = QStringLiteral("2013");
@@ -469,6 +492,29 @@ TEST(VelmarClosedOrderTest, APartlyRefundedPaymentOffersTheRestBehindItsRightAnd
   EXPECT_EQ(entries(0), QStringList({"Refund"})) << "no void once part is refunded";
   EXPECT_TRUE(view.payments()->index(1, 0).data(view.payments()->roleNames().key("refund")).toBool());
   EXPECT_TRUE(entries(1).isEmpty());
+
+  // The page draws it: the number, the line as plain text, a menu only on
+  // the payment that has entries.
+  {
+    ScreenWindow page("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarClosedOrderPage.qml", QStringLiteral("order"),
+                      &view, QSize(1280, 800));
+    ASSERT_TRUE(page.loaded());
+    EXPECT_EQ(page.text(QStringLiteral("closedOrderNumber")), "#17");
+    QQuickItem* lineText = page.raisedItem(QStringLiteral("closedOrderLineText"));
+    ASSERT_NE(lineText, nullptr);
+    EXPECT_EQ(lineText->property("text").toString(), "2* Soup <b>");
+    EXPECT_EQ(lineText->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
+    QQuickItem* paid = page.item(QStringLiteral("closedOrderPayment0"));
+    QQuickItem* refund = page.item(QStringLiteral("closedOrderPayment1"));
+    ASSERT_NE(paid, nullptr);
+    ASSERT_NE(refund, nullptr);
+    const auto menuShown = [](QQuickItem* card) {
+      const QList<QQuickItem*> found = card->findChildren<QQuickItem*>(QStringLiteral("closedOrderPaymentMenu"));
+      return !found.isEmpty() && found.first()->isVisible();
+    };
+    EXPECT_TRUE(menuShown(paid));
+    EXPECT_FALSE(menuShown(refund));
+  }
 
   pin->grant = false;
   view.choose(0, 0);

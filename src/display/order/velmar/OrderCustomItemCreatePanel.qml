@@ -103,7 +103,7 @@ Rectangle {
                     width: parent.width
                     fillColor: "#E1E4EEFB"
                     hint: L10n.tr.format("orderOrderScreenCustomItemSelectCatalog")
-                    items: frame.dialog.categories.map((name, i) => ({ value: i, text: name }))
+                    items: frame.dialog.categoryChoices
                     value: frame.dialog.categoryIndex >= 0 ? frame.dialog.categoryIndex : undefined
                     errorText: frame.dialog.categoryError
                     changeAction: (value) => frame.dialog.chooseCategory(value)

@@ -165,11 +165,22 @@ Rectangle {
                             font.pixelSize: 12
                             color: KitTheme.colors.outline
                         }
-                        CustomCounter {
-                            objectName: "orderStopListCopies"
-                            count: frame.dialog.labelCopies
-                            minusAction: frame.dialog.canRemoveCopy ? () => frame.dialog.removeCopy() : null
-                            plusAction: frame.dialog.canAddCopy ? () => frame.dialog.addCopy() : null
+                        Row {
+                            spacing: 8
+                            CustomCounter {
+                                objectName: "orderStopListCopies"
+                                count: frame.dialog.labelCopies
+                                minusAction: frame.dialog.canRemoveCopy ? () => frame.dialog.removeCopy() : null
+                                plusAction: frame.dialog.canAddCopy ? () => frame.dialog.addCopy() : null
+                            }
+                            Text {
+                                objectName: "orderStopListCopiesCount"
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: String(frame.dialog.labelCopies)
+                                font.pixelSize: 16
+                                color: KitTheme.colors.onSurface
+                            }
                         }
                     }
                     VelmarFilledButton {

@@ -10,7 +10,7 @@ Rectangle {
     id: view
 
     property OrderScreenController controller: null
-    readonly property VelmarClosedOrder order: view.controller ? view.controller.closedOrder : null
+    property VelmarClosedOrder order: view.controller ? view.controller.closedOrder : null
     readonly property bool portrait: view.height > view.width
 
     color: KitTheme.colors.surface
@@ -27,11 +27,18 @@ Rectangle {
             width: 48
             height: 48
             label: VelmarText {
-                text: view.controller.showBackArrow ? "\u2190" : "\u2630"
+                text: view.controller && view.controller.showBackArrow ? "\u2190" : "\u2630"
                 color: KitTheme.colors.onSurface
                 textStyle: KitTheme.text.titleLarge
             }
-            tapAction: () => view.controller.showBackArrow ? view.controller.back() : view.controller.openDrawer()
+            tapAction: () => {
+                if (!view.controller)
+                    return;
+                if (view.controller.showBackArrow)
+                    view.controller.back();
+                else
+                    view.controller.openDrawer();
+            }
         }
         Flickable {
             anchors { left: lead.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: 8 }
@@ -193,7 +200,11 @@ Rectangle {
                     VelmarIconButton {
                         objectName: "closedOrderPaymentMenu"
                         visible: !card.reversed && !card.refund && card.entries.length > 0
-                        iconCodePoint: 0xE5D4
+                        label: VelmarText {
+                            text: "\u22EE"
+                            color: KitTheme.colors.onSurface
+                            textStyle: KitTheme.text.titleLarge
+                        }
                         tapAction: () => entriesColumn.visible = !entriesColumn.visible
                     }
                 }

@@ -62,7 +62,11 @@ Rectangle {
                     VelmarIconButton {
                         objectName: "orderClientFormClose"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        iconCodePoint: 0xE5CD
+                        label: VelmarText {
+                            text: "\u2715"
+                            color: KitTheme.colors.onSurface
+                            textStyle: KitTheme.text.titleLarge
+                        }
                         tapAction: () => frame.dialog.close()
                     }
                 }

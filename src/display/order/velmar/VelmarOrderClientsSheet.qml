@@ -39,7 +39,11 @@ Rectangle {
             VelmarIconButton {
                 objectName: "orderClientsAdd"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                iconCodePoint: 0xE7FE
+                label: VelmarText {
+                    text: "+"
+                    color: KitTheme.colors.onSurface
+                    textStyle: KitTheme.text.titleLarge
+                }
                 tapAction: () => frame.dialog.addClient()
             }
         }
@@ -106,7 +110,11 @@ Rectangle {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
                     visible: row.editable
                     width: row.editable ? implicitWidth : 0
-                    iconCodePoint: 0xE3C9
+                    label: VelmarText {
+                        text: "\u270E"
+                        color: KitTheme.colors.onSurface
+                        textStyle: KitTheme.text.titleLarge
+                    }
                     tapAction: () => frame.dialog.edit(row.index)
                 }
             }

@@ -45,7 +45,11 @@ Rectangle {
             VelmarIconButton {
                 objectName: "orderCustomItemAdd"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                iconCodePoint: 0xE145
+                label: VelmarText {
+                    text: "+"
+                    color: KitTheme.colors.onSurface
+                    textStyle: KitTheme.text.titleLarge
+                }
                 tapAction: () => frame.dialog.add()
             }
         }
@@ -107,7 +111,11 @@ Rectangle {
                     id: menuButton
                     objectName: "orderCustomItemRowMenu"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    iconCodePoint: 0xE5D4
+                    label: VelmarText {
+                        text: "\u22EE"
+                        color: KitTheme.colors.onSurface
+                        textStyle: KitTheme.text.titleLarge
+                    }
                     tapAction: () => rowMenu.visible = !rowMenu.visible
                 }
                 Column {
