@@ -41,6 +41,7 @@ class GatedSettingsRepository : public SettingsRepository {
   std::unique_ptr<SettingsKeyWatch> watch(QString keyName) override { return inner_->watch(std::move(keyName)); }
 
  private:
+  std::shared_ptr<SettingsRepository> inner_;
   QTimer gate_;
   bool isOpen_ = false;
 };

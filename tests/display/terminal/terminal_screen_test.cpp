@@ -343,13 +343,14 @@ TEST_F(TerminalScreenTest, ACardPaymentPrintsTheMerchantCopyAtOnceAndAsksForTheC
 }
 
 TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePaymentFlow) {
-  // The screen was opened asking for both copies; this workplace's stored
-  // settings print the merchant copy and none for the customer, until
-  // another workplace asks for the customer's at this workplace.
+  // The screen was opened asking for the merchant copy and printing none for
+  // the customer; this workplace's stored settings say the opposite, and its
+  // own row wins over the account's.
   settings.merchantCopy = ReceiptPrintOption::alwaysAsk;
-  settings.customerCopy = ReceiptPrintOption::alwaysAsk;
+  settings.customerCopy = ReceiptPrintOption::doNotPrint;
   seedSettingRow(*account, "1", "print.merchant_copy", "1", "1", "1");
   seedSettingRow(*account, "2", "print.customer_copy", "0", "0", "0");
+  seedSettingRow(*account, "3", "print.customer_copy", "2", "1", "1");
 
   const AOrder order = storeOrder(QStringLiteral("502"), 20);
   TerminalPaymentInfo info = cardPayment(order, 20);
@@ -360,10 +361,7 @@ TEST_F(TerminalScreenTest, TheCopiesFollowTheOrderSettingsTheProviderHandedThePa
   spinUntil([&] { return !shell->exits.empty(); });
   EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502"}));
   ASSERT_NE(bloc->orderSettings(), nullptr);
-
-  seedSettingRow(*account, "3", "print.customer_copy", "2", "1", "1");
-  store->publishInserted("3");
-  spinUntil([&] { return bloc->orderSettings()->customerCopy->state().id == "3"; });
+  EXPECT_EQ(bloc->orderSettings()->customerCopy->state().id, "3");
   clock->advance(10000);
   spinUntil([&] { return shell->calls.size() == 2; });
   EXPECT_EQ(shell->calls, QStringList({"merchantCopy:502", "ask:customer"}));

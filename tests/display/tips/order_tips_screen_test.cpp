@@ -256,6 +256,8 @@ TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
     ScreenWindow window(kTipsScreen, controller.get(), size);
     ASSERT_TRUE(window.loaded());
     waitLoaded(*controller);
+    // Each window's page is made once its own settings are loaded.
+    spinUntil([&] { return window.item("tipsPresets") != nullptr; });
     QQuickItem* presets = window.item("tipsPresets");
     ASSERT_NE(presets, nullptr);
     EXPECT_EQ(presets->property("columns").toInt(), size.width() == 400 ? 2 : 1);
