@@ -28,6 +28,9 @@ Rectangle {
         objectName: "terminalSettings"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         controller: AppSettingsProviderController {}
+        // The provider makes the content in its own context, so it cannot be a
+        // bound component: the content reaches the page by its id.
+        // qmllint disable unqualified
         content: Component {
             Item {
                 id: body
@@ -189,5 +192,6 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -35,6 +35,9 @@ Rectangle {
         objectName: "tipsSettings"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         controller: AppSettingsProviderController {}
+        // The provider makes the content in its own context, so it cannot be a
+        // bound component: the content reaches the page by its id.
+        // qmllint disable unqualified
         content: Component {
             Item {
                 Component.onCompleted: screen.controller.load()
@@ -174,6 +177,7 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // The custom-tip pad, over the page.
