@@ -67,6 +67,7 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.checkoutDue = argbVelmarScreenColors(0xFFFFEB3B);
   c.checkoutOnAction = argbVelmarScreenColors(0xFFFFFFFF);
   c.checkoutFrame = argbVelmarScreenColors(0xFAF2F2F2);
+  c.fieldFill = argbVelmarScreenColors(0xE1E4EEFB);
   // --- end ---
   return c;
 }

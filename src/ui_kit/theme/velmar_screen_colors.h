@@ -97,6 +97,8 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor checkoutOnAction MEMBER checkoutOnAction CONSTANT)
   Q_PROPERTY(QColor checkoutFrame MEMBER checkoutFrame CONSTANT)
   // --- end ---
+  // The fill of a form's filled input field.
+  Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
 
  public:
   QColor scrim;
@@ -140,6 +142,7 @@ class VelmarScreenColors {
   QColor checkoutDue;
   QColor checkoutOnAction;
   QColor checkoutFrame;
+  QColor fieldFill;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;

@@ -101,7 +101,7 @@ Rectangle {
                 KitDropdownField {
                     objectName: "orderCustomItemCategory"
                     width: parent.width
-                    fillColor: "#E1E4EEFB"
+                    fillColor: KitTheme.screenColors.fieldFill
                     hint: L10n.tr.format("orderOrderScreenCustomItemSelectCatalog")
                     items: frame.dialog.categoryChoices
                     value: frame.dialog.categoryIndex >= 0 ? frame.dialog.categoryIndex : undefined
