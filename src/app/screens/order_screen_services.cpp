@@ -249,7 +249,9 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       context.currencySymbol = MoneySettings::current().currencySymbol.value_or(QStringLiteral("$"));
       return context;
     };
-    s.actions.actions = OrderActionsFlows::actions(orderActionsPorts(registry, *shown));
+    // The flows join the entries set above (the client and custom dishes)
+    // rather than replace them.
+    s.actions.actions.merge(OrderActionsFlows::actions(orderActionsPorts(registry, *shown)));
     // The line's "%" key opens the discounts dialog in its line mode, which
     // applies through the engine and writes the audit row once it was taken.
     s.lineTools.lineDiscounts = [&registry, shown](OrderLineTools::LineDiscount discount) {
