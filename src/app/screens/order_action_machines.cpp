@@ -113,6 +113,16 @@ void registerOrderActionMachines(ServiceRegistry& registry) {
   });
 }
 
+void openTablePick(Navigator& navigator, bool movingLines, std::function<void(const SObjectWithOrderId&)> picked) {
+  TablePickResult::expect(std::move(picked));
+  TablesRouteArgs args;
+  (movingLines ? args.isMovingTOrders : args.isChangingOrder) = true;
+  Navigator* shown = &navigator;
+  spawnGuarded([shown, args]() -> QCoro::Task<> {
+    if (!co_await shown->open(PageRouteInfo(routeTo(args)))) TablePickResult::drop();
+  }, lcDisplayOrder(), QStringLiteral("VelmarOrderActions"), QStringLiteral("pickTable"));
+}
+
 OrderActionsFlows::Ports orderActionsPorts(ServiceRegistry& registry, AppRouter& router) {
   AppRouter* shown = &router;
   OrderActionsFlows::Ports p;
@@ -123,12 +133,7 @@ OrderActionsFlows::Ports orderActionsPorts(ServiceRegistry& registry, AppRouter&
   p.reasonNotes = [] { return BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->state().notes; };
   p.currencySymbol = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
   p.pickTable = [shown](bool movingLines, std::function<void(const SObjectWithOrderId&)> picked) {
-    TablePickResult::expect(std::move(picked));
-    TablesRouteArgs args;
-    (movingLines ? args.isMovingTOrders : args.isChangingOrder) = true;
-    spawnGuarded([shown, args]() -> QCoro::Task<> {
-      if (!co_await shown->navigator().open(PageRouteInfo(routeTo(args)))) TablePickResult::drop();
-    }, lcDisplayOrder(), QStringLiteral("VelmarOrderActions"), QStringLiteral("pickTable"));
+    openTablePick(shown->navigator(), movingLines, std::move(picked));
   };
   p.move = [](MoveOrderEvent event) {
     BlocUtils::field<MoveOrderBloc>(BlocUtils::Scope::device)->add(std::move(event));

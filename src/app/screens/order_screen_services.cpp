@@ -85,15 +85,9 @@ std::shared_ptr<AccessPinPort> orderShellAccessPin() {
 }
 
 OrderClientsViews orderShellClients() {
-  OrderClientsViews views;
-  views.clients = BlocUtils::field<OrderClientsBloc>();
-  views.dialogHost = &ShellDialogHost::current;
-  views.toOrder = [](QString clientId) { BlocUtils::field<OrderBloc>()->add(OrderEventClientChanged{std::move(clientId)}); };
-  views.snack = orderShellSnack;
-  views.requiredFields = orderClientRequiredFields;
-  views.phoneMask = [] { return AppSettings::phoneFormat().format(); };
-  views.today = [] { return QDate::currentDate(); };
-  return views;
+  return orderClientsViews([](QString clientId) {
+    BlocUtils::field<OrderBloc>()->add(OrderEventClientChanged{std::move(clientId)});
+  });
 }
 
 OrderCustomItemViews orderShellCustomItems() {
@@ -125,6 +119,18 @@ OrderStopListViews orderShellStopList(ServiceRegistry& registry) {
 }
 
 }  // namespace
+
+OrderClientsViews orderClientsViews(std::function<void(QString clientId)> chosen) {
+  OrderClientsViews views;
+  views.clients = BlocUtils::field<OrderClientsBloc>();
+  views.dialogHost = &ShellDialogHost::current;
+  views.toOrder = std::move(chosen);
+  views.snack = orderShellSnack;
+  views.requiredFields = orderClientRequiredFields;
+  views.phoneMask = [] { return AppSettings::phoneFormat().format(); };
+  views.today = [] { return QDate::currentDate(); };
+  return views;
+}
 
 OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& router) {
   AppRouter* shown = &router;

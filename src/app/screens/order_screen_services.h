@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/order/order_clients_dialogs.h"
 #include "display/order/order_screens.h"
 
 class AppRouter;
@@ -9,3 +10,7 @@ class ServiceRegistry;
 // the menu side of the signed-in employee, the catalogue's use cases, the
 // shift's creation and the ways out on `router`.
 OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& router);
+
+// The clients sheet and form as the terminal shows them; `chosen` takes the
+// id of the client applied.
+OrderClientsViews orderClientsViews(std::function<void(QString clientId)> chosen);

@@ -1,5 +1,7 @@
 #include "app/screens/screen_services.h"
 
+#include "app/screens/checkout_action_ports.h"
+
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
 #include "app/gui/shell_dialog_host.h"
@@ -481,6 +483,13 @@ CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigat
     co_return QString();
   };
   s.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+  // The default taxes the order engine read when it last loaded an order.
+  s.defaultTaxes = [] {
+    return BlocUtils::isHeld<OrderBloc>() && !BlocUtils::field<OrderBloc>()->addedOrder.defaultTaxes.empty();
+  };
+  s.velmarPorts = [ports = std::make_shared<ShellVelmarCheckoutPorts>(registry, navigator)]() -> VelmarCheckoutPorts* {
+    return ports.get();
+  };
   s.partRefund = [&registry, terminal] {
     PartRefundBloc::Services p;
     p.getOrders = registry.get<GetRemoteOrders>();

@@ -74,6 +74,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           velmar.snackBar = s.snackBar;
           velmar.employeeName = s.employeeName;
           velmar.clientName = s.clientName;
+          velmar.defaultTaxes = s.defaultTaxes;
           velmar.currency = s.currency;
           velmar.formatPrice = s.formatPrice;
           // Back to the order screen goes through the shell, which reloads it.

@@ -48,6 +48,8 @@ struct CheckoutScreenServices {
   std::function<QCoro::Task<QString>(QString employeeId)> employeeName;
   std::function<QCoro::Task<QString>(QString clientId)> clientName;
   std::function<QString()> currency;
+  // The order engine holds default tax types: tax exemption can be done.
+  std::function<bool()> defaultTaxes;
   // The dialogs of the Velmar actions menu; unset: the menu offers none.
   std::function<VelmarCheckoutPorts*()> velmarPorts;
 };

@@ -200,13 +200,7 @@ QCoro::Task<> orderFlowsAutoGratuity(Ports ports, OrderLoaded state) {
     orderFlowsReason(ports, ReasonType::surcharge, orderFlowsText(u"orderActionsAutoGratuityCause"),
                      [ports, orderId, changeId, shown, text, percent](QString reason) {
       if (auto dialog = shown->lock()) dialog->close();
-      OrderReasonCreateRTableDetail audit;
-      audit.type = RTableDetailType::changeAutogratuity;
-      audit.rowId = orderId;
-      audit.reason = reason;
-      audit.isPercent = percent;
-      audit.autoGratuityValue = QString(text).remove(QLatin1Char('%')).trimmed();
-      audit.rTableDetailsId = changeId;
+      OrderReasonCreateRTableDetail audit = autoGratuityChange(orderId, changeId, reason, text, percent);
       orderFlowsSpawn([ports, audit]() -> QCoro::Task<> {
         if (!ports.reasons) co_return;
         // The engine reads the change back from its row: the row first.
@@ -258,6 +252,18 @@ std::map<OrderAction, Action> actions(Ports ports) {
     };
   }
   return out;
+}
+
+OrderReasonCreateRTableDetail autoGratuityChange(QString orderId, std::optional<QString> changeId, QString reason,
+                                                 QString text, bool percent) {
+  OrderReasonCreateRTableDetail audit;
+  audit.type = RTableDetailType::changeAutogratuity;
+  audit.rowId = std::move(orderId);
+  audit.reason = std::move(reason);
+  audit.isPercent = percent;
+  audit.autoGratuityValue = text.remove(QLatin1Char('%')).trimmed();
+  audit.rTableDetailsId = std::move(changeId);
+  return audit;
 }
 
 bool openOrderDiscounts(const Ports& ports, const OrderLoaded& state) {

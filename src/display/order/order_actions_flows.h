@@ -16,6 +16,7 @@
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_actions_menu.h"
 #include "domain/order/order_events.h"
+#include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_states.h"
 
 class AccessPinPort;
@@ -70,6 +71,12 @@ std::map<OrderActionsRules::OrderAction, Action> actions(Ports ports);
 // (the line tool bar's discount key); false without a window.
 bool openOrderDiscounts(const Ports& ports, const OrderLoaded& state);
 bool openLineDiscounts(const Ports& ports, const OrderLoaded& state, const TOrder& line);
+
+// The order's auto-gratuity change row from the calculator's text (its "%"
+// left out) and its percent-or-amount choice; `changeId` names the earlier
+// change row it rewrites. The engine reads the change back from this row.
+OrderReasonCreateRTableDetail autoGratuityChange(QString orderId, std::optional<QString> changeId, QString reason,
+                                                 QString text, bool percent);
 
 // A line's price: the access PIN of its right, the calculator from the plain
 // price, the reason, then the change and its audit row.

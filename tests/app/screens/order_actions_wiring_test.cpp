@@ -1,0 +1,241 @@
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/gui/shell_dialog_host.h"
+#include "app/registry/service_registry.h"
+#include "app/router/app_router.h"
+#include "app/router/velmar_layout.h"
+#include "app/screens/order_screen_services.h"
+#include "app/screens/screen_registration.h"
+#include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "data/repositories/db_repository.h"
+#include "data/repositories/sync_repository.h"
+#include "data/sources/remote/session_reset.h"
+#include "display/checkout/order_checkout_screen_controller.h"
+#include "display/checkout/velmar/velmar_checkout_actions.h"
+#include "display/checkout/velmar/velmar_checkout_controller.h"
+#include "display/order/order_actions_dialogs.h"
+#include "display/order/order_actions_menu.h"
+#include "display/order/order_clients_dialogs.h"
+#include "display/order/order_custom_item_dialogs.h"
+#include "display/order/order_line_dialogs.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route.h"
+#include "domain/rights/application_rights.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "support/back_office_orders.h"
+#include "support/registered_terminal.h"
+
+namespace {
+
+// The actions menus of the checkout and of the order page as the terminal
+// wires them: the shell's own services over the demo terminal signed in to
+// the simulated back office, the dialogs raised on the root view's dialog
+// host. Every right is held, so no access PIN is asked.
+class OrderActionsWiringTest : public RegisteredTerminal {
+ protected:
+  void SetUp() override {
+    RegisteredTerminal::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    BlocUtils::resetForTests();
+    SessionReset::instance().resetForTests();
+    CreateRemoteOrder::resetForTests();
+    EmployeeUtils::instance().setEmployee(QStringLiteral("1"));
+    for (ApplicationRightModel* right : ApplicationRights::values()) right->view = right->edit = true;
+    SyncTable pull(sl<DBRepository>(), sl<SyncRepository>());
+    for (const char* table : {"s_items", "s_nds_type", "t_tax", "s_automated_point", "s_objects", "s_location",
+                              "s_discount", "t_discount_ap", "s_types_of_payment", "s_employee", "s_clients",
+                              "c_base_config", "z_rights", "z_rights_category", "s_role", "t_employee_role", "t_employee_workplace"}) {
+      run(pull.handle(QLatin1String(table)));
+    }
+    // Anna Berg and Mei Chen are at work.
+    for (const char* employee : {"1", "3"}) {
+      account->putRows(QStringLiteral("d_urv_transactions"),
+                       Json::array({Json{{"id", std::string("urv") + employee},
+                                         {"id_employee", employee},
+                                         {"state", "1"},
+                                         {"event", "0"},
+                                         {"dt", "2026-12-17 08:00:00"},
+                                         {"mark_deleted", "0"}}}));
+    }
+    router = std::make_unique<AppRouter>([] { return layoutForWidth(1280); });
+    registerScreens(*router, ServiceRegistry::instance());
+  }
+  void TearDown() override {
+    router.reset();
+    BlocUtils::resetForTests();
+    SessionReset::instance().resetForTests();
+    CreateRemoteOrder::resetForTests();
+    ApplicationRights::resetRights();
+    EmployeeUtils::instance().reset();
+    RegisteredTerminal::TearDown();
+  }
+
+  // An order of the waiter Anna Berg at table 101 with one line of 30.
+  void storeOrder(const QString& id) {
+    AddOrderArgs args;
+    args.dOrder = DOrder::empty();
+    args.dOrder.id = id;
+    args.dOrder.idautomated_point = QStringLiteral("1");
+    args.dOrder.wpid = QStringLiteral("1");
+    args.dOrder.employeeid = QStringLiteral("1");
+    args.dOrder.changeid = QStringLiteral("1");
+    args.dOrder.objectid = QStringLiteral("101");
+    args.dOrder.order_type = DOrderType::tableService;
+    args.dOrder.guestcount = 1;
+    args.dOrder.totalsum = args.dOrder.subtotal = 30;
+    TOrder line;
+    line.id = id + QLatin1Char('1');
+    line.orderid = id;
+    line.name = QStringLiteral("Ribeye steak");
+    line.itemid = QStringLiteral("11");
+    line.price = line.sum = line.salesum = 30;
+    line.quantity = 1;
+    line.label = QStringLiteral("1");
+    line.parentid = QStringLiteral("0");
+    args.tOrders = {line};
+    const Outcome<AOrder> stored = run(sl<CreateRemoteOrder>()->handle(args));
+    ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
+  }
+
+  QString storedHeader(const QString& id, const char* field) const {
+    const Json rows = account->rows(QStringLiteral("d_order"), QStringLiteral("id = '") + id + "'");
+    return rows.empty() ? QString() : json::text(rows[0], field);
+  }
+
+  // The open dialog on top of the root view's host, as `Dialog`.
+  template <typename Dialog>
+  Dialog* waitFor() {
+    Dialog* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+          found = qobject_cast<Dialog*>(host.shown());
+          return found && found->isOpen();
+        },
+        5'000);
+    return found;
+  }
+
+  QStringList captions(const VelmarCheckoutController& checkout) const {
+    QStringList out;
+    for (const VelmarActionRow& row : checkout.actionRows()) out << row.caption + (row.enabled ? "" : " [off]");
+    return out;
+  }
+
+  ShellDialogHost host{nullptr};
+  std::unique_ptr<AppRouter> router;
+};
+
+// The checkout's menu lists its entries from the shell's ports; Note and
+// Discount open the order page's dialogs, and what they hand back changes
+// the stored order; the waiter picker reassigns it.
+TEST_F(OrderActionsWiringTest, TheCheckoutsMenuOpensTheOrderDialogsAndTheirAnswersChangeTheStoredOrder) {
+  storeOrder(QStringLiteral("7301"));
+  OrderCheckoutRouteArgs args;
+  args.orderId = QStringLiteral("7301");
+  args.navigateTo = NavigateTo::tables;
+  args.dOrderType = DOrderType::tableService;
+  ASSERT_TRUE(run(router->navigator().open(PageRouteInfo(routeTo(args)))));
+  std::unique_ptr<QObject> page = router->currentController();
+  auto* shell = qobject_cast<OrderCheckoutScreenController*>(page.get());
+  ASSERT_NE(shell, nullptr);
+  VelmarCheckoutController* checkout = shell->velmar();
+  ASSERT_NE(checkout, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checkout->hasOrder() && !checkout->actionRows().empty(); }, 10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).join('|').contains("Anna Berg"); }, 5'000))
+      << captions(*checkout).join('|').toStdString();
+  // No order page loaded an order before: no default taxes, so the
+  // exemption is listed but cannot be opened; the operations log has no
+  // screen and is not offered.
+  EXPECT_EQ(captions(*checkout), (QStringList{"Note", "Discount", "Change Table (T1)", "Change Employee (Anna Berg)",
+                                              "Change Client", "Change Order Type (Dine in)", "Tax exempt [off]"}))
+      << captions(*checkout).join('|').toStdString();
+  using Action = VelmarCheckoutActions::Action;
+
+  checkout->runAction(static_cast<int>(Action::note));
+  OrderLineNoteDialog* note = waitFor<OrderLineNoteDialog>();
+  ASSERT_NE(note, nullptr);
+  note->save(QStringLiteral("No nuts"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return storedHeader("7301", "note") == "No nuts"; }, 10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).value(0) == "Note (No nuts)"; }, 10'000))
+      << captions(*checkout).join('|').toStdString();
+
+  // A custom percent asks its reason on a dialog raised by the discounts
+  // dialog; the checkout engine stores the discount once the reason is given.
+  checkout->runAction(static_cast<int>(Action::discount));
+  OrderDiscountsDialog* discounts = waitFor<OrderDiscountsDialog>();
+  ASSERT_NE(discounts, nullptr);
+  EXPECT_EQ(discounts->title(), "Apply discount for all items");
+  ASSERT_EQ(discounts->presetRows().size(), 2u);
+  EXPECT_EQ(discounts->presetRows()[0].name, "Staff meal");
+  discounts->setPercent(true);
+  ASSERT_EQ(discounts->formatTyped(QString(), 0, 0, QStringLiteral("10")), "10");
+  discounts->apply();
+  OrderLineNoteDialog* reason = waitFor<OrderLineNoteDialog>();
+  ASSERT_NE(reason, nullptr);
+  reason->save(QStringLiteral("Regular guest"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return storedHeader("7301", "discountpercent").toDouble() == 10; }, 10'000))
+      << storedHeader("7301", "discountpercent").toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).value(1) == "Discount (10.0%)"; }, 10'000))
+      << captions(*checkout).join('|').toStdString();
+  EXPECT_FALSE(discounts->isOpen());
+
+  checkout->runAction(static_cast<int>(Action::changeEmployee));
+  EmployeePickerSheet* waiters = waitFor<EmployeePickerSheet>();
+  ASSERT_NE(waiters, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !waiters->loading() && waiters->employeeRows().size() > 1; }, 10'000));
+  int mei = -1;
+  for (size_t i = 0; i < waiters->employeeRows().size(); ++i) {
+    if (waiters->employeeRows()[i].name.startsWith("Mei Chen")) mei = static_cast<int>(i);
+  }
+  ASSERT_GE(mei, 0);
+  waiters->tap(mei);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiters->employeeRows()[static_cast<size_t>(mei)].selected; }, 5'000));
+  waiters->apply();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return storedHeader("7301", "employeeid") == "3"; }, 10'000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return captions(*checkout).value(3) == "Change Employee (Mei Chen)"; }, 10'000))
+      << captions(*checkout).join('|').toStdString();
+}
+
+// The order page's menu as the shell builds it: the client and custom
+// dishes entries, set before the action flows joined them, open their
+// dialogs.
+TEST_F(OrderActionsWiringTest, TheOrderPagesClientAndCustomDishesEntriesOpenTheirDialogs) {
+  OrderScreenServices services = orderFeatureServices(ServiceRegistry::instance(), *router).screen();
+  OrderActionsController::Services wired = services.actions;
+  wired.dialogHost = services.dialogHost;
+  OrderActionsController actions(wired);
+  OrderLoaded state;
+  state.dOrder = DOrder::empty();
+  state.dOrder.id = QStringLiteral("7302");
+  state.dOrder.objectid = QStringLiteral("101");
+  state.dOrder.order_type = DOrderType::tableService;
+  const std::vector<OrderActionsRules::MenuEntry> entries =
+      OrderActionsRules::entries(state, wired.context ? wired.context() : OrderActionsRules::MenuContext{});
+  const auto entry = [&](OrderActionsRules::OrderAction action) {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [action](const OrderActionsRules::MenuEntry& e) { return e.action == action; });
+    return found == entries.end() ? std::optional<OrderActionsRules::MenuEntry>() : std::optional(*found);
+  };
+
+  const auto clients = entry(OrderActionsRules::OrderAction::changeClient);
+  ASSERT_TRUE(clients.has_value());
+  spawnGuarded([&] { return actions.run(*clients, state); }, QStringLiteral("test"), QStringLiteral("clients"));
+  VelmarOrderClients* sheet = waitFor<VelmarOrderClients>();
+  ASSERT_NE(sheet, nullptr);
+  sheet->close();
+
+  const auto dishes = entry(OrderActionsRules::OrderAction::customItems);
+  ASSERT_TRUE(dishes.has_value());
+  spawnGuarded([&] { return actions.run(*dishes, state); }, QStringLiteral("test"), QStringLiteral("dishes"));
+  EXPECT_NE(waitFor<VelmarOrderCustomItemDialog>(), nullptr);
+}
+
+}  // namespace
