@@ -26,6 +26,7 @@
 #include "display/order/order_line_dialogs.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
+#include "domain/navigation/table_pick_result.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -202,6 +203,19 @@ TEST_F(OrderActionsWiringTest, TheCheckoutsMenuOpensTheOrderDialogsAndTheirAnswe
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return captions(*checkout).value(3) == "Change Employee (Mei Chen)"; }, 10'000))
       << captions(*checkout).join('|').toStdString();
+
+  // The tables page goes over the checkout, whose controller ends with it:
+  // the table picked there still moves the order.
+  checkout->runAction(static_cast<int>(Action::changeTable));
+  ASSERT_TRUE(QTest::qWaitFor([] { return TablePickResult::waiting(); }, 5'000));
+  EXPECT_EQ(router->currentName(), "TablesRoute");
+  page.reset();
+  SObjectWithOrderId table;
+  table.id = QStringLiteral("102");
+  table.name = QStringLiteral("T2");
+  ASSERT_TRUE(TablePickResult::deliver(table));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return storedHeader("7301", "objectid") == "102"; }, 10'000))
+      << storedHeader("7301", "objectid").toStdString();
 }
 
 // The order page's menu as the shell builds it: the client and custom

@@ -572,12 +572,14 @@ QCoro::Task<> VelmarCheckoutController::action(int which) {
       co_return;
     }
     case Action::changeTable: {
+      // The tables page goes over this screen, whose controller is gone by
+      // the time a table comes back: what the answer needs is taken now.
+      const bool withPayments = VelmarCheckoutActions::paymentsSum(shown_) != 0;
+      const std::function<void(QString, int)> snackBar = services_.snackBar;
       const std::optional<SObjectWithOrderId> table = co_await ports->pickTable();
-      if (!self || !table) co_return;
-      if (VelmarCheckoutActions::paymentsSum(self->shown_) != 0) {
-        if (self->services_.snackBar) {
-          self->services_.snackBar(velmarCheckoutText(u"velmarCheckoutTableHasPayments"), kVelmarTableRefusalMs);
-        }
+      if (!table) co_return;
+      if (withPayments) {
+        if (snackBar) snackBar(velmarCheckoutText(u"velmarCheckoutTableHasPayments"), kVelmarTableRefusalMs);
         co_return;
       }
       ports->moveOrder(*table, header);
