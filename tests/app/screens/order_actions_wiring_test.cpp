@@ -49,6 +49,7 @@ class OrderActionsWiringTest : public RegisteredTerminal {
     CreateRemoteOrder::resetForTests();
     EmployeeUtils::instance().setEmployee(QStringLiteral("1"));
     for (ApplicationRightModel* right : ApplicationRights::values()) right->view = right->edit = true;
+    prepareReferenceData();
     SyncTable pull(sl<DBRepository>(), sl<SyncRepository>());
     for (const char* table : {"s_items", "s_nds_type", "t_tax", "s_automated_point", "s_objects", "s_location",
                               "s_discount", "t_discount_ap", "s_types_of_payment", "s_employee", "s_clients",
@@ -69,6 +70,7 @@ class OrderActionsWiringTest : public RegisteredTerminal {
     registerScreens(*router, ServiceRegistry::instance());
   }
   void TearDown() override {
+    page.reset();
     router.reset();
     BlocUtils::resetForTests();
     SessionReset::instance().resetForTests();
@@ -77,6 +79,9 @@ class OrderActionsWiringTest : public RegisteredTerminal {
     EmployeeUtils::instance().reset();
     RegisteredTerminal::TearDown();
   }
+
+  // Changes the back office's reference rows before the terminal reads them.
+  virtual void prepareReferenceData() {}
 
   // An order of the waiter Anna Berg at table 101 with one line of 30.
   void storeOrder(const QString& id) {
@@ -129,7 +134,25 @@ class OrderActionsWiringTest : public RegisteredTerminal {
     return out;
   }
 
+  // Opens the checkout of the stored order `id` and waits for its menu.
+  VelmarCheckoutController* openCheckout(const QString& id) {
+    OrderCheckoutRouteArgs args;
+    args.orderId = id;
+    args.navigateTo = NavigateTo::tables;
+    args.dOrderType = DOrderType::tableService;
+    if (!run(router->navigator().open(PageRouteInfo(routeTo(args))))) return nullptr;
+    page = router->currentController();
+    auto* shell = qobject_cast<OrderCheckoutScreenController*>(page.get());
+    VelmarCheckoutController* checkout = shell ? shell->velmar() : nullptr;
+    if (!checkout ||
+        !QTest::qWaitFor([&] { return checkout->hasOrder() && !checkout->actionRows().empty(); }, 10'000)) {
+      return nullptr;
+    }
+    return checkout;
+  }
+
   ShellDialogHost host{nullptr};
+  std::unique_ptr<QObject> page;
   std::unique_ptr<AppRouter> router;
 };
 
@@ -138,17 +161,8 @@ class OrderActionsWiringTest : public RegisteredTerminal {
 // the stored order; the waiter picker reassigns it.
 TEST_F(OrderActionsWiringTest, TheCheckoutsMenuOpensTheOrderDialogsAndTheirAnswersChangeTheStoredOrder) {
   storeOrder(QStringLiteral("7301"));
-  OrderCheckoutRouteArgs args;
-  args.orderId = QStringLiteral("7301");
-  args.navigateTo = NavigateTo::tables;
-  args.dOrderType = DOrderType::tableService;
-  ASSERT_TRUE(run(router->navigator().open(PageRouteInfo(routeTo(args)))));
-  std::unique_ptr<QObject> page = router->currentController();
-  auto* shell = qobject_cast<OrderCheckoutScreenController*>(page.get());
-  ASSERT_NE(shell, nullptr);
-  VelmarCheckoutController* checkout = shell->velmar();
+  VelmarCheckoutController* checkout = openCheckout(QStringLiteral("7301"));
   ASSERT_NE(checkout, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return checkout->hasOrder() && !checkout->actionRows().empty(); }, 10'000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).join('|').contains("Anna Berg"); }, 5'000))
       << captions(*checkout).join('|').toStdString();
   // No order page loaded an order before: no default taxes, so the
@@ -216,6 +230,51 @@ TEST_F(OrderActionsWiringTest, TheCheckoutsMenuOpensTheOrderDialogsAndTheirAnswe
   ASSERT_TRUE(TablePickResult::deliver(table));
   ASSERT_TRUE(QTest::qWaitFor([&] { return storedHeader("7301", "objectid") == "102"; }, 10'000))
       << storedHeader("7301", "objectid").toStdString();
+}
+
+// The venue's 18 % auto-gratuity for table service.
+class OrderActionsWiringGratuityTest : public OrderActionsWiringTest {
+ protected:
+  void prepareReferenceData() override {
+    Json gratuity = account->rows(QStringLiteral("s_nds_type"), QStringLiteral("id = '3'"))[0];
+    gratuity["id"] = "9";
+    gratuity["name"] = "Gratuity";
+    gratuity["guid"] = "Gratuity-GUID-0000-0000-000000000000";
+    gratuity["value"] = "18";
+    gratuity["is_default"] = "0";
+    gratuity["extra"] = R"({"ordertypes": "1,", "minimum_party_size": "1"})";
+    account->putRows(QStringLiteral("s_nds_type"), Json::array({gratuity}));
+  }
+};
+
+// The calculator starts from the rate and stays under the reason picker;
+// the reason writes the change row the checkout engine then applies.
+TEST_F(OrderActionsWiringGratuityTest, TheCheckoutsAutoGratuityEntryWritesTheChangeRowTheEngineApplies) {
+  storeOrder(QStringLiteral("7303"));
+  VelmarCheckoutController* checkout = openCheckout(QStringLiteral("7303"));
+  ASSERT_NE(checkout, nullptr);
+  ASSERT_TRUE(captions(*checkout).join('|').contains("Change Autogratuity (")) << captions(*checkout).join('|').toStdString();
+  checkout->runAction(static_cast<int>(VelmarCheckoutActions::Action::autoGratuity));
+  OrderCalculatorDialog* calculator = waitFor<OrderCalculatorDialog>();
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_EQ(calculator->startText(), "18.0%");
+  EXPECT_TRUE(calculator->percentSwitch());
+  calculator->enter(QStringLiteral("15"), true);
+  OrderReasonDialog* reason = waitFor<OrderReasonDialog>();
+  ASSERT_NE(reason, nullptr);
+  EXPECT_EQ(reason->title(), "AutoGratuity change cause");
+  EXPECT_TRUE(calculator->isOpen());
+  reason->formatTyped(QString(), 0, 0, QStringLiteral("Large party"));
+  reason->add();
+  const QString changes = QStringLiteral("key_name = 'change_autogratuity_tax' AND table_row_id = '7303'");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return account->rows(QStringLiteral("r_table_details"), changes).size() == 1; },
+                              10'000));
+  EXPECT_FALSE(calculator->isOpen());
+  const QString row = json::text(account->rows(QStringLiteral("r_table_details"), changes)[0], "key_value");
+  EXPECT_TRUE(row.contains("15") && row.contains("Large party")) << row.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return captions(*checkout).join('|').contains("Change Autogratuity (15"); },
+                              10'000))
+      << captions(*checkout).join('|').toStdString();
 }
 
 // The order page's menu as the shell builds it: the client and custom
