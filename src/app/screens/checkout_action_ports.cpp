@@ -201,17 +201,15 @@ QCoro::Task<std::optional<VelmarCheckoutPorts::ExemptChoice>> ShellVelmarCheckou
 
 QCoro::Task<std::optional<VelmarCheckoutPorts::GratuityValue>> ShellVelmarCheckoutPorts::autoGratuityValue(
     QString hint) {
-  auto shown = std::make_shared<std::weak_ptr<OrderCalculatorDialog>>();
-  const std::optional<GratuityValue> value = co_await checkoutPortsAsk<GratuityValue>(
-      [hint, shown](KitDialogHostLookup, std::function<void(GratuityValue)> answered) {
+  // Made before the question waits: nothing of this object is read after it.
+  co_return co_await checkoutPortsAsk<GratuityValue>(
+      [this, hint](KitDialogHostLookup, std::function<void(GratuityValue)> answered) {
     auto calculator = std::make_shared<OrderCalculatorDialog>(
         checkoutPortsText(u"orderOrderScreenActionsAutoGratuityTitle"), hint, true,
         [answered](QString text, bool percent) { answered(GratuityValue{std::move(text), percent}); });
-    *shown = calculator;
+    gratuityCalculator_ = calculator;
     return calculator;
   });
-  gratuityCalculator_ = *shown;
-  co_return value;
 }
 
 QCoro::Task<std::optional<QString>> ShellVelmarCheckoutPorts::autoGratuityReason() {
