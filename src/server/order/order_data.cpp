@@ -670,7 +670,8 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
   co_return std::move(orders.front());
 }
 
-QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids, QString conditionTOrder) {
+QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids, QString conditionTOrder,
+                                      QByteArray into) {
   QStringList distinct;
   QHash<QString, qsizetype> place;
   for (const QString& id : ids) {
@@ -684,14 +685,14 @@ QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStri
     std::vector<std::string> run = co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder);
     for (std::string& order : run) read.push_back(std::move(order));
   }
-  size_t size = static_cast<size_t>(ids.size());
+  constexpr size_t kRoomForTheClosing = 64;
+  size_t size = static_cast<size_t>(into.size() + ids.size()) + kRoomForTheClosing;
   for (const std::string& order : read) size += order.size();
-  QByteArray text;
-  text.reserve(static_cast<qsizetype>(size));
+  into.reserve(static_cast<qsizetype>(size));
   for (qsizetype i = 0; i < ids.size(); ++i) {
-    if (i > 0) text += ',';
+    if (i > 0) into += ',';
     const std::string& order = read[static_cast<size_t>(place.value(ids[i]))];
-    text.append(order.data(), static_cast<qsizetype>(order.size()));
+    into.append(order.data(), static_cast<qsizetype>(order.size()));
   }
-  co_return text;
+  co_return into;
 }
