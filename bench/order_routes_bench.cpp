@@ -37,7 +37,13 @@ Json taxOf(const std::string& id, const std::string& order, const std::string& l
 }
 
 TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
-  LocalServers::httpServer().setRequestLog([](const QString&) {});
+  // The server's own time of each request, from its arrival to its answer
+  // handed to the socket, as the request log line gives it.
+  double serverMs = 0;
+  LocalServers::httpServer().setRequestLog([&serverMs](const QString& line) {
+    const QStringList fields = line.simplified().split(QLatin1Char(' '));
+    if (fields.size() > 1) serverMs = fields[1].chopped(2).toDouble();
+  });
   Json headers = Json::array();
   Json lines = Json::array();
   Json taxes = Json::array();
@@ -77,6 +83,7 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
 
   // The machine is shared: the best of a few requests.
   double bestSearch = std::numeric_limits<double>::max();
+  double bestServer = std::numeric_limits<double>::max();
   long statements = 0;
   for (int round = 0; round < 5; ++round) {
     const long before = SqliteStatementCount::now();
@@ -84,6 +91,7 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
     timer.start();
     const Answer answer = post(QStringLiteral("/searchOrders"), Json::object());
     bestSearch = std::min(bestSearch, timer.nsecsElapsed() / 1e6);
+    bestServer = std::min(bestServer, serverMs);
     statements = SqliteStatementCount::now() - before;
     const Json reply = answer.json();
     ASSERT_EQ(reply["data"].size(), static_cast<size_t>(kOrders));
@@ -120,6 +128,8 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
   std::printf("POST searchOrders, %d orders x %d lines  %8.1f ms/request, %ld statements (goal: under 25 ms, "
               "at most 20)\n",
               kOrders, kLines, bestSearch, statements);
+  std::printf("  of which the server, from the request's arrival to its answer handed to the socket: %.1f ms\n",
+              bestServer);
   std::printf("POST addOrder, %d lines                 %6lld ms/request\n", kAddLines,
               static_cast<long long>(bestAdd));
   EXPECT_LT(bestSearch, 25.0);

@@ -177,8 +177,15 @@ void AppLocalServer::write(const QPointer<LocalHttpConnection>& connection, quin
   out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
   if (close) out += "Connection: close\r\n";
   out += "\r\n";
-  if (request.method != "HEAD") out += reply.body;
-  connection->reply(ticket, std::move(out), close);
+  // A short body goes out with its head in one write; a long one is handed
+  // over as it is, without a copy behind the head.
+  constexpr qsizetype kSeparateBody = 16 * 1024;
+  QByteArray body;
+  if (request.method != "HEAD") {
+    if (reply.body.size() < kSeparateBody) out += reply.body;
+    else body = reply.body;
+  }
+  connection->reply(ticket, std::move(out), std::move(body), close);
   // Once every request has its answer, the next one has the same time limit.
   if (!close && connection->idle() && listener_) listener_->wait(socket);
 }

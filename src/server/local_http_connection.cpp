@@ -164,9 +164,9 @@ void LocalHttpConnection::hand(LocalServerRequest request, int refusal) {
   if (handler_) handler_(*this, ticket, std::move(request), refusal);
 }
 
-void LocalHttpConnection::reply(quint64 ticket, QByteArray bytes, bool close) {
+void LocalHttpConnection::reply(quint64 ticket, QByteArray head, QByteArray body, bool close) {
   if (closed_ || ticket < nextToWrite_) return;
-  ready_[ticket] = {std::move(bytes), close};
+  ready_[ticket] = {std::move(head), std::move(body), close};
   writeReady();
   readMore();
 }
@@ -175,8 +175,9 @@ void LocalHttpConnection::writeReady() {
   for (auto it = ready_.begin(); it != ready_.end() && it->first == nextToWrite_; it = ready_.erase(it)) {
     ++nextToWrite_;
     if (closed_) continue;
-    socket_->write(it->second.first);
-    if (it->second.second) {
+    socket_->write(it->second.head);
+    if (!it->second.body.isEmpty()) socket_->write(it->second.body);
+    if (it->second.close) {
       closed_ = true;
       stopped_ = true;
       socket_->disconnectFromHost();

@@ -31,9 +31,11 @@ class LocalHttpConnection : public QObject {
   LocalHttpConnection(QTcpSocket* socket, ListenerLimits limits, Handler handler);
 
   QTcpSocket* socket() const { return socket_; }
-  // The bytes of the reply to `ticket`; with `close`, the connection closes
-  // after writing them and answers nothing after.
-  void reply(quint64 ticket, QByteArray bytes, bool close);
+  // The bytes of the reply to `ticket`, its head then its body (a large body
+  // is handed to the socket as it is, never copied behind the head); with
+  // `close`, the connection closes after writing them and answers nothing
+  // after.
+  void reply(quint64 ticket, QByteArray head, QByteArray body, bool close);
   // Whether every request read so far has its reply written.
   bool idle() const { return nextTicket_ == nextToWrite_; }
 
@@ -60,7 +62,12 @@ class LocalHttpConnection : public QObject {
   qint64 bodyLength_ = 0;
   quint64 nextTicket_ = 0;
   quint64 nextToWrite_ = 0;
-  std::map<quint64, std::pair<QByteArray, bool>> ready_;
+  struct Ready {
+    QByteArray head;
+    QByteArray body;
+    bool close = false;
+  };
+  std::map<quint64, Ready> ready_;
   bool reading_ = false;
   bool stopped_ = false;  // reads nothing more
   bool closed_ = false;   // writes nothing more

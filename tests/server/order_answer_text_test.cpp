@@ -100,3 +100,30 @@ TEST_F(OrderAnswerTextTest, BothRefuseTextThatIsNotUtf8AndAMissingOrder) {
 }
 
 }  // namespace
+
+// More orders than one run of statements reads: the runs are joined in the
+// order asked for, an order named twice across runs is answered at both
+// places, and the text follows what the caller already wrote.
+TEST_F(OrderAnswerTextTest, OrdersReadInSeveralRunsJoinInTheOrderAskedAfterTheCallersHead) {
+  constexpr int kOrders = 1'001;
+  Json headers = Json::array();
+  Json lines = Json::array();
+  QStringList ids;
+  for (int o = 0; o < kOrders; ++o) {
+    const std::string id = "o" + std::to_string(o);
+    headers.push_back(Json{{"id", id}, {"totalsum", std::to_string(o)}});
+    lines.push_back(Json{{"id", id + "-1"}, {"orderid", id}, {"itemid", "i" + std::to_string(o % 3)}});
+    ids.prepend(QString::fromStdString(id));  // newest first
+  }
+  insert(QStringLiteral("d_order"), headers);
+  insert(QStringLiteral("t_order"), lines);
+  insert(QStringLiteral("s_stop_list"), Json::parse(R"([{"id":"s1","menu_item_id":"i1"}])"));
+
+  EXPECT_EQ(asText(ids, {}), asValues(ids, {}));
+  QStringList twice = ids;
+  twice << QStringLiteral("o3") << QStringLiteral("o999");
+  EXPECT_EQ(asText(twice, {}), asValues(twice, {}));
+  const QByteArray framed = run(getOrdersText(services, {QStringLiteral("o7")}, {}, QByteArray("{\"data\":[")));
+  const std::string one = asValues({QStringLiteral("o7")}, {});
+  EXPECT_EQ(framed.toStdString(), "{\"data\":[" + one.substr(1, one.size() - 2));
+}

@@ -137,9 +137,13 @@ class LocalDB::Impl {
     const QByteArray name = file.toLocal8Bit();
     const int made = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (made >= 0) ::close(made);
+    // The connection is used by one thread only, each use behind the
+    // coroutine lock of this class: SQLite's own lock per call (every bind
+    // and every column read takes it) would buy nothing and costs a third of
+    // a large read.
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(file.toUtf8().constData(), &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
     if (rc != SQLITE_OK) {
       const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))

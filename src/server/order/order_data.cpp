@@ -469,8 +469,10 @@ QCoro::Task<OrderTexts> rowTextsByOrderData(LocalDB& db, const char* table, cons
   co_return byKey;
 }
 
-QCoro::Task<std::vector<std::string>> orderTextsRun(const LocalServerServices& services, QStringList ids,
-                                                   QString conditionTOrder) {
+// Appends the orders' texts to `out`, each followed by a comma, and records
+// where each one ends.
+QCoro::Task<> orderTextsRun(const LocalServerServices& services, QStringList ids, QString conditionTOrder,
+                            QByteArray& out, std::vector<qsizetype>& ends) {
   LocalDB& db = services.db();
   const std::string now = json::utf8(Clock::instance().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   std::vector<OrderTextParts> parts(static_cast<size_t>(ids.size()));
@@ -596,48 +598,70 @@ QCoro::Task<std::vector<std::string>> orderTextsRun(const LocalServerServices& s
     return found == texts.end() ? std::string() : std::move(found->second);
   };
 
-  std::vector<std::string> orders;
-  orders.reserve(parts.size());
+  const auto sizeOf = [](const OrderTexts& texts, const std::string& key) {
+    const auto found = texts.find(key);
+    return found == texts.end() ? size_t(0) : found->second.size();
+  };
+  const auto append = [&out](std::string_view text) { out.append(text.data(), static_cast<qsizetype>(text.size())); };
+  // The orders are written once, into room made for all of them.
+  constexpr size_t kOrderKeys = 192;
+  constexpr size_t kLineKeys = 48;
+  size_t size = 0;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::string& id = keys[i];
+    const OrderTextParts& part = parts[i];
+    size += kOrderKeys + headers.at(id).size() + sizeOf(deliveries, id) + sizeOf(payments, id) +
+            part.orderTaxes.size() + sizeOf(discounts, id) + sizeOf(details, id);
+    for (const OrderTextLine& line : part.lines) {
+      size += kLineKeys + line.head.size() + line.taxes.size() + line.cooking.size();
+      if (!line.item) continue;
+      const auto rows = stops.find(*line.item);
+      if (rows != stops.end()) size += rows->second.size() + 1;
+    }
+  }
+  out.reserve(out.size() + static_cast<qsizetype>(size));
   for (size_t i = 0; i < keys.size(); ++i) {
     const std::string& id = keys[i];
     OrderTextParts& part = parts[i];
-    std::string order;
-    order.reserve(16 * 1024);
-    order += "{\"d_order\":";
-    order += headers.at(id);
-    order += ",\"d_order_delivery\":[";
-    order += take(deliveries, id);
-    order += "],\"t_order\":[";
-    std::string stopList;
+    append("{\"d_order\":");
+    append(headers.at(id));
+    append(",\"d_order_delivery\":[");
+    append(take(deliveries, id));
+    append("],\"t_order\":[");
     bool first = true;
     for (const OrderTextLine& line : part.lines) {
-      if (!first) order += ',';
+      if (!first) out += ',';
       first = false;
-      order += line.head;
-      order += ",\"t_order_tax\":[";
-      order += line.taxes;
-      order += "],\"t_order_cookingtime\":[";
-      order += line.cooking;
-      order += "]}";
-      // Every line with an item brings that item's stop-list rows.
+      append(line.head);
+      append(",\"t_order_tax\":[");
+      append(line.taxes);
+      append("],\"t_order_cookingtime\":[");
+      append(line.cooking);
+      append("]}");
+    }
+    append("],\"t_order_price_type\":[");
+    append(take(payments, id));
+    append("],\"t_order_tax\":[");
+    append(part.orderTaxes);
+    append("],\"t_order_discount\":[");
+    append(take(discounts, id));
+    append("],\"r_table_details\":[");
+    append(take(details, id));
+    append("],\"s_stop_list\":[");
+    // Every line with an item brings that item's stop-list rows.
+    bool firstStop = true;
+    for (const OrderTextLine& line : part.lines) {
       if (!line.item) continue;
       const auto rows = stops.find(*line.item);
-      if (rows != stops.end()) nextOrderTextItem(stopList) += rows->second;
+      if (rows == stops.end() || rows->second.empty()) continue;
+      if (!firstStop) out += ',';
+      firstStop = false;
+      append(rows->second);
     }
-    order += "],\"t_order_price_type\":[";
-    order += take(payments, id);
-    order += "],\"t_order_tax\":[";
-    order += part.orderTaxes;
-    order += "],\"t_order_discount\":[";
-    order += take(discounts, id);
-    order += "],\"r_table_details\":[";
-    order += take(details, id);
-    order += "],\"s_stop_list\":[";
-    order += stopList;
-    order += "]}";
-    orders.push_back(std::move(order));
+    append("]}");
+    ends.push_back(out.size());
+    out += ',';
   }
-  co_return orders;
 }
 
 }  // namespace
@@ -670,7 +694,8 @@ QCoro::Task<Json> getOrderData(const LocalServerServices& services, QString id, 
   co_return std::move(orders.front());
 }
 
-QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids, QString conditionTOrder) {
+QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids, QString conditionTOrder,
+                                      QByteArray into) {
   QStringList distinct;
   QHash<QString, qsizetype> place;
   for (const QString& id : ids) {
@@ -678,20 +703,30 @@ QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStri
     place.insert(id, distinct.size());
     distinct << id;
   }
-  std::vector<std::string> read;
-  read.reserve(static_cast<size_t>(distinct.size()));
-  for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun) {
-    std::vector<std::string> run = co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder);
-    for (std::string& order : run) read.push_back(std::move(order));
+  constexpr qsizetype kRoomForTheClosing = 64;
+  std::vector<qsizetype> ends;
+  ends.reserve(static_cast<size_t>(distinct.size()));
+  if (distinct.size() == ids.size()) {
+    // Each order once: written where the answer is, the last comma dropped.
+    for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun)
+      co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder, into, ends);
+    if (!ends.empty()) into.chop(1);
+    into.reserve(into.size() + kRoomForTheClosing);
+    co_return into;
   }
-  size_t size = static_cast<size_t>(ids.size());
-  for (const std::string& order : read) size += order.size();
-  QByteArray text;
-  text.reserve(static_cast<qsizetype>(size));
+  QByteArray read;
+  for (qsizetype from = 0; from < distinct.size(); from += kOrderDataRun)
+    co_await orderTextsRun(services, distinct.mid(from, kOrderDataRun), conditionTOrder, read, ends);
+  const auto textOf = [&](qsizetype index) {
+    const qsizetype start = index == 0 ? 0 : ends[static_cast<size_t>(index - 1)] + 1;
+    return QByteArrayView(read.constData() + start, ends[static_cast<size_t>(index)] - start);
+  };
+  qsizetype size = into.size() + ids.size() + kRoomForTheClosing;
+  for (const QString& id : ids) size += textOf(place.value(id)).size();
+  into.reserve(size);
   for (qsizetype i = 0; i < ids.size(); ++i) {
-    if (i > 0) text += ',';
-    const std::string& order = read[static_cast<size_t>(place.value(ids[i]))];
-    text.append(order.data(), static_cast<qsizetype>(order.size()));
+    if (i > 0) into += ',';
+    into.append(textOf(place.value(ids[i])));
   }
-  co_return text;
+  co_return into;
 }

@@ -30,6 +30,8 @@ QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services
 // The same orders as JSON text, each as `getOrdersData` gives it without its
 // "message", joined by commas (the inside of a list): written row by row as
 // SQLite steps to it, byte for byte as the dump of those values, without
-// building them first.
+// building them first. The text is appended to `into` (an answer's head,
+// say), with a little room left for the caller's closing bytes, so that an
+// answer of megabytes is not copied once more to be framed.
 QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids,
-                                      QString conditionTOrder = QString());
+                                      QString conditionTOrder = QString(), QByteArray into = QByteArray());

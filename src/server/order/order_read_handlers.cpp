@@ -87,17 +87,15 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   for (const Row& row : ids) found << json::textForm(row.value("id", Json()));
   // Hundreds of orders of thousands of rows: the answer is written as text
   // in place of a tree of values that is dumped.
-  const QByteArray orders = co_await getOrdersText(services, std::move(found), shownLines);
-  LocalServerReply reply;
-  reply.body.reserve(orders.size() + 128);
   std::string datetime;
   json_text::appendString(datetime, json::utf8(CoreServerFunctions::replyDateTime(now)));
-  reply.body += "{\"lastPage\":0,\"datetime\":";
-  reply.body.append(datetime.data(), static_cast<qsizetype>(datetime.size()));
-  reply.body += ",\"timestamp\":";
-  reply.body += QByteArray::number(now.toSecsSinceEpoch());
-  reply.body += ",\"data\":[";
-  reply.body += orders;
+  QByteArray head = "{\"lastPage\":0,\"datetime\":";
+  head.append(datetime.data(), static_cast<qsizetype>(datetime.size()));
+  head += ",\"timestamp\":";
+  head += QByteArray::number(now.toSecsSinceEpoch());
+  head += ",\"data\":[";
+  LocalServerReply reply;
+  reply.body = co_await getOrdersText(services, std::move(found), shownLines, std::move(head));
   reply.body += "]}";
   co_return reply;
 }
