@@ -316,6 +316,33 @@ TEST_F(OrderSatelliteViewsTest, TheCustomDishesAskTheRightAddATappedDishAndClose
   EXPECT_EQ(dishes->state().items.size(), 2u);
 }
 
+// The form's taxes and printers stand side by side in a landscape window and
+// one above the other in a portrait one.
+TEST_F(OrderSatelliteViewsTest, TheCustomDishFormStacksItsTaxesAndPrintersInPortrait) {
+  openShift();
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    window.reset();
+    open(tableOrder(), true, portrait ? QSize(800, 1280) : QSize(1280, 800));
+    auto form = std::make_shared<OrderCustomItemCreate>(dishViews());
+    ASSERT_TRUE(host->raise(form));
+    QQuickItem* taxes = shown(QStringLiteral("orderCustomItemTaxes"));
+    QQuickItem* printers = shown(QStringLiteral("orderCustomItemPrinters"));
+    ASSERT_NE(taxes, nullptr);
+    ASSERT_NE(printers, nullptr);
+    const QPointF taxesAt = taxes->mapToScene(QPointF(0, 0));
+    const QPointF printersAt = printers->mapToScene(QPointF(0, 0));
+    if (portrait) {
+      EXPECT_GT(printersAt.y(), taxesAt.y());
+      EXPECT_EQ(printersAt.x(), taxesAt.x());
+    } else {
+      EXPECT_EQ(printersAt.y(), taxesAt.y());
+      EXPECT_GT(printersAt.x(), taxesAt.x());
+    }
+    form->close();
+  }
+}
+
 TEST_F(OrderSatelliteViewsTest, TheStopListEditorOpensOnTheItemsStateAndConfirmAsksTheRightsOfItsChanges) {
   openShift();
   open();
