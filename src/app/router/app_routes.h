@@ -63,7 +63,6 @@ using PriceCheckerRoute = Route<"PriceCheckerRoute">;
 using DashboardRoute = Route<"DashboardRoute", DashboardRouteArgs>;
 using TablesRoute = Route<"TablesRoute", TablesRouteArgs, Given::optional>;
 using OrderRoute = RouteTo<OrderRouteArgs>;
-using OrderSplitRoute = Route<"OrderSplitRoute", OrderSplitRouteArgs>;
 using ClockTimeRoute = Route<"ClockTimeRoute", ClockTimeRouteArgs>;
 using OrderListRoute = Route<"OrderListRoute", OrderListRouteArgs>;
 using SettingsRoute = Route<"SettingsRoute", SettingsRouteArgs, Given::optional>;

@@ -336,22 +336,6 @@ struct DashboardDataRouteArgs {
   }
 };
 
-struct OrderSplitRouteArgs {
-  Json orderItems;                // required
-  Json tabTexts = Json::array();  // required
-  Json dOrder;                    // required
-  QString objectID;               // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "OrderSplitRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{
-        field("orderItems", &OrderSplitRouteArgs::orderItems),
-        field("tabTexts", &OrderSplitRouteArgs::tabTexts), field("dOrder", &OrderSplitRouteArgs::dOrder),
-        field("objectID", &OrderSplitRouteArgs::objectID), field("key", &OrderSplitRouteArgs::key)};
-  }
-};
-
 struct SplitChecksRouteArgs {
   Json state;  // required
   std::optional<QString> key;

@@ -145,6 +145,7 @@ OrderActionsFlows::Ports orderActionsPorts(ServiceRegistry& registry, AppRouter&
   p.snack = [](const QString& text, int ms) {
     if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, ms);
   };
+  p.openSplit = [shown](OrderSplitRouteArgs args) { shown->navigator().push(std::move(args)); };
   // The tables reload when they show again; the operations log has no
   // screen in this edition yet, so its entry only says so.
   p.logOperations = [](const QString& orderId) {

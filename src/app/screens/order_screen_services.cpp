@@ -27,6 +27,7 @@
 #include "data/repositories/catalogue_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
+#include "display/checkout/order_checkout_interface.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_custom_item_dialogs.h"
@@ -132,10 +133,38 @@ OrderClientsViews orderClientsViews(std::function<void(QString clientId)> chosen
   return views;
 }
 
-OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& router) {
+ClosedOrderCheckout closedOrderCheckout(AppRouter& router, std::shared_ptr<CheckoutTerminal> terminal) {
+  AppRouter* shown = &router;
+  // Read at each tap: the sales point's payment types follow its settings.
+  auto checkout = [shown, terminal] {
+    OrderCheckoutInterface::Context context;
+    context.terminal = terminal.get();
+    context.navigator = &shown->navigator();
+    context.cashId = orderShellPreference("cashid");
+    context.slipId = orderShellPreference("slipid");
+    context.edition = AppInterface::velmarpos;
+    return OrderCheckoutInterface(std::move(context));
+  };
+  ClosedOrderCheckout out;
+  if (terminal) {
+    out.voidPayment = [checkout](const AOrder& order, const TOrderPriceType& payment) {
+      checkout().onVoidTap(order, NavigateTo::closedOrder, payment);
+    };
+  }
+  out.refund = [checkout](const AOrder& order, const TOrderPriceType& payment, double amount) {
+    checkout().onRefundTap(order, NavigateTo::orderList, std::nullopt, payment, amount);
+  };
+  out.adjustTips = [checkout](const AOrder& order, const TOrderPriceType& payment) {
+    checkout().onAdjustTap(order, NavigateTo::orderList, payment);
+  };
+  return out;
+}
+
+OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& router,
+                                          std::shared_ptr<CheckoutTerminal> terminal) {
   AppRouter* shown = &router;
   OrderFeatureServices services;
-  services.screen = [&registry, shown] {
+  services.screen = [&registry, shown, terminal] {
     if (!registry.isRegistered<OrderItemsBloc>()) {
       registry.registerFactory<OrderItemsBloc>(
           [&registry] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(registry)); });
@@ -239,6 +268,7 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       co_return;
     };
     s.closed.accessPin = orderShellAccessPin();
+    s.closed.checkout = closedOrderCheckout(*shown, terminal);
     s.closed.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
     s.closed.context = [] {
       ClosedOrderRules::PaymentContext context;
@@ -270,6 +300,12 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       spawnGuarded([ports = orderActionsPorts(registry, *shown), line]() { return OrderActionsFlows::changePrice(ports, line); },
                    lcDisplayOrder(), QStringLiteral("OrderItemPrice"), QStringLiteral("changePrice"));
     };
+    return s;
+  };
+  services.split = [shown] {
+    OrderSplitScreenController::Services s;
+    s.confirmed = [](OrderEventSplitted event) { BlocUtils::field<OrderBloc>()->add(std::move(event)); };
+    s.leave = [shown] { shown->navigator().pop(); };
     return s;
   };
   return services;

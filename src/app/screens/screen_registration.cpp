@@ -114,7 +114,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
-  registerOrderScreens(router, orderFeatureServices(registry, router));
+  registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});

@@ -226,41 +226,6 @@ void EmployeePickerSheet::apply() {
   picker_->add(OrderEmployeePickerChangeEmployee{order_});
 }
 
-// --- split ---
-
-OrderSplitDialog::OrderSplitDialog(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
-                                   QObject* parent)
-    : KitOverlayDialog(parent), state_(std::move(state)), confirmed_(std::move(confirmed)) {
-  refreshRows();
-}
-
-QUrl OrderSplitDialog::source() const { return orderActionsDialogView("OrderSplitScreen.qml"); }
-
-void OrderSplitDialog::refreshRows() {
-  std::vector<OrderSplitRow> rows;
-  for (const TOrder* line : state_.lines()) {
-    OrderSplitRow row{line->id, OrderSplitState::caption(*line), OrderSplitState::amount(*line), {},
-                      static_cast<int>(state_.seats().indexOf(line->label))};
-    for (const TOrder& modifier : line->modifiers)
-      row.modifiers << modifier.name + QLatin1Char('\t') + QString::number(modifier.price, 'f', 2);
-    rows.push_back(std::move(row));
-  }
-  rows_.setRecords(std::move(rows));
-}
-
-void OrderSplitDialog::choose(int line, int seat) {
-  if (line < 0 || line >= static_cast<int>(rows_.records().size()) || seat < 0 || seat >= state_.seats().size())
-    return;
-  state_.chooseSeat(rows_.records()[static_cast<size_t>(line)].id, state_.seats()[seat]);
-  refreshRows();
-}
-
-void OrderSplitDialog::confirm() {
-  if (!isOpen()) return;
-  close();
-  if (confirmed_) confirmed_(state_.confirm());
-}
-
 // --- move ---
 
 OrderMoveSheet::OrderMoveSheet(std::vector<TOrder> candidates, std::function<void(std::set<QString>)> applied,

@@ -15,7 +15,6 @@
 #include "data/models/order_line.h"
 #include "display/order/employee_picker_bloc.h"
 #include "display/order/order_discounts_state.h"
-#include "display/order/order_split_state.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
@@ -232,58 +231,6 @@ class EmployeePickerSheet : public KitOverlayDialog {
   RecordListModel<EmployeePickerRow> rows_;
   Subscription states_;
   bool applying_ = false;
-};
-
-// One line of the split screen.
-struct OrderSplitRow {
-  Q_GADGET
-  Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString caption MEMBER caption)
-  Q_PROPERTY(QString amount MEMBER amount)
-  Q_PROPERTY(QStringList modifiers MEMBER modifiers)
-  Q_PROPERTY(int seat MEMBER seat)
-
- public:
-  QString id;
-  QString caption;
-  QString amount;
-  QStringList modifiers;  // "name\tprice" of each modifier
-  int seat = -1;          // the index of the chosen seat, -1 for none
-
-  bool operator==(const OrderSplitRow&) const = default;
-};
-
-// The split screen over the whole window: a seat choice per main line, the
-// order's total and Confirm, which hands the seats to the order; the back
-// key leaves with nothing changed.
-class OrderSplitDialog : public KitOverlayDialog {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Raised by the order actions")
-  Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
-  Q_PROPERTY(QStringList seats READ seats CONSTANT)
-  Q_PROPERTY(QString total READ total CONSTANT)
-
- public:
-  OrderSplitDialog(OrderSplitState state, std::function<void(OrderEventSplitted)> confirmed,
-                   QObject* parent = nullptr);
-
-  QUrl source() const override;
-  void dismiss() override { close(); }
-  QAbstractItemModel* lines() { return &rows_; }
-  const std::vector<OrderSplitRow>& lineRows() const { return rows_.records(); }
-  QStringList seats() const { return state_.seats(); }
-  QString total() const { return state_.total(); }
-
-  Q_INVOKABLE void choose(int line, int seat);
-  Q_INVOKABLE void confirm();
-
- private:
-  void refreshRows();
-
-  OrderSplitState state_;
-  std::function<void(OrderEventSplitted)> confirmed_;
-  RecordListModel<OrderSplitRow> rows_;
 };
 
 // One line the move sheet offers.

@@ -232,13 +232,17 @@ std::map<OrderAction, Action> actions(Ports ports) {
     openOrderDiscounts(ports, state);
     co_return;
   };
-  out[OrderAction::split] = [ports](OrderLoaded state) -> QCoro::Task<> {
-    OrderSplitState split(state.tabOrders, state.seatLabels, state.dOrder);
-    orderFlowsRaise(ports, std::make_shared<OrderSplitDialog>(std::move(split), [ports](OrderEventSplitted event) {
-      orderFlowsSend(ports, std::move(event));
-    }));
-    co_return;
-  };
+  if (ports.openSplit) {
+    out[OrderAction::split] = [ports](OrderLoaded state) -> QCoro::Task<> {
+      OrderSplitRouteArgs args;
+      args.orderItems = state.tabOrders;
+      args.tabTexts = state.seatLabels;
+      args.objectID = state.dOrder.objectid;
+      args.dOrder = std::move(state.dOrder);
+      ports.openSplit(std::move(args));
+      co_return;
+    };
+  }
   out[OrderAction::voidAll] = [ports](OrderLoaded state) { return orderFlowsVoidAll(ports, std::move(state)); };
   out[OrderAction::move] = [ports](OrderLoaded state) { return orderFlowsMove(ports, std::move(state)); };
   out[OrderAction::changeTable] = [ports](OrderLoaded state) { return orderFlowsChangeTable(ports, std::move(state)); };

@@ -15,6 +15,7 @@
 #include "data/models/s_types_payment.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_actions_menu.h"
+#include "display/order/order_routes.h"
 #include "domain/order/order_events.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_states.h"
@@ -58,6 +59,8 @@ struct Ports {
   // The order's note, to the notes machine.
   std::function<void(const QString& note)> setOrderNote;
   std::function<void(const QString& text, int ms)> snack;
+  // Opens the split page.
+  std::function<void(OrderSplitRouteArgs args)> openSplit;
   // The operations log of an order.
   std::function<void(const QString& orderId)> logOperations;
 };

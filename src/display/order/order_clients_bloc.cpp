@@ -189,15 +189,19 @@ void OrderClientsBloc::search(const OrderClientsSearchByPhoneNumber& event, Emit
   emitter(std::move(next));
 }
 
+QString OrderClientsBloc::formText(const QString& stored) {
+  return stored == QLatin1String("null") ? QString() : stored;
+}
+
 void OrderClientsBloc::selectClient(const OrderClientsSelectClient& event, Emit& emitter) {
   OrderClientsState next = emitter.state().next(OrderClientsBlocStatus::completed);
   next.selectedClientId = event.client.id;
   sortOrderClientsPickedFirst(next.clients, next.selectedClientId);
   sortOrderClientsPickedFirst(next.searchedClients, next.selectedClientId);
-  next.name = event.client.name;
-  next.phone = event.client.phone;
-  next.email = event.client.email;
-  next.birthday = event.client.birthday;
+  next.name = formText(event.client.name);
+  next.phone = formText(event.client.phone);
+  next.email = formText(event.client.email);
+  next.birthday = formText(event.client.birthday);
   emitter(std::move(next));
 }
 

@@ -108,6 +108,10 @@ struct OrderClientRequiredFields {
 
 class OrderClientsBloc : public Bloc<std::variant<std::shared_ptr<const OrderClientsEvent>>, OrderClientsState> {
  public:
+  // A stored client's field as the form shows it: an absent value reads as
+  // the text "null", which the form shows empty.
+  static QString formText(const QString& stored);
+
   struct Services {
     std::shared_ptr<GetLocalClients> clients;
     std::shared_ptr<GetLocalClientsBy> clientsBy;

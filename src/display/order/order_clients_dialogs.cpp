@@ -8,17 +8,12 @@
 
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
+#include "display/order/order_dialogs.h"
 #include "display/order/order_logging.h"
 
 namespace {
 
 const QString kOrderClientsDefaultMask = QStringLiteral("+1 ### ### ####");
-
-void raiseOrderClientsDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog,
-                             const char* what) {
-  KitDialogHost* host = lookup ? lookup() : nullptr;
-  if (!host || !host->raise(std::move(dialog))) qCWarning(lcDisplayOrder) << "no window to show" << what;
-}
 
 }  // namespace
 
@@ -86,7 +81,7 @@ void VelmarOrderClients::openForm(std::optional<SClient> editing, bool disposeAf
       if (auto machine = clients.lock()) machine->add(OrderClientsDispose{});
     });
   }
-  raiseOrderClientsDialog(views_.dialogHost, std::move(form), "the client form");
+  raiseOrderDialog(views_.dialogHost, std::move(form), "the client form");
 }
 
 void VelmarOrderClients::edit(int index) {
@@ -132,10 +127,10 @@ VelmarOrderClientActionDialog::VelmarOrderClientActionDialog(OrderClientsViews v
   // The sheet's pick or emptying is queued before the form opens: the form
   // starts from what it will leave.
   if (editing) {
-    state_.name = editing->name;
-    state_.phone = editing->phone;
-    state_.email = editing->email;
-    state_.birthday = editing->birthday;
+    state_.name = OrderClientsBloc::formText(editing->name);
+    state_.phone = OrderClientsBloc::formText(editing->phone);
+    state_.email = OrderClientsBloc::formText(editing->email);
+    state_.birthday = OrderClientsBloc::formText(editing->birthday);
   }
   texts_ = state_;
   if (!views_.clients) return;
@@ -200,7 +195,7 @@ void VelmarOrderClientActionDialog::openBirthday() {
   QDate start = QDate::fromString(state_.birthday, QStringLiteral("yyyy-MM-dd"));
   if (!start.isValid() || start > today) start = today;
   QPointer<VelmarOrderClientActionDialog> self(this);
-  raiseOrderClientsDialog(views_.dialogHost,
+  raiseOrderDialog(views_.dialogHost,
                           std::make_shared<OrderClientBirthdayPicker>(today, start,
                                                                       [self](QDate day) {
                                                                         if (self) self->setBirthday(day);

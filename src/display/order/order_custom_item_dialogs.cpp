@@ -19,14 +19,6 @@ namespace {
 
 QString customItemDialogText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
-bool raiseCustomItemDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog,
-                           const char* what) {
-  KitDialogHost* host = lookup ? lookup() : nullptr;
-  if (host && host->raise(std::move(dialog))) return true;
-  qCWarning(lcDisplayOrder) << "no window to show" << what;
-  return false;
-}
-
 // A price as a plain decimal number for the calculator ("20", "12.5").
 QString customItemPlainPrice(double price) { return QString::number(DecimalExtension::correct(price), 'g', 12); }
 
@@ -65,7 +57,7 @@ const SItem* VelmarOrderCustomItemDialog::dishAt(int index) const {
 }
 
 void VelmarOrderCustomItemDialog::openForm() {
-  raiseCustomItemDialog(views_.dialogHost, std::make_shared<OrderCustomItemCreate>(views_), "the custom dish form");
+  raiseOrderDialog(views_.dialogHost, std::make_shared<OrderCustomItemCreate>(views_), "the custom dish form");
 }
 
 void VelmarOrderCustomItemDialog::add() {
@@ -99,7 +91,7 @@ void VelmarOrderCustomItemDialog::reprice(int index) {
   const double factor = OrderUtils::priceIncreaseFactor();
   const double base = factor > 0 ? dish->price / factor : dish->price;
   QPointer<VelmarOrderCustomItemDialog> self(this);
-  raiseCustomItemDialog(views_.dialogHost,
+  raiseOrderDialog(views_.dialogHost,
                         std::make_shared<OrderPriceCalculatorDialog>(
                             customItemDialogText(u"orderCustomItemPriceLabel"), customItemPlainPrice(base),
                             [self, index](QString text) {
@@ -145,7 +137,7 @@ void VelmarOrderCustomItemDialog::remove(int index) {
   connect(question.get(), &KitOverlayDialog::closed, this, [self] {
     if (self && self->isOpen()) self->close();
   });
-  if (!raiseCustomItemDialog(views_.dialogHost, std::move(question), "the delete question")) close();
+  if (!raiseOrderDialog(views_.dialogHost, std::move(question), "the delete question")) close();
 }
 
 OrderCustomItemCreate::OrderCustomItemCreate(OrderCustomItemViews views, QObject* parent)
@@ -165,7 +157,7 @@ OrderCustomItemCreate::OrderCustomItemCreate(OrderCustomItemViews views, QObject
       close();
       dishes->add(OrderCustomItemLoadEvent{});
     } else if (state.status == OrderCustomItemBlocStatus::failed && state.error) {
-      raiseCustomItemDialog(views_.dialogHost,
+      raiseOrderDialog(views_.dialogHost,
                             std::make_shared<KitAlertDialog>(customItemDialogText(u"orderScreenErrorTitle"),
                                                              *state.error, customItemDialogText(u"orderListButtonsOk"), true),
                             "the custom dish failure");
@@ -234,7 +226,7 @@ void OrderCustomItemCreate::setPrice(const QString& text) {
 void OrderCustomItemCreate::openPriceCalculator() {
   if (!isOpen()) return;
   QPointer<OrderCustomItemCreate> self(this);
-  raiseCustomItemDialog(views_.dialogHost,
+  raiseOrderDialog(views_.dialogHost,
                         std::make_shared<OrderPriceCalculatorDialog>(
                             customItemDialogText(u"orderCustomItemPriceLabel"), QString(),
                             [self](QString text) {
@@ -300,6 +292,6 @@ void OrderPriceCalculatorDialog::enter(const QString& text) {
 
 bool openOrderCustomItems(OrderCustomItemViews views) {
   KitDialogHostLookup host = views.dialogHost;
-  return raiseCustomItemDialog(host, std::make_shared<VelmarOrderCustomItemDialog>(std::move(views)),
+  return raiseOrderDialog(host, std::make_shared<VelmarOrderCustomItemDialog>(std::move(views)),
                                "the custom dishes");
 }

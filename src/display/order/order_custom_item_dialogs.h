@@ -35,7 +35,6 @@ struct OrderCustomItemViews {
   KitDialogHostLookup dialogHost;
   // Adds a listed dish to the open order.
   std::function<void(SItem)> toOrder;
-  std::function<bool()> portrait;
 };
 
 // The custom dishes made so far, newest first: a tap adds one to the order,
@@ -103,7 +102,6 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   Q_PROPERTY(QString priceError READ priceError NOTIFY changed)
   Q_PROPERTY(QString categoryError READ categoryError NOTIFY changed)
   Q_PROPERTY(bool loading READ loading NOTIFY changed)
-  Q_PROPERTY(bool portrait READ portrait CONSTANT)
 
  public:
   OrderCustomItemCreate(OrderCustomItemViews views, QObject* parent = nullptr);
@@ -126,7 +124,6 @@ class OrderCustomItemCreate : public KitOverlayDialog {
   QString priceError() const { return state_.priceError.value_or(QString()); }
   QString categoryError() const { return state_.catalogError.value_or(QString()); }
   bool loading() const { return state_.status == OrderCustomItemBlocStatus::loading; }
-  bool portrait() const { return views_.portrait && views_.portrait(); }
 
   Q_INVOKABLE void setName(const QString& text);
   // What the price field keeps of a typed text (a third decimal is dropped).

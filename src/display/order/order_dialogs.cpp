@@ -1,6 +1,14 @@
 #include "display/order/order_dialogs.h"
 
 #include "display/order/order_line_rules.h"
+#include "display/order/order_logging.h"
+
+bool raiseOrderDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog, const char* what) {
+  KitDialogHost* host = lookup ? lookup() : nullptr;
+  if (host && host->raise(std::move(dialog))) return true;
+  qCWarning(lcDisplayOrder) << "no window to show" << what;
+  return false;
+}
 
 OrderQuestionDialog::OrderQuestionDialog(QString title, QString message, QString noText, QString yesText,
                                          std::function<void(bool)> answered, QObject* parent)

@@ -4,9 +4,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+
+// Raises `dialog` on the window `lookup` finds; without one it logs that
+// `what` had no window and answers false.
+bool raiseOrderDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog, const char* what);
 
 // A question of the order screen with two answers ("Do you want to save the
 // changes?", "Open Shift"). A tap beside it closes it with no answer.

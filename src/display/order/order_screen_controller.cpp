@@ -202,6 +202,11 @@ OrderScreenController::~OrderScreenController() {
 
 void OrderScreenController::start() { shell_.firstShow(); }
 
+void OrderScreenController::resume() {
+  if (s_.order->state().as<OrderLoaded>()) shell_.resume();
+  else start();
+}
+
 void OrderScreenController::argumentsChanged(OrderRouteArgs args) {
   args_ = args;
   kind_ = args.dOrderType;

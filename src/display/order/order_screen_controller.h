@@ -151,6 +151,9 @@ class OrderScreenController : public BlocController {
 
   // The shell's first show: the load, the clients, the reasons and the menu.
   void start();
+  // Back from the split page: the order the engine holds, with its unsaved
+  // changes, stays; without a loaded order it starts as start() does.
+  void resume();
   // The route rebuilt the page with new arguments.
   void argumentsChanged(OrderRouteArgs args);
 

@@ -22,6 +22,10 @@ void OrderScreenShell::firstShow() {
   if (ports_.toItems) ports_.toItems(orderShellItemsLoaded());
 }
 
+void OrderScreenShell::resume() {
+  if (ports_.toItems) ports_.toItems(orderShellItemsLoaded());
+}
+
 void OrderScreenShell::argumentsChanged(OrderRouteArgs args) {
   args_ = std::move(args);
   firstShow();

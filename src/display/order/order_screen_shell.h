@@ -35,6 +35,9 @@ class OrderScreenShell {
 
   // The load, the clients, the reasons and the menu, in that order.
   void firstShow();
+  // The page shows again over the order the engine holds (back from a page
+  // it opened): only the menu side, which its going cleared, loads again.
+  void resume();
   // The route rebuilt the page: the order loads anew with these arguments.
   void argumentsChanged(OrderRouteArgs args);
   // A move changed the order: it loads again from the moved header.

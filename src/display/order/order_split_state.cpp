@@ -35,3 +35,42 @@ void OrderSplitState::chooseSeat(const QString& lineId, const QString& label) {
 }
 
 OrderEventSplitted OrderSplitState::confirm() const { return OrderEventSplitted{items_}; }
+
+OrderSplitScreenController::OrderSplitScreenController(Services services, const OrderSplitRouteArgs& args,
+                                                       QObject* parent)
+    : QObject(parent), services_(std::move(services)), state_(args.orderItems, args.tabTexts, args.dOrder) {
+  refreshRows();
+}
+
+void OrderSplitScreenController::refreshRows() {
+  std::vector<OrderSplitRow> rows;
+  for (const TOrder* line : state_.lines()) {
+    OrderSplitRow row{line->id, OrderSplitState::caption(*line), OrderSplitState::amount(*line), {},
+                      static_cast<int>(state_.seats().indexOf(line->label))};
+    for (const TOrder& modifier : line->modifiers)
+      row.modifiers << modifier.name + QLatin1Char('\t') + QString::number(modifier.price, 'f', 2);
+    rows.push_back(std::move(row));
+  }
+  rows_.setRecords(std::move(rows));
+}
+
+void OrderSplitScreenController::choose(int line, int seat) {
+  if (line < 0 || line >= static_cast<int>(rows_.records().size()) || seat < 0 || seat >= state_.seats().size())
+    return;
+  state_.chooseSeat(rows_.records()[static_cast<size_t>(line)].id, state_.seats()[seat]);
+  refreshRows();
+}
+
+// Either way out runs once: a second tap while the page goes does nothing.
+void OrderSplitScreenController::confirm() {
+  if (done_) return;
+  done_ = true;
+  if (services_.confirmed) services_.confirmed(state_.confirm());
+  if (services_.leave) services_.leave();
+}
+
+void OrderSplitScreenController::back() {
+  if (done_) return;
+  done_ = true;
+  if (services_.leave) services_.leave();
+}

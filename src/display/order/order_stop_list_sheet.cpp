@@ -7,20 +7,13 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "display/order/order_dialogs.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_price_text.h"
 #include "domain/rights/access_pin_port.h"
 
 namespace {
-
-bool raiseStopListDialog(const KitDialogHostLookup& lookup, std::shared_ptr<KitOverlayDialog> dialog,
-                         const char* what) {
-  KitDialogHost* host = lookup ? lookup() : nullptr;
-  if (host && host->raise(std::move(dialog))) return true;
-  qCWarning(lcDisplayOrder) << "no window to show" << what;
-  return false;
-}
 
 StopListEnum stopListSheetStock(int stock) {
   switch (stock) {
@@ -112,7 +105,7 @@ bool OrderStopListWidget::pictureAddress(const QString& address) {
 void OrderStopListWidget::changeImage() {
   if (!isOpen()) return;
   QPointer<OrderStopListWidget> self(this);
-  raiseStopListDialog(views_.dialogHost,
+  raiseOrderDialog(views_.dialogHost,
                       std::make_shared<OrderPictureSourceDialog>(
                           [self](QByteArray bytes) {
                             if (self) self->pictureBytes(std::move(bytes));
@@ -202,6 +195,6 @@ QCoro::Task<> openOrderStopListEditor(OrderStopListViews views, SItem item) {
   if (views.storedPrice) stored = co_await views.storedPrice(item.id);
   const double price = stored.value_or(item.temp_price.value_or(item.price));
   KitDialogHostLookup host = views.dialogHost;
-  raiseStopListDialog(host, std::make_shared<OrderStopListWidget>(std::move(views), std::move(item), price),
+  raiseOrderDialog(host, std::make_shared<OrderStopListWidget>(std::move(views), std::move(item), price),
                       "the stop-list editor");
 }

@@ -113,11 +113,11 @@ void VelmarClosedOrder::choose(int payment, int entry) {
 QCoro::Task<> VelmarClosedOrder::run(TOrderPriceType payment, ClosedOrderRules::PaymentAction action,
                                      double remaining) {
   std::weak_ptr<bool> alive = alive_;
-  if (services_.accessPin) {
-    std::shared_ptr<AccessPinPort> pin = services_.accessPin;
-    const bool granted = co_await pin->showAccessToFeatureDialog({&closedOrderRightOf(action)}, AccessPinOptions{});
-    if (alive.expired() || !granted) co_return;
-  }
+  // Money moves only behind its right: without the access check nothing runs.
+  if (!services_.accessPin) co_return;
+  std::shared_ptr<AccessPinPort> pin = services_.accessPin;
+  const bool granted = co_await pin->showAccessToFeatureDialog({&closedOrderRightOf(action)}, AccessPinOptions{});
+  if (alive.expired() || !granted) co_return;
   const ClosedOrderCheckout& checkout = services_.checkout;
   switch (action) {
     case ClosedOrderRules::PaymentAction::voidPayment:

@@ -31,9 +31,19 @@ QString OrderListCards::quantity(double quantity) {
   return QString::number(quantity, 'g', 12);
 }
 
+namespace {
+
+// A refund order names the order it refunds; a header this terminal made
+// carries no parent at all (the empty text), which is a sale like "0".
+bool orderListCardsIsRefund(const DOrder& header) {
+  return !header.parentid.isEmpty() && header.parentid != QLatin1String("0");
+}
+
+}  // namespace
+
 QString OrderListCards::title(const SOrderList& entry) {
   const DOrder& header = entry.aOrder.dOrder;
-  const bool refund = header.parentid != QLatin1String("0");
+  const bool refund = orderListCardsIsRefund(header);
   const QString label = refund ? orderListCardText(u"orderListCardRefund") : OrderOperations::typeName(header.order_type);
   return QStringLiteral("#") + header.idout.value_or(QString()) + QStringLiteral(" (") + label + QLatin1Char(')');
 }
@@ -95,7 +105,7 @@ std::vector<OrderListCardLine> OrderListCards::lines(const SOrderList& entry) {
 OrderListCardView OrderListCards::view(const SOrderList& entry, const QDateTime& now, const QString& timePattern,
                                        const QString& locale) {
   OrderListCardView card;
-  card.isRefund = entry.aOrder.dOrder.parentid != QLatin1String("0");
+  card.isRefund = orderListCardsIsRefund(entry.aOrder.dOrder);
   card.title = title(entry);
   card.tableName = entry.tableName;
   card.clientName = entry.clientName;
@@ -114,7 +124,7 @@ OrderListCardView OrderListCards::view(const SOrderList& entry, const QDateTime&
 }
 
 bool OrderListCards::showsToolBar(const SOrderList& entry, bool showToolBar) {
-  return entry.canEdit && showToolBar && entry.aOrder.dOrder.parentid == QLatin1String("0");
+  return entry.canEdit && showToolBar && !orderListCardsIsRefund(entry.aOrder.dOrder);
 }
 
 double OrderListCards::cardTotal(const SOrderList& entry, const QString& cardPaymentTypeId) {

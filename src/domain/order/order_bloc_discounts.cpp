@@ -129,8 +129,9 @@ QCoro::Task<> OrderBloc::onDOrderDiscountAdded(const EventDOrderDiscountAdded& e
         if (!out.isActive()) co_return;
         tOrderDiscounts =
             d_.discountOperations->applyDiscountForDOrder(dOrder, tOrderDiscounts, event.reason);
-        add(recalculatingReload());
+        // Marked before the reload: it may run to its emit inside add().
         isChanged = true;
+        add(recalculatingReload());
       });
 }
 
@@ -170,8 +171,8 @@ QCoro::Task<> OrderBloc::onTOrderDiscountAdded(const EventTOrderDiscountAdded& e
         co_await recalculate(true, changeRow);
         if (!out.isActive()) co_return;
         d_.discountOperations->applyDiscountForTOrders(dOrder.id, tabs.allOrderRefs(), event.reason);
-        add(recalculatingReload());
         isChanged = true;
+        add(recalculatingReload());
       });
 }
 

@@ -281,7 +281,7 @@ TEST_F(OrderActionsWiringGratuityTest, TheCheckoutsAutoGratuityEntryWritesTheCha
 // dishes entries, set before the action flows joined them, open their
 // dialogs.
 TEST_F(OrderActionsWiringTest, TheOrderPagesClientAndCustomDishesEntriesOpenTheirDialogs) {
-  OrderScreenServices services = orderFeatureServices(ServiceRegistry::instance(), *router).screen();
+  OrderScreenServices services = orderFeatureServices(ServiceRegistry::instance(), *router, nullptr).screen();
   OrderActionsController::Services wired = services.actions;
   wired.dialogHost = services.dialogHost;
   OrderActionsController actions(wired);

@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/shared_db.h"
 #include "display/order/order_clients_bloc.h"
+#include "display/order/order_satellite_machines.h"
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -28,17 +29,8 @@ class OrderClientsBlocTest : public OrderBlocTest {
   void SetUp() override {
     OrderBlocTest::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
-    OrderClientsBloc::Services s;
-    s.clients = sl<GetLocalClients>();
-    s.clientsBy = sl<GetLocalClientsBy>();
-    s.create = sl<CreateRemoteClients>();
-    s.update = sl<UpdateRemoteClients>();
-    s.syncTable = sl<SyncTable>();
-    s.salesPoints = sl<GetAutomatedPoints>();
-    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.requiredFields = [this] { return required; };
-    s.engine = [this] { return bloc.get(); };
-    clients = std::make_unique<OrderClientsBloc>(std::move(s));
+    clients = std::make_unique<OrderClientsBloc>(
+        orderClientsMachine([this] { return required; }, [this] { return bloc.get(); }));
     watch = clients->onState([this](const OrderClientsState& state) { seen.push_back(state.status); });
   }
   void TearDown() override {
@@ -106,6 +98,11 @@ TEST_F(OrderClientsBlocTest, TheLoadPutsTheNamedClientFirstAndTheSearchFiltersBy
 
   send(OrderClientsSelectClient{clientOf("5")});
   EXPECT_EQ(clients->state().phone, "+1555999");
+  // The walk-in client has no birthday stored: the form shows none.
+  ASSERT_EQ(clientOf("1").birthday, "null");
+  send(OrderClientsSelectClient{clientOf("1")});
+  EXPECT_TRUE(clients->state().birthday.isEmpty());
+  send(OrderClientsSelectClient{clientOf("5")});
   send(OrderClientsSearchByPhoneNumber{QStringLiteral("555")});
   EXPECT_EQ(ids(clients->state().shownClients()), QStringList({"5", "2", "3"}));
   send(OrderClientsSearchByPhoneNumber{QStringLiteral("000555")});

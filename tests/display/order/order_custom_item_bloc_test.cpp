@@ -7,6 +7,7 @@
 #include "data/models/order_utils.h"
 #include "data/db/shared_db.h"
 #include "display/order/order_custom_item_bloc.h"
+#include "display/order/order_satellite_machines.h"
 #include "display/order_list/order_list_pin.h"
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/usecases/devices/get_local_printers.h"
@@ -40,23 +41,7 @@ class OrderCustomItemBlocTest : public OrderBlocTest {
   }
 
   std::unique_ptr<OrderCustomItemBloc> makeDishes() {
-    OrderCustomItemBloc::Services s;
-    s.items = sl<SItemOperations>();
-    s.taxes = sl<TaxesAndFeesOperations>();
-    s.syncTable = sl<SyncTable>();
-    s.db = sl<DBRepository>();
-    s.printers = sl<GetLocalPrinters>();
-    s.itemPrinters = sl<TItemPrinterActions>();
-    s.taxLinks = sl<TTaxOperations>();
-    s.accessPin = pin;
-    s.readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.writePreference = [](const QString& key, const QString& value) { return SharedDB::instance().write(key, value); };
-    s.removePreference = [](const QString& key) { return SharedDB::instance().remove(key); };
-    s.newId = [] { return OldUtils::getUniqueID(); };
-    s.engine = [this] { return bloc.get(); };
-    s.quenda = [] { return false; };
-    s.wait = [](qint64) -> QCoro::Task<> { co_return; };
-    return std::make_unique<OrderCustomItemBloc>(std::move(s));
+    return std::make_unique<OrderCustomItemBloc>(orderCustomItemMachine(pin, [this] { return bloc.get(); }));
   }
 
   // Sends the events and waits until the machine is idle on a settled status.

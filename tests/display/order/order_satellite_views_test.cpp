@@ -10,6 +10,7 @@
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_stop_list_sheet.h"
+#include "display/order/order_satellite_machines.h"
 #include "display/order/velmar_closed_order.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "display/recording_access_pin.h"
@@ -50,17 +51,8 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
 
   OrderClientsViews clientViews() {
     if (!clients) {
-      OrderClientsBloc::Services s;
-      s.clients = sl<GetLocalClients>();
-      s.clientsBy = sl<GetLocalClientsBy>();
-      s.create = sl<CreateRemoteClients>();
-      s.update = sl<UpdateRemoteClients>();
-      s.syncTable = sl<SyncTable>();
-      s.salesPoints = sl<GetAutomatedPoints>();
-      s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-      s.requiredFields = [this] { return required; };
-      s.engine = [this] { return engine.get(); };
-      clients = std::make_shared<OrderClientsBloc>(std::move(s));
+      clients = std::make_shared<OrderClientsBloc>(
+          orderClientsMachine([this] { return required; }, [this] { return engine.get(); }));
     }
     OrderClientsViews views;
     views.clients = clients;
@@ -74,25 +66,7 @@ class OrderSatelliteViewsTest : public VelmarOrderScreenTest {
   }
 
   OrderCustomItemViews dishViews() {
-    if (!dishes) {
-      OrderCustomItemBloc::Services s;
-      s.items = sl<SItemOperations>();
-      s.taxes = sl<TaxesAndFeesOperations>();
-      s.syncTable = sl<SyncTable>();
-      s.db = sl<DBRepository>();
-      s.printers = sl<GetLocalPrinters>();
-      s.itemPrinters = sl<TItemPrinterActions>();
-      s.taxLinks = sl<TTaxOperations>();
-      s.accessPin = pin;
-      s.readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
-      s.writePreference = [](const QString& key, const QString& value) { return SharedDB::instance().write(key, value); };
-      s.removePreference = [](const QString& key) { return SharedDB::instance().remove(key); };
-      s.newId = [] { return OldUtils::getUniqueID(); };
-      s.engine = [this] { return engine.get(); };
-      s.quenda = [] { return false; };
-      s.wait = [](qint64) -> QCoro::Task<> { co_return; };
-      dishes = std::make_shared<OrderCustomItemBloc>(std::move(s));
-    }
+    if (!dishes) dishes = std::make_shared<OrderCustomItemBloc>(orderCustomItemMachine(pin, [this] { return engine.get(); }));
     OrderCustomItemViews views;
     views.dishes = dishes;
     views.accessPin = pin;
@@ -340,6 +314,33 @@ TEST_F(OrderSatelliteViewsTest, TheCustomDishesAskTheRightAddATappedDishAndClose
   EXPECT_FALSE(list->isOpen());
   spinUntil([&] { return dishes->pending() == 0; });
   EXPECT_EQ(dishes->state().items.size(), 2u);
+}
+
+// The form's taxes and printers stand side by side in a landscape window and
+// one above the other in a portrait one.
+TEST_F(OrderSatelliteViewsTest, TheCustomDishFormStacksItsTaxesAndPrintersInPortrait) {
+  openShift();
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    window.reset();
+    open(tableOrder(), true, portrait ? QSize(800, 1280) : QSize(1280, 800));
+    auto form = std::make_shared<OrderCustomItemCreate>(dishViews());
+    ASSERT_TRUE(host->raise(form));
+    QQuickItem* taxes = shown(QStringLiteral("orderCustomItemTaxes"));
+    QQuickItem* printers = shown(QStringLiteral("orderCustomItemPrinters"));
+    ASSERT_NE(taxes, nullptr);
+    ASSERT_NE(printers, nullptr);
+    const QPointF taxesAt = taxes->mapToScene(QPointF(0, 0));
+    const QPointF printersAt = printers->mapToScene(QPointF(0, 0));
+    if (portrait) {
+      EXPECT_GT(printersAt.y(), taxesAt.y());
+      EXPECT_EQ(printersAt.x(), taxesAt.x());
+    } else {
+      EXPECT_EQ(printersAt.y(), taxesAt.y());
+      EXPECT_GT(printersAt.x(), taxesAt.x());
+    }
+    form->close();
+  }
 }
 
 TEST_F(OrderSatelliteViewsTest, TheStopListEditorOpensOnTheItemsStateAndConfirmAsksTheRightsOfItsChanges) {

@@ -5,6 +5,7 @@
 #include "display/order/order_actions_dialogs.h"
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_line_dialogs.h"
+#include "display/order/order_split_state.h"
 #include "display/order_list/order_list_reasons.h"
 #include "display/recording_access_pin.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -44,6 +45,7 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
     p.move = [this](MoveOrderEvent event) { moves.push_back(std::move(event)); };
     p.snack = [this](const QString& text, int) { snacks << text; };
     p.logOperations = [this](const QString& orderId) { logs << orderId; };
+    p.openSplit = [this](OrderSplitRouteArgs args) { splits.push_back(std::move(args)); };
     return p;
   }
 
@@ -129,6 +131,7 @@ class VelmarOrderActionDialogsTest : public VelmarOrderScreenTest {
   std::vector<MoveOrderEvent> moves;
   QStringList snacks;
   QStringList logs;
+  std::vector<OrderSplitRouteArgs> splits;
 };
 
 TEST_F(VelmarOrderActionDialogsTest, TheDiscountsDialogRefusesZeroAndAPresetAppliesWithItsNameOnceTheOrderTookIt) {
@@ -254,36 +257,61 @@ TEST_F(VelmarOrderActionDialogsTest, TheTaxExemptDialogAsksTheIdOrOffersEditAndR
   EXPECT_EQ(sent, (QStringList{QStringLiteral("edit EX-8"), QStringLiteral("remove")}));
 }
 
-TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
+// The split entry opens the split page with the order's lines; the page's
+// back leaves the order as it was, Confirm moves the burger to seat 2, and
+// the order page made again afterwards keeps the unsaved lines it had.
+TEST_F(VelmarOrderActionDialogsTest, TheSplitPageChangesSeatsOnlyOnConfirmAndTheOrderPageResumesItsOrder) {
   openWith({QStringLiteral("Cheeseburger"), QStringLiteral("Chicken curry")}, false);
   ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
-  OrderSplitDialog* split = waitFor<OrderSplitDialog>();
-  ASSERT_NE(split, nullptr);
-  ASSERT_EQ(split->lineRows().size(), 2u);
-  EXPECT_EQ(split->seats(), loadedState()->seatLabels);
-  ASSERT_GE(split->seats().size(), 2);
-  EXPECT_EQ(split->lineRows()[0].caption, QStringLiteral("1.0 *  Cheeseburger"));
-  EXPECT_EQ(split->lineRows()[0].seat, 0);
-  EXPECT_EQ(shownText(QStringLiteral("orderSplitTotal")),
-            QStringLiteral("Total: ") + QString::number(loadedState()->dOrder.totalsum, 'f', 2));
+  spinUntil([&] { return !splits.empty(); });
+  ASSERT_EQ(splits.size(), 1u);
+  const OrderSplitRouteArgs args = splits.front();
+  EXPECT_EQ(args.tabTexts, loadedState()->seatLabels);
+  EXPECT_EQ(args.dOrder.id, loadedState()->dOrder.id);
+  int left = 0;
+  const auto page = [&] {
+    OrderSplitScreenController::Services services;
+    services.confirmed = [this](OrderEventSplitted event) { engine->add(std::move(event)); };
+    services.leave = [&left] { ++left; };
+    return std::make_unique<OrderSplitScreenController>(std::move(services), args);
+  };
+  const char* screen = "qrc:/qt/qml/Velmar/Display/Order/velmar/OrderSplitScreen.qml";
 
-  // Seat 2 for the burger, then back: the order keeps its seats.
-  QQuickItem* seats = overlayChild(window->view().contentItem(), QStringLiteral("orderSplitSeats0"));
-  ASSERT_NE(seats, nullptr);
-  window->tap(overlayChild(seats, QStringLiteral("orderSplitSeat1")));
-  EXPECT_EQ(split->lineRows()[0].seat, 1);
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderSplitBack")));
-  EXPECT_FALSE(split->isOpen());
+  auto split = page();
+  {
+    ScreenWindow shown(screen, split.get());
+    ASSERT_TRUE(shown.loaded());
+    ASSERT_EQ(split->lineRows().size(), 2u);
+    ASSERT_GE(split->seats().size(), 2);
+    EXPECT_EQ(split->lineRows()[0].caption, QStringLiteral("1.0 *  Cheeseburger"));
+    EXPECT_EQ(split->lineRows()[0].seat, 0);
+    EXPECT_EQ(shown.text(QStringLiteral("orderSplitTotal")),
+              QStringLiteral("Total: ") + QString::number(loadedState()->dOrder.totalsum, 'f', 2));
+    // Seat 2 for the burger, then back: the order keeps its seats.
+    QQuickItem* seats = shown.item(QStringLiteral("orderSplitSeats0"));
+    ASSERT_NE(seats, nullptr);
+    QQuickItem* second = nullptr;
+    for (QQuickItem* child : seats->childItems())
+      if (child->objectName() == QStringLiteral("orderSplitSeat1")) second = child;
+    ASSERT_NE(second, nullptr);
+    shown.tapItem(second);
+    EXPECT_EQ(split->lineRows()[0].seat, 1);
+    ASSERT_TRUE(shown.tap(QStringLiteral("orderSplitBack")));
+    EXPECT_EQ(left, 1);
+  }
   QCoreApplication::processEvents();
   for (const TOrder& line : loadedState()->tOrders) EXPECT_EQ(line.label, loadedState()->seatLabels[0]);
 
-  // The same and Confirm: the burger sits at seat 2.
-  ASSERT_TRUE(tapEntry(QStringLiteral("options_split")));
-  OrderSplitDialog* again = waitFor<OrderSplitDialog>();
-  ASSERT_NE(again, nullptr);
-  again->choose(0, 1);
-  ASSERT_TRUE(tapOverlay(QStringLiteral("orderSplitConfirm")));
-  const QString burger = again->lineRows()[0].id;
+  // Again and Confirm: the burger sits at seat 2, the order is changed.
+  split = page();
+  const QString burger = split->lineRows()[0].id;
+  {
+    ScreenWindow shown(screen, split.get());
+    ASSERT_TRUE(shown.loaded());
+    split->choose(0, 1);
+    ASSERT_TRUE(shown.tap(QStringLiteral("orderSplitConfirm")));
+    EXPECT_EQ(left, 2);
+  }
   spinUntil([&] {
     for (const TOrder& line : loadedState()->tOrders)
       if (line.id == burger) return line.label == loadedState()->seatLabels[1];
@@ -292,6 +320,19 @@ TEST_F(VelmarOrderActionDialogsTest, TheSplitScreenChangesSeatsOnlyOnConfirm) {
   for (const TOrder& line : loadedState()->tOrders)
     EXPECT_EQ(line.label, loadedState()->seatLabels[line.id == burger ? 1 : 0]) << line.name.toStdString();
   EXPECT_TRUE(loadedState()->isChanged);
+
+  // The order page comes back over the same unsaved order.
+  window.reset();
+  controller = std::make_unique<OrderScreenController>(services(), tableOrder());
+  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderScreen.qml",
+                                          controller.get(), windowSize);
+  ASSERT_TRUE(window->loaded());
+  controller->resume();
+  spinUntil([&] { return !controller->tileRows().empty(); });
+  EXPECT_FALSE(controller->tileRows().empty());
+  ASSERT_EQ(loadedState()->tOrders.size(), 2u);
+  EXPECT_TRUE(loadedState()->isChanged);
+  EXPECT_EQ(controller->status(), OrderScreenController::Status::Order);
 }
 
 TEST_F(VelmarOrderActionDialogsTest, TheMoveSheetHandsThePickedLinesToTheMoveOnceATableWasPicked) {

@@ -430,3 +430,26 @@ TEST_F(VelmarOrderScreenTest, TheAllSeatsListHeadsTheCentreAndEachSeatAndTheLast
   EXPECT_EQ(headers, (QStringList{"Center", "Seat # 1", "Seat # 2"}));
   EXPECT_EQ(expanded, (std::vector<bool>{false, false, true}));
 }
+
+namespace {
+
+// A closed order opened from the order list shows the closed order view in
+// place of the order page, with its number and lines.
+TEST_F(VelmarOrderScreenTest, AClosedOrderFromTheOrderListOpensTheClosedOrderView) {
+  openShift();
+  storeOrder(QStringLiteral("950"), DOrderType::tableService, QStringLiteral("1"),
+             {lineOf(QStringLiteral("9501"), QStringLiteral("950"), QStringLiteral("2008"), 1)}, QStringLiteral("1"));
+  OrderRouteArgs args;
+  args.navigateTo = NavigateTo::orderList;
+  args.isClosed = true;
+  args.dOrder = Json{{"id", "950"}};
+  open(args, false);
+  spinUntil([&] { return controller->status() == OrderScreenController::Status::Closed; });
+  ASSERT_EQ(controller->status(), OrderScreenController::Status::Closed);
+  ASSERT_NE(controller->closedOrder(), nullptr);
+  spinUntil([&] { return window->shows(QStringLiteral("closedOrderNumber")); });
+  EXPECT_TRUE(window->loaded());
+  EXPECT_EQ(window->text(QStringLiteral("closedOrderNumber")), QStringLiteral("#123"));
+}
+
+}  // namespace

@@ -63,6 +63,12 @@ TEST_F(OrderListCardsTest, TheHeaderNamesTheOrderTypeOrARefundAndARefundHasNoToo
   EXPECT_EQ(OrderListCards::title(refund), QStringLiteral("#12 (Refund)"));
   EXPECT_FALSE(OrderListCards::showsToolBar(refund, true));
 
+  // An order this terminal made has no parent at all: a sale, with its bar.
+  SOrderList made = sale;
+  made.aOrder.dOrder.parentid = QString();
+  EXPECT_EQ(OrderListCards::title(made), QStringLiteral("#12 (Dine in)"));
+  EXPECT_TRUE(OrderListCards::showsToolBar(made, true));
+
   SOrderList others = sale;
   others.canEdit = false;
   EXPECT_FALSE(OrderListCards::showsToolBar(others, true));

@@ -263,3 +263,40 @@ TEST_F(OrderDiscountsTest, EveryProtectedEventIsRefusedWithoutItsRight) {
 }
 
 }  // namespace
+
+// A discount on a stored order is an unsaved change as soon as its total
+// shows: the order page enables Save from that same state.
+TEST_F(OrderDiscountsTest, ADiscountOnAStoredOrderShowsInTheTotalAsAnUnsavedChange) {
+  struct Case {
+    const char* name;
+    bool wholeOrder;
+    DiscountType type;
+    double value;
+    double total;
+  };
+  const Case cases[] = {{"order amount", true, DiscountType::cash, 5, 95},
+                        {"order percent", true, DiscountType::percent, 50, 50},
+                        {"line amount", false, DiscountType::cash, 5, 95},
+                        {"line percent", false, DiscountType::percent, 50, 50}};
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::number(6001 + number++);
+    TOrder line = hundred();
+    line.orderid = id;
+    line.id = id + "1";
+    line.sum = line.salesum = 100;
+    AddOrderArgs args;
+    args.dOrder = newHeader(id);
+    args.dOrder.subtotal = args.dOrder.totalsum = 100;
+    args.tOrders = {line};
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(args)).isFailure());
+    ASSERT_FALSE(open(id).isChanged);
+
+    const OrderLoaded& shown =
+        c.wholeOrder ? reloadAfter(EventDOrderDiscountAdded{c.value, c.type, "Voucher 5"})
+                     : reloadAfter(EventTOrderDiscountAdded{line.id, c.value, c.type, "Voucher 5"});
+    EXPECT_DOUBLE_EQ(shown.total, c.total);
+    EXPECT_TRUE(shown.isChanged);
+  }
+}

@@ -10,6 +10,8 @@ Rectangle {
     id: frame
 
     required property OrderCustomItemCreate dialog
+    // The window's shape: in portrait the taxes and printers stack.
+    readonly property bool portrait: frame.height > frame.width
 
     anchors.fill: parent
     color: KitTheme.screenColors.scrim
@@ -141,18 +143,18 @@ Rectangle {
                 }
                 Grid {
                     width: parent.width
-                    columns: frame.dialog.portrait ? 1 : 2
+                    columns: frame.portrait ? 1 : 2
                     spacing: 8
                     ChoiceList {
                         objectName: "orderCustomItemTaxes"
-                        width: frame.dialog.portrait ? body.width : (body.width - 8) / 2
+                        width: frame.portrait ? body.width : (body.width - 8) / 2
                         caption: L10n.tr.format("orderOrderScreenCustomItemSelectTaxes")
                         model: frame.dialog.taxes
                         tickAction: (index, on) => frame.dialog.tickTax(index, on)
                     }
                     ChoiceList {
                         objectName: "orderCustomItemPrinters"
-                        width: frame.dialog.portrait ? body.width : (body.width - 8) / 2
+                        width: frame.portrait ? body.width : (body.width - 8) / 2
                         caption: L10n.tr.format("orderOrderScreenCustomItemSelectPrinter")
                         model: frame.dialog.printers
                         tickAction: (index, on) => frame.dialog.tickPrinter(index, on)

@@ -3,20 +3,14 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Order
 
-// The split screen over the whole window: "Split" with the back key, one
-// section per main line with its modifiers and a seat choice, and the
-// order's total beside Confirm.
+// The split page: "Split" with the back key, one section per main line with
+// its modifiers and a seat choice, and the order's total beside Confirm.
 Rectangle {
     id: frame
 
-    required property OrderSplitDialog dialog
+    required property OrderSplitScreenController controller
 
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
     color: KitTheme.colors.surface
-    visible: frame.dialog.open
-
-    MouseArea { anchors.fill: parent }
 
     Item {
         id: bar
@@ -29,7 +23,7 @@ Rectangle {
             width: 48
             height: 48
             iconCodePoint: 0xE901
-            tapAction: () => frame.dialog.close()
+            tapAction: () => frame.controller.back()
         }
         Text {
             anchors.centerIn: parent
@@ -52,7 +46,7 @@ Rectangle {
             spacing: 8
 
             Repeater {
-                model: frame.dialog.lines
+                model: frame.controller.lines
                 delegate: Column {
                     id: section
 
@@ -118,7 +112,7 @@ Rectangle {
                         width: parent.width
                         height: 46
                         Repeater {
-                            model: frame.dialog.seats
+                            model: frame.controller.seats
                             delegate: Rectangle {
                                 id: segment
 
@@ -126,7 +120,7 @@ Rectangle {
                                 required property string modelData
 
                                 objectName: "orderSplitSeat" + segment.index
-                                width: section.width / Math.max(1, frame.dialog.seats.length)
+                                width: section.width / Math.max(1, frame.controller.seats.length)
                                 height: 46
                                 color: segment.index === section.seat ? KitTheme.colors.primaryContainer
                                                                       : KitTheme.colors.surfaceContainerLowest
@@ -142,7 +136,7 @@ Rectangle {
                                 }
                                 MouseArea {
                                     anchors.fill: parent
-                                    onClicked: frame.dialog.choose(section.index, segment.index)
+                                    onClicked: frame.controller.choose(section.index, segment.index)
                                 }
                             }
                         }
@@ -163,7 +157,7 @@ Rectangle {
             objectName: "orderSplitTotal"
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             textFormat: Text.PlainText
-            text: L10n.tr.format("orderOrderScreenActionsSplitTotal", { total: frame.dialog.total })
+            text: L10n.tr.format("orderOrderScreenActionsSplitTotal", { total: frame.controller.total })
             font.pixelSize: 18
             color: KitTheme.colors.onSurface
         }
@@ -172,7 +166,7 @@ Rectangle {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             buttonHeight: 56
             text: L10n.tr.format("buttonConfirm")
-            tapAction: () => frame.dialog.confirm()
+            tapAction: () => frame.controller.confirm()
         }
     }
 }

@@ -214,11 +214,13 @@ Rectangle {
                     height: 2
                     color: KitTheme.screenColors.orderRed
                 }
-                Column {
+                // The entries open inside the card, beside its menu key: the
+                // list holds the cards' height only and clips below them.
+                Row {
                     id: entriesColumn
                     visible: false
                     z: 2
-                    anchors { right: parent.right; top: parent.bottom }
+                    anchors { right: parent.right; rightMargin: 56; verticalCenter: parent.verticalCenter }
                     Repeater {
                         model: card.entries
                         delegate: Rectangle {
@@ -226,7 +228,7 @@ Rectangle {
                             required property int index
                             required property string modelData
                             objectName: "closedOrderEntry" + entry.index
-                            width: 160
+                            width: 120
                             height: 40
                             color: KitTheme.colors.surface
                             border.color: KitTheme.screenColors.hairline

@@ -45,11 +45,11 @@ Rectangle {
             }
         }
 
-        Loader {
+        VelmarClosedOrderPage {
             objectName: "orderClosedPage"
             anchors.fill: parent
-            active: screen.controller.status === OrderScreenController.Closed && screen.controller.closedOrder !== null
-            sourceComponent: VelmarClosedOrderPage { controller: screen.controller }
+            visible: screen.controller.status === OrderScreenController.Closed && screen.controller.closedOrder !== null
+            controller: visible ? screen.controller : null
         }
 
         OrderShiftClosedPage {
