@@ -3,7 +3,8 @@
 // lines with 3 modifiers each in the panel. Both lists are scrolled end to
 // end, one fling frame a step, and a tile tap is timed to the panel redrawn
 // with the new line. Beside them, in the same run, the bare limit: a plain
-// grid and list of as many rows with one text each.
+// grid and list of as many rows with one text each. Frames are timed as the
+// window draws them on a screen (what changed repainted), not as grabs.
 // Run it from the build tree:
 //   bench/order_screen_bench
 // The goals: the worst step under 16 ms, and the tap redrawn within one
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 #include "core/checks/system_data_checker.h"
 #include "data/models/check_math_order.h"
@@ -29,6 +33,7 @@ constexpr int kItems = 1000;
 constexpr int kLines = 200;
 constexpr int kModifiersPerLine = 3;
 constexpr qreal kStepPx = 120;
+constexpr int kTaps = 60;
 
 class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
@@ -134,16 +139,31 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   args.dOrder = Json{{"id", "8800"}, {"employeeid", "1"}};
   // Heard before the page hears it: when the engine's state with the new line arrives.
   QElapsedTimer tap;
+  double tapCpu = 0;
   double engineMs = -1;
+  double engineCpu = -1;
   std::size_t linesBefore = 0;
   Subscription engineDone = engine->onState([&](const OrderState& state) {
     const OrderLoaded* loaded = state.as<OrderLoaded>();
     if (!tap.isValid() || engineMs >= 0 || !loaded) return;
     std::size_t count = 0;
     for (const auto& [seat, seatLines] : loaded->tabOrders) count += seatLines.size();
-    if (count > linesBefore) engineMs = tap.nsecsElapsed() / 1e6;
+    if (count > linesBefore) {
+      engineMs = tap.nsecsElapsed() / 1e6;
+      engineCpu = ScrollTimes::threadCpuMs() - tapCpu;
+    }
   });
   open(args, false);
+  // Heard right after the page heard it (listeners are called in the order
+  // they came): the page's own handling of the new state is done.
+  double modelMs = -1;
+  double modelCpu = -1;
+  Subscription pageDone = engine->onState([&](const OrderState& state) {
+    const OrderLoaded* loaded = state.as<OrderLoaded>();
+    if (!tap.isValid() || modelMs >= 0 || engineMs < 0 || !loaded) return;
+    modelMs = tap.nsecsElapsed() / 1e6;
+    modelCpu = ScrollTimes::threadCpuMs() - tapCpu;
+  });
   spinUntil([&] { return controller->lineRows().size() >= static_cast<std::size_t>(kLines); });
   ASSERT_GE(controller->lineRows().size(), static_cast<std::size_t>(kLines));
   openCategory(QStringLiteral("Mains"));
@@ -157,27 +177,44 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   const ScrollTimes grid = scrollToEnd(view, window->item(QStringLiteral("orderGoodsGrid")), kStepPx);
   const ScrollTimes lines = scrollToEnd(view, window->item(QStringLiteral("orderLines")), kStepPx);
 
-  // A tap on the first tile of the grid, to the panel redrawn with its line.
+  // Taps on the cheeseburger tile, each to the panel redrawn with its new
+  // line: the engine's new state, the panel's model holding the line, then
+  // the next frame the window draws.
   QQuickItem* gridView = window->item(QStringLiteral("orderGoodsGrid"));
   gridView->setProperty("contentY", 0);
   view.grabWindow();
-  const std::size_t before = controller->lineRows().size();
-  for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
-  tap.start();
-  controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
-  while (controller->lineRows().size() == before && tap.elapsed() < 5000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  // Each phase in wall time and in this thread's CPU time: on a shared
+  // machine the CPU time is what the page itself cost.
+  struct TapTimes {
+    double engine, model, frame, whole;
+    double page() const { return model - engine + frame; }
+  };
+  std::vector<TapTimes> wall;
+  std::vector<TapTimes> cpu;
+  for (int run = 0; run < kTaps; ++run) {
+    const std::size_t before = controller->lineRows().size();
+    linesBefore = 0;
+    for (const auto& [seat, seatLines] : loadedState()->tabOrders) linesBefore += seatLines.size();
+    engineMs = -1;
+    modelMs = -1;
+    tap.start();
+    tapCpu = ScrollTimes::threadCpuMs();
+    controller->tapTile(tileIndex(QStringLiteral("Cheeseburger")));
+    while (controller->lineRows().size() == before && tap.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    ASSERT_GT(controller->lineRows().size(), before);
+    ASSERT_GE(modelMs, 0);
+    const double frameStartCpu = ScrollTimes::threadCpuMs();
+    const double frameMs = nextFrameMs(view);
+    const double frameCpu = ScrollTimes::threadCpuMs() - frameStartCpu;
+    wall.push_back({engineMs, modelMs, frameMs, tap.nsecsElapsed() / 1e6});
+    cpu.push_back({engineCpu, modelCpu, frameCpu, ScrollTimes::threadCpuMs() - tapCpu});
   }
-  const double toModel = tap.nsecsElapsed() / 1e6;
-  view.grabWindow();
-  const double toFrame = tap.nsecsElapsed() / 1e6;
-  ASSERT_GT(controller->lineRows().size(), before);
-  // The redraw alone: the model's change to the next frame.
-  QElapsedTimer redraw;
-  redraw.start();
+  pageDone.cancel();
+  // A frame alone: the panel scrolled back to its top.
   window->item(QStringLiteral("orderLines"))->setProperty("contentY", 0);
-  view.grabWindow();
-  const double frameOnly = redraw.nsecsElapsed() / 1e6;
+  const double frameOnly = nextFrameMs(view);
 
   // What the order check of one change costs the engine, over the order now
   // shown: its lines copied out and written as JSON forms, then read back
@@ -229,10 +266,28 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   std::printf("  rows alive at most: %d\n", lines.mostDelegates);
   std::printf("bare list of %d rows (the limit):\n", kLines);
   bareList.print(kStepPx);
-  std::printf("tile tap: the engine's new state %.2f ms, the panel's model %.2f ms and the panel redrawn "
-              "%.2f ms after the tap; the page's own part (model and frame) %.2f ms (goal: one frame of "
-              "16 ms); a frame alone %.2f ms\n",
-              engineMs, toModel, toFrame, toFrame - engineMs, frameOnly);
+  const auto median = [](const std::vector<TapTimes>& taps, auto part) {
+    std::vector<double> values;
+    for (const TapTimes& t : taps) values.push_back(part(t));
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  };
+  const auto printTaps = [&](const char* clock, const std::vector<TapTimes>& taps) {
+    std::printf("  %s, medians: the engine's new state %.2f ms after the tap, the page's handling of it done "
+                "%.2f ms after the tap, the next frame %.2f ms; the page's own part (its handling and the "
+                "frame) %.2f ms; the tap to the frame on screen %.2f ms\n",
+                clock, median(taps, [](const TapTimes& t) { return t.engine; }),
+                median(taps, [](const TapTimes& t) { return t.model; }),
+                median(taps, [](const TapTimes& t) { return t.frame; }),
+                median(taps, [](const TapTimes& t) { return t.page(); }),
+                median(taps, [](const TapTimes& t) { return t.whole; }));
+  };
+  std::printf("tile tap, %d taps on the cheeseburger (goal: redrawn within one frame of 16 ms):\n", kTaps);
+  printTaps("wall time", wall);
+  printTaps("this thread's CPU time", cpu);
+  std::printf("  the first tap: to the frame on screen %.2f ms, the page's own part %.2f ms; a frame alone "
+              "%.2f ms\n",
+              wall.front().whole, wall.front().page(), frameOnly);
   std::printf("the order check's records of %zu lines, mean of %d: through their JSON forms %.2f ms, taken "
               "from the lines %.2f ms\n",
               recordLines, kCheckRuns, viaJsonMs, directMs);

@@ -2,10 +2,15 @@
 
 // Scrolls a list view of an offscreen window from its top to its end, one
 // fast-fling frame at a time, timing each step (move, polish, sync, render).
+// A step is timed as the window draws it on a screen, with what changed
+// repainted only: a grab of the window would paint every item afresh into
+// a new image and copy it, which costs more than the whole frame does.
 // A step over 100 ms is named with the thread's own CPU time in it and the
 // rows it made: a step whose CPU time is far below its time waited for the
 // machine (the shared machine ran something else), not for the screen.
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -54,6 +59,32 @@ struct ScrollTimes {
   }
 };
 
+// Waits for the window's next frame and gives its time, from the delivery
+// of its update request to the frame swapped: polish (which makes the rows
+// coming into view), sync, render and flush, without the platform's wait
+// for its update timer before it.
+inline double nextFrameMs(QQuickWindow& window) {
+  struct UpdateStart : QObject {
+    QElapsedTimer timer;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::UpdateRequest && !timer.isValid()) timer.start();
+      return false;
+    }
+  } start;
+  window.installEventFilter(&start);
+  double ms = -1;
+  const QMetaObject::Connection swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+    if (start.timer.isValid() && ms < 0) ms = double(start.timer.nsecsElapsed()) / 1e6;
+  });
+  window.update();
+  QElapsedTimer guard;
+  guard.start();
+  while (ms < 0 && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  QObject::disconnect(swapped);
+  window.removeEventFilter(&start);
+  return ms;
+}
+
 inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double stepPx) {
   ScrollTimes times;
   QElapsedTimer step;
@@ -64,9 +95,12 @@ inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double st
     const double cpuStart = ScrollTimes::threadCpuMs();
     step.start();
     list->setProperty("contentY", list->property("contentY").toReal() + stepPx);
-    window.grabWindow();  // polishes (creates the rows coming into view), syncs and renders one frame
-    times.steps.push_back(step.nsecsElapsed() / 1e6);
-    times.cpu.push_back(ScrollTimes::threadCpuMs() - cpuStart);
+    const double moved = double(step.nsecsElapsed()) / 1e6;
+    const double cpuMoved = ScrollTimes::threadCpuMs() - cpuStart;
+    const double cpuBeforeFrame = ScrollTimes::threadCpuMs();
+    const double frame = nextFrameMs(window);
+    times.steps.push_back(moved + frame);
+    times.cpu.push_back(cpuMoved + ScrollTimes::threadCpuMs() - cpuBeforeFrame);
     const QList<QQuickItem*> after = content->childItems();
     times.madeRows.push_back(static_cast<int>(std::count_if(after.begin(), after.end(), [&before](QQuickItem* item) {
       return !std::binary_search(before.begin(), before.end(), item);

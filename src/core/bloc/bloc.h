@@ -152,6 +152,9 @@ class Bloc : public BlocBase {
   ~Bloc() override { close(); }
 
   const State& state() const { return *core_->current; }
+  // The current state kept alive for as long as the caller holds it: a
+  // listener that keeps parts of a large state reads them here, not copies.
+  std::shared_ptr<const State> stateHandle() const { return core_->current; }
 
   // Throws std::logic_error when no handler was registered for the event's
   // type; an event that arrives after close() is ignored.

@@ -215,7 +215,7 @@ void OrderScreenController::argumentsChanged(OrderRouteArgs args) {
 
 const std::vector<TOrder>& OrderScreenController::seatLines() const {
   static const std::vector<TOrder> none;
-  return page_ ? page_->seatLines : none;
+  return page_ && page_->seatLines ? *page_->seatLines : none;
 }
 
 void OrderScreenController::refresh() {}
@@ -238,7 +238,14 @@ void OrderScreenController::listen(const OrderState& state, bool follow) {
       page.firstSeatHolds = !order->tabOrders.empty() && !order->tabOrders.begin()->second.empty();
       page.quickOrders = static_cast<int>(order->quickOrders.size());
       const auto seat = order->tabOrders.find(order->currentTab);
-      if (seat != order->tabOrders.end()) page.seatLines = seat->second;
+      if (seat != order->tabOrders.end()) {
+        // The engine's current state is the one heard here; should it have
+        // moved on meanwhile, the page keeps a copy of this one.
+        std::shared_ptr<const OrderState> current = s_.order->stateHandle();
+        page.state = current.get() == &state ? std::move(current) : std::make_shared<const OrderState>(state);
+        const auto kept = page.state->as<OrderLoaded>()->tabOrders.find(order->currentTab);
+        page.seatLines = &kept->second;
+      }
       page_ = std::move(page);
       status_ = Status::Order;
       statusMessage_.clear();
@@ -380,15 +387,18 @@ QCoro::Task<> OrderScreenController::openCheckout(DOrder header, QString tableNa
 std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& state) const {
   const int tab = state.currentTab;
   const bool allSeats = tab >= 0 && tab < state.seatLabels.size() && state.seatLabels.at(tab) == QLatin1String("center");
-  std::vector<TOrder> lines;
+  // One tab's lines are read where they are; all seats are joined.
+  std::vector<TOrder> joined;
+  const std::vector<TOrder>* shown = &joined;
   if (allSeats) {
     if (state.seatLabels.size() > 1) {
-      for (const auto& [seat, seatLines] : state.tabOrders) lines.insert(lines.end(), seatLines.begin(), seatLines.end());
+      for (const auto& [seat, seatLines] : state.tabOrders) joined.insert(joined.end(), seatLines.begin(), seatLines.end());
     }
   } else {
     const auto it = state.tabOrders.find(tab);
-    if (it != state.tabOrders.end()) lines = it->second;
+    if (it != state.tabOrders.end()) shown = &it->second;
   }
+  const std::vector<TOrder>& lines = *shown;
   int positive = 0;
   for (const TOrder& line : lines) {
     if (line.quantity > 0 && line.parentid == QLatin1String("0")) ++positive;
@@ -512,7 +522,7 @@ bool OrderScreenController::showMenuBack() const {
 
 int OrderScreenController::badgeCount() const {
   if (linesShown_ || !page_) return 0;
-  return OrderScreenRules::badgeCount(page_->seatLines);
+  return OrderScreenRules::badgeCount(seatLines());
 }
 
 void OrderScreenController::toOrder(OrderEvent event) { s_.order->add(std::move(event)); }
@@ -563,7 +573,8 @@ QCoro::Task<> OrderScreenController::tapItem(SItem item) {
   if (s_.modifiersOf) modifiers = co_await s_.modifiersOf(item);
   if (alive.expired()) co_return;
   action = OrderTileRules::tap(item, !modifiers.empty());
-  const std::vector<TOrder> lines = seatLines();
+  // Read before the tap reaches the engine, whose next state replaces them.
+  const std::vector<TOrder>& lines = seatLines();
   if (item.weight) {
     const QString title = orderScreenText(u"orderOrderScreenOrderItemItemWeight");
     std::weak_ptr<OrderBloc> engine = s_.order;

@@ -251,7 +251,9 @@ class OrderScreenController : public BlocController {
     int currentTab = 0;
     bool firstSeatHolds = false;
     int quickOrders = 0;
-    std::vector<TOrder> seatLines;  // the selected tab's
+    // The selected tab's lines, read in the engine's state they came with.
+    std::shared_ptr<const OrderState> state;
+    const std::vector<TOrder>* seatLines = nullptr;
   };
   // What a loaded state asks of the page once: a receipt, a way out, the
   // to-go client.

@@ -201,6 +201,10 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderTabRemove>(&OrderBloc::onTabRemoved, concurrent());
   on<OrderEventSplitted>(&OrderBloc::onSplitted, concurrent());
   on<OrderEventRemoveAll>(&OrderBloc::onRemoveAll, concurrent());
+  on<OrderEventCustomerScreenDue>(&OrderBloc::onCustomerScreenDue, sequential());
+  customerScreenDue_.setSingleShot(true);
+  customerScreenDue_.setInterval(kCustomerScreenDelayMs);
+  QObject::connect(&customerScreenDue_, &QTimer::timeout, this, [this] { add(OrderEventCustomerScreenDue{}); });
 }
 
 // --- load ---
@@ -618,11 +622,12 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
     }
   }
 
-  if (event.sendMessageToCustomerScreen) {
-    co_await logged(kOrderBlocClass, QStringLiteral("sendMessageToCustomerScreen"),
-                    [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(changeRow); });
-    if (!out.isActive()) co_return;
-  }
+  // The customer display is told a moment after the page: its message
+  // writes out every line, so the page's redraw should not wait for it, and
+  // a burst of taps sends it once, with the lines as they then stand. It
+  // carries the header as it stands here, before a stored order replaces it.
+  std::optional<DOrder> customerHeader;
+  if (event.sendMessageToCustomerScreen) customerHeader = dOrder;
 
   if (event.aOrder) dOrder = event.aOrder->dOrder;
   const double totalAfterDiscount = std::max(0.0, dOrder.subtotal - dOrder.discountsum);
@@ -676,6 +681,17 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   loaded.includedTaxes = std::move(includedTaxes);
   loaded.includedFees = std::move(includedFees);
   out(std::move(loaded));
+  if (customerHeader) {
+    customerScreenPending_ = CustomerScreenPending{changeRow, std::move(*customerHeader)};
+    if (!customerScreenDue_.isActive()) customerScreenDue_.start();
+  }
+}
+
+QCoro::Task<> OrderBloc::onCustomerScreenDue(const OrderEventCustomerScreenDue&, Emit&) {
+  std::optional<CustomerScreenPending> pending = std::exchange(customerScreenPending_, std::nullopt);
+  if (!pending) co_return;
+  co_await logged(kOrderBlocClass, QStringLiteral("sendMessageToCustomerScreen"),
+                  [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(pending->changeRow, pending->header); });
 }
 
 SeatGroups OrderBloc::seatGroups() const {
@@ -792,6 +808,11 @@ void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::opti
 }
 
 QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow) {
+  const DOrder header = dOrder;
+  co_await sendToCustomerScreen(changeRow, header);
+}
+
+QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow, const DOrder& header) {
   Json orders = Json::array();
   for (const auto& [index, lines] : tabs.seatOrders) {
     for (const TOrder& line : lines) {
@@ -799,7 +820,7 @@ QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>&
       for (const TOrder& modifier : line.modifiers) orders.push_back(modifier.toJson());
     }
   }
-  DOrder working = dOrder;
+  DOrder working = header;
   DOrder card = DOrder::fromJson(working.toJson());
   DOrder cash = DOrder::fromJson(card.toJson());
   std::vector<TOrder> lines = getAllOrders();
@@ -821,10 +842,10 @@ QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>&
   details["orders"] = std::move(orders);
   details["includedTaxes"] = labelled(model.includedTaxes);
   details["includedFees"] = labelled(model.includedFees);
-  details["discountSum"] = dOrder.discountsum;
+  details["discountSum"] = header.discountsum;
   details["totalCashSum"] = cash.totalsum;
   details["totalCardSum"] = card.totalsum;
-  details["subtotal"] = dOrder.subtotal;
+  details["subtotal"] = header.subtotal;
   d_.customerScreen->send({QStringLiteral("customer_screen")}, QStringLiteral("for_customer_screen"), std::move(details));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -119,6 +120,8 @@ struct IAddedOrder {
 class OrderBloc : public Bloc<OrderEvent, OrderState> {
  public:
   static constexpr qint64 kLockSeconds = 30;
+  // How long after a change the customer display hears of it.
+  static constexpr int kCustomerScreenDelayMs = 60;
 
   explicit OrderBloc(OrderBlocDependencies dependencies);
 
@@ -278,6 +281,16 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   // The temporary order-math check of the order as it stands, from the event loop.
   void scheduleMathCheck(const std::optional<RTableDetail>& changeRow);
   QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow);
+  QCoro::Task<> sendToCustomerScreen(const std::optional<RTableDetail>& changeRow, const DOrder& header);
+  QCoro::Task<> onCustomerScreenDue(const OrderEventCustomerScreenDue& event, Emit& out);
+  // The customer display's next message: the header and change row of the
+  // latest reload that asked for one, sent when the timer runs out.
+  struct CustomerScreenPending {
+    std::optional<RTableDetail> changeRow;
+    DOrder header;
+  };
+  std::optional<CustomerScreenPending> customerScreenPending_;
+  QTimer customerScreenDue_;
   SeatGroups seatGroups() const;
 
   // False, with the refusal emitted, when the right is missing.

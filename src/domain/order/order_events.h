@@ -295,6 +295,10 @@ struct OrderEventRemoveAll {
   QString reason;
 };
 
+// The customer display's message is due (sent a moment after the change,
+// after the page has redrawn, and once for a burst of changes).
+struct OrderEventCustomerScreenDue {};
+
 using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEventTabAdded, OrderEventTabUpdated,
                                 OrderEventDisposed, OrderEventDOrderLastActionChanged, OrderEventReopenOrderType,
                                 OrderShowLoading, EventDOrderDiscountAdded, EventDOrderDiscountRemoved,
@@ -309,4 +313,5 @@ using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEvent
                                 OrderSaveEvent, OrderSItemAndStopListChanged, OrderEventCourseChanged,
                                 OrderEventCourseFireTapped, OrderEventTapOnFire,
                                 OrderEventTOrderEditSeatChangeQuenda, OrderEventMovePlatesQuenda, OrderTabRemove,
-                                OrderEventSplitted, OrderEventRemoveAll>;
+                                OrderEventSplitted, OrderEventRemoveAll,
+                                OrderEventCustomerScreenDue>;

@@ -17,6 +17,7 @@
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "core/clock.h"
+#include "app/registry/service_registry.h"
 #include "core/errors/exception_utils.h"
 #include "core/fake_clock.h"
 #include "core/status/bottom_status_bar_stream.h"
@@ -42,6 +43,9 @@ class RootViewTest : public ::testing::Test {
   }
   void TearDown() override {
     root.reset();
+    // The root view lends its services to the application's registry; the
+    // next case's root lends them anew.
+    ServiceRegistry::instance().resetForTests();
     ExceptionUtils::setSink(nullptr);
     ApplicationRights::resetRights();
     InterfaceState::instance().resetForTests();

@@ -40,7 +40,12 @@ class ShellRootTest : public ::testing::Test {
     window = qobject_cast<QQuickWindow*>(root.window());
     ASSERT_NE(window, nullptr);
   }
-  void TearDown() override { ApplicationRights::resetRights(); }
+  void TearDown() override {
+    ApplicationRights::resetRights();
+    // The root view lends its services to the application's registry; the
+    // next case's root lends them anew.
+    ServiceRegistry::instance().resetForTests();
+  }
 
   // The window takes a new width from the event loop.
   void resize(int width) {

@@ -205,7 +205,9 @@ TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashT
   newOrder(1);
   OrderEventReloaded event = recalculating();
   event.sendMessageToCustomerScreen = true;
+  // A moment after the page has its state.
   const OrderLoaded& loaded = reload(event);
+  spinUntil([&] { return !screen->messages.empty(); });
   ASSERT_EQ(screen->messages.size(), 1u);
   const CustomerScreenMessage& message = screen->messages.front();
   EXPECT_EQ(message.receivers, QStringList{"customer_screen"});
@@ -220,8 +222,11 @@ TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashT
   EXPECT_LE(message.details["totalCashSum"].get<double>(), loaded.total);
   EXPECT_EQ(message.details["subtotal"].get<double>(), loaded.subtotal);
 
+  // Only when asked: an unasked reload before an asked one adds nothing.
   reload(OrderEventReloaded{});
-  EXPECT_EQ(screen->messages.size(), 1u);  // only when asked
+  reload(event);
+  spinUntil([&] { return screen->messages.size() >= 2; });
+  EXPECT_EQ(screen->messages.size(), 2u);
 }
 
 // The engine's own change row is no approval: it names the signed-in
