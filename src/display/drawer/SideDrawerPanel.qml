@@ -68,7 +68,20 @@ Rectangle {
         }
     }
 
+    // The Yorv edition's employee drawer stands in for the rest.
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: panel.controller.yorv !== null
+        sourceComponent: YorvDrawerPanel {
+            objectName: "yorvDrawer"
+            controller: panel.controller.yorv
+            syncAction: () => panel.controller.sync()
+        }
+    }
+
     Flickable {
+        visible: panel.controller.yorv === null
         objectName: "drawer_scroll"
         anchors.fill: parent
         contentHeight: content.implicitHeight
