@@ -103,6 +103,20 @@ QCoro::Task<bool> drawerSettingsAccepted(AppRouter* router) {
   co_return SettingsResult::take();
 }
 
+// The account sign-out asks for the settings right, as on the sign-in
+// screen, then returns to the sign-in.
+void accountSignOut(AppRouter* shown, QString owner, QString method) {
+  spawnGuarded(
+      [shown]() -> QCoro::Task<> {
+        if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
+                {&ApplicationRights::posInterfaceSettings})) {
+          co_return;
+        }
+        co_await NavigationUtils::popToAuth(*shown);
+      },
+      std::move(owner), std::move(method));
+}
+
 }  // namespace
 
 DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
@@ -180,15 +194,7 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
     };
     // The account sign-out asks for the settings right, as on the sign-in screen.
     d.logOut = [shown] {
-      spawnGuarded(
-          [shown]() -> QCoro::Task<> {
-            if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
-                    {&ApplicationRights::posInterfaceSettings})) {
-              co_return;
-            }
-            co_await NavigationUtils::popToAuth(*shown);
-          },
-          QStringLiteral("DrawerController"), QStringLiteral("logOut"));
+      accountSignOut(shown, QStringLiteral("DrawerController"), QStringLiteral("logOut"));
     };
     return d;
   };
@@ -245,15 +251,7 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
     };
     // As the main drawer's account sign-out: behind the settings right.
     y.accountLogOut = [shown] {
-      spawnGuarded(
-          [shown]() -> QCoro::Task<> {
-            if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
-                    {&ApplicationRights::posInterfaceSettings})) {
-              co_return;
-            }
-            co_await NavigationUtils::popToAuth(*shown);
-          },
-          QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
+      accountSignOut(shown, QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
     };
     y.copyToClipboard = [](const QString& text) {
       if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);

@@ -1,5 +1,4 @@
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.TableService
 
 // One object of the plan being edited: a tap selects it, a double tap

@@ -158,11 +158,18 @@ Rectangle {
                 spacing: 14
 
                 CustomSwitch {
+                    id: activeSwitch
                     objectName: "areaConstructorActive"
                     value: screen.controller.active
-                    onText: L10n.tr.format("areaConstructorSwitchesActive")
                     offText: L10n.tr.format("areaConstructorSwitchesInactive")
                     changeAction: (next) => screen.controller.changeActive(next)
+                }
+                // A property named onText reads as a signal handler when set
+                // in place, so it is bound from outside.
+                Binding {
+                    target: activeSwitch
+                    property: "onText"
+                    value: L10n.tr.format("areaConstructorSwitchesActive")
                 }
                 VelmarOutlinedButton {
                     objectName: "areaConstructorRoom"
@@ -295,12 +302,12 @@ Rectangle {
                         text: "\u2713 Ok"
                         tapAction: () => screen.controller.applySize()
                     }
-                    VelmarTextButton {
-                        objectName: "areaConstructorClear"
-                        buttonHeight: 44
-                        text: L10n.tr.format("buttonClear")
-                        tapAction: () => screen.controller.clear()
-                    }
+                }
+                VelmarTextButton {
+                    objectName: "areaConstructorClear"
+                    buttonHeight: 44
+                    text: L10n.tr.format("buttonClear")
+                    tapAction: () => screen.controller.clear()
                 }
                 Connections {
                     target: screen.controller
@@ -326,7 +333,13 @@ Rectangle {
                     maxWidth: 250
                     label: L10n.tr.format("areaConstructorSelectObjectType")
                     value: screen.controller.selectedType
-                    items: screen.controller.typeNames.map((name, i) => ({ value: i, text: name }))
+                    items: {
+                        const names = screen.controller.typeNames;
+                        const out = [];
+                        for (let i = 0; i < names.length; ++i)
+                            out.push({ value: i, text: names[i] });
+                        return out;
+                    }
                     changeAction: (type) => screen.controller.changeType(type)
                 }
             }

@@ -74,9 +74,17 @@ Rectangle {
         z: 1
         active: panel.controller.yorv !== null
         sourceComponent: YorvDrawerPanel {
+            id: yorvPanel
             objectName: "yorvDrawer"
-            controller: panel.controller.yorv
-            syncAction: () => panel.controller.sync()
+            // The side drawer whose loader shows this panel.
+            readonly property SideDrawerPanel drawer: {
+                let p = parent;
+                while (p && !(p as SideDrawerPanel))
+                    p = p.parent;
+                return p as SideDrawerPanel;
+            }
+            controller: yorvPanel.drawer.controller.yorv
+            syncAction: () => yorvPanel.drawer.controller.sync()
         }
     }
 
