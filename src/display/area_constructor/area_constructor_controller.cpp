@@ -126,14 +126,16 @@ void AreaConstructorController::refresh() {
 
 void AreaConstructorController::showState(const IAreaConstructorScreenState& next) {
   switch (next.status) {
+    // A state that keeps its status (a save of the empty canvas) carries no
+    // message: only the state that reached it is told.
     case IAreaConstructorScreenStatus::error:
-      alert(next.message);
+      if (!next.message.isEmpty()) alert(next.message);
       break;
     case IAreaConstructorScreenStatus::noLocationSelected:
       alert(areaConstructorScreenText("areaConstructorMessagesNoLocation"));
       break;
     case IAreaConstructorScreenStatus::savedSuccessfully:
-      if (s_.showMessage) s_.showMessage(next.message);
+      if (s_.showMessage && !next.message.isEmpty()) s_.showMessage(next.message);
       break;
     case IAreaConstructorScreenStatus::locationSelected:
     case IAreaConstructorScreenStatus::areaDeleted:

@@ -539,13 +539,27 @@ TEST_F(AreaConstructorScreenTest, TheSaveQuestionAsksByTheRulesAndEverySaveItSta
   EXPECT_EQ(now().selectedLocationIndex, std::optional<int>(1));
   EXPECT_TRUE(messages.contains("Saved successfully!"));
 
+  // Saving again after a save clears the canvas: the kept status repeats no
+  // (empty) message.
+  messages.clear();
+  c->addObject(static_cast<int>(ObjectType::area));
+  finish([&] { return c->saveFlow(); });
+  wait([&] { return now().status == EditorStatus::savedSuccessfully; });
+  finish([&] { return c->saveFlow(); });
+  EXPECT_EQ(messages, QStringList{"Saved successfully!"});
+  host.questions.clear();
+  host.pick = 1;
+  finish([&] { return c->pickRoomFlow(); });
+  wait([&] { return now().status == EditorStatus::locationSelected; });
+
   // A refused PIN saves nothing.
+  const std::size_t before = now().objects.size();
   c->addObject(static_cast<int>(ObjectType::area));
   pin->grant = false;
   server.clearRequests();
   finish([&] { return c->saveFlow(); });
   EXPECT_TRUE(created().empty());
-  EXPECT_EQ(now().objects.size(), 1u);
+  EXPECT_EQ(now().objects.size(), before + 1);
 }
 
 TEST_F(AreaConstructorScreenTest, ClearAsksThenDeletesBehindThePinAndDoesNothingOnAnEmptyCanvas) {
