@@ -1,6 +1,10 @@
 #include "app/screens/drawer_services.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/gui/interface_state.h"
+#include "app/router/app_dialogs.h"
 #include "app/l10n/locale_utils.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
@@ -8,6 +12,7 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
+#include "app/screens/table_service_machines.h"
 #include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
@@ -18,8 +23,12 @@
 #include "core/utils/employee_utils.h"
 #include "data/repositories/db_repository.h"
 #include "display/access_pin/access_pin_screens.h"
+#include "display/area_constructor/area_constructor_screens.h"
 #include "display/clock_time/clock_time_bloc.h"
 #include "display/pin/auth_pin_bloc.h"
+#include "domain/navigation/drawer_order_bloc.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/order/order_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/drawer_info.h"
@@ -92,6 +101,20 @@ QCoro::Task<bool> drawerSettingsAccepted(AppRouter* router) {
   SettingsResult::take();
   co_await router->navigator().closed(QString::fromLatin1(SettingsRouteArgs::kRoute));
   co_return SettingsResult::take();
+}
+
+// The account sign-out asks for the settings right, as on the sign-in
+// screen, then returns to the sign-in.
+void accountSignOut(AppRouter* shown, QString owner, QString method) {
+  spawnGuarded(
+      [shown]() -> QCoro::Task<> {
+        if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
+                {&ApplicationRights::posInterfaceSettings})) {
+          co_return;
+        }
+        co_await NavigationUtils::popToAuth(*shown);
+      },
+      std::move(owner), std::move(method));
 }
 
 }  // namespace
@@ -171,17 +194,72 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
     };
     // The account sign-out asks for the settings right, as on the sign-in screen.
     d.logOut = [shown] {
-      spawnGuarded(
-          [shown]() -> QCoro::Task<> {
-            if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
-                    {&ApplicationRights::posInterfaceSettings})) {
-              co_return;
-            }
-            co_await NavigationUtils::popToAuth(*shown);
-          },
-          QStringLiteral("DrawerController"), QStringLiteral("logOut"));
+      accountSignOut(shown, QStringLiteral("DrawerController"), QStringLiteral("logOut"));
     };
     return d;
+  };
+  s.yorv = [shown, &drawer]() -> std::unique_ptr<YorvDrawerController> {
+    if (InterfaceState::instance().edition() != AppInterface::yorv) return nullptr;
+    const DrawerInfo& info = AppSettings::drawer();
+    const QString current = shown->navigator().currentName();
+    YorvDrawerController::Facts f;
+    f.dining = current == QLatin1String("TablesRoute") || current == QLatin1String("IAreaConstructorRoute");
+    f.partnerToken = DrawerInfo::getIsMerchantLogin();
+    f.taxesVisible = ApplicationRights::sNdsType.view;
+    if (!info.login.isEmpty()) f.login = info.login;
+    if (info.workplace) f.workplace = info.workplace->name;
+    f.versionLine = AppLocalizations::instance().format(
+        u"yorvDrawerVersionLine",
+        {{QStringLiteral("version"), BuildUtils::buildVersion()}, {QStringLiteral("date"), BuildUtils::buildDate()}});
+    YorvDrawerController::Services y;
+    y.navigator = &shown->navigator();
+    y.drawer = &drawer;
+    y.baseline = drawerDeviceMachine<DrawerOrderBloc>();
+    y.dialogHost = &ShellDialogHost::current;
+    y.order = [shown]() -> std::optional<YorvDrawerOrder> {
+      // Only the register's drawer reads its order.
+      if (shown->navigator().currentName() != QLatin1String("OrderRoute")) return std::nullopt;
+      const OrderLoaded* loaded = BlocUtils::field<OrderBloc>()->state().as<OrderLoaded>();
+      if (!loaded) return std::nullopt;
+      return YorvDrawerOrder{loaded->dOrder.idout.has_value() && !loaded->dOrder.idout->isEmpty(),
+                             loaded->dOrder.totalsum, loaded->isChanged};
+    };
+    y.routeOf = [](YorvDrawerController::Entry entry) -> std::optional<PageRouteInfo> {
+      using Entry = YorvDrawerController::Entry;
+      switch (entry) {
+        case Entry::home: return PageRouteInfo(routeTo(YirvMainMenuPage{}));
+        case Entry::viewFloorPlan:
+        case Entry::yorvDining: return PageRouteInfo(routeTo(TablesRouteArgs{}));
+        case Entry::editFloorPlan: return PageRouteInfo(routeTo(IAreaConstructorPage{}));
+        case Entry::reg: {
+          OrderRouteArgs args;
+          args.navigateTo = NavigateTo::order;
+          return PageRouteInfo(routeTo(args));
+        }
+        case Entry::orders: return PageRouteInfo(routeTo(OrderListRouteArgs{}));
+        case Entry::transactions: return PageRouteInfo(routeTo(TransactionsRouteArgs{}));
+        case Entry::taxesAndFees: return PageRouteInfo(QStringLiteral("TaxesAndFeesWrapperRoute"));
+        case Entry::settings: return PageRouteInfo(routeTo(SettingsRouteArgs{}));
+        case Entry::help: return PageRouteInfo(QStringLiteral("YirvHelpRoute"));
+        default: return std::nullopt;
+      }
+    };
+    y.leaveFloorPlan = [shown] { return AreaConstructorController::leaveTest(areaConstructorScreens(*shown).editor()); };
+    y.popToAuthPin = [shown] {
+      spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("YorvDrawerController"),
+                   QStringLiteral("logout"));
+    };
+    // As the main drawer's account sign-out: behind the settings right.
+    y.accountLogOut = [shown] {
+      accountSignOut(shown, QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
+    };
+    y.copyToClipboard = [](const QString& text) {
+      if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+    };
+    y.showMessage = [](const QString& text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
+    return std::make_unique<YorvDrawerController>(std::move(f), std::move(y));
   };
   return s;
 }

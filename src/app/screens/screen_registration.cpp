@@ -19,6 +19,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
 #include "display/access_pin/access_pin_screens.h"
+#include "display/area_constructor/area_constructor_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
@@ -113,6 +114,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerPrintoutsScreens(router, printoutsScreenServices(registry, navigator));
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
+  registerAreaConstructorScreens(router, areaConstructorScreens(router));
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
   registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());

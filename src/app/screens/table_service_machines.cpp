@@ -21,9 +21,11 @@
 #include "data/repositories/db_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "app/gui/interface_state.h"
+#include "display/area_constructor/area_constructor_screens.h"
 #include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_logging.h"
 #include "display/table_service/table_service_screens.h"
+#include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
@@ -43,6 +45,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/floor_plans.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "hardware/printing/printouts_use_cases.h"
 
@@ -170,6 +173,18 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
     s.phoneMask = [phone] { return phone->format(); };
     return std::make_shared<ToGoMenuBloc>(std::move(s));
   });
+  registry.registerFactory<DrawerOrderBloc>([] { return std::make_shared<DrawerOrderBloc>(); });
+  registry.registerFactory<IAreaConstructorScreenBloc>([&registry] {
+    IAreaConstructorScreenBloc::Services s;
+    s.locations = registry.get<GetRemoteLocations>();
+    s.tables = registry.get<GetRemoteTables>();
+    s.area = registry.get<GetRemoteArea>();
+    s.deleteRow = registry.get<DeleteRemoteAreaRow>();
+    s.save = registry.get<SaveRemoteArea>();
+    s.syncTable = registry.get<SyncTable>();
+    s.reloadTables = [] { BlocUtils::field<TablesBloc>()->add(TablesLoadEvent{}); };
+    return std::make_shared<IAreaConstructorScreenBloc>(std::move(s));
+  });
   registry.registerFactory<NotificationsBloc>([&registry] {
     NotificationsBloc::Services s;
     s.createRemote = registry.get<CreateRemoteNotification>();
@@ -197,6 +212,9 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.navigator = &shown->navigator();
     s.dialogHost = &ShellDialogHost::current;
     s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
+    s.openedOrderTotal = [](double total) {
+      BlocUtils::field<DrawerOrderBloc>(BlocUtils::Scope::device)->add(DrawerOrderUpdated{total});
+    };
     s.editedOrderId = []() -> std::optional<QString> {
       const OrderState state = BlocUtils::field<OrderBloc>()->state();
       if (const auto* loaded = std::get_if<OrderLoaded>(&state.kind)) return loaded->dOrder.id;
@@ -239,4 +257,22 @@ TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router) {
     return s;
   };
   return services;
+}
+
+AreaConstructorScreens areaConstructorScreens(AppRouter& router) {
+  AppRouter* shown = &router;
+  AreaConstructorScreens screens;
+  screens.editor = [shown] {
+    AreaConstructorScreenServices s;
+    s.bloc = BlocUtils::field<IAreaConstructorScreenBloc>(BlocUtils::Scope::device);
+    s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+    s.navigator = &shown->navigator();
+    s.dialogHost = &ShellDialogHost::current;
+    s.showTablesRoom = [](int room) { BlocUtils::field<TablesBloc>()->add(TablesChangeTabIndexEvent{room}); };
+    s.showMessage = [](const QString& text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
+    };
+    return s;
+  };
+  return screens;
 }

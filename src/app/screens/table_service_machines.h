@@ -18,3 +18,8 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
 struct TableGuestsScreenServices;
 // The guest-count page over the navigation of `router` and the interface edition.
 TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router);
+
+struct AreaConstructorScreens;
+// The floor-plan editor's page over its device-wide machine, the access PIN,
+// the dialog host and the navigation of `router`.
+AreaConstructorScreens areaConstructorScreens(AppRouter& router);

@@ -95,6 +95,12 @@ Json IArea::toJson() const {
 }
 
 IArea IArea::fromJsonString(const QString& text) {
+  // A plan written as plain JSON keeps an escaped quote or backslash of a
+  // caption or table name, which removing every backslash would break.
+  try {
+    return fromJson(Json::parse(json::utf8(text)));
+  } catch (const std::exception&) {
+  }
   QString plain = text;
   plain.remove(QLatin1Char('\\'));
   return fromJson(Json::parse(json::utf8(plain)));

@@ -38,8 +38,9 @@ struct IArea {
 
   static IArea fromJson(const Json& j);
   Json toJson() const;
-  // Every backslash is removed first, so text stored with escaped quotes
-  // reads like the plain JSON. Throws on text that is not a valid plan.
+  // Read as it stands; text that does not read so is read again with every
+  // backslash removed (the older form stored with escaped quotes). Throws on
+  // text that is not a valid plan either way.
   static IArea fromJsonString(const QString& text);
   QString toJsonString() const;
   // The plan of a room that has no usable one.

@@ -68,7 +68,28 @@ Rectangle {
         }
     }
 
+    // The Yorv edition's employee drawer stands in for the rest.
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: panel.controller.yorv !== null
+        sourceComponent: YorvDrawerPanel {
+            id: yorvPanel
+            objectName: "yorvDrawer"
+            // The side drawer whose loader shows this panel.
+            readonly property SideDrawerPanel drawer: {
+                let p = parent;
+                while (p && !(p as SideDrawerPanel))
+                    p = p.parent;
+                return p as SideDrawerPanel;
+            }
+            controller: yorvPanel.drawer.controller.yorv
+            syncAction: () => yorvPanel.drawer.controller.sync()
+        }
+    }
+
     Flickable {
+        visible: panel.controller.yorv === null
         objectName: "drawer_scroll"
         anchors.fill: parent
         contentHeight: content.implicitHeight

@@ -13,6 +13,7 @@
 
 #include "display/drawer/drawer_entries.h"
 #include "display/drawer/drawer_entry_row.h"
+#include "display/drawer/yorv/yorv_drawer.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -48,6 +49,8 @@ class DrawerController : public QObject {
   Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
   Q_PROPERTY(QString buildDate READ buildDate CONSTANT)
   Q_PROPERTY(QString lastSyncTime READ lastSyncTime CONSTANT)
+  // In the Yorv edition the employee part is the Yorv drawer; null otherwise.
+  Q_PROPERTY(YorvDrawerController* yorv READ yorv CONSTANT)
 
  public:
   // What the drawer reads when it opens.
@@ -126,6 +129,8 @@ class DrawerController : public QObject {
   QString versionLine() const;
   QString buildDate() const { return facts_.buildDate; }
   QString lastSyncTime() const { return facts_.lastSyncTime; }
+  YorvDrawerController* yorv() const { return yorv_.get(); }
+  void setYorv(std::unique_ptr<YorvDrawerController> yorv) { yorv_ = std::move(yorv); }
 
   // Runs the entry of row `row`.
   Q_INVOKABLE void activate(int row);
@@ -160,4 +165,5 @@ class DrawerController : public QObject {
   Services services_;
   std::vector<DrawerEntry> entries_;
   RecordListModel<DrawerEntryRow> rows_;
+  std::unique_ptr<YorvDrawerController> yorv_;
 };

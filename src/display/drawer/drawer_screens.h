@@ -14,6 +14,8 @@ struct DrawerScreenServices {
   std::function<DrawerController::Facts(bool employeeMode)> facts;
   // Its ports; `drawer` is the shell's side drawer that shows it.
   std::function<DrawerController::Services()> services;
+  // The Yorv drawer of the employee, or null outside the Yorv edition.
+  std::function<std::unique_ptr<YorvDrawerController>()> yorv;
 };
 
 // Makes the drawer's controller each time it opens, its installed

@@ -16,6 +16,11 @@ Rectangle {
     readonly property bool quendaRooms: controller.layout === TablesScreenController.Quenda
     readonly property bool vantorPlan: controller.layout === TablesScreenController.Vantor
         && controller.roomHasPlan
+    // Yorv: the Dravon bar and tabs, its round tiles, no bottom bar.
+    readonly property bool yorv: controller.layout === TablesScreenController.Yorv
+    readonly property bool vantor: controller.layout === TablesScreenController.Vantor
+    // The Vantor order panel; lost when the page is left.
+    property bool showOrderList: false
 
     color: KitTheme.colors.surface
 
@@ -25,11 +30,19 @@ Rectangle {
             || screen.controller.layout === TablesScreenController.Loading
     }
 
+    YorvTablesBar {
+        id: yorvBar
+        visible: screen.completed && screen.yorv
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: visible ? implicitHeight : 0
+        controller: screen.controller
+    }
+
     Rectangle {
         id: bar
-        visible: screen.completed
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 58
+        visible: screen.completed && !screen.yorv
+        anchors { left: parent.left; right: parent.right; top: yorvBar.bottom }
+        height: visible ? 58 : 0
         color: KitTheme.colors.surface
 
         Item {
@@ -110,12 +123,34 @@ Rectangle {
         Item {
             id: optionsSlot
             anchors { right: parent.right; rightMargin: 10; top: parent.top; bottom: parent.bottom }
-            width: screen.controller.showOptions ? optionsButton.width : 0
+            width: (screen.controller.showOptions ? optionsButton.width : 0) + (screen.vantor ? 56 : 0)
+
+            VelmarIconButton {
+                objectName: "vantorPanelToggle"
+                visible: screen.vantor
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 48
+                height: 40
+                label: Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: screen.showOrderList ? "#FF8DB1F3" : "#FF242D40"
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: "\u2630"
+                        color: "white"
+                        font.pixelSize: 20
+                    }
+                }
+                tapAction: () => { screen.showOrderList = !screen.showOrderList; }
+            }
 
             VelmarTextButton {
                 id: optionsButton
                 objectName: "tablesOptions"
                 visible: screen.controller.showOptions
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: L10n.tr.format("areaConstructorTitle")
                 tapAction: () => screen.controller.tableLayouts()
@@ -190,7 +225,7 @@ Rectangle {
         GridView {
             id: grid
             objectName: "tablesGrid"
-            visible: !screen.controller.roomHasPlan && !screen.quendaRooms
+            visible: !screen.controller.roomHasPlan && !screen.quendaRooms && !screen.yorv
             anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
             readonly property real maxCell: body.width > body.height ? 200 : 160
             readonly property int columns: Math.max(1, Math.ceil((width + 16) / (maxCell + 16)))
@@ -204,6 +239,51 @@ Rectangle {
                 onTapped: (index) => screen.controller.tapTable(index)
                 onLongPressed: (index) => screen.controller.showInfo(index)
             }
+        }
+
+        GridView {
+            id: yorvGrid
+            objectName: "yorvGrid"
+            visible: screen.yorv && !screen.controller.roomHasPlan
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 20; bottomMargin: 20 }
+            readonly property real maxCell: body.width > body.height ? 200 : 160
+            readonly property int columns: Math.max(1, Math.ceil((width + 4) / (maxCell + 4)))
+            cellWidth: width / columns
+            cellHeight: cellWidth + 8
+            clip: true
+            model: yorvGrid.visible ? screen.controller.tables : null
+            delegate: YorvTablesTile {
+                width: yorvGrid.cellWidth - 4
+                height: yorvGrid.cellHeight - 8
+                landscape: body.width > body.height
+                onTapped: (index) => screen.controller.tapTable(index)
+            }
+        }
+
+        // The Yorv pages follow a swipe: the room swiped to is the one shown
+        // and tapped.
+        DragHandler {
+            enabled: screen.yorv
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (active || Math.abs(translation.x) < 80)
+                    return;
+                const next = screen.controller.tabIndex + (translation.x < 0 ? 1 : -1);
+                if (next >= 0 && next < screen.controller.rooms.length)
+                    screen.controller.chooseRoom(next);
+            }
+        }
+
+        VantorOrderPanel {
+            objectName: "vantorOrderPanel"
+            visible: screen.vantor && screen.showOrderList
+            z: 5
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: body.width * 0.3
+            controller: screen.controller
+            onCloseRequested: screen.showOrderList = false
         }
 
         TableServiceQuendaArea {
@@ -226,7 +306,7 @@ Rectangle {
     Rectangle {
         id: bottomBar
         objectName: "tablesBottomBar"
-        visible: screen.completed && screen.controller.showBottomBar
+        visible: screen.completed && screen.controller.showBottomBar && !screen.yorv
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? 72 : 0
         color: KitTheme.colors.surface

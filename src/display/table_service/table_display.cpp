@@ -144,6 +144,56 @@ quint32 quendaGridFill(const SObjectWithOrderId& table, const std::optional<QStr
   return planColour(table, employeeId);
 }
 
+QString vantorTimeTitle(const std::optional<QString>& lastActionDt, const QDateTime& now) {
+  const auto last = lastActionDt ? TableServiceTime::parseLenient(*lastActionDt) : std::nullopt;
+  if (!last) return QString();
+  const qint64 minutes = std::max<qint64>(0, last->secsTo(now) / 60);
+  return QStringLiteral("%1h %2m").arg(minutes / 60).arg(minutes % 60);
+}
+
+std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrderId>& tables,
+                                              const std::map<QString, std::vector<AOrder>>& orders,
+                                              const std::optional<QString>& employeeId, const QDateTime& now) {
+  std::vector<VantorOrderCard> mine;
+  std::vector<VantorOrderCard> others;
+  for (const SObjectWithOrderId& table : tables) {
+    const TableOwner owner = ownerOf(table, employeeId);
+    if (owner == TableOwner::free) continue;
+    VantorOrderCard card;
+    card.tableId = table.id;
+    card.name = table.name;
+    card.mine = owner == TableOwner::own;
+    card.objectType = table.obj ? static_cast<int>(table.obj->objectType) : -1;
+    card.colour = table.obj ? vantorAreaColour(table, employeeId) : 0xFFACAA35;
+    const auto found = orders.find(table.id);
+    if (found != orders.end()) {
+      for (const AOrder& order : found->second) {
+        if (table.order_id && order.dOrder.id != *table.order_id) continue;
+        card.known = true;
+        for (const TOrder& line : order.tOrders) {
+          if (line.mark_deleted == 0) card.items += line.name + QStringLiteral(", ");
+        }
+        break;
+      }
+    }
+    card.elapsed = vantorTimeTitle(table.orderLastActionDt, now);
+    card.guests = table.guestcount;
+    card.total = vantorTotalText(table);
+    (card.mine ? mine : others).push_back(std::move(card));
+  }
+  mine.insert(mine.end(), std::make_move_iterator(others.begin()), std::make_move_iterator(others.end()));
+  return mine;
+}
+
+quint32 yorvTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  switch (ownerOf(table, employeeId)) {
+    case TableOwner::free: return 0xFFFFFFFF;
+    case TableOwner::own: return 0xB32196F3;
+    default: break;
+  }
+  return 0xFFDEE0E1;
+}
+
 TableBorder quendaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
   return mergeBorder(table, selection, {0, 0});
 }

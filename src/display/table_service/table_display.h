@@ -4,8 +4,11 @@
 #include <QSet>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <vector>
 
+#include "data/models/order_aggregate.h"
 #include "data/models/order_header.h"
 #include "data/models/s_location.h"
 
@@ -74,6 +77,35 @@ QString vantorTotalText(const SObjectWithOrderId& table);
 
 // The floor-plan view's body colour (the Quenda plan).
 quint32 planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+// One card of the Vantor order panel: a table of the shown room with an
+// open order.
+struct VantorOrderCard {
+  QString tableId;
+  QString name;
+  bool mine = false;        // the signed-in waiter's ("My Tables"); only these open
+  int objectType = -1;      // its floor-plan object's type, -1 without one
+  quint32 colour = 0;
+  QString items;            // each line's name followed by ", "; "" when the order is unknown
+  bool known = false;       // the order itself was read, lines and all
+  QString elapsed;          // since the last action, "" when that time does not read
+  QString guests;
+  QString total;
+};
+
+// The time since the order was last touched: whole hours, "h ", the minutes
+// left and "m"; "" when `lastActionDt` does not read.
+QString vantorTimeTitle(const std::optional<QString>& lastActionDt, const QDateTime& now);
+
+// The cards of `tables` (one room) for the tables holding an open order, the
+// signed-in waiter's first; `orders` are the open orders of the shift by
+// table id, as the tables machine read them.
+std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrderId>& tables,
+                                              const std::map<QString, std::vector<AOrder>>& orders,
+                                              const std::optional<QString>& employeeId, const QDateTime& now);
+
+// The Yorv round tile's fill: white while free, blue at 70 % for the
+// signed-in waiter's order, 0xFFDEE0E1 for a colleague's.
+quint32 yorvTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
 // The Quenda grid tile's fill.
 quint32 quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
 // The Quenda pick and group border: 3 in the pick colour, 3 in the group

@@ -7,6 +7,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "display/table_service/floor_plan_objects.h"
 #include "display/table_service/merge_tables_bloc.h"
 #include "display/table_service/notifications_bloc.h"
@@ -75,6 +76,7 @@ TablesScreenController::Layout TablesScreenController::layout() const {
   switch (s_.appearance->edition()) {
     case AppInterface::quenda: return Layout::Quenda;
     case AppInterface::tovel: return Layout::Vantor;
+    case AppInterface::yorv: return Layout::Yorv;
     default: break;
   }
   return Layout::Velmar;
@@ -207,6 +209,8 @@ void TablesScreenController::refresh() {
       row.vantorElapsed = TableDisplay::vantorElapsedText(table, context.now);
       row.vantorTotal = TableDisplay::vantorTotalText(table);
       row.vantorInitials = TableDisplay::vantorInitials(row.employeeName);
+      row.yorvFill = QColor::fromRgba(TableDisplay::yorvTileFill(table, context.employeeId));
+      row.yorvGuests = table.guestcount == QLatin1String("0") ? QString() : table.guestcount;
       if (table.obj) {
         const TableDisplay::PlanTextSizes sizes = TableDisplay::planTextSizes(table.obj->width);
         row.scaledTextSize = sizes.scaled;
@@ -231,6 +235,7 @@ void TablesScreenController::refresh() {
     }
   }
   rows_.setRecords(std::move(rows));
+  refreshVantorCards();
   std::vector<FloorPlanObjectRow> decor;
   if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
     const auto found = state.miscObjects.find(state.locationNameTableMap[static_cast<size_t>(tab)].name);
@@ -283,6 +288,10 @@ void TablesScreenController::tapTable(int index) {
   if (s_.tables->state().isMergeTables) {
     s_.merge->add(MergeTablesTableTapped{*table});
     return;
+  }
+  // The Yorv drawer compares the order it opens with this total.
+  if (layout() == Layout::Yorv && table->orderHeader && s_.openedOrderTotal) {
+    s_.openedOrderTotal(table->orderHeader->totalsum);
   }
   carryOut(TableServiceMethods::onTableTapped(*table, tapContext()));
 }
@@ -467,6 +476,76 @@ void TablesScreenController::quickOrder() {
   Navigator* navigator = s_.navigator;
   spawnGuarded([navigator, args]() -> QCoro::Task<> { co_await navigator->replace(PageRouteInfo(routeTo(args))); },
                lcDisplayTableService(), QStringLiteral("TablesScreenController"), QStringLiteral("quickOrder"));
+}
+
+void TablesScreenController::refreshVantorCards() {
+  const TablesState& state = s_.tables->state();
+  std::vector<VantorOrderCardRow> mine;
+  std::vector<VantorOrderCardRow> others;
+  const int tab = tabIndex();
+  if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {
+    const QDateTime now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
+    const std::optional<QString> employeeId = state.employee ? std::optional<QString>(state.employee->id) : std::nullopt;
+    const AppLocalizations& l10n = AppLocalizations::instance();
+    for (const TableDisplay::VantorOrderCard& card : TableDisplay::vantorOrderCards(
+             state.locationNameTableMap[static_cast<size_t>(tab)].tables, state.tableOrdersMap, employeeId, now)) {
+      VantorOrderCardRow row;
+      row.tableId = card.tableId;
+      row.name = card.name;
+      row.objectType = card.objectType;
+      row.colour = QColor::fromRgba(card.colour);
+      row.items = card.known && !card.items.isEmpty() ? card.items : l10n.text(u"tableServiceVantorNoItems");
+      row.client = l10n.text(u"tableServiceVantorAnyClient");
+      row.elapsed = card.elapsed;
+      row.guests = l10n.format(u"tableServiceVantorGuests", {{QStringLiteral("count"), card.guests}});
+      row.total = card.total;
+      (card.mine ? mine : others).push_back(std::move(row));
+    }
+  }
+  myCards_.setRecords(std::move(mine));
+  otherCards_.setRecords(std::move(others));
+}
+
+bool TablesScreenController::openCard(int index) {
+  const auto& cards = myCards_.records();
+  if (index < 0 || index >= static_cast<int>(cards.size())) return false;
+  const TablesState& state = s_.tables->state();
+  const std::optional<SObjectWithOrderId> table = [&]() -> std::optional<SObjectWithOrderId> {
+    for (const TableRoom& room : state.locationNameTableMap)
+      for (const SObjectWithOrderId& t : room.tables)
+        if (t.id == cards[index].tableId) return t;
+    return std::nullopt;
+  }();
+  const auto found = state.tableOrdersMap.find(cards[index].tableId);
+  if (!table || found == state.tableOrdersMap.end()) return false;
+  for (const AOrder& order : found->second) {
+    if (table->order_id && order.dOrder.id != *table->order_id) continue;
+    std::vector<VantorOrderLineRow> lines;
+    for (const TOrder& line : order.tOrders) {
+      if (line.mark_deleted != 0) continue;
+      VantorOrderLineRow row;
+      row.name = line.name;
+      row.quantity = QString::number(line.quantity);
+      row.sum = DecimalExtension::correctWithMark(line.sum);
+      lines.push_back(std::move(row));
+    }
+    cardLines_.setRecords(std::move(lines));
+    cardTable_ = table->name;
+    emit cardOpened();
+    return true;
+  }
+  return false;
+}
+
+QString TablesScreenController::movingFrom() const {
+  if (!args_.isMovingTOrders) return {};
+  return AppLocalizations::instance().format(u"tableServiceYorvMovingFrom",
+                                             {{QStringLiteral("table"), args_.tableName.value_or(QString())}});
+}
+
+void TablesScreenController::reloadAll() {
+  s_.tables->add(TablesLoadEvent{});
+  if (s_.notifications) s_.notifications->add(LoadNotificationsEvent{});
 }
 
 void TablesScreenController::tableLayouts() {

@@ -64,6 +64,9 @@ struct TablesScreenServices {
   // What a table's info panel is built from; the room views read the
   // configured date and time patterns from it too.
   std::function<TablesTableInfoServices()> tableInfo;
+  // The total of an order opened from the Yorv tables, the baseline of the
+  // Yorv drawer's unsaved-order question (DrawerOrderUpdated).
+  std::function<void(double total)> openedOrderTotal;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as
@@ -100,14 +103,25 @@ class TablesScreenController : public BlocController {
   Q_PROPERTY(bool showQuickOrder READ showQuickOrder CONSTANT)
   Q_PROPERTY(bool showOptions READ showOptions CONSTANT)
   Q_PROPERTY(MergeTablesBarController* mergeBar READ mergeBar CONSTANT)
+  // "Choose the target table to move order from " and the table, while
+  // order lines are moved; "" otherwise.
+  Q_PROPERTY(QString movingFrom READ movingFrom CONSTANT)
+  // The Vantor order panel of the shown room: rows of VantorOrderCardRow,
+  // the signed-in waiter's ("My Tables") and the others'; the lines of the
+  // card opened, rows of VantorOrderLineRow.
+  Q_PROPERTY(QAbstractItemModel* myCards READ myCards CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* otherCards READ otherCards CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* cardLines READ cardLines CONSTANT)
+  Q_PROPERTY(QString cardTable READ cardTable NOTIFY cardOpened)
 
  public:
   enum class Status { Loading, Completed, Empty };
   Q_ENUM(Status)
   // The room views of the edition: Quenda draws its rooms by its floor plan
-  // and grid, Tovel by the Vantor room view (and the Velmar grid), Velmar and
-  // Yorv by the Velmar ones; Loading while the interface state is read.
-  enum class Layout { Loading, Velmar, Quenda, Vantor };
+  // and grid, Tovel by the Vantor room view (and the Velmar grid), Velmar by
+  // the Velmar ones, Yorv by the Velmar floor plan and its round tiles under
+  // the Dravon tabs; Loading while the interface state is read.
+  enum class Layout { Loading, Velmar, Quenda, Vantor, Yorv };
   Q_ENUM(Layout)
 
   TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent = nullptr);
@@ -134,6 +148,14 @@ class TablesScreenController : public BlocController {
   bool showQuickOrder() const;
   bool showOptions() const;
   MergeTablesBarController* mergeBar() { return &mergeBar_; }
+  QString movingFrom() const;
+  QAbstractItemModel* myCards() { return &myCards_; }
+  QAbstractItemModel* otherCards() { return &otherCards_; }
+  QAbstractItemModel* cardLines() { return &cardLines_; }
+  const std::vector<VantorOrderCardRow>& myCardRows() const { return myCards_.records(); }
+  const std::vector<VantorOrderCardRow>& otherCardRows() const { return otherCards_.records(); }
+  const std::vector<VantorOrderLineRow>& cardLineRows() const { return cardLines_.records(); }
+  QString cardTable() const { return cardTable_; }
 
   // The page's loads: the merge selection, the tables and the notifications.
   void start();
@@ -168,6 +190,11 @@ class TablesScreenController : public BlocController {
   Q_INVOKABLE void toGo();
   Q_INVOKABLE void quickOrder();
   Q_INVOKABLE void tableLayouts();
+  // The Yorv bar's refresh: the tables and the notifications load again.
+  Q_INVOKABLE void reloadAll();
+  // The `index`-th card of "My Tables": its order's lines; false when the
+  // order was not read (the card does not open).
+  Q_INVOKABLE bool openCard(int index);
 
   // What the tap of `table` does, carried out.
   void carryOut(const TableServiceMethods::TapOutcome& outcome);
@@ -176,6 +203,7 @@ class TablesScreenController : public BlocController {
   void layoutChanged();
   // The "Orders" sheet of the `index`-th table, one entry per open order.
   void ordersSheetRequested(int index, const QString& title, const QStringList& entries);
+  void cardOpened();
 
  protected:
   void refresh() override;
@@ -187,6 +215,7 @@ class TablesScreenController : public BlocController {
   std::pair<QString, QString> datePatterns() const;
   std::optional<SObjectWithOrderId> shownTable(int index) const;
   void watchMerge(const MergeTablesState& state);
+  void refreshVantorCards();
   // Every build of the layout stops a kiosk countdown.
   void rebuildLayout();
 
@@ -195,6 +224,10 @@ class TablesScreenController : public BlocController {
   MergeTablesBarController mergeBar_;
   RecordListModel<TablesScreenTableRow> rows_;
   RecordListModel<FloorPlanObjectRow> decor_;
+  RecordListModel<VantorOrderCardRow> myCards_;
+  RecordListModel<VantorOrderCardRow> otherCards_;
+  RecordListModel<VantorOrderLineRow> cardLines_;
+  QString cardTable_;
   Subscription merging_;
   bool mergeFailed_ = false;
   // The open menu of a floor-plan table and that table's id.

@@ -53,6 +53,8 @@ struct TablesScreenTableRow {
   Q_PROPERTY(QString vantorElapsed MEMBER vantorElapsed)
   Q_PROPERTY(QString vantorTotal MEMBER vantorTotal)
   Q_PROPERTY(QString vantorInitials MEMBER vantorInitials)
+  Q_PROPERTY(QColor yorvFill MEMBER yorvFill)
+  Q_PROPERTY(QString yorvGuests MEMBER yorvGuests)
 
  public:
   QString tableId;
@@ -109,6 +111,11 @@ struct TablesScreenTableRow {
   QString vantorElapsed;
   QString vantorTotal;
   QString vantorInitials;
+
+  // The Yorv round tile: white while free, the signed-in waiter's blue at
+  // 70 %, a colleague's grey; the guest row, "" without guests.
+  QColor yorvFill;
+  QString yorvGuests;
 };
 
 // One decor object of the shown room's floor plan.
@@ -134,4 +141,42 @@ struct FloorPlanObjectRow {
   QColor bodyOutline;
   double cornerRadius = 0;
   QString label;
+};
+
+// One card of the Vantor order panel.
+struct VantorOrderCardRow {
+  Q_GADGET
+  Q_PROPERTY(QString tableId MEMBER tableId)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(int objectType MEMBER objectType)
+  Q_PROPERTY(QColor colour MEMBER colour)
+  Q_PROPERTY(QString items MEMBER items)
+  Q_PROPERTY(QString client MEMBER client)
+  Q_PROPERTY(QString elapsed MEMBER elapsed)
+  Q_PROPERTY(QString guests MEMBER guests)
+  Q_PROPERTY(QString total MEMBER total)
+
+ public:
+  QString tableId;
+  QString name;
+  int objectType = -1;  // -1: a circle, the table has no floor-plan object
+  QColor colour;
+  QString items;
+  QString client;
+  QString elapsed;  // "" shows no clock
+  QString guests;   // "2 Guests * 1 Check"
+  QString total;
+};
+
+// One line of the order a Vantor card opened.
+struct VantorOrderLineRow {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString quantity MEMBER quantity)
+  Q_PROPERTY(QString sum MEMBER sum)
+
+ public:
+  QString name;
+  QString quantity;
+  QString sum;
 };

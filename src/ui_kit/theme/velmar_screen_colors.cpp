@@ -58,6 +58,9 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.planTableFace = argbVelmarScreenColors(0xFFD8D8D8);
   c.planRoundText = argbVelmarScreenColors(0xFF343434);
   c.captionShade = argbVelmarScreenColors(0x33000000);
+  c.floorPlanGrid = argbVelmarScreenColors(0xFFACBEDB);
+  c.floorPlanBorder = argbVelmarScreenColors(0xFFC8D5E9);
+  c.yorvTabIdle = argbVelmarScreenColors(0xFF9DABB5);
   // --- end ---
   // --- Roles of the checkout ---
   c.checkoutCash = argbVelmarScreenColors(0xFF55AA65);

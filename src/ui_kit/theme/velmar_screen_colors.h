@@ -85,6 +85,11 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor planTableFace MEMBER planTableFace CONSTANT)
   Q_PROPERTY(QColor planRoundText MEMBER planRoundText CONSTANT)
   Q_PROPERTY(QColor captionShade MEMBER captionShade CONSTANT)
+  // The floor-plan editor's grid paper and its border.
+  Q_PROPERTY(QColor floorPlanGrid MEMBER floorPlanGrid CONSTANT)
+  Q_PROPERTY(QColor floorPlanBorder MEMBER floorPlanBorder CONSTANT)
+  // The Yorv tables' room tab not chosen.
+  Q_PROPERTY(QColor yorvTabIdle MEMBER yorvTabIdle CONSTANT)
   // --- end ---
   // --- Roles of the checkout ---
   // Cash actions, card actions, a muted or disabled value, a divider, the
@@ -135,6 +140,9 @@ class VelmarScreenColors {
   QColor planTableFace;
   QColor planRoundText;
   QColor captionShade;
+  QColor floorPlanGrid;
+  QColor floorPlanBorder;
+  QColor yorvTabIdle;
   QColor checkoutCash;
   QColor checkoutCard;
   QColor checkoutMuted;

@@ -33,6 +33,13 @@ TEST(FloorPlan, EscapedQuotesReadLikePlainJson) {
   EXPECT_EQ(IArea::fromJsonString(escaped), IArea::fromJsonString(QString::fromUtf8(kPlan)));
 }
 
+TEST(FloorPlan, AQuoteOrBackslashInACaptionOrTableNameSurvivesStorage) {
+  IArea plan = IArea::fromJsonString(QString::fromUtf8(kPlan));
+  plan.objects[0].label = QStringLiteral(R"(Table "A\1")");
+  plan.objects[1].label = QStringLiteral(R"(C:\bar "VIP")");
+  EXPECT_EQ(IArea::fromJsonString(plan.toJsonString()), plan);
+}
+
 TEST(FloorPlan, InvalidPlansAreRefused) {
   const char* bad[] = {
       R"({"width":1,"height":1,"locationId":1,"objects":[{"x":1,"y":1,"width":1,"height":1,"objectType":"star"}]})",

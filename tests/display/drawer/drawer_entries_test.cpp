@@ -12,6 +12,7 @@
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
 #include "core/l10n/app_localizations.h"
+#include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/access_pin_port.h"
@@ -415,3 +416,23 @@ TEST_F(DrawerActionsTest, TheHeaderLanguagePickerHandsOnlyANewLanguageOn) {
 }
 
 }  // namespace
+
+// The Yorv edition's drawer covers the shell's own, bound to the side
+// drawer's controller through its loader without a warning.
+TEST_F(DrawerActionsTest, TheYorvDrawerCoversTheShellsPanelWhenTheEditionHasOne) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto controller = drawerFor({&Rights::posInterfaceOrderList});
+  YorvDrawerController::Facts facts;
+  facts.versionLine = QStringLiteral("Velmar365 v1.0.0");
+  YorvDrawerController::Services yorv;
+  yorv.navigator = &navigator;
+  yorv.drawer = &drawer;
+  yorv.baseline = std::make_shared<DrawerOrderBloc>();
+  controller->setYorv(std::make_unique<YorvDrawerController>(facts, std::move(yorv)));
+  ScreenWindow panel("qrc:/qt/qml/Velmar/Display/Drawer/SideDrawerPanel.qml", controller.get(), QSize(360, 800));
+  ASSERT_TRUE(panel.loaded());
+  EXPECT_TRUE(panel.shows("yorvDrawer"));
+  EXPECT_EQ(panel.text("yorvDrawerVersion"), QStringLiteral("Velmar365 v1.0.0"));
+  EXPECT_TRUE(panel.shows("yorvDrawerEntry0"));
+  EXPECT_TRUE(panel.loaded());
+}

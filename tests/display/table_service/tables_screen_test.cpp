@@ -3,6 +3,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/table_service/table_service_fixture.h"
+#include "display/table_service/table_display.h"
 #include "display/table_service/tables_screen_controller.h"
 #include "display/window_dialog_host.h"
 #include "domain/rights/application_rights.h"
@@ -61,6 +62,7 @@ class TablesScreenTest : public TableServiceTest {
     s.returnTable = [this](const SObjectWithOrderId& table) { returned << table.id; };
     s.locale = [] { return QStringLiteral("en"); };
     s.appearance = &appearance;
+    s.openedOrderTotal = [this](double total) { openedTotals.push_back(total); };
     return s;
   }
 
@@ -118,6 +120,7 @@ class TablesScreenTest : public TableServiceTest {
   TablesScreenAppearance appearance;
   QStringList snacks;
   QStringList returned;
+  std::vector<double> openedTotals;
   Subscription watching;
   int completions = 0;
   int exits = 0;
@@ -282,10 +285,9 @@ TEST_F(TablesScreenTest, AChangeOfEditionRebuildsTheLayoutAndStopsTheKioskCountd
   using Layout = TablesScreenController::Layout;
   for (const auto& [edition, layout] : std::vector<std::pair<AppInterface, Layout>>{
            {AppInterface::quenda, Layout::Quenda}, {AppInterface::tovel, Layout::Vantor},
-           {AppInterface::yorv, Layout::Velmar}}) {
+           {AppInterface::yorv, Layout::Yorv}}) {
     appearance.shown = edition;
     emit appearance.changed();
-    // Yorv draws its rooms by the Velmar views.
     EXPECT_EQ(controller->layout(), layout) << static_cast<int>(edition);
   }
   EXPECT_EQ(rebuilds, 3);
@@ -562,6 +564,141 @@ TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGr
   ASSERT_EQ(navigator.calls, QStringList{"push TableGuestsRoute"});
   EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("301"));
   EXPECT_TRUE(mergeMachine->state().mergeTables.empty());
+}
+
+TEST(YorvTablesTest, ARoundTileIsWhiteWhileFreeBlueForTheWaitersOrderAndGreyForAColleagues) {
+  SObjectWithOrderId table;
+  table.id = QStringLiteral("1");
+  EXPECT_EQ(TableDisplay::yorvTileFill(table, QStringLiteral("5")), 0xFFFFFFFFu);
+  table.order_id = QStringLiteral("9");
+  table.orderEmployeeId = QStringLiteral("5");
+  EXPECT_EQ(TableDisplay::yorvTileFill(table, QStringLiteral("5")), 0xB32196F3u);
+  EXPECT_EQ(TableDisplay::yorvTileFill(table, QStringLiteral("6")), 0xFFDEE0E1u);
+  EXPECT_EQ(TableDisplay::yorvTileFill(table, std::nullopt), 0xFFDEE0E1u);
+}
+
+TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheDrawerTheOpenedTotal) {
+  appearance.shown = AppInterface::yorv;
+  // Only "Terrace" has a plan: the demo venue's plan of room 1 is gone.
+  for (Json row : account->rows(QStringLiteral("c_base_config"), QStringLiteral("key_name = 'SLocation.1'"))) {
+    row["mark_deleted"] = "1";
+    account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
+  }
+  storeTerracePlan();
+  {
+    const auto controller = open();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    // "Hall" has no plan: round tiles under the Dravon bar, no bottom bar.
+    EXPECT_TRUE(window.shows("yorvGrid"));
+    EXPECT_FALSE(window.shows("tablesGrid"));
+    EXPECT_FALSE(window.shows("exit_button"));
+    EXPECT_EQ(window.text("yorvTablesTitle"), "Yorv Dining");
+    EXPECT_FALSE(window.shows("yorvTablesMovingFrom"));
+    const int free = indexOf(*controller, "202");
+    const int taken = indexOf(*controller, "201");
+    QQuickItem* freeTile = window.item(QStringLiteral("yorvTile%1").arg(free));
+    ASSERT_NE(freeTile, nullptr);
+    EXPECT_EQ(tablesScreenChild(freeTile, "yorvTileCircle")->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
+    EXPECT_FALSE(tablesScreenChild(freeTile, "yorvTileGuests")->isVisible());
+    EXPECT_EQ(controller->tableRows()[static_cast<size_t>(taken)].yorvFill.rgba(), 0xFFDEE0E1u);
+
+    // A free table tells the drawer nothing; one with an order its total.
+    window.tap(freeTile);
+    spinUntil([&] { return !navigator.calls.isEmpty(); });
+    EXPECT_EQ(navigator.lastArgs<TableGuestsRouteArgs>().objectID, QStringLiteral("202"));
+    EXPECT_TRUE(openedTotals.empty());
+    controller->tapTable(taken);
+    EXPECT_EQ(openedTotals, std::vector<double>{12.5});
+
+    // The refresh loads the tables again; search and "more" do nothing.
+    const int before = completions;
+    navigator.calls.clear();
+    ASSERT_TRUE(window.tap("yorvTablesSearch"));
+    ASSERT_TRUE(window.tap("yorvTablesMore"));
+    EXPECT_TRUE(navigator.calls.isEmpty());
+    ASSERT_TRUE(window.tap("yorvTablesRefresh"));
+    spinUntil([&] { return completions > before; });
+    EXPECT_GT(completions, before);
+
+    // "Terrace" has a plan: the Velmar floor plan.
+    ASSERT_TRUE(window.tap("yorvTab1"));
+    spinUntil([&] { return controller->tabIndex() == 1; });
+    EXPECT_TRUE(window.shows("tablesPlan"));
+    EXPECT_FALSE(window.shows("yorvGrid"));
+  }
+  TablesRouteArgs moving;
+  moving.isMovingTOrders = true;
+  moving.tableName = QStringLiteral("T5");
+  const auto controller = open(moving);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_TRUE(window.shows("yorvTablesBack"));
+  EXPECT_EQ(window.text("yorvTablesMovingFrom"), "Choose the target table to move order from T5");
+}
+
+TEST(VantorOrderPanelTest, TheTimeSinceTheLastActionReadsInHoursAndMinutes) {
+  const QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-17T12:00:00"), Qt::ISODate);
+  EXPECT_EQ(TableDisplay::vantorTimeTitle(QStringLiteral("2026-12-17 09:53:00"), now), "2h 7m");
+  EXPECT_EQ(TableDisplay::vantorTimeTitle(QStringLiteral("2026-12-17 10:55:00"), now), "1h 5m");
+  EXPECT_EQ(TableDisplay::vantorTimeTitle(QStringLiteral("2026-12-17 11:59:30"), now), "0h 0m");
+  EXPECT_EQ(TableDisplay::vantorTimeTitle(QStringLiteral("yesterday"), now), "");
+  EXPECT_EQ(TableDisplay::vantorTimeTitle(std::nullopt, now), "");
+}
+
+TEST_F(TablesScreenTest, TheVantorPanelListsTheWaitersTablesAndAColleaguesWhereOnlyTheOwnOpenTheirLines) {
+  appearance.shown = AppInterface::tovel;
+  // The waiter (employee 1) holds 201 and 202; a colleague holds 203.
+  storeOrder(QStringLiteral("7002"), QStringLiteral("202"));
+  AddOrderArgs colleague;
+  colleague.dOrder = newHeader(QStringLiteral("7003"));
+  colleague.dOrder.objectid = QStringLiteral("203");
+  colleague.dOrder.employeeid = QStringLiteral("2");
+  colleague.dOrder.idout = QStringLiteral("7003");
+  colleague.tOrders.push_back(newLine(QStringLiteral("70031"), QStringLiteral("7003"), QStringLiteral("Tea")));
+  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(colleague)).isFailure());
+  watching.cancel();
+  TablesBloc::Services services = tablesServices();
+  services.signedInEmployee = [] {
+    SEmployee waiter;
+    waiter.id = QStringLiteral("1");
+    return std::optional<SEmployee>(waiter);
+  };
+  tablesMachine = std::make_shared<TablesBloc>(std::move(services));
+  watching = tablesMachine->onState([this](const TablesState& state) {
+    if (state.status == TablesBlocStatus::completed) ++completions;
+  });
+
+  const auto controller = open();
+  ASSERT_EQ(controller->myCardRows().size(), 2u);
+  ASSERT_EQ(controller->otherCardRows().size(), 1u);
+  EXPECT_EQ(controller->myCardRows()[0].items, "Soup, ");
+  EXPECT_EQ(controller->otherCardRows()[0].items, "Tea, ");
+  EXPECT_EQ(controller->otherCardRows()[0].name, "A3");
+  EXPECT_EQ(controller->myCardRows()[0].client, "Any Client");
+  EXPECT_EQ(controller->myCardRows()[0].colour.rgba(), 0xFFACAA35u);  // no floor-plan object: a circle
+
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_FALSE(window.shows("vantorOrderPanel"));
+  ASSERT_TRUE(window.tap("vantorPanelToggle"));
+  ASSERT_TRUE(window.shows("vantorOrderPanel"));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << "toggle";
+  // A colleague's card does nothing; the waiter's shows its lines.
+  ASSERT_TRUE(window.tap("vantorOtherCard0"));
+  EXPECT_FALSE(window.shows("vantorOrderData"));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << "other";
+  ASSERT_TRUE(window.tap("vantorMyCard0"));
+  EXPECT_TRUE(window.shows("vantorOrderData"));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << "mine";
+  ASSERT_EQ(controller->cardLineRows().size(), 1u);
+  EXPECT_EQ(controller->cardLineRows()[0].name, "Soup");
+  ASSERT_TRUE(window.tap("vantorPanelBack"));
+  EXPECT_TRUE(window.shows("vantorOrderList"));
+  EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
 }
 
 }  // namespace

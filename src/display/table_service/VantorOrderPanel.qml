@@ -1,0 +1,223 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.TableService
+
+// The Vantor tables' side panel: the open orders of the shown room, the
+// signed-in waiter's under "My Tables" (a tap shows the order's lines) and
+// everyone else's under "Other Tables" (inert). The back arrow leaves the
+// lines for the list, or closes the panel from the list.
+Rectangle {
+    id: panel
+
+    required property TablesScreenController controller
+    property bool showOrderData: false
+
+    signal closeRequested()
+
+    color: panel.showOrderData ? "#FF2D3139" : "#FF242D40"
+    radius: 12
+
+    component Card: Rectangle {
+        id: card
+        required property int index
+        required property string name
+        required property int objectType
+        required property color colour
+        required property string items
+        required property string client
+        required property string elapsed
+        required property string guests
+        required property string total
+        property bool mine: false
+
+        width: parent ? parent.width : 0
+        height: 96
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.1)
+
+        Row {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
+            Column {
+                width: 60
+                spacing: 2
+                Item {
+                    width: 50
+                    height: 50
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: card.objectType === 0 ? 34 : 50
+                        height: width
+                        rotation: card.objectType === 0 ? 45 : 0
+                        radius: card.objectType === 0 ? 0 : width / 2
+                        color: card.colour
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: card.name
+                        font.pixelSize: 8
+                        color: "white"
+                    }
+                }
+                Text {
+                    width: 60
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: card.client
+                    font.pixelSize: 10
+                    color: "white"
+                }
+            }
+            Rectangle { width: 1; height: parent.height; color: "white" }
+            Column {
+                width: parent.width - 82
+                spacing: 6
+                Row {
+                    spacing: 6
+                    Text {
+                        objectName: "vantorCardItems"
+                        width: parent.parent.width - (clock.visible ? 70 : 0)
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: card.items
+                        color: "white"
+                    }
+                    Text {
+                        id: clock
+                        objectName: "vantorCardTime"
+                        visible: card.elapsed !== ""
+                        textFormat: Text.PlainText
+                        text: "\u23F1 " + card.elapsed
+                        font.pixelSize: 10
+                        color: "white"
+                    }
+                }
+                Row {
+                    spacing: 12
+                    Text {
+                        textFormat: Text.PlainText
+                        text: card.guests
+                        color: "white"
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: card.total
+                        color: "white"
+                    }
+                }
+            }
+        }
+    }
+
+    // Touches on the panel stay off the room under it.
+    MouseArea { anchors.fill: parent }
+
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 60
+        VelmarIconButton {
+            objectName: "vantorPanelBack"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            width: 44
+            height: 44
+            label: Text {
+                textFormat: Text.PlainText
+                text: "\u2190"
+                font.pixelSize: 22
+                color: "white"
+            }
+            tapAction: () => { if (panel.showOrderData) panel.showOrderData = false; else panel.closeRequested(); }
+        }
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: panel.showOrderData ? panel.controller.cardTable : L10n.tr.format("tableServiceTitle")
+            font.pixelSize: 16
+            color: "white"
+        }
+    }
+
+    Flickable {
+        objectName: "vantorOrderList"
+        visible: !panel.showOrderData
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 10 }
+        contentHeight: list.implicitHeight
+        clip: true
+        Column {
+            id: list
+            width: parent.width
+            spacing: 10
+            Text {
+                textFormat: Text.PlainText
+                text: L10n.tr.format("tableServiceVantorMyTables")
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: "white"
+            }
+            Repeater {
+                model: panel.controller.myCards
+                delegate: Card {
+                    id: own
+                    objectName: "vantorMyCard" + own.index
+                    mine: true
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: { if (panel.controller.openCard(own.index)) panel.showOrderData = true; }
+                    }
+                }
+            }
+            Text {
+                textFormat: Text.PlainText
+                text: L10n.tr.format("tableServiceVantorOtherTables")
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: "white"
+            }
+            Repeater {
+                model: panel.controller.otherCards
+                // A colleague's card does not open.
+                delegate: Card {
+                    id: other
+                    objectName: "vantorOtherCard" + other.index
+                    MouseArea { anchors.fill: parent }
+                }
+            }
+        }
+    }
+
+    ListView {
+        objectName: "vantorOrderData"
+        visible: panel.showOrderData
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 10 }
+        clip: true
+        model: panel.controller.cardLines
+        delegate: Item {
+            id: line
+            required property string name
+            required property string quantity
+            required property string sum
+            width: ListView.view.width
+            height: 36
+            Text {
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                width: parent.width - 120
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: line.quantity + " \u00D7 " + line.name
+                color: "white"
+            }
+            Text {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                text: line.sum
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "../checkout/checkout_recorders.h"
+#include "../recording_side_drawer.h"
+#include "core/l10n/app_localizations.h"
+#include "display/drawer/yorv/yorv_drawer.h"
+#include "domain/navigation/drawer_order_bloc.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
+
+namespace {
+
+using YorvEntry = YorvDrawerController::Entry;
+using YorvGo = YorvDrawerRules::Go;
+
+// Answers every question at once with `yes`, keeping its message.
+class YorvAnsweringHost : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    if (auto* question = qobject_cast<KitConfirmDialog*>(dialog.get())) {
+      asked << question->message();
+      yes ? question->confirm() : question->cancel();
+    }
+    return true;
+  }
+  bool yes = true;
+  QStringList asked;
+};
+
+TEST(YorvDrawerRulesTest, AnOrderCountsAsUnsavedByItsEngineOrItsRoundedTotal) {
+  struct Case {
+    std::optional<YorvDrawerOrder> order;
+    double baseline;
+    bool unsaved;
+  };
+  const Case cases[] = {
+      {std::nullopt, 45.5, false},
+      {YorvDrawerOrder{false, 0, false}, 0, false},        // a new order with nothing in it
+      {YorvDrawerOrder{false, 12, false}, 12, true},       // new: any total asks
+      {YorvDrawerOrder{true, 45.5, false}, 45.5, false},   // opened from the list, unchanged
+      {YorvDrawerOrder{true, 52, false}, 45.5, true},      // a line added
+      {YorvDrawerOrder{true, 45.5, true}, 45.5, true},     // an edit that keeps the total
+      {YorvDrawerOrder{true, 45.5 + 1e-9, false}, 45.5, false},  // only a rounding residue
+      {YorvDrawerOrder{false, 0.001, false}, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(YorvDrawerRules::unsaved(c.order, c.baseline), c.unsaved)
+        << (c.order ? c.order->total : -1) << " / " << c.baseline;
+  }
+  EXPECT_EQ(YorvDrawerRules::go(true, "OrderRoute", "OrderRoute"), YorvGo::closeOnly);
+  EXPECT_EQ(YorvDrawerRules::go(true, "OrderRoute", "TablesRoute"), YorvGo::ask);
+  EXPECT_EQ(YorvDrawerRules::go(false, "YirvMainMenuRoute", "TablesRoute"), YorvGo::replace);
+}
+
+TEST(YorvDrawerRulesTest, TheHeaderNamesTheOpenScreenAndTheWorkplaceLineHasAFallback) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(YorvDrawerRules::header("TablesRoute").title, "Yorv Dining");
+  EXPECT_EQ(YorvDrawerRules::header("OrderRoute").title, "Register");
+  EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").title, "Menu");
+  EXPECT_EQ(YorvDrawerRules::header("SettingsRoute").icon, YorvDrawerRules::header("Elsewhere").icon);
+  EXPECT_EQ(YorvDrawerRules::workplaceLine(std::nullopt), "Workplace: Workplace");
+  EXPECT_EQ(YorvDrawerRules::workplaceLine(QStringLiteral("Bar \"1\"")), "Workplace: Bar \"1\"");
+}
+
+class YorvDrawerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  std::unique_ptr<YorvDrawerController> drawerOf(YorvDrawerController::Facts facts) {
+    YorvDrawerController::Services s;
+    s.navigator = &navigator;
+    s.drawer = &drawer;
+    s.baseline = baseline;
+    s.dialogHost = [this] { return &host; };
+    s.order = [this] { return order; };
+    s.routeOf = [](YorvEntry entry) -> std::optional<PageRouteInfo> {
+      return PageRouteInfo(YorvDrawerController::routeName(entry));
+    };
+    s.popToAuthPin = [this] { ++pinReturns; };
+    s.copyToClipboard = [this](const QString& text) { copied = text; };
+    s.showMessage = [this](const QString& text) { messages << text; };
+    return std::make_unique<YorvDrawerController>(std::move(facts), std::move(s));
+  }
+  void setBaseline(double total) {
+    baseline->add(DrawerOrderUpdated{total});
+    (void)QTest::qWaitFor([&] { return baseline->state().total == total; }, 2000);
+  }
+  void runEntry(YorvDrawerController& controller, YorvEntry entry) {
+    bool done = false;
+    [](YorvDrawerController& c, YorvEntry e, bool& finished) -> QCoro::Task<> {
+      co_await c.run(e);
+      finished = true;
+    }(controller, entry, done);
+    (void)QTest::qWaitFor([&] { return done; }, 2000);
+    ASSERT_TRUE(done);
+  }
+
+  RecordingCheckoutNavigator navigator;
+  RecordingSideDrawer drawer;
+  YorvAnsweringHost host;
+  std::shared_ptr<DrawerOrderBloc> baseline = std::make_shared<DrawerOrderBloc>();
+  std::optional<YorvDrawerOrder> order;
+  int pinReturns = 0;
+  QString copied;
+  QStringList messages;
+};
+
+TEST_F(YorvDrawerTest, LeavingTheRegisterAsksForAChangedOrderAndResetsTheBaselineOnEveryLeave) {
+  navigator.stack = {QStringLiteral("OrderListRoute"), QStringLiteral("OrderRoute")};
+  setBaseline(45.5);
+  order = YorvDrawerOrder{true, 45.5, false};
+  auto controller = drawerOf({});
+  // Unchanged: leaves without a question, and the baseline goes.
+  runEntry(*controller, YorvEntry::orders);
+  EXPECT_TRUE(host.asked.isEmpty());
+  EXPECT_EQ(navigator.calls.last(), "replace OrderListRoute");
+  EXPECT_EQ(baseline->state().total, 0.0);
+
+  // A line added: "No" keeps the register and the baseline.
+  navigator.stack = {QStringLiteral("OrderRoute")};
+  navigator.calls.clear();
+  setBaseline(45.5);
+  order = YorvDrawerOrder{true, 52, false};
+  host.yes = false;
+  runEntry(*controller, YorvEntry::yorvDining);
+  EXPECT_EQ(host.asked, QStringList{"Unsaved order will be lost, continue?"});
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_EQ(baseline->state().total, 45.5);
+  // "Yes" leaves and resets.
+  host.yes = true;
+  runEntry(*controller, YorvEntry::yorvDining);
+  EXPECT_EQ(navigator.calls.last(), "replace TablesRoute");
+  EXPECT_EQ(baseline->state().total, 0.0);
+
+  // An edit that keeps the total asks too, from a dining entry as well.
+  navigator.stack = {QStringLiteral("OrderRoute")};
+  host.asked.clear();
+  order = YorvDrawerOrder{true, 0, true};
+  host.yes = false;
+  auto dining = drawerOf({.dining = true});
+  runEntry(*dining, YorvEntry::home);
+  EXPECT_EQ(host.asked.size(), 1);
+
+  // The entry of the open screen only closes the drawer, unsaved or not.
+  const int closes = drawer.closes;
+  navigator.calls.clear();
+  runEntry(*controller, YorvEntry::reg);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_EQ(drawer.closes, closes + 1);
+  EXPECT_EQ(host.asked.size(), 1);
+
+  // A new order with nothing in it leaves without a question.
+  order = YorvDrawerOrder{false, 0, false};
+  runEntry(*controller, YorvEntry::home);
+  EXPECT_EQ(host.asked.size(), 1);
+  EXPECT_EQ(navigator.calls.last(), "replace YirvMainMenuRoute");
+}
+
+TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersionCopies) {
+  auto full = drawerOf({.taxesVisible = true, .versionLine = QStringLiteral("Version: v1.2.3.2026-12-17")});
+  EXPECT_EQ(full->shownEntries(),
+            (std::vector<YorvEntry>{YorvEntry::home, YorvEntry::yorvDining, YorvEntry::reg, YorvEntry::orders, YorvEntry::transactions,
+                                YorvEntry::taxesAndFees, YorvEntry::settings, YorvEntry::help, YorvEntry::logout}));
+  auto partner = drawerOf({.partnerToken = true, .taxesVisible = true});
+  EXPECT_EQ(partner->shownEntries(), (std::vector<YorvEntry>{YorvEntry::home, YorvEntry::taxesAndFees, YorvEntry::settings,
+                                                          YorvEntry::help, YorvEntry::accountLogOut}));
+  auto noTaxes = drawerOf({});
+  EXPECT_EQ(std::count(noTaxes->shownEntries().begin(), noTaxes->shownEntries().end(), YorvEntry::taxesAndFees), 0);
+  auto dining = drawerOf({.dining = true});
+  EXPECT_EQ(dining->shownEntries().front(), YorvEntry::home);
+  EXPECT_EQ(dining->shownEntries()[1], YorvEntry::viewFloorPlan);
+
+  // "Yorv Dining" from home opens the tables; on the tables it only closes.
+  navigator.stack = {QStringLiteral("YirvMainMenuRoute")};
+  runEntry(*full, YorvEntry::yorvDining);
+  EXPECT_EQ(navigator.currentName(), "TablesRoute");
+  navigator.calls.clear();
+  runEntry(*full, YorvEntry::yorvDining);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+
+  // Logout asks whenever the order's total is not 0, baseline or not.
+  setBaseline(45.5);
+  order = YorvDrawerOrder{true, 45.5, false};
+  host.yes = false;
+  runEntry(*full, YorvEntry::logout);
+  EXPECT_EQ(host.asked.size(), 1);
+  EXPECT_EQ(pinReturns, 0);
+  order.reset();
+  runEntry(*full, YorvEntry::logout);
+  EXPECT_EQ(pinReturns, 1);
+
+  full->copyVersion();
+  EXPECT_EQ(copied, "Version: v1.2.3.2026-12-17");
+  EXPECT_EQ(messages, QStringList{"Copied to clipboard"});
+  EXPECT_EQ(full->accountLine(), "Account");
+}
+
+}  // namespace
