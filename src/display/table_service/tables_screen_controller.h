@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
+#include "display/table_service/quenda/quenda_tables_menus.h"
 #include "display/table_service/table_service_bars.h"
 #include "display/table_service/table_service_methods.h"
 #include "display/table_service/tables_screen_rows.h"
@@ -23,7 +24,9 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
+class AccessPinPort;
 class Clock;
+class ClockTimeBloc;
 class MergeTablesBloc;
 class Navigator;
 class NotificationsBloc;
@@ -64,6 +67,17 @@ struct TablesScreenServices {
   // What a table's info panel is built from; the room views read the
   // configured date and time patterns from it too.
   std::function<TablesTableInfoServices()> tableInfo;
+  // The Quenda layouts: the clock-time machine, the access PIN, the
+  // terminal's sign-in identity and the ways to the settings and the
+  // notifications dialog.
+  std::shared_ptr<ClockTimeBloc> clockTime;
+  AccessPinPort* accessPin = nullptr;
+  std::function<QString()> accountLogin;
+  std::function<QString()> workplaceName;
+  std::function<void()> openSettings;
+  std::function<void(NotificationsTab tab)> openNotifications;
+  // The Quenda menus' guarded actions (the access PIN is the one above).
+  QuendaMenuPorts quendaPorts;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as
@@ -100,6 +114,8 @@ class TablesScreenController : public BlocController {
   Q_PROPERTY(bool showQuickOrder READ showQuickOrder CONSTANT)
   Q_PROPERTY(bool showOptions READ showOptions CONSTANT)
   Q_PROPERTY(MergeTablesBarController* mergeBar READ mergeBar CONSTANT)
+  Q_PROPERTY(QuendaTablesMenus* quenda READ quenda CONSTANT)
+  Q_PROPERTY(TransferOrderBarController* transferBar READ transferBar CONSTANT)
 
  public:
   enum class Status { Loading, Completed, Empty };
@@ -134,6 +150,8 @@ class TablesScreenController : public BlocController {
   bool showQuickOrder() const;
   bool showOptions() const;
   MergeTablesBarController* mergeBar() { return &mergeBar_; }
+  QuendaTablesMenus* quenda() { return quenda_; }
+  TransferOrderBarController* transferBar() { return &transferBar_; }
 
   // The page's loads: the merge selection, the tables and the notifications.
   void start();
@@ -193,6 +211,8 @@ class TablesScreenController : public BlocController {
   TablesScreenServices s_;
   TablesRouteArgs args_;
   MergeTablesBarController mergeBar_;
+  TransferOrderBarController transferBar_;
+  QuendaTablesMenus* quenda_ = nullptr;  // a child
   RecordListModel<TablesScreenTableRow> rows_;
   RecordListModel<FloorPlanObjectRow> decor_;
   Subscription merging_;
