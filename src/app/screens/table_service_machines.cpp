@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <qcoro/qcorosignal.h>
+
 #include "app/gui/shell_dialog_host.h"
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
 #include "app/registry/register_checkout_services.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
@@ -15,6 +18,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/formats/icu_date_format.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -22,6 +26,13 @@
 #include "data/sources/remote/session_reset.h"
 #include "app/gui/interface_state.h"
 #include "display/area_constructor/area_constructor_screens.h"
+#include "display/clock_time/clock_time_bloc.h"
+#include "domain/rights/access_pin_dialog.h"
+#include "domain/rights/rights_access.h"
+#include "hardware/printing/open_cash_drawer.h"
+#include "display/printouts/printouts_bloc.h"
+#include "display/table_service/quenda/quenda_notifications_dialog.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_logging.h"
 #include "display/table_service/table_service_screens.h"
@@ -33,7 +44,9 @@
 #include "domain/order/order_rights_gate.h"
 #include "domain/checkout/checkout_ports.h"
 #include "domain/navigation/table_pick_result.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/settings/date_format_utils.h"
+#include "domain/settings/drawer_info.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
 #include "domain/usecases/notifications/notifications.h"
@@ -117,6 +130,95 @@ TablesTableInfoServices tableServiceInfoServices(ServiceRegistry& registry, AppR
   s.dateFormat = [date] { return date->dateFormat(); };
   s.locale = [] { return AppLocalizations::instance().language(); };
   return s;
+}
+
+// A question through the shell's dialog host; false without a window.
+QCoro::Task<bool> quendaShellAsk(QString title, QString text, QString no, QString yes) {
+  KitDialogHost* host = ShellDialogHost::current();
+  auto question = std::make_shared<KitConfirmDialog>(title, text, yes, no);
+  if (!host || !host->raise(question)) co_return false;
+  co_await qCoro(question.get(), &KitOverlayDialog::closed);
+  co_return question->confirmed();
+}
+
+// The Quenda menus' guarded actions on the terminal's services.
+QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<ClockTimeBloc> clock) {
+  QuendaMenuPorts p;
+  p.accessPin = &AccessPinUtils::instance();
+  if (registry.isRegistered<OpenCashDrawer>()) {
+    std::shared_ptr<OpenCashDrawer> drawer = registry.get<OpenCashDrawer>();
+    p.openCashDrawer = [drawer]() { return drawer->open(); };
+  }
+  p.ask = quendaShellAsk;
+  p.alert = [](QString title, QString text) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(title, text);
+  };
+  p.showMessage = [](QString text) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 4000);
+  };
+  p.askPin = []() -> QCoro::Task<std::optional<QString>> {
+    const std::shared_ptr<AccessPinDialog> dialog = AccessPinUtils::instance().dialog();
+    if (!dialog) co_return std::nullopt;
+    AccessPinDialog::Prompt prompt;
+    prompt.title = AppLocalizations::instance().format(QStringLiteral("tableServiceQuendaClockOut"));
+    prompt.pinLabel = AppLocalizations::instance().format(QStringLiteral("clockTimeContentYourPin"));
+    const std::optional<QString> pin = co_await dialog->askPin(prompt);
+    dialog->close();
+    co_return pin;
+  };
+  p.findPin = [](QString pin) { return RightsAccess::pinLookup().find(std::move(pin)); };
+  p.signedInEmployeeId = [] {
+    const DrawerInfo& info = AppSettings::drawer();
+    return info.employee ? info.employee->id : QString();
+  };
+  p.clockOut = [clock] {
+    if (clock) clock->add(ClockTimeClockOut{});
+  };
+  return p;
+}
+
+// The Quenda notifications dialog on `tab`, its printout actions through the
+// printouts machine with the notifications flag.
+void quendaShellNotifications(ServiceRegistry& registry, NotificationsTab tab) {
+  KitDialogHost* host = ShellDialogHost::current();
+  if (!host) return;
+  QuendaNotificationsDialog::Services d;
+  d.notifications = BlocUtils::field<NotificationsBloc>();
+  std::shared_ptr<TimeFormatUtils> time = registry.get<TimeFormatUtils>();
+  std::shared_ptr<DateFormatUtils> date = registry.get<DateFormatUtils>();
+  d.formatTime = [time](const QDateTime& at) { return time->timeFormatter().format(at); };
+  d.formatDate = [date](const QDateTime& at) { return date->dateFormatter().format(at); };
+  d.ask = quendaShellAsk;
+  // The printouts machine exists once the print queue screen made it.
+  auto printouts = [&registry]() -> std::shared_ptr<PrintoutsBloc> {
+    if (!registry.isRegistered<PrintoutsBloc>()) return nullptr;
+    return BlocUtils::field<PrintoutsBloc>(BlocUtils::Scope::device);
+  };
+  d.printout = [printouts](QuendaNotificationsDialog::PrintoutAction action, QString id) {
+    const std::shared_ptr<PrintoutsBloc> machine = printouts();
+    if (!machine) return;
+    switch (action) {
+      case QuendaNotificationsDialog::Remove: machine->add(PrintoutsRemovePrintoutEvent{id, true}); break;
+      case QuendaNotificationsDialog::Reprint: machine->add(PrintoutsReprintPrintoutEvent{id, true}); break;
+      case QuendaNotificationsDialog::Stop: machine->add(PrintoutsStopPrintoutEvent{id, true}); break;
+      case QuendaNotificationsDialog::View: machine->add(PrintoutsGetPrintDataImageEvent{id}); break;
+    }
+  };
+  d.menuPorts.ask = quendaShellAsk;
+  d.menuPorts.showMessage = [](QString text) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 4000);
+  };
+  d.menuPorts.workplaceId = [] {
+    const DrawerInfo& info = AppSettings::drawer();
+    return info.workplace ? std::optional<QString>(info.workplace->id) : std::nullopt;
+  };
+  d.menuPorts.removePrintouts = [printouts](std::vector<QString> ids) -> QCoro::Task<> {
+    const std::shared_ptr<PrintoutsBloc> machine = printouts();
+    if (!machine) throw std::runtime_error("The print queue is not available");
+    for (const QString& id : ids) machine->add(PrintoutsRemovePrintoutEvent{id, true});
+    co_return;
+  };
+  host->raise(std::make_shared<QuendaNotificationsDialog>(std::move(d), tab));
 }
 
 }  // namespace
@@ -239,6 +341,20 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.locale = [] { return AppLocalizations::instance().language(); };
     s.tableInfo = [&registry, shown] { return tableServiceInfoServices(registry, shown); };
     s.appearance = &InterfaceState::instance();
+    if (registry.isRegistered<ClockTimeBloc>()) s.clockTime = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device);
+    s.accessPin = &AccessPinUtils::instance();
+    s.accountLogin = [] { return AppSettings::drawer().login; };
+    s.workplaceName = [] {
+      const DrawerInfo& info = AppSettings::drawer();
+      return info.workplace ? info.workplace->name : QString();
+    };
+    s.openNotifications = [&registry](NotificationsTab tab) { quendaShellNotifications(registry, tab); };
+    s.quendaPorts = quendaShellPorts(registry, s.clockTime);
+    s.openSettings = [shown] {
+      SettingsRouteArgs args;
+      args.fromLogin = true;
+      shown->navigator().push(std::move(args));
+    };
     return s;
   };
   return services;

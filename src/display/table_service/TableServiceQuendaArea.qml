@@ -50,6 +50,8 @@ Item {
     }
     Connections {
         target: panel.controller
+        // Each layout places a room panel; the one shown answers.
+        enabled: panel.visible
         function onOrdersSheetRequested(index: int, title: string, entries: list<string>) {
             const actions = entries.map((entry, order) => ({
                 text: entry,

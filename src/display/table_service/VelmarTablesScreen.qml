@@ -14,6 +14,9 @@ Rectangle {
         && controller.layout !== TablesScreenController.Loading
     // The edition's room views take the body; the Velmar frame and bars stay.
     readonly property bool quendaRooms: controller.layout === TablesScreenController.Quenda
+    // Quenda in landscape is its album layout, with bars and menus of its own.
+    readonly property bool quendaAlbum: screen.quendaRooms && screen.width >= screen.height
+    readonly property bool quendaPortrait: screen.quendaRooms && screen.width < screen.height
     readonly property bool vantorPlan: controller.layout === TablesScreenController.Vantor
         && controller.roomHasPlan
     // Yorv: the Dravon bar and tabs, its round tiles, no bottom bar.
@@ -40,7 +43,7 @@ Rectangle {
 
     Rectangle {
         id: bar
-        visible: screen.completed && !screen.yorv
+        visible: screen.completed && !screen.yorv && !screen.quendaRooms
         anchors { left: parent.left; right: parent.right; top: yorvBar.bottom }
         height: visible ? 58 : 0
         color: KitTheme.colors.surface
@@ -166,7 +169,7 @@ Rectangle {
 
     Item {
         id: body
-        visible: screen.completed
+        visible: screen.completed && !screen.quendaRooms
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: bottomBar.top }
         clip: true
 
@@ -285,12 +288,6 @@ Rectangle {
             controller: screen.controller
             onCloseRequested: screen.showOrderList = false
         }
-
-        TableServiceQuendaArea {
-            visible: screen.quendaRooms
-            anchors.fill: parent
-            controller: screen.controller
-        }
         Rectangle {
             visible: screen.vantorPlan
             anchors.fill: parent
@@ -306,7 +303,7 @@ Rectangle {
     Rectangle {
         id: bottomBar
         objectName: "tablesBottomBar"
-        visible: screen.completed && screen.controller.showBottomBar && !screen.yorv
+        visible: screen.completed && screen.controller.showBottomBar && !screen.yorv && !screen.quendaRooms
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? 72 : 0
         color: KitTheme.colors.surface
@@ -355,5 +352,16 @@ Rectangle {
                 tapAction: () => screen.controller.quickOrder()
             }
         }
+    }
+
+    QuendaTablesAlbum {
+        visible: screen.completed && screen.quendaAlbum
+        anchors.fill: parent
+        controller: screen.controller
+    }
+    QuendaTablesPortrait {
+        visible: screen.completed && screen.quendaPortrait
+        anchors.fill: parent
+        controller: screen.controller
     }
 }

@@ -54,7 +54,8 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
     : BlocController(*services.tables, parent),
       s_(std::move(services)),
       args_(std::move(args)),
-      mergeBar_(tablesScreenBarServices(s_)) {
+      mergeBar_(tablesScreenBarServices(s_)),
+      transferBar_(tablesScreenBarServices(s_)) {
   merging_ = s_.merge->onState([this](const MergeTablesState& state) {
     watchMerge(state);
     refresh();
@@ -62,6 +63,27 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
   });
   if (s_.appearance) connect(s_.appearance, &UiAppearance::changed, this, &TablesScreenController::rebuildLayout);
   if (s_.cancelKioskTimer) s_.cancelKioskTimer();
+  QuendaTablesMenus::Services menus;
+  menus.clock = s_.clockTime;
+  menus.notifications = s_.notifications;
+  menus.accessPin = s_.accessPin;
+  menus.navigator = s_.navigator;
+  TablesBloc* tables = s_.tables.get();
+  menus.employeeName = [tables] {
+    const auto& employee = tables->state().employee;
+    return employee ? employee->fio : QString();
+  };
+  menus.accountLogin = s_.accountLogin;
+  menus.workplaceName = s_.workplaceName;
+  menus.quickOrder = [this] { quickOrder(); };
+  menus.toGo = [this] { toGo(); };
+  menus.tableLayouts = [this] { tableLayouts(); };
+  menus.settings = s_.openSettings;
+  menus.exit = [this] { exit(); };
+  menus.openNotifications = s_.openNotifications;
+  menus.flows = s_.quendaPorts;
+  if (!menus.flows.accessPin) menus.flows.accessPin = s_.accessPin;
+  quenda_ = new QuendaTablesMenus(std::move(menus), args_.isChangingOrder || args_.isMovingTOrders, this);
   refresh();
 }
 
@@ -164,6 +186,7 @@ bool TablesScreenController::showOptions() const { return ApplicationRights::pos
 
 void TablesScreenController::refresh() {
   const TablesState& state = s_.tables->state();
+  if (quenda_) quenda_->setModes(state.isMergeTables, state.isTransferOrder);
   std::vector<TablesScreenTableRow> rows;
   const int tab = tabIndex();
   if (state.status == TablesBlocStatus::completed && tab < static_cast<int>(state.locationNameTableMap.size())) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
+#include "display/table_service/quenda/quenda_tables_menus.h"
 #include "display/table_service/table_service_bars.h"
 #include "display/table_service/table_service_methods.h"
 #include "display/table_service/tables_screen_rows.h"
@@ -23,7 +24,9 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
+class AccessPinPort;
 class Clock;
+class ClockTimeBloc;
 class MergeTablesBloc;
 class Navigator;
 class NotificationsBloc;
@@ -67,6 +70,17 @@ struct TablesScreenServices {
   // The total of an order opened from the Yorv tables, the baseline of the
   // Yorv drawer's unsaved-order question (DrawerOrderUpdated).
   std::function<void(double total)> openedOrderTotal;
+  // The Quenda layouts: the clock-time machine, the access PIN, the
+  // terminal's sign-in identity and the ways to the settings and the
+  // notifications dialog.
+  std::shared_ptr<ClockTimeBloc> clockTime;
+  AccessPinPort* accessPin = nullptr;
+  std::function<QString()> accountLogin;
+  std::function<QString()> workplaceName;
+  std::function<void()> openSettings;
+  std::function<void(NotificationsTab tab)> openNotifications;
+  // The Quenda menus' guarded actions (the access PIN is the one above).
+  QuendaMenuPorts quendaPorts;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as
@@ -113,6 +127,8 @@ class TablesScreenController : public BlocController {
   Q_PROPERTY(QAbstractItemModel* otherCards READ otherCards CONSTANT)
   Q_PROPERTY(QAbstractItemModel* cardLines READ cardLines CONSTANT)
   Q_PROPERTY(QString cardTable READ cardTable NOTIFY cardOpened)
+  Q_PROPERTY(QuendaTablesMenus* quenda READ quenda CONSTANT)
+  Q_PROPERTY(TransferOrderBarController* transferBar READ transferBar CONSTANT)
 
  public:
   enum class Status { Loading, Completed, Empty };
@@ -156,6 +172,8 @@ class TablesScreenController : public BlocController {
   const std::vector<VantorOrderCardRow>& otherCardRows() const { return otherCards_.records(); }
   const std::vector<VantorOrderLineRow>& cardLineRows() const { return cardLines_.records(); }
   QString cardTable() const { return cardTable_; }
+  QuendaTablesMenus* quenda() { return quenda_; }
+  TransferOrderBarController* transferBar() { return &transferBar_; }
 
   // The page's loads: the merge selection, the tables and the notifications.
   void start();
@@ -222,6 +240,8 @@ class TablesScreenController : public BlocController {
   TablesScreenServices s_;
   TablesRouteArgs args_;
   MergeTablesBarController mergeBar_;
+  TransferOrderBarController transferBar_;
+  QuendaTablesMenus* quenda_ = nullptr;  // a child
   RecordListModel<TablesScreenTableRow> rows_;
   RecordListModel<FloorPlanObjectRow> decor_;
   RecordListModel<VantorOrderCardRow> myCards_;

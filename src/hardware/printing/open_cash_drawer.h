@@ -5,6 +5,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "hardware/printer/printer_status.h"
+
 class GetLocalDefaultPrinters;
 class PrintingQueue;
 
@@ -17,9 +19,13 @@ class OpenCashDrawer {
 
   // A failure is logged and the remaining printers are skipped.
   QCoro::Task<> handle();
+  // The same, answering the outcome to show: `success` once every drawer
+  // printer took its job, `offline` without a drawer printer, `error` with
+  // the failure's text otherwise.
+  QCoro::Task<PrinterStatus> open();
 
  private:
-  QCoro::Task<> queueAll();
+  QCoro::Task<PrinterStatus> queueAll();
 
   std::shared_ptr<GetLocalDefaultPrinters> printers_;
   QueueFactory queue_;

@@ -366,10 +366,12 @@ TEST_F(TablesScreenTest, TheQuendaGridShowsItsTilesAndSendsTapsByTheModeOfThePag
     const auto controller = open();
     ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get());
     ASSERT_TRUE(window.loaded());
-    // "Hall" has no plan: the Quenda grid in place of the Velmar one, the bars kept.
+    // "Hall" has no plan: the Quenda grid in place of the Velmar one, under
+    // the album's own bars.
     EXPECT_TRUE(window.shows("quendaGrid"));
     EXPECT_FALSE(window.shows("tablesGrid"));
-    EXPECT_TRUE(window.shows("exit_button"));
+    EXPECT_FALSE(window.shows("exit_button"));
+    EXPECT_TRUE(window.shows("quendaAlbum"));
     window.item("quendaGrid")->setProperty("tapWait", 0);
     QQuickItem* tile = window.item(QStringLiteral("quendaTile%1").arg(indexOf(*controller, "202")));
     ASSERT_NE(tile, nullptr);
@@ -500,6 +502,46 @@ TEST_F(TablesScreenTest, AnOrderPickedFromSeveralShowsOnItsTableAtOnceUntilTheNe
   tablesMachine->add(TablesLoadEvent{true, false});
   spinUntil([&] { return shownGuests() == QStringLiteral("1"); });
   EXPECT_EQ(shownGuests(), QStringLiteral("1"));
+}
+
+TEST_F(TablesScreenTest, QuendaIsTheAlbumInLandscapeAndThePortraitLayoutWithItsActionsSheetInPortrait) {
+  appearance.shown = AppInterface::quenda;
+  const auto controller = open();
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows("quendaAlbum"));
+    EXPECT_EQ(window.item("quendaAppBar")->height(), 20);
+    EXPECT_TRUE(window.shows("quendaExit"));
+    EXPECT_TRUE(window.shows("quendaClock"));
+    EXPECT_FALSE(window.shows("QuendaTablesAlbumTransferOrderBackButton"));
+    EXPECT_TRUE(window.shows("quendaArea"));
+    // No optional right: E.O.D. alone, and the counters without the error log.
+    EXPECT_TRUE(window.shows("quendaSideEntry0"));
+    EXPECT_EQ(window.item("quendaSideEntry1"), nullptr);
+    EXPECT_TRUE(window.shows("quendaCounter1"));
+    EXPECT_EQ(window.item("quendaCounter2"), nullptr);
+    EXPECT_FALSE(window.shows("quendaOptionsPanel"));
+    window.tap(window.item("quendaOptions"));
+    EXPECT_TRUE(window.shows("quendaOptionsPanel"));
+    window.tap(window.item("quendaOptionsScrim"));
+    EXPECT_FALSE(window.shows("quendaOptionsPanel"));
+  }
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                      QSize(800, 1280));
+  ASSERT_TRUE(window.loaded());
+  EXPECT_FALSE(window.shows("quendaAlbum"));
+  ASSERT_TRUE(window.shows("quendaPortrait"));
+  EXPECT_FALSE(window.shows("quendaAppBar"));
+  EXPECT_TRUE(window.shows("quendaPortraitRoomView"));
+  EXPECT_TRUE(window.shows("quendaPortraitActions"));
+  // Without the to-go and quick-order rights the bottom panel holds the info row alone.
+  EXPECT_TRUE(window.shows("quendaBottomPanel"));
+  EXPECT_FALSE(window.shows("quendaBottomButtons"));
+  EXPECT_TRUE(window.shows("quendaInfoRow"));
+  window.tap(window.item("quendaPortraitActions"));
+  EXPECT_TRUE(window.shows("quendaActionsSheet"));
 }
 
 TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisabled) {

@@ -2,6 +2,7 @@
 
 #include "data/db/shared_db.h"
 #include "display/table_service/notifications_bloc.h"
+#include "display/table_service/quenda/quenda_notifications_dialog.h"
 #include "display/table_service/table_service_fixture.h"
 #include "display/table_service/to_go_menu_bloc.h"
 #include "domain/usecases/notifications/notifications.h"
@@ -286,3 +287,64 @@ TEST(NotificationsConditionTest, TheWorkplaceOfTheFailedPrintJobsIsAnIdOrAQuoted
 }
 
 }  // namespace
+
+TEST_F(NotificationsBlocTest, TheQuendaDialogOpensOnItsTabSortsByTimeAndShowsTheErrorLogMaskedOnlyWithSettings) {
+  notification("n01", "7001", "0", "2026-12-17 10:00:01");
+  notification("n02", "7002", "0", "2026-12-17 10:00:02");
+  run(sl<SyncTable>()->handle(QStringLiteral("s_notifications")));
+  run(LocalDB::instance().insert(QStringLiteral("z_logs"),
+                                 Json{{"id", "900"},
+                                      {"desc", "POST /login {\"password\":\"hunter2\"}"},
+                                      {"idlink", "0"},
+                                      {"date", "2026-12-17 09:30:00"},
+                                      {"mark_deleted", "0"}}));
+  printJob("p1", pref("wpid").toUtf8().constData(), "error");
+  std::shared_ptr<NotificationsBloc> machine(notes.get(), [](NotificationsBloc*) {});
+  auto services = [&](QStringList rights) {
+    QuendaNotificationsDialog::Services d;
+    d.notifications = machine;
+    d.rights = [rights](const ApplicationRightModel& right) { return rights.contains(right.rightname); };
+    d.formatTime = [](const QDateTime& at) { return at.toString("HH:mm:ss"); };
+    return d;
+  };
+  auto settle = [&] {
+    spinUntil([&] { return notes->state().status == NotificationsBlocStateStatus::completed; });
+  };
+
+  {
+    // Without the settings right the error log is no tab: the dialog opens on the notifications.
+    QuendaNotificationsDialog waiter(services({}), NotificationsTab::Errors);
+    settle();
+    EXPECT_EQ(waiter.tab(), int(NotificationsTab::Notifications));
+    EXPECT_EQ(waiter.tabRecords().size(), 2u);
+  }
+
+  QuendaNotificationsDialog dialog(services({"pos.interface.settings"}), NotificationsTab::Errors);
+  settle();
+  ASSERT_EQ(dialog.tabRecords().size(), 3u);
+  EXPECT_EQ(dialog.tabRecords()[1].share, 3);
+  EXPECT_EQ(dialog.tabRecords()[0].share, 1);
+  EXPECT_EQ(dialog.colour().rgba(), 0xFFF99227u);
+  ASSERT_EQ(dialog.rowRecords().size(), 1u);
+  EXPECT_EQ(dialog.rowRecords()[0].title, "900");
+  EXPECT_FALSE(dialog.rowRecords()[0].message.contains("hunter2")) << dialog.rowRecords()[0].message.toStdString();
+  EXPECT_TRUE(dialog.rowRecords()[0].time.startsWith("17.12.2026 "));
+
+  const std::size_t reads = bodiesTo("get").size();
+  dialog.selectTab(2);
+  EXPECT_EQ(dialog.tab(), int(NotificationsTab::Printouts));
+  ASSERT_EQ(dialog.rowRecords().size(), 1u);
+  EXPECT_EQ(dialog.rowRecords()[0].lines.size(), 2);
+  dialog.selectTab(0);
+  EXPECT_EQ(bodiesTo("get").size(), reads) << "switching tabs loads nothing";
+
+  // Newest first; one sort tap puts the oldest on top and turns the arrow down.
+  ASSERT_GE(dialog.rowRecords().size(), 2u);
+  EXPECT_TRUE(dialog.sortArrowUp());
+  EXPECT_EQ(dialog.rowRecords().front().time, "10:00:02");
+  dialog.sort();
+  spinUntil([&] { return notes->state().order == NotificationsOrder::ASC && !dialog.loading(); });
+  EXPECT_FALSE(dialog.sortArrowUp());
+  EXPECT_EQ(dialog.rowRecords().back().time, "10:00:02");
+  EXPECT_LT(dialog.rowRecords().front().time, dialog.rowRecords().back().time);
+}

@@ -252,11 +252,13 @@ TEST_F(PrintingQueueTest, SocketDrainPrintsOnlyTheJobsOfWorkplacesThatDoNotPrint
 TEST_F(PrintingQueueTest, DrawerJobsGoToEveryCashDrawerPrinterInNameOrder) {
   addPrinter("8", "B drawer");
   addPrinter("9", "A drawer");
-  setting(QStringLiteral("printers.settings"), R"({"cash_drawer_printers":[{"id":"8"},{"id":"9"}]})");
   auto printers =
       std::make_shared<GetLocalDefaultPrinters>(std::make_shared<GetLocalPrinters>(devices), settings);
   OpenCashDrawer drawer(printers, [this] { return queue(); });
-  run(drawer.handle());
+  // No drawer printer set: the sheet is told so rather than "done".
+  EXPECT_EQ(run(drawer.open()).statusType, PrinterStatusType::offline);
+  setting(QStringLiteral("printers.settings"), R"({"cash_drawer_printers":[{"id":"8"},{"id":"9"}]})");
+  EXPECT_EQ(run(drawer.open()).statusType, PrinterStatusType::success);
   const Json created = bodiesTo("create");
   ASSERT_EQ(created.size(), 2u);
   EXPECT_EQ(created[0]["data"]["printer_id"], "9");

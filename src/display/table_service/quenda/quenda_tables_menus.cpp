@@ -1,0 +1,312 @@
+#include "display/table_service/quenda/quenda_tables_menus.h"
+
+#include <QPointer>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/clock_time/clock_time_bloc.h"
+#include "display/table_service/table_service_logging.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/rights/access_pin_port.h"
+
+using namespace QuendaTablesRules;
+
+namespace {
+
+QuendaMenuRow quendaMenuRow(const MenuEntry& entry, int column) {
+  QuendaMenuRow row;
+  row.label = AppLocalizations::instance().format(entry.labelKey);
+  row.opacity = entry.opacity;
+  row.enabled = entry.enabled;
+  row.column = column;
+  row.entry = entry;
+  return row;
+}
+
+}  // namespace
+
+QuendaTablesMenus::QuendaTablesMenus(Services services, bool pickMode, QObject* parent)
+    : QObject(parent), s_(std::move(services)), pickMode_(pickMode) {
+  if (!s_.rights) s_.rights = liveRights();
+  // Without a clock machine (a terminal without time cards) the employee
+  // counts as on duty.
+  noClock_.status = ClockTimeBlocStatus::completed;
+  noClock_.lastState = QStringLiteral("1");
+  flows_ = std::make_shared<QuendaMenuFlows>(s_.flows);
+  if (s_.clock) clockWatch_ = s_.clock->onState([this](const ClockTimeState&) { refresh(); });
+  if (s_.notifications)
+    notificationsWatch_ = s_.notifications->onState([this](const NotificationsState&) { refresh(); });
+  refresh();
+}
+
+QuendaTablesMenus::~QuendaTablesMenus() = default;
+
+const ClockTimeState& QuendaTablesMenus::clockState() const { return s_.clock ? s_.clock->state() : noClock_; }
+
+void QuendaTablesMenus::setModes(bool mergeMode, bool transferMode) {
+  mergeMode_ = mergeMode;
+  transferMode_ = transferMode;
+  refresh();
+}
+
+void QuendaTablesMenus::refresh() {
+  const ClockTimeState& clock = clockState();
+  bar_ = albumTopBar(mergeMode_, transferMode_, pickMode_);
+  history_ = historyControl(clock, s_.rights);
+  options_ = optionsControl(clock);
+  room_ = roomView(clock);
+  portrait_ = portraitTopBar(mergeMode_, transferMode_, pickMode_);
+  actions_ = actionsControl(clock);
+  bottom_ = portraitBottomPanel(pickMode_, s_.rights);
+
+  std::vector<QuendaMenuRow> side;
+  for (const MenuEntry& e : QuendaTablesRules::sideMenu(s_.rights, clock, !pickMode_)) side.push_back(quendaMenuRow(e, 0));
+  side_.setRecords(std::move(side));
+
+  std::vector<QuendaCounterRow> counters;
+  const NotificationsState none;
+  const NotificationsState& notes = s_.notifications ? s_.notifications->state() : none;
+  for (const Counter& c : QuendaTablesRules::counters(notes, s_.rights, !pickMode_)) {
+    QuendaCounterRow row;
+    row.label = AppLocalizations::instance().format(c.labelKey);
+    row.colour = QColor::fromRgba(c.colour);
+    row.count = c.count;
+    row.opacity = c.opacity;
+    row.enabled = c.enabled;
+    row.tab = static_cast<int>(c.tab);
+    counters.push_back(row);
+  }
+  counters_.setRecords(std::move(counters));
+
+  std::vector<QuendaMenuRow> panel;
+  int column = 0;
+  for (const MenuColumn& c : QuendaTablesRules::optionsPanel(s_.rights)) {
+    QuendaMenuRow heading;
+    heading.label = AppLocalizations::instance().format(c.titleKey).toUpper();
+    heading.heading = true;
+    heading.column = column;
+    panel.push_back(heading);
+    for (const MenuEntry& e : c.entries) panel.push_back(quendaMenuRow(e, column));
+    ++column;
+  }
+  panel_.setRecords(std::move(panel));
+  emit changed();
+}
+
+bool QuendaTablesMenus::clockOut() const { return clockControl(clockState()) == ClockControl::clockOut; }
+
+QString QuendaTablesMenus::employeeName() const { return s_.employeeName ? s_.employeeName() : QString(); }
+
+QString QuendaTablesMenus::accountLogin() const {
+  const QString login = s_.accountLogin ? s_.accountLogin() : QString();
+  return login.isEmpty() ? AppLocalizations::instance().format(QStringLiteral("tableServiceQuendaAccountName"))
+                         : login;
+}
+
+QString QuendaTablesMenus::workplaceName() const {
+  const QString name = s_.workplaceName ? s_.workplaceName() : QString();
+  return name.isEmpty() ? AppLocalizations::instance().format(QStringLiteral("drawerHeaderWorkplace")) : name;
+}
+
+QStringList QuendaTablesMenus::actionsSheetLabels() const {
+  QStringList labels;
+  for (const MenuEntry& e : actionsSheet(s_.rights)) labels << AppLocalizations::instance().format(e.labelKey);
+  return labels;
+}
+
+QStringList QuendaTablesMenus::optionsSheetLabels() {
+  // Each opening of the sheet reads the shift figures once, for its close batch.
+  std::shared_ptr<QuendaMenuFlows> flows = flows_;
+  spawnGuarded([flows]() -> QCoro::Task<> { co_await flows->loadFigures(); }, lcDisplayTableService(),
+               QStringLiteral("QuendaTablesMenus"), QStringLiteral("loadFigures"));
+  QStringList labels;
+  for (const MenuEntry& e : optionsSheet(s_.rights)) labels << AppLocalizations::instance().format(e.labelKey);
+  return labels;
+}
+
+bool QuendaTablesMenus::tapActionsSheet(int index) {
+  const std::vector<MenuEntry> entries = actionsSheet(s_.rights);
+  if (index < 0 || index >= int(entries.size())) return true;
+  const MenuEntry& entry = entries[static_cast<size_t>(index)];
+  // "Options" opens the second sheet, which the view raises itself.
+  if (entry.action != MenuAction::options) carryOut(entry);
+  return entry.closesSheet;
+}
+
+bool QuendaTablesMenus::tapOptionsSheet(int index) {
+  const std::vector<MenuEntry> entries = optionsSheet(s_.rights);
+  if (index < 0 || index >= int(entries.size())) return true;
+  const MenuEntry& entry = entries[static_cast<size_t>(index)];
+  carryOut(entry);
+  return entry.closesSheet;
+}
+
+void QuendaTablesMenus::tapSideMenu(int index) {
+  const auto& rows = side_.records();
+  if (index < 0 || index >= int(rows.size()) || !rows[index].enabled) return;
+  carryOut(rows[index].entry);
+}
+
+void QuendaTablesMenus::tapCounter(int index) {
+  const auto& rows = counters_.records();
+  if (index < 0 || index >= int(rows.size()) || !rows[index].enabled) return;
+  if (s_.openNotifications) s_.openNotifications(static_cast<NotificationsTab>(rows[index].tab));
+}
+
+void QuendaTablesMenus::tapPanel(int index) {
+  const auto& rows = panel_.records();
+  if (index < 0 || index >= int(rows.size()) || rows[index].heading || !rows[index].enabled) return;
+  const MenuEntry& entry = rows[index].entry;
+  if (entry.action == MenuAction::tableLayouts || entry.action == MenuAction::settings) closeOptions();
+  carryOut(entry);
+}
+
+void QuendaTablesMenus::tapHistory() {
+  if (!history_.enabled) return;
+  carryOut(MenuEntry{MenuAction::history, {}, nullptr, true, QStringLiteral("OrderListRoute")});
+}
+
+void QuendaTablesMenus::tapOptions() {
+  if (!options_.enabled) return;
+  optionsOpen_ = !optionsOpen_;
+  // The shift figures are read once as the panel opens, for its close batch.
+  if (optionsOpen_) {
+    std::shared_ptr<QuendaMenuFlows> flows = flows_;
+    spawnGuarded([flows]() -> QCoro::Task<> { co_await flows->loadFigures(); }, lcDisplayTableService(),
+                 QStringLiteral("QuendaTablesMenus"), QStringLiteral("loadFigures"));
+  }
+  emit optionsOpenChanged();
+}
+
+void QuendaTablesMenus::closeOptions() {
+  if (!optionsOpen_) return;
+  optionsOpen_ = false;
+  emit optionsOpenChanged();
+}
+
+void QuendaTablesMenus::tapClock() {
+  if (clockOut()) {
+    std::shared_ptr<QuendaMenuFlows> flows = flows_;
+    spawnGuarded([flows]() -> QCoro::Task<> { co_await flows->clockOutAsked(); }, lcDisplayTableService(),
+                 QStringLiteral("QuendaTablesMenus"), QStringLiteral("clockOut"));
+    return;
+  }
+  if (s_.clock) s_.clock->add(ClockTimeClockIn{});
+}
+
+void QuendaTablesMenus::exit() {
+  if (s_.exit) s_.exit();
+}
+
+void QuendaTablesMenus::carryOut(const MenuEntry& entry) {
+  // The cash drawer and the close batch ask their right themselves.
+  if (!entry.accessRight || entry.action == MenuAction::openCashRegister || entry.action == MenuAction::closeBatch) {
+    run(entry);
+    return;
+  }
+  AccessPinPort* pin = s_.accessPin;
+  if (!pin) return;
+  QPointer<QuendaTablesMenus> self(this);
+  spawnGuarded(
+      [self, pin, entry]() -> QCoro::Task<> {
+        if (!co_await pin->showAccessToFeatureDialog({entry.accessRight})) co_return;
+        if (self) self->run(entry);
+      },
+      lcDisplayTableService(), QStringLiteral("QuendaTablesMenus"), QStringLiteral("carryOut"));
+}
+
+void QuendaTablesMenus::run(const MenuEntry& entry) {
+  Navigator* nav = s_.navigator;
+  auto toggle = [&](auto route) {
+    if (!nav) return;
+    if (toggleRoute(nav->currentName(), entry.toggledRoute) == RouteStep::closeTop)
+      nav->pop();
+    else
+      nav->push(std::move(route));
+  };
+  auto replaceTables = [&](TablesRouteArgs args) {
+    if (!nav) return;
+    spawnGuarded([nav, args]() -> QCoro::Task<> { co_await nav->replace(PageRouteInfo(routeTo(args))); },
+                 lcDisplayTableService(), QStringLiteral("QuendaTablesMenus"), QStringLiteral("replaceTables"));
+  };
+  switch (entry.action) {
+    case MenuAction::quickOrder:
+      if (s_.quickOrder) s_.quickOrder();
+      break;
+    case MenuAction::toGo:
+      if (s_.toGo) s_.toGo();
+      break;
+    case MenuAction::transferCheck: {
+      TablesRouteArgs args;
+      args.isTransferCheck = !transferMode_;
+      replaceTables(args);
+      break;
+    }
+    case MenuAction::mergeTables: {
+      TablesRouteArgs args;
+      args.isMergeTables = true;
+      replaceTables(args);
+      break;
+    }
+    case MenuAction::transactions:
+      if (nav) nav->push(TransactionsRouteArgs{});
+      break;
+    case MenuAction::onlineOrders:
+      if (nav) nav->push(DeliveryPage{});
+      break;
+    case MenuAction::eod:
+      toggle(QuendaEodPage{});
+      break;
+    case MenuAction::reports: {
+      ReportsRouteArgs args;
+      args.isTableService = true;
+      toggle(args);
+      break;
+    }
+    case MenuAction::history: {
+      OrderListRouteArgs args;
+      args.isTableService = false;
+      toggle(args);
+      break;
+    }
+    case MenuAction::notifications:
+      if (s_.openNotifications) s_.openNotifications(NotificationsTab::Notifications);
+      break;
+    case MenuAction::errors:
+      if (s_.openNotifications) s_.openNotifications(NotificationsTab::Errors);
+      break;
+    case MenuAction::failedPrintouts:
+      if (s_.openNotifications) s_.openNotifications(NotificationsTab::Printouts);
+      break;
+    case MenuAction::tableLayouts:
+      if (s_.tableLayouts) s_.tableLayouts();
+      break;
+    case MenuAction::settings:
+      if (s_.settings) s_.settings();
+      break;
+    case MenuAction::openCashRegister: {
+      std::shared_ptr<QuendaMenuFlows> flows = flows_;
+      auto alert = s_.flows.alert;
+      spawnGuarded(
+          [flows, alert]() -> QCoro::Task<> {
+            co_await flows->openCashRegister();
+            if (flows->cashSheet() == QuendaMenuFlows::CashSheet::failed && alert)
+              alert(AppLocalizations::instance().format(QStringLiteral("tableServiceQuendaOpenCashRegister")),
+                    flows->cashStatus().text());
+            flows->closeCashSheet();
+          },
+          lcDisplayTableService(), QStringLiteral("QuendaTablesMenus"), QStringLiteral("openCashRegister"));
+      break;
+    }
+    case MenuAction::closeBatch: {
+      std::shared_ptr<QuendaMenuFlows> flows = flows_;
+      spawnGuarded([flows]() -> QCoro::Task<> { co_await flows->closeBatch(); }, lcDisplayTableService(),
+                   QStringLiteral("QuendaTablesMenus"), QStringLiteral("closeBatch"));
+      break;
+    }
+    default:
+      qCInfo(lcDisplayTableService) << "QuendaTablesMenus: no screen yet for" << entry.labelKey;
+      break;
+  }
+}
