@@ -30,9 +30,9 @@ set(VELMAR_TEST_PCH_HEADERS
   <gmock/gmock.h>
 )
 
-# Two precompiled headers in all: velmar_core's, reused by the libraries and
-# programs of the terminal, and velmar_test_support's, reused by every program
-# that links the test support. Each is over 100 MB, and one per program can
+# Three precompiled headers in all: velmar_core's, reused by the libraries and
+# programs of the terminal, velmar_test_support's own, and velmar_test_pch's,
+# reused by every program that links the test support. Each is over 100 MB, and one per program can
 # fill a small disk. The programs only add definitions that these headers
 # never read (QT_GUI_LIB, QT_TESTLIB_LIB, ...); a definition they share must
 # keep its value, or the compiler would refuse the header.
@@ -68,19 +68,27 @@ function(velmar_target_defaults target)
     velmar_enable_unity(${target})
   endif()
   get_target_property(links ${target} LINK_LIBRARIES)
-  # The test programs' own code (fixtures, assertions, scripted peers) takes
-  # most of an optimized build; -O1 compiles it a fifth faster, while the
-  # code under test keeps the build type's level. The benchmarks keep it too,
-  # since what they inline from the headers is what they measure.
+  # The test programs' own code (fixtures, assertions) takes most of an
+  # optimized build: the cases compile without optimization, a third faster,
+  # and the support they run on (the simulated back office, scripted peers)
+  # at -O1, while the code under test keeps the build type's level. The
+  # benchmarks keep it too, since what they inline is what they measure.
+  # Each level has its own precompiled header: a header is only taken at the
+  # level it was built with.
   get_target_property(target_dir ${target} SOURCE_DIR)
-  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND VELMAR_OPTIMIZE STREQUAL "-O2" AND target_dir MATCHES "/tests$" AND
-     (target STREQUAL "velmar_test_support" OR velmar_test_support IN_LIST links))
-    target_compile_options(${target} PRIVATE -O1)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND VELMAR_OPTIMIZE STREQUAL "-O2" AND target_dir MATCHES "/tests$")
+    if(target STREQUAL "velmar_test_support")
+      target_compile_options(${target} PRIVATE -O1)
+    elseif(velmar_test_support IN_LIST links)
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
   endif()
   if(target STREQUAL "velmar_core")
     target_precompile_headers(${target} PRIVATE ${VELMAR_PCH_HEADERS})
-  elseif(target STREQUAL "velmar_test_support")
+  elseif(target STREQUAL "velmar_test_support" OR target STREQUAL "velmar_test_pch")
     target_precompile_headers(${target} PRIVATE ${VELMAR_TEST_PCH_HEADERS})
+  elseif(velmar_test_support IN_LIST links AND target_dir MATCHES "/tests$")
+    target_precompile_headers(${target} REUSE_FROM velmar_test_pch)
   elseif(velmar_test_support IN_LIST links)
     target_precompile_headers(${target} REUSE_FROM velmar_test_support)
   else()

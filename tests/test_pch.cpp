@@ -1,0 +1,1 @@
+// Holds the test programs' precompiled header; it compiles nothing of its own.
