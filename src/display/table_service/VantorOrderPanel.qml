@@ -15,7 +15,7 @@ Rectangle {
 
     signal closeRequested()
 
-    color: panel.showOrderData ? "#FF2D3139" : "#FF242D40"
+    color: panel.showOrderData ? KitTheme.screenColors.vantorPanelOpen : KitTheme.screenColors.vantorPanel
     radius: 12
 
     component Card: Rectangle {

@@ -137,7 +137,7 @@ Rectangle {
                 label: Rectangle {
                     anchors.fill: parent
                     radius: 8
-                    color: screen.showOrderList ? "#FF8DB1F3" : "#FF242D40"
+                    color: screen.showOrderList ? KitTheme.screenColors.vantorSwitchOn : KitTheme.screenColors.vantorPanel
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText

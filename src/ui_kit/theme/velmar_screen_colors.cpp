@@ -71,6 +71,14 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.checkoutOnAction = argbVelmarScreenColors(0xFFFFFFFF);
   c.checkoutFrame = argbVelmarScreenColors(0xFAF2F2F2);
   c.fieldFill = argbVelmarScreenColors(0xE1E4EEFB);
+  c.vantorPanel = argbVelmarScreenColors(0xFF242D40);
+  c.vantorPanelOpen = argbVelmarScreenColors(0xFF2D3139);
+  c.vantorSwitchOn = argbVelmarScreenColors(0xFF8DB1F3);
+  c.quendaNotifications = argbVelmarScreenColors(0xFF64B5F6);
+  c.quendaPrintouts = argbVelmarScreenColors(0xFFE36C44);
+  c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);
+  c.quendaBar = argbVelmarScreenColors(0xFF4A637C);
+  c.quendaBarDark = argbVelmarScreenColors(0xFF293B4F);
   // --- end ---
   return c;
 }

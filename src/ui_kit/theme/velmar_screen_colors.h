@@ -104,6 +104,22 @@ class VelmarScreenColors {
   // --- end ---
   // The fill of a form's filled input field.
   Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
+  // The Vantor order panel and its closed switch.
+  Q_PROPERTY(QColor vantorPanel MEMBER vantorPanel CONSTANT)
+  // The Vantor order panel while its order data shows.
+  Q_PROPERTY(QColor vantorPanelOpen MEMBER vantorPanelOpen CONSTANT)
+  // The Vantor order-list switch while the list shows.
+  Q_PROPERTY(QColor vantorSwitchOn MEMBER vantorSwitchOn CONSTANT)
+  // The Quenda notifications tab and its counter.
+  Q_PROPERTY(QColor quendaNotifications MEMBER quendaNotifications CONSTANT)
+  // The Quenda failed-printouts tab.
+  Q_PROPERTY(QColor quendaPrintouts MEMBER quendaPrintouts CONSTANT)
+  // The Quenda menus' backdrop.
+  Q_PROPERTY(QColor quendaBackdrop MEMBER quendaBackdrop CONSTANT)
+  // The Quenda bars and headings.
+  Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
+  // The Quenda side menu's dark rows.
+  Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
 
  public:
   QColor scrim;
@@ -151,6 +167,14 @@ class VelmarScreenColors {
   QColor checkoutOnAction;
   QColor checkoutFrame;
   QColor fieldFill;
+  QColor vantorPanel;
+  QColor vantorPanelOpen;
+  QColor vantorSwitchOn;
+  QColor quendaNotifications;
+  QColor quendaPrintouts;
+  QColor quendaBackdrop;
+  QColor quendaBar;
+  QColor quendaBarDark;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;

@@ -185,7 +185,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: row.title
-                    color: "#64B5F6"
+                    color: KitTheme.screenColors.quendaNotifications
                     font.pixelSize: 20
                 }
                 Text {
@@ -216,7 +216,7 @@ Rectangle {
                     visible: row.order !== ""
                     textFormat: Text.PlainText
                     text: row.order
-                    color: "#64B5F6"
+                    color: KitTheme.screenColors.quendaNotifications
                     font.pixelSize: 20
                 }
                 Text {
@@ -238,7 +238,7 @@ Rectangle {
                             required property string modelData
                             textFormat: Text.PlainText
                             text: option.modelData
-                            color: "#E36C44"
+                            color: KitTheme.screenColors.quendaPrintouts
                             font.pixelSize: 16
                             TapHandler {
                                 onTapped: frame.dialog.printout(row.index, option.index)
@@ -258,7 +258,7 @@ Rectangle {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: "#DEE7EC"
+                color: KitTheme.screenColors.quendaBackdrop
             }
         }
     }

@@ -45,7 +45,7 @@ Rectangle {
                     anchors { left: parent.left; leftMargin: row.heading ? 12 : 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
                     text: row.label
-                    color: row.heading ? "#4A637C" : (row.entryEnabled ? "black" : "grey")
+                    color: row.heading ? KitTheme.screenColors.quendaBar : (row.entryEnabled ? "black" : "grey")
                     font.letterSpacing: row.heading ? 3 : 0
                     font.pixelSize: row.heading ? 14 : 16
                 }

@@ -12,7 +12,7 @@ Rectangle {
 
     required property TablesScreenController controller
     readonly property QuendaTablesMenus menus: album.controller.quenda
-    readonly property color barColour: "#4A637C"
+    readonly property color barColour: KitTheme.screenColors.quendaBar
 
     objectName: "quendaAlbum"
     color: album.barColour

@@ -15,7 +15,7 @@ Rectangle {
     readonly property QuendaTablesMenus menus: portrait.controller.quenda
 
     objectName: "quendaPortrait"
-    color: "#4A637C"
+    color: KitTheme.screenColors.quendaBar
 
     Rectangle {
         id: topBar
@@ -135,7 +135,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? bottomColumn.implicitHeight + 40 : 0
         radius: 20
-        color: "#4A637C"
+        color: KitTheme.screenColors.quendaBar
 
         Column {
             id: bottomColumn

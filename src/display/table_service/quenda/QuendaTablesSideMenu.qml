@@ -34,7 +34,7 @@ Flickable {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: side.menus.accountLogin
-                    color: "#293B4F"
+                    color: KitTheme.screenColors.quendaBarDark
                     font.pixelSize: 18
                 }
                 Text {
@@ -43,7 +43,7 @@ Flickable {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: side.menus.workplaceName
-                    color: "#293B4F"
+                    color: KitTheme.screenColors.quendaBarDark
                     font.pixelSize: 18
                 }
             }
@@ -74,7 +74,7 @@ Flickable {
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 8; rightMargin: 8 }
                     height: 1
-                    color: "#DEE7EC"
+                    color: KitTheme.screenColors.quendaBackdrop
                     opacity: 0.4
                 }
                 TapHandler {
