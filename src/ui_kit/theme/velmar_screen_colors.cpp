@@ -79,6 +79,11 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);
   c.quendaBar = argbVelmarScreenColors(0xFF4A637C);
   c.quendaBarDark = argbVelmarScreenColors(0xFF293B4F);
+  c.quendaConfirm = argbVelmarScreenColors(0xFFB5D056);
+  c.quendaNeutral = argbVelmarScreenColors(0xFF9DABBD);
+  c.quendaSlate = argbVelmarScreenColors(0xFF4F6279);
+  c.quendaCard = argbVelmarScreenColors(0xFFDFDFDF);
+  c.quendaCardButton = argbVelmarScreenColors(0xFFC4C4C4);
   // --- end ---
   return c;
 }

@@ -120,6 +120,15 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
   // The Quenda side menu's dark rows.
   Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
+  // The Quenda checkout: the confirm green (confirming actions, the active
+  // choice, a pressed button), the neutral grey-blue of every other button,
+  // the dark slate of its panels and disabled labels, and its dialog card
+  // with the card's buttons.
+  Q_PROPERTY(QColor quendaConfirm MEMBER quendaConfirm CONSTANT)
+  Q_PROPERTY(QColor quendaNeutral MEMBER quendaNeutral CONSTANT)
+  Q_PROPERTY(QColor quendaSlate MEMBER quendaSlate CONSTANT)
+  Q_PROPERTY(QColor quendaCard MEMBER quendaCard CONSTANT)
+  Q_PROPERTY(QColor quendaCardButton MEMBER quendaCardButton CONSTANT)
 
  public:
   QColor scrim;
@@ -175,6 +184,11 @@ class VelmarScreenColors {
   QColor quendaBackdrop;
   QColor quendaBar;
   QColor quendaBarDark;
+  QColor quendaConfirm;
+  QColor quendaNeutral;
+  QColor quendaSlate;
+  QColor quendaCard;
+  QColor quendaCardButton;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;
