@@ -130,7 +130,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
-      page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),

@@ -153,4 +153,17 @@ Rectangle {
             }
         }
     }
+
+    // The edition's own layout over the same list, when it has one; made
+    // with its controller, which it requires.
+    Loader {
+        objectName: "orderListEditionLayout"
+        anchors.fill: parent
+        Component.onCompleted: {
+            if (screen.controller.layout === OrderListScreenController.Dravon)
+                setSource("dravon/DravonOrderListScreen.qml", {controller: screen.controller.dravon});
+            else if (screen.controller.layout === OrderListScreenController.Quenda)
+                setSource("quenda/QuendaOrderListScreen.qml", {controller: screen.controller.quenda});
+        }
+    }
 }
