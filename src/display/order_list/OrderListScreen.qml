@@ -153,4 +153,13 @@ Rectangle {
             }
         }
     }
+
+    // The Tovel edition's layout takes the whole page.
+    Loader {
+        anchors.fill: parent
+        Component.onCompleted: {
+            if (screen.controller.vantor !== null)
+                setSource("vantor/VantorOrderListScreen.qml", { controller: screen.controller.vantor })
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "display/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_card_item.h"
 #include "display/order_list/order_list_rows.h"
+#include "display/order_list/vantor/vantor_order_list_controller.h"
 #include "domain/navigation/payment_routes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -31,6 +32,8 @@ struct OrderListKeptMachine {
   std::shared_ptr<OrderListBloc> bloc;
   // Where the page stands in the stack.
   int position = -1;
+  // The Vantor layout's own choices, kept with the machine.
+  std::shared_ptr<VantorOrderListView> vantorView;
 };
 
 // What the order list screen is built from; the shell fills it.
@@ -63,6 +66,8 @@ struct OrderListScreenServices {
   std::function<int()> stackDepth;
   std::function<int()> listPosition;
   std::shared_ptr<OrderListKeptMachine> kept;
+  // What the Tovel edition's layout needs besides; none: no Vantor layout.
+  std::function<VantorOrderListServices()> vantor;
 };
 
 // The order list ("/order-list") in the Velmar layout, which every edition
@@ -88,6 +93,8 @@ class OrderListScreenController : public BlocController {
   Q_PROPERTY(QString listKey READ listKey NOTIFY stateChanged)
   // Rows of OrderListCardRow, the entries of the active list.
   Q_PROPERTY(QAbstractItemModel* cards READ cards CONSTANT)
+  // The Tovel edition's layout, which takes the page's place; null otherwise.
+  Q_PROPERTY(VantorOrderListController* vantor READ vantor CONSTANT)
 
  public:
   enum class Status { Initial, Loading, Completed, Failed };
@@ -121,6 +128,7 @@ class OrderListScreenController : public BlocController {
   int cardCount() const { return static_cast<int>(items_.size()); }
   OrderListBloc& bloc() { return *bloc_; }
   const OrderListActions& actions() const { return *actions_; }
+  VantorOrderListController* vantor() const { return vantor_.get(); }
 
   Q_INVOKABLE void tapTab(int position);
   Q_INVOKABLE void resetFilters();
@@ -149,4 +157,5 @@ class OrderListScreenController : public BlocController {
   std::vector<std::unique_ptr<OrderListCardItem>> items_;
   std::shared_ptr<const std::vector<SOrderList>> shownEntries_;
   bool resumed_ = false;
+  std::unique_ptr<VantorOrderListController> vantor_;
 };
