@@ -139,7 +139,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<DiagnosticsRoute>("/diagnostics-screen"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
-      page<VantorMenuEmployeeRoute>(VantorMenuEmployeeRouteArgs::kPath, RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),
       page<ItemsDashboardRoute>("/items-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
       page<CategoriesDashboardRoute>("/categories-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
