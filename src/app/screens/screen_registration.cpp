@@ -14,6 +14,7 @@
 #include "app/screens/screen_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
+#include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
@@ -119,6 +120,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
+  registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

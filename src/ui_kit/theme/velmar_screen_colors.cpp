@@ -74,6 +74,8 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.vantorPanel = argbVelmarScreenColors(0xFF242D40);
   c.vantorPanelOpen = argbVelmarScreenColors(0xFF2D3139);
   c.vantorSwitchOn = argbVelmarScreenColors(0xFF8DB1F3);
+  c.settingsSwitchOn = argbVelmarScreenColors(0xFFA5CB5A);
+  c.settingsSwitchOff = argbVelmarScreenColors(0xFF9AACC0);
   c.quendaNotifications = argbVelmarScreenColors(0xFF64B5F6);
   c.quendaPrintouts = argbVelmarScreenColors(0xFFE36C44);
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);

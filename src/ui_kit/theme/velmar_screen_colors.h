@@ -110,6 +110,9 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor vantorPanelOpen MEMBER vantorPanelOpen CONSTANT)
   // The Vantor order-list switch while the list shows.
   Q_PROPERTY(QColor vantorSwitchOn MEMBER vantorSwitchOn CONSTANT)
+  // The track of the settings rows' switch, on and off.
+  Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn CONSTANT)
+  Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff CONSTANT)
   // The Quenda notifications tab and its counter.
   Q_PROPERTY(QColor quendaNotifications MEMBER quendaNotifications CONSTANT)
   // The Quenda failed-printouts tab.
@@ -170,6 +173,8 @@ class VelmarScreenColors {
   QColor vantorPanel;
   QColor vantorPanelOpen;
   QColor vantorSwitchOn;
+  QColor settingsSwitchOn;
+  QColor settingsSwitchOff;
   QColor quendaNotifications;
   QColor quendaPrintouts;
   QColor quendaBackdrop;
