@@ -131,14 +131,17 @@ TEST_F(GeneralSettingsBlocTest, EachChangeWritesItsRowPullsItAndRunsItsFollowUp)
 }
 
 TEST_F(GeneralSettingsBlocTest, APriceIncreaseSetsTheFactorAndAnUnreadableOneLeavesItAtOne) {
+  seed("8", "increase_price_percent", "0", "1", "0");  // the demo venue's own row
   for (const auto& [text, factor] : std::vector<std::pair<const char*, double>>{{"10", 1.1}, {"abc", 1.0}}) {
     SCOPED_TRACE(text);
     factors.clear();
     send(GeneralSettingsLoadEvent{});
     send(GeneralSettingsUpdateSetting{bloc->state().increasePricePercent, "increase_price_percent", text});
+    send(GeneralSettingsLoadEvent{});
     ASSERT_EQ(factors.size(), 1u);
     EXPECT_DOUBLE_EQ(factors[0], factor);
-    EXPECT_EQ(json::text(backOfficeRows("increase_price_percent", "1", "1")[0], "key_value"), text);
+    // Stored as typed, on the row the load found for the sales point.
+    EXPECT_EQ(valueOf(bloc->state().increasePricePercent), text);
   }
 }
 
