@@ -126,8 +126,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
-      page<SettingsRoute>(SettingsRouteArgs::kPath, RecordRule::fromPath)
-          .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
       page<YirvHelpRoute>("/yorv-help"),

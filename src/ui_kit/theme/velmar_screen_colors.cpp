@@ -82,6 +82,8 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.vantorLineSent = argbVelmarScreenColors(0xFF836E39);
   c.vantorLineDisabled = argbVelmarScreenColors(0xFF6C3733);
   c.vantorLinePlain = argbVelmarScreenColors(0xFF252931);
+  c.settingsSwitchOn = argbVelmarScreenColors(0xFFA5CB5A);
+  c.settingsSwitchOff = argbVelmarScreenColors(0xFF9AACC0);
   c.quendaNotifications = argbVelmarScreenColors(0xFF64B5F6);
   c.quendaPrintouts = argbVelmarScreenColors(0xFFE36C44);
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);

@@ -126,6 +126,9 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor vantorLineDisabled MEMBER vantorLineDisabled CONSTANT)
   // Any other Vantor panel line.
   Q_PROPERTY(QColor vantorLinePlain MEMBER vantorLinePlain CONSTANT)
+  // The track of the settings rows' switch, on and off.
+  Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn CONSTANT)
+  Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff CONSTANT)
   // The Quenda notifications tab and its counter.
   Q_PROPERTY(QColor quendaNotifications MEMBER quendaNotifications CONSTANT)
   // The Quenda failed-printouts tab.
@@ -203,6 +206,8 @@ class VelmarScreenColors {
   QColor vantorLineSent;
   QColor vantorLineDisabled;
   QColor vantorLinePlain;
+  QColor settingsSwitchOn;
+  QColor settingsSwitchOff;
   QColor quendaNotifications;
   QColor quendaPrintouts;
   QColor quendaBackdrop;
