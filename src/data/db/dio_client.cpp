@@ -334,6 +334,9 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   response.headers = reply->rawHeaderPairs();
   const QByteArray raw = reply->readAll();
+  if (options.takeBody && response.statusCode >= 200 && response.statusCode <= 299 && options.takeBody(raw)) {
+    co_return response;
+  }
   response.data = decodeBody(raw, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
 
   if (response.statusCode == 0) {

@@ -51,6 +51,12 @@ struct RequestOptions {
   std::optional<qint64> timeoutMs;
   // The caller's own token; the request then ignores cancelAllRequests().
   std::shared_ptr<CancelToken> cancelToken;
+  // Offered the body of a reply with a success status before it is decoded.
+  // A body it takes (returning true) is the caller's: the reply comes back
+  // with a null `data` and without the error checks, so it must take only a
+  // JSON object without an "error"; any other body it leaves is decoded and
+  // checked as usual.
+  std::function<bool(const QByteArray& body)> takeBody;
 
   void setHeader(const QByteArray& name, const QByteArray& value);
   QByteArray header(const QByteArray& name) const;

@@ -383,6 +383,69 @@ class LocalDB::Impl {
     inOwnTransaction(operation, write);
   }
 
+  // As insertMany, binding the cells where they lie.
+  void insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys,
+                   const QString& operation) {
+    checkTableName(table, operation);
+    const std::string prefix = "INSERT OR REPLACE INTO " + table.toStdString() + " (";
+    auto write = [&]() {
+      std::vector<std::uint32_t> lastColumns;
+      std::vector<std::uint32_t> columns;
+      std::vector<const RowBatch::Cell*> bound;
+      sqlite3_stmt* stmt = nullptr;
+      for (size_t row = 0; row < rows.size(); ++row) {
+        columns.clear();
+        bound.clear();
+        if (rows.isObject(row)) {
+          for (const RowBatch::Cell* cell = rows.begin(row); cell != rows.end(row); ++cell) {
+            if (!storedKeys[cell->key]) continue;
+            columns.push_back(cell->key);
+            bound.push_back(cell);
+          }
+        }
+        if (columns.empty()) {
+          fail(QStringLiteral("A row for table ") + table + QStringLiteral(" has no columns"), operation);
+        }
+        if (!stmt || columns != lastColumns) {
+          std::string sql = prefix;
+          std::string values;
+          for (size_t i = 0; i < columns.size(); ++i) {
+            if (i) {
+              sql += ", ";
+              values += ", ";
+            }
+            sql += quoteIdentifier(rows.keyName(columns[i]));
+            values += "?";
+          }
+          sql += ") VALUES (" + values + ")";
+          stmt = prepare(sql, operation, true);
+          lastColumns = columns;
+        }
+        int index = 1;
+        for (const RowBatch::Cell* cell : bound) {
+          int rc = SQLITE_OK;
+          switch (cell->kind) {
+            case RowBatch::Kind::null: rc = sqlite3_bind_null(stmt, index); break;
+            case RowBatch::Kind::integer: rc = sqlite3_bind_int64(stmt, index, cell->integer); break;
+            case RowBatch::Kind::real: rc = sqlite3_bind_double(stmt, index, cell->real); break;
+            case RowBatch::Kind::text: {
+              const std::string_view text = rows.text(*cell);
+              rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+              break;
+            }
+          }
+          if (rc != SQLITE_OK) fail(lastError(), operation);
+          ++index;
+        }
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) fail(lastError(), operation);
+      }
+      if (stmt) sqlite3_clear_bindings(stmt);
+    };
+    inOwnTransaction(operation, write);
+  }
+
   void update(const QString& table, const Row& values, const Json& args, const QString& operation) {
     checkTableName(table, operation);
     if (!values.is_object() || values.empty()) fail(QStringLiteral("No columns to update"), operation);
@@ -569,6 +632,12 @@ QCoro::Task<> LocalDB::insertManyBatch(QString table, Rows rows) {
   impl_->insertMany(table, rows, QStringLiteral("insertManyBatch"));
 }
 
+QCoro::Task<> LocalDB::insertBatch(QString table, RowBatch rows, std::vector<bool> storedKeys) {
+  auto guard = co_await mutex_.lock();
+  if (!impl_->isOpen()) co_return;
+  impl_->insertBatch(table, rows, storedKeys, QStringLiteral("insertManyBatch"));
+}
+
 QCoro::Task<> LocalDB::update(QString table, Row values, Json args) {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return;
@@ -715,4 +784,8 @@ void LocalTransaction::deleteRows(const QString& table, const QString& where, co
 
 void LocalTransaction::insertManyBatch(const QString& table, const Rows& rows) {
   db_->impl_->insertMany(table, rows, QStringLiteral("insertManyBatch"));
+}
+
+void LocalTransaction::insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys) {
+  db_->impl_->insertBatch(table, rows, storedKeys, QStringLiteral("insertManyBatch"));
 }

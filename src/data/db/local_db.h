@@ -13,6 +13,7 @@
 
 #include "core/async/async_mutex.h"
 #include "core/json/json.h"
+#include "data/db/row_batch.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -61,6 +62,7 @@ class LocalTransaction {
   void update(const QString& table, const Row& values, const Json& args);
   void deleteRows(const QString& table, const QString& where = {}, const Json& whereArgs = Json::array());
   void insertManyBatch(const QString& table, const Rows& rows);
+  void insertBatch(const QString& table, const RowBatch& rows, const std::vector<bool>& storedKeys);
 
  private:
   friend class LocalDB;
@@ -104,6 +106,9 @@ class LocalDB {
   // All rows as INSERT OR REPLACE in one transaction; nothing is written when
   // any row fails.
   QCoro::Task<> insertManyBatch(QString table, Rows rows);
+  // The same for pulled rows, each with only the columns whose key is set
+  // in `storedKeys` (by the batch's key numbers).
+  QCoro::Task<> insertBatch(QString table, RowBatch rows, std::vector<bool> storedKeys);
   // UPDATE table SET ... WHERE id = ?, the first argument being the id.
   QCoro::Task<> update(QString table, Row values, Json args);
   QCoro::Task<> rawUpdate(QString sql, Json args = Json::array());

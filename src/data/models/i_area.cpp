@@ -3,55 +3,57 @@
 #include <array>
 #include <stdexcept>
 
+// Named apart from the order models' helpers: a unity build puts this file in one
+// translation unit with them, where a plain `number` would take their calls.
 namespace {
 
-constexpr std::array<const char*, 6> kTypeNames = {"square", "circle", "rhombus", "barrier", "area", "labeledArea"};
+constexpr std::array<const char*, 6> kPlanTypeNames = {"square", "circle", "rhombus", "barrier", "area", "labeledArea"};
 
-const Json& required(const Json& j, const char* key) {
+const Json& planRequired(const Json& j, const char* key) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) throw std::invalid_argument(std::string("floor plan: missing ") + key);
   return *it;
 }
 
-double number(const Json& j, const char* key) {
-  const Json& v = required(j, key);
+double planNumber(const Json& j, const char* key) {
+  const Json& v = planRequired(j, key);
   if (!v.is_number()) throw std::invalid_argument(std::string("floor plan: not a number: ") + key);
   return v.get<double>();
 }
 
-std::optional<QString> optionalText(const Json& j, const char* key) {
+std::optional<QString> planOptionalText(const Json& j, const char* key) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return std::nullopt;
   if (!it->is_string()) throw std::invalid_argument(std::string("floor plan: not a text: ") + key);
   return json::qs(it->get<std::string>());
 }
 
-std::optional<bool> optionalFlag(const Json& j, const char* key) {
+std::optional<bool> planOptionalFlag(const Json& j, const char* key) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return std::nullopt;
   if (!it->is_boolean()) throw std::invalid_argument(std::string("floor plan: not a flag: ") + key);
   return it->get<bool>();
 }
 
-Json orNull(const std::optional<QString>& v) { return v ? Json(json::utf8(*v)) : Json(); }
-Json orNull(const std::optional<bool>& v) { return v ? Json(*v) : Json(); }
+Json planOrNull(const std::optional<QString>& v) { return v ? Json(json::utf8(*v)) : Json(); }
+Json planOrNull(const std::optional<bool>& v) { return v ? Json(*v) : Json(); }
 
 }  // namespace
 
 IAreaObject IAreaObject::fromJson(const Json& j) {
   IAreaObject o;
-  o.x = number(j, "x");
-  o.y = number(j, "y");
-  o.width = number(j, "width");
-  o.height = number(j, "height");
-  const Json& type = required(j, "objectType");
+  o.x = planNumber(j, "x");
+  o.y = planNumber(j, "y");
+  o.width = planNumber(j, "width");
+  o.height = planNumber(j, "height");
+  const Json& type = planRequired(j, "objectType");
   const std::string name = type.is_string() ? type.get<std::string>() : std::string();
   size_t index = 0;
-  while (index < kTypeNames.size() && name != kTypeNames[index]) ++index;
-  if (index == kTypeNames.size()) throw std::invalid_argument("floor plan: unknown object type " + name);
+  while (index < kPlanTypeNames.size() && name != kPlanTypeNames[index]) ++index;
+  if (index == kPlanTypeNames.size()) throw std::invalid_argument("floor plan: unknown object type " + name);
   o.objectType = static_cast<ObjectType>(index);
-  o.tableId = optionalText(j, "tableId");
-  o.label = optionalText(j, "label");
+  o.tableId = planOptionalText(j, "tableId");
+  o.label = planOptionalText(j, "label");
   return o;
 }
 
@@ -61,21 +63,21 @@ Json IAreaObject::toJson() const {
   j["y"] = y;
   j["width"] = width;
   j["height"] = height;
-  j["objectType"] = kTypeNames[static_cast<size_t>(objectType)];
-  j["tableId"] = orNull(tableId);
-  j["label"] = orNull(label);
+  j["objectType"] = kPlanTypeNames[static_cast<size_t>(objectType)];
+  j["tableId"] = planOrNull(tableId);
+  j["label"] = planOrNull(label);
   return j;
 }
 
 IArea IArea::fromJson(const Json& j) {
   if (!j.is_object()) throw std::invalid_argument("floor plan: not an object");
   IArea a;
-  a.width = number(j, "width");
-  a.height = number(j, "height");
-  a.locationId = static_cast<int>(number(j, "locationId"));
-  a.vertical = optionalFlag(j, "vertical");
-  a.active = optionalFlag(j, "active");
-  const Json& objects = required(j, "objects");
+  a.width = planNumber(j, "width");
+  a.height = planNumber(j, "height");
+  a.locationId = static_cast<int>(planNumber(j, "locationId"));
+  a.vertical = planOptionalFlag(j, "vertical");
+  a.active = planOptionalFlag(j, "active");
+  const Json& objects = planRequired(j, "objects");
   if (!objects.is_array()) throw std::invalid_argument("floor plan: objects is not a list");
   for (const Json& o : objects) a.objects.push_back(IAreaObject::fromJson(o));
   return a;
@@ -86,8 +88,8 @@ Json IArea::toJson() const {
   j["width"] = width;
   j["height"] = height;
   j["locationId"] = locationId;
-  j["vertical"] = orNull(vertical);
-  j["active"] = orNull(active);
+  j["vertical"] = planOrNull(vertical);
+  j["active"] = planOrNull(active);
   Json list = Json::array();
   for (const IAreaObject& o : objects) list.push_back(o.toJson());
   j["objects"] = list;

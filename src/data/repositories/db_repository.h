@@ -25,6 +25,9 @@ class DBRepository {
   // --- the back office's table API ---
   // `page` is always 0 and not used: the options say whether every page is gathered.
   virtual QCoro::Task<Rows> getRemoteTable(QString table, int page = 0, GetTableOptions options = {}) = 0;
+  // The rows of a pull, as getRemoteTable gathers them, held flat for the
+  // local write (updateLocalRows).
+  virtual QCoro::Task<RowBatch> getRemoteRows(QString table, GetTableOptions options) = 0;
   virtual QCoro::Task<Row> createRemote(Row row, QString table) = 0;
   virtual QCoro::Task<Rows> createRemoteRows(Rows rows, QString table) = 0;
   virtual QCoro::Task<bool> updateRemoteRow(Row row, QString id, QString table) = 0;
@@ -45,6 +48,7 @@ class DBRepository {
                                           Json args = Json::array()) = 0;
   virtual QCoro::Task<std::optional<Row>> getRowById(QString id, QString table) = 0;
   virtual QCoro::Task<> updateLocalTable(QString table, Rows rows) = 0;
+  virtual QCoro::Task<> updateLocalRows(QString table, RowBatch rows) = 0;
   virtual QCoro::Task<> updateLocalRow(Row values, QString id, QString table) = 0;
   virtual QCoro::Task<> deleteLocalRow(QString id, QString table) = 0;
 

@@ -13,6 +13,10 @@ QCoro::Task<Rows> DBRepositoryImpl::getRemoteTable(QString table, int, GetTableO
   co_return co_await remote_->getTable(std::move(table), std::move(options));
 }
 
+QCoro::Task<RowBatch> DBRepositoryImpl::getRemoteRows(QString table, GetTableOptions options) {
+  co_return co_await remote_->getTableRows(std::move(table), std::move(options));
+}
+
 QCoro::Task<Row> DBRepositoryImpl::createRemote(Row row, QString table) {
   co_return co_await remote_->createRemoteRow(std::move(row), std::move(table));
 }
@@ -74,6 +78,10 @@ QCoro::Task<std::optional<Row>> DBRepositoryImpl::getRowById(QString id, QString
 }
 
 QCoro::Task<> DBRepositoryImpl::updateLocalTable(QString table, Rows rows) {
+  co_await local_->updateTable(std::move(table), std::move(rows));
+}
+
+QCoro::Task<> DBRepositoryImpl::updateLocalRows(QString table, RowBatch rows) {
   co_await local_->updateTable(std::move(table), std::move(rows));
 }
 

@@ -17,6 +17,7 @@ class DBRepositoryImpl : public virtual DBRepository {
   ~DBRepositoryImpl() override;
 
   QCoro::Task<Rows> getRemoteTable(QString table, int page = 0, GetTableOptions options = {}) override;
+  QCoro::Task<RowBatch> getRemoteRows(QString table, GetTableOptions options) override;
   QCoro::Task<Row> createRemote(Row row, QString table) override;
   QCoro::Task<Rows> createRemoteRows(Rows rows, QString table) override;
   QCoro::Task<bool> updateRemoteRow(Row row, QString id, QString table) override;
@@ -34,6 +35,7 @@ class DBRepositoryImpl : public virtual DBRepository {
                                   Json args = Json::array()) override;
   QCoro::Task<std::optional<Row>> getRowById(QString id, QString table) override;
   QCoro::Task<> updateLocalTable(QString table, Rows rows) override;
+  QCoro::Task<> updateLocalRows(QString table, RowBatch rows) override;
   QCoro::Task<> updateLocalRow(Row values, QString id, QString table) override;
   QCoro::Task<> deleteLocalRow(QString id, QString table) override;
 

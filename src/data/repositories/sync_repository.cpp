@@ -45,7 +45,7 @@ QCoro::Task<std::optional<QString>> SyncRepositoryImpl::newestChangeTimeUpTo(QSt
   co_return co_await local_->newestChangeTimeUpTo(std::move(table), std::move(ceiling));
 }
 
-QCoro::Task<> SyncRepositoryImpl::replaceTable(QString table, Rows rows) {
+QCoro::Task<> SyncRepositoryImpl::replaceTable(QString table, RowBatch rows) {
   co_await local_->replaceTable(std::move(table), std::move(rows));
 }
 

@@ -42,7 +42,7 @@ class SyncRepository {
   // The newest `dtedit` that is a date-time not later than `ceiling`.
   virtual QCoro::Task<std::optional<QString>> newestChangeTimeUpTo(QString table, QString ceiling) = 0;
   // The rows, cut to the table's columns, become the whole table at once.
-  virtual QCoro::Task<> replaceTable(QString table, Rows rows) = 0;
+  virtual QCoro::Task<> replaceTable(QString table, RowBatch rows) = 0;
   // Removes the deletion marks older than 20 days, keeping the newest row.
   virtual QCoro::Task<> pruneDeletionMarks() = 0;
   // Empties the table; the number of rows it held is written to the debug output.
@@ -96,7 +96,7 @@ class SyncRepositoryImpl : public SyncRepository {
   QCoro::Task<> ensureLocalAdditions() override;
   QCoro::Task<std::optional<QString>> newestChangeTime(QString table) override;
   QCoro::Task<std::optional<QString>> newestChangeTimeUpTo(QString table, QString ceiling) override;
-  QCoro::Task<> replaceTable(QString table, Rows rows) override;
+  QCoro::Task<> replaceTable(QString table, RowBatch rows) override;
   QCoro::Task<> pruneDeletionMarks() override;
   QCoro::Task<> clearTable(QString table) override;
   QCoro::Task<Rows> unsentRows(QString table) override;

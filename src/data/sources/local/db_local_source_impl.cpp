@@ -129,6 +129,14 @@ QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, Rows rows) {
   });
 }
 
+QCoro::Task<> DBLocalSourceImpl::updateTable(QString table, RowBatch rows) {
+  co_await loggedRethrow(kClass, QStringLiteral("updateTable"), [&]() -> QCoro::Task<> {
+    const QSet<QString> columns = co_await LocalDB::instance().getTableColumns(table);
+    std::vector<bool> stored = rows.keysAmong(columns);
+    co_await LocalDB::instance().insertBatch(table, std::move(rows), std::move(stored));
+  });
+}
+
 // A failed write is passed on: the caller must not go on as if it was stored.
 QCoro::Task<> DBLocalSourceImpl::updateRow(Row values, QString id, QString table) {
   co_await loggedRethrow(kClass, QStringLiteral("updateRow"), [&]() -> QCoro::Task<> {

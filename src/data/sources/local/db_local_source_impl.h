@@ -64,6 +64,8 @@ class DBLocalSourceImpl : public DBLocalSource {
   // The sync writer: keeps the columns the local table has and replaces the
   // rows by key, all in one transaction.
   QCoro::Task<> updateTable(QString table, Rows rows);
+  // The same for pulled rows.
+  QCoro::Task<> updateTable(QString table, RowBatch rows);
   // Both pass a failed write on to the caller.
   QCoro::Task<> updateRow(Row values, QString id, QString table);
   QCoro::Task<> deleteRow(QString id, QString table);

@@ -93,22 +93,10 @@ QCoro::Task<> apply(LocalTransaction& txn, QStringList statements, QString versi
   co_return;
 }
 
-Rows knownColumnsOnly(Rows rows, const QSet<QString>& columns) {
-  std::unordered_set<std::string> known;
-  for (const QString& column : columns) known.insert(column.toStdString());
-  for (Row& row : rows) {
-    Row kept = Json::object();
-    for (auto it = row.begin(); it != row.end(); ++it) {
-      if (known.count(it.key())) kept[it.key()] = std::move(*it);
-    }
-    row = std::move(kept);
-  }
-  return rows;
-}
-
-QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, Rows rows) {
+QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, const RowBatch& rows,
+                          const std::vector<bool>& stored) {
   txn.deleteRows(table);
-  txn.insertManyBatch(table, rows);
+  txn.insertBatch(table, rows, stored);
   co_return;
 }
 
@@ -203,11 +191,12 @@ QCoro::Task<std::optional<QString>> SyncLocalSource::newestChangeTimeUpTo(QStrin
   co_return textOf(rows.front(), "dt");
 }
 
-QCoro::Task<> SyncLocalSource::replaceTable(QString table, Rows rows) {
+QCoro::Task<> SyncLocalSource::replaceTable(QString table, RowBatch rows) {
   const QSet<QString> columns = co_await db_.getTableColumns(table);
-  Rows kept = knownColumnsOnly(std::move(rows), columns);
-  std::function<QCoro::Task<>(LocalTransaction&)> action = [table, kept](LocalTransaction& txn) {
-    return replaceRows(txn, table, kept);
+  auto kept = std::make_shared<const RowBatch>(std::move(rows));
+  auto stored = std::make_shared<const std::vector<bool>>(kept->keysAmong(columns));
+  std::function<QCoro::Task<>(LocalTransaction&)> action = [table, kept, stored](LocalTransaction& txn) {
+    return replaceRows(txn, table, *kept, *stored);
   };
   co_await db_.transaction<void>(std::move(action));
 }

@@ -38,7 +38,7 @@ class SyncLocalSource {
   // The newest `dtedit` that is a date-time not later than `ceiling`.
   QCoro::Task<std::optional<QString>> newestChangeTimeUpTo(QString table, QString ceiling);
   // The rows, cut to the table's columns, become the whole table at once.
-  QCoro::Task<> replaceTable(QString table, Rows rows);
+  QCoro::Task<> replaceTable(QString table, RowBatch rows);
   // Removes the deletion marks older than 20 days, keeping the newest row.
   QCoro::Task<> pruneDeletionMarks();
   // Empties the table; the number of rows it held is written to the debug output.

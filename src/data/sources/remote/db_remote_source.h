@@ -31,6 +31,8 @@ class DBRemoteSource {
   virtual ~DBRemoteSource() = default;
 
   virtual QCoro::Task<Rows> getTable(QString table, GetTableOptions options = {}) = 0;
+  // The same rows, read from each page body without a JSON tree of it.
+  virtual QCoro::Task<RowBatch> getTableRows(QString table, GetTableOptions options = {}) = 0;
   // The row as the server stored it. A missing, null, empty or "0" id is
   // replaced by a new unique id.
   virtual QCoro::Task<Row> createRemoteRow(Row row, QString table) = 0;

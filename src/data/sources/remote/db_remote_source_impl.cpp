@@ -106,8 +106,7 @@ Json getBody(const QString& table, const GetTableOptions& options) {
   return body;
 }
 
-int lastPageOf(const std::optional<DioResponse>& reply) {
-  const Json& body = bodyOfDbRemoteSourceImpl(reply);
+int lastPageOf(const Json& body) {
   if (!body.is_object()) return 0;
   const auto last = body.find("lastPage");
   if (last == body.end()) return 0;
@@ -166,12 +165,40 @@ QCoro::Task<Rows> fetchTable(QString table, GetTableOptions options) {
   const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
   Json body = getBody(table, options);
   auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, target.options());
-  const int lastPage = lastPageOf(reply);
+  const int lastPage = lastPageOf(bodyOfDbRemoteSourceImpl(reply));
   Rows rows = asRows(validateResponseData(std::move(reply)));
   for (int page = 1; options.returnAllPages && page <= lastPage; ++page) {
     body["page"] = page;
     auto next = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, target.options());
     for (Row& row : asRows(validateResponseData(std::move(next)))) rows.push_back(std::move(row));
+  }
+  co_return rows;
+}
+
+// The pages of fetchTable read straight into one batch. A body that is not a
+// plain page (an error, a "data" text, no JSON) is decoded and checked as
+// fetchTable does, so that it fails with the same message.
+QCoro::Task<RowBatch> fetchTableRows(QString table, GetTableOptions options) {
+  const RemoteTarget target = co_await RemoteTarget::select(options.inSync);
+  Json body = getBody(table, options);
+  RowBatch rows;
+  int lastPage = 0;
+  for (int page = 0; page == 0 || (options.returnAllPages && page <= lastPage); ++page) {
+    body["page"] = page;
+    RequestOptions request = target.options();
+    Json envelope;
+    bool taken = false;
+    request.takeBody = [&rows, &envelope, &taken](const QByteArray& raw) {
+      taken = rows.appendPage(raw, envelope);
+      return taken;
+    };
+    auto reply = co_await RemoteDB::instance().post(QStringLiteral("/get"), body, std::move(request));
+    if (taken) {
+      if (page == 0) lastPage = lastPageOf(envelope);
+      continue;
+    }
+    if (page == 0) lastPage = lastPageOf(bodyOfDbRemoteSourceImpl(reply));
+    for (const Row& row : asRows(validateResponseData(std::move(reply)))) rows.append(row);
   }
   co_return rows;
 }
@@ -279,6 +306,10 @@ QCoro::Task<std::optional<Json>> reportRows(QString query) {
 
 QCoro::Task<Rows> DBRemoteSourceImpl::getTable(QString table, GetTableOptions options) {
   co_return co_await passedOn(QStringLiteral("getTable"), fetchTable(std::move(table), std::move(options)));
+}
+
+QCoro::Task<RowBatch> DBRemoteSourceImpl::getTableRows(QString table, GetTableOptions options) {
+  co_return co_await passedOn(QStringLiteral("getTable"), fetchTableRows(std::move(table), std::move(options)));
 }
 
 QCoro::Task<Row> DBRemoteSourceImpl::createRemoteRow(Row row, QString table) {

@@ -8,6 +8,7 @@ class DBRemoteSourceImpl : public DBRemoteSource {
   static constexpr qint64 kConnectionCheckMs = 10'000;
 
   QCoro::Task<Rows> getTable(QString table, GetTableOptions options = {}) override;
+  QCoro::Task<RowBatch> getTableRows(QString table, GetTableOptions options = {}) override;
   QCoro::Task<Row> createRemoteRow(Row row, QString table) override;
   QCoro::Task<Rows> createRemoteRows(Rows rows, QString table) override;
   QCoro::Task<bool> updateRemoteRow(Row row, QString id, QString table) override;

@@ -1,7 +1,5 @@
 #include "domain/usecases/sync/pulled_rows.h"
 
-#include <algorithm>
-
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 
@@ -9,19 +7,19 @@ namespace pulled_rows {
 
 namespace {
 
-bool hasId(const Json& row) {
-  if (!row.is_object()) return false;
-  const auto id = row.find("id");
-  return id != row.end() && !id->is_null() && !json::textForm(*id).isEmpty();
+// Whether the row carries an id: one that is not null and not an empty text
+// (a number is an id).
+bool hasId(const RowBatch& rows, size_t row) {
+  if (!rows.isObject(row)) return false;
+  const RowBatch::Cell* id = rows.find(row, "id");
+  return id && id->kind != RowBatch::Kind::null && !(id->kind == RowBatch::Kind::text && id->size == 0);
 }
 
 }  // namespace
 
-QCoro::Task<std::vector<Json>> withIds(QString table, std::vector<Json> rows, QString className, QString methodName) {
-  const auto kept = std::stable_partition(rows.begin(), rows.end(), hasId);
-  const auto refused = std::distance(kept, rows.end());
+QCoro::Task<RowBatch> withIds(QString table, RowBatch rows, QString className, QString methodName) {
+  const size_t refused = rows.keepIf(hasId);
   if (refused == 0) co_return rows;
-  rows.erase(kept, rows.end());
   LogOptions options;
   // The back office's data, not the operator's doing: nothing to show.
   options.disableDialog = true;

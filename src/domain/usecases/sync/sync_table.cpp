@@ -23,9 +23,9 @@ QCoro::Task<> pullSyncedTable(std::shared_ptr<DBRepository> repository, std::sha
   PullWatermark watermark(repository, sync);
   options.condition = pull_watermark::condition(QStringLiteral("`dtedit`"), co_await watermark.of(table));
   options.returnAllPages = true;
-  Rows rows = co_await repository->getRemoteTable(table, 0, options);
+  RowBatch rows = co_await repository->getRemoteRows(table, options);
   rows = co_await pulled_rows::withIds(table, std::move(rows), QStringLiteral("SyncTable"), QStringLiteral("SyncTable"));
-  if (!rows.empty()) co_await repository->updateLocalTable(table, std::move(rows));
+  if (!rows.empty()) co_await repository->updateLocalRows(table, std::move(rows));
   if (table == QLatin1String("c_base_config") && hooks.settingsInfo) co_await hooks.settingsInfo();
 }
 

@@ -225,13 +225,13 @@ QCoro::Task<> SyncTables::pullOne(QString table, Mode mode, bool display, QStrin
   options.sort = QStringLiteral("dtedit asc, id asc");
   options.inSync = true;
   options.returnAllPages = true;
-  Rows rows = co_await repository_->getRemoteTable(table, 0, options);
+  RowBatch rows = co_await repository_->getRemoteRows(table, options);
   qDebug().noquote() << table + QStringLiteral(" is updated (0;") + QString::number(rows.size()) + QLatin1Char(')');
   rows = co_await pulled_rows::withIds(table, std::move(rows), QStringLiteral("SyncTables"), QStringLiteral("pullOne"));
   // Rows fetched from a watermark are only the table's newer part: they
   // replace their own keys and leave the older rows standing.
   if (mode == Mode::replace && !since) co_await sync_->replaceTable(table, std::move(rows));
-  else co_await repository_->updateLocalTable(table, std::move(rows));
+  else co_await repository_->updateLocalRows(table, std::move(rows));
 
   if (table == QLatin1String("c_base_config")) {
     if (hooks_.pinScreenOptions) hooks_.pinScreenOptions();

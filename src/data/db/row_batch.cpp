@@ -1,0 +1,323 @@
+#include "data/db/row_batch.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/json/json.h"
+
+RowBatch::RowBatch() = default;
+RowBatch::~RowBatch() = default;
+RowBatch::RowBatch(RowBatch&&) noexcept = default;
+RowBatch& RowBatch::operator=(RowBatch&&) noexcept = default;
+
+std::uint32_t RowBatch::keyOf(std::string_view name, size_t position) {
+  std::uint32_t key;
+  if (position < lastKeys_.size() && keys_[lastKeys_[position]] == name) {
+    key = lastKeys_[position];
+  } else {
+    const auto found = keyIndex_.find(std::string(name));
+    if (found != keyIndex_.end()) {
+      key = found->second;
+    } else {
+      key = static_cast<std::uint32_t>(keys_.size());
+      keys_.emplace_back(name);
+      keyIndex_.emplace(keys_.back(), key);
+      rowOfKey_.push_back(0);
+      cellOfKey_.push_back(0);
+    }
+    if (position < lastKeys_.size()) lastKeys_[position] = key;
+    else lastKeys_.push_back(key);
+  }
+  return key;
+}
+
+void RowBatch::beginRow(bool object) {
+  ++serial_;
+  rows_.push_back(RowSpan{static_cast<std::uint32_t>(cells_.size()), 0, object});
+}
+
+RowBatch::Cell& RowBatch::cellOf(std::uint32_t key) {
+  if (rowOfKey_[key] == serial_) return cells_[cellOfKey_[key]];
+  rowOfKey_[key] = serial_;
+  cellOfKey_[key] = static_cast<std::uint32_t>(cells_.size());
+  ++rows_.back().count;
+  Cell& cell = cells_.emplace_back();
+  cell.key = key;
+  return cell;
+}
+
+void RowBatch::setText(Cell& cell, std::string_view text) {
+  cell.kind = Kind::text;
+  cell.offset = text_.size();
+  cell.size = static_cast<std::uint32_t>(text.size());
+  text_.append(text);
+}
+
+// As SqliteRowReader::bind binds the value.
+void RowBatch::setValue(Cell& cell, const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+      cell.kind = Kind::null;
+      break;
+    case Json::value_t::boolean:
+      cell.kind = Kind::integer;
+      cell.integer = value.get<bool>() ? 1 : 0;
+      break;
+    case Json::value_t::number_integer:
+      cell.kind = Kind::integer;
+      cell.integer = value.get<std::int64_t>();
+      break;
+    case Json::value_t::number_unsigned:
+      cell.kind = Kind::integer;
+      cell.integer = static_cast<std::int64_t>(value.get<std::uint64_t>());
+      break;
+    case Json::value_t::number_float:
+      cell.kind = Kind::real;
+      cell.real = value.get<double>();
+      break;
+    case Json::value_t::string:
+      setText(cell, value.get_ref<const std::string&>());
+      break;
+    default:
+      setText(cell, value.dump());
+      break;
+  }
+}
+
+const RowBatch::Cell* RowBatch::find(size_t row, std::string_view key) const {
+  const auto found = keyIndex_.find(std::string(key));
+  if (found == keyIndex_.end()) return nullptr;
+  for (const Cell* cell = begin(row); cell != end(row); ++cell) {
+    if (cell->key == found->second) return cell;
+  }
+  return nullptr;
+}
+
+std::vector<bool> RowBatch::keysAmong(const QSet<QString>& names) const {
+  std::vector<bool> among(keys_.size(), false);
+  for (const QString& name : names) {
+    const auto found = keyIndex_.find(name.toStdString());
+    if (found != keyIndex_.end()) among[found->second] = true;
+  }
+  return among;
+}
+
+void RowBatch::append(const Json& row) {
+  beginRow(row.is_object());
+  if (!row.is_object()) return;
+  size_t position = 0;
+  for (auto it = row.begin(); it != row.end(); ++it) setValue(cellOf(keyOf(it.key(), position++)), *it);
+}
+
+// The events of one page body, taken where they belong: the rows' values
+// into cells, the top-level members other than "data" into the envelope,
+// and a nested value (an object or list as a row's value, a list as a row)
+// built whole and then stored as its JSON text, as binding it would.
+class RowBatchPageReader {
+ public:
+  RowBatchPageReader(RowBatch& batch, Json& envelope) : batch_(batch), envelope_(envelope) {}
+
+  bool finished() const { return at_ == At::done && seenData_; }
+
+  bool null() { return scalar(Json()); }
+  bool boolean(bool value) { return scalar(Json(value)); }
+  bool number_integer(Json::number_integer_t value) { return scalar(Json(value)); }
+  bool number_unsigned(Json::number_unsigned_t value) { return scalar(Json(value)); }
+  bool number_float(Json::number_float_t value, const std::string& text) {
+    if (nested_) return nested_->number_float(value, text);
+    return scalar(Json(value));
+  }
+  bool string(std::string& value) {
+    if (nested_) return nested_->string(value);
+    if (at_ == At::cellValue) {
+      batch_.setText(batch_.cellOf(cellKey_), value);
+      at_ = At::row;
+      return true;
+    }
+    return scalar(Json(std::move(value)));
+  }
+  bool binary(Json::binary_t&) { return false; }
+
+  bool start_object(std::size_t size) {
+    if (nested_) return nestedOpen(nested_->start_object(size));
+    switch (at_) {
+      case At::start:
+        envelope_ = Json::object();
+        at_ = At::top;
+        return true;
+      case At::dataValue:
+        dataIsRow_ = true;
+        [[fallthrough]];
+      case At::data:
+        batch_.beginRow(true);
+        position_ = 0;
+        at_ = At::row;
+        return true;
+      case At::envelopeValue:
+      case At::cellValue:
+        return openNested(true, size);
+      default:
+        return false;
+    }
+  }
+  bool end_object() {
+    if (nested_) return nestedClose(nested_->end_object());
+    if (at_ == At::row) {
+      at_ = dataIsRow_ ? At::top : At::data;
+      return true;
+    }
+    if (at_ == At::top) {
+      at_ = At::done;
+      return true;
+    }
+    return false;
+  }
+  bool start_array(std::size_t size) {
+    if (nested_) return nestedOpen(nested_->start_array(size));
+    switch (at_) {
+      case At::dataValue:
+        at_ = At::data;
+        return true;
+      case At::data:
+        // A list in place of a row: a row without columns.
+        batch_.beginRow(false);
+        return openNested(false, size);
+      case At::envelopeValue:
+      case At::cellValue:
+        return openNested(false, size);
+      default:
+        return false;
+    }
+  }
+  bool end_array() {
+    if (nested_) return nestedClose(nested_->end_array());
+    if (at_ != At::data) return false;
+    at_ = At::top;
+    return true;
+  }
+  bool key(std::string& name) {
+    if (nested_) return nested_->key(name);
+    if (at_ == At::row) {
+      cellKey_ = batch_.keyOf(name, position_++);
+      at_ = At::cellValue;
+      return true;
+    }
+    if (at_ != At::top) return false;
+    if (name == "data") {
+      // A second "data" would replace the first: left to the decoded reading.
+      if (seenData_) return false;
+      seenData_ = true;
+      at_ = At::dataValue;
+      return true;
+    }
+    envelopeKey_ = std::move(name);
+    at_ = At::envelopeValue;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  enum class At { start, top, envelopeValue, dataValue, data, row, cellValue, done };
+  using DomBuilder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+  bool scalar(Json value) {
+    if (nested_) return forward(value);
+    switch (at_) {
+      case At::cellValue:
+        batch_.setValue(batch_.cellOf(cellKey_), value);
+        at_ = At::row;
+        return true;
+      case At::envelopeValue:
+        envelope_[envelopeKey_] = std::move(value);
+        at_ = At::top;
+        return true;
+      case At::data:
+        batch_.beginRow(false);
+        return true;
+      default:
+        // A text, number or null under "data", or a body that is no object.
+        return false;
+    }
+  }
+
+  bool forward(const Json& value) {
+    switch (value.type()) {
+      case Json::value_t::null: return nested_->null();
+      case Json::value_t::boolean: return nested_->boolean(value.get<bool>());
+      case Json::value_t::number_integer: return nested_->number_integer(value.get<Json::number_integer_t>());
+      case Json::value_t::number_unsigned: return nested_->number_unsigned(value.get<Json::number_unsigned_t>());
+      default: {
+        std::string text = value.get<std::string>();
+        return nested_->string(text);
+      }
+    }
+  }
+
+  bool openNested(bool object, std::size_t size) {
+    nestedValue_ = Json();
+    nested_.emplace(nestedValue_, false);
+    depth_ = 0;
+    return nestedOpen(object ? nested_->start_object(size) : nested_->start_array(size));
+  }
+  bool nestedOpen(bool ok) {
+    ++depth_;
+    return ok;
+  }
+  bool nestedClose(bool ok) {
+    if (!ok) return false;
+    if (--depth_ > 0) return true;
+    nested_.reset();
+    switch (at_) {
+      case At::cellValue:
+        batch_.setValue(batch_.cellOf(cellKey_), nestedValue_);
+        at_ = At::row;
+        break;
+      case At::envelopeValue:
+        envelope_[envelopeKey_] = std::move(nestedValue_);
+        at_ = At::top;
+        break;
+      default:  // a list in place of a row: nothing of it is kept
+        break;
+    }
+    return true;
+  }
+
+  RowBatch& batch_;
+  Json& envelope_;
+  At at_ = At::start;
+  bool seenData_ = false;
+  bool dataIsRow_ = false;
+  size_t position_ = 0;
+  std::uint32_t cellKey_ = 0;
+  std::string envelopeKey_;
+  std::optional<DomBuilder> nested_;
+  Json nestedValue_;
+  int depth_ = 0;
+};
+
+bool RowBatch::appendPage(const QByteArray& body, Json& envelope) {
+  const size_t cells = cells_.size();
+  const size_t rows = rows_.size();
+  const size_t text = text_.size();
+  // Room for the page at once, growing as a vector would: a page of short
+  // values holds about one value in 20 bytes, and about half of it is text.
+  auto makeRoom = [](auto& buffer, size_t more) {
+    if (buffer.size() + more > buffer.capacity()) buffer.reserve(std::max(buffer.size() + more, 2 * buffer.capacity()));
+  };
+  makeRoom(cells_, static_cast<size_t>(body.size()) / 20);
+  makeRoom(text_, static_cast<size_t>(body.size()) / 2);
+  RowBatchPageReader reader(*this, envelope);
+  bool taken = Json::sax_parse(body.constData(), body.constData() + body.size(), &reader) && reader.finished();
+  if (taken) {
+    const auto error = envelope.find("error");
+    taken = error == envelope.end() || error->is_null();
+  }
+  if (!taken) {
+    cells_.resize(cells);
+    rows_.resize(rows);
+    text_.resize(text);
+    envelope = Json();
+  }
+  return taken;
+}
