@@ -155,6 +155,8 @@ Rectangle {
             search.query = "";
             search.submitted = false;
             queryField.text = "";
+            if (search.visible)
+                queryField.forceActiveFocus();
         }
 
         Row {
