@@ -251,25 +251,25 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 69 rows (the dashboard's data page last), then the 24 that
+  // The shell's 68 rows (the dashboard's data page last), then the 25 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
-  EXPECT_EQ(routes[24].path, "/customer_screen");
-  EXPECT_EQ(routes[67].path, "/partner-portal");
-  EXPECT_EQ(routes[68].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[69].path, "/status");
-  EXPECT_EQ(routes[70].path, "/");
-  EXPECT_EQ(routes[71].path, "/select-workplace");
-  EXPECT_EQ(routes[72].path, "/pin");
-  EXPECT_EQ(routes[73].path, "/order-checkout");
+  EXPECT_EQ(routes[23].path, "/customer_screen");
+  EXPECT_EQ(routes[66].path, "/partner-portal");
+  EXPECT_EQ(routes[67].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[68].path, "/status");
+  EXPECT_EQ(routes[69].path, "/");
+  EXPECT_EQ(routes[70].path, "/select-workplace");
+  EXPECT_EQ(routes[71].path, "/pin");
+  EXPECT_EQ(routes[72].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 73);
+  ASSERT_GT(clockTime - routes.begin(), 72);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -282,6 +282,13 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 7)->path, "/order-list");
   EXPECT_EQ((clockTime + 8)->path, "/order-list/remove");
   EXPECT_EQ((clockTime + 9)->path, "/order-list/delete");
+  // The settings frame comes with its feature, behind its right.
+  const auto settings = std::find_if(routes.begin(), routes.end(),
+                                     [](const RouteEntry& entry) { return entry.path == "/settings"; });
+  ASSERT_NE(settings, routes.end());
+  EXPECT_GT(settings - routes.begin(), clockTime + 9 - routes.begin());
+  EXPECT_FALSE(settings->screen.isEmpty());
+  EXPECT_FALSE(settings->guards.empty());
   EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
