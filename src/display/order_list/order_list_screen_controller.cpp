@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "display/order_list/dravon/dravon_order_list.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_deletion_screens.h"
 #include "display/order_list/order_list_dialogs.h"
@@ -81,7 +82,8 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   OrderListActions::Services a;
   a.accessPin = s_.accessPin;
   a.navigator = s_.navigator;
-  a.functions = s_.functions ? s_.functions() : nullptr;
+  const std::shared_ptr<OrderFunctions> functions = s_.functions ? s_.functions() : nullptr;
+  a.functions = functions;
   std::weak_ptr<OrderListBloc> weak = bloc_;
   a.send = [weak](OrderListEvent event) {
     if (const std::shared_ptr<OrderListBloc> bloc = weak.lock()) bloc->add(std::move(event));
@@ -104,7 +106,38 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   a.voidDialog = [self](AOrder order, OrderListType listType, bool paymentMode) {
     if (self) self->showVoidDialog(std::move(order), listType, paymentMode);
   };
+  const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+  if (edition == AppInterface::tovel && s_.vantor) {
+    std::shared_ptr<VantorOrderListView> kept = resumed_ && s_.kept ? s_.kept->vantorView : nullptr;
+    vantor_ = std::make_unique<VantorOrderListController>(bloc_, a, s_.vantor(), args_.typeFiter, std::move(kept));
+  }
   actions_ = std::make_shared<OrderListActions>(std::move(a));
+  if (s_.edition && s_.edition() == AppInterface::yorv) {
+    layout_ = Layout::Dravon;
+    DravonOrderListController::Services d;
+    d.bloc = bloc_;
+    d.navigator = s_.navigator;
+    d.timePattern = s_.timePattern;
+    d.locale = s_.locale;
+    d.formatPrice = s_.formatPrice;
+    d.openFilters = [self] { if (self) self->openFilters(); };
+    d.openDrawer = [self] { if (self) self->openDrawer(); };
+    dravon_ = std::make_unique<DravonOrderListController>(std::move(d));
+  }
+  if (s_.edition && s_.edition() == AppInterface::quenda) {
+    layout_ = Layout::Quenda;
+    QuendaOrderListController::Services q;
+    q.bloc = bloc_;
+    q.navigator = s_.navigator;
+    q.accessPin = s_.accessPin;
+    q.functions = functions;
+    q.views = s_.quendaViews ? s_.quendaViews() : nullptr;
+    q.reprint = s_.reprintBill;
+    q.timePattern = s_.timePattern;
+    q.datePattern = s_.datePattern;
+    q.locale = s_.locale;
+    quenda_ = std::make_unique<QuendaOrderListController>(std::move(q));
+  }
   refresh();
 }
 
@@ -115,6 +148,7 @@ OrderListScreenController::~OrderListScreenController() {
   if (position < 0 || position >= s_.stackDepth() - 1) return;
   s_.kept->bloc = bloc_;
   s_.kept->position = position;
+  s_.kept->vantorView = vantor_ ? vantor_->view() : nullptr;
   if (!s_.navigator) return;
   // The list's page may go without showing again: its machine goes with it.
   std::weak_ptr<OrderListKeptMachine> kept = s_.kept;
@@ -131,10 +165,13 @@ OrderListScreenController::~OrderListScreenController() {
 }
 
 void OrderListScreenController::start() {
-  if (resumed_) return;
-  const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
-  const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
-  for (OrderListEvent& event : firstEvents(args_, edition, now)) bloc_->add(std::move(event));
+  if (!resumed_) {
+    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
+    for (OrderListEvent& event : firstEvents(args_, edition, now)) bloc_->add(std::move(event));
+  }
+  // The Vantor layout loads its tab each time the page shows.
+  if (vantor_) vantor_->shown();
 }
 
 OrderListScreenController::Status OrderListScreenController::status() const {
@@ -178,6 +215,7 @@ OrderListCardItem* OrderListScreenController::card(int index) const {
 }
 
 void OrderListScreenController::refresh() {
+  if (vantor_) return;
   const OrderListState& state = bloc_->state();
   // The bars follow the state's flags; the rest of a card only its entry.
   if (state.sOrderList == shownEntries_ && !items_.empty()) {

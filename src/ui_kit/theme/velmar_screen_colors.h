@@ -110,6 +110,22 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor vantorPanelOpen MEMBER vantorPanelOpen CONSTANT)
   // The Vantor order-list switch while the list shows.
   Q_PROPERTY(QColor vantorSwitchOn MEMBER vantorSwitchOn CONSTANT)
+  // The Vantor order list's and menu's background.
+  Q_PROPERTY(QColor vantorListBackground MEMBER vantorListBackground CONSTANT)
+  // A Vantor order card.
+  Q_PROPERTY(QColor vantorListCard MEMBER vantorListCard CONSTANT)
+  // The chosen Vantor order card.
+  Q_PROPERTY(QColor vantorListCardChosen MEMBER vantorListCardChosen CONSTANT)
+  // The order kind's badge of a Vantor card.
+  Q_PROPERTY(QColor vantorListBadge MEMBER vantorListBadge CONSTANT)
+  // The Vantor panel's closed-order bar.
+  Q_PROPERTY(QColor vantorListClosedBar MEMBER vantorListClosedBar CONSTANT)
+  // A Vantor panel line sent to the kitchen.
+  Q_PROPERTY(QColor vantorLineSent MEMBER vantorLineSent CONSTANT)
+  // A disabled Vantor panel line.
+  Q_PROPERTY(QColor vantorLineDisabled MEMBER vantorLineDisabled CONSTANT)
+  // Any other Vantor panel line.
+  Q_PROPERTY(QColor vantorLinePlain MEMBER vantorLinePlain CONSTANT)
   // The track of the settings rows' switch, on and off.
   Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn CONSTANT)
   Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff CONSTANT)
@@ -123,6 +139,15 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
   // The Quenda side menu's dark rows.
   Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
+  // The Quenda checkout: the confirm green (confirming actions, the active
+  // choice, a pressed button), the neutral grey-blue of every other button,
+  // the dark slate of its panels and disabled labels, and its dialog card
+  // with the card's buttons.
+  Q_PROPERTY(QColor quendaConfirm MEMBER quendaConfirm CONSTANT)
+  Q_PROPERTY(QColor quendaNeutral MEMBER quendaNeutral CONSTANT)
+  Q_PROPERTY(QColor quendaSlate MEMBER quendaSlate CONSTANT)
+  Q_PROPERTY(QColor quendaCard MEMBER quendaCard CONSTANT)
+  Q_PROPERTY(QColor quendaCardButton MEMBER quendaCardButton CONSTANT)
 
  public:
   QColor scrim;
@@ -173,6 +198,14 @@ class VelmarScreenColors {
   QColor vantorPanel;
   QColor vantorPanelOpen;
   QColor vantorSwitchOn;
+  QColor vantorListBackground;
+  QColor vantorListCard;
+  QColor vantorListCardChosen;
+  QColor vantorListBadge;
+  QColor vantorListClosedBar;
+  QColor vantorLineSent;
+  QColor vantorLineDisabled;
+  QColor vantorLinePlain;
   QColor settingsSwitchOn;
   QColor settingsSwitchOff;
   QColor quendaNotifications;
@@ -180,6 +213,11 @@ class VelmarScreenColors {
   QColor quendaBackdrop;
   QColor quendaBar;
   QColor quendaBarDark;
+  QColor quendaConfirm;
+  QColor quendaNeutral;
+  QColor quendaSlate;
+  QColor quendaCard;
+  QColor quendaCardButton;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;
