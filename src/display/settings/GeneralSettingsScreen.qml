@@ -28,7 +28,7 @@ Item {
         property string label
         property var options
         property int current: -1
-        property var chooseAction: null
+        signal chosen(int index)
         width: parent ? parent.width : 0
         spacing: 4
         Caption {
@@ -43,10 +43,7 @@ Item {
             valueRole: "value"
             currentIndex: picker.current
             displayText: picker.current < 0 ? picker.label : currentText
-            onActivated: (index) => {
-                if (picker.chooseAction)
-                    picker.chooseAction(index);
-            }
+            onActivated: (index) => picker.chosen(index)
             delegate: ItemDelegate {
                 id: choice
                 required property int index
@@ -66,7 +63,7 @@ Item {
         id: row
         property string label
         property string value
-        property var openAction: null
+        signal opened()
         width: parent ? parent.width : 0
         height: 48
         Text {
@@ -83,10 +80,7 @@ Item {
             font.bold: true
             color: KitTheme.colors.primary
             TapHandler {
-                onTapped: {
-                    if (row.openAction)
-                        row.openAction();
-                }
+                onTapped: row.opened()
             }
         }
     }
@@ -95,7 +89,7 @@ Item {
         id: switchRow
         property string label
         property bool value
-        property var changeAction: null
+        signal toggledTo(bool on)
         width: parent ? parent.width : 0
         height: 52
         Text {
@@ -115,8 +109,7 @@ Item {
             onToggled: {
                 const wanted = toggle.checked;
                 toggle.checked = Qt.binding(() => switchRow.value);
-                if (switchRow.changeAction)
-                    switchRow.changeAction(wanted);
+                switchRow.toggledTo(wanted);
             }
         }
     }
@@ -124,7 +117,7 @@ Item {
     component PrimaryButton: Rectangle {
         id: button
         property string title
-        property var tapAction: null
+        signal tapped()
         width: parent ? parent.width - 32 : 0
         x: 16
         height: 44
@@ -138,10 +131,7 @@ Item {
             color: KitTheme.colors.onPrimary
         }
         TapHandler {
-            onTapped: {
-                if (button.tapAction)
-                    button.tapAction();
-            }
+            onTapped: button.tapped()
         }
     }
 
@@ -169,21 +159,21 @@ Item {
                 label: L10n.tr.format("settingsGeneralSettingsDateFormat")
                 options: page.controller.dateOptions
                 current: page.controller.dateIndex
-                chooseAction: (index) => page.controller.chooseDate(index)
+                onChosen: (index) => page.controller.chooseDate(index)
             }
             OptionPicker {
                 objectName: "timeFormatPicker"
                 label: L10n.tr.format("settingsGeneralSettingsTimeFormat")
                 options: page.controller.timeOptions
                 current: page.controller.timeIndex
-                chooseAction: (index) => page.controller.chooseTime(index)
+                onChosen: (index) => page.controller.chooseTime(index)
             }
             OptionPicker {
                 objectName: "editionPicker"
                 label: L10n.tr.format("settingsGeneralSettingsTheme")
                 options: page.controller.editionOptions
                 current: page.controller.editionIndex
-                chooseAction: (index) => page.controller.chooseEdition(index)
+                onChosen: (index) => page.controller.chooseEdition(index)
             }
             OptionPicker {
                 objectName: "brightnessPicker"
@@ -191,38 +181,38 @@ Item {
                 label: L10n.tr.format("settingsGeneralSettingsBrightnessTitle")
                 options: page.controller.brightnessOptions
                 current: page.controller.brightnessIndex
-                chooseAction: (index) => page.controller.chooseBrightness(index)
+                onChosen: (index) => page.controller.chooseBrightness(index)
             }
             OptionPicker {
                 objectName: "languagePicker"
                 label: L10n.tr.format("settingsGeneralSettingsLanguage")
                 options: page.controller.languageOptions
                 current: page.controller.languageIndex
-                chooseAction: (index) => page.controller.chooseLanguage(index)
+                onChosen: (index) => page.controller.chooseLanguage(index)
             }
             ValueRow {
                 objectName: "phoneFormatRow"
                 label: L10n.tr.format("settingsGeneralSettingsPhoneFormat")
                 value: page.controller.phoneText
-                openAction: () => page.controller.openPhoneFormat()
+                onOpened: page.controller.openPhoneFormat()
             }
             ValueRow {
                 objectName: "currencySymbolRow"
                 label: L10n.tr.format("settingsGeneralSettingsCurrencySymbol")
                 value: page.controller.symbolText
-                openAction: () => page.controller.openSymbol()
+                onOpened: page.controller.openSymbol()
             }
             ValueRow {
                 objectName: "secondCurrencyRow"
                 label: L10n.tr.format("settingsGeneralSettingsSecondCurrency")
                 value: page.controller.secondCurrencyText
-                openAction: () => page.controller.openSecondCurrency()
+                onOpened: page.controller.openSecondCurrency()
             }
             SwitchRow {
                 objectName: "symbolPositionRow"
                 label: L10n.tr.format("settingsGeneralSettingsSymbolPosition")
                 value: page.controller.symbolAtEnd
-                changeAction: (on) => page.controller.setSymbolAtEnd(on)
+                onToggledTo: (on) => page.controller.setSymbolAtEnd(on)
             }
             Item {
                 objectName: "taxesAndFeesRow"
@@ -245,25 +235,25 @@ Item {
                 objectName: "serverPingRow"
                 label: L10n.tr.format("settingsGeneralSettingsServerPing")
                 value: page.controller.pingText
-                openAction: () => page.controller.openPing()
+                onOpened: page.controller.openPing()
             }
             SwitchRow {
                 objectName: "exitToPinRow"
                 label: L10n.tr.format("settingsGeneralSettingsExitToPin")
                 value: page.controller.exitToPin
-                changeAction: (on) => page.controller.setExitToPin(on)
+                onToggledTo: (on) => page.controller.setExitToPin(on)
             }
             ValueRow {
                 objectName: "inactivityRow"
                 label: L10n.tr.format("settingsGeneralSettingsInactivityTimer")
                 value: page.controller.inactivityText
-                openAction: () => page.controller.openInactivity()
+                onOpened: page.controller.openInactivity()
             }
             SwitchRow {
                 objectName: "codePushRow"
                 label: L10n.tr.format("settingsGeneralSettingsAutoUpdate")
                 value: page.controller.autoUpdate
-                changeAction: (on) => page.controller.setAutoUpdate(on)
+                onToggledTo: (on) => page.controller.setAutoUpdate(on)
             }
             Flow {
                 objectName: "codePushManualRow"
@@ -322,12 +312,12 @@ Item {
             PrimaryButton {
                 objectName: "logsButton"
                 title: L10n.tr.format("settingsGeneralSettingsLogs")
-                tapAction: () => page.controller.openLogs()
+                onTapped: page.controller.openLogs()
             }
             PrimaryButton {
                 objectName: "diagnosticsButton"
                 title: L10n.tr.format("settingsGeneralSettingsDiagnosticsTitle")
-                tapAction: () => page.controller.openDiagnostics()
+                onTapped: page.controller.openDiagnostics()
             }
         }
     }

@@ -3,13 +3,13 @@ import Velmar.UiKit
 
 // A settings row: its title on the left, one line cut with an ellipsis, and
 // a switch on the right. The page holds the value; a toggle tells it the new
-// one through changeAction.
+// one through toggledTo.
 Item {
     id: tile
 
     property string title
     property bool value: false
-    property var changeAction: null
+    signal toggledTo(bool on)
 
     implicitWidth: 320
     implicitHeight: 48
@@ -41,10 +41,7 @@ Item {
             color: "white"
         }
         TapHandler {
-            onTapped: {
-                if (tile.changeAction)
-                    tile.changeAction(!tile.value);
-            }
+            onTapped: tile.toggledTo(!tile.value)
         }
     }
 }

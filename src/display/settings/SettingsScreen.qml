@@ -77,7 +77,7 @@ Rectangle {
                 id: place
                 required property int index
                 required property string name
-                width: workplaces.width
+                width: ListView.view ? ListView.view.width : 0
                 contentItem: Text {
                     textFormat: Text.PlainText
                     text: place.name
@@ -97,6 +97,9 @@ Rectangle {
         }
     }
 
+    // The provider makes the content in its own context, so it cannot be a
+    // bound component: the content reaches the frame by its id.
+    // qmllint disable unqualified
     Loader {
         objectName: "settingsProvider"
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: 8 }
@@ -138,6 +141,8 @@ Rectangle {
         }
     }
 
+    // qmllint enable unqualified
+
     // The search page over the frame: the query, its suggestions while
     // typing and its results once sent; a phrase closes it and opens its
     // section.
@@ -155,6 +160,8 @@ Rectangle {
             search.query = "";
             search.submitted = false;
             queryField.text = "";
+            if (search.visible)
+                queryField.forceActiveFocus();
         }
 
         Row {
@@ -195,6 +202,7 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom; topMargin: 8 }
             clip: true
             model: search.phrases
+            // qmllint disable unqualified
             delegate: Item {
                 id: phrase
                 required property int index
@@ -215,6 +223,7 @@ Rectangle {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

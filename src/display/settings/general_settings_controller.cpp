@@ -43,7 +43,7 @@ GeneralSettingsValueDialog::GeneralSettingsValueDialog(Kind kind, QString title,
       confirmed_(std::move(confirmed)) {}
 
 QUrl GeneralSettingsValueDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsValueDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsValuePanel.qml"));
 }
 
 int GeneralSettingsValueDialog::maxLength() const {

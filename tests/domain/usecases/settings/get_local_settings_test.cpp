@@ -56,14 +56,21 @@ TEST_F(GetLocalSettingsTest, KeyWithOnlyAnAccountRowReadsEmptyAtTheWorkplace) {
   EXPECT_EQ(account->keyValue, "$");
 }
 
-TEST_F(GetLocalSettingsTest, SalesPointFormTakesTheFirstRowWhateverItsWorkplace) {
+// The sales point's own row is the one its settings pages change, so the
+// readers take it over a row of one of its workplaces; without one, the
+// first row of a workplace of it.
+TEST_F(GetLocalSettingsTest, SalesPointFormPrefersTheSalesPointsOwnRowElseTakesAWorkplacesRow) {
   signIn("7", "12");
   rows({settingGetLocalSettings("1", "increase_price_percent", "15", "7", "13"),
-        settingGetLocalSettings("2", "increase_price_percent", "10", "7", "0")});
+        settingGetLocalSettings("2", "increase_price_percent", "10", "7", "0"),
+        settingGetLocalSettings("3", "tip_use", "1", "7", "13")});
   const auto row = run(settings.getSettingByNameConfigWithoutWpId("increase_price_percent"));
   ASSERT_TRUE(row.has_value());
-  EXPECT_EQ(row->keyValue, "15");
-  EXPECT_EQ(row->wpId, "13");
+  EXPECT_EQ(row->keyValue, "10");
+  EXPECT_EQ(row->wpId, "0");
+  const auto workplaceRow = run(settings.getSettingByNameConfigWithoutWpId("tip_use"));
+  ASSERT_TRUE(workplaceRow.has_value());
+  EXPECT_EQ(workplaceRow->wpId, "13");
 }
 
 TEST_F(GetLocalSettingsTest, DeletedRowsOnlyInTheWholeTable) {
