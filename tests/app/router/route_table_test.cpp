@@ -255,10 +255,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
-  // tables' guests.
+  // tables' guests, the order detail after the order list.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
-  EXPECT_EQ(routes[24].path, "/customer_screen");
+  EXPECT_EQ(routes[23].path, "/customer_screen");
   EXPECT_EQ(routes[66].path, "/partner-portal");
   EXPECT_EQ(routes[67].path, "/dashboard-data/:restaurant_name/:data_to_load");
   EXPECT_EQ(routes[68].path, "/status");
@@ -280,8 +280,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 6)->path, "/order-split");
   EXPECT_FALSE((clockTime + 6)->screen.isEmpty());
   EXPECT_EQ((clockTime + 7)->path, "/order-list");
-  EXPECT_EQ((clockTime + 8)->path, "/order-list/remove");
-  EXPECT_EQ((clockTime + 9)->path, "/order-list/delete");
+  EXPECT_EQ((clockTime + 8)->path, "/yorv-detail-order");
+  EXPECT_FALSE((clockTime + 8)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 9)->path, "/order-list/remove");
+  EXPECT_EQ((clockTime + 10)->path, "/order-list/delete");
   EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
