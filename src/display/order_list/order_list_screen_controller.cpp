@@ -133,6 +133,7 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     q.functions = functions;
     q.views = s_.quendaViews ? s_.quendaViews() : nullptr;
     q.reprint = s_.reprintBill;
+    q.dialogHost = s_.dialogHost;
     q.timePattern = s_.timePattern;
     q.datePattern = s_.datePattern;
     q.locale = s_.locale;

@@ -282,6 +282,7 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE((clockTime + 6)->screen.isEmpty());
   EXPECT_EQ((clockTime + 7)->path, "/order-list");
   EXPECT_EQ((clockTime + 8)->path, "/yorv-detail-order");
+  EXPECT_FALSE((clockTime + 8)->screen.isEmpty());
   EXPECT_EQ((clockTime + 9)->path, "/order-list/remove");
   EXPECT_EQ((clockTime + 10)->path, "/order-list/delete");
   EXPECT_EQ((clockTime + 11)->path, "/tovel-menu");

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QTimer>
 
 #include "display/order_list/order_list_printing.h"
 
@@ -17,6 +18,7 @@
 #include "domain/order/remove_operations.h"
 #include "display/order_list/order_list_pin.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/new_quenda_dialog.h"
 
 namespace {
 
@@ -53,6 +55,25 @@ class OrderListScreenFunctionsView : public OrderFunctionsView {
   std::optional<QString> reason;
   bool answer = false;
   int tableService = 0;
+};
+
+// Keeps what is raised and answers a second-edition question with the
+// entry at `answer` (none: it stays open until tapped beside).
+class OrderListAnsweringHost : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    auto* quenda = dynamic_cast<NewQuendaDialog*>(dialog.get());
+    if (quenda) texts << quenda->title() + u'/' + quenda->text();
+    raised.push_back(dialog);
+    if (quenda && !quenda->labels().isEmpty() && quenda->labels().size() > 1) {
+      const int chosen = answer;
+      QTimer::singleShot(0, quenda, [quenda, chosen] { chosen < 0 ? quenda->tapOutside() : quenda->trigger(chosen); });
+    }
+    return true;
+  }
+  std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+  QStringList texts;
+  int answer = -1;
 };
 
 ApplicationRightModel* const kOrderListScreenRights[] = {
@@ -323,6 +344,7 @@ class OrderListScreenTest : public OrderListRepositoryTest {
     s.listPosition = [this] { return static_cast<int>(navigator.stack.lastIndexOf(QStringLiteral("OrderListRoute"))); };
     s.kept = kept;
     s.quendaViews = [this]() -> std::shared_ptr<OrderFunctionsView> { return views; };
+    s.dialogHost = [this]() -> KitDialogHost* { return &answering; };
     s.reprintBill = [this](QString orderId, bool each) -> QCoro::Task<> {
       reprints << orderId + (each ? QStringLiteral(" each") : QString());
       co_return;
@@ -360,6 +382,7 @@ class OrderListScreenTest : public OrderListRepositoryTest {
   QStringList voids;
   QStringList reprints;
   std::shared_ptr<OrderListScreenFunctionsView> views = std::make_shared<OrderListScreenFunctionsView>();
+  OrderListAnsweringHost answering;
   int madeBlocs = 0;
 };
 
@@ -746,13 +769,18 @@ TEST_F(OrderListScreenTest, TheQuendaSearchChecksOnlyTheAlbumTextAndTheVoidAsksI
   EXPECT_TRUE(views->asked.isEmpty());
   pin->grant = true;
   QCoro::waitFor(quenda.voidOrder(paid));
-  EXPECT_EQ(views->alerts, QStringList{QStringLiteral("Actions")});
+  EXPECT_EQ(answering.texts, QStringList{QStringLiteral("Actions/Please, make sure to void all transactions first")});
   EXPECT_TRUE(views->asked.isEmpty());
+  // A tap beside the question, then its Cancel: nothing is removed.
   views->reason = QStringLiteral("Spilled");
   QCoro::waitFor(quenda.voidOrder(unpaid));
-  EXPECT_EQ(views->asked, (QStringList{"reason", "All items will be voided as well!"}));
+  answering.answer = 0;
+  QCoro::waitFor(quenda.voidOrder(unpaid));
+  EXPECT_EQ(answering.texts.mid(1), (QStringList{"Warning/All items will be voided as well!",
+                                                 "Warning/All items will be voided as well!"}));
+  EXPECT_EQ(views->asked, (QStringList{"reason", "reason"}));
   EXPECT_TRUE(voids.isEmpty());
-  views->answer = true;
+  answering.answer = 1;
   QCoro::waitFor(quenda.voidOrder(unpaid));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !voids.isEmpty(); }, 5000));
   EXPECT_EQ(voids, QStringList{QStringLiteral("401|Spilled")});

@@ -306,6 +306,7 @@ Rectangle {
         height: screen.portrait ? 56 : 0
         spacing: 8
         Repeater {
+            id: barRepeater
             model: screen.controller.barActions
             delegate: VelmarOutlinedButton {
                 id: barAction
@@ -313,7 +314,7 @@ Rectangle {
                 required property string label
                 required property int kind
                 objectName: "dravonBarAction" + barAction.index
-                width: (bar.width - 64) / Math.max(1, screen.controller.barActions.count)
+                width: (bar.width - 64) / Math.max(1, barRepeater.count)
                 text: barAction.label
                 tapAction: () => screen.controller.run(barAction.kind, true)
             }
@@ -321,13 +322,14 @@ Rectangle {
         VelmarIconButton {
             id: menuButton
             objectName: "dravonBarMenu"
-            visible: screen.controller.barMenu.count > 0
+            visible: menuRepeater.count > 0
             label: VelmarText { text: "\u22EE"; color: KitTheme.colors.onSurface; textStyle: KitTheme.text.titleLarge }
             tapAction: () => menu.open()
             Menu {
                 id: menu
                 y: -implicitHeight
                 Repeater {
+                    id: menuRepeater
                     model: screen.controller.barMenu
                     delegate: MenuItem {
                         id: entry

@@ -101,6 +101,7 @@ Rectangle {
         color: KitTheme.colors.surfaceContainerHigh
 
         Row {
+            id: headerRow
             anchors.fill: parent
             readonly property real cell: width / (screen.portrait ? 3 : 4)
 
@@ -115,7 +116,7 @@ Rectangle {
                         : screen.controller.paymentArrowUp
 
                     objectName: "dravonColumn" + column.modelData
-                    width: parent.cell
+                    width: headerRow.cell
                     height: parent.height
 
                     Row {

@@ -126,15 +126,15 @@ Rectangle {
             Column {
                 anchors.centerIn: parent
                 visible: !screen.portrait
-                Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurface; text: "\u{1F4C5} " + screen.controller.rangeDates }
-                Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurface; text: "\u23F2 " + screen.controller.rangeTimes }
+                Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurface; text: screen.controller.rangeDates }
+                Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurface; text: screen.controller.rangeTimes }
             }
             Text {
                 visible: screen.portrait
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
                 color: KitTheme.colors.onSurface
-                text: screen.controller.completed ? "\u{1F4C5} " + screen.controller.rangeStart + " - " + screen.controller.rangeEnd + "  \u25BE" : ""
+                text: screen.controller.completed ? screen.controller.rangeStart + " - " + screen.controller.rangeEnd + "  \u25BE" : ""
             }
             MouseArea { anchors.fill: parent; onClicked: screen.controller.openRange() }
         }
@@ -142,7 +142,7 @@ Rectangle {
             id: albumSearch
             objectName: "quendaAlbumSearch"
             visible: !screen.portrait
-            width: 165
+            width: 220
             field.label: L10n.tr.format("quendaOrderListSearchHint")
             field.submitAction: text => screen.controller.submitSearch(text, false)
             closeAction: () => screen.controller.clearSearch(false)
@@ -166,6 +166,7 @@ Rectangle {
 
     // The album table: the sortable header over the rows with their menus.
     Item {
+        id: album
         objectName: "quendaAlbum"
         visible: !screen.portrait && !screen.controller.loading
         anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 16; bottom: parent.bottom }
@@ -181,13 +182,13 @@ Rectangle {
                     id: headCell
                     required property int index
                     objectName: "quendaHead" + headCell.index
-                    width: parent.parent.cell
+                    width: album.cell
                     height: 40
                     Text {
                         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
                         font.bold: true
-                        color: "white"
+                        color: KitTheme.colors.onSurface
                         text: {
                             const keys = ["quendaOrderListTime", "quendaOrderListOrderNumber", "quendaOrderListTableType",
                                           "quendaOrderListCustomer", "quendaOrderListServer"];
@@ -367,7 +368,7 @@ Rectangle {
         CustomCupertinoDateTimePicker {
             id: picker
             anchors.centerIn: parent
-            width: Math.min(parent.width - 32, 720)
+            width: Math.min(parent.width - 32, 900)
             height: Math.min(parent.height - 32, 560)
             // The kit's picker stands its panes side by side when told portrait.
             portrait: screen.controller.sideBySide(screen.width)

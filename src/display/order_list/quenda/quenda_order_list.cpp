@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorosignal.h>
+
 #include "core/async/guarded.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
@@ -12,6 +14,7 @@
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/new_quenda_dialog.h"
 
 namespace {
 
@@ -240,6 +243,20 @@ QCoro::Task<> QuendaOrderListController::run(const SOrderList& entry, QuendaOrde
   }
 }
 
+QCoro::Task<bool> QuendaOrderListController::ask(KitDialogHostLookup host, QString title, QString text) {
+  KitDialogHost* shown = host ? host() : nullptr;
+  if (!shown) co_return false;
+  auto answer = std::make_shared<bool>(false);
+  QList<NewQuendaDialog::Action> actions{
+      NewQuendaDialog::closing(quendaListText(u"quendaOrderListCancel")),
+      NewQuendaDialog::closing(quendaListText(u"orderListButtonsOk"), [answer] { *answer = true; })};
+  // A tap beside it is a no.
+  auto dialog = std::make_shared<NewQuendaDialog>(std::move(title), std::move(text), actions, true, true);
+  if (!shown->raise(dialog)) co_return false;
+  if (dialog->isOpen()) co_await qCoro(dialog.get(), &KitOverlayDialog::closed);
+  co_return *answer;
+}
+
 QCoro::Task<> QuendaOrderListController::voidOrder(SOrderList entry) {
   const Services s = s_;
   if (!s.accessPin || !s.views) co_return;
@@ -248,17 +265,18 @@ QCoro::Task<> QuendaOrderListController::voidOrder(SOrderList entry) {
     co_return;
   }
   if (!QuendaOrderListRules::paymentsSettled(entry.aOrder)) {
-    co_await s.views->alert(quendaListText(u"orderListLabelsTitle"),
-                            quendaListText(u"orderListLabelsVoidTransactionWarningVoidTransactions"),
-                            quendaListText(u"orderListButtonsOk"));
+    if (KitDialogHost* host = s.dialogHost ? s.dialogHost() : nullptr) {
+      host->raise(std::make_shared<NewQuendaDialog>(
+          quendaListText(u"orderListLabelsTitle"),
+          quendaListText(u"orderListLabelsVoidTransactionWarningVoidTransactions"), QList<NewQuendaDialog::Action>{},
+          true));
+    }
     co_return;
   }
   const std::optional<QString> reason = co_await s.views->pickVoidReason();
   if (!reason) co_return;
-  const bool yes = co_await s.views->confirm(quendaListText(u"orderListLabelsVoidItemsTitle"),
-                                             quendaListText(u"orderListLabelsVoidItemsWarningVoidItems"),
-                                             quendaListText(u"quendaOrderListCancel"),
-                                             quendaListText(u"orderListButtonsOk"));
+  const bool yes = co_await ask(s.dialogHost, quendaListText(u"orderListLabelsVoidItemsTitle"),
+                                quendaListText(u"orderListLabelsVoidItemsWarningVoidItems"));
   if (!yes) co_return;
   if (const auto held = std::weak_ptr<OrderListBloc>(s.bloc).lock()) {
     held->add(OrderListRemoveEvent{QuendaOrderListRules::voidedWithReason(entry.aOrder, *reason), *reason});

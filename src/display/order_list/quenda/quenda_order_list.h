@@ -17,6 +17,7 @@
 #include "display/order_list/order_list_rows.h"
 #include "display/order_list/quenda/quenda_order_list_rules.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -101,8 +102,10 @@ class QuendaOrderListController : public BlocController {
     Navigator* navigator = nullptr;
     std::shared_ptr<AccessPinPort> accessPin;
     std::shared_ptr<OrderFunctions> functions;
-    // The Quenda dialogs: the alert, the reason picker and the question.
+    // The reason picker of the void; its warning and question are the
+    // edition's own dialogs, raised on the host.
     std::shared_ptr<OrderFunctionsView> views;
+    KitDialogHostLookup dialogHost;
     // Prints the order's payment receipt as a copy with its bill, one per
     // payment row when `eachPayment`.
     std::function<QCoro::Task<>(QString orderId, bool eachPayment)> reprint;
@@ -186,6 +189,7 @@ class QuendaOrderListController : public BlocController {
   void resort();
   OrderListType tabType() const { return tab_ == 1 ? OrderListType::closed : OrderListType::open; }
   const SOrderList* entryAt(int row) const;
+  static QCoro::Task<bool> ask(KitDialogHostLookup host, QString title, QString text);
   QString rangeText(const QDateTime& at) const;
   static QVariantList itemsOf(const RecordListModel<OrderListChoiceRow>& choices);
 
