@@ -12,6 +12,7 @@
 #include "display/order_list/vantor/vantor_order_list_rules.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/order/remove_operations.h"
 
 namespace {
@@ -72,9 +73,19 @@ TEST_F(VantorOrderListRulesTest, TabsRowsAndTheSheetsHeight) {
   for (const auto& [height, fraction] : heights) {
     EXPECT_NEAR(VantorOrderListRules::sheetHeightFraction(height), fraction, 0.0005) << height;
   }
-  const auto [first, last] = VantorOrderListRules::startDateBounds(QDateTime(QDate(2026, 3, 17), QTime(9, 0)));
-  EXPECT_EQ(first, QDate(2025, 3, 1));
-  EXPECT_EQ(last, QDate(2026, 3, 17));
+
+  // The sheet's start date: from the first of this month a year back, up to today.
+  OrderListState state;
+  state.selectedStartDateTime = QDateTime(QDate(2026, 3, 17), QTime(0, 0));
+  OrderListFiltersDialog::Services f;
+  f.now = [] { return QDateTime(QDate(2026, 3, 17), QTime(9, 0)); };
+  VantorOrderListFiltersDialog sheet(state, f, 800);
+  EXPECT_EQ(sheet.firstPickableDay(), QDate(2025, 3, 1));
+  sheet.pick(true, QDate(2025, 2, 28), QTime(10, 0));
+  sheet.pick(true, QDate(2026, 3, 18), QTime(10, 0));
+  EXPECT_EQ(sheet.filters().selectedStartDateTime, state.selectedStartDateTime);
+  sheet.pick(true, QDate(2025, 3, 1), QTime(10, 30));
+  EXPECT_EQ(sheet.filters().selectedStartDateTime, QDateTime(QDate(2025, 3, 1), QTime(10, 30)));
 }
 
 TEST_F(VantorOrderListRulesTest, DoneSortsEachWayWithUnreadableKeysLastAndKeepsEveryKindWithoutAChoice) {
@@ -429,6 +440,19 @@ TEST_F(VantorOrderListTest, TheFirstEntryShowsUntilACardIsTappedAndDoneSaysWhenN
   list.tapTab(2);
   settle(list);
   EXPECT_EQ(shownIds(list), QStringList{QStringLiteral("402")});
+
+  // New Order: a quick order in the list's place, or back to the order under it;
+  // the menu button: the Vantor menu in its place.
+  list.newOrder();
+  list.openMenu();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.size() == 2; }, 2'000));
+  EXPECT_EQ(navigator.calls, (QStringList{"replace OrderRoute", "replace VantorMenuEmployeeRoute"}));
+  EXPECT_FALSE(navigator.lastArgs<VantorMenuEmployeeRouteArgs>().fromLogin);
+  navigator.stack = QStringList{QStringLiteral("OrderRoute")};
+  list.newOrder();
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("pop"));
+  list.switchUser();
+  EXPECT_EQ(switchedUser, 1);
 }
 
 TEST_F(VantorOrderListTest, FooterActionsAskTheirRightsAndVoidTakesThePathOfItsPaymentRows) {
@@ -505,6 +529,8 @@ TEST_F(VantorOrderListTest, FooterActionsAskTheirRightsAndVoidTakesThePathOfItsP
   QCoro::waitFor(list.runPay(entryWith(0)));
   EXPECT_EQ(navigator.calls.size(), calls);
   EXPECT_EQ(pin->asked.size(), 11);
+  window.reset();
+  host.reset();
 }
 
 TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheSearchOnlyWhenEmptyOnASmallOne) {
@@ -559,6 +585,9 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   QTest::qWait(20);
   EXPECT_TRUE(phone.shows(QStringLiteral("vantorSearch")));
   EXPECT_TRUE(phone.shows(QStringLiteral("vantorNoItems")));
+  // The windows go before the controller they show.
+  window.reset();
+  host.reset();
 }
 
 }  // namespace
