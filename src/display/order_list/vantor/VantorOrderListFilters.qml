@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.OrderList
 
@@ -103,6 +102,7 @@ Rectangle {
                 OrderListPicker {
                     objectName: "vantorDateSort"
                     width: fields.width
+                    captionColor: "white"
                     title: L10n.tr.format("orderListHintsDateSort")
                     currentText: frame.dialog.sortText
                     choices: frame.dialog.sorts
@@ -111,6 +111,7 @@ Rectangle {
                 OrderListPicker {
                     objectName: "vantorTable"
                     width: fields.width
+                    captionColor: "white"
                     title: L10n.tr.format("orderListHintsTable")
                     currentText: frame.dialog.tableText
                     choices: frame.dialog.tables
