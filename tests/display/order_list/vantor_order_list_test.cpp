@@ -334,6 +334,11 @@ class VantorOrderListTest : public OrderListRepositoryTest {
 
   int searches() const { return static_cast<int>(server.requestsTo(kOrderListSearch).size()); }
 
+  // The order condition of the search `index`, in the order sent.
+  std::string condition(int index) const {
+    return server.requestsTo(kOrderListSearch).at(index).json()["condition"].dump();
+  }
+
   QStringList shownIds(const VantorOrderListController& list) const {
     QStringList ids;
     for (const SOrderList* entry : list.shownEntries()) ids << entry->aOrder.dOrder.id;
@@ -365,14 +370,15 @@ TEST_F(VantorOrderListTest, EachShowingLoadsItsTabATabTapLoadsAndASwipeOnlyMoves
 
   list.swipedTo(0);
   clock->advance(200);
-  QTest::qWait(20);
-  EXPECT_EQ(searches(), 1);
   EXPECT_EQ(list.selectedTab(), 0);
 
   list.tapTab(0);  // the highlighted tab
   list.tapTab(1);
   settle(list);
+  // The one search after the swipe is the tap's, which reads the closed orders again: the
+  // swipe loaded no open ones.
   EXPECT_EQ(searches(), 2);
+  EXPECT_EQ(condition(1), condition(0));
   // This edition's pending-tips tab reads the closed orders and keeps those with tips pending.
   EXPECT_EQ(list.selectedTab(), 1);
 
@@ -393,8 +399,12 @@ TEST_F(VantorOrderListTest, EachShowingLoadsItsTabATabTapLoadsAndASwipeOnlyMoves
   navigator.stack.removeLast();
   auto hidden = open(args);
   clock->advance(200);
-  QTest::qWait(20);
-  EXPECT_EQ(searches(), 3);
+  // The next search is the open tab's, tapped afterwards.
+  foreground = true;
+  hidden->vantor()->tapTab(0);
+  settle(*hidden->vantor());
+  EXPECT_EQ(searches(), 4);
+  EXPECT_NE(condition(3), condition(2));
 }
 
 TEST_F(VantorOrderListTest, TheFirstEntryShowsUntilACardIsTappedAndDoneSaysWhenNothingIsLeft) {
@@ -541,7 +551,7 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   ASSERT_TRUE(window->loaded());
   VantorOrderListController& list = *page->vantor();
   settle(list);
-  QTest::qWait(30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("vantorCard1")); }, 10'000));
   EXPECT_EQ(window->text(QStringLiteral("vantorTabLabel0")), QStringLiteral("Open ()"));
   EXPECT_FALSE(list.narrow());
   QQuickItem* firstCard = window->item(QStringLiteral("vantorCard0"));
@@ -574,7 +584,7 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   // A phone: one card to a row, the panel over the list, search only while empty.
   ScreenWindow phone("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", page.get(), QSize(400, 780));
   ASSERT_TRUE(phone.loaded());
-  QTest::qWait(30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return phone.shows(QStringLiteral("vantorMobileHeader")); }, 10'000));
   EXPECT_TRUE(list.narrow());
   EXPECT_TRUE(list.small());
   EXPECT_FALSE(phone.shows(QStringLiteral("vantorSearch")));
@@ -582,9 +592,8 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   EXPECT_EQ(list.cardRows()->rowCount(), static_cast<int>(list.shownEntries().size()));
   list.tapType(6);
   list.done();
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return phone.shows(QStringLiteral("vantorNoItems")); }, 10'000));
   EXPECT_TRUE(phone.shows(QStringLiteral("vantorSearch")));
-  EXPECT_TRUE(phone.shows(QStringLiteral("vantorNoItems")));
   // The windows go before the controller they show.
   window.reset();
   host.reset();
