@@ -7,7 +7,8 @@
 // Each timed reload counts until the event loop is idle again, so the order
 // check that runs after the reload is part of its cost; the timed states are
 // read as a screen reads them, not kept.
-// The goal: under 16 ms per reload, one frame, since every tap ends in one.
+// The goal: under 4 ms per reload, a quarter of a frame: every tap ends in
+// one, and the page still has to lay out and paint in the same frame.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -80,7 +81,7 @@ TEST_F(OrderReloadBenchmark, TwoHundredLinesWithModifiers) {
     QCoreApplication::processEvents();
   }
   const double msPerReload = static_cast<double>(timer.nsecsElapsed()) / 1e6 / reloads;
-  std::printf("reload with recalculation, %d lines x %d modifiers: %.2f ms per reload (goal < 16 ms)\n", kLines,
+  std::printf("reload with recalculation, %d lines x %d modifiers: %.2f ms per reload (goal < 4 ms)\n", kLines,
               kModifiers, msPerReload);
   EXPECT_EQ(loadedCount, reloads);
   EXPECT_EQ(shownLines, static_cast<size_t>(kLines));

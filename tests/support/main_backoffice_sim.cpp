@@ -2,7 +2,10 @@
 // 127.0.0.1 until stopped. Used by scripts/run. Its port is not the terminal's
 // own local server (36500) or push server (36501), so the demo can run beside
 // them.
-//   velmar-backoffice-sim [--port 36510] [--data <folder for its database>]
+//   velmar-backoffice-sim [--port 36510] [--data <folder for its database>] [--edition 0|1|2|3]
+// --edition stores "app.mode_interface" for every workplace of the demo, so the
+// demo can be looked at as the Quenda (1), Tovel (2) or Yorv (3) edition; 0 goes
+// back to Velmar.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,12 +22,40 @@ int main(int argc, char** argv) {
                     QStringLiteral("36510")});
   parser.addOption({QStringLiteral("data"), QStringLiteral("Folder for the account's database."),
                     QStringLiteral("folder")});
+  parser.addOption({QStringLiteral("edition"), QStringLiteral("The demo workplaces' edition (0 to 3)."),
+                    QStringLiteral("code")});
   parser.process(app);
 
   SimulatedBackOffice server;
   try {
-    server.serveAccount(std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"),
-                                                            parser.value(QStringLiteral("data"))));
+    auto account = std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"),
+                                                       parser.value(QStringLiteral("data")));
+    if (parser.isSet(QStringLiteral("edition"))) {
+      const QString code = parser.value(QStringLiteral("edition"));
+      if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {
+        QTextStream(stderr) << "--edition takes 0, 1, 2 or 3" << Qt::endl;
+        return 1;
+      }
+      const auto text = [](const Json& row, const char* key) {
+        const auto it = row.find(key);
+        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string("0");
+      };
+      Json rows = Json::array();
+      for (const Json& workplace : account->rows(QStringLiteral("t_workplace"))) {
+        const std::string wp = text(workplace, "id");
+        rows.push_back({{"id", "9" + wp + "0"},
+                        {"key_name", "app.mode_interface"},
+                        {"name", "app.mode_interface"},
+                        {"key_value", code.toStdString()},
+                        {"ap_id", text(workplace, "apid")},
+                        {"wp_id", wp},
+                        {"input_type", ""},
+                        {"dtedit", BackOfficeAccount::now().toStdString()},
+                        {"mark_deleted", "0"}});
+      }
+      account->putRows(QStringLiteral("c_base_config"), rows);
+    }
+    server.serveAccount(std::move(account));
   } catch (const std::exception& e) {
     QTextStream(stderr) << "cannot load the demo account: " << e.what() << Qt::endl;
     return 1;

@@ -126,11 +126,8 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
-      page<SettingsRoute>(SettingsRouteArgs::kPath, RecordRule::fromPath)
-          .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
-      page<YirvDetailOrderRoute>("/yorv-detail-order", RecordRule::required),
       page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),

@@ -69,7 +69,6 @@ using SettingsRoute = Route<"SettingsRoute", SettingsRouteArgs, Given::optional>
 using CustomItemRoute = Route<"CustomItemRoute">;
 using TransactionsRoute = Route<"TransactionsRoute", TransactionsRouteArgs, Given::optional>;
 using IAreaConstructorRoute = RouteTo<IAreaConstructorPage>;
-using YirvDetailOrderRoute = Route<"YirvDetailOrderRoute", YirvDetailOrderRouteArgs>;
 using YirvHelpRoute = Route<"YirvHelpRoute">;
 using YirvPortraitPreviewRoute =
     Route<"YirvPortraitPreviewRoute", YirvPortraitPreviewRouteArgs, Given::optional>;

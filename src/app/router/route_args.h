@@ -393,21 +393,6 @@ struct VantorOrderCheckoutPartialDoneRouteArgs {
   }
 };
 
-struct YirvDetailOrderRouteArgs {
-  Json tOrderList = Json::array();  // required
-  QString dateTime;                 // required
-  Json orderList;                   // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "YirvDetailOrderRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("tOrderList", &YirvDetailOrderRouteArgs::tOrderList),
-                      field("dateTime", &YirvDetailOrderRouteArgs::dateTime),
-                      field("orderList", &YirvDetailOrderRouteArgs::orderList),
-                      field("key", &YirvDetailOrderRouteArgs::key)};
-  }
-};
-
 struct SimpleBarcodeScannerRouteArgs {
   std::function<void(const QString&)> onScan;  // required
   std::optional<QString> key;

@@ -13,13 +13,16 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
+#include "app/state/bloc_utils.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/orders_repository.h"
 #include "display/order_list/order_functions.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_operation_ports.h"
@@ -260,6 +263,19 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
       return static_cast<int>(shown->stackNames().lastIndexOf(QString::fromLatin1(OrderListRouteArgs::kRoute)));
     };
     s.locale = [] { return AppLocalizations::instance().language(); };
+    s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    s.quendaViews = [navigator, terminal]() -> std::shared_ptr<OrderFunctionsView> {
+      return std::make_shared<NavigatorOrderFunctionsView>(*navigator, terminal);
+    };
+    s.reprintBill = [&registry](QString orderId, bool eachPayment) -> QCoro::Task<> {
+      ReceiptPaymentArgs args;
+      args.orderId = std::move(orderId);
+      args.printEachPayment = eachPayment;
+      args.isCopy = true;
+      args.isBill = true;
+      std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
+      co_await receipt->handle();
+    };
     s.vantor = [shown] {
       VantorOrderListServices v;
       v.dialogHost = &ShellDialogHost::current;
@@ -274,6 +290,41 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
       v.timePattern = AppSettings::timeFormat().timeFormat();
       v.locale = AppLocalizations::instance().language();
       return v;
+    };
+    return s;
+  };
+  services.detail = [services, shown, terminal] {
+    const OrderListScreenServices list = services.listScreen();
+    DravonOrderDetailServices s;
+    s.engine = [] { return BlocUtils::field<NewOrderCheckoutBloc>(); };
+    s.navigator = list.navigator;
+    s.dialogHost = list.dialogHost;
+    s.accessPin = list.accessPin;
+    s.functions = list.functions;
+    s.tipsInUse = list.tipsInUse;
+    s.signedInEmployeeId = list.signedInEmployeeId;
+    s.formatPrice = list.formatPrice;
+    s.timePattern = list.timePattern;
+    s.datePattern = list.datePattern;
+    s.locale = list.locale;
+    s.reprint = list.reprint;
+    s.snack = list.snack;
+    // The terminal flow is waited for: the next payment is voided only once
+    // this one's screen has gone.
+    s.voidPayment = [voidPayment = list.voidPayment, navigator = list.navigator](
+                        AOrder order, TOrderPriceType payment, QString note) -> QCoro::Task<> {
+      co_await voidPayment(std::move(order), std::move(payment), std::move(note));
+      if (navigator && navigator->isActive(QString::fromLatin1(TerminalRouteArgs::kRoute))) {
+        co_await navigator->closed(QString::fromLatin1(TerminalRouteArgs::kRoute));
+      }
+    };
+    s.readOrder = [](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
+      RemoteOrderRead got = co_await ServiceRegistry::instance().get<GetRemoteOrder>()->handle(std::move(orderId));
+      if (got.failed()) co_return std::nullopt;
+      co_return got.order;
+    };
+    s.drawerOrderUpdated = [](double total) {
+      BlocUtils::field<DrawerOrderBloc>(BlocUtils::Scope::device)->add(DrawerOrderUpdated{total});
     };
     return s;
   };

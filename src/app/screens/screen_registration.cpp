@@ -15,6 +15,7 @@
 #include "app/screens/screen_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
+#include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
@@ -121,6 +122,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
+  registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

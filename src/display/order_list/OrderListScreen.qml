@@ -154,12 +154,19 @@ Rectangle {
         }
     }
 
-    // The Tovel edition's layout takes the whole page.
+    // The edition's own layout over the same list, when it has one; made
+    // with its controller, which it requires. The Tovel edition's takes the
+    // whole page.
     Loader {
+        objectName: "orderListEditionLayout"
         anchors.fill: parent
         Component.onCompleted: {
-            if (screen.controller.vantor !== null)
-                setSource("vantor/VantorOrderListScreen.qml", { controller: screen.controller.vantor })
+            if (screen.controller.layout === OrderListScreenController.Dravon)
+                setSource("dravon/DravonOrderListScreen.qml", {controller: screen.controller.dravon});
+            else if (screen.controller.layout === OrderListScreenController.Quenda)
+                setSource("quenda/QuendaOrderListScreen.qml", {controller: screen.controller.quenda});
+            else if (screen.controller.vantor !== null)
+                setSource("vantor/VantorOrderListScreen.qml", {controller: screen.controller.vantor});
         }
     }
 }

@@ -2,8 +2,8 @@
 
 #include "core/l10n/app_localizations.h"
 
-OrderListVoidDialog::OrderListVoidDialog(std::function<bool(QString note)> apply, QObject* parent)
-    : KitOverlayDialog(parent), apply_(std::move(apply)) {}
+OrderListVoidDialog::OrderListVoidDialog(std::function<bool(QString note)> apply, QObject* parent, QString emptyKey)
+    : KitOverlayDialog(parent), apply_(std::move(apply)), emptyKey_(std::move(emptyKey)) {}
 
 QUrl OrderListVoidDialog::source() const {
   return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/OrderListVoidPanel.qml"));
@@ -18,7 +18,7 @@ void OrderListVoidDialog::setNote(const QString& note) {
 
 void OrderListVoidDialog::apply() {
   if (note_.isEmpty()) {
-    message_ = AppLocalizations::instance().text(u"orderOrderCheckoutScreenActionsTaxExemptEmpty");
+    message_ = AppLocalizations::instance().text(emptyKey_);
     emit changed();
     return;
   }

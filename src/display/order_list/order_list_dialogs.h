@@ -22,7 +22,9 @@ class OrderListVoidDialog : public KitOverlayDialog {
 
  public:
   // `apply` gets the note as typed; it answers whether the dialog closes.
-  explicit OrderListVoidDialog(std::function<bool(QString note)> apply, QObject* parent = nullptr);
+  // `emptyKey` names the text an empty note is refused with.
+  explicit OrderListVoidDialog(std::function<bool(QString note)> apply, QObject* parent = nullptr,
+                               QString emptyKey = QStringLiteral("orderOrderCheckoutScreenActionsTaxExemptEmpty"));
 
   QUrl source() const override;
   void dismiss() override { close(); }
@@ -42,6 +44,7 @@ class OrderListVoidDialog : public KitOverlayDialog {
   std::function<bool(QString)> apply_;
   QString note_;
   QString message_;
+  QString emptyKey_;
   bool applied_ = false;
 };
 

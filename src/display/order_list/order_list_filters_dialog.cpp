@@ -17,11 +17,6 @@ std::vector<SortType> orderListFilterSorts(OrderListType listType) {
   return {SortType::descending, SortType::ascending, SortType::lastActionDt};
 }
 
-QString orderListFilterTableText(const SObjectWithOrderId& table) {
-  const QString room = table.location_name == QLatin1String("null") ? QString() : table.location_name;
-  if (room.isEmpty()) return table.name;
-  return table.name + QStringLiteral(" (") + room + QLatin1Char(')');
-}
 
 OrderListFiltersChanged orderListFilterRecord(const OrderListState& state) {
   OrderListFiltersChanged record;
@@ -40,6 +35,12 @@ OrderListFiltersChanged orderListFilterRecord(const OrderListState& state) {
 }
 
 }  // namespace
+
+QString orderListFilterTableText(const SObjectWithOrderId& table) {
+  const QString room = table.location_name == QLatin1String("null") ? QString() : table.location_name;
+  if (room.isEmpty()) return table.name;
+  return table.name + QStringLiteral(" (") + room + QLatin1Char(')');
+}
 
 OrderListFiltersDialog::OrderListFiltersDialog(const OrderListState& state, Services services, QObject* parent)
     : KitOverlayDialog(parent),

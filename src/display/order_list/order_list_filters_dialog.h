@@ -20,6 +20,9 @@
 
 class AccessPinPort;
 
+// A table as the filters list it: its name, and its room in brackets.
+QString orderListFilterTableText(const SObjectWithOrderId& table);
+
 // The Velmar sheet of filters and sorts. It edits its own filter record,
 // made from the list's state when it opens; nothing reaches the list until
 // Apply, which sends the whole record at once. Cancel drops every choice.

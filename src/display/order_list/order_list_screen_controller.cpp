@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/clock.h"
+#include "display/order_list/dravon/dravon_order_list.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_deletion_screens.h"
 #include "display/order_list/order_list_dialogs.h"
@@ -81,7 +82,8 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   OrderListActions::Services a;
   a.accessPin = s_.accessPin;
   a.navigator = s_.navigator;
-  a.functions = s_.functions ? s_.functions() : nullptr;
+  const std::shared_ptr<OrderFunctions> functions = s_.functions ? s_.functions() : nullptr;
+  a.functions = functions;
   std::weak_ptr<OrderListBloc> weak = bloc_;
   a.send = [weak](OrderListEvent event) {
     if (const std::shared_ptr<OrderListBloc> bloc = weak.lock()) bloc->add(std::move(event));
@@ -110,6 +112,32 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     vantor_ = std::make_unique<VantorOrderListController>(bloc_, a, s_.vantor(), args_.typeFiter, std::move(kept));
   }
   actions_ = std::make_shared<OrderListActions>(std::move(a));
+  if (s_.edition && s_.edition() == AppInterface::yorv) {
+    layout_ = Layout::Dravon;
+    DravonOrderListController::Services d;
+    d.bloc = bloc_;
+    d.navigator = s_.navigator;
+    d.timePattern = s_.timePattern;
+    d.locale = s_.locale;
+    d.formatPrice = s_.formatPrice;
+    d.openFilters = [self] { if (self) self->openFilters(); };
+    d.openDrawer = [self] { if (self) self->openDrawer(); };
+    dravon_ = std::make_unique<DravonOrderListController>(std::move(d));
+  }
+  if (s_.edition && s_.edition() == AppInterface::quenda) {
+    layout_ = Layout::Quenda;
+    QuendaOrderListController::Services q;
+    q.bloc = bloc_;
+    q.navigator = s_.navigator;
+    q.accessPin = s_.accessPin;
+    q.functions = functions;
+    q.views = s_.quendaViews ? s_.quendaViews() : nullptr;
+    q.reprint = s_.reprintBill;
+    q.timePattern = s_.timePattern;
+    q.datePattern = s_.datePattern;
+    q.locale = s_.locale;
+    quenda_ = std::make_unique<QuendaOrderListController>(std::move(q));
+  }
   refresh();
 }
 

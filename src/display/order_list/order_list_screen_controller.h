@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "display/order_list/dravon/dravon_order_list.h"
 #include "display/order_list/order_list_actions.h"
 #include "display/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_card_item.h"
 #include "display/order_list/order_list_rows.h"
+#include "display/order_list/quenda/quenda_order_list.h"
 #include "display/order_list/vantor/vantor_order_list_controller.h"
 #include "domain/navigation/payment_routes.h"
 #include "ui_kit/bloc_controller.h"
@@ -66,6 +68,11 @@ struct OrderListScreenServices {
   std::function<int()> stackDepth;
   std::function<int()> listPosition;
   std::shared_ptr<OrderListKeptMachine> kept;
+  std::function<QString(double)> formatPrice;
+  // The Quenda lists' dialogs, and the receipt with its bill (one per
+  // payment row when asked).
+  std::function<std::shared_ptr<OrderFunctionsView>()> quendaViews;
+  std::function<QCoro::Task<>(QString orderId, bool eachPayment)> reprintBill;
   // What the Tovel edition's layout needs besides; none: no Vantor layout.
   std::function<VantorOrderListServices()> vantor;
 };
@@ -93,12 +100,18 @@ class OrderListScreenController : public BlocController {
   Q_PROPERTY(QString listKey READ listKey NOTIFY stateChanged)
   // Rows of OrderListCardRow, the entries of the active list.
   Q_PROPERTY(QAbstractItemModel* cards READ cards CONSTANT)
+  // The edition's own layout over the same list machine, when it has one.
+  Q_PROPERTY(Layout layout READ layout CONSTANT)
+  Q_PROPERTY(DravonOrderListController* dravon READ dravon CONSTANT)
+  Q_PROPERTY(QuendaOrderListController* quenda READ quenda CONSTANT)
   // The Tovel edition's layout, which takes the page's place; null otherwise.
   Q_PROPERTY(VantorOrderListController* vantor READ vantor CONSTANT)
 
  public:
   enum class Status { Initial, Loading, Completed, Failed };
   Q_ENUM(Status)
+  enum class Layout { Velmar, Dravon, Quenda };
+  Q_ENUM(Layout)
 
   OrderListScreenController(OrderListScreenServices services, OrderListRouteArgs args, QObject* parent = nullptr);
   ~OrderListScreenController() override;
@@ -124,6 +137,9 @@ class OrderListScreenController : public BlocController {
   bool showDrawer() const { return !args_.isTableService && drawer_; }
   QString listKey() const;
   QAbstractItemModel* cards() { return &cards_; }
+  Layout layout() const { return layout_; }
+  DravonOrderListController* dravon() const { return dravon_.get(); }
+  QuendaOrderListController* quenda() const { return quenda_.get(); }
   OrderListCardItem* card(int index) const;
   int cardCount() const { return static_cast<int>(items_.size()); }
   OrderListBloc& bloc() { return *bloc_; }
@@ -157,5 +173,8 @@ class OrderListScreenController : public BlocController {
   std::vector<std::unique_ptr<OrderListCardItem>> items_;
   std::shared_ptr<const std::vector<SOrderList>> shownEntries_;
   bool resumed_ = false;
+  Layout layout_ = Layout::Velmar;
+  std::unique_ptr<DravonOrderListController> dravon_;
+  std::unique_ptr<QuendaOrderListController> quenda_;
   std::unique_ptr<VantorOrderListController> vantor_;
 };

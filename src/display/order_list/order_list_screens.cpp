@@ -13,6 +13,13 @@ void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices ser
         controller->start();
         return controller;
       }));
+  routes.add(screenRoute<YirvDetailOrderRouteArgs>(
+      "qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonOrderDetailScreen.qml", RecordRule::required,
+      {&ApplicationRights::posInterfaceOrderList}, [services](const YirvDetailOrderRouteArgs& args) {
+        auto controller = std::make_unique<DravonOrderDetailController>(services.detail(), args);
+        controller->start();
+        return controller;
+      }));
   // Both clean-up pages need the view of the clean-up right; the purge asks
   // for its PIN as well before it is sent.
   routes.add(screenRoute<OrderListMarkOrdersDeletedPage>(

@@ -127,7 +127,9 @@ QString AuthPinScreenController::pref(const char* key) const {
 
 void AuthPinScreenController::submit(Control control, const QString& typed) {
   std::optional<EventPinSubmitted> event = pinSubmission(pinScreenControlOf(control), typed, QString());
-  if (event) bloc_->add(std::move(*event));
+  if (!event) return;
+  reloadTablesOnOpenShift_ = event->reloadTables;
+  bloc_->add(std::move(*event));
 }
 
 void AuthPinScreenController::quickAccess() {
@@ -301,14 +303,18 @@ void AuthPinScreenController::askToOpenShift(QString pin) {
   KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
   if (!host) return;
   std::weak_ptr<AuthPinBloc> machine = bloc_;
-  auto openShift = [machine, pin] {
+  // The sign-in that found the shift closed is submitted again: it keeps its
+  // request to reload the tables, or the Quenda tables screen it opens (which
+  // leaves that load to the sign-in) stays empty.
+  const bool reloadTables = reloadTablesOnOpenShift_;
+  auto openShift = [machine, pin, reloadTables] {
     std::shared_ptr<AuthPinBloc> bloc = machine.lock();
     if (!bloc) return;
     EventPinSubmitted again;
     again.type = AuthPinType::login;
     again.pin = pin;
     again.openShift = true;
-    again.reloadTables = false;
+    again.reloadTables = reloadTables;
     bloc->add(std::move(again));
   };
   host->raise(std::make_shared<KitConfirmDialog>(

@@ -147,6 +147,7 @@ class AuthPinScreenController : public BlocController {
   Services services_;
   std::shared_ptr<PinSubmitSink> padSink_;
   TimedMessage message_;
+  bool reloadTablesOnOpenShift_ = false;  // the last submission's table reload
   bool statusSheetOpen_ = false;
   QString statusSheetText_;
 };

@@ -114,7 +114,10 @@ void TablesScreenController::start() {
     s_.merge->add(MergeTablesChangeStatus{true});
     if (const auto table = tablesScreenAutoSelect(args_)) s_.merge->add(MergeTablesTableTapped{*table});
   }
-  if (!args_.fromPINScreen) s_.tables->add(TablesLoadEvent{args_.isTransferCheck, args_.isMergeTables});
+  // From the PIN screen the sign-in has asked for the tables already, unless
+  // nothing ever did (the shift was opened on the way): then the page asks.
+  const bool neverLoaded = s_.tables->state().status == TablesBlocStatus::initial;
+  if (!args_.fromPINScreen || neverLoaded) s_.tables->add(TablesLoadEvent{args_.isTransferCheck, args_.isMergeTables});
   if (s_.notifications) s_.notifications->add(LoadNotificationsEvent{});
 }
 

@@ -78,6 +78,11 @@ class OrderMath::Run {
   void refreshDigits() { digits_ = reads_.digits(); }
   double r(double v) const { return DecimalExtension::correctTo(v, digits_); }
   double r1(double v) const { return DecimalExtension::correctTo(v, digits_ + 1); }
+  // A tax or fee included in the price is the part of the price it makes up:
+  // 10 % included in 11.00 is 1.00 (what the stored row carries), not 1.10.
+  double includedShare(double price, double percent) const {
+    return percent <= -100 ? 0 : r(price * percent / (100 + percent));
+  }
 
   QCoro::Task<std::optional<SNDSType>> type(const QString& id);
   void lineSums(const std::vector<SUnitMeasurement>& units);
@@ -330,11 +335,11 @@ void OrderMath::Run::fileRow(const TOrder& x, const TOrderTax& row, RowType& ent
   const int slot = included ? entry.includedSlot : entry.plainSlot;
   if (entry.type->type == NdsType::tax) {
     LabelSum& sum = taxSums_[slot];
-    sum.amount += included ? r(x.salesum * row.tax_percent / 100) : row.tax_amount;
+    sum.amount += included ? includedShare(x.salesum, row.tax_percent) : row.tax_amount;
     sum.used = true;
     return;
   }
-  const double amount = included ? r(x.salesum * row.fee_percent.value_or(0) / 100) : row.fee_amount;
+  const double amount = included ? includedShare(x.salesum, row.fee_percent.value_or(0)) : row.fee_amount;
   LabelSum& sum = feeSums_[slot];
   sum.amount += amount;
   sum.used = true;

@@ -82,11 +82,18 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.vantorLineSent = argbVelmarScreenColors(0xFF836E39);
   c.vantorLineDisabled = argbVelmarScreenColors(0xFF6C3733);
   c.vantorLinePlain = argbVelmarScreenColors(0xFF252931);
+  c.settingsSwitchOn = argbVelmarScreenColors(0xFFA5CB5A);
+  c.settingsSwitchOff = argbVelmarScreenColors(0xFF9AACC0);
   c.quendaNotifications = argbVelmarScreenColors(0xFF64B5F6);
   c.quendaPrintouts = argbVelmarScreenColors(0xFFE36C44);
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);
   c.quendaBar = argbVelmarScreenColors(0xFF4A637C);
   c.quendaBarDark = argbVelmarScreenColors(0xFF293B4F);
+  c.quendaConfirm = argbVelmarScreenColors(0xFFB5D056);
+  c.quendaNeutral = argbVelmarScreenColors(0xFF9DABBD);
+  c.quendaSlate = argbVelmarScreenColors(0xFF4F6279);
+  c.quendaCard = argbVelmarScreenColors(0xFFDFDFDF);
+  c.quendaCardButton = argbVelmarScreenColors(0xFFC4C4C4);
   // --- end ---
   return c;
 }

@@ -126,6 +126,9 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor vantorLineDisabled MEMBER vantorLineDisabled CONSTANT)
   // Any other Vantor panel line.
   Q_PROPERTY(QColor vantorLinePlain MEMBER vantorLinePlain CONSTANT)
+  // The track of the settings rows' switch, on and off.
+  Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn CONSTANT)
+  Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff CONSTANT)
   // The Quenda notifications tab and its counter.
   Q_PROPERTY(QColor quendaNotifications MEMBER quendaNotifications CONSTANT)
   // The Quenda failed-printouts tab.
@@ -136,6 +139,15 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
   // The Quenda side menu's dark rows.
   Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
+  // The Quenda checkout: the confirm green (confirming actions, the active
+  // choice, a pressed button), the neutral grey-blue of every other button,
+  // the dark slate of its panels and disabled labels, and its dialog card
+  // with the card's buttons.
+  Q_PROPERTY(QColor quendaConfirm MEMBER quendaConfirm CONSTANT)
+  Q_PROPERTY(QColor quendaNeutral MEMBER quendaNeutral CONSTANT)
+  Q_PROPERTY(QColor quendaSlate MEMBER quendaSlate CONSTANT)
+  Q_PROPERTY(QColor quendaCard MEMBER quendaCard CONSTANT)
+  Q_PROPERTY(QColor quendaCardButton MEMBER quendaCardButton CONSTANT)
 
  public:
   QColor scrim;
@@ -194,11 +206,18 @@ class VelmarScreenColors {
   QColor vantorLineSent;
   QColor vantorLineDisabled;
   QColor vantorLinePlain;
+  QColor settingsSwitchOn;
+  QColor settingsSwitchOff;
   QColor quendaNotifications;
   QColor quendaPrintouts;
   QColor quendaBackdrop;
   QColor quendaBar;
   QColor quendaBarDark;
+  QColor quendaConfirm;
+  QColor quendaNeutral;
+  QColor quendaSlate;
+  QColor quendaCard;
+  QColor quendaCardButton;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;

@@ -3,6 +3,8 @@
 #include "display/order_list/order_list_printing.h"
 
 #include "display/checkout/checkout_recorders.h"
+#include "display/order_list/dravon/dravon_order_list.h"
+#include "display/order_list/dravon/dravon_routes.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_actions.h"
 #include "display/order_list/order_list_dialogs.h"
@@ -21,13 +23,20 @@ namespace {
 // The order actions' own views, recorded.
 class OrderListScreenFunctionsView : public OrderFunctionsView {
  public:
-  QCoro::Task<std::optional<QString>> pickVoidReason() override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> pickVoidReason() override {
+    asked << QStringLiteral("reason");
+    std::optional<QString> picked = reason;
+    co_return picked;
+  }
   QCoro::Task<std::optional<double>> enterRefundAmount() override { co_return std::nullopt; }
   QCoro::Task<> alert(QString title, QString, QString) override {
     alerts << title;
     co_return;
   }
-  QCoro::Task<bool> confirm(QString, QString, QString, QString) override { co_return false; }
+  QCoro::Task<bool> confirm(QString, QString text, QString, QString) override {
+    asked << text;
+    co_return answer;
+  }
   QCoro::Task<> startTerminal(TerminalPaymentInfo) override { co_return; }
   QCoro::Task<> openTips(TipsRoute route) override {
     tips << route.paymentId;
@@ -40,7 +49,9 @@ class OrderListScreenFunctionsView : public OrderFunctionsView {
   QCoro::Task<> pickEmployee(DOrder) override { co_return; }
   QCoro::Task<> openTransferTables() override { co_return; }
   void pushToTableService() override { ++tableService; }
-  QStringList alerts, tips, orders;
+  QStringList alerts, tips, orders, asked;
+  std::optional<QString> reason;
+  bool answer = false;
   int tableService = 0;
 };
 
@@ -311,6 +322,11 @@ class OrderListScreenTest : public OrderListRepositoryTest {
     s.stackDepth = [this] { return static_cast<int>(navigator.stack.size()); };
     s.listPosition = [this] { return static_cast<int>(navigator.stack.lastIndexOf(QStringLiteral("OrderListRoute"))); };
     s.kept = kept;
+    s.quendaViews = [this]() -> std::shared_ptr<OrderFunctionsView> { return views; };
+    s.reprintBill = [this](QString orderId, bool each) -> QCoro::Task<> {
+      reprints << orderId + (each ? QStringLiteral(" each") : QString());
+      co_return;
+    };
     return s;
   }
 
@@ -342,6 +358,8 @@ class OrderListScreenTest : public OrderListRepositoryTest {
   std::unique_ptr<WindowDialogHost> host;
   std::shared_ptr<OrderListKeptMachine> kept = std::make_shared<OrderListKeptMachine>();
   QStringList voids;
+  QStringList reprints;
+  std::shared_ptr<OrderListScreenFunctionsView> views = std::make_shared<OrderListScreenFunctionsView>();
   int madeBlocs = 0;
 };
 
@@ -566,6 +584,219 @@ TEST_F(OrderListScreenTest, AListCoveredByAnotherPageKeepsItsMachineAndAClosedLi
   EXPECT_EQ(madeBlocs, 2);
   settle(*again);
   EXPECT_EQ(again->tabIndex(), 0);
+}
+
+TEST_F(OrderListScreenTest, TheYorvEditionShowsTheDravonListInTheHeadersSortAndARowOpensTheDetail) {
+  edition = AppInterface::yorv;
+  auto controller = open(OrderListRouteArgs{});
+  settle(*controller);
+  ASSERT_EQ(controller->layout(), OrderListScreenController::Layout::Dravon);
+  DravonOrderListController& dravon = *controller->dravon();
+  auto numbers = [&] {
+    QStringList out;
+    for (const DravonOrderRow& row : dravon.rowList().records()) out << row.number.trimmed();
+    return out;
+  };
+  EXPECT_EQ(numbers(), (QStringList{"#403 A1", "#402 A1", "#401 A1"}));
+  EXPECT_FALSE(dravon.timeArrowUp());
+  dravon.tapSort(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dravon.timeArrowUp(); }, 5000));
+  EXPECT_EQ(numbers(), (QStringList{"#401 A1", "#402 A1", "#403 A1"}));
+  dravon.tapSort(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dravon.paymentArrowUp(); }, 5000));
+  EXPECT_FALSE(dravon.timeArrowUp());
+
+  for (QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), size);
+    ASSERT_TRUE(window.loaded());
+    QTest::qWait(20);
+    const bool portrait = size.height() > size.width();
+    EXPECT_TRUE(window.shows(QStringLiteral("dravonRows")));
+    EXPECT_EQ(window.shows(QStringLiteral("dravonColumn1")), !portrait);
+    EXPECT_EQ(window.shows(QStringLiteral("dravonSearchMode")), portrait);
+    EXPECT_EQ(window.shows(QStringLiteral("dravonSearch")), !portrait);
+  }
+
+  server.clearRequests();
+  dravon.openRow(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.contains(QStringLiteral("push YirvDetailOrderRoute")); }, 5000));
+  const auto& detail = navigator.lastArgs<YirvDetailOrderRouteArgs>();
+  ASSERT_TRUE(detail.orderList);
+  EXPECT_EQ(QStringLiteral("#") + detail.orderList->aOrder.dOrder.id + QStringLiteral(" A1"),
+            dravon.rowList().records().front().number);
+  EXPECT_EQ(detail.dateTime, QStringLiteral("03/02/2026 \u2022 ") + dravon.rowList().records().front().time + u' ');
+  // The detail has closed (the recorder closes at once): the list reloads.
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+}
+
+TEST_F(OrderListScreenTest, TheDravonSearchSearchesTheLastTextAndTheResetAndCloseIconClearIt) {
+  edition = AppInterface::yorv;
+  auto controller = open(OrderListRouteArgs{});
+  settle(*controller);
+  DravonOrderListController& dravon = *controller->dravon();
+  server.clearRequests();
+  dravon.enterSearchMode();
+  for (const char* text : {"4", "40", "402"}) dravon.changeSearch(QString::fromLatin1(text));
+  clock->advance(500);
+  settle(*controller);
+  ASSERT_EQ(searches(), 1);
+  EXPECT_TRUE(searchedConditions().front().contains(QStringLiteral("402")));
+  EXPECT_EQ(dravon.rowList().rowCount(), 1);
+
+  // The close icon with a text: one reload without the filter.
+  server.clearRequests();
+  dravon.clearSearch();
+  EXPECT_FALSE(dravon.searchMode());
+  EXPECT_TRUE(dravon.searchText().isEmpty());
+  clock->advance(500);
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(dravon.rowList().rowCount(), 3);
+
+  // With an empty text it only leaves search mode; the reset button
+  // reloads even without a text.
+  dravon.enterSearchMode();
+  dravon.clearSearch();
+  EXPECT_FALSE(dravon.searchMode());
+  server.clearRequests();
+  dravon.reset();
+  clock->advance(200);
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+}
+
+TEST_F(OrderListScreenTest, TheQuendaTabsWaitForTheLoadAndTheAlbumSortHoldsOverEveryNewList) {
+  edition = AppInterface::quenda;
+  auto controller = open(OrderListRouteArgs{});
+  ASSERT_EQ(controller->layout(), OrderListScreenController::Layout::Quenda);
+  QuendaOrderListController& quenda = *controller->quenda();
+  clock->advance(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.loading(); }, 5000));
+  EXPECT_TRUE(quenda.employeeName().isEmpty());
+  quenda.tapTab(1);
+  EXPECT_EQ(quenda.tabIndex(), 0);
+  settle(*controller);
+  EXPECT_EQ(quenda.rowList().rowCount(), 1);
+  server.clearRequests();
+  quenda.tapTab(1);
+  settle(*controller);
+  EXPECT_EQ(quenda.tabIndex(), 1);
+  EXPECT_EQ(searches(), 1);
+  auto numbers = [&] {
+    QStringList out;
+    for (const QuendaOrderRow& row : quenda.rowList().records()) out << row.number;
+    return out;
+  };
+  quenda.tapHeader(0);
+  quenda.tapHeader(0);
+  EXPECT_EQ(quenda.marks(), (QList<int>{2, 0, 0, 0, 0}));
+  EXPECT_EQ(numbers(), (QStringList{"403", "402"}));
+  // A reload brings the machine's order; the marked sort is applied to it.
+  controller->bloc().add(OrderListLoad{});
+  settle(*controller);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.completed(); }, 5000));
+  EXPECT_EQ(numbers(), (QStringList{"403", "402"}));
+  quenda.tapHeader(0);
+  EXPECT_EQ(numbers(), (QStringList{"402", "403"}));
+  quenda.tapHeader(4);
+  EXPECT_EQ(quenda.marks(), (QList<int>{0, 0, 0, 0, 1}));
+
+  for (QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), size);
+    ASSERT_TRUE(window.loaded());
+    QTest::qWait(20);
+    const bool portrait = size.height() > size.width();
+    EXPECT_EQ(window.shows(QStringLiteral("quendaAlbum")), !portrait);
+    EXPECT_EQ(window.shows(QStringLiteral("quendaPortrait")), portrait);
+    EXPECT_TRUE(window.shows(QStringLiteral("quendaRange")));
+  }
+}
+
+TEST_F(OrderListScreenTest, TheQuendaSearchChecksOnlyTheAlbumTextAndTheVoidAsksInTurn) {
+  edition = AppInterface::quenda;
+  auto controller = open(OrderListRouteArgs{});
+  settle(*controller);
+  QuendaOrderListController& quenda = *controller->quenda();
+  quenda.submitSearch(QStringLiteral("A1"), false);
+  EXPECT_EQ(quenda.message(), QStringLiteral("Invalid search value"));
+  EXPECT_TRUE(controller->bloc().state().selectedOrderIdOut.isEmpty());
+  server.clearRequests();
+  quenda.submitSearch(QStringLiteral("401"), false);
+  clock->advance(500);
+  settle(*controller);
+  EXPECT_EQ(controller->bloc().state().selectedOrderIdOut, QStringLiteral("401"));
+  quenda.submitSearch(QStringLiteral("A1"), true);
+  clock->advance(500);
+  settle(*controller);
+  EXPECT_EQ(controller->bloc().state().selectedOrderIdOut, QStringLiteral("A1"));
+  quenda.clearSearch(true);
+  clock->advance(500);
+  settle(*controller);
+  EXPECT_TRUE(controller->bloc().state().selectedOrderIdOut.isEmpty());
+
+  SOrderList unpaid = controller->bloc().state().sOrderList->front();
+  SOrderList paid = unpaid;
+  TOrderPriceType payment;
+  payment.sum = 20;
+  paid.aOrder.tOrderPriceTypes = {payment};
+  pin->grant = false;
+  QCoro::waitFor(quenda.voidOrder(unpaid));
+  EXPECT_EQ(pin->asked, QStringList{QStringLiteral("pos.order.allow_remove_all_items_without_pay")});
+  EXPECT_TRUE(views->asked.isEmpty());
+  pin->grant = true;
+  QCoro::waitFor(quenda.voidOrder(paid));
+  EXPECT_EQ(views->alerts, QStringList{QStringLiteral("Actions")});
+  EXPECT_TRUE(views->asked.isEmpty());
+  views->reason = QStringLiteral("Spilled");
+  QCoro::waitFor(quenda.voidOrder(unpaid));
+  EXPECT_EQ(views->asked, (QStringList{"reason", "All items will be voided as well!"}));
+  EXPECT_TRUE(voids.isEmpty());
+  views->answer = true;
+  QCoro::waitFor(quenda.voidOrder(unpaid));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !voids.isEmpty(); }, 5000));
+  EXPECT_EQ(voids, QStringList{QStringLiteral("401|Spilled")});
+}
+
+TEST_F(OrderListScreenTest, TheQuendaRangeRefusesAnEndBeforeItsStartAndCancelPutsTheLoadedDatesBack) {
+  edition = AppInterface::quenda;
+  OrderListRouteArgs args;
+  args.typeFiter = OrderListType::closed;
+  auto controller = open(args);
+  settle(*controller);
+  QuendaOrderListController& quenda = *controller->quenda();
+  const QDateTime start = quenda.start();
+  const QDateTime end = quenda.end();
+  quenda.openRange();
+  EXPECT_TRUE(quenda.startActive());
+  quenda.activateStart(false);
+  EXPECT_FALSE(quenda.startActive());
+  quenda.pickStart(start.addDays(-1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.start() == start.addDays(-1); }, 5000));
+  quenda.cancelRange();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.start() == start; }, 5000));
+  EXPECT_FALSE(quenda.rangeOpen());
+
+  quenda.openRange();
+  quenda.pickEnd(start.addSecs(-3600));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.end() != end; }, 5000));
+  EXPECT_FALSE(quenda.applyRange());
+  EXPECT_EQ(quenda.rangeMessage(), QStringLiteral("The end of the range cannot be before its start"));
+  EXPECT_TRUE(quenda.rangeOpen());
+  quenda.pickEnd(end);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.end() == end; }, 5000));
+  server.clearRequests();
+  EXPECT_TRUE(quenda.applyRange());
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(controller->bloc().state().activeOrderListType, OrderListType::closed);
+
+  // The choices: a portrait employee choice filters; the row's reprint is one
+  // receipt in the album.
+  ASSERT_GT(quenda.rowList().rowCount(), 0);
+  quenda.runAction(0, static_cast<int>(QuendaOrderListRules::Action::reprint));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reprints.isEmpty(); }, 5000));
+  EXPECT_FALSE(reprints.front().endsWith(QStringLiteral(" each")));
 }
 
 }  // namespace

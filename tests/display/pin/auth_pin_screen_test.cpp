@@ -313,6 +313,20 @@ TEST_F(AuthPinScreenTest, WithoutAnOpenShiftTheQuestionResubmitsOnlyWhenAccepted
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/create")).size(), 1);
 }
 
+// Quenda opens its tables screen without loading them, trusting the sign-in to
+// have done it: the sign-in resubmitted after opening the shift must still ask.
+TEST_F(AuthPinScreenTest, AQuendaSignInThatOpensTheShiftStillReloadsTheTables) {
+  edition = AppInterface::quenda;
+  open();
+  screen->submit(AuthPinScreenController::Control::QuendaSubmit, QStringLiteral("1111"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.raised.size() == 1; }, 10'000));
+  EXPECT_TRUE(tables->calls.isEmpty());  // no shift yet: nothing reloaded
+  qobject_cast<KitConfirmDialog*>(dialogs.raised[0].get())->confirm();
+  waitForNavigation(1);
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace TablesRoute"));
+  EXPECT_FALSE(tables->calls.isEmpty());
+}
+
 TEST_F(AuthPinScreenTest, ARefusalShowsForOneSecondAndTheProgressSheetClosesOnce) {
   open();
   int sheetChanges = 0;

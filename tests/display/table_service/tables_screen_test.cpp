@@ -131,11 +131,23 @@ TEST_F(TablesScreenTest, ThePageLoadsUnlessThePinScreenDidAndStopsTheKioskCountd
   {
     TablesRouteArgs fromPin;
     fromPin.fromPINScreen = true;
-    TablesScreenController controller(screenServices(), fromPin);
-    controller.start();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(tablesMachine->state().status, TablesBlocStatus::initial);
+    // The sign-in has not asked for the tables (a shift opened on the way): the
+    // page loads them rather than stay empty.
+    TablesScreenController first(screenServices(), fromPin);
+    first.start();
     EXPECT_EQ(kioskCancels, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tablesMachine->state().status == TablesBlocStatus::completed; },
+                                10'000));
+    // Asked already: a second page from the sign-in adds no load of its own.
+    int loads = 0;
+    Subscription counting = tablesMachine->onState([&](const TablesState& state) {
+      if (state.status == TablesBlocStatus::loading) ++loads;
+    });
+    TablesScreenController second(screenServices(), fromPin);
+    second.start();
+    QTest::qWait(100);
+    EXPECT_EQ(loads, 0);
+    counting.cancel();
   }
   const auto controller = open();
   EXPECT_EQ(controller->status(), TablesScreenController::Status::Completed);

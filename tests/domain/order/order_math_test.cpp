@@ -152,7 +152,7 @@ TEST_F(OrderMathTest, AnIncludedTaxIsFiledUnderItsLabelWhileTheRowKeepsItsAmount
   DOrder header;
   const CalculateOrderModel model = calc(header, lines);
   ASSERT_EQ(model.includedTaxes.size(), 1u);
-  EXPECT_DOUBLE_EQ(model.includedTaxes.at("Included: VAT (10.0%)"), 1.10);
+  EXPECT_DOUBLE_EQ(model.includedTaxes.at("Included: VAT (10.0%)"), 1.00);  // the share inside 11.00, as the row says
   EXPECT_DOUBLE_EQ(lines[0].t_order_tax[0].tax_amount, 1.0);
   EXPECT_EQ(lines[0].t_order_tax[0].t_order_id, "a");
   EXPECT_DOUBLE_EQ(header.totalsum, 11);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "display/order_list/order_list_entry.h"
+#include "domain/navigation/route_record.h"
+
+// The Dravon order detail: the list row's placed-at text, the list entry
+// and its lines sorted by id. Only the Dravon order list opens it.
+struct YirvDetailOrderRouteArgs {
+  QString dateTime;                   // required
+  std::optional<SOrderList> orderList;  // required
+  std::vector<TOrder> tOrderList;
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "YirvDetailOrderRoute";
+  static constexpr const char* kPath = "/yorv-detail-order";
+  static constexpr const char* kRecord = "YirvDetailOrderRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("tOrderList", &YirvDetailOrderRouteArgs::tOrderList),
+                      field("dateTime", &YirvDetailOrderRouteArgs::dateTime),
+                      field("orderList", &YirvDetailOrderRouteArgs::orderList),
+                      field("key", &YirvDetailOrderRouteArgs::key)};
+  }
+};
