@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.OrderList
 
@@ -75,50 +74,9 @@ Rectangle {
                         }
                     }
                 }
-                // The date and time of the field being picked.
-                Row {
-                    id: dayPicker
+                OrderListDayPicker {
                     objectName: "orderListDayPicker"
-                    visible: frame.dialog.picking !== 0
-                    height: visible ? 140 : 0
-                    spacing: 8
-                    // Today, at 00:00 for the start and 23:59 for the end.
-                    onVisibleChanged: {
-                        if (!visible) return
-                        day.currentIndex = frame.dialog.pickableDays.length - 1
-                        hour.currentIndex = frame.dialog.picking === 2 ? 23 : 0
-                        minute.currentIndex = frame.dialog.picking === 2 ? 59 : 0
-                    }
-                    Tumbler {
-                        id: day
-                        width: 180
-                        height: parent.height
-                        model: frame.dialog.pickableDays
-                    }
-                    Tumbler {
-                        id: hour
-                        width: 60
-                        height: parent.height
-                        model: 24
-                    }
-                    Tumbler {
-                        id: minute
-                        width: 60
-                        height: parent.height
-                        model: 60
-                    }
-                    Column {
-                        spacing: 8
-                        VelmarTextButton {
-                            objectName: "orderListDayPickerDone"
-                            text: L10n.tr.format("orderListHintsApply")
-                            tapAction: () => frame.dialog.picked(day.currentIndex, hour.currentIndex, minute.currentIndex)
-                        }
-                        VelmarTextButton {
-                            text: L10n.tr.format("orderListHintsCancel")
-                            tapAction: () => frame.dialog.cancelPick()
-                        }
-                    }
+                    dialog: frame.dialog
                 }
                 OrderListPicker {
                     objectName: "orderListDateSort"

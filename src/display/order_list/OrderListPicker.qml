@@ -13,6 +13,8 @@ Column {
     property var choices: null
     property bool locked: false
     property bool expanded: false
+    // The caption's colour: the Vantor sheet's is light on its dark panel.
+    property color captionColor: KitTheme.colors.onSurfaceVariant
 
     signal chosen(int index)
     signal lockedTap()
@@ -22,7 +24,7 @@ Column {
     VelmarText {
         text: picker.title
         textStyle: KitTheme.text.labelMedium
-        color: KitTheme.colors.onSurfaceVariant
+        color: picker.captionColor
     }
     Rectangle {
         objectName: picker.objectName + "Field"

@@ -12,6 +12,7 @@
 #include "display/order_list/vantor/vantor_order_list_rules.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/order/remove_operations.h"
 
 namespace {
@@ -72,9 +73,19 @@ TEST_F(VantorOrderListRulesTest, TabsRowsAndTheSheetsHeight) {
   for (const auto& [height, fraction] : heights) {
     EXPECT_NEAR(VantorOrderListRules::sheetHeightFraction(height), fraction, 0.0005) << height;
   }
-  const auto [first, last] = VantorOrderListRules::startDateBounds(QDateTime(QDate(2026, 3, 17), QTime(9, 0)));
-  EXPECT_EQ(first, QDate(2025, 3, 1));
-  EXPECT_EQ(last, QDate(2026, 3, 17));
+
+  // The sheet's start date: from the first of this month a year back, up to today.
+  OrderListState state;
+  state.selectedStartDateTime = QDateTime(QDate(2026, 3, 17), QTime(0, 0));
+  OrderListFiltersDialog::Services f;
+  f.now = [] { return QDateTime(QDate(2026, 3, 17), QTime(9, 0)); };
+  VantorOrderListFiltersDialog sheet(state, f, 800);
+  EXPECT_EQ(sheet.firstPickableDay(), QDate(2025, 3, 1));
+  sheet.pick(true, QDate(2025, 2, 28), QTime(10, 0));
+  sheet.pick(true, QDate(2026, 3, 18), QTime(10, 0));
+  EXPECT_EQ(sheet.filters().selectedStartDateTime, state.selectedStartDateTime);
+  sheet.pick(true, QDate(2025, 3, 1), QTime(10, 30));
+  EXPECT_EQ(sheet.filters().selectedStartDateTime, QDateTime(QDate(2025, 3, 1), QTime(10, 30)));
 }
 
 TEST_F(VantorOrderListRulesTest, DoneSortsEachWayWithUnreadableKeysLastAndKeepsEveryKindWithoutAChoice) {
@@ -323,6 +334,11 @@ class VantorOrderListTest : public OrderListRepositoryTest {
 
   int searches() const { return static_cast<int>(server.requestsTo(kOrderListSearch).size()); }
 
+  // The order condition of the search `index`, in the order sent.
+  std::string condition(int index) const {
+    return server.requestsTo(kOrderListSearch).at(index).json()["condition"].dump();
+  }
+
   QStringList shownIds(const VantorOrderListController& list) const {
     QStringList ids;
     for (const SOrderList* entry : list.shownEntries()) ids << entry->aOrder.dOrder.id;
@@ -354,14 +370,15 @@ TEST_F(VantorOrderListTest, EachShowingLoadsItsTabATabTapLoadsAndASwipeOnlyMoves
 
   list.swipedTo(0);
   clock->advance(200);
-  QTest::qWait(20);
-  EXPECT_EQ(searches(), 1);
   EXPECT_EQ(list.selectedTab(), 0);
 
   list.tapTab(0);  // the highlighted tab
   list.tapTab(1);
   settle(list);
+  // The one search after the swipe is the tap's, which reads the closed orders again: the
+  // swipe loaded no open ones.
   EXPECT_EQ(searches(), 2);
+  EXPECT_EQ(condition(1), condition(0));
   // This edition's pending-tips tab reads the closed orders and keeps those with tips pending.
   EXPECT_EQ(list.selectedTab(), 1);
 
@@ -382,8 +399,12 @@ TEST_F(VantorOrderListTest, EachShowingLoadsItsTabATabTapLoadsAndASwipeOnlyMoves
   navigator.stack.removeLast();
   auto hidden = open(args);
   clock->advance(200);
-  QTest::qWait(20);
-  EXPECT_EQ(searches(), 3);
+  // The next search is the open tab's, tapped afterwards.
+  foreground = true;
+  hidden->vantor()->tapTab(0);
+  settle(*hidden->vantor());
+  EXPECT_EQ(searches(), 4);
+  EXPECT_NE(condition(3), condition(2));
 }
 
 TEST_F(VantorOrderListTest, TheFirstEntryShowsUntilACardIsTappedAndDoneSaysWhenNothingIsLeft) {
@@ -429,6 +450,19 @@ TEST_F(VantorOrderListTest, TheFirstEntryShowsUntilACardIsTappedAndDoneSaysWhenN
   list.tapTab(2);
   settle(list);
   EXPECT_EQ(shownIds(list), QStringList{QStringLiteral("402")});
+
+  // New Order: a quick order in the list's place, or back to the order under it;
+  // the menu button: the Vantor menu in its place.
+  list.newOrder();
+  list.openMenu();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.size() == 2; }, 2'000));
+  EXPECT_EQ(navigator.calls, (QStringList{"replace OrderRoute", "replace VantorMenuEmployeeRoute"}));
+  EXPECT_FALSE(navigator.lastArgs<VantorMenuEmployeeRouteArgs>().fromLogin);
+  navigator.stack = QStringList{QStringLiteral("OrderRoute")};
+  list.newOrder();
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("pop"));
+  list.switchUser();
+  EXPECT_EQ(switchedUser, 1);
 }
 
 TEST_F(VantorOrderListTest, FooterActionsAskTheirRightsAndVoidTakesThePathOfItsPaymentRows) {
@@ -505,6 +539,8 @@ TEST_F(VantorOrderListTest, FooterActionsAskTheirRightsAndVoidTakesThePathOfItsP
   QCoro::waitFor(list.runPay(entryWith(0)));
   EXPECT_EQ(navigator.calls.size(), calls);
   EXPECT_EQ(pin->asked.size(), 11);
+  window.reset();
+  host.reset();
 }
 
 TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheSearchOnlyWhenEmptyOnASmallOne) {
@@ -515,7 +551,7 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   ASSERT_TRUE(window->loaded());
   VantorOrderListController& list = *page->vantor();
   settle(list);
-  QTest::qWait(30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("vantorCard1")); }, 10'000));
   EXPECT_EQ(window->text(QStringLiteral("vantorTabLabel0")), QStringLiteral("Open ()"));
   EXPECT_FALSE(list.narrow());
   QQuickItem* firstCard = window->item(QStringLiteral("vantorCard0"));
@@ -548,7 +584,7 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   // A phone: one card to a row, the panel over the list, search only while empty.
   ScreenWindow phone("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", page.get(), QSize(400, 780));
   ASSERT_TRUE(phone.loaded());
-  QTest::qWait(30);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return phone.shows(QStringLiteral("vantorMobileHeader")); }, 10'000));
   EXPECT_TRUE(list.narrow());
   EXPECT_TRUE(list.small());
   EXPECT_FALSE(phone.shows(QStringLiteral("vantorSearch")));
@@ -556,9 +592,11 @@ TEST_F(VantorOrderListTest, TheScreenShowsPairsOnAWideWindowAndOneColumnWithTheS
   EXPECT_EQ(list.cardRows()->rowCount(), static_cast<int>(list.shownEntries().size()));
   list.tapType(6);
   list.done();
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return phone.shows(QStringLiteral("vantorNoItems")); }, 10'000));
   EXPECT_TRUE(phone.shows(QStringLiteral("vantorSearch")));
-  EXPECT_TRUE(phone.shows(QStringLiteral("vantorNoItems")));
+  // The windows go before the controller they show.
+  window.reset();
+  host.reset();
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ Rectangle {
         color: Qt.rgba(1, 1, 1, 0.7)
     }
     TapHandler {
-        onTapped: if (typeof button.tapAction === "function") button.tapAction()
+        onTapped: {
+            const action = button.tapAction;
+            if (typeof action === "function")
+                action();
+        }
     }
 }

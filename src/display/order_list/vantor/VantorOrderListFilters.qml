@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.OrderList
 
@@ -96,36 +95,14 @@ Rectangle {
                         }
                     }
                 }
-                Row {
+                OrderListDayPicker {
                     objectName: "vantorDayPicker"
-                    visible: frame.dialog.picking !== 0
-                    height: visible ? 140 : 0
-                    spacing: 8
-                    onVisibleChanged: {
-                        if (!visible) return
-                        day.currentIndex = frame.dialog.pickableDays.length - 1
-                        hour.currentIndex = frame.dialog.picking === 2 ? 23 : 0
-                        minute.currentIndex = frame.dialog.picking === 2 ? 59 : 0
-                    }
-                    Tumbler { id: day; width: 180; height: parent.height; model: frame.dialog.pickableDays }
-                    Tumbler { id: hour; width: 60; height: parent.height; model: 24 }
-                    Tumbler { id: minute; width: 60; height: parent.height; model: 60 }
-                    Column {
-                        spacing: 8
-                        VelmarTextButton {
-                            objectName: "vantorDayPickerDone"
-                            text: L10n.tr.format("orderListHintsApply")
-                            tapAction: () => frame.dialog.picked(day.currentIndex, hour.currentIndex, minute.currentIndex)
-                        }
-                        VelmarTextButton {
-                            text: L10n.tr.format("orderListHintsCancel")
-                            tapAction: () => frame.dialog.cancelPick()
-                        }
-                    }
+                    dialog: frame.dialog
                 }
                 OrderListPicker {
                     objectName: "vantorDateSort"
                     width: fields.width
+                    captionColor: "white"
                     title: L10n.tr.format("orderListHintsDateSort")
                     currentText: frame.dialog.sortText
                     choices: frame.dialog.sorts
@@ -134,6 +111,7 @@ Rectangle {
                 OrderListPicker {
                     objectName: "vantorTable"
                     width: fields.width
+                    captionColor: "white"
                     title: L10n.tr.format("orderListHintsTable")
                     currentText: frame.dialog.tableText
                     choices: frame.dialog.tables

@@ -29,7 +29,13 @@ Rectangle {
         spacing: 6
         Text { textFormat: Text.PlainText; text: action.glyph; font.pixelSize: 18; color: "white" }
         Text { textFormat: Text.PlainText; text: action.text; font.pixelSize: 15; color: "white" }
-        TapHandler { onTapped: if (typeof action.tapAction === "function") action.tapAction() }
+        TapHandler {
+            onTapped: {
+                const run = action.tapAction;
+                if (typeof run === "function")
+                    run();
+            }
+        }
     }
 
     // The header of a narrow window: the menu, "Payment Terminal", search

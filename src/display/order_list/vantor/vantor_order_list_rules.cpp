@@ -162,11 +162,6 @@ double sheetHeightFraction(double height) {
   return fraction;
 }
 
-std::pair<QDate, QDate> startDateBounds(const QDateTime& now) {
-  const QDate today = now.date();
-  return {QDate(today.year() - 1, today.month(), 1), today};
-}
-
 LineTone lineTone(const TOrder& line) {
   if (line.printed != 0) return LineTone::sent;
   if (line.isDisabled) return LineTone::disabled;

@@ -45,10 +45,6 @@ std::vector<size_t> applySortAndFilter(const std::vector<SOrderList>& entries, c
 // The filters sheet's first height as a share of a window `height` high.
 double sheetHeightFraction(double height);
 
-// The days the start date may be picked from: the first of this month a
-// year back, up to today.
-std::pair<QDate, QDate> startDateBounds(const QDateTime& now);
-
 // One row of the order panel's list.
 enum class LineKind { line, modifier, sent };
 // A line's background: sent to the kitchen, disabled, or neither.
