@@ -26,6 +26,11 @@ Rectangle {
         id: shown
         objectName: "inputFormText"
         anchors.centerIn: parent
+        // Clear of the backspace on both sides; a long hint shrinks to fit.
+        width: parent.width - 2 * 52
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         textFormat: Text.PlainText
         text: form.text === "" ? form.hint
             : (form.fixedDecimals ? VelmarCalculators.currencySymbol() + " " : "")

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 
@@ -23,10 +25,15 @@ Item {
         messageName: "quendaDialogText"
         message: overlay.dialog.text
         barrierDismissible: false
-        actions: overlay.dialog.labels.map((label, index) => ({
-            text: label,
-            onPressed: () => overlay.dialog.trigger(index)
-        }))
+        actions: {
+            const labels = overlay.dialog.labels;
+            const built = [];
+            for (let i = 0; i < labels.length; ++i) {
+                const index = i;
+                built.push({text: labels[i], onPressed: () => overlay.dialog.trigger(index)});
+            }
+            return built;
+        }
         MouseArea {
             // Under the box: the alert's own barrier ignores taps, this one
             // hands them to the dialog.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
@@ -219,6 +221,26 @@ TEST_F(CheckoutHandlersTest, AComplimentRecordsThePreviousPriceAndTheLoadShowsTh
   EXPECT_EQ(rows.front().rowId, "71141");
   EXPECT_DOUBLE_EQ(bloc->state().totalDueSum, 3);
   EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::loaded);
+}
+
+// The second edition marks lines it found complimented as no longer at their
+// original price, in the shown and the original lists; an unknown or an
+// already marked line changes nothing.
+TEST_F(CheckoutHandlersTest, MarkingComplimentedLinesTakesThemOffTheirOriginalPriceOnce) {
+  storeOrder("7124", {lineOf("71241", "7124", 12), lineOf("71242", "7124", 3)});
+  load("7124");
+  ASSERT_TRUE(bloc->state().tOrdersToShow[0].isOriginalPrice);
+  const size_t before = states.size();
+  add(MarkComplimentedTOrdersEvent{{QStringLiteral("71241")}});
+  ASSERT_EQ(states.size(), before + 1);
+  EXPECT_FALSE(bloc->state().tOrdersToShow[0].isOriginalPrice);
+  EXPECT_TRUE(bloc->state().tOrdersToShow[1].isOriginalPrice);
+  const auto original = std::find_if(bloc->state().originalTOrders.begin(), bloc->state().originalTOrders.end(),
+                                     [](const TOrder& line) { return line.id == "71241"; });
+  ASSERT_NE(original, bloc->state().originalTOrders.end());
+  EXPECT_FALSE(original->isOriginalPrice);
+  add(MarkComplimentedTOrdersEvent{{QStringLiteral("71241"), QStringLiteral("nobody")}});
+  EXPECT_EQ(states.size(), before + 1);
 }
 
 TEST_F(CheckoutHandlersTest, ALineVoidUnderAFixedOrderDiscountIsRefusedAndStoresNothing) {

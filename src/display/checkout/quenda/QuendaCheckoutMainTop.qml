@@ -6,7 +6,7 @@ import Velmar.Display.Checkout
 // selection prompt, the check, and the split buttons or the selection's
 // Cancel and Confirm.
 Rectangle {
-    id: top
+    id: mainTop
 
     required property QuendaCheckoutController controller
 
@@ -20,25 +20,25 @@ Rectangle {
 
         Text {
             objectName: "quendaPrompt"
-            visible: top.controller.selecting
+            visible: mainTop.controller.selecting
             width: parent.width
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 18
             color: "white"
-            text: top.controller.prompt
+            text: mainTop.controller.prompt
         }
         NewQuendaCheckoutButton {
             objectName: "quendaSelectAll"
-            visible: top.controller.selecting
+            visible: mainTop.controller.selecting
             width: parent.width
             bold: true
             text: L10n.tr.format("quendaCheckoutSelectAll")
-            tapAction: () => top.controller.selectAll()
+            tapAction: () => mainTop.controller.selectAll()
         }
         Grid {
-            visible: !top.controller.selecting
+            visible: !mainTop.controller.selecting
             columns: 2
             spacing: 8
             width: parent.width
@@ -46,28 +46,28 @@ Rectangle {
                 objectName: "quendaDiscount"
                 width: (upper.width - 8) / 2
                 text: L10n.tr.format("quendaCheckoutDiscount")
-                disabled: top.controller.discountDisabled
-                tapAction: () => top.controller.discount()
+                disabled: mainTop.controller.discountDisabled
+                tapAction: () => mainTop.controller.discount()
             }
             NewQuendaCheckoutButton {
                 objectName: "quendaVoid"
                 width: (upper.width - 8) / 2
                 text: L10n.tr.format("quendaCheckoutVoid")
-                disabled: top.controller.settled
-                tapAction: () => top.controller.voidTap()
+                disabled: mainTop.controller.settled
+                tapAction: () => mainTop.controller.voidTap()
             }
             NewQuendaCheckoutButton {
                 objectName: "quendaComp"
                 width: (upper.width - 8) / 2
                 text: L10n.tr.format("quendaCheckoutComp")
-                disabled: top.controller.settled
-                tapAction: () => top.controller.comp()
+                disabled: mainTop.controller.settled
+                tapAction: () => mainTop.controller.comp()
             }
             NewQuendaCheckoutButton {
                 objectName: "quendaPrint"
                 width: (upper.width - 8) / 2
                 text: L10n.tr.format("quendaCheckoutPrintCheckShort")
-                tapAction: () => top.controller.printCheck()
+                tapAction: () => mainTop.controller.printCheck()
             }
         }
     }
@@ -75,19 +75,19 @@ Rectangle {
     QuendaCheck {
         objectName: "quendaCheck"
         anchors { left: parent.left; right: parent.right; top: upper.bottom; bottom: lower.top; margins: 12 }
-        controller: top.controller
-        visible: top.controller.hasOrder
+        controller: mainTop.controller
+        visible: mainTop.controller.hasOrder
     }
     CustomLoadingIndicator {
         anchors.centerIn: parent
-        visible: !top.controller.hasOrder
+        visible: !mainTop.controller.hasOrder
         color: "white"
     }
 
     QuendaBottomRow {
         id: lower
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
-        controller: top.controller
-        selectionControls: top.controller.selecting
+        controller: mainTop.controller
+        selectionControls: mainTop.controller.selecting
     }
 }

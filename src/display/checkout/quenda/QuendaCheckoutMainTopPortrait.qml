@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
@@ -6,7 +8,7 @@ import Velmar.Display.Checkout
 // the check, the split-check cards, and the selection's Cancel and Confirm
 // or the payment buttons.
 Item {
-    id: top
+    id: mainTop
 
     required property QuendaCheckoutController controller
 
@@ -17,36 +19,36 @@ Item {
 
         Text {
             objectName: "quendaPortraitPrompt"
-            visible: top.controller.selecting
+            visible: mainTop.controller.selecting
             width: parent.width
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             font.bold: true
             font.pixelSize: 18
-            text: top.controller.prompt
+            text: mainTop.controller.prompt
         }
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitSelectAll"
-            visible: top.controller.selecting
+            visible: mainTop.controller.selecting
             width: parent.width
             bold: true
             text: L10n.tr.format("quendaCheckoutSelectAll")
-            tapAction: () => top.controller.selectAll()
+            tapAction: () => mainTop.controller.selectAll()
         }
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitClose"
-            visible: !top.controller.selecting && top.controller.settled
+            visible: !mainTop.controller.selecting && mainTop.controller.settled
             width: parent.width
             bold: true
             color: KitTheme.screenColors.quendaConfirm
             text: L10n.tr.format("quendaCheckoutClose")
-            tapAction: () => top.controller.closeCheck()
+            tapAction: () => mainTop.controller.closeCheck()
         }
         QuendaBottomRow {
             objectName: "quendaPortraitSplitRow"
-            visible: !top.controller.selecting && !top.controller.settled
+            visible: !mainTop.controller.selecting && !mainTop.controller.settled
             width: parent.width
-            controller: top.controller
+            controller: mainTop.controller
         }
     }
 
@@ -60,13 +62,13 @@ Item {
         QuendaCheck {
             anchors.fill: parent
             anchors.margins: 2
-            controller: top.controller
+            controller: mainTop.controller
             showHeader: false
-            visible: top.controller.hasOrder
+            visible: mainTop.controller.hasOrder
         }
         CustomLoadingIndicator {
             anchors.centerIn: parent
-            visible: !top.controller.hasOrder
+            visible: !mainTop.controller.hasOrder
         }
     }
 
@@ -77,7 +79,7 @@ Item {
         height: count > 0 ? 96 : 0
         orientation: ListView.Horizontal
         spacing: 15
-        model: top.controller.splitCards
+        model: mainTop.controller.splitCards
         delegate: Rectangle {
             id: splitCard
             required property string title
@@ -87,7 +89,7 @@ Item {
             required property bool done
             required property int index
             objectName: "quendaSplitCard"
-            width: top.width / 3.5
+            width: mainTop.width / 3.5
             height: 96
             radius: 8
             color: splitCard.active ? KitTheme.screenColors.quendaConfirm
@@ -109,7 +111,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: top.controller.selectCheck(splitCard.index)
+                onClicked: mainTop.controller.selectCheck(splitCard.index)
             }
         }
     }
@@ -124,42 +126,42 @@ Item {
 
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitCancel"
-            visible: top.controller.selecting
+            visible: mainTop.controller.selecting
             width: lower.pair
             text: L10n.tr.format("quendaCheckoutCancel")
-            tapAction: () => top.controller.cancelSelection()
+            tapAction: () => mainTop.controller.cancelSelection()
         }
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitConfirm"
-            visible: top.controller.selecting
+            visible: mainTop.controller.selecting
             width: lower.pair
             color: KitTheme.screenColors.quendaConfirm
             text: L10n.tr.format("quendaCheckoutConfirm")
-            tapAction: () => top.controller.confirmSelection()
+            tapAction: () => mainTop.controller.confirmSelection()
         }
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitCash"
-            visible: !top.controller.selecting
+            visible: !mainTop.controller.selecting
             width: lower.share
-            disabled: top.controller.payDisabled
+            disabled: mainTop.controller.payDisabled
             text: L10n.tr.format("quendaCheckoutCash")
-            tapAction: () => top.controller.portraitPay(0)
+            tapAction: () => mainTop.controller.portraitPay(0)
         }
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitCard"
-            visible: !top.controller.selecting
+            visible: !mainTop.controller.selecting
             width: lower.share
-            disabled: top.controller.payDisabled
+            disabled: mainTop.controller.payDisabled
             text: L10n.tr.format("quendaCheckoutCard")
-            tapAction: () => top.controller.portraitPay(1)
+            tapAction: () => mainTop.controller.portraitPay(1)
         }
         NewQuendaCheckoutButton {
             objectName: "quendaPortraitOther"
-            visible: !top.controller.selecting
+            visible: !mainTop.controller.selecting
             width: lower.share
-            disabled: top.controller.payDisabled
+            disabled: mainTop.controller.payDisabled
             text: L10n.tr.format("quendaCheckoutOtherPayment")
-            tapAction: () => top.controller.portraitPay(2)
+            tapAction: () => mainTop.controller.portraitPay(2)
         }
     }
 }

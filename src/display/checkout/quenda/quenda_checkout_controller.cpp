@@ -655,17 +655,7 @@ void QuendaCheckoutController::discount() {
         "discountPaid");
     return;
   }
-  QPointer<QuendaCheckoutController> self(this);
-  const auto run = [self](CheckoutActionType action) {
-    return [self, action] {
-      if (!self) return;
-      quendaSpawn(
-          [self, action]() -> QCoro::Task<> {
-            if (self) co_await self->runAction(action);
-          },
-          "discountAction");
-    };
-  };
+  const auto run = [this](CheckoutActionType action) { return actionRun(action); };
   QList<NewQuendaDialog::Action> entries = {
       NewQuendaDialog::closing(quendaText(u"quendaCheckoutAddToOrder"), run(CheckoutActionType::discountOrder)),
       NewQuendaDialog::closing(quendaText(u"quendaCheckoutAddToItems"), run(CheckoutActionType::discountItem))};
@@ -691,17 +681,7 @@ void QuendaCheckoutController::voidTap() {
     case VoidOffer::offer:
       break;
   }
-  QPointer<QuendaCheckoutController> self(this);
-  const auto run = [self](CheckoutActionType action) {
-    return [self, action] {
-      if (!self) return;
-      quendaSpawn(
-          [self, action]() -> QCoro::Task<> {
-            if (self) co_await self->runAction(action);
-          },
-          "voidAction");
-    };
-  };
+  const auto run = [this](CheckoutActionType action) { return actionRun(action); };
   card(quendaText(u"quendaCheckoutVoid"), std::nullopt,
        {quendaText(u"quendaCheckoutEntireOrder"), quendaText(u"quendaCheckoutPartOfOrder")},
        {run(CheckoutActionType::voidOrder), run(CheckoutActionType::voidItem)});
@@ -709,22 +689,23 @@ void QuendaCheckoutController::voidTap() {
 
 void QuendaCheckoutController::comp() {
   if (!hasOrder()) return;
-  QPointer<QuendaCheckoutController> self(this);
-  quendaSpawn(
-      [self]() -> QCoro::Task<> {
-        if (self) co_await self->runAction(CheckoutActionType::comp);
-      },
-      "comp");
+  actionRun(CheckoutActionType::comp)();
 }
 
 void QuendaCheckoutController::confirmSelection() {
   if (!hasOrder() || !selecting()) return;
-  QPointer<QuendaCheckoutController> self(this);
-  quendaSpawn(
-      [self]() -> QCoro::Task<> {
-        if (self) co_await self->runAction(CheckoutActionType::confirmSelection);
-      },
-      "confirmSelection");
+  actionRun(CheckoutActionType::confirmSelection)();
+}
+
+std::function<void()> QuendaCheckoutController::actionRun(CheckoutActionType action) {
+  return [self = QPointer<QuendaCheckoutController>(this), action] {
+    if (!self) return;
+    quendaSpawn(
+        [self, action]() -> QCoro::Task<> {
+          if (self) co_await self->runAction(action);
+        },
+        "checkoutAction");
+  };
 }
 
 QCoro::Task<> QuendaCheckoutController::runAction(CheckoutActionType action) {

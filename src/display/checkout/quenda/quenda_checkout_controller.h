@@ -206,6 +206,8 @@ class QuendaCheckoutController : public BlocController {
   QCoro::Task<> runTaxExempt();
   QCoro::Task<> runAdjustService();
   QCoro::Task<> runAction(QuendaCheckoutRules::CheckoutActionType action);
+  // A tap handler that runs `action` once its right is granted.
+  std::function<void()> actionRun(QuendaCheckoutRules::CheckoutActionType action);
   QCoro::Task<> runComp();
   QCoro::Task<> runConfirm();
   QCoro::Task<> yourReason(bool discountForOrder, bool voidForOrder);

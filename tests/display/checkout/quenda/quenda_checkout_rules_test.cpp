@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/checkout/quenda/quenda_check_panel.h"
 #include "display/checkout/quenda/quenda_checkout_rules.h"
 #include "domain/rights/application_rights.h"
 
@@ -416,6 +417,45 @@ TEST_F(QuendaCheckoutRulesTest, PromptsEffectsAndTheSplitCount) {
   EXPECT_FALSE(splitCount(""));
   EXPECT_FALSE(splitCount("0"));
   EXPECT_EQ(splitCount("05"), 5);
+}
+
+// A line's discount is named by its discount row, else by the catalogue,
+// else by the reason inside its audit row, never by the row's raw JSON; a
+// line priced 0 shows the reason of its own live compliment or void row.
+TEST_F(QuendaCheckoutRulesTest, TheCheckNamesDiscountsAndZeroPricesFromTheirOwnRows) {
+  const auto detail = [](const char* rowId, const char* key, const char* value, const char* deleted = "0") {
+    RTableDetail row;
+    row.table_row_id = QString::fromLatin1(rowId);
+    row.key_name = QString::fromLatin1(key);
+    row.key_value = QString::fromLatin1(value);
+    row.mark_deleted = QString::fromLatin1(deleted);
+    return row;
+  };
+  NewOrderCheckoutState state;
+  TOrder line;
+  line.id = QStringLiteral("L1");
+  state.rTableDetails = {detail("L2", "discount_item", R"({"reason":"Other line"})"),
+                         detail("L1", "discount_item", R"({"reason":"Happy hour","amount":2})")};
+  EXPECT_EQ(QuendaCheckPanel::discountName(state, line), "Happy hour");
+  state.rTableDetails = {detail("L1", "discount_order", "not json")};
+  EXPECT_TRUE(QuendaCheckPanel::discountName(state, line).isEmpty());
+  SDiscount catalogue;
+  catalogue.id = QStringLiteral("D7");
+  catalogue.name = QStringLiteral("Staff");
+  state.discounts = {catalogue};
+  line.discountid = QStringLiteral("D7");
+  EXPECT_EQ(QuendaCheckPanel::discountName(state, line), "Staff");
+  TOrderDiscounts own;
+  own.comment = QStringLiteral("Manager");
+  line.t_order_discount = std::vector<TOrderDiscounts>{own};
+  EXPECT_EQ(QuendaCheckPanel::discountName(state, line), "Manager");
+
+  state.rTableDetails = {detail("L2", "compliment", R"({"reason":"Not mine"})"),
+                         detail("L1", "compliment", R"({"reason":"Taken back"})", "1"),
+                         detail("L1", "remove_item", R"({"reason":"Spilled"})")};
+  EXPECT_EQ(QuendaCheckPanel::zeroPriceReason(state, line), "Spilled");
+  state.rTableDetails.pop_back();
+  EXPECT_TRUE(QuendaCheckPanel::zeroPriceReason(state, line).isEmpty());
 }
 
 }  // namespace

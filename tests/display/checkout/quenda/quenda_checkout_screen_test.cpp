@@ -394,6 +394,34 @@ TEST_F(QuendaCheckoutScreenTest, LineOperationsAskTheirRightsAndPaymentsRefuseTh
                           [&](const TOrder& line) { return line.id == lineId && line.isSelected; }));
 }
 
+// A counted line thrown away is voided without coming back to the stock.
+TEST_F(QuendaCheckoutScreenTest, AWastedCountedLineIsVoidedWithoutReturningToTheStock) {
+  storeOrder("9115", {lineOf("91151", "9115", 10), lineOf("91152", "9115", 6)});
+  load("9115");
+  auto controller = screen();
+  controller->voidTap();
+  auto offer = waitDialog<NewQuendaDialog>();
+  ASSERT_TRUE(offer);
+  offer->trigger(1);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return bloc->state().builder == NewOrderCheckoutBuilder::showSelectingTOrdersForVoid; }, 2000));
+  const QString lineId = bloc->state().tOrdersToShow.front().id;
+  counted << bloc->state().tOrdersToShow.front().itemid;
+  controller->tapLine(lineId);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().tOrdersToShow.front().isSelected; }, 2000));
+  controller->confirmSelection();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    auto shown = host.last<NewQuendaDialog>();
+    return shown && shown->title() == "Attention";
+  }, 3000));
+  auto countable = host.last<NewQuendaDialog>();
+  countable->trigger(labelIndex(*countable, "Waste"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ops->calls.contains("removeItems"); }, 3000));
+  EXPECT_TRUE(std::any_of(ops->given.begin(), ops->given.end(),
+                          [&](const TOrder& line) { return line.id == lineId && line.isSelected; }));
+  EXPECT_TRUE(returned.isEmpty());
+}
+
 TEST_F(QuendaCheckoutScreenTest, APartlyPaidOrderRefusesDiscountVoidAndCompliment) {
   storeOrder("9109", {lineOf("91091", "9109", 20)}, {handed("91099", 10, "2")});
   load("9109");
