@@ -12,6 +12,7 @@
 #include "app/screens/order_screen_services.h"
 #include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/support_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
 #include "app/screens/table_service_machines.h"
@@ -120,6 +121,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
+  registerSupportFeatureScreens(router, registry);
   return payments.entry;
 }
 

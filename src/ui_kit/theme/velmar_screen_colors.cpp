@@ -79,6 +79,10 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);
   c.quendaBar = argbVelmarScreenColors(0xFF4A637C);
   c.quendaBarDark = argbVelmarScreenColors(0xFF293B4F);
+  // --- Roles of the assistant chat ---
+  c.chatQuestion = argbVelmarScreenColors(0xFF4CAF50);
+  c.chatAnswer = argbVelmarScreenColors(0xFF448AFF);
+  c.onChatBubble = argbVelmarScreenColors(0xFFFFFFFF);
   // --- end ---
   return c;
 }

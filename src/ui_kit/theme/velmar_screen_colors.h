@@ -120,6 +120,11 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
   // The Quenda side menu's dark rows.
   Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
+  // The assistant chat's bubbles: the employee's questions, the answers
+  // and their text.
+  Q_PROPERTY(QColor chatQuestion MEMBER chatQuestion CONSTANT)
+  Q_PROPERTY(QColor chatAnswer MEMBER chatAnswer CONSTANT)
+  Q_PROPERTY(QColor onChatBubble MEMBER onChatBubble CONSTANT)
 
  public:
   QColor scrim;
@@ -175,6 +180,9 @@ class VelmarScreenColors {
   QColor quendaBackdrop;
   QColor quendaBar;
   QColor quendaBarDark;
+  QColor chatQuestion;
+  QColor chatAnswer;
+  QColor onChatBubble;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;

@@ -251,25 +251,27 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 69 rows (the dashboard's data page last), then the 24 that
+  // The shell's 65 rows (the dashboard's data page last), then the 28 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
-  // tables' guests.
+  // tables' guests, the support, assistant and mini app pages last. The
+  // store keeps the shell's row with its nested pages and takes its screen.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
-  EXPECT_EQ(routes[24].path, "/customer_screen");
-  EXPECT_EQ(routes[67].path, "/partner-portal");
-  EXPECT_EQ(routes[68].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[69].path, "/status");
-  EXPECT_EQ(routes[70].path, "/");
-  EXPECT_EQ(routes[71].path, "/select-workplace");
-  EXPECT_EQ(routes[72].path, "/pin");
-  EXPECT_EQ(routes[73].path, "/order-checkout");
+  EXPECT_FALSE(routes[0].screen.isEmpty());
+  EXPECT_EQ(routes[21].path, "/customer_screen");
+  EXPECT_EQ(routes[63].path, "/partner-portal");
+  EXPECT_EQ(routes[64].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[65].path, "/status");
+  EXPECT_EQ(routes[66].path, "/");
+  EXPECT_EQ(routes[67].path, "/select-workplace");
+  EXPECT_EQ(routes[68].path, "/pin");
+  EXPECT_EQ(routes[69].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 73);
+  ASSERT_GT(clockTime - routes.begin(), 69);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -282,7 +284,13 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 7)->path, "/order-list");
   EXPECT_EQ((clockTime + 8)->path, "/order-list/remove");
   EXPECT_EQ((clockTime + 9)->path, "/order-list/delete");
-  EXPECT_EQ(routes[92].path, "/transaction");
+  EXPECT_EQ(routes[88].path, "/transaction");
+  EXPECT_EQ(routes[89].path, "/call-me");
+  EXPECT_EQ(routes[90].path, "/yorv-help");
+  EXPECT_EQ(routes[91].path, "/ai-chat");
+  EXPECT_FALSE(routes[91].guards.empty());
+  EXPECT_EQ(routes[92].path, "/mini-apps");
+  EXPECT_FALSE(routes[92].guards.empty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
   EXPECT_EQ(paths.size(), 93);
