@@ -52,7 +52,7 @@ Rectangle {
                     objectName: "appStoreSearchButton"
                     width: 48
                     height: 48
-                    iconCodePoint: 0xE8B6
+                    iconCodePoint: 0xE91E
                     Accessible.name: L10n.tr.format("appStoreSearch")
                     tapAction: () => page.controller.openSearch()
                 }
@@ -190,7 +190,7 @@ Rectangle {
                         objectName: "appStoreDetailsClose"
                         width: 48
                         height: 48
-                        iconCodePoint: page.wide ? 0xE5CD : 0xE901
+                        iconCodePoint: page.wide ? 0xE912 : 0xE901
                         Accessible.name: L10n.tr.format("dialogButtonBack")
                         tapAction: () => page.controller.closeDetails()
                     }

@@ -32,8 +32,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: L10n.tr.format("accountLabel") + list.contacts.accountName + "\n"
-              + L10n.tr.format("workplaceLabel") + list.contacts.workplaceName
+        text: L10n.tr.format("accountLabel", {account: list.contacts.accountName}) + "\n"
+              + L10n.tr.format("workplaceLabel", {name: list.contacts.workplaceName})
         font.pixelSize: KitTheme.text.bodyMedium.pixelSize
         font.weight: Font.Medium
         color: KitTheme.colors.onSurfaceVariant
@@ -43,6 +43,9 @@ Column {
         visible: list.withHeader && list.contacts.accountInfo !== ""
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: L10n.tr.format("supportMid", {mid: list.contacts.accountInfo})
         font.pixelSize: KitTheme.text.bodyMedium.pixelSize
