@@ -10,6 +10,8 @@ packages=(
   # Qt 6 and coroutines
   qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-httpserver-dev
   qt6-svg-dev qt6-tools-dev qt6-l10n-tools qcoro-qt6-dev
+  # the mini apps' web view (its QML module, and the engine for its test)
+  qt6-webengine-dev qml6-module-qtwebengine
   # QML runtime modules (screens fail at load without them)
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates

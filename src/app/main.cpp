@@ -3,6 +3,10 @@
 
 #include <memory>
 
+#ifdef VELMAR_HAS_WEBENGINE
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#endif
+
 #include <qcoro/qcorotask.h>
 
 #include "app/gui/cfd_root.h"
@@ -41,6 +45,11 @@ int main(int argc, char* argv[]) {
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+#ifdef VELMAR_HAS_WEBENGINE
+  // The mini app host's web view: Qt WebEngine is started before the
+  // application object (it shares the OpenGL contexts).
+  QtWebEngineQuick::initialize();
+#endif
   GuardedApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Velmar"));
   QCoreApplication::setApplicationName(QStringLiteral("velmar-pos"));

@@ -27,7 +27,8 @@ const QSet<QString>& openEndpoints() {
                                      QStringLiteral("account/check-username"),
                                      QStringLiteral("getStatus"),
                                      QStringLiteral("preregistration"),
-                                     QStringLiteral("registration")};
+                                     QStringLiteral("registration"),
+                                     QStringLiteral("support/request-call")};
   return open;
 }
 
@@ -309,6 +310,8 @@ std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& re
       return ScriptedReply::ofJson(reply);
     }
     if (auto reply = handleUploads(endpoint, request, body)) return reply;
+    if (auto reply = handleSupport(endpoint, body)) return reply;
+    if (auto reply = handleStore(endpoint, body)) return reply;
   } catch (const std::exception& e) {
     return ScriptedReply::ofJson(errorReply("500", QString::fromUtf8(e.what())));
   }

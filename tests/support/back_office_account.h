@@ -69,6 +69,15 @@ class BackOfficeAccount {
   const Json& pushes() const { return pushes_; }
   const Json& dumps() const { return dumps_; }
   const Json& localDumps() const { return localDumps_; }
+  // The support desk: the "/supportContact" answer (the demo's three
+  // channels unless set), the "/send/bitrix" messages and the
+  // "/support/request-call" bodies received.
+  void setSupportContacts(Json answer) { supportContacts_ = std::move(answer); }
+  const Json& supportMessages() const { return supportMessages_; }
+  const Json& callRequests() const { return callRequests_; }
+  // The store's offer ("/appList", "/getApp"); the account's installed
+  // applications are the live rows of its `apps` table.
+  void setStoreOffer(Json offer) { storeOffer_ = std::move(offer); }
   // Splits a multipart/form-data body; empty when it is not one.
   static Form parseMultipart(const QByteArray& contentType, const QByteArray& body);
 
@@ -100,6 +109,8 @@ class BackOfficeAccount {
   Json reports(const Json& body) const;
   std::optional<ScriptedReply> handleUploads(const QString& endpoint, const RecordedRequest& request,
                                              const Json& body);
+  std::optional<ScriptedReply> handleSupport(const QString& endpoint, const Json& body);
+  std::optional<ScriptedReply> handleStore(const QString& endpoint, const Json& body);
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
@@ -118,4 +129,8 @@ class BackOfficeAccount {
   Json dumps_ = Json::array();
   Json localDumps_ = Json::array();
   QStringList hashKeys_;
+  Json supportContacts_;
+  Json supportMessages_ = Json::array();
+  Json callRequests_ = Json::array();
+  Json storeOffer_;
 };

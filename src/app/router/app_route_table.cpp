@@ -62,7 +62,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
           .guardedBy({rights(ApplicationRights::posInterfaceAppstore)})
           .withChildren(
               {page<AppStoreListRoute>(""), page<AppStoreDetailsRoute>("details", RecordRule::required)}),
-      page<CallMeRoute>("/call-me"),
       page<ReasonsAndNotesWrapperRoute>("/reasons-and-notes")
           .withChildren(
               {page<ReasonsAndNotesCategoriesRoute>("")
@@ -120,7 +119,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<KitchenRoute>("/kds").guardedBy({rights(ApplicationRights::posInterfaceKds)}),
       page<OrderReadyRoute>(OrderReadyPage::kPath)
           .guardedBy({rights(ApplicationRights::posInterfaceOrderReadyScreen)}),
-      page<MiniAppRoute>("/mini-apps", RecordRule::required),
       page<ReportsRoute>(ReportsRouteArgs::kPath, RecordRule::required)
           .guardedBy({rights(ApplicationRights::posInterfaceReports)}),
       page<QuendaEODRoute>(QuendaEodPage::kPath),
@@ -128,7 +126,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
-      page<YirvHelpRoute>("/yorv-help"),
       page<YirvPortraitPreviewRoute>("/yorv-detail-preview-order", RecordRule::fromPath),
       page<KioskNewStartRoute>(KioskNewStartRouteArgs::kPath, RecordRule::fromPath),
       page<CustomerRoute>(CustomerScreenPage::kPath),
@@ -183,7 +180,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<EmployeeRestoreRoute>("/employee-restore").guardedBy({rights(ApplicationRights::sEmployee)}),
       page<AddEditEmployeeRoute>("/add-employees", RecordRule::fromPath)
           .guardedBy({rights(ApplicationRights::sEmployee)}),
-      page<AiChatRoute>("/ai-chat").guardedBy({rights(ApplicationRights::posInterfaceAiAssistant)}),
       page<InventoryImportRoute>(InventoryImportPage::kPath).guardedBy({rights(ApplicationRights::sItems)}),
       page<DravonInventoryRoute>("/dravon-inventory")
           .withChildren({page<DravonInventoryItemsRoute>("items").asInitial().withChildren(

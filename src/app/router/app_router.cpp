@@ -446,6 +446,21 @@ void AppRouter::add(ScreenRoute route) {
   rebind(stack_);
 }
 
+void AppRouter::attach(ScreenRoute route) {
+  for (RouteEntry& entry : routes_) {
+    if (entry.name != route.name) continue;
+    if (entry.path != route.path || entry.controller) {
+      throw std::logic_error("the route " + route.name.toStdString() + " cannot take a screen of another path");
+    }
+    entry.screen = std::move(route.screen);
+    entry.controller = std::move(route.controller);
+    if (!route.rights.empty())
+      entry.guards.push_back(std::make_shared<AppRouterRightsGuard>(std::move(route.rights)));
+    return;
+  }
+  throw std::logic_error("the route " + route.name.toStdString() + " is not in the route table");
+}
+
 void AppRouter::guardRoute(const QString& name, std::shared_ptr<RouteGuard> guard) {
   for (RouteEntry& entry : routes_) {
     if (entry.name != name) continue;

@@ -85,6 +85,7 @@ class AppRouter : public QObject, public ScreenRoutes {
   // A feature's screen row, after the table's own rows; a second row of the
   // same route or path is a programming error (std::logic_error).
   void add(ScreenRoute route) override;
+  void attach(ScreenRoute route) override;
   // Adds a shell guard to a top-level row a feature added (the order page's
   // busy-order check); a route that is not in the table is a programming
   // error (std::logic_error).

@@ -13,6 +13,7 @@
 #include "app/screens/order_screen_services.h"
 #include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/support_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
 #include "app/screens/settings_screen_services.h"
@@ -124,6 +125,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
+  registerSupportFeatureScreens(router, registry);
   return payments.entry;
 }
 

@@ -13,6 +13,8 @@
 #include "app/startup/entry_point.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
+#include "app/screens/support_services.h"
+#include "display/support_screen/support_screens.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_report_services.h"
@@ -444,6 +446,7 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
       const std::optional<TWorkplace>& workplace = AppSettings::drawer().workplace;
       return workplace ? workplace->name : QString();
     };
+    p.openSupport = [&registry, navigator] { showVelmarSupportDialog(supportScreenServices(registry, *navigator)); };
     return p;
   };
   return s;

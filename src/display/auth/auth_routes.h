@@ -1,11 +1,9 @@
 #pragma once
 
-// The sign-in's own pages and the pages it leads to.
+// The sign-in's own pages and the pages it leads to; the sign-in itself,
+// which other pages return to, is `AuthPage` of the work routes.
 
-struct AuthPage {
-  static constexpr const char* kRoute = "AuthRoute";
-  static constexpr const char* kPath = "/";
-};
+#include "domain/navigation/work_routes.h"
 
 struct SelectWorkplacePage {
   static constexpr const char* kRoute = "SelectWorkplaceRoute";
@@ -26,9 +24,4 @@ struct ServerClientSettingsPage {
 struct MasterWizardPage {
   static constexpr const char* kRoute = "MasterWizardWrapperRoute";
   static constexpr const char* kPath = "/master-wizard";
-};
-
-struct CallMePage {
-  static constexpr const char* kRoute = "CallMeRoute";
-  static constexpr const char* kPath = "/call-me";
 };

@@ -7,6 +7,7 @@
 #include "display/auth/auth_routes.h"
 #include "display/auth/select_access_dialog.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/work_routes.h"
 
 AuthScreenController::AuthScreenController(std::shared_ptr<AuthBloc> bloc, Services services, QObject* parent)
     : BlocController(*bloc, parent),

@@ -77,6 +77,14 @@ Rectangle {
                 title: page.controller.salesPointName
                 size: 1
                 automaticLeading: false
+                VelmarIconButton {
+                    objectName: "pinSupport"
+                    width: 48
+                    height: 48
+                    iconCodePoint: 59669
+                    Accessible.name: L10n.tr.format("getSupport")
+                    tapAction: () => page.controller.openSupport()
+                }
             }
             Item {
                 anchors { left: parent.left; right: parent.right; top: velmarBar.bottom; bottom: parent.bottom }

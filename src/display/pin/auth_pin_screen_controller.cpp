@@ -140,6 +140,10 @@ void AuthPinScreenController::quickAccess() {
 
 void AuthPinScreenController::tryAgain() { bloc_->add(EventSynced{true}); }
 
+void AuthPinScreenController::openSupport() {
+  if (services_.openSupport) services_.openSupport();
+}
+
 void AuthPinScreenController::back() {
   if (services_.signOut) services_.signOut();
 }

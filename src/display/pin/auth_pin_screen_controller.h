@@ -78,6 +78,8 @@ class AuthPinScreenController : public BlocController {
     std::function<bool()> uiCompleted;
     std::function<AppInterface()> edition;
     std::function<bool()> light;
+    // Opens the support dialog over the screen.
+    std::function<void()> openSupport;
     // The signed-in employee's language.
     std::function<QCoro::Task<>()> setEmployeeLocale;
     // The preference store: a missing key reads as none.
@@ -111,6 +113,7 @@ class AuthPinScreenController : public BlocController {
   Q_INVOKABLE void submit(Control control, const QString& typed);
   Q_INVOKABLE void quickAccess();
   Q_INVOKABLE void tryAgain();
+  Q_INVOKABLE void openSupport();
   Q_INVOKABLE void back();
   // The user swiped the progress sheet away.
   Q_INVOKABLE void dismissStatusSheet();

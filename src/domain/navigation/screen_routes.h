@@ -36,6 +36,11 @@ class ScreenRoutes {
  public:
   virtual ~ScreenRoutes() = default;
   virtual void add(ScreenRoute route) = 0;
+  // Shows the row the table already holds under `route.name` (a page with
+  // nested pages of its own) with the route's screen and controller; its
+  // path, nested pages and guards stay, and the route's rights are asked too.
+  // A table without such rows takes it as a row of its own.
+  virtual void attach(ScreenRoute route) { add(std::move(route)); }
 };
 
 // How a feature has the shell keep one of its state machines for as long as

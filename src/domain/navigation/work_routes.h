@@ -87,6 +87,8 @@ struct MiniAppRouteArgs {
   std::optional<QString> url;
   std::optional<QString> applicationId;
 
+  static constexpr const char* kRoute = "MiniAppRoute";
+  static constexpr const char* kPath = "/mini-apps";
   static constexpr const char* kRecord = "MiniAppRouteArgs";
   static constexpr auto fields() {
     return std::tuple{field("title", &MiniAppRouteArgs::title), field("url", &MiniAppRouteArgs::url),
@@ -124,6 +126,29 @@ struct YirvMainMenuPage {
 struct IAreaConstructorPage {
   static constexpr const char* kRoute = "IAreaConstructorRoute";
   static constexpr const char* kPath = "/kAreaConstructor";
+};
+
+// The call-back request before a sign-in, and the support, assistant and
+// store pages of the drawers.
+struct AuthPage {
+  static constexpr const char* kRoute = "AuthRoute";
+  static constexpr const char* kPath = "/";
+};
+struct CallMePage {
+  static constexpr const char* kRoute = "CallMeRoute";
+  static constexpr const char* kPath = "/call-me";
+};
+struct YirvHelpPage {
+  static constexpr const char* kRoute = "YirvHelpRoute";
+  static constexpr const char* kPath = "/yorv-help";
+};
+struct AiChatPage {
+  static constexpr const char* kRoute = "AiChatRoute";
+  static constexpr const char* kPath = "/ai-chat";
+};
+struct AppStorePage {
+  static constexpr const char* kRoute = "AppStoreRoute";
+  static constexpr const char* kPath = "/app-store";
 };
 
 struct InventoryImportPage {

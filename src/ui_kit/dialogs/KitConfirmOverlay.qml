@@ -59,6 +59,8 @@ Rectangle {
                 }
                 VelmarOutlinedButton {
                     objectName: "kitConfirmCancel"
+                    // Without a second action it is an alert whose one action answers.
+                    visible: frame.dialog.cancelText !== ""
                     text: frame.dialog.cancelText
                     tapAction: () => frame.dialog.cancel()
                 }

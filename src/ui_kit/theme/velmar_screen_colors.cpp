@@ -94,6 +94,10 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.quendaSlate = argbVelmarScreenColors(0xFF4F6279);
   c.quendaCard = argbVelmarScreenColors(0xFFDFDFDF);
   c.quendaCardButton = argbVelmarScreenColors(0xFFC4C4C4);
+  // --- Roles of the assistant chat ---
+  c.chatQuestion = argbVelmarScreenColors(0xFF4CAF50);
+  c.chatAnswer = argbVelmarScreenColors(0xFF448AFF);
+  c.onChatBubble = argbVelmarScreenColors(0xFFFFFFFF);
   // --- end ---
   return c;
 }

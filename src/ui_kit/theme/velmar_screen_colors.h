@@ -148,6 +148,11 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaSlate MEMBER quendaSlate CONSTANT)
   Q_PROPERTY(QColor quendaCard MEMBER quendaCard CONSTANT)
   Q_PROPERTY(QColor quendaCardButton MEMBER quendaCardButton CONSTANT)
+  // The assistant chat's bubbles: the employee's questions, the answers
+  // and their text.
+  Q_PROPERTY(QColor chatQuestion MEMBER chatQuestion CONSTANT)
+  Q_PROPERTY(QColor chatAnswer MEMBER chatAnswer CONSTANT)
+  Q_PROPERTY(QColor onChatBubble MEMBER onChatBubble CONSTANT)
 
  public:
   QColor scrim;
@@ -218,6 +223,9 @@ class VelmarScreenColors {
   QColor quendaSlate;
   QColor quendaCard;
   QColor quendaCardButton;
+  QColor chatQuestion;
+  QColor chatAnswer;
+  QColor onChatBubble;
   QColor orderRed;
   QColor orderGreen;
   QColor orderOrange;

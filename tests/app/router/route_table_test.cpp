@@ -251,26 +251,29 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 66 rows (the dashboard's data page last), then the 27 that
+  // The shell's 63 rows (the dashboard's data page last), then the 30 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
-  // Vantor menu after them, then the settings.
+  // Vantor menu after them, then the settings; the support, assistant and
+  // mini app pages last. The store keeps the shell's row with its nested
+  // pages and takes its screen.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
-  EXPECT_EQ(routes[22].path, "/customer_screen");
-  EXPECT_EQ(routes[64].path, "/partner-portal");
-  EXPECT_EQ(routes[65].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[66].path, "/status");
-  EXPECT_EQ(routes[67].path, "/");
-  EXPECT_EQ(routes[68].path, "/select-workplace");
-  EXPECT_EQ(routes[69].path, "/pin");
-  EXPECT_EQ(routes[70].path, "/order-checkout");
+  EXPECT_FALSE(routes[0].screen.isEmpty());
+  EXPECT_EQ(routes[19].path, "/customer_screen");
+  EXPECT_EQ(routes[61].path, "/partner-portal");
+  EXPECT_EQ(routes[62].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[63].path, "/status");
+  EXPECT_EQ(routes[64].path, "/");
+  EXPECT_EQ(routes[65].path, "/select-workplace");
+  EXPECT_EQ(routes[66].path, "/pin");
+  EXPECT_EQ(routes[67].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 70);
+  ASSERT_GT(clockTime - routes.begin(), 67);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -287,7 +290,13 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 10)->path, "/order-list/delete");
   EXPECT_EQ((clockTime + 11)->path, "/tovel-menu");
   EXPECT_FALSE((clockTime + 11)->screen.isEmpty());
-  EXPECT_EQ(routes[92].path, "/transaction");
+  EXPECT_EQ(routes[88].path, "/transaction");
+  EXPECT_EQ(routes[89].path, "/call-me");
+  EXPECT_EQ(routes[90].path, "/yorv-help");
+  EXPECT_EQ(routes[91].path, "/ai-chat");
+  EXPECT_FALSE(routes[91].guards.empty());
+  EXPECT_EQ(routes[92].path, "/mini-apps");
+  EXPECT_FALSE(routes[92].guards.empty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
   EXPECT_EQ(paths.size(), 93);

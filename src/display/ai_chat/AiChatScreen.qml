@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.AiChat
+
+// The assistant chat: the conversation anchored at the bottom, a waiting
+// bubble while an answer is out, the question field with its send button.
+Rectangle {
+    id: page
+
+    required property AiChatScreenController controller
+
+    color: KitTheme.colors.surface
+    Component.onCompleted: page.controller.start()
+
+    function sendTyped() {
+        if (page.controller.send(question.text)) {
+            question.effectiveController.text = "";
+            page.forceActiveFocus();
+        }
+    }
+
+    VelmarAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: L10n.tr.format("drawerAiChat")
+        pageHasDrawer: true
+        onDrawerRequested: page.controller.openDrawer()
+    }
+
+    Item {
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: 16 }
+
+        VelmarCircularLoadingIndicator {
+            objectName: "aiChatLoading"
+            anchors.centerIn: parent
+            visible: page.controller.status === AiChatScreenController.Loading
+        }
+        Text {
+            objectName: "aiChatError"
+            anchors.fill: parent
+            visible: page.controller.status === AiChatScreenController.Failure
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: page.controller.errorText
+            font.pixelSize: KitTheme.text.headlineMedium.pixelSize
+            color: KitTheme.colors.onSurface
+        }
+        Item {
+            anchors.fill: parent
+            visible: page.controller.status === AiChatScreenController.Chat
+
+            Text {
+                objectName: "aiChatEmpty"
+                anchors { left: parent.left; right: parent.right; verticalCenter: conversation.verticalCenter }
+                visible: conversation.count === 0 && !page.controller.waiting
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: L10n.tr.format("aiChatEmptyHint")
+                font.pixelSize: KitTheme.text.headlineMedium.pixelSize
+                color: KitTheme.screenColors.hairline
+            }
+            ListView {
+                id: conversation
+                objectName: "aiChatConversation"
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputRow.top; bottomMargin: 10 }
+                clip: true
+                spacing: 10
+                model: page.controller.messages
+                // Every change brings the newest message back into sight.
+                onCountChanged: Qt.callLater(conversation.positionViewAtEnd)
+                onFooterItemChanged: Qt.callLater(conversation.positionViewAtEnd)
+                delegate: Item {
+                    id: bubbleRow
+                    required property int index
+                    required property string text
+                    required property bool isUser
+                    width: ListView.view.width
+                    height: bubble.height
+                    Rectangle {
+                        id: bubble
+                        anchors.right: bubbleRow.isUser ? parent.right : undefined
+                        anchors.left: bubbleRow.isUser ? undefined : parent.left
+                        width: Math.max(45, Math.min(bubbleText.implicitWidth + 24, page.width * 0.6))
+                        height: bubbleText.implicitHeight + 24
+                        radius: 12
+                        color: bubbleRow.isUser ? KitTheme.screenColors.chatQuestion : KitTheme.screenColors.chatAnswer
+                        Text {
+                            id: bubbleText
+                            objectName: bubbleRow.isUser ? "aiChatQuestion" : "aiChatAnswer"
+                            anchors { fill: parent; margins: 12 }
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            text: bubbleRow.text
+                            font.pixelSize: KitTheme.text.bodyLarge.pixelSize
+                            color: KitTheme.screenColors.onChatBubble
+                        }
+                    }
+                }
+                footer: Item {
+                    width: ListView.view ? ListView.view.width : 0
+                    height: page.controller.waiting ? 55 : 0
+                    Rectangle {
+                        objectName: "aiChatWaiting"
+                        visible: page.controller.waiting
+                        y: 10
+                        width: 60
+                        height: 45
+                        radius: 12
+                        color: KitTheme.screenColors.chatAnswer
+                        Text {
+                            id: dots
+                            property int step: 0
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: ".".repeat(dots.step + 1)
+                            color: KitTheme.screenColors.onChatBubble
+                            font.pixelSize: KitTheme.text.bodyLarge.pixelSize
+                            NumberAnimation on step {
+                                running: page.controller.waiting
+                                from: 0
+                                to: 2.99
+                                duration: 3000
+                                loops: Animation.Infinite
+                            }
+                        }
+                    }
+                }
+            }
+            Row {
+                id: inputRow
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                spacing: 8
+                VelmarTextFormField {
+                    id: question
+                    objectName: "aiChatField"
+                    width: parent.width - send.width - 8
+                    decoration: ({labelText: L10n.tr.format("aiChatMessageHint")})
+                    submitAction: () => page.sendTyped()
+                }
+                VelmarIconButton {
+                    id: send
+                    objectName: "aiChatSend"
+                    width: 56
+                    height: 56
+                    iconCodePoint: 0xE163
+                    Accessible.name: L10n.tr.format("aiChatSend")
+                    tapAction: () => page.sendTyped()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "display/mini_app/mini_app_bloc.h"
+
+#include <QUrl>
+
+#include "core/errors/exception_utils.h"
+#include "ui_kit/dialogs/url_rules.h"
+
+MiniAppBloc::MiniAppBloc(DomainOf domainOf) : Bloc(MiniAppState{}), domainOf_(std::move(domainOf)) {
+  on<MiniAppLoadApp>(&MiniAppBloc::loadApp);
+  on<MiniAppLoadUrl>(&MiniAppBloc::loadUrl);
+  on<MiniAppNothingToLoad>(&MiniAppBloc::nothing);
+}
+
+MiniAppEvent MiniAppBloc::openingEvent(const std::optional<QString>& applicationId,
+                                       const std::optional<QString>& url) {
+  if (applicationId && !applicationId->isEmpty()) return MiniAppLoadApp{*applicationId};
+  if (url && !url->isEmpty()) return MiniAppLoadUrl{*url};
+  return MiniAppNothingToLoad{};
+}
+
+bool MiniAppBloc::showable(const QString& url) {
+  if (!UrlRules::isValidUrl(url)) return false;
+  const QUrl parsed(url, QUrl::StrictMode);
+  const QString scheme = parsed.scheme();
+  return parsed.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
+         !parsed.host().isEmpty() && parsed.port() == -1;
+}
+
+QCoro::Task<> MiniAppBloc::loadApp(const MiniAppLoadApp& event, Emit& emitter) {
+  emitter(MiniAppState{MiniAppState::Status::loading, {}});
+  DomainOf domainOf = domainOf_;
+  const QString id = event.applicationId;
+  std::exception_ptr error;
+  try {
+    const QString domain = co_await domainOf(id);
+    emitter(showable(domain) ? MiniAppState{MiniAppState::Status::loaded, domain}
+                          : MiniAppState{MiniAppState::Status::error, {}});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  emitter(MiniAppState{MiniAppState::Status::error, {}});
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("MiniAppBloc"), QStringLiteral("_loadApp"));
+}
+
+QCoro::Task<> MiniAppBloc::loadUrl(const MiniAppLoadUrl& event, Emit& emitter) {
+  emitter(MiniAppState{MiniAppState::Status::loading, {}});
+  emitter(showable(event.url) ? MiniAppState{MiniAppState::Status::loaded, event.url}
+                           : MiniAppState{MiniAppState::Status::error, {}});
+  co_return;
+}
+
+QCoro::Task<> MiniAppBloc::nothing(const MiniAppNothingToLoad&, Emit& emitter) {
+  emitter(MiniAppState{MiniAppState::Status::error, {}});
+  co_return;
+}

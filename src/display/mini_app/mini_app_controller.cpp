@@ -1,0 +1,30 @@
+#include "display/mini_app/mini_app_controller.h"
+
+#include "domain/navigation/navigator.h"
+
+MiniAppScreenController::MiniAppScreenController(const MiniAppRouteArgs& args, MiniAppScreenServices services,
+                                                 QObject* parent)
+    : MiniAppScreenController(args.title, services, std::make_shared<MiniAppBloc>(services.domainOf), parent) {
+  bloc_->add(MiniAppBloc::openingEvent(args.applicationId, args.url));
+}
+
+MiniAppScreenController::MiniAppScreenController(QString title, MiniAppScreenServices services,
+                                                 std::shared_ptr<MiniAppBloc> bloc, QObject* parent)
+    : BlocController(*bloc, parent), title_(std::move(title)), services_(std::move(services)), bloc_(std::move(bloc)) {}
+
+MiniAppScreenController::Status MiniAppScreenController::status() const {
+  switch (bloc_->state().status) {
+    case MiniAppState::Status::loaded: return Status::Loaded;
+    case MiniAppState::Status::error: return Status::Error;
+    default: return Status::Loading;
+  }
+}
+
+bool MiniAppScreenController::navigable(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+void MiniAppScreenController::back() {
+  if (services_.navigator) services_.navigator->pop();
+}

@@ -1,0 +1,83 @@
+#include "display/support_screen/support_contacts_bloc.h"
+
+#include <stdexcept>
+
+#include "core/errors/exception_utils.h"
+#include "core/json/json.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/remote/remote_target.h"
+
+namespace {
+
+[[noreturn]] void failSupportContacts(const QString& message) { throw std::runtime_error(message.toStdString()); }
+
+// An answer object carrying a non-null "error" fails with its "message".
+void throwOnErrorAnswer(const std::optional<DioResponse>& reply) {
+  if (!reply || !reply->data.is_object()) return;
+  const auto error = reply->data.find("error");
+  if (error == reply->data.end() || error->is_null()) return;
+  failSupportContacts(json::textForm(reply->data.value("message", Json())));
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<SupportChannel>> SupportChannelRepositoryImpl::getSupportChannels() {
+  const std::optional<QString> country = SharedDB::instance().read(QStringLiteral("country"));
+  const RemoteTarget target = co_await RemoteTarget::select();
+  const auto reply = co_await RemoteDB::instance().get(QStringLiteral("/supportContact"), target.options());
+  throwOnErrorAnswer(reply);
+  if (!reply || !reply->data.is_object() || reply->data.empty())
+    failSupportContacts(QStringLiteral("Failed to load support channels"));
+  const SupportAccount account = services_.account ? services_.account() : SupportAccount{};
+  co_return SupportChannels::build(reply->data, country, account,
+                                   services_.phoneFormat ? services_.phoneFormat() : QString());
+}
+
+QCoro::Task<> SupportChannelRepositoryImpl::requestCall(QString phone) {
+  const RemoteTarget target = co_await RemoteTarget::select();
+  const SupportAccount account = services_.account ? services_.account() : SupportAccount{};
+  Json body = Json::object();
+  body["message"] = json::utf8(SupportChannels::requestCallMessage(
+      account, phone, SharedDB::instance().read(QStringLiteral("phone"))));
+  const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/send/bitrix"), std::move(body),
+                                                        target.options());
+  throwOnErrorAnswer(reply);
+}
+
+SupportContactsBloc::SupportContactsBloc(std::shared_ptr<SupportChannelRepository> repository)
+    : Bloc(SupportContactsState{}), repository_(std::move(repository)) {
+  on<SupportContactsLoad>(&SupportContactsBloc::load);
+  on<SupportContactsRequestCall>(&SupportContactsBloc::requestCall);
+}
+
+QCoro::Task<> SupportContactsBloc::load(const SupportContactsLoad&, Emit& emitter) {
+  emitter(SupportContactsState{SupportContactsState::Status::loading, {}});
+  std::shared_ptr<SupportChannelRepository> repository = repository_;
+  std::exception_ptr error;
+  try {
+    std::vector<SupportChannel> channels = co_await repository->getSupportChannels();
+    emitter(SupportContactsState{SupportContactsState::Status::loaded, std::move(channels)});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  emitter(SupportContactsState{SupportContactsState::Status::error, {}});
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("SupportContactsBloc"), QStringLiteral("_load"));
+}
+
+QCoro::Task<> SupportContactsBloc::requestCall(const SupportContactsRequestCall& event, Emit& emitter) {
+  emitter(SupportContactsState{SupportContactsState::Status::loading, {}});
+  std::shared_ptr<SupportChannelRepository> repository = repository_;
+  std::exception_ptr error;
+  try {
+    co_await repository->requestCall(event.phone);
+    emitter(SupportContactsState{SupportContactsState::Status::showRequestCallDialog, {}});
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  emitter(SupportContactsState{SupportContactsState::Status::error, {}});
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("SupportContactsBloc"),
+                                      QStringLiteral("_requestCall"));
+}

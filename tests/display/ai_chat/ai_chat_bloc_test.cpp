@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/l10n/app_localizations.h"
+
+#include "data/repositories/dashboard_repository.h"
+#include "data/sources/remote/dashboard_remote_source.h"
+#include "display/ai_chat/ai_chat_bloc.h"
+#include "display/ai_chat/ai_chat_controller.h"
+#include "display/screen_window.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+using Status = AiChatState::Status;
+
+class AiChatBlocTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    signInDirectly();
+    bloc = std::make_unique<AiChatBloc>(
+        std::make_shared<AIChatRepositoryImpl>(std::make_shared<AIChatRemoteSourceImpl>()));
+  }
+  void TearDown() override {
+    bloc.reset();
+    BackOfficeFixture::TearDown();
+  }
+  bool reaches(Status status) {
+    return QTest::qWaitFor([&] { return bloc->state().status == status; }, 10'000);
+  }
+  std::vector<std::pair<QString, bool>> conversation() const {
+    std::vector<std::pair<QString, bool>> shown;
+    for (const AIChatMessage& m : bloc->state().messages) shown.emplace_back(m.text, m.isUser);
+    return shown;
+  }
+
+  std::unique_ptr<AiChatBloc> bloc;
+};
+
+TEST_F(AiChatBlocTest, EachOpeningHandsTheDataOverAndTheConversationOutlivesIt) {
+  bloc->add(UploadDataToAIEvent{});
+  EXPECT_EQ(bloc->state().status, Status::loading);
+  ASSERT_TRUE(reaches(Status::success));
+  bloc->add(SendMessageToAIEvent{QStringLiteral("  sales today?  ")});
+  EXPECT_EQ(bloc->state().status, Status::waitingForResponse);
+  ASSERT_TRUE(reaches(Status::success));
+  using Shown = std::vector<std::pair<QString, bool>>;
+  EXPECT_EQ(conversation(), (Shown{{"  sales today?  ", true}, {"You asked:   sales today?  ", false}}));
+
+  server.reply(QStringLiteral("/api/v1.9/AIDataUpload"), Json::parse(R"({"message": "Assistant is off"})"));
+  bloc->add(UploadDataToAIEvent{});
+  ASSERT_TRUE(reaches(Status::failure));
+  EXPECT_EQ(bloc->state().errorMessage, "Assistant is off");
+
+  server.removeHandler(QStringLiteral("/api/v1.9/AIDataUpload"));
+  bloc->add(UploadDataToAIEvent{});
+  ASSERT_TRUE(reaches(Status::success));
+  EXPECT_EQ(bloc->state().messages.size(), 2u);
+  EXPECT_TRUE(bloc->state().errorMessage.isEmpty());
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/AIDataUpload")).size(), 3);
+}
+
+TEST_F(AiChatBlocTest, OnlyTextBeyondSpacesIsSentAndNothingWhileTheDataIsHandedOver) {
+  EXPECT_FALSE(AiChatBloc::sendable(QStringLiteral("   "), Status::success));
+  EXPECT_FALSE(AiChatBloc::sendable(QString(), Status::success));
+  EXPECT_FALSE(AiChatBloc::sendable(QStringLiteral("hi"), Status::loading));
+  EXPECT_TRUE(AiChatBloc::sendable(QStringLiteral(" hi "), Status::waitingForResponse));
+}
+
+TEST_F(AiChatBlocTest, OverlappingQuestionsKeepEachAnswerAfterItsQuestion) {
+  server.on(QStringLiteral("/api/v1.9/AIChat"), [](const RecordedRequest& request) {
+    const QString question = QString::fromStdString(request.json().value("message", std::string()));
+    ScriptedReply reply = ScriptedReply::ofJson(Json{{"response", ("A: " + question).toStdString()}});
+    if (question == QLatin1String("first")) reply.delayMs = 400;
+    return reply;
+  });
+  bloc->add(SendMessageToAIEvent{QStringLiteral("first")});
+  bloc->add(SendMessageToAIEvent{QStringLiteral("second")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().messages.size() == 4; }, 10'000));
+  using Shown = std::vector<std::pair<QString, bool>>;
+  EXPECT_EQ(conversation(), (Shown{{"first", true}, {"A: first", false}, {"second", true}, {"A: second", false}}));
+  EXPECT_EQ(bloc->state().status, Status::success);
+}
+
+TEST_F(AiChatBlocTest, AQuestionWithoutAnAnswerOrAFailedOneEndsTheWaitWithTheFailureText) {
+  struct Case {
+    const char* name;
+    int status;
+    QByteArray body;
+  };
+  const Case cases[] = {{"no response", 200, R"({"answer": "x"})"}, {"refused", 500, R"({"message": "down"})"}};
+  for (const Case& c : cases) {
+    server.on(QStringLiteral("/api/v1.9/AIChat"), [&c](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.status = c.status;
+      reply.body = c.body;
+      return reply;
+    });
+    bloc->add(SendMessageToAIEvent{QString::fromLatin1(c.name)});
+    ASSERT_TRUE(reaches(Status::failure)) << c.name;
+    EXPECT_EQ(bloc->state().errorMessage, "Soemethind went wrong, please try again later!") << c.name;
+    EXPECT_EQ(bloc->state().pending, 0) << c.name;
+    EXPECT_TRUE(bloc->state().messages.back().isUser) << c.name;
+    bloc->add(UploadDataToAIEvent{});
+    ASSERT_TRUE(reaches(Status::success)) << c.name;
+  }
+}
+
+TEST_F(AiChatBlocTest, TheChatPageHandsOverOnOpeningAndListsTheConversation) {
+  std::shared_ptr<AiChatBloc> chat(std::move(bloc));
+  AiChatScreenController page(AiChatScreenServices{[chat] { return chat; }, {}});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/AiChat/AiChatScreen.qml", &page);
+  ASSERT_TRUE(window.loaded());
+  EXPECT_EQ(page.status(), AiChatScreenController::Status::Loading);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AiChatScreenController::Status::Chat; }, 10'000));
+  EXPECT_TRUE(window.shows(QStringLiteral("aiChatEmpty")));
+  EXPECT_FALSE(page.send(QStringLiteral("   ")));
+  EXPECT_TRUE(page.send(QStringLiteral("hello")));
+  EXPECT_TRUE(page.waiting());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.messages()->rowCount() == 2; }, 10'000));
+  EXPECT_FALSE(window.shows(QStringLiteral("aiChatEmpty")));
+
+  server.reply(QStringLiteral("/api/v1.9/AIChat"), Json::object());
+  EXPECT_TRUE(page.send(QStringLiteral("again")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AiChatScreenController::Status::Failure; }, 10'000));
+  EXPECT_EQ(window.text(QStringLiteral("aiChatError")), "Soemethind went wrong, please try again later!");
+  bloc = nullptr;
+}
+
+}  // namespace

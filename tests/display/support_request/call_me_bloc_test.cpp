@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/l10n/app_localizations.h"
+
+#include "data/db/dio_client.h"
+#include "display/screen_window.h"
+#include "display/support_request/call_me_bloc.h"
+#include "display/support_request/call_me_controller.h"
+#include "display/window_dialog_host.h"
+#include "support/back_office_fixture.h"
+
+namespace {
+
+class CallMeBlocTest : public BackOfficeFixture {
+ protected:
+  void SetUp() override {
+    BackOfficeFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+  }
+  CallMeState sent(const QString& name, const QString& phone, const QString& comment = {}) {
+    CallMeBloc bloc(std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>()));
+    bloc.add(CallMeRequestCall{name, phone, comment});
+    EXPECT_EQ(bloc.state().status, CallMeState::Status::loading);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bloc.state().status != CallMeState::Status::loading; }, 10'000));
+    return bloc.state();
+  }
+};
+
+TEST_F(CallMeBlocTest, TheRequestCarriesTheTextsAsTypedAndSucceedsOnlyOn200WithSuccess) {
+  const CallMeState done = sent(QStringLiteral("   "), QStringLiteral("+7 701 123 45 67"), QStringLiteral("After 6 pm"));
+  EXPECT_EQ(done.status, CallMeState::Status::success);
+  ASSERT_EQ(account->callRequests().size(), 1u);
+  EXPECT_EQ(account->callRequests()[0],
+            Json::parse(R"({"name": "   ", "phone": "+7 701 123 45 67", "comment": "After 6 pm"})"));
+  const QList<RecordedRequest> asked = server.requestsTo(QStringLiteral("/api/v1.9/support/request-call"));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].header(QStringLiteral("authorization")).isEmpty());
+
+  struct Case {
+    int status;
+    QByteArray body;
+    const char* message;
+  };
+  const Case cases[] = {
+      {201, R"({"message":"success"})", R"(Failed to send request call: 201, {"message":"success"})"},
+      {200, R"({"message":"queued"})", R"(Failed to send request call: 200, {"message":"queued"})"},
+      {200, R"(["success"])", R"(Failed to send request call: 200, ["success"])"},
+      {500, R"({"message":"success"})", R"(Failed to send request call: 500, {"message":"success"})"},
+  };
+  for (const Case& c : cases) {
+    server.on(QStringLiteral("/api/v1.9/support/request-call"), [&c](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.status = c.status;
+      reply.body = c.body;
+      return reply;
+    });
+    const CallMeState failed = sent(QStringLiteral("Ann"), QStringLiteral("+7 701"));
+    EXPECT_EQ(failed.status, CallMeState::Status::failure) << c.status;
+    EXPECT_EQ(failed.message, QString::fromUtf8(c.message)) << c.status;
+  }
+}
+
+TEST_F(CallMeBlocTest, ASecondRequestWhileOneRunsIsDroppedAndATimeOutReadsTheClientsText) {
+  server.on(QStringLiteral("/api/v1.9/support/request-call"), [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json::parse(R"({"message":"success"})"));
+    reply.delayMs = 300;
+    return reply;
+  });
+  CallMeBloc bloc(std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>()));
+  bloc.add(CallMeRequestCall{QStringLiteral("Ann"), QStringLiteral("+7 701"), {}});
+  bloc.add(CallMeRequestCall{QStringLiteral("Bob"), QStringLiteral("+7 702"), {}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == CallMeState::Status::success; }, 10'000));
+  EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/support/request-call")).size(), 1);
+
+  server.on(QStringLiteral("/api/v1.9/support/request-call"), [](const RecordedRequest&) {
+    ScriptedReply reply = ScriptedReply::ofJson(Json::parse(R"({"message":"success"})"));
+    reply.delayMs = 60'000;
+    return reply;
+  });
+  bloc.add(CallMeRequestCall{QStringLiteral("Ann"), QStringLiteral("+7 701"), {}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestsTo(QStringLiteral("/api/v1.9/support/request-call")).size() == 2; }, 10'000));
+  clock->advance(DioClient::kTimeoutMs + 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc.state().status == CallMeState::Status::failure; }, 10'000));
+  EXPECT_EQ(bloc.state().message, "Request timed out. Please check your connection or try again later.");
+}
+
+TEST_F(CallMeBlocTest, TheButtonFollowsNameAndPhoneAndAnEmptyNameStopsTheSending) {
+  CallMeScreenServices services;
+  services.repository = [] {
+    return std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>());
+  };
+  services.phoneMask = [] { return QStringLiteral("+1 ### ### ####"); };
+  WindowDialogHost* shown = nullptr;
+  services.dialogHost = [&shown]() -> KitDialogHost* { return shown; };
+  CallMeScreenController page(services);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/SupportRequest/CallMeScreen.qml", &page);
+  WindowDialogHost host(window);
+  shown = &host;
+  ASSERT_TRUE(window.loaded());
+
+  page.setName(QStringLiteral("Ann"));
+  page.setComment(QStringLiteral("after six"));
+  EXPECT_FALSE(page.canSubmit());
+  EXPECT_EQ(page.shapePhone(QStringLiteral("5551234567")), "+1 555 123 4567");
+  page.setPhone(QStringLiteral("+1 555"));
+  EXPECT_TRUE(page.canSubmit());
+  page.setName(QString());
+  EXPECT_FALSE(page.canSubmit());
+  page.submit();  // the comment's done key with an empty name
+  EXPECT_EQ(page.nameError(), "This field are required");
+  EXPECT_TRUE(page.phoneError().isEmpty());
+  EXPECT_EQ(page.bloc().state().status, CallMeState::Status::initial);
+
+  page.setName(QStringLiteral("   "));
+  page.submit();
+  EXPECT_TRUE(page.loading());
+  EXPECT_FALSE(window.shows(QStringLiteral("callMeSubmit")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.bloc().state().status == CallMeState::Status::success; }, 10'000));
+  EXPECT_EQ(account->callRequests()[0]["name"], "   ");
+  EXPECT_EQ(account->callRequests()[0]["comment"], "after six");
+  ASSERT_EQ(host.raised.size(), 1u);
+  EXPECT_TRUE(window.shows(QStringLiteral("callMeSubmit")));
+}
+
+}  // namespace
