@@ -71,8 +71,14 @@ Rectangle {
                 spacing: 10
                 model: page.controller.messages
                 // Every change brings the newest message back into sight.
-                onCountChanged: Qt.callLater(conversation.positionViewAtEnd)
-                onFooterItemChanged: Qt.callLater(conversation.positionViewAtEnd)
+                onCountChanged: toEnd.restart()
+                onFooterItemChanged: toEnd.restart()
+                // Once the list has laid the new rows out.
+                Timer {
+                    id: toEnd
+                    interval: 0
+                    onTriggered: conversation.positionViewAtEnd()
+                }
                 delegate: Item {
                     id: bubbleRow
                     required property int index
@@ -113,7 +119,7 @@ Rectangle {
                         color: KitTheme.screenColors.chatAnswer
                         Text {
                             id: dots
-                            property int step: 0
+                            property int step
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: ".".repeat(dots.step + 1)

@@ -3,24 +3,7 @@
 #include <algorithm>
 
 #include "core/errors/exception_utils.h"
-#include "core/errors/exceptions.h"
 #include "data/repositories/dashboard_repository.h"
-
-namespace {
-
-QString aiChatFailureText(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const AppException& e) {
-    return e.toString();
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QString();
-  }
-}
-
-}  // namespace
 
 QString AiChatBloc::noAnswerText() { return QStringLiteral("Soemethind went wrong, please try again later!"); }
 
@@ -87,7 +70,7 @@ QCoro::Task<> AiChatBloc::upload(const UploadDataToAIEvent&, Emit& emitter) {
   AiChatState done = emitter.state();
   if (error) {
     done.status = AiChatState::Status::failure;
-    done.errorMessage = aiChatFailureText(error);
+    done.errorMessage = ExceptionUtils::describe(error);
   } else if (result.ok) {
     done.status = done.pending > 0 ? AiChatState::Status::waitingForResponse : AiChatState::Status::success;
     done.errorMessage.clear();
