@@ -22,6 +22,7 @@ class NavigationUtils {
     std::function<void()> orderLastActionChanged;  // the open order writes its last-action time
     std::function<void()> tablesLoad;              // the tables reload
     std::function<void()> deliveryFetch;  // the delivery board fetches its orders (without announcing)
+    std::function<void()> deliveryStopTimer;  // the delivery board stops its periodic refresh
   };
 
   static Hooks& hooks();

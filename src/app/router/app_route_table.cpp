@@ -126,8 +126,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<QuendaEODRoute>(QuendaEodPage::kPath),
       page<PriceCheckerRoute>("/price-checker"),
       page<DashboardRoute>("/dashboard", RecordRule::fromPath),
-      page<SettingsRoute>(SettingsRouteArgs::kPath, RecordRule::fromPath)
-          .guardedBy({rights(ApplicationRights::posInterfaceSettings)}),
       page<CustomItemRoute>("/yorv-custom-item"),
       page<TransactionsRoute>(TransactionsRouteArgs::kPath, RecordRule::fromPath),
       page<YirvHelpRoute>("/yorv-help"),
@@ -139,7 +137,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<DiagnosticsRoute>("/diagnostics-screen"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
-      page<VantorMenuEmployeeRoute>(VantorMenuEmployeeRouteArgs::kPath, RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),
       page<ItemsDashboardRoute>("/items-dashboard").guardedBy({rights(ApplicationRights::sItems)}),
       page<CategoriesDashboardRoute>("/categories-dashboard").guardedBy({rights(ApplicationRights::sItems)}),

@@ -224,6 +224,22 @@ QCoro::Task<std::optional<QString>> ShellVelmarCheckoutPorts::autoGratuityReason
   co_return reason;
 }
 
+QCoro::Task<std::optional<QString>> ShellVelmarCheckoutPorts::reason(ReasonType type) {
+  std::vector<SNote> notes = BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->state().notes;
+  QString title;
+  switch (type) {
+    case ReasonType::voided: title = checkoutPortsText(u"orderOrderScreenOrderItemVoid"); break;
+    case ReasonType::surcharge: title = checkoutPortsText(u"orderActionsAutoGratuityCause"); break;
+    case ReasonType::compliment: title = checkoutPortsText(u"quendaCheckoutComp"); break;
+    case ReasonType::customDiscount: title = checkoutPortsText(u"quendaCheckoutDiscount"); break;
+    case ReasonType::priceAdjustment: title = checkoutPortsText(u"orderOrderScreenOrderItemChangePriceCause"); break;
+  }
+  co_return co_await checkoutPortsAsk<QString>([&notes, type, title](KitDialogHostLookup,
+                                                                     std::function<void(QString)> answered) {
+    return std::make_shared<OrderReasonDialog>(type, title, notes, std::move(answered));
+  });
+}
+
 QCoro::Task<bool> ShellVelmarCheckoutPorts::writeAutoGratuityChange(QString orderId, QString reason, GratuityValue value,
                                                                    std::optional<QString> changeRowId) {
   std::shared_ptr<OrderReasonsWriter> reasons = registry_.get<OrderReasonsWriter>();

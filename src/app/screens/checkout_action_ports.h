@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/reason_type.h"
+
 #include <QObject>
 
 #include <memory>
@@ -56,6 +58,9 @@ class ShellVelmarCheckoutPorts : public VelmarCheckoutPorts {
   QCoro::Task<std::optional<ExemptChoice>> taxExempt(QString currentId) override;
   QCoro::Task<std::optional<GratuityValue>> autoGratuityValue(QString hint) override;
   QCoro::Task<std::optional<QString>> autoGratuityReason() override;
+  // The second edition's reason picker for a compliment, a void, a discount
+  // or the service.
+  QCoro::Task<std::optional<QString>> reason(ReasonType type);
   QCoro::Task<bool> writeAutoGratuityChange(QString orderId, QString reason, GratuityValue value,
                                             std::optional<QString> changeRowId) override;
   void showLog(QString orderId) override;

@@ -117,16 +117,10 @@ void accountSignOut(AppRouter* shown, QString owner, QString method) {
       std::move(owner), std::move(method));
 }
 
-}  // namespace
-
-DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
-  DrawerScreenServices s;
-  s.facts = &drawerFacts;
-  AppRouter* shown = &router;
-  s.services = [&registry, shown, &drawer] {
+// The drawer's ports but the drawer itself, which the Vantor menu shares.
+DrawerController::Services drawerPorts(ServiceRegistry& registry, AppRouter* shown) {
     DrawerController::Services d;
     d.navigator = &shown->navigator();
-    d.drawer = &drawer;
     d.accessPin = &AccessPinUtils::instance();
     if (registry.isRegistered<DBRepository>()) {
       d.installedApps = std::make_shared<GetLocalInstalledApps>(registry.get<DBRepository>());
@@ -197,6 +191,18 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
       accountSignOut(shown, QStringLiteral("DrawerController"), QStringLiteral("logOut"));
     };
     return d;
+}
+
+}  // namespace
+
+DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer) {
+  DrawerScreenServices s;
+  s.facts = &drawerFacts;
+  AppRouter* shown = &router;
+  s.services = [&registry, shown, &drawer] {
+    DrawerController::Services d = drawerPorts(registry, shown);
+    d.drawer = &drawer;
+    return d;
   };
   s.yorv = [shown, &drawer]() -> std::unique_ptr<YorvDrawerController> {
     if (InterfaceState::instance().edition() != AppInterface::yorv) return nullptr;
@@ -260,6 +266,45 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
     };
     return std::make_unique<YorvDrawerController>(std::move(f), std::move(y));
+  };
+  return s;
+}
+
+VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, AppRouter& router) {
+  VantorMenuScreenServices s;
+  s.facts = [](bool headerFlag) {
+    const DrawerInfo& info = AppSettings::drawer();
+    VantorMenuController::Facts f;
+    f.conditions = [] {
+      VantorMenuConditions c;
+      c.clockGateOpen = drawerClockGate();
+      if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>()) {
+        c.atWorkplace = drawerHasText(pin->salesPointId()) && drawerHasText(pin->workplaceId());
+      }
+      return c;
+    };
+    f.headerFlag = headerFlag;
+    if (info.employee) {
+      f.fullName = info.employee->fio;
+      f.position = info.employee->position;
+    }
+    if (info.workplace) f.workplace = info.workplace->name;
+    f.login = info.login;
+    return f;
+  };
+  AppRouter* shown = &router;
+  s.services = [&registry, shown] {
+    VantorMenuController::Services v;
+    v.drawer = drawerPorts(registry, shown);
+    v.pinReset = [] {
+      if (const std::shared_ptr<AuthPinBloc> pin = drawerDeviceMachine<AuthPinBloc>()) pin->add(AuthPinReset{});
+    };
+    v.switchUser = [shown] {
+      if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
+      spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("VantorMenuEmployeeScreen"),
+                   QStringLiteral("switchUser"));
+    };
+    return v;
   };
   return s;
 }

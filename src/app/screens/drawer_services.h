@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/drawer/drawer_screens.h"
+#include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
 
 class AppRouter;
 class ServiceRegistry;
@@ -11,3 +12,7 @@ class SideDrawer;
 // sign-in's last synchronisation, the clock state, the options) and the
 // ports of its actions.
 DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer);
+
+// What the Vantor menu ("/tovel-menu") is built from: the drawer's ports,
+// the clock gate and the workplace read as it builds, the PIN machine.
+VantorMenuScreenServices vantorMenuScreenServices(ServiceRegistry& registry, AppRouter& router);

@@ -1,6 +1,11 @@
 #include "app/screens/order_list_services.h"
 
+#include <QGuiApplication>
+
 #include "app/gui/interface_state.h"
+#include "app/navigation/navigation_utils.h"
+#include "core/async/guarded.h"
+#include "display/order_list/order_list_logging.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/register_print_services.h"
@@ -271,9 +276,24 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
       std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
       co_await receipt->handle();
     };
+    s.vantor = [shown] {
+      VantorOrderListServices v;
+      v.dialogHost = &ShellDialogHost::current;
+      v.clock = std::make_shared<OrderListProcessClock>();
+      v.switchUser = [shown] {
+        if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
+        spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, lcDisplayOrderList(),
+                     QStringLiteral("OrderListVantorScreen"), QStringLiteral("switchUser"));
+      };
+      v.foreground = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+      v.datePattern = AppSettings::dateFormat().dateFormat();
+      v.timePattern = AppSettings::timeFormat().timeFormat();
+      v.locale = AppLocalizations::instance().language();
+      return v;
+    };
     return s;
   };
-  services.detail = [services, shown, terminal] {
+  services.detail = [services, terminal] {
     const OrderListScreenServices list = services.listScreen();
     DravonOrderDetailServices s;
     s.engine = [] { return BlocUtils::field<NewOrderCheckoutBloc>(); };

@@ -9,11 +9,13 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/router/app_router_order_route_guard.h"
+#include "app/screens/drawer_services.h"
 #include "app/screens/order_screen_services.h"
 #include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
+#include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
@@ -119,6 +121,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
+  registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
+  registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   return payments.entry;
 }

@@ -1,6 +1,9 @@
 #include "app/screens/screen_services.h"
 
 #include "app/screens/checkout_action_ports.h"
+#include "display/checkout/checkout_logging.h"
+#include "display/order/stop_list_bloc.h"
+#include "hardware/printing/open_cash_drawer.h"
 
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
@@ -487,8 +490,21 @@ CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigat
   s.defaultTaxes = [] {
     return BlocUtils::isHeld<OrderBloc>() && !BlocUtils::field<OrderBloc>()->addedOrder.defaultTaxes.empty();
   };
-  s.velmarPorts = [ports = std::make_shared<ShellVelmarCheckoutPorts>(registry, navigator)]() -> VelmarCheckoutPorts* {
-    return ports.get();
+  auto ports = std::make_shared<ShellVelmarCheckoutPorts>(registry, navigator);
+  s.velmarPorts = [ports]() -> VelmarCheckoutPorts* { return ports.get(); };
+  s.pickReason = [ports](ReasonType type) { return ports->reason(type); };
+  s.openCashDrawer = [&registry] {
+    if (!registry.isRegistered<OpenCashDrawer>()) return;
+    std::shared_ptr<OpenCashDrawer> drawer = registry.get<OpenCashDrawer>();
+    spawnGuarded([drawer]() -> QCoro::Task<> { co_await drawer->handle(); }, lcDisplayCheckout(),
+                 QStringLiteral("QuendaCheckout"), QStringLiteral("openCashDrawer"));
+  };
+  s.countedItem = [&registry](QString itemId) -> QCoro::Task<bool> {
+    const std::optional<SStopList> row = co_await registry.get<GetLocalStopList>()->handle(std::move(itemId));
+    co_return row && row->stock_quantity.has_value();
+  };
+  s.returnToStock = [](TOrder line) -> QCoro::Task<> {
+    co_await BlocUtils::field<StopListBloc>()->onReturnToStopList(std::move(line));
   };
   s.partRefund = [&registry, terminal] {
     PartRefundBloc::Services p;

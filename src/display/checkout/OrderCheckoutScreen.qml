@@ -19,8 +19,9 @@ FocusScope {
         color: KitTheme.colors.surface
     }
 
-    // The Velmar edition's own checkout covers the shell's plain page.
+    // The Velmar and Quenda editions' own checkouts cover the shell's plain page.
     readonly property bool velmarShown: screen.controller.velmar !== null && screen.controller.edition === "velmarpos"
+    readonly property bool quendaShown: screen.controller.quenda !== null && screen.controller.edition === "quenda"
 
     Loader {
         objectName: "velmarCheckout"
@@ -40,12 +41,30 @@ FocusScope {
         }
     }
 
+    Loader {
+        objectName: "quendaCheckout"
+        anchors.fill: parent
+        z: 1
+        active: screen.quendaShown
+        sourceComponent: QuendaCheckoutScreen {
+            id: quendaScreen
+            // The shell whose loader shows this screen.
+            readonly property OrderCheckoutScreen shell: {
+                let p = parent;
+                while (p && !(p as OrderCheckoutScreen))
+                    p = p.parent;
+                return p as OrderCheckoutScreen;
+            }
+            controller: quendaScreen.shell.controller.quenda as QuendaCheckoutController
+        }
+    }
+
     SplitBySeatPanel {
         id: panel
         objectName: "splitBySeat"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         controller: screen.controller
-        visible: panel.checkCount > 0 && !screen.velmarShown
+        visible: panel.checkCount > 0 && !screen.velmarShown && !screen.quendaShown
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }
 
@@ -53,7 +72,7 @@ FocusScope {
     Item {
         objectName: "checkoutEditionPage"
         property string edition: screen.controller.edition
-        visible: !screen.velmarShown
+        visible: !screen.velmarShown && !screen.quendaShown
         anchors { left: panel.right; right: parent.right; top: parent.top; bottom: parent.bottom }
 
         VelmarAppBar {

@@ -7,6 +7,7 @@
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
 #include "display/checkout/quick_checkout_dialogs.h"
+#include "display/checkout/quenda/quenda_checkout_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
@@ -61,7 +62,26 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         page_services.clock = s.clock;
         // One page follows the engine's effects: the Velmar edition's own, or
         // the plain page of the other editions.
-        if (s.edition && s.edition() != AppInterface::velmarpos) {
+        if (s.edition && s.edition() == AppInterface::quenda) {
+          QuendaCheckoutController::Services quenda;
+          quenda.terminal = s.terminal.get();
+          quenda.navigator = s.navigator;
+          quenda.dialogs = s.dialogHost;
+          quenda.allows = s.allows;
+          quenda.pickReason = s.pickReason;
+          quenda.quickCashList = s.quickCash;
+          quenda.formatPrice = s.formatPrice;
+          quenda.currency = s.currency;
+          quenda.openCashDrawer = s.openCashDrawer;
+          quenda.reloadOrder = s.reloadOrder;
+          quenda.countedItem = s.countedItem;
+          quenda.returnToStock = s.returnToStock;
+          quenda.clock = s.clock;
+          OrderCheckoutScreenController* shell = controller.get();
+          quenda.back = [shell] { shell->back(); };
+          controller->setQuenda(std::make_unique<QuendaCheckoutController>(
+              engine, page.orderId, page.tableName, page.navigateTo, args.dOrderType, std::move(quenda)));
+        } else if (s.edition && s.edition() != AppInterface::velmarpos) {
           controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
           VelmarCheckoutController::Services velmar;

@@ -8,6 +8,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/values/reason_type.h"
+#include "data/models/order_aggregate.h"
 #include "display/checkout/part_refund_bloc.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/screen_routes.h"
@@ -52,6 +54,11 @@ struct CheckoutScreenServices {
   std::function<bool()> defaultTaxes;
   // The dialogs of the Velmar actions menu; unset: the menu offers none.
   std::function<VelmarCheckoutPorts*()> velmarPorts;
+  // The Quenda checkout's reason picker, cash drawer and stop list.
+  std::function<QCoro::Task<std::optional<QString>>(ReasonType)> pickReason;
+  std::function<void()> openCashDrawer;
+  std::function<QCoro::Task<bool>(QString itemId)> countedItem;
+  std::function<QCoro::Task<>(TOrder line)> returnToStock;
 };
 
 // The checkout page, the refund by amount and the refund by lines.

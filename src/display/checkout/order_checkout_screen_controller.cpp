@@ -2,6 +2,7 @@
 
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_page_controller.h"
+#include "display/checkout/quenda/quenda_checkout_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/order/split_check.h"
 
@@ -18,6 +19,7 @@ OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<Che
 
 OrderCheckoutScreenController::~OrderCheckoutScreenController() {
   velmar_.reset();
+  quenda_.reset();
   actions_.reset();
   engine_->add(DisposeEvent{});
 }
@@ -26,6 +28,10 @@ void OrderCheckoutScreenController::setPage(std::unique_ptr<CheckoutPageControll
 
 void OrderCheckoutScreenController::setVelmar(std::unique_ptr<VelmarCheckoutController> screen) {
   velmar_ = std::move(screen);
+}
+
+void OrderCheckoutScreenController::setQuenda(std::unique_ptr<QuendaCheckoutController> screen) {
+  quenda_ = std::move(screen);
 }
 
 QString OrderCheckoutScreenController::edition() const {

@@ -19,6 +19,7 @@
 using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
 
 class CheckoutPageController;
+class QuendaCheckoutController;
 class VelmarCheckoutController;
 
 // The checkout shell ("/order-checkout"): the edition's checkout page, a
@@ -44,6 +45,9 @@ class OrderCheckoutScreenController : public BlocController {
   // The Velmar edition's screen; null in the other editions.
   Q_PROPERTY(VelmarCheckoutController* velmar READ velmar CONSTANT)
   Q_MOC_INCLUDE("display/checkout/velmar/velmar_checkout_controller.h")
+  // The Quenda edition's screen; null in the other editions.
+  Q_PROPERTY(QuendaCheckoutController* quenda READ quenda CONSTANT)
+  Q_MOC_INCLUDE("display/checkout/quenda/quenda_checkout_controller.h")
 
  public:
   struct Page {
@@ -74,6 +78,8 @@ class OrderCheckoutScreenController : public BlocController {
   void setPage(std::unique_ptr<CheckoutPageController> page);
   VelmarCheckoutController* velmar() const { return velmar_.get(); }
   void setVelmar(std::unique_ptr<VelmarCheckoutController> screen);
+  QuendaCheckoutController* quenda() const { return quenda_.get(); }
+  void setQuenda(std::unique_ptr<QuendaCheckoutController> screen);
 
   // The system back gesture or button.
   Q_INVOKABLE void back();
@@ -92,6 +98,7 @@ class OrderCheckoutScreenController : public BlocController {
   Hooks hooks_;
   std::unique_ptr<CheckoutPageController> actions_;
   std::unique_ptr<VelmarCheckoutController> velmar_;
+  std::unique_ptr<QuendaCheckoutController> quenda_;
   bool leaving_ = false;
   RecordListModel<SeatCheckRow> seatChecks_;
 };

@@ -155,7 +155,8 @@ Rectangle {
     }
 
     // The edition's own layout over the same list, when it has one; made
-    // with its controller, which it requires.
+    // with its controller, which it requires. The Tovel edition's takes the
+    // whole page.
     Loader {
         objectName: "orderListEditionLayout"
         anchors.fill: parent
@@ -164,6 +165,8 @@ Rectangle {
                 setSource("dravon/DravonOrderListScreen.qml", {controller: screen.controller.dravon});
             else if (screen.controller.layout === OrderListScreenController.Quenda)
                 setSource("quenda/QuendaOrderListScreen.qml", {controller: screen.controller.quenda});
+            else if (screen.controller.vantor !== null)
+                setSource("vantor/VantorOrderListScreen.qml", {controller: screen.controller.vantor});
         }
     }
 }

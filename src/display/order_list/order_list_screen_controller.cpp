@@ -106,6 +106,11 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   a.voidDialog = [self](AOrder order, OrderListType listType, bool paymentMode) {
     if (self) self->showVoidDialog(std::move(order), listType, paymentMode);
   };
+  const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+  if (edition == AppInterface::tovel && s_.vantor) {
+    std::shared_ptr<VantorOrderListView> kept = resumed_ && s_.kept ? s_.kept->vantorView : nullptr;
+    vantor_ = std::make_unique<VantorOrderListController>(bloc_, a, s_.vantor(), args_.typeFiter, std::move(kept));
+  }
   actions_ = std::make_shared<OrderListActions>(std::move(a));
   if (s_.edition && s_.edition() == AppInterface::yorv) {
     layout_ = Layout::Dravon;
@@ -144,6 +149,7 @@ OrderListScreenController::~OrderListScreenController() {
   if (position < 0 || position >= s_.stackDepth() - 1) return;
   s_.kept->bloc = bloc_;
   s_.kept->position = position;
+  s_.kept->vantorView = vantor_ ? vantor_->view() : nullptr;
   if (!s_.navigator) return;
   // The list's page may go without showing again: its machine goes with it.
   std::weak_ptr<OrderListKeptMachine> kept = s_.kept;
@@ -160,10 +166,13 @@ OrderListScreenController::~OrderListScreenController() {
 }
 
 void OrderListScreenController::start() {
-  if (resumed_) return;
-  const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
-  const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
-  for (OrderListEvent& event : firstEvents(args_, edition, now)) bloc_->add(std::move(event));
+  if (!resumed_) {
+    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
+    for (OrderListEvent& event : firstEvents(args_, edition, now)) bloc_->add(std::move(event));
+  }
+  // The Vantor layout loads its tab each time the page shows.
+  if (vantor_) vantor_->shown();
 }
 
 OrderListScreenController::Status OrderListScreenController::status() const {
@@ -207,6 +216,7 @@ OrderListCardItem* OrderListScreenController::card(int index) const {
 }
 
 void OrderListScreenController::refresh() {
+  if (vantor_) return;
   const OrderListState& state = bloc_->state();
   // The bars follow the state's flags; the rest of a card only its entry.
   if (state.sOrderList == shownEntries_ && !items_.empty()) {

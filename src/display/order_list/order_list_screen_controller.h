@@ -15,6 +15,7 @@
 #include "display/order_list/order_list_card_item.h"
 #include "display/order_list/order_list_rows.h"
 #include "display/order_list/quenda/quenda_order_list.h"
+#include "display/order_list/vantor/vantor_order_list_controller.h"
 #include "domain/navigation/payment_routes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -33,6 +34,8 @@ struct OrderListKeptMachine {
   std::shared_ptr<OrderListBloc> bloc;
   // Where the page stands in the stack.
   int position = -1;
+  // The Vantor layout's own choices, kept with the machine.
+  std::shared_ptr<VantorOrderListView> vantorView;
 };
 
 // What the order list screen is built from; the shell fills it.
@@ -70,6 +73,8 @@ struct OrderListScreenServices {
   // payment row when asked).
   std::function<std::shared_ptr<OrderFunctionsView>()> quendaViews;
   std::function<QCoro::Task<>(QString orderId, bool eachPayment)> reprintBill;
+  // What the Tovel edition's layout needs besides; none: no Vantor layout.
+  std::function<VantorOrderListServices()> vantor;
 };
 
 // The order list ("/order-list") in the Velmar layout, which every edition
@@ -99,6 +104,8 @@ class OrderListScreenController : public BlocController {
   Q_PROPERTY(Layout layout READ layout CONSTANT)
   Q_PROPERTY(DravonOrderListController* dravon READ dravon CONSTANT)
   Q_PROPERTY(QuendaOrderListController* quenda READ quenda CONSTANT)
+  // The Tovel edition's layout, which takes the page's place; null otherwise.
+  Q_PROPERTY(VantorOrderListController* vantor READ vantor CONSTANT)
 
  public:
   enum class Status { Initial, Loading, Completed, Failed };
@@ -137,6 +144,7 @@ class OrderListScreenController : public BlocController {
   int cardCount() const { return static_cast<int>(items_.size()); }
   OrderListBloc& bloc() { return *bloc_; }
   const OrderListActions& actions() const { return *actions_; }
+  VantorOrderListController* vantor() const { return vantor_.get(); }
 
   Q_INVOKABLE void tapTab(int position);
   Q_INVOKABLE void resetFilters();
@@ -168,4 +176,5 @@ class OrderListScreenController : public BlocController {
   Layout layout_ = Layout::Velmar;
   std::unique_ptr<DravonOrderListController> dravon_;
   std::unique_ptr<QuendaOrderListController> quenda_;
+  std::unique_ptr<VantorOrderListController> vantor_;
 };

@@ -131,6 +131,7 @@ NewOrderCheckoutBloc::NewOrderCheckoutBloc(NewOrderCheckoutDependencies dependen
   on<ChangeOrderTypeEvent>(&NewOrderCheckoutBloc::onChangeOrderType);
   on<StartToSelectTOrdersEvent>(&NewOrderCheckoutBloc::onStartToSelectTOrders);
   on<CancelSelectingTOrdersEvent>(&NewOrderCheckoutBloc::onCancelSelectingTOrders);
+  on<MarkComplimentedTOrdersEvent>(&NewOrderCheckoutBloc::onMarkComplimented);
   on<PrintCheck>(&NewOrderCheckoutBloc::onPrintCheck);
   on<CloseEvent>(&NewOrderCheckoutBloc::onClose);
   on<SplitCheckEvent>(&NewOrderCheckoutBloc::onSplitCheck);

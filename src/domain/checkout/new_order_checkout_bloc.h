@@ -85,6 +85,7 @@ class NewOrderCheckoutBloc : public Bloc<NewOrderCheckoutEvent, NewOrderCheckout
   QCoro::Task<> onSelectTOrder(const SelectTOrderEvent& event, Emit& out);
   QCoro::Task<> onSelectAllTOrders(const SelectAllTOrdersEvent& event, Emit& out);
   QCoro::Task<> onCancelSelectingTOrders(const CancelSelectingTOrdersEvent& event, Emit& out);
+  QCoro::Task<> onMarkComplimented(const MarkComplimentedTOrdersEvent& event, Emit& out);
   QCoro::Task<> onChangeOrderType(const ChangeOrderTypeEvent& event, Emit& out);
   QCoro::Task<> onClose(const CloseEvent& event, Emit& out);
   QCoro::Task<> onPrintCheck(const PrintCheck& event, Emit& out);

@@ -74,6 +74,23 @@ QCoro::Task<> NewOrderCheckoutBloc::onSelectTOrder(const SelectTOrderEvent& even
   });
 }
 
+QCoro::Task<> NewOrderCheckoutBloc::onMarkComplimented(const MarkComplimentedTOrdersEvent& event, Emit& out) {
+  NewOrderCheckoutState next = out.state().next(std::nullopt);
+  bool changed = false;
+  const auto mark = [&](std::vector<TOrder>& lines) {
+    for (TOrder& line : lines) {
+      if (!line.isOriginalPrice) continue;
+      if (std::find(event.tOrderIds.begin(), event.tOrderIds.end(), line.id) == event.tOrderIds.end()) continue;
+      line.isOriginalPrice = false;
+      changed = true;
+    }
+  };
+  mark(next.tOrdersToShow);
+  mark(next.originalTOrders);
+  if (changed) out(std::move(next));
+  co_return;
+}
+
 QCoro::Task<> NewOrderCheckoutBloc::onSelectAllTOrders(const SelectAllTOrdersEvent&, Emit& out) {
   co_await guarded(QStringLiteral("_onSelectAllTOrders"), out, [&]() -> QCoro::Task<> {
     NewOrderCheckoutState next = out.state().next(std::nullopt);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "data/models/order_aggregate.h"
 
@@ -89,6 +90,11 @@ struct StartToSelectTOrdersEvent {
 };
 
 struct CancelSelectingTOrdersEvent {};
+// The shown lines that audit rows prove complimented: their price is no
+// longer the original one.
+struct MarkComplimentedTOrdersEvent {
+  std::vector<QString> tOrderIds;
+};
 
 struct PrintCheck {
   AOrder aOrder;
@@ -117,5 +123,5 @@ using NewOrderCheckoutEvent =
                  RemoveTOrdersDiscount, ComplimentEvent, RemoveComplimentEvent, VoidDorderEvent,
                  VoidTOrdersEvent, TaxExemptEvent, RemoveTaxExemptEvent, UpdateTaxExemptEvent,
                  ApplyChangeAutogratuityEvent, SelectAllTOrdersEvent, SelectTOrderEvent, ChangeOrderTypeEvent,
-                 StartToSelectTOrdersEvent, CancelSelectingTOrdersEvent, PrintCheck, CloseEvent,
+                 StartToSelectTOrdersEvent, CancelSelectingTOrdersEvent, MarkComplimentedTOrdersEvent, PrintCheck, CloseEvent,
                  SplitCheckEvent, SplitCheckBySeatEvent, UpdateCurrentCheckEvent, DisposeEvent>;

@@ -12,6 +12,11 @@ class CodePushUpdater {
  public:
   virtual ~CodePushUpdater() = default;
 
+  // Whether this build carries the service at all.
+  virtual bool isAvailable() const { return false; }
+  // The number of the patch running, 0 when none is.
+  virtual int installedPatch() const { return 0; }
+
   // Whether `track` holds a patch newer than the one running.
   virtual QCoro::Task<bool> isOutdated(QString track) = 0;
   // Downloads and installs the newest patch of `track`; false when nothing

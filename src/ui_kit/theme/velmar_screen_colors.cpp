@@ -74,6 +74,16 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.vantorPanel = argbVelmarScreenColors(0xFF242D40);
   c.vantorPanelOpen = argbVelmarScreenColors(0xFF2D3139);
   c.vantorSwitchOn = argbVelmarScreenColors(0xFF8DB1F3);
+  c.vantorListBackground = argbVelmarScreenColors(0xFF000000);
+  c.vantorListCard = argbVelmarScreenColors(0xFF262832);
+  c.vantorListCardChosen = argbVelmarScreenColors(0xFF38465F);
+  c.vantorListBadge = argbVelmarScreenColors(0xFF7B5B3A);
+  c.vantorListClosedBar = argbVelmarScreenColors(0xFF3F4B3C);
+  c.vantorLineSent = argbVelmarScreenColors(0xFF836E39);
+  c.vantorLineDisabled = argbVelmarScreenColors(0xFF6C3733);
+  c.vantorLinePlain = argbVelmarScreenColors(0xFF252931);
+  c.settingsSwitchOn = argbVelmarScreenColors(0xFFA5CB5A);
+  c.settingsSwitchOff = argbVelmarScreenColors(0xFF9AACC0);
   c.quendaNotifications = argbVelmarScreenColors(0xFF64B5F6);
   c.quendaPrintouts = argbVelmarScreenColors(0xFFE36C44);
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);

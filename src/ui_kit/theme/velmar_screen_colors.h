@@ -110,6 +110,25 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor vantorPanelOpen MEMBER vantorPanelOpen CONSTANT)
   // The Vantor order-list switch while the list shows.
   Q_PROPERTY(QColor vantorSwitchOn MEMBER vantorSwitchOn CONSTANT)
+  // The Vantor order list's and menu's background.
+  Q_PROPERTY(QColor vantorListBackground MEMBER vantorListBackground CONSTANT)
+  // A Vantor order card.
+  Q_PROPERTY(QColor vantorListCard MEMBER vantorListCard CONSTANT)
+  // The chosen Vantor order card.
+  Q_PROPERTY(QColor vantorListCardChosen MEMBER vantorListCardChosen CONSTANT)
+  // The order kind's badge of a Vantor card.
+  Q_PROPERTY(QColor vantorListBadge MEMBER vantorListBadge CONSTANT)
+  // The Vantor panel's closed-order bar.
+  Q_PROPERTY(QColor vantorListClosedBar MEMBER vantorListClosedBar CONSTANT)
+  // A Vantor panel line sent to the kitchen.
+  Q_PROPERTY(QColor vantorLineSent MEMBER vantorLineSent CONSTANT)
+  // A disabled Vantor panel line.
+  Q_PROPERTY(QColor vantorLineDisabled MEMBER vantorLineDisabled CONSTANT)
+  // Any other Vantor panel line.
+  Q_PROPERTY(QColor vantorLinePlain MEMBER vantorLinePlain CONSTANT)
+  // The track of the settings rows' switch, on and off.
+  Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn CONSTANT)
+  Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff CONSTANT)
   // The Quenda notifications tab and its counter.
   Q_PROPERTY(QColor quendaNotifications MEMBER quendaNotifications CONSTANT)
   // The Quenda failed-printouts tab.
@@ -179,6 +198,16 @@ class VelmarScreenColors {
   QColor vantorPanel;
   QColor vantorPanelOpen;
   QColor vantorSwitchOn;
+  QColor vantorListBackground;
+  QColor vantorListCard;
+  QColor vantorListCardChosen;
+  QColor vantorListBadge;
+  QColor vantorListClosedBar;
+  QColor vantorLineSent;
+  QColor vantorLineDisabled;
+  QColor vantorLinePlain;
+  QColor settingsSwitchOn;
+  QColor settingsSwitchOff;
   QColor quendaNotifications;
   QColor quendaPrintouts;
   QColor quendaBackdrop;

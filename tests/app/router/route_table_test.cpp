@@ -251,25 +251,26 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 68 rows (the dashboard's data page last), then the 25 that
+  // The shell's 66 rows (the dashboard's data page last), then the 27 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
-  // tables' guests, the order detail after the order list.
+  // tables' guests, the order detail inside the order list's routes, the
+  // Vantor menu after them, then the settings.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
-  EXPECT_EQ(routes[23].path, "/customer_screen");
-  EXPECT_EQ(routes[66].path, "/partner-portal");
-  EXPECT_EQ(routes[67].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[68].path, "/status");
-  EXPECT_EQ(routes[69].path, "/");
-  EXPECT_EQ(routes[70].path, "/select-workplace");
-  EXPECT_EQ(routes[71].path, "/pin");
-  EXPECT_EQ(routes[72].path, "/order-checkout");
+  EXPECT_EQ(routes[22].path, "/customer_screen");
+  EXPECT_EQ(routes[64].path, "/partner-portal");
+  EXPECT_EQ(routes[65].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[66].path, "/status");
+  EXPECT_EQ(routes[67].path, "/");
+  EXPECT_EQ(routes[68].path, "/select-workplace");
+  EXPECT_EQ(routes[69].path, "/pin");
+  EXPECT_EQ(routes[70].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 72);
+  ASSERT_GT(clockTime - routes.begin(), 70);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -284,6 +285,8 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE((clockTime + 8)->screen.isEmpty());
   EXPECT_EQ((clockTime + 9)->path, "/order-list/remove");
   EXPECT_EQ((clockTime + 10)->path, "/order-list/delete");
+  EXPECT_EQ((clockTime + 11)->path, "/tovel-menu");
+  EXPECT_FALSE((clockTime + 11)->screen.isEmpty());
   EXPECT_EQ(routes[92].path, "/transaction");
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);

@@ -165,7 +165,8 @@ QCoro::Task<std::vector<CBaseConfig>> DBLocalSourceImpl::getSettingByName(QStrin
           const QString salesPoint = apid ? *apid : prefs.read(QStringLiteral("apid")).value_or(QString());
           const Json args = bound({json::utf8(key), json::utf8(salesPoint)});
           co_return toConfigs(co_await LocalDB::instance().rawQuery(
-              QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND ap_id=? AND mark_deleted=0"),
+              QString::fromLatin1(kSettingsColumns) + QStringLiteral(" WHERE key_name=? AND ap_id=? AND mark_deleted=0"
+                                                               " ORDER BY CASE WHEN wp_id='0' THEN 0 ELSE 1 END, rowid"),
               args));
         }
         // No workplace stored binds null, which matches no row.

@@ -1,0 +1,212 @@
+#include "app/screens/settings_screen_services.h"
+
+#include <QCoreApplication>
+
+#include "app/gui/shell_dialog_host.h"
+#include "app/gui/shell_root.h"
+#include "app/gui/inactivity_guard.h"
+#include "app/l10n/locale_utils.h"
+#include "app/navigation/navigation_utils.h"
+#include "app/registry/app_settings.h"
+#include "app/registry/service_registry.h"
+#include "app/rights/access_pin_utils.h"
+#include "app/router/app_router.h"
+#include "app/state/bloc_utils.h"
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/localization.h"
+#include "data/db/server_pinger.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/session_reset.h"
+#include "display/logs/logs_routes.h"
+#include "display/settings/general_settings_controller.h"
+#include "domain/navigation/settings_result.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/settings/currency_utils.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/exit_to_pin_utils.h"
+#include "domain/settings/inactivity_timer_utils.h"
+#include "domain/settings/order_info.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/settings/reports_utils.h"
+#include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
+#include "domain/settings/ui_bloc.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/workplaces.h"
+#include "platform/code_push/stand_in_code_push_updater.h"
+
+namespace {
+
+ShellRoot* settingsShellRoot() {
+  ShellDialogHost* host = ShellDialogHost::current();
+  return host ? qobject_cast<ShellRoot*>(host->parent()) : nullptr;
+}
+
+QCoro::Task<> refreshSettingHolder(QString key) {
+  if (key == QLatin1String("dateFormat")) co_await AppSettings::dateFormat().init();
+  else if (key == QLatin1String("timeFormat")) co_await AppSettings::timeFormat().init();
+  else if (key == QLatin1String("tip_use")) co_await AppSettings::tips().init();
+  else if (key == QLatin1String("reports.use_d_urv_transactions")) co_await AppSettings::reports().init();
+  else if (key == QLatin1String("currency.symbol")) co_await AppSettings::currency().init();
+  else if (key == QLatin1String("phone_format")) co_await AppSettings::phoneFormat().init();
+  else if (key == QLatin1String("app.pop_hide")) co_await AppSettings::exitToPin().init();
+  else if (key == QLatin1String("app.inactivity_timer")) co_await AppSettings::inactivityTimer().init();
+}
+
+std::shared_ptr<UIBloc> settingsUi(ServiceRegistry& registry) {
+  return registry.isRegistered<UIBloc>() ? registry.get<UIBloc>() : nullptr;
+}
+
+void registerSettingsMachines(ServiceRegistry& registry) {
+  if (!registry.isRegistered<GeneralSettingsBloc>()) {
+    registry.registerFactory<GeneralSettingsBloc>([&registry] {
+      GeneralSettingsBloc::Services s;
+      s.settings = registry.get<GetLocalSettings>();
+      s.update = registry.get<UpdateRemoteSettings>();
+      s.create = registry.get<CreateRemoteSetting>();
+      s.sync = registry.get<SyncTable>();
+      s.codePush = [&registry]() -> std::shared_ptr<CodePushUpdater> {
+        return registry.isRegistered<CodePushUpdater>() ? registry.get<CodePushUpdater>()
+                                                        : std::make_shared<StandInCodePushUpdater>();
+      };
+      s.refreshHolder = refreshSettingHolder;
+      s.priceFactor = [](double factor) { AppSettings::orderInfo().increasePriceMultiplier = factor; };
+      s.pingThreshold = [](int ms) { ServerPinger::instance().setThreshold(ms); };
+      s.workplaceLanguage = [&registry](QString code) {
+        if (registry.isRegistered<LocaleUtils>()) registry.get<LocaleUtils>()->setLocale(code);
+      };
+      s.interfaceState = [&registry](UIEventLoaded event) {
+        if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) ui->add(std::move(event));
+      };
+      s.currencyPosition = [&registry](std::optional<CBaseConfig> row) {
+        if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) ui->setCurrencyPosition(std::move(row));
+      };
+      s.restartInactivity = [] {
+        if (ShellRoot* root = settingsShellRoot(); root && root->inactivityGuard()) root->inactivityGuard()->restart();
+      };
+      return std::make_shared<GeneralSettingsBloc>(std::move(s));
+    });
+  }
+  if (!registry.isRegistered<AppearanceSettingsBloc>()) {
+    registry.registerFactory<AppearanceSettingsBloc>([] {
+      // A chosen workplace is the one the general settings show next.
+      auto bloc = std::make_shared<AppearanceSettingsBloc>([](const QString& apid, const QString& wpid) {
+        const auto general = BlocUtils::field<GeneralSettingsBloc>(BlocUtils::Scope::device);
+        general->add(GeneralSettingsChangeWpId{apid, wpid});
+        general->add(GeneralSettingsLoadEvent{});
+      });
+      // A sign-out forgets the chosen section and workplace.
+      static std::shared_ptr<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>> disposals;
+      disposals = std::make_shared<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>(bloc);
+      SessionReset::instance().attach<AppearanceSettingsDispose>(disposals);
+      return bloc;
+    });
+  }
+  if (!registry.isRegistered<HardwareTabsBloc>()) {
+    registry.registerFactory<HardwareTabsBloc>([] { return std::make_shared<HardwareTabsBloc>(); });
+  }
+}
+
+GeneralSettingsScreenServices generalPageServices(ServiceRegistry& registry, AppRouter* router, bool fromLogin) {
+  GeneralSettingsScreenServices s;
+  s.bloc = BlocUtils::field<GeneralSettingsBloc>(BlocUtils::Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+  s.fromLogin = fromLogin;
+  s.dialogHost = &ShellDialogHost::current;
+  s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
+  s.interfaceLanguage = [] { return AppLocalizations::instance().language(); };
+  s.setInterfaceLanguage = [&registry](QString code) {
+    std::shared_ptr<Localization> localization =
+        registry.isRegistered<Localization>() ? registry.get<Localization>() : nullptr;
+    if (!localization) return;
+    spawnGuarded([localization, code]() -> QCoro::Task<> { co_await localization->setLocale(code); },
+                 QStringLiteral("GeneralSettingsLanguagePicker"), QStringLiteral("LanguagePicker"));
+  };
+  s.restartViews = [] {
+    // After the event that asked for it: the page that asked is torn down.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          if (ShellRoot* root = settingsShellRoot()) root->restartApp();
+        },
+        Qt::QueuedConnection);
+  };
+  s.interfaceState = [&registry](UIEventLoaded event) {
+    if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) ui->add(std::move(event));
+  };
+  s.taxes = [&registry]() -> QCoro::Task<std::vector<TaxesAndFeesSheet::Choice>> {
+    std::vector<TaxesAndFeesSheet::Choice> choices;
+    if (!registry.isRegistered<TaxesAndFeesOperations>()) co_return choices;
+    const std::shared_ptr<TaxesAndFeesOperations> taxes = registry.get<TaxesAndFeesOperations>();
+    for (const SNDSType& tax : co_await taxes->getAllNDSTypes()) choices.push_back({tax.id, tax.name});
+    co_return choices;
+  };
+  s.exitProcess = [] { QCoreApplication::exit(0); };
+  s.openLogs = [router] { router->navigator().push(routeTo(LogsPage{})); };
+  return s;
+}
+
+}  // namespace
+
+SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router) {
+  registerSettingsMachines(registry);
+  AppRouter* shown = &router;
+  SettingsFeatureServices services;
+  services.frame = [&registry, shown](const SettingsRouteArgs& args) {
+    SettingsScreenServices s;
+    s.appearance = BlocUtils::field<AppearanceSettingsBloc>(BlocUtils::Scope::device);
+    s.hardwareTabs = BlocUtils::field<HardwareTabsBloc>(BlocUtils::Scope::device);
+    s.search = [] {
+      // Built at the first search, in the language of that moment.
+      static std::shared_ptr<SettingsSearchTable> table;
+      if (!table) table = std::make_shared<SettingsSearchTable>();
+      return table;
+    };
+    s.fromLogin = args.fromLogin;
+    if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) {
+      s.edition = ui->edition();
+      s.brightness = ui->brightness();
+    }
+    s.wpid = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
+    s.workplace = [&registry](QString id) -> QCoro::Task<std::optional<TWorkplace>> {
+      co_return co_await registry.get<TWorkplacesOperations>()->getLocalWorkplaceById(std::move(id));
+    };
+    s.workplaces = [&registry]() -> QCoro::Task<std::vector<TWorkplace>> {
+      co_return co_await registry.get<TWorkplacesOperations>()->getLocalWorkplaces();
+    };
+    s.backToSignIn = [shown] {
+      SettingsResult::accept();
+      shown->navigator().pop();
+    };
+    s.backToPin = [shown] {
+      spawnGuarded([shown]() { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("SettingsScreen"),
+                   QStringLiteral("_settingsLeadingWidget"));
+    };
+    s.tovelMenu = [shown] {
+      VantorMenuEmployeeRouteArgs menu;
+      menu.header = true;
+      menu.server = true;
+      menu.fromLogin = false;
+      spawnGuarded([shown, menu]() -> QCoro::Task<> { co_await shown->navigator().replace(routeTo(menu)); },
+                   QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
+    };
+    s.openDrawer = [&registry] {
+      if (registry.isRegistered<SideDrawer>()) registry.get<SideDrawer>()->open();
+    };
+    const bool fromLogin = args.fromLogin;
+    // Each section's page: the later sections add theirs here.
+    s.pages.push_back({AppearanceSettings::general,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsScreen.qml")),
+                       [&registry, shown, fromLogin]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<GeneralSettingsController>(
+                             generalPageServices(registry, shown, fromLogin));
+                       }});
+    return s;
+  };
+  return services;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "display/settings/settings_screens.h"
+
+class AppRouter;
+class ServiceRegistry;
+
+// What the settings frame and its general page are built from in the
+// terminal: the application-wide general settings, appearance and hardware
+// tab machines, the use cases of `registry`, the holders that keep settings
+// in memory, and `router` for the ways out. The page list is where the later
+// sections add theirs.
+SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "domain/navigation/page_route_info.h"
+
+struct ApplicationRightModel;
+
+// The tiles of the Vantor menu: what shows under which condition, what a
+// tap opens and which right it asks for first. A tile is known by its
+// place in the table, never by its title, so that the same tiles show in
+// every language.
+struct VantorMenuTile {
+  int position = 0;      // 1 to 22 in the mode table; 0 for the setup tile
+  QString titleKey;      // message key, or empty when `title` is the text
+  QString title;         // the fixed title, the same in every language
+  QString icon;          // SVG asset path
+  const ApplicationRightModel* guard = nullptr;  // asked through the access PIN first
+  std::optional<PageRouteInfo> route;            // none for the kiosk
+  bool kiosk = false;                            // the kiosk start action
+  QString lastScreen;                            // recorded as the employee's last screen, or empty
+};
+
+struct VantorMenuConditions {
+  // The clock gate: closed while clocking in is compulsory and the
+  // employee, whose clock state has loaded, is clocked out or on a break.
+  bool clockGateOpen = true;
+  // The PIN machine knows both the sales point and the workplace.
+  bool atWorkplace = false;
+};
+
+namespace VantorMenuRules {
+
+// The "Mode" tiles in their order, under the signed-in employee's view
+// flags as they stand.
+std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions);
+// The "Setup" tiles: the display options' "Menu".
+std::vector<VantorMenuTile> setupTiles();
+// The title as shown: the fixed one or the localized one.
+QString titleOf(const VantorMenuTile& tile);
+int modeColumns(bool vantorMobile);
+int setupColumns(bool vantorMobile);
+// The header's two texts: with the flag the employee's name ("Employee")
+// and position ("Position"), without it the name ("Fullname") and the
+// workplace ("Workplace").
+std::pair<QString, QString> headerTexts(bool flag, const std::optional<QString>& fullName,
+                                        const std::optional<QString>& position,
+                                        const std::optional<QString>& workplace);
+
+}  // namespace VantorMenuRules

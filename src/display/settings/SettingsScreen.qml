@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.UiKit
+import Velmar.Display.AppSettings
+import Velmar.Display.Settings
+
+// The settings frame: the app bar with its leading button and search, the
+// workplace picker, the section menu and, once a workplace is held, the
+// current section's page inside the settings of that workplace.
+Rectangle {
+    id: screen
+
+    required property SettingsScreenController controller
+
+    color: screen.controller.dark ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
+    Component.onCompleted: screen.controller.start()
+
+    Rectangle {
+        id: appBar
+        objectName: "settingsAppBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        color: KitTheme.theme.appBarBackground
+
+        VelmarIconButton {
+            id: leading
+            objectName: screen.controller.leading === SettingsScreenController.Back ? "settingsBack"
+                      : screen.controller.leading === SettingsScreenController.Menu ? "settingsTovelMenu"
+                      : "settingsDrawer"
+            anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+            iconCodePoint: screen.controller.leading === SettingsScreenController.Back ? 0xE901 : 0xE900
+            tapAction: () => screen.controller.leading === SettingsScreenController.None
+                             ? screen.controller.openDrawer() : screen.controller.leave()
+        }
+        Text {
+            objectName: "settingsTitle"
+            anchors { left: leading.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            textFormat: Text.PlainText
+            text: L10n.tr.format("settingsTitle")
+            font: KitTheme.text.titleLarge.font
+            color: KitTheme.colors.onSurface
+        }
+        VelmarIconButton {
+            objectName: "settingsSearch"
+            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            iconCodePoint: 0xE91E
+            tapAction: () => search.visible = true
+        }
+    }
+
+    Column {
+        id: head
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; margins: 16 }
+        spacing: 8
+
+        Text {
+            objectName: "workplaceError"
+            visible: screen.controller.picker === SettingsScreenController.Error
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: screen.controller.pickerError
+            color: KitTheme.colors.error
+        }
+        ComboBox {
+            id: workplaces
+            objectName: "select_wpid"
+            visible: screen.controller.picker === SettingsScreenController.List
+            enabled: screen.controller.pickerEnabled
+            width: parent.width
+            model: screen.controller.workplaces
+            textRole: "name"
+            currentIndex: screen.controller.workplaceIndex
+            displayText: currentIndex < 0 ? L10n.tr.format("settingsAppearanceSelect") : currentText
+            onActivated: (index) => screen.controller.chooseWorkplace(index)
+            delegate: ItemDelegate {
+                id: place
+                required property int index
+                required property string name
+                width: workplaces.width
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: place.name
+                    color: KitTheme.colors.onSurface
+                }
+            }
+        }
+        ComboBox {
+            id: sections
+            objectName: "settingsSections"
+            visible: screen.controller.hasWorkplace
+            width: parent.width
+            model: screen.controller.sections
+            textRole: "name"
+            currentIndex: screen.controller.sectionIndex
+            onActivated: (index) => screen.controller.chooseSection(index)
+        }
+    }
+
+    Loader {
+        objectName: "settingsProvider"
+        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: 8 }
+        active: screen.controller.hasWorkplace
+
+        sourceComponent: AppSettingsProvider {
+            controller: AppSettingsProviderController {
+                salesPointId: screen.controller.apid
+                workplaceId: screen.controller.wpid
+            }
+            content: Component {
+                Item {
+                    CustomLoadingIndicator {
+                        anchors.centerIn: parent
+                        visible: screen.controller.pageLoading
+                    }
+                    Loader {
+                        id: pageLoader
+                        objectName: "settingsPage"
+                        anchors.fill: parent
+                        visible: !screen.controller.pageLoading
+                        function reload() {
+                            if (screen.controller.pageController === null)
+                                pageLoader.source = "";
+                            else
+                                pageLoader.setSource(screen.controller.pageSource,
+                                                     {controller: screen.controller.pageController});
+                        }
+                        Component.onCompleted: pageLoader.reload()
+                        Connections {
+                            target: screen.controller
+                            function onPageChanged() {
+                                pageLoader.reload();
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The search page over the frame: the query, its suggestions while
+    // typing and its results once sent; a phrase closes it and opens its
+    // section.
+    Rectangle {
+        id: search
+        objectName: "settingsSearchPage"
+        anchors.fill: parent
+        visible: false
+        color: KitTheme.colors.surface
+        property string query
+        property bool submitted: false
+        readonly property var phrases: search.submitted ? screen.controller.results(search.query)
+                                                         : screen.controller.suggestions(search.query)
+        onVisibleChanged: {
+            search.query = "";
+            search.submitted = false;
+            queryField.text = "";
+        }
+
+        Row {
+            id: searchBar
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+            spacing: 8
+            height: 48
+            VelmarIconButton {
+                objectName: "searchBack"
+                anchors.verticalCenter: parent.verticalCenter
+                iconCodePoint: 0xE901
+                tapAction: () => search.visible = false
+            }
+            TextField {
+                id: queryField
+                objectName: "searchQuery"
+                anchors.verticalCenter: parent.verticalCenter
+                width: searchBar.width - 120
+                background: null
+                onTextEdited: {
+                    search.submitted = false;
+                    search.query = queryField.text;
+                }
+                onAccepted: search.submitted = true
+            }
+            VelmarIconButton {
+                objectName: "searchClear"
+                anchors.verticalCenter: parent.verticalCenter
+                iconCodePoint: 0xE912
+                tapAction: () => {
+                    queryField.text = "";
+                    search.query = "";
+                }
+            }
+        }
+        ListView {
+            objectName: "searchPhrases"
+            anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom; topMargin: 8 }
+            clip: true
+            model: search.phrases
+            delegate: Item {
+                id: phrase
+                required property int index
+                required property string modelData
+                objectName: "searchPhrase" + phrase.index
+                width: ListView.view.width
+                height: 44
+                Text {
+                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    text: phrase.modelData
+                    color: KitTheme.colors.onSurface
+                }
+                TapHandler {
+                    onTapped: {
+                        search.visible = false;
+                        screen.controller.searched(phrase.modelData);
+                    }
+                }
+            }
+        }
+    }
+}

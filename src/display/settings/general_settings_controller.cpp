@@ -1,0 +1,413 @@
+#include "display/settings/general_settings_controller.h"
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "display/settings/settings_logging.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/update_installed_dialog.h"
+
+namespace {
+
+const QString kGeneralControllerClass = QStringLiteral("GeneralSettingsController");
+
+QString generalTr(const char* key) {
+  return AppLocalizations::instance().format(QString::fromLatin1(key), {});
+}
+
+std::vector<SettingsOptionRow> optionRows(const std::vector<GeneralSettingsRules::Option>& options) {
+  std::vector<SettingsOptionRow> rows;
+  for (const GeneralSettingsRules::Option& option : options) rows.push_back({option.value, option.label});
+  return rows;
+}
+
+int rowIndexOf(const std::vector<SettingsOptionRow>& rows, const QString& value) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].value == value) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+GeneralSettingsValueDialog::GeneralSettingsValueDialog(Kind kind, QString title, QString text, QString ratio,
+                                                       bool enabled, std::vector<GeneralSettingsRules::Option> menu,
+                                                       std::function<void(Answer)> confirmed, QObject* parent)
+    : KitOverlayDialog(parent),
+      kind_(kind),
+      title_(std::move(title)),
+      text_(std::move(text)),
+      ratio_(std::move(ratio)),
+      enabled_(enabled),
+      menu_(std::move(menu)),
+      confirmed_(std::move(confirmed)) {}
+
+QUrl GeneralSettingsValueDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsValueDialog.qml"));
+}
+
+int GeneralSettingsValueDialog::maxLength() const {
+  return kind_ == Kind::Symbol || kind_ == Kind::SecondCurrency ? 3 : 32767;
+}
+
+QStringList GeneralSettingsValueDialog::menu() const {
+  QStringList labels;
+  for (const GeneralSettingsRules::Option& option : menu_) labels << option.label;
+  return labels;
+}
+
+void GeneralSettingsValueDialog::setText(const QString& text) {
+  if (text == text_) return;
+  // The digits-only fields keep their text when an edit brings anything else.
+  if (digitsOnly() && !GeneralSettingsRules::digitsOnly(text)) {
+    emit fieldsChanged();
+    return;
+  }
+  text_ = text.left(maxLength());
+  emit fieldsChanged();
+}
+
+void GeneralSettingsValueDialog::setRatio(const QString& ratio) {
+  if (ratio == ratio_) return;
+  ratio_ = ratio.left(6);
+  emit fieldsChanged();
+}
+
+void GeneralSettingsValueDialog::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  emit fieldsChanged();
+}
+
+void GeneralSettingsValueDialog::pick(int position) {
+  if (position < 0 || position >= static_cast<int>(menu_.size())) return;
+  text_ = menu_[static_cast<std::size_t>(position)].value;
+  emit fieldsChanged();
+}
+
+void GeneralSettingsValueDialog::confirm() {
+  if (!isOpen()) return;
+  Answer answer;
+  switch (kind_) {
+    case Kind::Phone: answer.event = GeneralSettingsRules::confirmPhone(text_); break;
+    case Kind::Symbol: answer.event = GeneralSettingsRules::confirmSymbol(text_); break;
+    case Kind::SecondCurrency: answer.event = GeneralSettingsRules::confirmSecondCurrency(text_, ratio_); break;
+    case Kind::Ping: answer.event = GeneralSettingsRules::confirmPing(text_); break;
+    case Kind::Inactivity: {
+      const GeneralSettingsRules::InactivityAnswer checked = GeneralSettingsRules::confirmInactivity(enabled_, text_);
+      answer.event = checked.event;
+      answer.tooSmall = checked.tooSmall;
+      break;
+    }
+  }
+  const auto confirmed = confirmed_;
+  close();
+  if (confirmed) confirmed(std::move(answer));
+}
+
+TaxesAndFeesDialog::TaxesAndFeesDialog(TaxesAndFeesSheet sheet, std::function<void(QString)> saved, QObject* parent)
+    : KitOverlayDialog(parent), sheet_(std::move(sheet)), saved_(std::move(saved)) {
+  changed();
+}
+
+QUrl TaxesAndFeesDialog::source() const {
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/TaxesAndFeesSheet.qml"));
+}
+
+QStringList TaxesAndFeesDialog::paymentNames() const {
+  QStringList names;
+  for (const TaxesAndFeesSheet::Choice& type : TaxesAndFeesSheet::paymentTypes()) names << type.name;
+  return names;
+}
+
+QStringList TaxesAndFeesDialog::taxNames() const {
+  QStringList names;
+  for (const TaxesAndFeesSheet::Choice& tax : sheet_.taxes()) names << tax.name;
+  return names;
+}
+
+void TaxesAndFeesDialog::changed() {
+  std::vector<TaxesAndFeesRow> rows;
+  for (std::size_t i = 0; i < sheet_.entries().size(); ++i) {
+    const TaxesAndFeesSheet::Entry& entry = sheet_.entries()[i];
+    rows.push_back({entry.paymentId, entry.taxId, static_cast<int>(i) == sheet_.selected()});
+  }
+  rows_.setRecords(std::move(rows));
+  emit sheetChanged();
+}
+
+void TaxesAndFeesDialog::select(int position) {
+  sheet_.select(position);
+  changed();
+}
+
+void TaxesAndFeesDialog::choosePayment(int position) {
+  sheet_.choosePayment(position);
+  changed();
+}
+
+void TaxesAndFeesDialog::chooseTax(int position) {
+  sheet_.chooseTax(position);
+  changed();
+}
+
+void TaxesAndFeesDialog::addOrUpdate() {
+  sheet_.addOrUpdate();
+  changed();
+}
+
+void TaxesAndFeesDialog::remove() {
+  sheet_.remove();
+  changed();
+}
+
+void TaxesAndFeesDialog::save() {
+  if (!isOpen()) return;
+  const auto saved = saved_;
+  const QString text = sheet_.json();
+  close();
+  if (saved) saved(text);
+}
+
+GeneralSettingsController::GeneralSettingsController(GeneralSettingsScreenServices services, QObject* parent)
+    : BlocController(*services.bloc, parent),
+      services_(std::move(services)),
+      message_(services_.clock, kMessageMs, [this] { emit messageChanged(); }, kGeneralControllerClass) {
+  dates_.setRecords(optionRows(GeneralSettingsRules::dateFormats()));
+  times_.setRecords(optionRows(GeneralSettingsRules::timeFormats()));
+  editions_.setRecords(optionRows(GeneralSettingsRules::editions(services_.country)));
+  brightnesses_.setRecords(optionRows(GeneralSettingsRules::brightnesses()));
+  languages_.setRecords(optionRows(GeneralSettingsRules::languages()));
+  notices_ = services_.bloc->onEffect([this](const GeneralSettingsNotice& notice) { told(notice); });
+  failures_ = services_.bloc->onState([this](const GeneralSettingsState& s) {
+    // One snack bar for a failure; the state carries no text of its own.
+    if (s.status == GeneralSettingsBlocStatus::failure) message_.show(generalTr("unknownError"));
+  });
+}
+
+GeneralSettingsController::~GeneralSettingsController() = default;
+
+GeneralSettingsController::Status GeneralSettingsController::status() const {
+  switch (state().status) {
+    case GeneralSettingsBlocStatus::completed: return Status::Completed;
+    case GeneralSettingsBlocStatus::failure: return Status::Failure;
+    default: return Status::Loading;
+  }
+}
+
+int GeneralSettingsController::dateIndex() const {
+  return GeneralSettingsRules::selected(GeneralSettingsRules::dateFormats(), state().dateFormatConfig,
+                                        GeneralSettingsRules::kDateInForce);
+}
+
+int GeneralSettingsController::timeIndex() const {
+  return GeneralSettingsRules::selected(GeneralSettingsRules::timeFormats(), state().timeFormatConfig,
+                                        GeneralSettingsRules::kTimeInForce);
+}
+
+int GeneralSettingsController::editionIndex() const {
+  return rowIndexOf(editions_.records(), QString::number(GeneralSettingsRules::editionIndex(state().modeInterfaceConfig)));
+}
+
+int GeneralSettingsController::brightnessIndex() const {
+  if (!state().appBrightness) return -1;
+  return *state().appBrightness == AppBrightness::dark ? 1 : 0;
+}
+
+int GeneralSettingsController::languageIndex() const {
+  const QString code = state().localeConfig ? state().localeConfig->keyValue
+                       : services_.interfaceLanguage ? services_.interfaceLanguage()
+                                                     : QStringLiteral("en");
+  return rowIndexOf(languages_.records(), code);
+}
+
+QString GeneralSettingsController::patchText() const {
+  if (!patchAvailable()) return QString();
+  return QStringLiteral("Track: %1 Patch: %2").arg(state().patchInfo->track).arg(state().patchInfo->patch);
+}
+
+void GeneralSettingsController::start() {
+  services_.bloc->add(GeneralSettingsLoadEvent{});
+}
+
+QCoro::Task<bool> GeneralSettingsController::writeFlow(GeneralSettingsEvent event, std::function<void()> after) {
+  if (!services_.accessPin) co_return false;
+  std::shared_ptr<GeneralSettingsBloc> bloc = services_.bloc;
+  AccessPinOptions options;
+  // Before any employee signed in there is nobody whose rights could let a
+  // write pass: the PIN is asked every time.
+  options.askPassowrd = services_.fromLogin;
+  const bool granted =
+      co_await services_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings}, options);
+  if (!granted) co_return false;
+  if (after) after();
+  bloc->add(std::move(event));
+  co_return true;
+}
+
+void GeneralSettingsController::write(GeneralSettingsEvent event, std::function<void()> after) {
+  spawnGuarded(
+      [this, event = std::move(event), after = std::move(after)]() mutable -> QCoro::Task<> {
+        co_await writeFlow(std::move(event), std::move(after));
+      },
+      lcDisplaySettings(), kGeneralControllerClass, QStringLiteral("write"));
+}
+
+void GeneralSettingsController::chooseDate(int position) {
+  const auto& rows = dates_.records();
+  if (position < 0 || position >= static_cast<int>(rows.size())) return;
+  write(GeneralSettingsUpdateSetting{state().dateFormatConfig, QStringLiteral("dateFormat"),
+                                     rows[static_cast<std::size_t>(position)].value});
+}
+
+void GeneralSettingsController::chooseTime(int position) {
+  const auto& rows = times_.records();
+  if (position < 0 || position >= static_cast<int>(rows.size())) return;
+  write(GeneralSettingsUpdateSetting{state().timeFormatConfig, QStringLiteral("timeFormat"),
+                                     rows[static_cast<std::size_t>(position)].value});
+}
+
+void GeneralSettingsController::chooseEdition(int position) {
+  const auto& rows = editions_.records();
+  if (position < 0 || position >= static_cast<int>(rows.size())) return;
+  const int index = rows[static_cast<std::size_t>(position)].value.toInt();
+  const auto interfaceState = services_.interfaceState;
+  const auto restart = services_.restartViews;
+  write(GeneralSettingsThemeSettingsUpdate{static_cast<AppInterface>(index)}, [interfaceState, restart, index] {
+    if (interfaceState) interfaceState(UIEventLoaded{QString::number(index), std::nullopt, false});
+    if (restart) restart();
+  });
+}
+
+void GeneralSettingsController::chooseBrightness(int position) {
+  if (position < 0 || position > 1) return;
+  write(GeneralSettingsChangeAppBrightness{position == 1 ? AppBrightness::dark : AppBrightness::light});
+}
+
+void GeneralSettingsController::chooseLanguage(int position) {
+  const auto& rows = languages_.records();
+  if (position < 0 || position >= static_cast<int>(rows.size())) return;
+  const QString code = rows[static_cast<std::size_t>(position)].value;
+  const std::optional<GeneralSettingsAppLanguage> language = GeneralSettingsBloc::languageOf(code);
+  if (!language) return;
+  const auto setLanguage = services_.setInterfaceLanguage;
+  const auto restart = services_.restartViews;
+  write(GeneralSettingsChangeAppLanguage{*language}, [setLanguage, restart, code] {
+    if (setLanguage) setLanguage(code);
+    if (restart) restart();
+  });
+}
+
+void GeneralSettingsController::setSymbolAtEnd(bool on) {
+  write(GeneralSettingsCurrencySymbolPosition{on ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void GeneralSettingsController::setExitToPin(bool on) {
+  write(GeneralSettingsExitToPin{on ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void GeneralSettingsController::setAutoUpdate(bool on) {
+  write(GeneralSettingsCodePush{on ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void GeneralSettingsController::raise(std::shared_ptr<KitOverlayDialog> dialog) {
+  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
+  if (host) host->raise(std::move(dialog));
+}
+
+void GeneralSettingsController::answered(GeneralSettingsValueDialog::Answer answer, std::function<void()> after) {
+  if (answer.tooSmall) {
+    message_.show(generalTr("settingsGeneralSettingsValueMoreThanZero"));
+    return;
+  }
+  if (answer.event) write(std::move(*answer.event), std::move(after));
+}
+
+void GeneralSettingsController::openPhoneFormat() {
+  using Kind = GeneralSettingsValueDialog::Kind;
+  raise(std::make_shared<GeneralSettingsValueDialog>(
+      Kind::Phone, generalTr("settingsGeneralSettingsPhoneFormat"), phoneText(), QString(), true,
+      GeneralSettingsRules::phoneFormats(), [this](GeneralSettingsValueDialog::Answer a) { answered(std::move(a)); }));
+}
+
+void GeneralSettingsController::openSymbol() {
+  using Kind = GeneralSettingsValueDialog::Kind;
+  raise(std::make_shared<GeneralSettingsValueDialog>(
+      Kind::Symbol, generalTr("settingsGeneralSettingsCurrencySymbol"),
+      GeneralSettingsRules::symbolField(state().currencySymbolConfig), QString(), true,
+      GeneralSettingsRules::currencies(services_.country),
+      [this](GeneralSettingsValueDialog::Answer a) { answered(std::move(a)); }));
+}
+
+void GeneralSettingsController::openSecondCurrency() {
+  using Kind = GeneralSettingsValueDialog::Kind;
+  const GeneralSettingsRules::SecondCurrency second =
+      GeneralSettingsRules::secondCurrency(state().currencySymbolSecondConfig);
+  raise(std::make_shared<GeneralSettingsValueDialog>(
+      Kind::SecondCurrency, generalTr("settingsGeneralSettingsSecondCurrencyTitle"),
+      second.symbol.isEmpty() ? GeneralSettingsRules::kNoSymbol : second.symbol, second.ratio, true,
+      GeneralSettingsRules::currencies(services_.country),
+      [this](GeneralSettingsValueDialog::Answer a) { answered(std::move(a)); }));
+}
+
+void GeneralSettingsController::openPing() {
+  using Kind = GeneralSettingsValueDialog::Kind;
+  const QString stored = state().serverPingConfig ? state().serverPingConfig->keyValue
+                                                  : QString::number(GeneralSettingsRules::kPingInForce);
+  const auto restart = services_.restartViews;
+  raise(std::make_shared<GeneralSettingsValueDialog>(
+      Kind::Ping, generalTr("settingsGeneralSettingsServerPing"), stored, QString(), true,
+      std::vector<GeneralSettingsRules::Option>{},
+      [this, restart](GeneralSettingsValueDialog::Answer a) {
+        answered(std::move(a), [restart] {
+          if (restart) restart();
+        });
+      }));
+}
+
+void GeneralSettingsController::openInactivity() {
+  using Kind = GeneralSettingsValueDialog::Kind;
+  const std::optional<CBaseConfig>& row = state().inactivityTimer;
+  raise(std::make_shared<GeneralSettingsValueDialog>(
+      Kind::Inactivity, generalTr("settingsGeneralSettingsInactivityTimer"),
+      GeneralSettingsRules::inactivityField(row), QString(), !(row && row->keyValue == QLatin1String("0")),
+      std::vector<GeneralSettingsRules::Option>{},
+      [this](GeneralSettingsValueDialog::Answer a) { answered(std::move(a)); }));
+}
+
+QCoro::Task<> GeneralSettingsController::openTaxesAndFeesFlow() {
+  std::vector<TaxesAndFeesSheet::Choice> taxes;
+  if (services_.taxes) taxes = co_await services_.taxes();
+  const std::optional<CBaseConfig>& row = state().checkoutTaxesAndFeesConfig;
+  TaxesAndFeesSheet sheet(row ? row->keyValue : QString(), std::move(taxes));
+  raise(std::make_shared<TaxesAndFeesDialog>(std::move(sheet), [this](QString text) {
+    write(GeneralSettingsCheckoutTaxAndFeesSetting{std::move(text)});
+  }));
+}
+
+void GeneralSettingsController::openTaxesAndFees() {
+  spawnGuarded([this]() { return openTaxesAndFeesFlow(); }, lcDisplaySettings(), kGeneralControllerClass,
+               QStringLiteral("openTaxesAndFees"));
+}
+
+void GeneralSettingsController::checkUpdate(const QString& track) {
+  if (track != QLatin1String("stable") && track != QLatin1String("beta")) return;
+  write(GeneralSettingsCodePushManualUpdate{track});
+}
+
+void GeneralSettingsController::told(GeneralSettingsNotice notice) {
+  if (notice == GeneralSettingsNotice::latestVersion) {
+    message_.show(generalTr("settingsGeneralSettingsLatestVersionHotpatch"));
+    return;
+  }
+  message_.show(QString());
+  raise(std::make_shared<UpdateInstalledDialog>(services_.exitProcess));
+}
+
+void GeneralSettingsController::openLogs() {
+  if (services_.openLogs) services_.openLogs();
+}
+
+void GeneralSettingsController::openDiagnostics() {
+  if (services_.openDiagnostics) services_.openDiagnostics();
+}

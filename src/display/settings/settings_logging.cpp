@@ -1,0 +1,3 @@
+#include "display/settings/settings_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplaySettings, "velmar.display.settings")

@@ -1,0 +1,187 @@
+#include "display/settings/settings_screen_controller.h"
+
+#include "core/async/guarded.h"
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "display/settings/settings_logging.h"
+
+namespace {
+
+const QString kSettingsScreenClass = QStringLiteral("WorkplaceSelectorBloc");
+
+}  // namespace
+
+SettingsScreenController::SettingsScreenController(SettingsScreenServices services, QObject* parent)
+    : BlocController(*services.appearance, parent), services_(std::move(services)) {
+  std::vector<SettingsSectionRow> rows;
+  for (const SettingsPage& page : services_.pages) {
+    rows.push_back({static_cast<int>(page.section),
+                    AppLocalizations::instance().format(appearanceSettingsNameKey(page.section), {})});
+  }
+  sections_.setRecords(std::move(rows));
+  if (services_.hardwareTabs) {
+    tabs_ = services_.hardwareTabs->onState([this](const int&) { emit hardwareTabChanged(); });
+  }
+}
+
+SettingsScreenController::~SettingsScreenController() { *alive_ = false; }
+
+bool SettingsScreenController::dark() const {
+  return services_.brightness == AppBrightness::dark || services_.edition == AppInterface::quenda;
+}
+
+SettingsScreenController::Leading SettingsScreenController::leading() const {
+  if (services_.fromLogin || services_.edition == AppInterface::quenda) return Leading::Back;
+  if (services_.edition == AppInterface::tovel) return Leading::Menu;
+  return Leading::None;
+}
+
+void SettingsScreenController::leave() {
+  if (services_.fromLogin) {
+    if (services_.backToSignIn) services_.backToSignIn();
+  } else if (services_.edition == AppInterface::quenda) {
+    if (services_.backToPin) services_.backToPin();
+  } else if (services_.edition == AppInterface::tovel) {
+    if (services_.tovelMenu) services_.tovelMenu();
+  }
+}
+
+void SettingsScreenController::openDrawer() {
+  if (services_.openDrawer) services_.openDrawer();
+}
+
+int SettingsScreenController::workplaceIndex() const {
+  if (!state().wpid) return -1;
+  const auto& rows = workplaces_.records();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].id == *state().wpid) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int SettingsScreenController::sectionIndex() const {
+  for (std::size_t i = 0; i < services_.pages.size(); ++i) {
+    if (services_.pages[i].section == state().screen) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void SettingsScreenController::setPicker(Picker picker, QString error) {
+  picker_ = picker;
+  pickerError_ = std::move(error);
+  emit pickerChanged();
+}
+
+void SettingsScreenController::start() {
+  spawnGuarded([this, alive = alive_]() -> QCoro::Task<> { co_await startFlow(); }, lcDisplaySettings(),
+               kSettingsScreenClass, QStringLiteral("_load"));
+}
+
+QCoro::Task<> SettingsScreenController::startFlow() {
+  const std::shared_ptr<bool> alive = alive_;
+  std::exception_ptr error;
+  try {
+    if (!services_.wpid.isEmpty()) {
+      const std::optional<TWorkplace> own =
+          services_.workplace ? co_await services_.workplace(services_.wpid) : std::nullopt;
+      if (!*alive) co_return;
+      if (!own) {
+        throw std::runtime_error(
+            AppLocalizations::instance().format(QStringLiteral("settingsWorkplaceNotFound"), {}).toStdString());
+      }
+      setPicker(Picker::Hidden);
+      hold(own->apid, own->id);
+      services_.appearance->add(AppearanceSettingsChoosedWorkplace{own->id, own->apid});
+      co_return;
+    }
+    std::vector<TWorkplace> all = services_.workplaces ? co_await services_.workplaces() : std::vector<TWorkplace>{};
+    if (!*alive) co_return;
+    std::vector<SettingsWorkplaceRow> rows;
+    for (const TWorkplace& workplace : all) rows.push_back({workplace.id, workplace.name, workplace.apid});
+    workplaces_.setRecords(std::move(rows));
+    setPicker(Picker::List);
+    // A workplace chosen earlier while the application runs stays chosen.
+    if (state().wpid && state().apid) {
+      hold(*state().apid, *state().wpid);
+      services_.appearance->add(AppearanceSettingsChoosedWorkplace{*state().wpid, *state().apid});
+    }
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return;
+  if (*alive) setPicker(Picker::Error, ExceptionUtils::describe(error));
+  co_await ExceptionUtils::logRuntime(error, QString(), kSettingsScreenClass, QStringLiteral("_load"));
+}
+
+void SettingsScreenController::chooseWorkplace(int position) {
+  const auto& rows = workplaces_.records();
+  if (position < 0 || position >= static_cast<int>(rows.size()) || !pickerEnabled()) return;
+  const SettingsWorkplaceRow row = rows[static_cast<std::size_t>(position)];
+  hold(row.apid, row.id);
+  services_.appearance->add(AppearanceSettingsChoosedWorkplace{row.id, row.apid});
+}
+
+void SettingsScreenController::hold(const QString& apid, const QString& wpid) {
+  if (wpid == wpid_) return;
+  apid_ = apid;
+  wpid_ = wpid;
+  emit idsChanged();
+  showPage();
+}
+
+void SettingsScreenController::chooseSection(int position) {
+  if (position < 0 || position >= static_cast<int>(services_.pages.size())) return;
+  services_.appearance->add(AppearanceSettingsLoad{services_.pages[static_cast<std::size_t>(position)].section});
+}
+
+void SettingsScreenController::refresh() {
+  if (hasWorkplace() && state().status != AppearanceSettingsStatus::loading && shownSection_ != state().screen) {
+    showPage();
+  }
+}
+
+void SettingsScreenController::showPage() {
+  if (!hasWorkplace()) return;
+  shownSection_ = state().screen;
+  std::unique_ptr<QObject> next;
+  QUrl source;
+  for (const SettingsPage& page : services_.pages) {
+    if (page.section != state().screen) continue;
+    source = page.source;
+    if (page.controller) next = page.controller();
+  }
+  // The view lets the old page go before its controller does.
+  std::unique_ptr<QObject> old = std::move(page_);
+  pageSource_ = QUrl();
+  emit pageChanged();
+  old.reset();
+  page_ = std::move(next);
+  pageSource_ = source;
+  emit pageChanged();
+}
+
+std::shared_ptr<SettingsSearchTable> SettingsScreenController::table() const {
+  return services_.search ? services_.search() : nullptr;
+}
+
+QStringList SettingsScreenController::suggestions(const QString& query) const {
+  const auto search = table();
+  return search ? search->matching(query) : QStringList{};
+}
+
+QStringList SettingsScreenController::results(const QString& query) const {
+  const auto search = table();
+  return search ? search->matching(query, true) : QStringList{};
+}
+
+void SettingsScreenController::searched(const QString& phrase) {
+  const auto search = table();
+  const std::optional<SettingsSearchDestination> destination =
+      search ? search->destinationOf(phrase) : std::nullopt;
+  if (!destination) {
+    qCWarning(lcDisplaySettings) << "no settings section for the phrase" << phrase;
+    return;
+  }
+  services_.appearance->add(AppearanceSettingsLoad{destination->section});
+  if (destination->tab && services_.hardwareTabs) services_.hardwareTabs->add(HardwareTabsEvent{*destination->tab});
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QStringList>
+
+#include <vector>
+
+#include "core/l10n/app_localizations.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/drawer/vantor_menu_screen/vantor_menu_controller.h"
+#include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
+#include "display/order_list/order_list_pin.h"
+#include "display/screen_window.h"
+#include "domain/rights/application_rights.h"
+
+namespace {
+
+using Rights = ApplicationRights;
+
+// The view flags of exactly the rights listed, for one case.
+class VantorMenuRights {
+ public:
+  explicit VantorMenuRights(std::vector<ApplicationRightModel*> viewed) {
+    Rights::resetRights();
+    for (ApplicationRightModel* right : viewed) right->view = true;
+  }
+  ~VantorMenuRights() { Rights::resetRights(); }
+};
+
+std::vector<ApplicationRightModel*> everyVantorMenuRight() {
+  const auto& all = Rights::values();
+  return {all.begin(), all.end()};
+}
+
+std::vector<int> vantorMenuPositions(const std::vector<VantorMenuTile>& tiles) {
+  std::vector<int> out;
+  for (const VantorMenuTile& tile : tiles) out.push_back(tile.position);
+  return out;
+}
+
+std::vector<int> vantorMenuRange(int from, int to, std::initializer_list<int> without = {}) {
+  std::vector<int> out;
+  for (int i = from; i <= to; ++i) {
+    if (std::find(without.begin(), without.end(), i) == without.end()) out.push_back(i);
+  }
+  return out;
+}
+
+TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFlag) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* name;
+    std::vector<ApplicationRightModel*> viewed;
+    VantorMenuConditions conditions;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {
+      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 22)},
+      {"clock gate closed", everyVantorMenuRight(), {false, true}, {}},
+      {"no workplace: no tiles 1 to 5 and no sales points", everyVantorMenuRight(), {true, false},
+       vantorMenuRange(6, 22, {19})},
+      {"no right: the kiosk alone", {}, {true, true}, {6}},
+      {"the reports right: both reports tiles and the AI chat", {&Rights::posInterfaceReports}, {true, true}, {6, 8, 11, 12}},
+      {"the delivery right: delivery and both price checkers", {&Rights::posInterfaceDelivery}, {true, true}, {5, 6, 10, 20}},
+      {"the items right: items and categories", {&Rights::sItems}, {true, false}, {6, 14, 16}},
+      {"the settings right", {&Rights::posInterfaceSettings}, {true, true}, {6, 22}},
+  };
+  for (const Case& c : cases) {
+    VantorMenuRights rights(c.viewed);
+    EXPECT_EQ(vantorMenuPositions(VantorMenuRules::modeTiles(c.conditions)), c.shown) << c.name;
+  }
+}
+
+TEST(VantorMenuRulesTest, TheTilesAndTheirGuardsAreTheSameInEveryLanguage) {
+  VantorMenuRights rights(everyVantorMenuRight());
+  struct Seen {
+    std::vector<int> positions;
+    std::vector<const ApplicationRightModel*> guards;
+    QStringList titles;
+  };
+  const auto seen = [](const char* language) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    Seen s;
+    for (const VantorMenuTile& tile : VantorMenuRules::modeTiles({true, true})) {
+      s.positions.push_back(tile.position);
+      s.guards.push_back(tile.guard);
+      s.titles << VantorMenuRules::titleOf(tile);
+    }
+    return s;
+  };
+  const Seen english = seen("en");
+  const Seen spanish = seen("es");
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(english.positions, spanish.positions);
+  EXPECT_EQ(english.guards, spanish.guards);
+  // The localized "Reports" (8) keeps its guard beside the fixed one (11),
+  // which has none; the same for the two price checkers (10 unguarded, 20 guarded).
+  EXPECT_EQ(english.titles.count(QStringLiteral("Reports")), 2);
+  EXPECT_EQ(english.guards[7], &Rights::posInterfaceReports);
+  EXPECT_EQ(english.guards[10], nullptr);
+  EXPECT_EQ(english.guards[9], nullptr);
+  EXPECT_EQ(english.guards[19], &Rights::posInterfaceDelivery);
+  EXPECT_TRUE(spanish.titles.contains(QStringLiteral("Informes")));
+  EXPECT_TRUE(spanish.titles.contains(QStringLiteral("Reports")));
+  EXPECT_TRUE(spanish.titles.contains(QStringLiteral("Price Checker")));
+  EXPECT_EQ(english.titles[3], QStringLiteral("Payment Terminal"));
+  EXPECT_EQ(spanish.titles[3], QStringLiteral("Payment Terminal"));
+}
+
+TEST(VantorMenuRulesTest, GridsAndHeaderTexts) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(VantorMenuRules::modeColumns(true), 3);
+  EXPECT_EQ(VantorMenuRules::modeColumns(false), 4);
+  EXPECT_EQ(VantorMenuRules::setupColumns(true), 2);
+  EXPECT_EQ(VantorMenuRules::setupColumns(false), 3);
+  using Texts = std::pair<QString, QString>;
+  EXPECT_EQ(VantorMenuRules::headerTexts(true, std::nullopt, std::nullopt, QStringLiteral("Bar")),
+            Texts(QStringLiteral("Employee"), QStringLiteral("Position")));
+  EXPECT_EQ(VantorMenuRules::headerTexts(false, QString(), QStringLiteral("Chef"), std::nullopt),
+            Texts(QStringLiteral("Fullname"), QStringLiteral("Workplace")));
+  EXPECT_EQ(VantorMenuRules::headerTexts(true, QStringLiteral("Anna Berg"), QStringLiteral("Manager"), std::nullopt),
+            Texts(QStringLiteral("Anna Berg"), QStringLiteral("Manager")));
+  EXPECT_EQ(VantorMenuRules::headerTexts(false, QStringLiteral("Anna Berg"), std::nullopt, QStringLiteral("Bar")),
+            Texts(QStringLiteral("Anna Berg"), QStringLiteral("Bar")));
+  VantorMenuEmployeeRouteArgs args;
+  args.header = Json{{"flag", true}};
+  EXPECT_TRUE(vantorMenuHeaderFlag(args));
+  args.header = Json::object();
+  EXPECT_FALSE(vantorMenuHeaderFlag(args));
+}
+
+// The menu's controller over recorders: the navigator, the access PIN, the
+// PIN machine's reset and the work mode.
+class VantorMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
+
+  std::unique_ptr<VantorMenuController> menu(bool fromLogin) {
+    VantorMenuController::Facts f;
+    f.conditions = [this] { return conditions; };
+    f.headerFlag = true;
+    f.fullName = QStringLiteral("Anna Berg");
+    VantorMenuController::Services s;
+    s.drawer.navigator = &navigator;
+    s.drawer.accessPin = &pin;
+    s.drawer.saveLastScreen = [this](QString screen) { events << QStringLiteral("last ") + screen; };
+    s.drawer.switchMode = [this](QString mode) { events << QStringLiteral("mode ") + mode; };
+    s.pinReset = [this] { events << QStringLiteral("reset after ") + navigator.currentName(); };
+    s.switchUser = [this] { events << QStringLiteral("switch user"); };
+    navigator.stack = QStringList{QStringLiteral("VantorMenuEmployeeRoute")};
+    return std::make_unique<VantorMenuController>(f, s, fromLogin);
+  }
+
+  int rowOf(const VantorMenuController& controller, int position) {
+    const std::vector<VantorMenuTile>& tiles = controller.shownModeTiles();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (tiles[i].position == position) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  void tap(VantorMenuController& controller, int position) {
+    const int row = rowOf(controller, position);
+    ASSERT_GE(row, 0) << position;
+    QCoro::waitFor(controller.run(controller.shownModeTiles()[static_cast<size_t>(row)]));
+  }
+
+  RecordingCheckoutNavigator navigator;
+  OrderListRecordingPin pin;
+  VantorMenuConditions conditions{true, true};
+  QStringList events;
+};
+
+TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAfterNavigating) {
+  VantorMenuRights rights(everyVantorMenuRight());
+  auto controller = menu(true);
+  tap(*controller, 2);   // quick order, unguarded
+  tap(*controller, 1);   // table service, guarded
+  tap(*controller, 10);  // the localized price checker records the last screen
+  tap(*controller, 6);   // the kiosk
+  EXPECT_EQ(navigator.calls, (QStringList{"replace OrderRoute", "replace TablesRoute", "replace PriceCheckerRoute",
+                                          "replace KioskNewStartRoute"}));
+  EXPECT_EQ(events, (QStringList{"reset after OrderRoute", "reset after TablesRoute", "last PriceChecker",
+                                 "reset after PriceCheckerRoute", "mode KIOSK"}));
+  EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.interface.table_service")});
+
+  // Opened from a screen's menu button: no reset.
+  events.clear();
+  auto plain = menu(false);
+  tap(*plain, 4);
+  EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace OrderListRoute"));
+  EXPECT_FALSE(navigator.lastArgs<OrderListRouteArgs>().isTableService);
+  EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(VantorMenuTest, ARefusedPinLeavesTheMenuAndTheSetupKeepsOneMenuTileAcrossRebuilds) {
+  VantorMenuRights rights(everyVantorMenuRight());
+  auto controller = menu(true);
+  pin.grant = false;
+  tap(*controller, 22);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_TRUE(events.isEmpty());
+  for (int i = 0; i < 3; ++i) controller->rebuild();
+  controller->setWindow(500, 900);
+  controller->setWindow(1280, 800);
+  ASSERT_EQ(controller->shownSetupTiles().size(), 1u);
+  EXPECT_EQ(controller->setupTiles()->rowCount(), 1);
+  controller->openSetup(0);
+  EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push TovelDisplayOptionsRoute")});
+  // A closed clock gate shows at the next build.
+  conditions.clockGateOpen = false;
+  controller->rebuild();
+  EXPECT_EQ(controller->modeTiles()->rowCount(), 0);
+  EXPECT_EQ(controller->setupTiles()->rowCount(), 1);
+  controller->switchUser();
+  EXPECT_EQ(events, QStringList{QStringLiteral("switch user")});
+}
+
+TEST_F(VantorMenuTest, TheScreenShowsItsSectionsInEnglishAndSpanish) {
+  VantorMenuRights rights({&Rights::posInterfaceReports});
+  for (const char* language : {"en", "es"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    auto controller = menu(false);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded()) << language;
+    EXPECT_EQ(controller->modeColumns(), 4);
+    ASSERT_TRUE(window.item(QStringLiteral("vantorMenuTile3")));
+    EXPECT_TRUE(window.shows(QStringLiteral("vantorMenuSetupTile0")));
+    EXPECT_EQ(window.item(QStringLiteral("vantorMenuModeGrid"))->property("columns").toInt(), 4);
+    window.tap(window.item(QStringLiteral("vantorMenuTile1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000)) << language;
+    EXPECT_EQ(navigator.calls.last(), QStringLiteral("replace ReportsRoute"));
+    navigator.calls.clear();
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  auto phone = menu(false);
+  ScreenWindow narrow("qrc:/qt/qml/Velmar/Display/Drawer/vantor_menu_screen/VantorMenuScreen.qml", phone.get(),
+                      QSize(400, 800));
+  ASSERT_TRUE(narrow.loaded());
+  EXPECT_EQ(narrow.item(QStringLiteral("vantorMenuModeGrid"))->property("columns").toInt(), 3);
+  EXPECT_EQ(narrow.item(QStringLiteral("vantorMenuSetupGrid"))->property("columns").toInt(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include <QQuickItem>
+
+#include "../screen_window.h"
+#include "../window_dialog_host.h"
+#include "core/l10n/app_localizations.h"
+#include "display/settings/general_settings_controller.h"
+#include "display/settings/settings_screen_controller.h"
+#include "domain/rights/access_pin_port.h"
+#include "general_settings_fixture.h"
+
+namespace {
+
+constexpr const char* kGeneralQml = "qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsScreen.qml";
+constexpr const char* kFrameQml = "qrc:/qt/qml/Velmar/Display/Settings/SettingsScreen.qml";
+
+// The access PIN as the settings ask it: the rights, whether a PIN was
+// demanded whatever the signed-in employee holds, and the answer.
+class AskedPin : public AccessPinPort {
+ public:
+  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions options) override {
+    for (const ApplicationRightModel* right : rights) asked << right->rightname;
+    demanded.push_back(options.askPassowrd);
+    co_return grant;
+  }
+  bool grant = true;
+  QStringList asked;
+  std::vector<bool> demanded;
+};
+
+class GeneralSettingsPageTest : public GeneralSettingsFixture {
+ protected:
+  void SetUp() override {
+    GeneralSettingsFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+  }
+
+  GeneralSettingsScreenServices pageServices(bool fromLogin = false) {
+    GeneralSettingsScreenServices s;
+    s.bloc = bloc;
+    s.accessPin = pin;
+    s.fromLogin = fromLogin;
+    s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
+    s.clock = clock;
+    s.restartViews = [this] { ++restarts; };
+    s.taxes = []() -> QCoro::Task<std::vector<TaxesAndFeesSheet::Choice>> {
+      co_return std::vector<TaxesAndFeesSheet::Choice>{{"5", "VAT"}, {"6", "VAT"}};
+    };
+    return s;
+  }
+
+  // Waits for the guarded write and the machine's work behind it.
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pin->demanded.empty(); }, 5000));
+    send(std::vector<GeneralSettingsEvent>{});
+  }
+
+  std::shared_ptr<AskedPin> pin = std::make_shared<AskedPin>();
+  std::unique_ptr<WindowDialogHost> host;
+  int restarts = 0;
+};
+
+TEST_F(GeneralSettingsPageTest, TheListShowsOnlyOnceCompletedWithTheValuesInForce) {
+  GeneralSettingsController controller(pageServices());
+  ScreenWindow window(kGeneralQml, &controller, QSize(800, 1600));
+  ASSERT_TRUE(window.loaded());
+  send(std::vector<GeneralSettingsEvent>{});
+  ASSERT_EQ(controller.status(), GeneralSettingsController::Status::Completed);
+  EXPECT_TRUE(window.shows(QStringLiteral("generalSettingsList")));
+  EXPECT_FALSE(window.shows(QStringLiteral("generalSettingsProgress")));
+  EXPECT_EQ(window.text(QStringLiteral("phoneFormatRowValue")), "+7 ### ### ## ##");
+  EXPECT_EQ(window.text(QStringLiteral("currencySymbolRowValue")), "₸");
+  EXPECT_EQ(window.text(QStringLiteral("secondCurrencyRowValue")), "-");
+  EXPECT_EQ(window.text(QStringLiteral("serverPingRowValue")), "1000 ms");
+  EXPECT_EQ(window.text(QStringLiteral("inactivityRowValue")), "180 s");
+  EXPECT_EQ(window.item(QStringLiteral("dateFormatPickerBox"))->property("displayText").toString(), "dd.MM.yyyy");
+  EXPECT_EQ(window.item(QStringLiteral("timeFormatPickerBox"))->property("displayText").toString(), "24-hour clock");
+  EXPECT_TRUE(window.item(QStringLiteral("exitToPinRowSwitch"))->property("checked").toBool());
+  EXPECT_FALSE(window.item(QStringLiteral("codePushRowSwitch"))->property("checked").toBool());
+  // The 17 rows, top to bottom.
+  const QStringList order{"dateFormatPicker", "timeFormatPicker", "editionPicker", "brightnessPicker",
+                          "languagePicker", "phoneFormatRow", "currencySymbolRow", "secondCurrencyRow",
+                          "symbolPositionRow", "taxesAndFeesRow", "serverPingRow", "exitToPinRow", "inactivityRow",
+                          "codePushRow", "codePushManualRow", "logsButton", "diagnosticsButton"};
+  double last = -1;
+  for (const QString& name : order) {
+    SCOPED_TRACE(name.toStdString());
+    QQuickItem* row = window.item(name);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_GT(row->y(), last);
+    last = row->y();
+  }
+  EXPECT_TRUE(window.item(QStringLiteral("codePushPatch"))->isVisible());
+  EXPECT_EQ(window.text(QStringLiteral("codePushPatch")), "Track: stable Patch: 3");
+}
+
+TEST_F(GeneralSettingsPageTest, EveryWriteAsksTheSettingsPinAndFromSignInItIsAlwaysAsked) {
+  struct Case {
+    const char* name;
+    bool fromLogin;
+    bool grant;
+    const char* stored;  // "app.pop_hide" of workplace 1 afterwards
+  };
+  for (const Case& c : std::vector<Case>{{"employee", false, true, "0"},
+                                         {"from sign-in", true, true, "0"},
+                                         {"refused", false, false, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    pin->asked.clear();
+    pin->demanded.clear();
+    pin->grant = c.grant;
+    GeneralSettingsController controller(pageServices(c.fromLogin));
+    send(GeneralSettingsLoadEvent{});
+    const int before = static_cast<int>(backOfficeRows("app.pop_hide").size());
+    controller.setExitToPin(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pin->demanded.empty(); }, 5000));
+    EXPECT_EQ(pin->asked, QStringList{"pos.interface.settings"});
+    EXPECT_EQ(pin->demanded, std::vector<bool>{c.fromLogin});
+    if (!c.stored) {
+      EXPECT_EQ(static_cast<int>(backOfficeRows("app.pop_hide").size()), before);
+      continue;
+    }
+    send(std::vector<GeneralSettingsEvent>{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().exitToPinConfig.has_value(); }, 5000));
+    EXPECT_EQ(bloc->state().exitToPinConfig->keyValue, c.stored);
+    EXPECT_EQ(bloc->state().exitToPinConfig->wpId, "1");
+  }
+}
+
+TEST_F(GeneralSettingsPageTest, TheValueDialogsSendWhatTheirChecksAllowAndThePingRestartsTheViews) {
+  GeneralSettingsController controller(pageServices());
+  ScreenWindow window(kGeneralQml, &controller, QSize(800, 1600));
+  ASSERT_TRUE(window.loaded());
+  host = std::make_unique<WindowDialogHost>(window);
+  send(std::vector<GeneralSettingsEvent>{});
+
+  // Switched off, the inactivity timer stores "0".
+  controller.openInactivity();
+  ASSERT_EQ(host->raised.size(), 1u);
+  auto* inactivity = dynamic_cast<GeneralSettingsValueDialog*>(host->raised.back().get());
+  ASSERT_NE(inactivity, nullptr);
+  EXPECT_EQ(inactivity->text(), "180");
+  inactivity->setText(QStringLiteral("1.5"));  // digits only: the field keeps its text
+  EXPECT_EQ(inactivity->text(), "180");
+  inactivity->setEnabled(false);
+  inactivity->confirm();
+  settle();
+  EXPECT_EQ(bloc->state().inactivityTimer->keyValue, "0");
+
+  // On with "0": the snack bar, nothing sent.
+  pin->demanded.clear();
+  controller.openInactivity();
+  auto* zero = dynamic_cast<GeneralSettingsValueDialog*>(host->raised.back().get());
+  EXPECT_FALSE(zero->enabled());
+  zero->setEnabled(true);
+  zero->setText(QStringLiteral("0"));
+  zero->confirm();
+  EXPECT_EQ(controller.message(), "Value should be more than 0");
+  EXPECT_TRUE(pin->demanded.empty());
+
+  // An empty ping sends nothing and restarts nothing; a number does both.
+  controller.openPing();
+  auto* ping = dynamic_cast<GeneralSettingsValueDialog*>(host->raised.back().get());
+  EXPECT_EQ(ping->text(), "1000");
+  ping->setText(QString());
+  ping->confirm();
+  EXPECT_TRUE(pin->demanded.empty());
+  EXPECT_EQ(restarts, 0);
+  controller.openPing();
+  auto* ping2 = dynamic_cast<GeneralSettingsValueDialog*>(host->raised.back().get());
+  ping2->setText(QStringLiteral("2000"));
+  ping2->confirm();
+  settle();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(bloc->state().serverPingConfig->keyValue, "2000");
+
+  // An empty symbol stays empty through its dialog; "None" empties the second currency.
+  pin->demanded.clear();
+  controller.openSecondCurrency();
+  auto* second = dynamic_cast<GeneralSettingsValueDialog*>(host->raised.back().get());
+  EXPECT_EQ(second->text(), "—");
+  second->pick(4);  // Euro
+  second->setRatio(QStringLiteral("1.05"));
+  second->confirm();
+  settle();
+  EXPECT_EQ(controller.secondCurrencyText(), "€ 1.05");
+  pin->demanded.clear();
+  controller.openSecondCurrency();
+  auto* none = dynamic_cast<GeneralSettingsValueDialog*>(host->raised.back().get());
+  none->pick(0);
+  none->confirm();
+  settle();
+  EXPECT_EQ(controller.secondCurrencyText(), "-");
+  EXPECT_EQ(window.text(QStringLiteral("secondCurrencyRowValue")), "-");
+}
+
+TEST_F(GeneralSettingsPageTest, TheTaxesSheetSavesTheChosenTaxsIdForCash) {
+  GeneralSettingsController controller(pageServices());
+  ScreenWindow window(kGeneralQml, &controller, QSize(800, 1600));
+  ASSERT_TRUE(window.loaded());
+  host = std::make_unique<WindowDialogHost>(window);
+  send(std::vector<GeneralSettingsEvent>{});
+  run(controller.openTaxesAndFeesFlow());
+  ASSERT_EQ(host->raised.size(), 1u);
+  auto* sheet = dynamic_cast<TaxesAndFeesDialog*>(host->raised.back().get());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->paymentNames(), (QStringList{"Cash", "Card", "Pembrix"}));
+  EXPECT_NE(window.raisedItem(QStringLiteral("taxesAndFeesSheet")), nullptr);
+  sheet->choosePayment(0);
+  sheet->chooseTax(1);
+  sheet->addOrUpdate();
+  EXPECT_NE(window.raisedItem(QStringLiteral("taxesEntry0")), nullptr);
+  sheet->save();
+  settle();
+  EXPECT_EQ(bloc->state().checkoutTaxesAndFeesConfig->keyValue, R"([{"paymentid":"1","taxesandfeesid":"6"}])");
+}
+
+// The frame over fake ports: this device's workplace, the table's workplaces.
+class SettingsFrameTest : public GeneralSettingsFixture {
+ protected:
+  void SetUp() override {
+    GeneralSettingsFixture::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    appearance = std::make_shared<AppearanceSettingsBloc>([this](const QString& apid, const QString& wpid) {
+      chosen << apid + QLatin1Char('/') + wpid;
+    });
+  }
+
+  SettingsScreenServices frameServices(QString wpid) {
+    SettingsScreenServices s;
+    s.appearance = appearance;
+    s.hardwareTabs = tabs;
+    s.search = [] { return std::make_shared<SettingsSearchTable>(); };
+    s.wpid = std::move(wpid);
+    s.workplace = [this](QString id) -> QCoro::Task<std::optional<TWorkplace>> {
+      for (const TWorkplace& w : table) {
+        if (w.id == id) co_return w;
+      }
+      co_return std::nullopt;
+    };
+    s.workplaces = [this]() -> QCoro::Task<std::vector<TWorkplace>> { co_return table; };
+    s.backToSignIn = [this] { ways << "sign-in"; };
+    s.backToPin = [this] { ways << "pin"; };
+    s.tovelMenu = [this] { ways << "tovel"; };
+    s.pages.push_back({AppearanceSettings::general, QUrl(QString::fromLatin1(kGeneralQml)), [this] {
+                         ++pagesMade;
+                         GeneralSettingsScreenServices g;
+                         g.bloc = bloc;
+                         return std::unique_ptr<QObject>(std::make_unique<GeneralSettingsController>(g));
+                       }});
+    return s;
+  }
+
+  static TWorkplace workplaceRow(const char* id, const char* name, const char* apid) {
+    TWorkplace w;
+    w.id = QString::fromLatin1(id);
+    w.name = QString::fromUtf8(name);
+    w.apid = QString::fromLatin1(apid);
+    return w;
+  }
+
+  std::shared_ptr<AppearanceSettingsBloc> appearance;
+  std::shared_ptr<HardwareTabsBloc> tabs = std::make_shared<HardwareTabsBloc>();
+  std::vector<TWorkplace> table{workplaceRow("1", "Bar <b>", "1"), workplaceRow("2", "Terrace", "1")};
+  QStringList chosen;
+  QStringList ways;
+  int pagesMade = 0;
+};
+
+TEST_F(SettingsFrameTest, TheLeadingButtonThemeAndDrawerFollowTheEditionAndWhereTheFrameOpened) {
+  using Leading = SettingsScreenController::Leading;
+  struct Case {
+    bool fromLogin;
+    AppInterface edition;
+    AppBrightness brightness;
+    Leading leading;
+    const char* way;
+    bool dark;
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, AppInterface::velmarpos, AppBrightness::light, Leading::Back, "sign-in", false},
+           {false, AppInterface::quenda, AppBrightness::light, Leading::Back, "pin", true},
+           {false, AppInterface::tovel, AppBrightness::dark, Leading::Menu, "tovel", true},
+           {false, AppInterface::yorv, AppBrightness::light, Leading::None, nullptr, false},
+           {false, AppInterface::velmarpos, AppBrightness::light, Leading::None, nullptr, false}}) {
+    ways.clear();
+    SettingsScreenServices s = frameServices(QStringLiteral("1"));
+    s.fromLogin = c.fromLogin;
+    s.edition = c.edition;
+    s.brightness = c.brightness;
+    SettingsScreenController frame(std::move(s));
+    EXPECT_EQ(frame.leading(), c.leading);
+    EXPECT_EQ(frame.dark(), c.dark);
+    EXPECT_EQ(frame.drawerForEmployee(), !c.fromLogin);
+    frame.leave();
+    EXPECT_EQ(ways, c.way ? QStringList{QString::fromLatin1(c.way)} : QStringList{});
+  }
+  SettingsScreenController frame(frameServices(QStringLiteral("1")));
+  EXPECT_FALSE(frame.showSignOut());
+  appearance->add(AppearanceSettingsLoad{AppearanceSettings::account});
+  EXPECT_TRUE(frame.showSignOut());
+}
+
+TEST_F(SettingsFrameTest, TheWorkplaceChoiceDecidesWhichPagesShow) {
+  {
+    // This device's own workplace: no picker, the pages of it and its sales point.
+    SettingsScreenController frame(frameServices(QStringLiteral("2")));
+    run(frame.startFlow());
+    EXPECT_EQ(frame.picker(), SettingsScreenController::Picker::Hidden);
+    EXPECT_EQ(frame.wpid(), "2");
+    EXPECT_EQ(frame.apid(), "1");
+    EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
+    EXPECT_NE(frame.pageController(), nullptr);
+    EXPECT_EQ(chosen, QStringList{"1/2"});
+  }
+  {
+    // A stored workplace the table does not hold: the error and no pages.
+    SettingsScreenController frame(frameServices(QStringLiteral("99")));
+    run(frame.startFlow());
+    EXPECT_EQ(frame.picker(), SettingsScreenController::Picker::Error);
+    EXPECT_EQ(frame.pickerError(), "Workplace not found");
+    EXPECT_FALSE(frame.hasWorkplace());
+    EXPECT_EQ(frame.pageController(), nullptr);
+  }
+  appearance->add(AppearanceSettingsDispose{});
+  chosen.clear();
+  pagesMade = 0;
+  // No workplace of its own: the list, and pages only after a choice.
+  auto frame = std::make_unique<SettingsScreenController>(frameServices(QString()));
+  auto window = std::make_unique<ScreenWindow>(kFrameQml, frame.get(), QSize(1024, 900));
+  ScreenWindow& shown = *window;
+  ASSERT_TRUE(shown.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->picker() == SettingsScreenController::Picker::List; }, 5000));
+  EXPECT_TRUE(shown.shows(QStringLiteral("select_wpid")));
+  EXPECT_EQ(shown.item(QStringLiteral("select_wpid"))->property("displayText").toString(), "Select Settings");
+  EXPECT_EQ(frame->workplaceRows().size(), 2u);
+  EXPECT_FALSE(frame->hasWorkplace());
+  EXPECT_EQ(pagesMade, 0);
+  frame->chooseWorkplace(1);
+  EXPECT_EQ(chosen, QStringList{"1/2"});
+  EXPECT_EQ(frame->wpid(), "2");
+  EXPECT_EQ(frame->workplaceIndex(), 1);
+  EXPECT_EQ(pagesMade, 1);
+  frame->chooseWorkplace(1);  // the same again changes nothing
+  EXPECT_EQ(pagesMade, 1);
+  // While the appearance state loads the picker is off.
+  EXPECT_TRUE(frame->pickerEnabled());
+  // A later frame keeps the workplace chosen while the application runs.
+  window.reset();
+  frame.reset();
+  SettingsScreenController again(frameServices(QString()));
+  run(again.startFlow());
+  EXPECT_EQ(again.wpid(), "2");
+}
+
+TEST_F(SettingsFrameTest, AChosenSearchPhraseOpensItsSectionAndTab) {
+  SettingsScreenController frame(frameServices(QStringLiteral("1")));
+  EXPECT_EQ(frame.suggestions(QStringLiteral("print")).mid(0, 2), (QStringList{"printouts", "printers"}));
+  tabs->add(HardwareTabsEvent{1});
+  frame.searched(QStringLiteral("add devices"));
+  EXPECT_EQ(appearance->state().screen, AppearanceSettings::hardware);
+  EXPECT_EQ(frame.hardwareTab(), 1);
+  frame.searched(QStringLiteral("fiscalize receipts after payment"));
+  EXPECT_EQ(frame.hardwareTab(), 2);
+  frame.searched(QStringLiteral("Merchant copy"));
+  EXPECT_EQ(appearance->state().screen, AppearanceSettings::order);
+}
+
+}  // namespace
