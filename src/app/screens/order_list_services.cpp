@@ -293,7 +293,7 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     };
     return s;
   };
-  services.detail = [services, shown, terminal] {
+  services.detail = [services, terminal] {
     const OrderListScreenServices list = services.listScreen();
     DravonOrderDetailServices s;
     s.engine = [] { return BlocUtils::field<NewOrderCheckoutBloc>(); };
