@@ -194,7 +194,9 @@ QCoro::Task<> OrderListActions::voidPayment(const SOrderList& entry) {
   if (order.tOrderPriceTypes.size() <= 1) {
     const OrderListType from =
         entry.status == OrderStatusType::pendingTips ? OrderListType::pendingTips : OrderListType::closed;
-    s_.voidDialog(order, from, true);
+    // Without a payment row there is nothing to void on a terminal: the order
+    // itself is voided with the typed reason.
+    s_.voidDialog(order, from, !order.tOrderPriceTypes.empty());
     co_return;
   }
   co_await closedView(order);

@@ -224,7 +224,9 @@ TEST_F(OrderListActionsTest, ARefusedAccessCheckDoesNothing) {
 TEST_F(OrderListActionsTest, VoidPaymentUsesTheDialogForOnePaymentRowAndTheOrderScreenForMore) {
   press(OrderListButton::voidPayment, entry(OrderStatusType::pendingTips));
   press(OrderListButton::voidPayment, entry(OrderStatusType::closed));
-  EXPECT_EQ(voidDialogs, (QStringList{"70|pendingTips|payment", "70|closed|payment"}));
+  // No payment row: no terminal void of a row that does not exist, the order's own.
+  press(OrderListButton::voidPayment, entry(OrderStatusType::closed, 0));
+  EXPECT_EQ(voidDialogs, (QStringList{"70|pendingTips|payment", "70|closed|payment", "70|closed|order"}));
   EXPECT_TRUE(navigator.calls.isEmpty());
 
   press(OrderListButton::voidPayment, entry(OrderStatusType::closed, 2));
