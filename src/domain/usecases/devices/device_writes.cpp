@@ -17,8 +17,8 @@ QCoro::Task<std::optional<SPrinter>> CreateRemotePrinters::handle(Row printer) {
 UpdateRemotePrinters::UpdateRemotePrinters(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
-QCoro::Task<> UpdateRemotePrinters::handle(Row values, QString printerId) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(printerId), kPrinters);
+QCoro::Task<bool> UpdateRemotePrinters::handle(Row values, QString printerId) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(printerId), kPrinters);
 }
 
 DeleteRemotePrinters::DeleteRemotePrinters(std::shared_ptr<DevicesRepository> repository)

@@ -28,7 +28,8 @@ class CreateRemotePrinters {
 class UpdateRemotePrinters {
  public:
   explicit UpdateRemotePrinters(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<> handle(Row values, QString printerId);
+  // Whether the back office took the change.
+  QCoro::Task<bool> handle(Row values, QString printerId);
 
  private:
   std::shared_ptr<DevicesRepository> repository_;

@@ -1,0 +1,377 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/async/async_mutex.h"
+#include "core/bloc/bloc.h"
+#include "core/json/json.h"
+#include "core/values/app_printer_type.h"
+#include "data/models/c_base_config.h"
+#include "data/models/s_payment_device.h"
+#include "data/models/s_printer.h"
+#include "domain/usecases/devices/get_local_fiscalization.h"
+
+class CreateRemotePaymentDevices;
+class CreateRemotePrinters;
+class CreateRemoteSetting;
+class DeleteRemotePaymentDevices;
+class DeleteRemotePrinters;
+class GetLocalPaymentDevices;
+class GetLocalPrinters;
+class GetLocalSettings;
+class SyncTable;
+class UpdateRemotePaymentDevices;
+class UpdateRemotePrinters;
+class UpdateRemoteSettings;
+
+// The equipment of this workplace as the hardware page edits it: printers,
+// payment devices and fiscal-register services, with the values of the one
+// being added or edited. Every change of stored data goes to the back office
+// first, the changed table is pulled back, and only then is the state
+// reloaded from the local database.
+//
+//   initial ──load──> loading ──> completed
+//   a change ──(loading)──> write, pull, reload ──> completed | failure
+//
+// The writes run one at a time in the order their events arrived; a field
+// change never waits.
+enum class HardwareSettingsBlocStatus {
+  initial,
+  loading,
+  completed,
+  failure,
+  printerAdded,
+  printerUpdated,
+  searchPrinters,
+  searchTerminals,
+  testPayment,
+};
+
+struct HardwareSettingsState {
+  HardwareSettingsBlocStatus status = HardwareSettingsBlocStatus::initial;
+  // Present only in the state that reports the failure.
+  std::optional<QString> error;
+
+  // Printers.
+  std::vector<SPrinter> printers;
+  std::optional<CBaseConfig> printersConfig;    // "printers"
+  std::optional<CBaseConfig> printersSettings;  // "printers.settings"
+  std::optional<CBaseConfig> printQueueConfig;  // "print_queue_config"
+  std::optional<QString> printerId;
+  std::optional<QString> printerName;
+  // Caret and selection (start, end) of the name field, so a rebuilt field
+  // keeps its caret.
+  std::optional<std::pair<int, int>> selection;
+  std::optional<QString> printerSysName;
+  QString printerAddress;
+  QString printerPort;
+  QString printerMac;
+  std::optional<QString> printerVendorId;
+  std::optional<QString> printerProductId;
+  AppPrinterType printerType = AppPrinterType::lan;
+  AppPrintType printType = AppPrintType::text;
+  AppPrinterPaperSize printerPaperSize = AppPrinterPaperSize::mm80;
+  std::optional<AppPrinterType> printerSearchType;
+  QString textCodeNumber = QStringLiteral("7");
+  QString textFontSize;
+  QString textSize;
+  QStringList sysNameList;
+
+  // Payment devices.
+  std::optional<SPaymentDevices> paymentDevices;
+  std::optional<CBaseConfig> paymentConfig;  // "payment.settings"
+  std::optional<QString> paymentDeviceName;
+  std::optional<QString> paymentDeviceAddress;
+  std::optional<QString> paymentDevicePort;
+  QString paymentTypeOfPaymentId;
+  // The three values of "terminal.netevia"; empty after a load without it.
+  std::optional<QString> paymentGMID;
+  std::optional<QString> paymentGTID;
+  std::optional<QString> paymentGMPW;
+  std::optional<QString> paymentMerchantId;
+  std::optional<QString> paymentTerminalId;
+  std::optional<QString> paymentIdentification;
+  std::optional<QString> paymentDeviceLogin;
+  std::optional<QString> paymentDeviceSysLogin;
+  std::optional<QString> paymentDeviceSysPassword;
+  std::optional<QString> paymentDeviceClientId;
+  std::optional<QString> paymentDeviceClientSecret;
+  std::optional<QString> paymentDevicePointOfSale;
+  std::optional<QString> paymentDeviceMerchantName;
+  std::optional<int> paymentDeviceQrMode;
+  std::optional<QString> valorEpid;
+  QString valorProfileType = QStringLiteral("0");
+  QString sunmiApplicationMode = QStringLiteral("ECR");
+  std::optional<bool> printSalesReceipt;
+  std::optional<bool> printVoidAndRefundReceipt;
+
+  // Fiscal services.
+  std::optional<CBaseConfig> fiscalConfig;  // "fiscal.settings"
+  // Its "services" object, keys in the stored order; null without one.
+  std::optional<Json> fiscalServices;
+  AppFiscalName fiscalType = AppFiscalName::none;
+  std::optional<QString> fiscalLogin;
+  std::optional<QString> fiscalPassword;  // only what was typed, never the stored one
+  std::optional<QString> fiscalPin;       // only what was typed, never the stored one
+  std::optional<QString> fiscalSerialNumber;
+  // The stored key of the service being edited; null while one is added.
+  std::optional<QString> fiscalEditedKey;
+  // Whether the edited service holds a password or a PIN that an empty
+  // field keeps.
+  bool fiscalPasswordStored = false;
+  bool fiscalPinStored = false;
+
+  QStringList logs;
+
+};
+
+struct HardwareSettingsLoadEvent {};
+struct HardwareSettingsClearAction {};
+struct HardwareSettingsDisposeSearch {};
+
+struct HardwareSettingsFiscalAdd {};
+struct HardwareSettingsFiscalUpdate {};
+// Services are named by their stored key, not by a position in a map that
+// may have changed since the list was drawn.
+struct HardwareSettingsFiscalSelect {
+  QString key;
+};
+struct HardwareSettingsFiscalRemove {
+  QString key;
+};
+struct HardwareSettingsFiscalMakeDefault {
+  QString key;
+};
+struct HardwareSettingsFiscalLoginChanged {
+  QString text;
+};
+struct HardwareSettingsFiscalPasswordChanged {
+  QString text;
+};
+struct HardwareSettingsFiscalPinChanged {
+  QString text;
+};
+struct HardwareSettingsFiscalSerialChanged {
+  QString text;
+};
+struct HardwareSettingsFiscalTypeChanged {
+  AppFiscalName type = AppFiscalName::none;
+};
+struct HardwareSettingsFiscalPaymentSwitchChanged {
+  bool on = false;
+};
+
+struct HardwareSettingsPrinterAdd {};
+struct HardwareSettingsPrinterUpdate {};
+struct HardwareSettingsPrinterRemove {
+  SPrinter printer;
+};
+struct HardwareSettingsPrinterSelect {
+  SPrinter printer;
+};
+// `role`: "bill_printers", "kitchen_printers" or "cash_drawer_printers".
+struct HardwareSettingsPrinterMakeDefault {
+  SPrinter printer;
+  QString role;
+};
+struct HardwareSettingsPrinterTest {
+  SPrinter printer;
+};
+struct HardwareSettingsPrinterTestConnect {
+  QString address;
+  QString port;
+};
+struct HardwareSettingsPrinterRefreshConnect {};
+struct HardwareSettingsPrinterServerSwitchChanged {
+  bool on = false;
+};
+struct HardwareSettingsPrinterNameChanged {
+  QString text;
+  std::optional<std::pair<int, int>> selection;
+};
+struct HardwareSettingsPrinterTypeChanged {
+  AppPrinterType type = AppPrinterType::lan;
+};
+struct HardwareSettingsPrintTypeChanged {
+  AppPrintType type = AppPrintType::text;
+};
+struct HardwareSettingsPrinterPaperSizeChanged {
+  AppPrinterPaperSize size = AppPrinterPaperSize::mm80;
+};
+struct HardwareSettingsPrinterSysNameChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterAddressChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterMacChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterPortChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterTextCodeNumberChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterTextFontSizeChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterTextSizeChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterVendorIdChanged {
+  QString text;
+};
+struct HardwareSettingsPrinterProductIdChanged {
+  QString text;
+};
+
+using HardwareSettingsEvent =
+    std::variant<HardwareSettingsLoadEvent, HardwareSettingsClearAction, HardwareSettingsDisposeSearch,
+                 HardwareSettingsPrinterAdd, HardwareSettingsPrinterUpdate, HardwareSettingsPrinterRemove,
+                 HardwareSettingsPrinterSelect, HardwareSettingsPrinterMakeDefault, HardwareSettingsPrinterTest,
+                 HardwareSettingsPrinterTestConnect, HardwareSettingsPrinterRefreshConnect,
+                 HardwareSettingsPrinterServerSwitchChanged, HardwareSettingsPrinterNameChanged,
+                 HardwareSettingsPrinterTypeChanged, HardwareSettingsPrintTypeChanged,
+                 HardwareSettingsPrinterPaperSizeChanged, HardwareSettingsPrinterSysNameChanged,
+                 HardwareSettingsPrinterAddressChanged, HardwareSettingsPrinterMacChanged,
+                 HardwareSettingsPrinterPortChanged, HardwareSettingsPrinterTextCodeNumberChanged,
+                 HardwareSettingsPrinterTextFontSizeChanged, HardwareSettingsPrinterTextSizeChanged,
+                 HardwareSettingsPrinterVendorIdChanged, HardwareSettingsPrinterProductIdChanged,
+                 HardwareSettingsFiscalAdd, HardwareSettingsFiscalUpdate, HardwareSettingsFiscalSelect,
+                 HardwareSettingsFiscalRemove, HardwareSettingsFiscalMakeDefault, HardwareSettingsFiscalLoginChanged,
+                 HardwareSettingsFiscalPasswordChanged, HardwareSettingsFiscalPinChanged,
+                 HardwareSettingsFiscalSerialChanged, HardwareSettingsFiscalTypeChanged,
+                 HardwareSettingsFiscalPaymentSwitchChanged>;
+
+// What the kind check of a printer found: a printer of another kind than the
+// one chosen refuses the save; one that does not answer only warns.
+struct HardwareSettingsPrinterProblem {
+  QString message;
+  bool refusesSave = false;
+};
+
+// The use cases the hardware settings read and write through.
+struct HardwareSettingsBlocRepository {
+  std::shared_ptr<CreateRemoteSetting> createRemoteSetting;
+  std::shared_ptr<CreateRemotePaymentDevices> createRemotePaymentDevices;
+  std::shared_ptr<CreateRemotePrinters> createRemotePrinters;
+  std::shared_ptr<DeleteRemotePaymentDevices> deleteRemotePaymentDevices;
+  std::shared_ptr<DeleteRemotePrinters> deleteRemotePrinters;
+  std::shared_ptr<UpdateRemoteSettings> updateRemoteSettings;
+  std::shared_ptr<UpdateRemotePaymentDevices> updateRemotePaymentDevices;
+  std::shared_ptr<UpdateRemotePrinters> updateRemotePrinters;
+  std::shared_ptr<GetLocalSettings> getLocalSettings;
+  std::shared_ptr<GetLocalPrinters> getLocalPrinters;
+  std::shared_ptr<GetLocalPaymentDevices> getLocalPaymentDevices;
+  std::shared_ptr<SyncTable> syncTable;
+
+  // What the printer drivers answer; an absent port is skipped.
+  // The problem a printer of that kind at that address would have, if any.
+  std::function<QCoro::Task<std::optional<HardwareSettingsPrinterProblem>>(AppPrinterType kind, QString address)>
+      checkCorrectSettings;
+  // Probes every printer and stamps those that answer as online.
+  std::function<QCoro::Task<>()> testConnectDevices;
+  // Prints the test receipt on the printer.
+  std::function<QCoro::Task<>(SPrinter)> receiptTest;
+  // The printer names of the print bridge at that address and port.
+  std::function<QCoro::Task<QStringList>(QString address, QString port)> printerList;
+};
+
+struct HardwareSettingsBlocRepositoryFactory {
+  // Each use case from the service registry.
+  static HardwareSettingsBlocRepository create();
+};
+
+class HardwareSettingsBloc : public Bloc<HardwareSettingsEvent, HardwareSettingsState> {
+ public:
+  static constexpr const char* kFiscalKey = "fiscal.settings";
+  static constexpr const char* kPrintersSettingsKey = "printers.settings";
+  static constexpr const char* kPrintQueueKey = "print_queue_config";
+  // The three printer roles of "printers.settings".
+  static const QStringList& printerRoles();
+
+  explicit HardwareSettingsBloc(HardwareSettingsBlocRepository repository, QObject* parent = nullptr);
+
+  QString name() const override { return QStringLiteral("HardwareSettingsBloc"); }
+  // Whether a write or a load runs or waits for its turn.
+  bool busy() const { return serial_->isLocked(); }
+
+  // "webKassa", "reKassa"; "none" for none.
+  static QString fiscalKeyOf(AppFiscalName type);
+  // The kind of a stored key, ignoring case; none for an unknown key.
+  static AppFiscalName fiscalTypeOf(const QString& key);
+
+ private:
+  using Handler = std::function<QCoro::Task<>(Emit&)>;
+  QCoro::Task<> serially(Emit& emitter, QString method, Handler work);
+
+  QCoro::Task<> load(const HardwareSettingsLoadEvent& event, Emit& emitter);
+  QCoro::Task<> loadNow(Emit& emitter);
+  QCoro::Task<> clearAction(const HardwareSettingsClearAction& event, Emit& emitter);
+  QCoro::Task<> disposeSearch(const HardwareSettingsDisposeSearch& event, Emit& emitter);
+
+  QCoro::Task<> fiscalAdd(const HardwareSettingsFiscalAdd& event, Emit& emitter);
+  QCoro::Task<> fiscalUpdate(const HardwareSettingsFiscalUpdate& event, Emit& emitter);
+  QCoro::Task<> fiscalSave(Emit& emitter, bool adding);
+  QCoro::Task<> fiscalSelect(const HardwareSettingsFiscalSelect& event, Emit& emitter);
+  QCoro::Task<> fiscalRemove(const HardwareSettingsFiscalRemove& event, Emit& emitter);
+  QCoro::Task<> fiscalMakeDefault(const HardwareSettingsFiscalMakeDefault& event, Emit& emitter);
+  QCoro::Task<> fiscalPaymentSwitch(const HardwareSettingsFiscalPaymentSwitchChanged& event, Emit& emitter);
+
+  QCoro::Task<> printerSave(Emit& emitter, bool adding);
+  QCoro::Task<> printerAdd(const HardwareSettingsPrinterAdd& event, Emit& emitter);
+  QCoro::Task<> printerUpdate(const HardwareSettingsPrinterUpdate& event, Emit& emitter);
+  QCoro::Task<> printerRemove(const HardwareSettingsPrinterRemove& event, Emit& emitter);
+  QCoro::Task<> printerSelect(const HardwareSettingsPrinterSelect& event, Emit& emitter);
+  QCoro::Task<> printerMakeDefault(const HardwareSettingsPrinterMakeDefault& event, Emit& emitter);
+  QCoro::Task<> printerTest(const HardwareSettingsPrinterTest& event, Emit& emitter);
+  QCoro::Task<> printerTestConnect(const HardwareSettingsPrinterTestConnect& event, Emit& emitter);
+  QCoro::Task<> printerRefreshConnect(const HardwareSettingsPrinterRefreshConnect& event, Emit& emitter);
+  QCoro::Task<> printerServerSwitch(const HardwareSettingsPrinterServerSwitchChanged& event, Emit& emitter);
+  template <typename E, typename Field>
+  void onField(Field HardwareSettingsState::*field) {
+    on<E>([field](const E& e, Emit& emitter) -> QCoro::Task<> {
+      emitChange(emitter, [&](HardwareSettingsState& s) { s.*field = e.text; });
+      co_return;
+    });
+  }
+  // After an update, a removal and a make-default nothing of the printer
+  // edited stays in the editor.
+  static void resetPrinterEditor(HardwareSettingsState& s);
+
+  // The row of `key` of this workplace in the local database.
+  QCoro::Task<std::optional<CBaseConfig>> localRow(QString key);
+  // The back office first (an update of `row`, else a create of the key for
+  // this workplace), then the pull of `c_base_config`.
+  QCoro::Task<> writeSetting(QString key, std::optional<CBaseConfig> row, Json value);
+  QCoro::Task<> pullSettings();
+
+  // A copy with `status` and no error.
+  static void emitStatus(Emit& emitter, HardwareSettingsBlocStatus status);
+  template <typename Change>
+  static void emitChange(Emit& emitter, Change change) {
+    if (!emitter.isActive()) return;
+    HardwareSettingsState next = emitter.state();
+    next.status = HardwareSettingsBlocStatus::completed;
+    next.error.reset();
+    next.printerSearchType.reset();
+    change(next);
+    emitter(std::move(next));
+  }
+
+  HardwareSettingsBlocRepository repository_;
+  std::shared_ptr<AsyncMutex> serial_ = std::make_shared<AsyncMutex>();
+  std::shared_ptr<bool> savingPrinter_ = std::make_shared<bool>(false);
+};
