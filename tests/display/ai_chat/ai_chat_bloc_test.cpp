@@ -13,7 +13,7 @@
 
 namespace {
 
-using Status = AiChatState::Status;
+using ChatStatus = AiChatState::Status;
 
 class AiChatBlocTest : public BackOfficeFixture {
  protected:
@@ -28,7 +28,7 @@ class AiChatBlocTest : public BackOfficeFixture {
     bloc.reset();
     BackOfficeFixture::TearDown();
   }
-  bool reaches(Status status) {
+  bool reaches(ChatStatus status) {
     return QTest::qWaitFor([&] { return bloc->state().status == status; }, 10'000);
   }
   std::vector<std::pair<QString, bool>> conversation() const {
@@ -42,32 +42,32 @@ class AiChatBlocTest : public BackOfficeFixture {
 
 TEST_F(AiChatBlocTest, EachOpeningHandsTheDataOverAndTheConversationOutlivesIt) {
   bloc->add(UploadDataToAIEvent{});
-  EXPECT_EQ(bloc->state().status, Status::loading);
-  ASSERT_TRUE(reaches(Status::success));
+  EXPECT_EQ(bloc->state().status, ChatStatus::loading);
+  ASSERT_TRUE(reaches(ChatStatus::success));
   bloc->add(SendMessageToAIEvent{QStringLiteral("  sales today?  ")});
-  EXPECT_EQ(bloc->state().status, Status::waitingForResponse);
-  ASSERT_TRUE(reaches(Status::success));
+  EXPECT_EQ(bloc->state().status, ChatStatus::waitingForResponse);
+  ASSERT_TRUE(reaches(ChatStatus::success));
   using Shown = std::vector<std::pair<QString, bool>>;
   EXPECT_EQ(conversation(), (Shown{{"  sales today?  ", true}, {"You asked:   sales today?  ", false}}));
 
   server.reply(QStringLiteral("/api/v1.9/AIDataUpload"), Json::parse(R"({"message": "Assistant is off"})"));
   bloc->add(UploadDataToAIEvent{});
-  ASSERT_TRUE(reaches(Status::failure));
+  ASSERT_TRUE(reaches(ChatStatus::failure));
   EXPECT_EQ(bloc->state().errorMessage, "Assistant is off");
 
   server.removeHandler(QStringLiteral("/api/v1.9/AIDataUpload"));
   bloc->add(UploadDataToAIEvent{});
-  ASSERT_TRUE(reaches(Status::success));
+  ASSERT_TRUE(reaches(ChatStatus::success));
   EXPECT_EQ(bloc->state().messages.size(), 2u);
   EXPECT_TRUE(bloc->state().errorMessage.isEmpty());
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/AIDataUpload")).size(), 3);
 }
 
 TEST_F(AiChatBlocTest, OnlyTextBeyondSpacesIsSentAndNothingWhileTheDataIsHandedOver) {
-  EXPECT_FALSE(AiChatBloc::sendable(QStringLiteral("   "), Status::success));
-  EXPECT_FALSE(AiChatBloc::sendable(QString(), Status::success));
-  EXPECT_FALSE(AiChatBloc::sendable(QStringLiteral("hi"), Status::loading));
-  EXPECT_TRUE(AiChatBloc::sendable(QStringLiteral(" hi "), Status::waitingForResponse));
+  EXPECT_FALSE(AiChatBloc::sendable(QStringLiteral("   "), ChatStatus::success));
+  EXPECT_FALSE(AiChatBloc::sendable(QString(), ChatStatus::success));
+  EXPECT_FALSE(AiChatBloc::sendable(QStringLiteral("hi"), ChatStatus::loading));
+  EXPECT_TRUE(AiChatBloc::sendable(QStringLiteral(" hi "), ChatStatus::waitingForResponse));
 }
 
 TEST_F(AiChatBlocTest, OverlappingQuestionsKeepEachAnswerAfterItsQuestion) {
@@ -82,7 +82,7 @@ TEST_F(AiChatBlocTest, OverlappingQuestionsKeepEachAnswerAfterItsQuestion) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().messages.size() == 4; }, 10'000));
   using Shown = std::vector<std::pair<QString, bool>>;
   EXPECT_EQ(conversation(), (Shown{{"first", true}, {"A: first", false}, {"second", true}, {"A: second", false}}));
-  EXPECT_EQ(bloc->state().status, Status::success);
+  EXPECT_EQ(bloc->state().status, ChatStatus::success);
 }
 
 TEST_F(AiChatBlocTest, AQuestionWithoutAnAnswerOrAFailedOneEndsTheWaitWithTheFailureText) {
@@ -100,12 +100,12 @@ TEST_F(AiChatBlocTest, AQuestionWithoutAnAnswerOrAFailedOneEndsTheWaitWithTheFai
       return reply;
     });
     bloc->add(SendMessageToAIEvent{QString::fromLatin1(c.name)});
-    ASSERT_TRUE(reaches(Status::failure)) << c.name;
+    ASSERT_TRUE(reaches(ChatStatus::failure)) << c.name;
     EXPECT_EQ(bloc->state().errorMessage, "Soemethind went wrong, please try again later!") << c.name;
     EXPECT_EQ(bloc->state().pending, 0) << c.name;
     EXPECT_TRUE(bloc->state().messages.back().isUser) << c.name;
     bloc->add(UploadDataToAIEvent{});
-    ASSERT_TRUE(reaches(Status::success)) << c.name;
+    ASSERT_TRUE(reaches(ChatStatus::success)) << c.name;
   }
 }
 

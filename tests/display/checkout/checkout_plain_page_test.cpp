@@ -67,7 +67,7 @@ class CheckoutPlainPageTest : public CheckoutTest {
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
 };
 
-using Status = CheckoutPageController::Status;
+using PageStatus = CheckoutPageController::Status;
 
 TEST_F(CheckoutPlainPageTest, CardPaysTheDueAndAQuickCashAmountPaysWithChange) {
   storeOrder("8101", {lineOf("81011", "8101", 12.35)});
@@ -181,14 +181,14 @@ TEST_F(CheckoutPlainPageTest, OpeningThePageLoadsItsOrderOnce) {
   auto controller = shell();
   ScreenWindow window(kShell, controller.get());
   ASSERT_TRUE(window.loaded());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->page()->status() == Status::Loaded; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->page()->status() == PageStatus::Loaded; }, 2000));
   EXPECT_EQ(window.text("checkoutDue"), DecimalExtension::correctWithMark(12.35));
 
   QSignalSpy statuses(controller->page(), &CheckoutPageController::statusChanged);
   auto again = shell();
   QCoreApplication::processEvents();
   EXPECT_EQ(statuses.count(), 0);
-  EXPECT_EQ(again->page()->status(), Status::Loaded);
+  EXPECT_EQ(again->page()->status(), PageStatus::Loaded);
 }
 
 // The page's status is the engine's: the indicator until an order is had,
@@ -212,17 +212,17 @@ TEST_F(CheckoutPlainPageTest, TheStatusFollowsTheEngineAndChoosesWhatThePageShow
     EXPECT_EQ(window.shows("checkoutFailure"), shows.failure);
     EXPECT_EQ(window.shows("checkoutDue"), shows.order);
   };
-  EXPECT_EQ(page->status(), Status::Loading);
+  EXPECT_EQ(page->status(), PageStatus::Loading);
   expectShows({true, false, false});
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == Status::Failure; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->status() == PageStatus::Failure; }, 2000));
   expectShows({false, true, false});
   EXPECT_EQ(window.text("checkoutFailure"), "The order was not found.");
   EXPECT_TRUE(page->error().isEmpty());
   EXPECT_EQ(dues.count(), 0);
 
   load("8101");
-  EXPECT_EQ(page->status(), Status::Loaded);
+  EXPECT_EQ(page->status(), PageStatus::Loaded);
   expectShows({false, false, true});
   EXPECT_EQ(window.text("checkoutDue"), DecimalExtension::correctWithMark(12.35));
   EXPECT_TRUE(page->error().isEmpty());
@@ -231,7 +231,7 @@ TEST_F(CheckoutPlainPageTest, TheStatusFollowsTheEngineAndChoosesWhatThePageShow
 
   add(LoadEvent{"8199", false, false, false});
   ASSERT_TRUE(QTest::qWaitFor([&] { return !page->error().isEmpty(); }, 2000));
-  EXPECT_EQ(page->status(), Status::Loaded);
+  EXPECT_EQ(page->status(), PageStatus::Loaded);
   EXPECT_EQ(statuses.count(), seen);
   expectShows({false, false, true});
   EXPECT_EQ(window.text("checkoutError"), "The order was not found.");

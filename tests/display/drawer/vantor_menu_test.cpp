@@ -11,6 +11,7 @@
 #include "display/drawer/vantor_menu_screen/vantor_menu_screens.h"
 #include "display/order_list/order_list_pin.h"
 #include "display/screen_window.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
 
 namespace {

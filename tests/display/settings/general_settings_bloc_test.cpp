@@ -5,7 +5,7 @@
 
 namespace {
 
-using Status = GeneralSettingsBlocStatus;
+using SettingsStatus = GeneralSettingsBlocStatus;
 
 QString valueOf(const std::optional<CBaseConfig>& row) { return row ? row->keyValue : QStringLiteral("<none>"); }
 
@@ -20,7 +20,7 @@ TEST_F(GeneralSettingsBlocTest, TheLoadReadsEachKeyAtItsLevelAndTheTerminalsOwnR
   seed("g6", "currency.symbol", "€", "2", "0");
   seed("g7", "app.inactivity_timer", "60", "1", "0");  // a workplace read finds no sales-point row
   send(GeneralSettingsLoadEvent{});
-  ASSERT_EQ(statuses, std::vector<Status>{Status::completed});  // one state, no loading first
+  ASSERT_EQ(statuses, std::vector<SettingsStatus>{SettingsStatus::completed});  // one state, no loading first
   const GeneralSettingsState& s = bloc->state();
   EXPECT_EQ(valueOf(s.dateFormatConfig), "MM/dd/yyyy");
   EXPECT_EQ(valueOf(s.serverPingConfig), "1500");
@@ -106,7 +106,7 @@ TEST_F(GeneralSettingsBlocTest, EachChangeWritesItsRowPullsItAndRunsItsFollowUp)
     refreshed.clear();
     server.clearRequests();
     send(c.event);
-    EXPECT_EQ(bloc->state().status, Status::completed);
+    EXPECT_EQ(bloc->state().status, SettingsStatus::completed);
     const char* wp = c.seeded && bySalesPoint ? "0" : "1";
     const Json rows = backOfficeRows(c.key, "1", wp);
     ASSERT_EQ(rows.size(), 1u);
@@ -210,15 +210,15 @@ TEST_F(GeneralSettingsBlocTest, AManualCheckMovesTheTrackOnlyOnceTheCheckAndAnyD
     const char* name;
     bool outdated;
     bool installs;
-    Status status;
+    SettingsStatus status;
     const char* track;  // the preference afterwards
     std::vector<GeneralSettingsNotice> told;
     bool restart;
   };
   const std::vector<Case> cases = {
-      {"up to date", false, true, Status::completed, "beta", {GeneralSettingsNotice::latestVersion}, false},
-      {"refused download", true, false, Status::failure, "stable", {}, false},
-      {"installed", true, true, Status::completed, "beta", {GeneralSettingsNotice::updateInstalled}, true},
+      {"up to date", false, true, SettingsStatus::completed, "beta", {GeneralSettingsNotice::latestVersion}, false},
+      {"refused download", true, false, SettingsStatus::failure, "stable", {}, false},
+      {"installed", true, true, SettingsStatus::completed, "beta", {GeneralSettingsNotice::updateInstalled}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

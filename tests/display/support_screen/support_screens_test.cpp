@@ -11,7 +11,7 @@
 
 namespace {
 
-using Status = SupportContactsController::Status;
+using ContactsStatus = SupportContactsController::Status;
 
 class SupportScreensTest : public BackOfficeFixture {
  protected:
@@ -39,7 +39,7 @@ class SupportScreensTest : public BackOfficeFixture {
     s.accountInfo = [this] { return accountInfo; };
     return s;
   }
-  static bool reaches(const SupportContactsController& contacts, Status status) {
+  static bool reaches(const SupportContactsController& contacts, ContactsStatus status) {
     return QTest::qWaitFor([&] { return contacts.status() == status; }, 10'000);
   }
   template <typename Dialog>
@@ -74,7 +74,7 @@ TEST_F(SupportScreensTest, TheSupportDialogListsTheChannelsWithTheMidAndAChannel
   auto dialog = std::make_shared<VelmarSupportDialog>(services([&host] { return &host; }));
   ASSERT_TRUE(host.raise(dialog));
   SupportContactsController& contacts = *dialog->contacts();
-  ASSERT_TRUE(reaches(contacts, Status::Loaded));
+  ASSERT_TRUE(reaches(contacts, ContactsStatus::Loaded));
   EXPECT_EQ(contacts.accountName(), "demo.bistro");
   EXPECT_EQ(contacts.workplaceName(), "Workplace");
   QTest::qWait(0);
@@ -119,7 +119,7 @@ TEST_F(SupportScreensTest, TheRequestDialogWantsElevenDigitsAndTheConfirmationsC
   Page page(*this);
   WindowDialogHost& host = *page.host;
   SupportContactsController& contacts = page.contacts;
-  ASSERT_TRUE(reaches(contacts, Status::Loaded));
+  ASSERT_TRUE(reaches(contacts, ContactsStatus::Loaded));
   EXPECT_TRUE(contacts.accountInfo().isEmpty());
 
   contacts.requestCall();
@@ -144,7 +144,7 @@ TEST_F(SupportScreensTest, TheRequestDialogWantsElevenDigitsAndTheConfirmationsC
                   .contains("phone (8-555-123-45-67)"));
   const int loads = contactLoads();
   lastRaised<RequestCallSuccessDialog>(host)->close();
-  ASSERT_TRUE(reaches(contacts, Status::Loaded));
+  ASSERT_TRUE(reaches(contacts, ContactsStatus::Loaded));
   EXPECT_EQ(contactLoads(), loads + 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(SupportScreensTest, TheHelpScreensRowsAreInertAndItShowsTheAccountInfo) {
   WindowDialogHost* host = page.host.get();
   SupportContactsController* contacts = &page.contacts;
   ASSERT_TRUE(window.loaded());
-  ASSERT_TRUE(reaches(*contacts, Status::Loaded));
+  ASSERT_TRUE(reaches(*contacts, ContactsStatus::Loaded));
   QTest::qWait(0);
   EXPECT_TRUE(window.shows(QStringLiteral("supportAccountInfoRow")));
   EXPECT_FALSE(window.shows(QStringLiteral("supportMid")));
