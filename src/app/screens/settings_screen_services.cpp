@@ -1,4 +1,18 @@
 #include "app/screens/settings_screen_services.h"
+#include "core/status/bottom_status_bar_stream.h"
+#include "data/repositories/devices_repository.h"
+#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "domain/usecases/devices/device_writes.h"
+#include "domain/usecases/devices/get_local_printers.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "hardware/printer/print_busy_flag.h"
+#include "hardware/printer/printer.h"
+#include "hardware/printer/printer_status.h"
+#include "hardware/printer/printer_windows.h"
 
 #include <QCoreApplication>
 
@@ -209,4 +223,42 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
     return s;
   };
   return services;
+}
+
+// The hardware settings reach the registry's use cases and printer driver from here:
+// the display layer does not see the registry.
+HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
+  HardwareSettingsBlocRepository r;
+  r.createRemoteSetting = sl<CreateRemoteSetting>();
+  r.createRemotePaymentDevices = sl<CreateRemotePaymentDevices>();
+  r.createRemotePrinters = sl<CreateRemotePrinters>();
+  r.deleteRemotePaymentDevices = sl<DeleteRemotePaymentDevices>();
+  r.deleteRemotePrinters = sl<DeleteRemotePrinters>();
+  r.updateRemoteSettings = sl<UpdateRemoteSettings>();
+  r.updateRemotePaymentDevices = sl<UpdateRemotePaymentDevices>();
+  r.updateRemotePrinters = sl<UpdateRemotePrinters>();
+  r.getLocalSettings = sl<GetLocalSettings>();
+  r.getLocalPrinters = sl<GetLocalPrinters>();
+  r.getLocalPaymentDevices = sl<GetLocalPaymentDevices>();
+  r.syncTable = sl<SyncTable>();
+  r.printerList = [](QString address, QString port) { return PrinterWindows::getPrinterList(address, port); };
+  if (ServiceRegistry::instance().isRegistered<Printer::Options>()) {
+    const auto printer = [] {
+      return std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
+                                       *sl<Printer::Options>());
+    };
+    r.checkCorrectSettings = [printer](AppPrinterType kind,
+                                       QString address) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
+      const std::shared_ptr<Printer> driver = printer();
+      const std::optional<PrinterStatusType> status = co_await driver->checkCorrectSettings(kind, address);
+      if (!status) co_return std::nullopt;
+      co_return HardwareSettingsPrinterProblem{printerStatusMessage(*status),
+                                               *status == PrinterStatusType::incorrectType};
+    };
+    r.testConnectDevices = [printer]() -> QCoro::Task<> {
+      const std::shared_ptr<Printer> driver = printer();
+      co_await driver->testConnectDevices();
+    };
+  }
+  return r;
 }

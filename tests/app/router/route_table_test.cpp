@@ -251,7 +251,7 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 63 rows (the dashboard's data page last), then the 30 that
+  // The shell's 62 rows (the dashboard's data page last), then the 31 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
@@ -263,17 +263,17 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ(routes[0].path, "/app-store");
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[19].path, "/customer_screen");
-  EXPECT_EQ(routes[61].path, "/partner-portal");
-  EXPECT_EQ(routes[62].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[63].path, "/status");
-  EXPECT_EQ(routes[64].path, "/");
-  EXPECT_EQ(routes[65].path, "/select-workplace");
-  EXPECT_EQ(routes[66].path, "/pin");
-  EXPECT_EQ(routes[67].path, "/order-checkout");
+  EXPECT_EQ(routes[60].path, "/partner-portal");
+  EXPECT_EQ(routes[61].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[62].path, "/status");
+  EXPECT_EQ(routes[63].path, "/");
+  EXPECT_EQ(routes[64].path, "/select-workplace");
+  EXPECT_EQ(routes[65].path, "/pin");
+  EXPECT_EQ(routes[66].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 67);
+  ASSERT_GT(clockTime - routes.begin(), 66);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");

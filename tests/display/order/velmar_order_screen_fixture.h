@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <QTest>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
@@ -213,9 +214,16 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     return shown;
   }
 
-  // A tap on the named item of a raised dialog; false when none shows.
+  // A tap on the named item of a raised dialog once it shows (a dialog just
+  // raised builds its items on the next frames); false when none shows.
   bool tapOverlay(const QString& name) {
-    QQuickItem* found = overlayChild(window->view().contentItem(), name);
+    QQuickItem* found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+          found = overlayChild(window->view().contentItem(), name);
+          return found && found->isVisible();
+        },
+        5'000);
     if (!found || !found->isVisible()) return false;
     window->tap(found);
     return true;

@@ -1,12 +1,7 @@
 #include "display/settings/hardware/hardware_settings_bloc.h"
 
-#include "app/registry/service_registry.h"
 #include "core/errors/exception_utils.h"
-#include "core/status/bottom_status_bar_stream.h"
-#include "data/repositories/devices_repository.h"
-#include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer.h"
-#include "hardware/printer/printer_windows.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
@@ -36,42 +31,6 @@ QString memberText(const Json& object, const char* key) {
 QString trimmedOr(const std::optional<QString>& value) { return value ? value->trimmed() : QString(); }
 
 }  // namespace
-
-HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
-  HardwareSettingsBlocRepository r;
-  r.createRemoteSetting = sl<CreateRemoteSetting>();
-  r.createRemotePaymentDevices = sl<CreateRemotePaymentDevices>();
-  r.createRemotePrinters = sl<CreateRemotePrinters>();
-  r.deleteRemotePaymentDevices = sl<DeleteRemotePaymentDevices>();
-  r.deleteRemotePrinters = sl<DeleteRemotePrinters>();
-  r.updateRemoteSettings = sl<UpdateRemoteSettings>();
-  r.updateRemotePaymentDevices = sl<UpdateRemotePaymentDevices>();
-  r.updateRemotePrinters = sl<UpdateRemotePrinters>();
-  r.getLocalSettings = sl<GetLocalSettings>();
-  r.getLocalPrinters = sl<GetLocalPrinters>();
-  r.getLocalPaymentDevices = sl<GetLocalPaymentDevices>();
-  r.syncTable = sl<SyncTable>();
-  r.printerList = [](QString address, QString port) { return PrinterWindows::getPrinterList(address, port); };
-  if (ServiceRegistry::instance().isRegistered<Printer::Options>()) {
-    const auto printer = [] {
-      return std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
-                                       *sl<Printer::Options>());
-    };
-    r.checkCorrectSettings = [printer](AppPrinterType kind,
-                                       QString address) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
-      const std::shared_ptr<Printer> driver = printer();
-      const std::optional<PrinterStatusType> status = co_await driver->checkCorrectSettings(kind, address);
-      if (!status) co_return std::nullopt;
-      co_return HardwareSettingsPrinterProblem{printerStatusMessage(*status),
-                                               *status == PrinterStatusType::incorrectType};
-    };
-    r.testConnectDevices = [printer]() -> QCoro::Task<> {
-      const std::shared_ptr<Printer> driver = printer();
-      co_await driver->testConnectDevices();
-    };
-  }
-  return r;
-}
 
 HardwareSettingsBloc::HardwareSettingsBloc(HardwareSettingsBlocRepository repository, QObject* parent)
     : Bloc(HardwareSettingsState{}, parent), repository_(std::move(repository)) {
