@@ -77,6 +77,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: dialog.titleStyle
+                // The box is light in either brightness: so is its text dark.
+                color: "#FF000000"
                 text: dialog.title
             }
             Item { width: 1; height: dialog.title !== "" ? 8 : 0 }
@@ -88,6 +90,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: dialog.messageStyle
+                color: "#FF000000"
                 text: dialog.message
             }
             Loader {
