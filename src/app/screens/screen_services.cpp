@@ -433,6 +433,9 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
     };
     p.edition = [] { return InterfaceState::instance().edition(); };
     p.light = [] { return InterfaceState::instance().light(); };
+    p.watchAppearance = [](QObject* receiver, std::function<void()> changed) {
+      QObject::connect(&InterfaceState::instance(), &InterfaceState::changed, receiver, std::move(changed));
+    };
     p.setEmployeeLocale = [&registry]() -> QCoro::Task<> {
       if (!registry.isRegistered<LocaleUtils>()) co_return;
       std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();

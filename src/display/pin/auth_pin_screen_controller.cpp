@@ -69,6 +69,7 @@ AuthPinScreenController::AuthPinScreenController(std::shared_ptr<AuthPinBloc> bl
       bloc_(std::move(bloc)),
       services_(std::move(services)),
       message_(services_.clock, kMessageMs, [this] { emit messageChanged(); }, kPinScreenClass) {
+  if (services_.watchAppearance) services_.watchAppearance(this, [this] { emit stateChanged(); });
   bloc_->pinScreenOpened();
 }
 

@@ -78,6 +78,9 @@ class AuthPinScreenController : public BlocController {
     std::function<bool()> uiCompleted;
     std::function<AppInterface()> edition;
     std::function<bool()> light;
+    // Calls back (for as long as the receiver lives) whenever the edition or
+    // the brightness changes: a first sign-in learns them while the screen shows.
+    std::function<void(QObject* receiver, std::function<void()> changed)> watchAppearance;
     // Opens the support dialog over the screen.
     std::function<void()> openSupport;
     // The signed-in employee's language.

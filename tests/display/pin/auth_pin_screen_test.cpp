@@ -237,6 +237,7 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.signOut = [this] { ++signOuts; };
     s.uiCompleted = [this] { return uiCompleted; };
     s.edition = [this] { return edition; };
+    s.watchAppearance = [this](QObject*, std::function<void()> changed) { appearanceChanged = std::move(changed); };
     s.read = [](const QString& key) { return SharedDB::instance().read(key); };
     s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
     s.quickAccessPin = [this] { return quickAccessPin; };
@@ -255,6 +256,7 @@ class AuthPinScreenTest : public AuthPinFixture {
   int signOuts = 0;
   bool uiCompleted = true;
   QString quickAccessPin;
+  std::function<void()> appearanceChanged;
 };
 
 TEST_F(AuthPinScreenTest, ASignInReopensTheStoredWorkModeOrElseTheDrawer) {
@@ -433,6 +435,21 @@ class YorvPinLook : public UiAppearance {
 
 // Under the Dravon theme the layout's texts read on their grounds in either
 // brightness: light words on the dark page, a dark hint on the white field.
+// A first sign-in learns the venue's edition while the PIN screen shows: the
+// layout follows it without waiting for the sign-in to move.
+TEST_F(AuthPinScreenTest, AnEditionLearnedWhileTheScreenShowsSwitchesItsLayout) {
+  edition = AppInterface::velmarpos;
+  open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get());
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(window.shows(QStringLiteral("pinVelmar")));
+  ASSERT_TRUE(appearanceChanged);
+  edition = AppInterface::quenda;
+  appearanceChanged();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("pinQuenda")); }, 2'000));
+  EXPECT_FALSE(window.shows(QStringLiteral("pinVelmar")));
+}
+
 TEST_F(AuthPinScreenTest, TheDravonLayoutIsLegibleUnderTheDravonThemeInEitherBrightness) {
   YorvPinLook look;
   edition = AppInterface::yorv;
