@@ -7,6 +7,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/order_list/order_list_time.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ DravonOrderRules::Status DravonOrderRules::status(const SOrderList& entry) {
   return {OrderListTypes::label(entry.status).toUpper(), tone};
 }
 
-QDateTime DravonOrderRules::created(const DOrder& header) {
-  QDateTime at = QDateTime::fromString(header.creationdt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!at.isValid()) at = QDateTime::fromString(header.creationdt, Qt::ISODate);
-  return at;
-}
+QDateTime DravonOrderRules::created(const DOrder& header) { return OrderListTime::parse(header.creationdt); }
 
 DravonOrderRules::Row DravonOrderRules::row(const SOrderList& entry, const QString& timePattern,
                                             const QString& locale,
@@ -83,8 +80,7 @@ std::vector<size_t> DravonOrderRules::sorted(const std::vector<SOrderList>& entr
     if (field == OrderListSortField::total) {
       totals[i] = header.totalsum;
     } else {
-      const QDateTime at = created(header);
-      keys[i] = at.isValid() ? at.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+      keys[i] = OrderListTime::sortKey(header.creationdt);
     }
   }
   std::vector<size_t> order(entries.size());

@@ -10,6 +10,7 @@
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_actions.h"
 #include "display/order_list/order_list_logging.h"
+#include "display/order_list/order_list_time.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/access_pin_port.h"
@@ -72,7 +73,7 @@ void QuendaOrderListController::resort() {
   rows.reserve(order.size());
   for (size_t i : order) {
     const SOrderList& e = entries[i];
-    QDateTime at = QDateTime::fromString(e.aOrder.dOrder.creationdt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime at = OrderListTime::parse(e.aOrder.dOrder.creationdt);
     QuendaOrderRow row;
     row.time = time.format(at);
     row.date = date.format(at);

@@ -1,12 +1,12 @@
 #include "display/order_list/quenda/quenda_order_list_rules.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_list_filters_dialog.h"
+#include "display/order_list/order_list_time.h"
 #include "domain/order/order_operations.h"
 
 namespace {
@@ -14,12 +14,6 @@ namespace {
 QString quendaText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
 int quendaColumnIndex(QuendaOrdersListSort sort) { return static_cast<int>(sort) / 2; }
-
-qint64 quendaTimeKey(const DOrder& header) {
-  QDateTime at = QDateTime::fromString(header.creationdt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!at.isValid()) at = QDateTime::fromString(header.creationdt, Qt::ISODate);
-  return at.isValid() ? at.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-}
 
 }  // namespace
 
@@ -46,7 +40,7 @@ std::vector<size_t> QuendaOrderListRules::sorted(const std::vector<SOrderList>& 
     for (size_t i = 0; i < entries.size(); ++i) {
       const DOrder& header = entries[i].aOrder.dOrder;
       if (column == Column::time) {
-        keys[i] = quendaTimeKey(header);
+        keys[i] = OrderListTime::sortKey(header.creationdt);
       } else {
         bool ok = false;
         keys[i] = header.idout.value_or(QString()).trimmed().toLongLong(&ok);
