@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
+#include "ui_kit/dialogs/quenda_reason_dialog.h"
 #include "ui_kit/dialogs/reason_picker_state.h"
 
 namespace {
@@ -204,6 +205,107 @@ TEST_F(KitReasonNote, NoteDialogsApplyOnlyANonBlankTrimmedNote) {
     EXPECT_EQ(host->property("saved").toStringList(), QStringList{"extra cheese"}) << c.type;
     EXPECT_FALSE(dialog->isVisible()) << c.type;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The second edition's picker as the dialog host draws it.
+class QuendaReasonDialogTest : public KitReasonNote {
+ protected:
+  void TearDown() override {
+    root.reset();
+    dialog.reset();
+    KitReasonNote::TearDown();
+  }
+  void show(ReasonType kind, QVariantList notes) {
+    root.reset();  // the page goes before the dialog it draws
+    dialog = std::make_unique<QuendaReasonDialog>(
+        kind, std::move(notes), [this] { ++loads; }, [this](QString reason) { answers << reason; });
+    // What waits for the dialog reads the answer when it closes.
+    QObject::connect(dialog.get(), &KitOverlayDialog::closed, [this] { answersAtClose = answers; });
+    QQuickItem* page = load(R"(
+      Item {
+        id: page
+        anchors.fill: parent
+        property QuendaReasonDialog dlg: null
+        Loader {
+          anchors.fill: parent
+          active: page.dlg !== null
+          sourceComponent: Component { QuendaReasonPickerOverlay { dialog: page.dlg } }
+        }
+      })");
+    ASSERT_TRUE(page);
+    page->setProperty("dlg", QVariant::fromValue<QObject*>(dialog.get()));
+    settle();
+  }
+  static QVariantList notes() {
+    return {QVariantMap{{"id", "1"}, {"name", "Burnt"}, {"itemid", "-1"}, {"parentid", "0"}},
+            QVariantMap{{"id", "2"}, {"name", "Birthday"}, {"itemid", "-5"}, {"parentid", "0"}}};
+  }
+  std::unique_ptr<QuendaReasonDialog> dialog;
+  int loads = 0;
+  QStringList answers;
+  QStringList answersAtClose;
+};
+
+TEST_F(QuendaReasonDialogTest, AChosenReasonIsHandedOnOnceBeforeTheDialogCloses) {
+  show(ReasonType::voided, notes());
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(actionTexts(), (QStringList{"Burnt", "Your reason", "Cancel"}));
+  // A newer list of reasons shows while the picker is open.
+  QVariantList more = notes();
+  more << QVariantMap{{"id", "3"}, {"name", "Wrong dish"}, {"itemid", "-1"}, {"parentid", "0"}};
+  dialog->setNotes(more);
+  settle();
+  EXPECT_EQ(actionTexts(), (QStringList{"Burnt", "Wrong dish", "Your reason", "Cancel"}));
+  tap(actionNamed(QStringLiteral("Wrong dish")));
+  settle();
+  EXPECT_FALSE(dialog->isOpen());
+  EXPECT_EQ(answers, QStringList{"Wrong dish"});
+  EXPECT_EQ(answersAtClose, QStringList{"Wrong dish"});
+  dialog->choose(QStringLiteral("Burnt"));
+  EXPECT_EQ(answers, QStringList{"Wrong dish"});
+}
+
+TEST_F(QuendaReasonDialogTest, CancelAndADismissalCloseWithoutAReason) {
+  struct Case {
+    const char* name;
+    ReasonType kind;
+    const char* cancel;  // the list's action or the own-reason button
+  };
+  for (const Case& c : {Case{"from the list", ReasonType::voided, "alertAction"},
+                        Case{"own reason", ReasonType::surcharge, "ownReasonCancel"}}) {
+    answers.clear();
+    show(c.kind, notes());
+    if (std::string(c.cancel) == "alertAction") {
+      tap(actionNamed(QStringLiteral("Cancel")));
+    } else {
+      ASSERT_TRUE(shown(find("ownReason"))) << c.name;
+      tap(find(c.cancel));
+    }
+    settle();
+    EXPECT_FALSE(dialog->isOpen()) << c.name;
+    EXPECT_TRUE(answers.isEmpty()) << c.name;
+  }
+  show(ReasonType::voided, notes());
+  dialog->dismiss();
+  EXPECT_FALSE(dialog->isOpen());
+  EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(QuendaReasonDialogTest, AKindWithoutReasonsTakesTheTypedReasonTrimmed) {
+  show(ReasonType::compliment, {});
+  ASSERT_TRUE(shown(find("ownReason")));
+  QObject* picker = nullptr;
+  for (QQuickItem* item : findAll("ownReason")) picker = item->parentItem();
+  ASSERT_TRUE(picker);
+  picker->property("controller").value<QObject*>()->setProperty("text", QStringLiteral("  late  "));
+  tap(find("ownReasonAdd"));
+  settle();
+  EXPECT_EQ(answersAtClose, QStringList{"late"});
+  EXPECT_FALSE(dialog->isOpen());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_reasons_bloc.h"
+#include "ui_kit/dialogs/quenda_reason_dialog.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/table_pick_result.h"
 #include "domain/order/order_operations.h"
@@ -225,18 +226,36 @@ QCoro::Task<std::optional<QString>> ShellVelmarCheckoutPorts::autoGratuityReason
 }
 
 QCoro::Task<std::optional<QString>> ShellVelmarCheckoutPorts::reason(ReasonType type) {
-  std::vector<SNote> notes = BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device)->state().notes;
-  QString title;
-  switch (type) {
-    case ReasonType::voided: title = checkoutPortsText(u"orderOrderScreenOrderItemVoid"); break;
-    case ReasonType::surcharge: title = checkoutPortsText(u"orderActionsAutoGratuityCause"); break;
-    case ReasonType::compliment: title = checkoutPortsText(u"quendaCheckoutComp"); break;
-    case ReasonType::customDiscount: title = checkoutPortsText(u"quendaCheckoutDiscount"); break;
-    case ReasonType::priceAdjustment: title = checkoutPortsText(u"orderOrderScreenOrderItemChangePriceCause"); break;
+  co_return co_await quendaReasonPicker(type);
+}
+
+static QVariantList quendaReasonNotes(const std::vector<SNote>& notes) {
+  QVariantList rows;
+  for (const SNote& note : notes) {
+    rows << QVariantMap{{QStringLiteral("id"), note.id},
+                        {QStringLiteral("name"), note.name},
+                        {QStringLiteral("itemid"), note.itemid},
+                        {QStringLiteral("parentid"), note.parentid}};
   }
-  co_return co_await checkoutPortsAsk<QString>([&notes, type, title](KitDialogHostLookup,
-                                                                     std::function<void(QString)> answered) {
-    return std::make_shared<OrderReasonDialog>(type, title, notes, std::move(answered));
+  return rows;
+}
+
+QCoro::Task<std::optional<QString>> quendaReasonPicker(ReasonType type) {
+  const std::shared_ptr<OrderReasonsBloc> reasons = BlocUtils::field<OrderReasonsBloc>(BlocUtils::Scope::device);
+  co_return co_await checkoutPortsAsk<QString>([reasons, type](KitDialogHostLookup,
+                                                               std::function<void(QString)> answered) {
+    std::weak_ptr<OrderReasonsBloc> weak = reasons;
+    auto dialog = std::make_shared<QuendaReasonDialog>(
+        type, quendaReasonNotes(reasons->state().notes),
+        [weak] {
+          if (const auto held = weak.lock()) held->add(OrderReasonsLoadEvent{});
+        },
+        std::move(answered));
+    // The picker shows every newer list of the reasons while it is open.
+    QObject::connect(reasons.get(), &BlocBase::stateChanged, dialog.get(), [weak, raw = dialog.get()] {
+      if (const auto held = weak.lock()) raw->setNotes(quendaReasonNotes(held->state().notes));
+    });
+    return dialog;
   });
 }
 

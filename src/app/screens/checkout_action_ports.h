@@ -36,6 +36,10 @@ class ShellDialogQuestion : public QObject, public KitDialogHost {
   bool settled_ = false;
 };
 
+// The second edition's reason picker of a kind over the stored reasons,
+// which it reloads when it opens; none when it was closed without one.
+QCoro::Task<std::optional<QString>> quendaReasonPicker(ReasonType type);
+
 // The Velmar checkout's actions menu in the terminal: the order page's
 // dialogs and sheets, the order operations, the tables in their
 // changing-the-table mode and the move-order machine. The operations log

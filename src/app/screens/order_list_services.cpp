@@ -13,6 +13,8 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
+#include "app/screens/checkout_action_ports.h"
+#include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -127,6 +129,16 @@ class NavigatorOrderFunctionsView : public OrderFunctionsView {
  private:
   Navigator& navigator_;
   std::shared_ptr<CheckoutTerminal> terminal_;
+};
+
+// The second edition's lists ask their void reason in its own picker.
+class QuendaOrderFunctionsView : public NavigatorOrderFunctionsView {
+ public:
+  using NavigatorOrderFunctionsView::NavigatorOrderFunctionsView;
+
+  QCoro::Task<std::optional<QString>> pickVoidReason() override {
+    co_return co_await quendaReasonPicker(ReasonType::voided);
+  }
 };
 
 }  // namespace
@@ -265,7 +277,10 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     s.locale = [] { return AppLocalizations::instance().language(); };
     s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     s.quendaViews = [navigator, terminal]() -> std::shared_ptr<OrderFunctionsView> {
-      return std::make_shared<NavigatorOrderFunctionsView>(*navigator, terminal);
+      return std::make_shared<QuendaOrderFunctionsView>(*navigator, terminal);
+    };
+    s.appVersion = [&registry] {
+      return registry.isRegistered<OldPlatformInfo>() ? registry.get<OldPlatformInfo>()->version() : QString();
     };
     s.reprintBill = [&registry](QString orderId, bool eachPayment) -> QCoro::Task<> {
       ReceiptPaymentArgs args;

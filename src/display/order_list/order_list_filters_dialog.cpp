@@ -17,6 +17,7 @@ std::vector<SortType> orderListFilterSorts(OrderListType listType) {
   return {SortType::descending, SortType::ascending, SortType::lastActionDt};
 }
 
+}  // namespace
 
 OrderListFiltersChanged orderListFilterRecord(const OrderListState& state) {
   OrderListFiltersChanged record;
@@ -33,8 +34,6 @@ OrderListFiltersChanged orderListFilterRecord(const OrderListState& state) {
   record.sortDirection = state.sortDirection;
   return record;
 }
-
-}  // namespace
 
 QString orderListFilterTableText(const SObjectWithOrderId& table) {
   const QString room = table.location_name == QLatin1String("null") ? QString() : table.location_name;

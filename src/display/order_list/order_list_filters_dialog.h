@@ -20,6 +20,9 @@
 
 class AccessPinPort;
 
+// The filter record of the list's state, as a filter dialog starts from it.
+OrderListFiltersChanged orderListFilterRecord(const OrderListState& state);
+
 // A table as the filters list it: its name, and its room in brackets.
 QString orderListFilterTableText(const SObjectWithOrderId& table);
 

@@ -120,7 +120,10 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     d.timePattern = s_.timePattern;
     d.locale = s_.locale;
     d.formatPrice = s_.formatPrice;
-    d.openFilters = [self] { if (self) self->openFilters(); };
+    d.dialogHost = s_.dialogHost;
+    const std::shared_ptr<Clock> clock = s_.clock;
+    d.now = [clock] { return clock ? clock->now() : Clock::instance().now(); };
+    d.datePattern = s_.datePattern;
     d.openDrawer = [self] { if (self) self->openDrawer(); };
     dravon_ = std::make_unique<DravonOrderListController>(std::move(d));
   }
@@ -137,6 +140,7 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     q.timePattern = s_.timePattern;
     q.datePattern = s_.datePattern;
     q.locale = s_.locale;
+    q.version = s_.appVersion;
     quenda_ = std::make_unique<QuendaOrderListController>(std::move(q));
   }
   refresh();

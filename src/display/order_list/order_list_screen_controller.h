@@ -73,6 +73,8 @@ struct OrderListScreenServices {
   // payment row when asked).
   std::function<std::shared_ptr<OrderFunctionsView>()> quendaViews;
   std::function<QCoro::Task<>(QString orderId, bool eachPayment)> reprintBill;
+  // The application's version, as the second edition's top bar shows it.
+  std::function<QString()> appVersion;
   // What the Tovel edition's layout needs besides; none: no Vantor layout.
   std::function<VantorOrderListServices()> vantor;
 };

@@ -2,7 +2,9 @@ import QtQuick
 
 // An iOS-style action sheet at the bottom of its area (a box of `height`
 // when given): a title and one row per action, each {text, isDestructive,
-// onPressed}; onPressed gets the sheet. A tap outside closes it with none.
+// onPressed}; onPressed gets the sheet. With a `cancelText` a separate
+// cancel button under the actions closes it with none, as does a tap
+// outside.
 Item {
     id: sheet
 
@@ -10,6 +12,7 @@ Item {
     property var actions: []
     property real boxHeight: -1
     property bool destroyOnClose: false
+    property string cancelText
     property bool isOpen: true
     property var result
     signal closed(var result)
@@ -44,7 +47,12 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
 
         Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                bottomMargin: sheet.cancelText !== "" ? 8 + 56 + 8 : 8
+            }
             height: list.implicitHeight
             radius: 14
             // Opaque: without the platform's blur a translucent box lets the lines
@@ -93,6 +101,26 @@ Item {
                         }
                     }
                 }
+            }
+        }
+        Rectangle {
+            objectName: "actionSheetCancel"
+            visible: sheet.cancelText !== ""
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
+            height: 56
+            radius: 14
+            color: "#FFFFFFFF"
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                color: "#FF007AFF"
+                text: sheet.cancelText
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: sheet.close(undefined)
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
+#include "app/screens/order_list_services.h"
 #include "app/screens/order_screen_services.h"
 #include "app/screens/screen_registration.h"
 #include "app/state/bloc_utils.h"
@@ -24,6 +25,7 @@
 #include "display/order/order_clients_dialogs.h"
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_dialogs.h"
+#include "display/order_list/order_functions.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/table_pick_result.h"
@@ -32,6 +34,7 @@
 #include "domain/usecases/sync/sync_table.h"
 #include "support/back_office_orders.h"
 #include "support/registered_terminal.h"
+#include "ui_kit/dialogs/quenda_reason_dialog.h"
 
 namespace {
 
@@ -309,6 +312,49 @@ TEST_F(OrderActionsWiringTest, TheOrderPagesClientAndCustomDishesEntriesOpenThei
   ASSERT_TRUE(dishes.has_value());
   spawnGuarded([&] { return actions.run(*dishes, state); }, QStringLiteral("test"), QStringLiteral("dishes"));
   EXPECT_NE(waitFor<VelmarOrderCustomItemDialog>(), nullptr);
+}
+
+// The second edition's lists and checkout ask their reasons in the kit's
+// Quenda picker on the root view's host: it reloads the stored reasons
+// when it opens and hands the chosen one back; closed, it hands none.
+TEST_F(OrderActionsWiringTest, TheSecondEditionsReasonPickerListsTheStoredReasonsAndHandsTheChoiceBack) {
+  account->putRows(QStringLiteral("s_note"),
+                   Json::array({Json{{"id", "71"}, {"name", "Guest left"}, {"itemid", "-1"}, {"parentid", "0"},
+                                     {"mark_deleted", "0"}},
+                                Json{{"id", "72"}, {"name", "Birthday"}, {"itemid", "-5"}, {"parentid", "0"},
+                                     {"mark_deleted", "0"}}}));
+  run(SyncTable(sl<DBRepository>(), sl<SyncRepository>()).handle(QStringLiteral("s_note")));
+  const std::shared_ptr<OrderFunctionsView> views =
+      orderListScreensServices(ServiceRegistry::instance(), *router, nullptr).listScreen().quendaViews();
+  ASSERT_TRUE(views);
+  for (const bool choose : {true, false}) {
+    std::optional<QString> answer = QStringLiteral("<none yet>");
+    bool done = false;
+    spawnGuarded(
+        [&]() -> QCoro::Task<> {
+          answer = co_await views->pickVoidReason();
+          done = true;
+        },
+        QStringLiteral("test"), QStringLiteral("reason"));
+    QuendaReasonDialog* picker = waitFor<QuendaReasonDialog>();
+    ASSERT_NE(picker, nullptr) << choose;
+    EXPECT_EQ(picker->kind(), static_cast<int>(ReasonType::voided));
+    picker->loadReasons();
+    const auto listed = [&] {
+      QStringList names;
+      for (const QVariant& note : picker->notes()) names << note.toMap().value(QStringLiteral("name")).toString();
+      return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains(QStringLiteral("Guest left")); }, 5'000))
+        << listed().join(u'|').toStdString();
+    if (choose) {
+      picker->choose(QStringLiteral("Guest left"));
+    } else {
+      picker->close();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5'000)) << choose;
+    EXPECT_EQ(answer, choose ? std::optional<QString>(QStringLiteral("Guest left")) : std::nullopt);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
-#include "display/order_list/order_list_dialogs.h"
+#include "display/order_list/dravon/dravon_void_dialog.h"
 #include "display/order_list/order_list_pin.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
@@ -205,22 +205,86 @@ TEST_F(DravonOrderDetailTest, EveryActionAsksItsRightAndAnotherEmployeesOrderAsk
   EXPECT_EQ(printed, QStringList{QStringLiteral("8103")});
 }
 
-TEST_F(DravonOrderDetailTest, AnEmptyNoteIsRefusedAndTheVoidVoidsEveryPaymentOnTheTerminalBeforeTheOrder) {
-  storeOrder("8104", {lineOf("1", "8104", 30)}, {paymentOf("p1", 10), paymentOf("p2", 20)});
-  auto detail = open(argsFor("8104", "T1", {}));
-  QCoro::waitFor(detail->runAction(DravonOrderRules::Action::cancelOrder, false));
-  ASSERT_EQ(host.raised.size(), 1u);
-  auto* dialog = dynamic_cast<OrderListVoidDialog*>(host.raised.front().get());
-  ASSERT_NE(dialog, nullptr);
-  dialog->apply();
-  EXPECT_EQ(dialog->message(), QStringLiteral("Note cannot be empty"));
-  EXPECT_TRUE(terminal.isEmpty());
+TEST_F(DravonOrderDetailTest, AddPaymentLoadsTheOrderAgainWhenTheCheckoutClosesInEitherOrientation) {
+  storeOrder("8108", {lineOf("1", "8108", 30)});
+  auto detail = open(argsFor("8108", "T1", {}));
+  signedIn = QStringLiteral("2");  // the order's own employee: no PIN
+  for (const bool portrait : {false, true}) {
+    navigator.calls.clear();
+    // The checkout empties the shared engine as it closes.
+    bloc->add(DisposeEvent{});
+    spinUntil([&] { return !bloc->state().aOrderReference; });
+    const size_t before = loadedCount();
+    QCoro::waitFor(detail->runAction(DravonOrderRules::Action::addPayment, portrait));
+    EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderCheckoutRoute")}) << portrait;
+    spinUntil([&] { return loadedCount() > before; });
+    ASSERT_TRUE(bloc->state().aOrderReference) << portrait;
+    EXPECT_EQ(bloc->state().aOrderReference->dOrder.id, QStringLiteral("8108")) << portrait;
+  }
+  EXPECT_TRUE(pin->asked.isEmpty());
+}
 
-  approved = {QStringLiteral("p1"), QStringLiteral("p2")};
-  QCoro::waitFor(detail->voidWithNote(QStringLiteral("  wrong table ")));
-  EXPECT_EQ(terminal, (QStringList{"p1|wrong table", "p2|wrong table"}));
-  spinUntil([&] { return ops->calls.contains(QStringLiteral("removeDOrder")); });
-  EXPECT_EQ(ops->voidReason, QStringLiteral("wrong table"));
+TEST_F(DravonOrderDetailTest, AnEmptyNoteIsRefusedAndTheVoidVoidsEveryPaymentOnTheTerminalBeforeTheOrder) {
+  struct Case {
+    bool portrait;
+    const char* order;
+    const char* title;
+  };
+  for (const Case& c : {Case{false, "8104", "Void"}, Case{true, "8106", "Void Order"}}) {
+    const QString id = QString::fromLatin1(c.order);
+    storeOrder(id, {lineOf("1", id, 30)}, {paymentOf("p1", 10), paymentOf("p2", 20)});
+    auto detail = open(argsFor(id, "T1", {}));
+    host.raised.clear();
+    terminal.clear();
+    ops->calls.clear();
+    QCoro::waitFor(detail->runAction(DravonOrderRules::Action::cancelOrder, c.portrait));
+    ASSERT_EQ(host.raised.size(), 1u) << c.title;
+    auto* dialog = dynamic_cast<DravonVoidDialog*>(host.raised.front().get());
+    ASSERT_NE(dialog, nullptr) << c.title;
+    EXPECT_EQ(dialog->title(), QString::fromLatin1(c.title));
+    {
+      ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidDialog.qml", QStringLiteral("dialog"),
+                          dialog, QSize(1280, 800));
+      ASSERT_TRUE(window.loaded()) << c.title;
+      EXPECT_EQ(window.text(QStringLiteral("alertTitle")), QString::fromLatin1(c.title));
+      EXPECT_EQ(window.text(QStringLiteral("dravonVoidPrompt")), QStringLiteral("Are you sure to void this order?"));
+      EXPECT_TRUE(window.shows(QStringLiteral("dravonVoidNote")));
+      // "Yes" with an empty note: the refusal over the open dialog, then OK.
+      dialog->yes();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(dialog->refusal(), QStringLiteral("Note cannot be empty"));
+      ASSERT_TRUE(window.raisedItem(QStringLiteral("dravonVoidRefusal"))) << c.title;
+      EXPECT_TRUE(dialog->isOpen());
+      EXPECT_TRUE(terminal.isEmpty());
+      dialog->dismissRefusal();
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(window.raisedItem(QStringLiteral("dravonVoidRefusal"))) << c.title;
+    }
+    approved = {QStringLiteral("p1"), QStringLiteral("p2")};
+    dialog->setNote(QStringLiteral("  wrong table "));
+    dialog->yes();
+    EXPECT_FALSE(dialog->isOpen());
+    spinUntil([&] { return ops->calls.contains(QStringLiteral("removeDOrder")); });
+    // The typed note, in portrait too, is every payment void's note and
+    // the order's reason.
+    EXPECT_EQ(terminal, (QStringList{"p1|wrong table", "p2|wrong table"})) << c.title;
+    EXPECT_EQ(ops->voidReason, QStringLiteral("wrong table")) << c.title;
+  }
+}
+
+TEST_F(DravonOrderDetailTest, CancelInTheVoidQuestionVoidsNothing) {
+  storeOrder("8107", {lineOf("1", "8107", 30)}, {paymentOf("p1", 30)});
+  auto detail = open(argsFor("8107", "T1", {}));
+  QCoro::waitFor(detail->runAction(DravonOrderRules::Action::voidOrder, true));
+  ASSERT_EQ(host.raised.size(), 1u);
+  auto* dialog = dynamic_cast<DravonVoidDialog*>(host.raised.front().get());
+  ASSERT_NE(dialog, nullptr);
+  dialog->setNote(QStringLiteral("wrong table"));
+  dialog->close();
+  dialog->yes();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(terminal.isEmpty());
+  EXPECT_FALSE(ops->calls.contains(QStringLiteral("removeDOrder")));
 }
 
 TEST_F(DravonOrderDetailTest, ARefusedTerminalVoidStopsTheVoidAndLeavesTheOrderAsItWas) {

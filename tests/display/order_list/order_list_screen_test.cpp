@@ -15,6 +15,7 @@
 #include "display/order_list/order_list_screen_controller.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
+#include "display/order_list/dravon/dravon_filters_dialog.h"
 #include "domain/order/remove_operations.h"
 #include "display/order_list/order_list_pin.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -346,6 +347,7 @@ class OrderListScreenTest : public OrderListRepositoryTest {
     s.listPosition = [this] { return static_cast<int>(navigator.stack.lastIndexOf(QStringLiteral("OrderListRoute"))); };
     s.kept = kept;
     s.quendaViews = [this]() -> std::shared_ptr<OrderFunctionsView> { return views; };
+    s.appVersion = [] { return QStringLiteral("7.3.1"); };
     s.dialogHost = [this]() -> KitDialogHost* { return &answering; };
     s.reprintBill = [this](QString orderId, bool each) -> QCoro::Task<> {
       reprints << orderId + (each ? QStringLiteral(" each") : QString());
@@ -691,6 +693,59 @@ TEST_F(OrderListScreenTest, TheDravonSearchSearchesTheLastTextAndTheResetAndClos
   EXPECT_EQ(searches(), 1);
 }
 
+TEST_F(OrderListScreenTest, TheDravonFiltersListTheirOwnStatusesKeepNoCancelledEditAndApplyOnce) {
+  edition = AppInterface::yorv;
+  auto controller = std::make_unique<OrderListScreenController>(hostedServices(), OrderListRouteArgs{});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(), QSize(1280, 800));
+  host = std::make_unique<WindowDialogHost>(window);
+  ASSERT_TRUE(window.loaded());
+  controller->start();
+  settle(*controller);
+  DravonOrderListController& dravon = *controller->dravon();
+  auto texts = [](const QVariantList& items) {
+    QStringList out;
+    for (const QVariant& item : items) out << item.toMap().value(QStringLiteral("text")).toString();
+    return out;
+  };
+
+  dravon.openFilters();
+  ASSERT_EQ(host->raised.size(), 1u);
+  auto* first = qobject_cast<DravonFiltersDialog*>(host->raised.back().get());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(window.raisedItem(QStringLiteral("dravonFiltersPanel")));
+  EXPECT_EQ(texts(first->statusItems()), (QStringList{"All orders", "Open", "Pending Tips", "Closed"}));
+  EXPECT_EQ(texts(first->typeItems()), (QStringList{"all types", "table service", "quick order"}));
+  EXPECT_EQ(texts(first->sortItems()), (QStringList{"Descending", "Ascending", "Last action date"}));
+  EXPECT_EQ(first->statusIndex(), 0);  // the list opened on every order
+  EXPECT_EQ(first->startText(), QStringLiteral("02/20/2026"));
+  // A start after the end and an end before the start are refused.
+  first->pick(true, QDate(2026, 3, 20));
+  EXPECT_EQ(first->dateMessage(), QStringLiteral("Start date must be before end date"));
+  first->pick(false, QDate(2026, 2, 1));
+  EXPECT_EQ(first->dateMessage(), QStringLiteral("End date must be after start date"));
+  EXPECT_EQ(first->filters().selectedEndDateTime.date(), QDate(2026, 3, 12));
+  first->choose(DravonFiltersDialog::status, 3);
+  EXPECT_EQ(first->statusIndex(), 3);
+  first->close();  // Cancel
+  QCoreApplication::processEvents();
+
+  server.clearRequests();
+  dravon.openFilters();
+  auto* second = qobject_cast<DravonFiltersDialog*>(host->raised.back().get());
+  ASSERT_TRUE(second && second != first);
+  EXPECT_EQ(second->statusIndex(), 0);
+  second->choose(DravonFiltersDialog::status, 3);
+  second->pick(true, QDate(2026, 3, 1));
+  EXPECT_TRUE(second->dateMessage().isEmpty());
+  second->apply();
+  second->apply();
+  EXPECT_FALSE(second->isOpen());
+  settle(*controller);
+  EXPECT_EQ(searches(), 1);
+  EXPECT_EQ(controller->bloc().state().activeOrderListType, OrderListType::closed);
+  EXPECT_EQ(controller->bloc().state().selectedStartDateTime, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+}
+
 TEST_F(OrderListScreenTest, TheQuendaTabsWaitForTheLoadAndTheAlbumSortHoldsOverEveryNewList) {
   edition = AppInterface::quenda;
   auto controller = open(OrderListRouteArgs{});
@@ -699,10 +754,12 @@ TEST_F(OrderListScreenTest, TheQuendaTabsWaitForTheLoadAndTheAlbumSortHoldsOverE
   clock->advance(100);
   ASSERT_TRUE(QTest::qWaitFor([&] { return quenda.loading(); }, 5000));
   EXPECT_TRUE(quenda.employeeName().isEmpty());
+  EXPECT_TRUE(quenda.version().isEmpty());
   quenda.tapTab(1);
   EXPECT_EQ(quenda.tabIndex(), 0);
   settle(*controller);
   EXPECT_EQ(quenda.rowList().rowCount(), 1);
+  EXPECT_EQ(quenda.version(), QStringLiteral("7.3.1"));
   server.clearRequests();
   quenda.tapTab(1);
   settle(*controller);

@@ -22,6 +22,7 @@
 #include "domain/payment/checkout_terminal.h"
 #include "domain/payment/terminal_payment_info.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 
@@ -280,27 +281,25 @@ void QuendaCheckoutController::back() {
 void QuendaCheckoutController::openOptions() {
   if (!hasOrder()) return;
   const NewOrderCheckoutState state = shown_;
-  QList<QString> labels;
-  std::vector<std::function<void()>> actions;
+  QList<KitActionSheetDialog::Action> actions;
   QPointer<QuendaCheckoutController> self(this);
   for (SheetAction action : optionsSheet(state, Views::current())) {
-    labels << sheetLabel(action);
-    actions.push_back([self, action] {
-      if (!self) return;
-      switch (action) {
-        case SheetAction::close: self->closeCheck(); return;
-        case SheetAction::discount: self->discount(); return;
-        case SheetAction::voidOrder: self->voidTap(); return;
-        case SheetAction::comp: self->comp(); return;
-        case SheetAction::adjustService: self->adjustService(); return;
-        case SheetAction::taxExempt: self->taxExempt(); return;
-        case SheetAction::openDrawer: self->cashDrawer(); return;
-        case SheetAction::printCheck: self->printCheck(); return;
-      }
-    });
+    actions.push_back({sheetLabel(action), [self, action] {
+                         if (!self) return;
+                         switch (action) {
+                           case SheetAction::close: self->closeCheck(); return;
+                           case SheetAction::discount: self->discount(); return;
+                           case SheetAction::voidOrder: self->voidTap(); return;
+                           case SheetAction::comp: self->comp(); return;
+                           case SheetAction::adjustService: self->adjustService(); return;
+                           case SheetAction::taxExempt: self->taxExempt(); return;
+                           case SheetAction::openDrawer: self->cashDrawer(); return;
+                           case SheetAction::printCheck: self->printCheck(); return;
+                         }
+                       }});
   }
-  labels << quendaText(u"buttonCancel");
-  card(quendaText(u"quendaCheckoutOptions"), std::nullopt, labels, std::move(actions));
+  raise(std::make_shared<KitActionSheetDialog>(quendaText(u"quendaCheckoutOptions"), std::move(actions),
+                                               quendaText(u"buttonCancel")));
 }
 
 // ---- Check operations ------------------------------------------------

@@ -8,7 +8,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_actions.h"
-#include "display/order_list/order_list_dialogs.h"
+#include "display/order_list/dravon/dravon_void_dialog.h"
 #include "display/order_list/order_list_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
@@ -225,7 +225,9 @@ QCoro::Task<> DravonOrderDetailController::runAction(DravonOrderRules::Action ac
       }
       if (!navigator) co_return;
       const bool opened = co_await navigator->open(routeTo(OrderListActions::checkout(order)));
-      if (!opened || portrait) co_return;
+      if (!opened) co_return;
+      // The checkout empties the shared engine when it closes: the detail
+      // loads its order again in either orientation, or it would show none.
       co_await navigator->closed(QString::fromLatin1(OrderCheckoutRouteArgs::kRoute));
       if (self) self->load();
       co_return;
@@ -252,14 +254,11 @@ QCoro::Task<> DravonOrderDetailController::runAction(DravonOrderRules::Action ac
     case A::voidOrder: {
       if (!co_await allowed(ApplicationRights::posOrderVoidPayment)) co_return;
       if (!self) co_return;
-      auto dialog = std::make_shared<OrderListVoidDialog>(
-          [self](QString note) {
-            if (!self) return true;
-            spawnGuarded([self, note]() -> QCoro::Task<> { if (self) co_await self->voidWithNote(note); },
-                         lcDisplayOrderList(), QStringLiteral("DravonOrderDetail"), QStringLiteral("void"));
-            return true;
-          },
-          nullptr, QStringLiteral("voidReasonCannotBeEmpty"));
+      auto dialog = std::make_shared<DravonVoidDialog>(portrait, [self](QString note) {
+        if (!self) return;
+        spawnGuarded([self, note]() -> QCoro::Task<> { if (self) co_await self->voidWithNote(note); },
+                     lcDisplayOrderList(), QStringLiteral("DravonOrderDetail"), QStringLiteral("void"));
+      });
       raise(dialog);
       co_return;
     }

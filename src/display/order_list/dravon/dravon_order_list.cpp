@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/async/guarded.h"
+#include "display/order_list/dravon/dravon_filters_dialog.h"
 #include "display/order_list/dravon/dravon_order_rules.h"
 #include "display/order_list/dravon/dravon_routes.h"
 #include "display/order_list/order_list_logging.h"
@@ -88,7 +89,21 @@ void DravonOrderListController::openRow(int row) {
 }
 
 void DravonOrderListController::openFilters() {
-  if (s_.openFilters) s_.openFilters();
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host) return;
+  DravonFiltersDialog::Services f;
+  std::weak_ptr<OrderListBloc> weak = s_.bloc;
+  f.apply = [weak](OrderListFiltersChanged filters) {
+    if (const std::shared_ptr<OrderListBloc> bloc = weak.lock()) bloc->add(std::move(filters));
+  };
+  f.reset = [weak] {
+    if (const std::shared_ptr<OrderListBloc> bloc = weak.lock()) bloc->add(OrderResetFilters{});
+  };
+  f.now = s_.now;
+  f.datePattern = s_.datePattern ? s_.datePattern() : QString();
+  if (f.datePattern.isEmpty()) f.datePattern = QStringLiteral("MM/dd/yyyy");
+  f.locale = s_.locale ? s_.locale() : QStringLiteral("en");
+  host->raise(std::make_shared<DravonFiltersDialog>(s_.bloc->state(), std::move(f)));
 }
 
 void DravonOrderListController::openDrawer() {

@@ -11,6 +11,7 @@
 
 #include "display/order_list/order_list_bloc.h"
 #include "ui_kit/bloc_controller.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
 class Navigator;
@@ -63,7 +64,10 @@ class DravonOrderListController : public BlocController {
     std::function<QString()> timePattern;
     std::function<QString()> locale;
     std::function<QString(double)> formatPrice;
-    std::function<void()> openFilters;
+    // Where the filter dialog shows, and what it reads of the day.
+    KitDialogHostLookup dialogHost;
+    std::function<QDateTime()> now;
+    std::function<QString()> datePattern;
     std::function<void()> openDrawer;
   };
 
@@ -87,6 +91,8 @@ class DravonOrderListController : public BlocController {
   // 0 the time, 1 the amount.
   Q_INVOKABLE void tapSort(int field);
   Q_INVOKABLE void openRow(int row);
+  // The filter dialog over the list machine; its Apply sends one
+  // OrderListFiltersChanged, Reset one OrderResetFilters.
   Q_INVOKABLE void openFilters();
   Q_INVOKABLE void openDrawer();
 

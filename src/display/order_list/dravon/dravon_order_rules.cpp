@@ -35,6 +35,8 @@ bool dravonIsReversal(const TOrderPriceType& payment) { return payment.sum.value
 
 }  // namespace
 
+QString DravonOrderRules::kindCode(DOrderType type) { return dravonKindCode(type); }
+
 bool DravonOrderRules::isVoided(const DOrder& header) {
   return header.closed == u"1" && DecimalExtension::correct(header.totalsum) == 0;
 }

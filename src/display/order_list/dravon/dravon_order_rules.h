@@ -16,6 +16,9 @@
 // totals, the payment rows and which actions an order offers.
 namespace DravonOrderRules {
 
+// The order kind's code as the Dravon layout spells it ("table_service").
+QString kindCode(DOrderType type);
+
 // The meaning a status text carries; the screens map it to a theme colour.
 enum class Tone { voided, open, settled };
 

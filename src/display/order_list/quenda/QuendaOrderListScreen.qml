@@ -33,6 +33,13 @@ Rectangle {
                 color: "white"
                 text: screen.controller.employeeName === "" ? "" : "\u263A " + screen.controller.employeeName
             }
+            Text {
+                objectName: "quendaVersion"
+                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                color: "white"
+                text: screen.controller.version
+            }
         }
         Rectangle {
             width: parent.width

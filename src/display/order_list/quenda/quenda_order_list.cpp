@@ -34,6 +34,11 @@ QString QuendaOrderListController::employeeName() const {
   return state().currentEmployee->fio;
 }
 
+QString QuendaOrderListController::version() const {
+  if (loading() || !s_.version) return {};
+  return s_.version();
+}
+
 bool QuendaOrderListController::showEmployeeFilter() const {
   return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view;
 }

@@ -74,6 +74,8 @@ class QuendaOrderListController : public BlocController {
   Q_PROPERTY(bool completed READ completed NOTIFY stateChanged)
   Q_PROPERTY(int tabIndex READ tabIndex NOTIFY stateChanged)
   Q_PROPERTY(QString employeeName READ employeeName NOTIFY stateChanged)
+  // The application's version at the right of the top bar; empty while loading.
+  Q_PROPERTY(QString version READ version NOTIFY stateChanged)
   Q_PROPERTY(bool showEmployeeFilter READ showEmployeeFilter CONSTANT)
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
   Q_PROPERTY(QList<int> marks READ marks NOTIFY stateChanged)
@@ -112,6 +114,7 @@ class QuendaOrderListController : public BlocController {
     std::function<QString()> timePattern;
     std::function<QString()> datePattern;
     std::function<QString()> locale;
+    std::function<QString()> version;
   };
 
   explicit QuendaOrderListController(Services services, QObject* parent = nullptr);
@@ -120,6 +123,7 @@ class QuendaOrderListController : public BlocController {
   bool completed() const { return state().status == OrderListBlocStatus::completed; }
   int tabIndex() const { return tab_; }
   QString employeeName() const;
+  QString version() const;
   bool showEmployeeFilter() const;
   QAbstractItemModel* rows() { return &rows_; }
   const RecordListModel<QuendaOrderRow>& rowList() const { return rows_; }

@@ -18,6 +18,7 @@
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/calculators/quenda_digits_state.h"
+#include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
 
@@ -489,19 +490,32 @@ TEST_F(QuendaCheckoutScreenTest, TheOptionsSheetFollowsTheRights) {
   load("9112");
   auto controller = screen();
   controller->openOptions();
-  auto sheet = waitDialog<NewQuendaDialog>();
+  auto sheet = waitDialog<KitActionSheetDialog>();
   ASSERT_TRUE(sheet);
-  EXPECT_EQ(sheet->labels(), (QStringList{"Discount", "Void", "COMP", "Print Check", "Cancel"}));
-  sheet->close();
+  EXPECT_EQ(sheet->title(), QStringLiteral("Options"));
+  EXPECT_EQ(sheet->labels(), (QStringList{"Discount", "Void", "COMP", "Print Check"}));
+  EXPECT_EQ(sheet->cancelText(), QStringLiteral("Cancel"));
+  {
+    // Drawn as the kit's action sheet, its cancel button apart.
+    ScreenWindow window("qrc:/qt/qml/Velmar/UiKit/dialogs/KitActionSheetOverlay.qml", QStringLiteral("dialog"),
+                        sheet.get(), QSize(800, 1280));
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(window.text(QStringLiteral("actionSheetTitle")), QStringLiteral("Options"));
+    ASSERT_TRUE(window.shows(QStringLiteral("actionSheetCancel")));
+    window.tapItem(window.item(QStringLiteral("actionSheetCancel")));
+    EXPECT_FALSE(sheet->isOpen());
+  }
   ApplicationRights::posOrderAutoGratuity.view = true;
   ApplicationRights::posOrderTaxExempt.view = true;
   ApplicationRights::posHardwareOpenCashDraw.view = true;
   controller->openOptions();
-  sheet = waitDialog<NewQuendaDialog>();
+  sheet = waitDialog<KitActionSheetDialog>();
+  ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->labels(), (QStringList{"Discount", "Void", "COMP", "Adjust service", "Tax exempt", "Open Drawer",
-                                          "Print Check", "Cancel"}));
-  // Adjust service without an auto-gratuity says so.
-  sheet->trigger(labelIndex(*sheet, "Adjust service"));
+                                          "Print Check"}));
+  // Adjust service without an auto-gratuity says so, once the sheet is gone.
+  sheet->trigger(static_cast<int>(sheet->labels().indexOf("Adjust service")));
+  EXPECT_FALSE(sheet->isOpen());
   ASSERT_TRUE(QTest::qWaitFor([&] {
     auto shown = host.last<NewQuendaDialog>();
     return shown && shown->title() == "Firstly config autogratuity in settings";

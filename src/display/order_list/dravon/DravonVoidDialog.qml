@@ -1,0 +1,60 @@
+import QtQuick
+import Velmar.UiKit
+import Velmar.Display.OrderList
+
+// The view of a DravonVoidDialog (see dravon_void_dialog.h): the second
+// edition's alert with the question, the note field, "Yes" and "Cancel";
+// the refusal of an empty note as an alert over it.
+Item {
+    id: overlay
+
+    required property DravonVoidDialog dialog
+
+    anchors.fill: parent
+    visible: overlay.dialog.open
+    z: 1000
+
+    CupertinoAlertDialog {
+        objectName: "dravonVoidDialog"
+        title: overlay.dialog.title
+        barrierDismissible: false
+        contentView: Component {
+            Column {
+                spacing: 8
+                VelmarText {
+                    objectName: "dravonVoidPrompt"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: "#FF000000"
+                    text: L10n.tr.format("voidPrompt")
+                }
+                CustomTextField {
+                    objectName: "dravonVoidNote"
+                    width: parent.width
+                    label: L10n.tr.format("orderOrderScreenActionsNoteTitle")
+                    changeAction: text => overlay.dialog.note = text
+                    submitAction: text => overlay.dialog.yes()
+                }
+            }
+        }
+        actions: [
+            { text: L10n.tr.format("orderListButtonsYes"), onPressed: () => overlay.dialog.yes() },
+            { text: L10n.tr.format("buttonCancel"), isDestructive: true, onPressed: () => overlay.dialog.close() }
+        ]
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: overlay.dialog.refusal !== ""
+        sourceComponent: Component {
+            CupertinoAlertDialog {
+                objectName: "dravonVoidRefusal"
+                message: overlay.dialog.refusal
+                actions: [{ text: L10n.tr.format("kitQuendaOk"), onPressed: alert => alert.close(undefined) }]
+                onClosed: overlay.dialog.dismissRefusal()
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Velmar.UiKit
+
+// The view of a KitActionSheetDialog raised through the dialog host (see
+// kit_action_sheet_dialog.h): the kit's action sheet with its cancel button.
+Item {
+    id: overlay
+
+    required property KitActionSheetDialog dialog
+
+    anchors.fill: parent
+    visible: overlay.dialog.open
+    z: 1000
+
+    CupertinoActionSheet {
+        title: overlay.dialog.title
+        cancelText: overlay.dialog.cancelText
+        actions: overlay.dialog.labels.map((label, index) => ({ text: label, onPressed: () => overlay.dialog.trigger(index) }))
+        onClosed: overlay.dialog.close()
+    }
+}
