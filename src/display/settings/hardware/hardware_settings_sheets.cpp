@@ -36,6 +36,8 @@ HardwarePrinterEditorSheet::HardwarePrinterEditorSheet(HardwareSettingsControlle
     if (s.status == HardwareSettingsBlocStatus::printerAdded && isOpen()) close();
     scheduleBuild();
   });
+  // A closed editor fills nothing more: the next one owns the fields.
+  connect(this, &KitOverlayDialog::closed, this, [this] { following_.cancel(); });
   build();
 }
 
@@ -67,7 +69,7 @@ void HardwarePrinterEditorSheet::scheduleBuild() {
       [this, alive] {
         if (alive.expired()) return;
         buildPending_ = false;
-        build();
+        if (isOpen()) build();
       },
       Qt::QueuedConnection);
 }
@@ -411,6 +413,7 @@ HardwareFiscalSheet::HardwareFiscalSheet(HardwareSettingsController* controller,
   password_ = s.fiscalPassword.value_or(QString()).trimmed();
   pin_ = s.fiscalPin.value_or(QString()).trimmed();
   following_ = bloc_->onState([this](const HardwareSettingsState&) { emit fieldsChanged(); });
+  connect(this, &KitOverlayDialog::closed, this, [this] { following_.cancel(); });
 }
 
 HardwareFiscalSheet::~HardwareFiscalSheet() {
