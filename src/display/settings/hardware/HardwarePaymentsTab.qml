@@ -1,0 +1,11 @@
+import QtQuick
+import Velmar.Display.Settings
+
+// The payments tab of the hardware page.
+Item {
+    id: tab
+
+    required property HardwareSettingsController controller
+
+    objectName: "hardwarePaymentsTab"
+}
