@@ -131,7 +131,6 @@ std::vector<RouteEntry> AppRouter::buildRoutes() {
       page<CustomerRoute>(CustomerScreenPage::kPath),
       page<KioskNewMenuSelectedRoute>("/kioskNewMenuSelected", RecordRule::fromPath),
       page<HardwareSettingsLogsRoute>("/settings/hardware-logs"),
-      page<DiagnosticsRoute>("/diagnostics-screen"),
       page<VantorOrderCheckoutPartialRoute>("/checkout-partial", RecordRule::required),
       page<VantorOrderCheckoutPartialDoneRoute>("/checkout-partial-done", RecordRule::required),
       page<SplitChecksRoute>("/split-check", RecordRule::required),

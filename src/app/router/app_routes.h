@@ -78,7 +78,6 @@ using KioskNewMenuSelectedRoute =
     Route<"KioskNewMenuSelectedRoute", KioskNewMenuSelectedRouteArgs, Given::optional>;
 using TimeCardsRoute = RouteTo<TimeCardsPage>;
 using HardwareSettingsLogsRoute = Route<"HardwareSettingsLogsRoute">;
-using DiagnosticsRoute = Route<"DiagnosticsRoute">;
 using VantorOrderCheckoutPartialRoute =
     Route<"VantorOrderCheckoutPartialRoute", VantorOrderCheckoutPartialRouteArgs>;
 using VantorOrderCheckoutPartialDoneRoute =

@@ -124,6 +124,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
+  registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   registerSupportFeatureScreens(router, registry);
   return payments.entry;

@@ -29,10 +29,18 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
+#include "data/db/local_db.h"
+#include "data/db/remote_db_constants.h"
+#include "app/router/velmar_layout.h"
 #include "data/db/server_pinger.h"
+#include "data/sources/remote/remote_db.h"
+#include "data/sources/socket/socket_client.h"
+#include "app/router/app_dialogs.h"
+#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/logs/logs_routes.h"
+#include "display/pin/auth_pin_bloc.h"
 #include "display/printouts/printouts_routes.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_settings_controller.h"
@@ -81,6 +89,16 @@ std::shared_ptr<UIBloc> settingsUi(ServiceRegistry& registry) {
   return registry.isRegistered<UIBloc>() ? registry.get<UIBloc>() : nullptr;
 }
 
+// The account-level "websocket.url" (sales point and workplace "0").
+std::function<QCoro::Task<std::optional<QString>>()> accountWebsocketUrl(ServiceRegistry& registry) {
+  return [&registry]() -> QCoro::Task<std::optional<QString>> {
+    const std::optional<CBaseConfig> row = co_await registry.get<GetLocalSettings>()->getSettingByApidAndNameConfig(
+        QStringLiteral("0"), QStringLiteral("websocket.url"), QStringLiteral("0"));
+    if (!row) co_return std::nullopt;
+    co_return row->keyValue;
+  };
+}
+
 void registerSettingsMachines(ServiceRegistry& registry) {
   if (!registry.isRegistered<GeneralSettingsBloc>()) {
     registry.registerFactory<GeneralSettingsBloc>([&registry] {
@@ -126,6 +144,16 @@ void registerSettingsMachines(ServiceRegistry& registry) {
       return bloc;
     });
   }
+  if (!registry.isRegistered<DiagnosticsSocketBloc>()) {
+    registry.registerFactory<DiagnosticsSocketBloc>([&registry] {
+      DiagnosticsSocketBloc::Services s;
+      s.websocketUrl = accountWebsocketUrl(registry);
+      s.fallbackAddress = RemoteDBConstants::secureSocketEndpoint();
+      s.preference = [](const QString& key) { return SharedDB::instance().read(key).value_or(QString()); };
+      s.employeeId = [] { return EmployeeUtils::instance().employeeId().value_or(QString()); };
+      return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
+    });
+  }
   if (!registry.isRegistered<HardwareTabsBloc>()) {
     registry.registerFactory<HardwareTabsBloc>([] { return std::make_shared<HardwareTabsBloc>(); });
   }
@@ -167,6 +195,38 @@ GeneralSettingsScreenServices generalPageServices(ServiceRegistry& registry, App
   };
   s.exitProcess = [] { QCoreApplication::exit(0); };
   s.openLogs = [router] { router->navigator().push(routeTo(LogsPage{})); };
+  s.openDiagnostics = [router] { router->navigator().push(routeTo(DiagnosticsPage{})); };
+  return s;
+}
+
+DiagnosticsScreenServices diagnosticsServices(ServiceRegistry& registry, AppRouter* router) {
+  DiagnosticsScreenServices s;
+  s.socket = BlocUtils::field<DiagnosticsSocketBloc>(BlocUtils::Scope::device);
+  if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) s.edition = ui->edition();
+  s.websocketUrl = accountWebsocketUrl(registry);
+  s.fallbackSocketAddress = RemoteDBConstants::secureSocketEndpoint();
+  s.apiUrl = [] { return RemoteDB::instance().baseUrl().toString(); };
+  s.deviceIsServer = [] { return SharedDB::instance().read(QStringLiteral("is_server_on")) == QStringLiteral("true"); };
+  s.serverPing = [&registry]() -> QCoro::Task<std::optional<QString>> {
+    const std::optional<CBaseConfig> row =
+        co_await registry.get<GetLocalSettings>()->getSettingByNameConfig(QStringLiteral("server_ping"));
+    if (!row) co_return std::nullopt;
+    co_return row->keyValue;
+  };
+  s.pingReadings = [](QObject* context, std::function<void(int)> reading) {
+    QObject::connect(&ServerPinger::instance(), &ServerPinger::reading, context,
+                     [reading](PingerState state) { reading(state.timeMs); });
+  };
+  s.back = [router] { router->navigator().pop(); };
+  s.openSocketLogs = [router] { router->navigator().push(routeTo(SocketLogsPage{})); };
+  s.reconnect = [] {
+    spawnGuarded([]() { return SocketClient::instance().reconnectFromDiagnostics(); },
+                 QStringLiteral("GeneralSettingsReconnectButton"), QStringLiteral("onPressed"));
+  };
+  s.checkNetworkHealth = []() { return SocketClient::instance().checkNetworkHealth(); };
+  s.snackBar = [](QString text, int ms) {
+    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, ms, AppDialogs::SnackKind::warning);
+  };
   return s;
 }
 
@@ -216,7 +276,10 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
     s.workplaces = [&registry]() -> QCoro::Task<std::vector<TWorkplace>> {
       co_return co_await registry.get<TWorkplacesOperations>()->getLocalWorkplaces();
     };
-    s.backToSignIn = [shown] {
+    s.backToSignIn = [shown, &registry] {
+      // The PIN machine's next synchronisation only applies the theme again.
+      if (registry.isRegistered<AuthPinBloc>())
+        BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device)->themeOnlyOnNextSync = true;
       SettingsResult::accept();
       shown->navigator().pop();
     };
@@ -250,7 +313,25 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
                        }});
     return s;
   };
+  services.diagnostics = [&registry, shown] { return diagnosticsServices(registry, shown); };
   return services;
+}
+
+ReasonsAndNotesScreens reasonsAndNotesScreens(ServiceRegistry& registry, AppRouter& router) {
+  // One repository for the run, as every page of the section reads the same database.
+  auto repository = std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance());
+  AppRouter* shown = &router;
+  ReasonsAndNotesScreens screens;
+  screens.services = [&registry, shown, repository] {
+    ReasonsAndNotesScreenServices s;
+    s.repository = repository;
+    s.wide = [shown] { return isWideLayout(shown->layout()); };
+    s.openDrawer = [&registry] {
+      if (registry.isRegistered<SideDrawer>()) registry.get<SideDrawer>()->open();
+    };
+    return s;
+  };
+  return screens;
 }
 
 // The hardware settings reach the registry's use cases and printer driver from here:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/reasons_and_notes/reasons_and_notes_screens.h"
 #include "display/settings/settings_screens.h"
 
 class AppRouter;
@@ -11,3 +12,7 @@ class ServiceRegistry;
 // in memory, and `router` for the ways out. The page list is where the later
 // sections add theirs.
 SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router);
+
+// The reasons and notes over the local database, with the drawer of the
+// layout and its width class.
+ReasonsAndNotesScreens reasonsAndNotesScreens(ServiceRegistry& registry, AppRouter& router);

@@ -6,3 +6,5 @@ QString RemoteDBConstants::releaseRemoteDBEndpoint() { return QStringLiteral("ht
 
 QString RemoteDBConstants::releaseSocketEndpoint() { return QStringLiteral("wss://ws.velmarpos.com/ws"); }
 
+
+QString RemoteDBConstants::secureSocketEndpoint() { return QStringLiteral("wss://ws.velmarpos.com:8001"); }

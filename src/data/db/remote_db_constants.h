@@ -10,4 +10,8 @@ struct RemoteDBConstants {
   static QString releaseRemoteDBEndpoint();
   // The built-in address of the back office's socket channel.
   static QString releaseSocketEndpoint();
+  // The built-in address of the back office's secure socket service on its
+  // port 8001 (deployment value), which the diagnostics test connection takes
+  // without a "websocket.url" setting.
+  static QString secureSocketEndpoint();
 };

@@ -16,6 +16,12 @@ struct LogsPage {
   static constexpr const char* kPath = "/logs";
 };
 
+// The socket channel's message log, a plain page over the other screens.
+struct SocketLogsPage {
+  static constexpr const char* kRoute = "SocketLogsRoute";
+  static constexpr const char* kPath = "/socket-logs";
+};
+
 struct DetailsRouteArgs {
   QString text;     // required
   QString details;  // required

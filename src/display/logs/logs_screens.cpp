@@ -4,6 +4,7 @@
 #include "display/logs/logs_bloc.h"
 #include "display/logs/logs_controller.h"
 #include "display/logs/logs_routes.h"
+#include "display/logs/socket_logs_controller.h"
 
 namespace {
 
@@ -30,4 +31,10 @@ void registerLogsScreens(ScreenRoutes& routes, LogsScreenServices services) {
         return std::make_unique<DetailsController>(args.text, args.details, args.stackTrace,
                                                    *screens->services.navigator);
       }));
+  // Nothing writes to the socket channel's log yet: the page shows it empty.
+  routes.add(screenRoute<SocketLogsPage>("qrc:/qt/qml/Velmar/Display/Logs/SocketLogsScreen.qml", RecordRule::required,
+                                         {}, [screens] {
+                                           return std::make_unique<SocketLogsController>(QStringList{},
+                                                                                          *screens->services.navigator);
+                                         }));
 }

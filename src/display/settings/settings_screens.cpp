@@ -8,4 +8,9 @@ void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices servi
       {&ApplicationRights::posInterfaceSettings}, [services](const SettingsRouteArgs& args) {
         return std::make_unique<SettingsScreenController>(services.frame(args));
       }));
+  if (services.diagnostics) {
+    routes.add(screenRoute<DiagnosticsPage>(
+        "qrc:/qt/qml/Velmar/Display/Settings/diagnostics/DiagnosticsScreen.qml", RecordRule::required, {},
+        [services] { return std::make_unique<DiagnosticsController>(services.diagnostics()); }));
+  }
 }

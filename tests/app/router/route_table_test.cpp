@@ -156,6 +156,7 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
       {"/settings/hardware-logs", RouteOutcome::opens, "HardwareSettingsLogsRoute"},
       {"/logs", RouteOutcome::opens, "LogsRoute"},
       {"/details", RouteOutcome::missingArgument, ""},
+      {"/socket-logs", RouteOutcome::opens, "SocketLogsRoute"},
       {"/diagnostics-screen", RouteOutcome::opens, "DiagnosticsRoute"},
       {"/checkout-partial", RouteOutcome::missingArgument, ""},
       {"/checkout-partial-done", RouteOutcome::missingArgument, ""},
@@ -251,29 +252,32 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 62 rows (the dashboard's data page last), then the 31 that
+  // The shell's 61 rows (the dashboard's data page last), then the 33 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
-  // Vantor menu after them, then the settings; the support, assistant and
-  // mini app pages last. The store keeps the shell's row with its nested
-  // pages and takes its screen.
-  ASSERT_EQ(routes.size(), 93u);
+  // Vantor menu after them, then the settings with their diagnostics; the
+  // support, assistant and mini app pages last. The store and the reasons
+  // and notes keep the shell's rows with their nested pages and take their
+  // screens.
+  ASSERT_EQ(routes.size(), 94u);
   EXPECT_EQ(routes[0].path, "/app-store");
   EXPECT_FALSE(routes[0].screen.isEmpty());
+  EXPECT_EQ(routes[1].path, "/reasons-and-notes");
+  EXPECT_FALSE(routes[1].screen.isEmpty());
   EXPECT_EQ(routes[19].path, "/customer_screen");
-  EXPECT_EQ(routes[60].path, "/partner-portal");
-  EXPECT_EQ(routes[61].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[62].path, "/status");
-  EXPECT_EQ(routes[63].path, "/");
-  EXPECT_EQ(routes[64].path, "/select-workplace");
-  EXPECT_EQ(routes[65].path, "/pin");
-  EXPECT_EQ(routes[66].path, "/order-checkout");
+  EXPECT_EQ(routes[59].path, "/partner-portal");
+  EXPECT_EQ(routes[60].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[61].path, "/status");
+  EXPECT_EQ(routes[62].path, "/");
+  EXPECT_EQ(routes[63].path, "/select-workplace");
+  EXPECT_EQ(routes[64].path, "/pin");
+  EXPECT_EQ(routes[65].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 66);
+  ASSERT_GT(clockTime - routes.begin(), 65);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -290,16 +294,19 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 10)->path, "/order-list/delete");
   EXPECT_EQ((clockTime + 11)->path, "/tovel-menu");
   EXPECT_FALSE((clockTime + 11)->screen.isEmpty());
-  EXPECT_EQ(routes[88].path, "/transaction");
-  EXPECT_EQ(routes[89].path, "/call-me");
-  EXPECT_EQ(routes[90].path, "/yorv-help");
-  EXPECT_EQ(routes[91].path, "/ai-chat");
-  EXPECT_FALSE(routes[91].guards.empty());
-  EXPECT_EQ(routes[92].path, "/mini-apps");
+  EXPECT_EQ((clockTime + 12)->path, "/settings");
+  EXPECT_EQ((clockTime + 13)->path, "/diagnostics-screen");
+  EXPECT_FALSE((clockTime + 13)->screen.isEmpty());
+  EXPECT_EQ(routes[89].path, "/transaction");
+  EXPECT_EQ(routes[90].path, "/call-me");
+  EXPECT_EQ(routes[91].path, "/yorv-help");
+  EXPECT_EQ(routes[92].path, "/ai-chat");
   EXPECT_FALSE(routes[92].guards.empty());
+  EXPECT_EQ(routes[93].path, "/mini-apps");
+  EXPECT_FALSE(routes[93].guards.empty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
-  EXPECT_EQ(paths.size(), 93);
+  EXPECT_EQ(paths.size(), 94);
 }
 
 // A row copied for a new screen that keeps the old route class would make
@@ -319,7 +326,7 @@ TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl)
     }
   };
   collect(router->routes());
-  EXPECT_EQ(names.size(), 141);
+  EXPECT_EQ(names.size(), 142);
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   EXPECT_GE(screens, 2);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "display/reasons_and_notes/reasons_and_notes_controller.h"
+#include "display/reasons_and_notes/reasons_and_notes_routes.h"
+#include "domain/navigation/screen_routes.h"
+
+// What the reasons and notes are built from; the shell fills it once and
+// asks for the services of the moment each time the page opens.
+struct ReasonsAndNotesScreens {
+  std::function<ReasonsAndNotesScreenServices()> services;
+};
+
+// The reasons and notes ("/reasons-and-notes"), shown in the route table's
+// row with its nested pages.
+void registerReasonsAndNotesScreens(ScreenRoutes& routes, ReasonsAndNotesScreens screens);

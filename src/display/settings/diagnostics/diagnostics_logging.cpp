@@ -1,0 +1,3 @@
+#include "display/settings/diagnostics/diagnostics_logging.h"
+
+Q_LOGGING_CATEGORY(lcDisplayDiagnostics, "velmar.display.settings.diagnostics")
