@@ -1,5 +1,8 @@
 #include "app/screens/table_service_machines.h"
 
+#include "app/screens/order_list_services.h"
+#include "display/order_list/order_list_bloc.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
@@ -27,10 +30,13 @@
 #include "app/gui/interface_state.h"
 #include "display/area_constructor/area_constructor_screens.h"
 #include "display/clock_time/clock_time_bloc.h"
+#include "display/order/order_stop_list_sheet.h"
+#include "display/settings/general_settings_bloc.h"
 #include "domain/rights/access_pin_dialog.h"
 #include "domain/rights/rights_access.h"
 #include "hardware/printing/open_cash_drawer.h"
 #include "display/printouts/printouts_bloc.h"
+#include "display/table_service/quenda/quenda_menu_flows.h"
 #include "display/table_service/quenda/quenda_notifications_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "display/table_guests/table_guests_screens.h"
@@ -49,7 +55,10 @@
 #include "domain/settings/drawer_info.h"
 #include "domain/settings/phone_format_utils.h"
 #include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
 #include "domain/usecases/notifications/notifications.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/orders/update_remote_order.h"
@@ -142,13 +151,36 @@ QCoro::Task<bool> quendaShellAsk(QString title, QString text, QString no, QStrin
 }
 
 // The Quenda menus' guarded actions on the terminal's services.
-QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<ClockTimeBloc> clock) {
+QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<ClockTimeBloc> clock, Navigator* nav) {
   QuendaMenuPorts p;
   p.accessPin = &AccessPinUtils::instance();
   if (registry.isRegistered<OpenCashDrawer>()) {
     std::shared_ptr<OpenCashDrawer> drawer = registry.get<OpenCashDrawer>();
     p.openCashDrawer = [drawer]() { return drawer->open(); };
   }
+  // The close batch's figures and request: the shift's order counts and the
+  // terminal flow's batch close on the shift's devices.
+  if (registry.isRegistered<GetOrderTypeCount>()) {
+    std::shared_ptr<GetOrderTypeCount> counts = registry.get<GetOrderTypeCount>();
+    p.pendingTipChecks = [counts]() {
+      return quendaPendingTipChecks(counts, tableServicePreference(QStringLiteral("apid")).value_or(QString()),
+                                    AppSettings::tips().tipsEnabled());
+    };
+  }
+  p.startCloseBatch = [&registry] {
+    if (!registry.isRegistered<CheckoutTerminal>()) return;
+    TerminalReportInfo request;
+    request.reportType = TerminalReportType::closeBatch;
+    request.navigateTo = NavigateTo::reports;
+    registry.get<CheckoutTerminal>()->handleReport(request);
+  };
+  p.openOrders = [nav] {
+    if (!nav) return;
+    OrderListRouteArgs args;
+    args.isTableService = false;
+    spawnGuarded([nav, args]() -> QCoro::Task<> { co_await nav->replace(PageRouteInfo(routeTo(args))); },
+                 lcDisplayTableService(), QStringLiteral("QuendaTables"), QStringLiteral("openOrders"));
+  };
   p.ask = quendaShellAsk;
   p.alert = [](QString title, QString text) {
     if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(title, text);
@@ -176,6 +208,36 @@ QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<Cloc
   };
   return p;
 }
+
+// The Vantor order panel's details from an open-orders list machine of the
+// page's own.
+class OrderListVantorDetails : public VantorOrderDetails {
+ public:
+  explicit OrderListVantorDetails(std::shared_ptr<OrderListBloc> list) : list_(std::move(list)) {}
+
+  void load(std::function<void()> changed) override {
+    watch_ = list_->onState([changed](const OrderListState&) {
+      if (changed) changed();
+    });
+    OrderListLoad open;
+    open.orderListType = OrderListType::open;
+    list_->add(open);
+  }
+
+  std::optional<Entry> find(const QString& orderId) const override {
+    const OrderListState& state = list_->state();
+    if (!state.sOrderList) return std::nullopt;
+    for (const SOrderList& entry : *state.sOrderList) {
+      if (entry.aOrder.dOrder.id != orderId) continue;
+      return Entry{entry.clientName, entry.aOrder.tOrders};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::shared_ptr<OrderListBloc> list_;
+  Subscription watch_;
+};
 
 // The Quenda notifications dialog on `tab`, its printout actions through the
 // printouts machine with the notifications flag.
@@ -349,7 +411,18 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
       return info.workplace ? info.workplace->name : QString();
     };
     s.openNotifications = [&registry](NotificationsTab tab) { quendaShellNotifications(registry, tab); };
-    s.quendaPorts = quendaShellPorts(registry, s.clockTime);
+    s.quendaPorts = quendaShellPorts(registry, s.clockTime, &shown->navigator());
+    std::shared_ptr<TimeFormatUtils> time = registry.get<TimeFormatUtils>();
+    s.formatTime = [time](const QDateTime& at) { return time->timeFormatter().format(at); };
+    s.stopDeliveryTimer = [] {
+      if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
+    };
+    s.vantorOrders = [&registry, shown]() -> std::shared_ptr<VantorOrderDetails> {
+      return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(registry, &shown->navigator()));
+    };
+    s.showErrorSnack = [](const QString& text) {
+      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 1000);
+    };
     s.openSettings = [shown] {
       SettingsRouteArgs args;
       args.fromLogin = true;
@@ -375,6 +448,42 @@ TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router) {
   return services;
 }
 
+namespace {
+
+// The plans' background picture: the setting the tables read, a picture
+// file or an address picked in the picture dialog, a file uploaded first.
+void areaConstructorBackground(AreaConstructorScreenServices& s) {
+  s.background = [] { return BlocUtils::field<TablesBloc>()->state().backgroundImage.value_or(QString()); };
+  s.pickPicture = [](std::function<void(QVariant)> take) {
+    KitDialogHost* host = ShellDialogHost::current();
+    if (!host) return;
+    // Every address reaches the editor, which refuses one that is no web address.
+    host->raise(std::make_shared<OrderPictureSourceDialog>([take](QByteArray bytes) { take(QVariant(bytes)); },
+                                                           [take](QString address) {
+                                                             take(QVariant(address));
+                                                             return true;
+                                                           }));
+  };
+  s.uploadImage = [](QByteArray bytes) -> QCoro::Task<std::optional<QString>> {
+    const ImageUploadResult uploaded = co_await sl<AddRemoteImage>()->handle(std::move(bytes));
+    if (!uploaded.ok) {
+      qCWarning(lcDisplayTableService) << "The background picture was not uploaded:" << uploaded.value;
+      co_return std::nullopt;
+    }
+    co_return uploaded.value;
+  };
+  s.setBackground = [](const QString& address) {
+    if (!ServiceRegistry::instance().isRegistered<GeneralSettingsBloc>()) return;
+    const auto settings = BlocUtils::field<GeneralSettingsBloc>(BlocUtils::Scope::device);
+    // A row already stored is updated rather than written twice: the
+    // settings are read first when nothing read them yet.
+    if (settings->state().status == GeneralSettingsBlocStatus::intitial) settings->add(GeneralSettingsLoadEvent{});
+    settings->add(GeneralSettingsImageBackground{address});
+  };
+}
+
+}  // namespace
+
 AreaConstructorScreens areaConstructorScreens(AppRouter& router) {
   AppRouter* shown = &router;
   AreaConstructorScreens screens;
@@ -388,6 +497,7 @@ AreaConstructorScreens areaConstructorScreens(AppRouter& router) {
     s.showMessage = [](const QString& text) {
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
     };
+    areaConstructorBackground(s);
     return s;
   };
   return screens;

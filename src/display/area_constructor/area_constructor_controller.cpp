@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QPointer>
+
 #include <qcoro/qcorosignal.h>
 
 #include "core/async/guarded.h"
@@ -12,6 +14,7 @@
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/dialogs/url_rules.h"
 
 namespace {
 
@@ -362,9 +365,31 @@ QCoro::Task<> AreaConstructorController::backFlow() {
 
 QCoro::Task<> AreaConstructorController::pickBackgroundFlow() {
   const auto alive = alive_;
-  const auto pick = s_.pickBackground;
-  if (!(co_await granted()) || !*alive) co_return;
-  if (pick) pick();
+  if (!(co_await granted()) || !*alive || !s_.pickPicture) co_return;
+  QPointer<AreaConstructorController> self(this);
+  s_.pickPicture([self](QVariant picked) {
+    if (self) self->chooseBackground(picked);
+  });
+}
+
+QCoro::Task<> AreaConstructorController::chooseBackgroundFlow(QVariant picked) {
+  const auto write = s_.setBackground;
+  if (!write) co_return;
+  if (picked.typeId() == QMetaType::QByteArray) {
+    const auto upload = s_.uploadImage;
+    if (!upload) co_return;
+    // A failed upload changes nothing.
+    const std::optional<QString> address = co_await upload(picked.toByteArray());
+    if (address && !address->isEmpty()) write(*address);
+    co_return;
+  }
+  // Only a web address becomes the background, whatever reached us.
+  const QString address = picked.toString().trimmed();
+  if (!UrlRules::isValidUrl(address)) {
+    if (s_.showMessage) s_.showMessage(AppLocalizations::instance().text(u"kitEnterValidUrl"));
+    co_return;
+  }
+  write(address);
 }
 
 void AreaConstructorController::changeActive(bool active) {
@@ -390,6 +415,11 @@ void AreaConstructorController::save() {
 void AreaConstructorController::back() {
   spawnGuarded([this] { return backFlow(); }, lcDisplayAreaConstructor(), QStringLiteral("AreaConstructorController"),
                QStringLiteral("back"));
+}
+
+void AreaConstructorController::chooseBackground(const QVariant& picked) {
+  spawnGuarded([this, picked] { return chooseBackgroundFlow(picked); }, lcDisplayAreaConstructor(),
+               QStringLiteral("AreaConstructorController"), QStringLiteral("chooseBackground"));
 }
 
 void AreaConstructorController::pickBackground() {

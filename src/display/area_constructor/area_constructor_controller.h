@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QByteArray>
+#include <QVariant>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -96,10 +99,15 @@ struct AreaConstructorScreenServices {
   std::function<void(int room)> showTablesRoom;
   // The operator's snack bar.
   std::function<void(const QString& text)> showMessage;
-  // The background picture of the plans: its setting's value, and the
-  // dialog that picks a new one (an address or a file uploaded first).
+  // The background picture of the plans: its setting's value; the dialog
+  // that picks a picture file or takes a typed address and hands either on
+  // (QByteArray or QString); the upload of picked picture bytes
+  // ("/addImage"), its address or none when it failed; and the write of a
+  // new address to the setting.
   std::function<QString()> background;
-  std::function<void()> pickBackground;
+  std::function<void(std::function<void(QVariant picked)> take)> pickPicture;
+  std::function<QCoro::Task<std::optional<QString>>(QByteArray bytes)> uploadImage;
+  std::function<void(const QString& address)> setBackground;
 };
 
 // The floor-plan editor's page ("/kAreaConstructor"): the canvas of the
@@ -189,7 +197,11 @@ class AreaConstructorController : public BlocController {
   Q_INVOKABLE void clear();
   Q_INVOKABLE void save();
   Q_INVOKABLE void back();
+  // Behind the settings PIN: the picture dialog, whose pick goes to chooseBackground.
   Q_INVOKABLE void pickBackground();
+  // What the picker reported: picture bytes are uploaded first; an address
+  // is taken only with the scheme http or https.
+  Q_INVOKABLE void chooseBackground(const QVariant& picked);
 
   // The flows, awaitable for tests.
   QCoro::Task<> changeActiveFlow(bool active);
@@ -198,6 +210,7 @@ class AreaConstructorController : public BlocController {
   QCoro::Task<> saveFlow();
   QCoro::Task<> backFlow();
   QCoro::Task<> pickBackgroundFlow();
+  QCoro::Task<> chooseBackgroundFlow(QVariant picked);
   // The leave test of the back arrow, which the Yorv drawer runs too: asks
   // "Saved before leaving?" when the rules say so and saves behind the PIN.
   static QCoro::Task<> leaveTest(AreaConstructorScreenServices s);

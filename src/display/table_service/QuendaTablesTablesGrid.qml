@@ -46,6 +46,7 @@ Item {
             required property color quendaBorderColour
             required property bool groupFlag
             required property color groupColour
+            required property int notificationCount
 
             width: grid.cellWidth
             height: grid.cellHeight
@@ -83,6 +84,12 @@ Item {
                     }
                     onLongPressed: grid.controller.showInfo(cell.index)
                 }
+            }
+            QuendaTablesTableNotificationsAlert {
+                objectName: "quendaTileNotifications" + cell.index
+                count: cell.notificationCount
+                enabled: !grid.disabled
+                onTapped: grid.controller.openTableNotifications(cell.index)
             }
         }
     }

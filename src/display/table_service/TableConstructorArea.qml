@@ -42,6 +42,7 @@ Item {
                 disabled: area.disabled
                 onTapped: (index) => area.controller.tapQuendaTable(index, false)
                 onLongPressed: (index) => area.controller.showPlanInfoAt(index, planTable)
+                onNotificationsTapped: (index) => area.controller.openTableNotifications(index)
             }
         }
     }

@@ -28,10 +28,12 @@ Item {
     required property real scaledTextSize
     required property real nameTextSize
     required property real noteTextSize
+    required property int notificationCount
     property bool disabled: false
 
     signal tapped(int index)
     signal longPressed(int index)
+    signal notificationsTapped(int index)
 
     objectName: "planTable" + table.index
     visible: table.placed
@@ -168,6 +170,13 @@ Item {
             font.pixelSize: table.noteTextSize
             text: table.note
         }
+    }
+
+    QuendaTablesTableNotificationsAlert {
+        objectName: "planTableNotifications" + table.index
+        count: table.notificationCount
+        enabled: !table.disabled
+        onTapped: table.notificationsTapped(table.index)
     }
 
     TapHandler {

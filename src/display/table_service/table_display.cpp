@@ -151,6 +151,13 @@ QString vantorTimeTitle(const std::optional<QString>& lastActionDt, const QDateT
   return QStringLiteral("%1h %2m").arg(minutes / 60).arg(minutes % 60);
 }
 
+QString vantorItemsText(const std::vector<TOrder>& lines) {
+  QString items;
+  for (const TOrder& line : lines)
+    if (line.mark_deleted == 0) items += line.name + QStringLiteral(", ");
+  return items;
+}
+
 std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrderId>& tables,
                                               const std::map<QString, std::vector<AOrder>>& orders,
                                               const std::optional<QString>& employeeId, const QDateTime& now) {
@@ -170,9 +177,7 @@ std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrder
       for (const AOrder& order : found->second) {
         if (table.order_id && order.dOrder.id != *table.order_id) continue;
         card.known = true;
-        for (const TOrder& line : order.tOrders) {
-          if (line.mark_deleted == 0) card.items += line.name + QStringLiteral(", ");
-        }
+        card.items = vantorItemsText(order.tOrders);
         break;
       }
     }

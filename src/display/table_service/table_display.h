@@ -92,6 +92,9 @@ struct VantorOrderCard {
   QString total;
 };
 
+// Each live line's name followed by ", "; "" without one.
+QString vantorItemsText(const std::vector<TOrder>& lines);
+
 // The time since the order was last touched: whole hours, "h ", the minutes
 // left and "m"; "" when `lastActionDt` does not read.
 QString vantorTimeTitle(const std::optional<QString>& lastActionDt, const QDateTime& now);

@@ -11,6 +11,7 @@
 #include "display/table_service/floor_plan_objects.h"
 #include "display/table_service/merge_tables_bloc.h"
 #include "display/table_service/notifications_bloc.h"
+#include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "display/table_service/table_display.h"
 #include "display/table_service/table_service_logging.h"
 #include "display/table_service/tables_bloc.h"
@@ -48,6 +49,10 @@ std::optional<SObjectWithOrderId> tablesScreenAutoSelect(const TablesRouteArgs& 
   }
 }
 
+bool tablesScreenHasOrder(const SObjectWithOrderId& table) {
+  return table.order_id && !table.order_id->isEmpty() && *table.order_id != QLatin1String("null");
+}
+
 }  // namespace
 
 TablesScreenController::TablesScreenController(TablesScreenServices services, TablesRouteArgs args, QObject* parent)
@@ -61,6 +66,12 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
     refresh();
     emit stateChanged();
   });
+  // The tables' notification badges follow the notifications.
+  if (s_.notifications)
+    noting_ = s_.notifications->onState([this](const NotificationsState&) {
+      refresh();
+      emit stateChanged();
+    });
   if (s_.appearance) connect(s_.appearance, &UiAppearance::changed, this, &TablesScreenController::rebuildLayout);
   if (s_.cancelKioskTimer) s_.cancelKioskTimer();
   QuendaTablesMenus::Services menus;
@@ -79,7 +90,12 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
   menus.toGo = [this] { toGo(); };
   menus.tableLayouts = [this] { tableLayouts(); };
   menus.settings = s_.openSettings;
-  menus.exit = [this] { exit(); };
+  menus.exit = [this] {
+    if (s_.stopDeliveryTimer) s_.stopDeliveryTimer();
+    exit();
+  };
+  menus.dialogHost = s_.dialogHost;
+  menus.now = [clock = s_.clock] { return clock ? clock->now() : QDateTime::currentDateTime(); };
   menus.openNotifications = s_.openNotifications;
   menus.flows = s_.quendaPorts;
   if (!menus.flows.accessPin) menus.flows.accessPin = s_.accessPin;
@@ -89,7 +105,19 @@ TablesScreenController::TablesScreenController(TablesScreenServices services, Ta
 
 void TablesScreenController::rebuildLayout() {
   if (s_.cancelKioskTimer) s_.cancelKioskTimer();
+  loadVantorDetails();
   emit layoutChanged();
+}
+
+void TablesScreenController::loadVantorDetails() {
+  if (vantorDetails_ || !s_.vantorOrders || layout() != Layout::Vantor) return;
+  vantorDetails_ = s_.vantorOrders();
+  if (!vantorDetails_) return;
+  // The details live with this controller; their changes redraw the cards.
+  vantorDetails_->load([this] {
+    refreshVantorCards();
+    emit stateChanged();
+  });
 }
 
 TablesScreenController::Layout TablesScreenController::layout() const {
@@ -119,6 +147,7 @@ void TablesScreenController::start() {
   const bool neverLoaded = s_.tables->state().status == TablesBlocStatus::initial;
   if (!args_.fromPINScreen || neverLoaded) s_.tables->add(TablesLoadEvent{args_.isTransferCheck, args_.isMergeTables});
   if (s_.notifications) s_.notifications->add(LoadNotificationsEvent{});
+  loadVantorDetails();
 }
 
 TablesScreenController::Status TablesScreenController::status() const {
@@ -237,6 +266,8 @@ void TablesScreenController::refresh() {
       row.vantorInitials = TableDisplay::vantorInitials(row.employeeName);
       row.yorvFill = QColor::fromRgba(TableDisplay::yorvTileFill(table, context.employeeId));
       row.yorvGuests = table.guestcount == QLatin1String("0") ? QString() : table.guestcount;
+      if (s_.notifications && tablesScreenHasOrder(table))
+        row.notificationCount = NotificationsBloc::unreadFor(s_.notifications->state(), *table.order_id);
       if (table.obj) {
         const TableDisplay::PlanTextSizes sizes = TableDisplay::planTextSizes(table.obj->width);
         row.scaledTextSize = sizes.scaled;
@@ -456,9 +487,31 @@ void TablesScreenController::alert(const QString& title, const QString& message)
 
 void TablesScreenController::watchMerge(const MergeTablesState& state) {
   const bool failed = state.status == MergeTablesBlocStatus::failed;
-  if (failed && !mergeFailed_ && state.error && !state.error->isEmpty() && s_.showMessage)
-    s_.showMessage(*state.error);
+  if (failed && !mergeFailed_ && state.error && !state.error->isEmpty()) {
+    if (s_.showErrorSnack)
+      s_.showErrorSnack(*state.error);
+    else if (s_.showMessage)
+      s_.showMessage(*state.error);
+  }
   mergeFailed_ = failed;
+}
+
+void TablesScreenController::openTableNotifications(int index) {
+  const auto& rows = rows_.records();
+  if (index < 0 || index >= int(rows.size()) || rows[static_cast<size_t>(index)].notificationCount == 0) return;
+  const TablesState& state = s_.tables->state();
+  const int tab = tabIndex();
+  if (!s_.notifications || tab >= int(state.locationNameTableMap.size())) return;
+  const auto& tables = state.locationNameTableMap[static_cast<size_t>(tab)].tables;
+  if (index >= int(tables.size()) || !tablesScreenHasOrder(tables[static_cast<size_t>(index)])) return;
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host) return;
+  QuendaTableNotificationsDialog::Services d;
+  d.notifications = s_.notifications;
+  d.now = [clock = s_.clock] { return clock ? clock->now() : QDateTime::currentDateTime(); };
+  d.formatTime = s_.formatTime;
+  host->raise(std::make_shared<QuendaTableNotificationsDialog>(
+      std::move(d), *tables[static_cast<size_t>(index)].order_id));
 }
 
 void TablesScreenController::openDrawer() {
@@ -513,8 +566,9 @@ void TablesScreenController::refreshVantorCards() {
     const QDateTime now = s_.clock ? s_.clock->now() : QDateTime::currentDateTime();
     const std::optional<QString> employeeId = state.employee ? std::optional<QString>(state.employee->id) : std::nullopt;
     const AppLocalizations& l10n = AppLocalizations::instance();
-    for (const TableDisplay::VantorOrderCard& card : TableDisplay::vantorOrderCards(
-             state.locationNameTableMap[static_cast<size_t>(tab)].tables, state.tableOrdersMap, employeeId, now)) {
+    const auto& tables = state.locationNameTableMap[static_cast<size_t>(tab)].tables;
+    for (const TableDisplay::VantorOrderCard& card :
+         TableDisplay::vantorOrderCards(tables, state.tableOrdersMap, employeeId, now)) {
       VantorOrderCardRow row;
       row.tableId = card.tableId;
       row.name = card.name;
@@ -522,6 +576,14 @@ void TablesScreenController::refreshVantorCards() {
       row.colour = QColor::fromRgba(card.colour);
       row.items = card.known && !card.items.isEmpty() ? card.items : l10n.text(u"tableServiceVantorNoItems");
       row.client = l10n.text(u"tableServiceVantorAnyClient");
+      if (vantorDetails_) {
+        // The page's own order list names the lines and the client; an
+        // order it does not know reads as none.
+        const std::optional<VantorOrderDetails::Entry> entry = vantorEntryOf(card.tableId);
+        row.items = entry ? TableDisplay::vantorItemsText(entry->lines) : QString();
+        if (row.items.isEmpty()) row.items = l10n.text(u"tableServiceVantorNoItems");
+        if (entry) row.client = entry->clientName;
+      }
       row.elapsed = card.elapsed;
       row.guests = l10n.format(u"tableServiceVantorGuests", {{QStringLiteral("count"), card.guests}});
       row.total = card.total;
@@ -532,9 +594,39 @@ void TablesScreenController::refreshVantorCards() {
   otherCards_.setRecords(std::move(others));
 }
 
+std::optional<VantorOrderDetails::Entry> TablesScreenController::vantorEntryOf(const QString& tableId) const {
+  if (!vantorDetails_) return std::nullopt;
+  for (const TableRoom& room : s_.tables->state().locationNameTableMap)
+    for (const SObjectWithOrderId& t : room.tables)
+      if (t.id == tableId) return tablesScreenHasOrder(t) ? vantorDetails_->find(*t.order_id) : std::nullopt;
+  return std::nullopt;
+}
+
+void TablesScreenController::showCardLines(const QString& tableName, const std::vector<TOrder>& orderLines) {
+  std::vector<VantorOrderLineRow> lines;
+  for (const TOrder& line : orderLines) {
+    if (line.mark_deleted != 0) continue;
+    VantorOrderLineRow row;
+    row.name = line.name;
+    row.quantity = QString::number(line.quantity);
+    row.sum = DecimalExtension::correctWithMark(line.sum);
+    lines.push_back(std::move(row));
+  }
+  cardLines_.setRecords(std::move(lines));
+  cardTable_ = tableName;
+  emit cardOpened();
+}
+
 bool TablesScreenController::openCard(int index) {
   const auto& cards = myCards_.records();
   if (index < 0 || index >= static_cast<int>(cards.size())) return false;
+  if (vantorDetails_) {
+    // Only an order the page's order list knows opens.
+    const std::optional<VantorOrderDetails::Entry> entry = vantorEntryOf(cards[index].tableId);
+    if (!entry) return false;
+    showCardLines(cards[index].name, entry->lines);
+    return true;
+  }
   const TablesState& state = s_.tables->state();
   const std::optional<SObjectWithOrderId> table = [&]() -> std::optional<SObjectWithOrderId> {
     for (const TableRoom& room : state.locationNameTableMap)
@@ -546,18 +638,7 @@ bool TablesScreenController::openCard(int index) {
   if (!table || found == state.tableOrdersMap.end()) return false;
   for (const AOrder& order : found->second) {
     if (table->order_id && order.dOrder.id != *table->order_id) continue;
-    std::vector<VantorOrderLineRow> lines;
-    for (const TOrder& line : order.tOrders) {
-      if (line.mark_deleted != 0) continue;
-      VantorOrderLineRow row;
-      row.name = line.name;
-      row.quantity = QString::number(line.quantity);
-      row.sum = DecimalExtension::correctWithMark(line.sum);
-      lines.push_back(std::move(row));
-    }
-    cardLines_.setRecords(std::move(lines));
-    cardTable_ = table->name;
-    emit cardOpened();
+    showCardLines(table->name, order.tOrders);
     return true;
   }
   return false;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
+#include "data/models/order_line.h"
 #include "display/table_service/quenda/quenda_tables_menus.h"
 #include "display/table_service/table_service_bars.h"
 #include "display/table_service/table_service_methods.h"
@@ -37,6 +38,20 @@ class UiAppearance;
 struct MergeTablesState;
 struct TablesState;
 
+// The open orders the Vantor order panel details, by order id, as an
+// order-list machine of the page's own reads them.
+class VantorOrderDetails {
+ public:
+  struct Entry {
+    QString clientName;  // "" for an order without a client
+    std::vector<TOrder> lines;
+  };
+  virtual ~VantorOrderDetails() = default;
+  // Reads the open orders; `changed` runs each time the entries change.
+  virtual void load(std::function<void()> changed) = 0;
+  virtual std::optional<Entry> find(const QString& orderId) const = 0;
+};
+
 // What the tables screen is built from; the shell fills it.
 struct TablesScreenServices {
   std::shared_ptr<TablesBloc> tables;
@@ -55,6 +70,8 @@ struct TablesScreenServices {
   std::function<void()> cancelKioskTimer;
   // The application's snack bar.
   std::function<void(const QString& text)> showMessage;
+  // The error snack bar (a failed merge); showMessage when unset.
+  std::function<void(const QString& text)> showErrorSnack;
   // Closes the tables page with the picked table as its result.
   std::function<void(const SObjectWithOrderId& table)> returnTable;
   // Back to the tables page, which reloads without the merge and transfer flags.
@@ -81,6 +98,13 @@ struct TablesScreenServices {
   std::function<void(NotificationsTab tab)> openNotifications;
   // The Quenda menus' guarded actions (the access PIN is the one above).
   QuendaMenuPorts quendaPorts;
+  // The configured time format, for the notification rows.
+  std::function<QString(const QDateTime& at)> formatTime;
+  // Stops the delivery board's periodic refresh (the Quenda exit).
+  std::function<void()> stopDeliveryTimer;
+  // The Vantor page's own order details; without them its cards read the
+  // tables machine's orders.
+  std::function<std::shared_ptr<VantorOrderDetails>()> vantorOrders;
 };
 
 // The tables page ("/table-service"): the rooms as tabs, the shown room as
@@ -185,6 +209,9 @@ class TablesScreenController : public BlocController {
   // grid: a merge pick in merge mode; with several open orders a tap asks
   // which one (ordersSheetRequested); else the tap rules.
   Q_INVOKABLE void tapQuendaTable(int index, bool doubleTap);
+  // A tap on the notification badge of the `index`-th table: the dialog of
+  // its order's unread notifications.
+  Q_INVOKABLE void openTableNotifications(int index);
   // The `order`-th entry of the "Orders" sheet of the `index`-th table
   // chosen; true when the sheet closes after it (in transfer mode).
   Q_INVOKABLE bool tapTableOrder(int index, int order);
@@ -249,6 +276,12 @@ class TablesScreenController : public BlocController {
   RecordListModel<VantorOrderLineRow> cardLines_;
   QString cardTable_;
   Subscription merging_;
+  Subscription noting_;
+  std::shared_ptr<VantorOrderDetails> vantorDetails_;
+  // The Vantor layout reads its order details once it is shown.
+  void loadVantorDetails();
+  std::optional<VantorOrderDetails::Entry> vantorEntryOf(const QString& tableId) const;
+  void showCardLines(const QString& tableName, const std::vector<TOrder>& lines);
   bool mergeFailed_ = false;
   // The open menu of a floor-plan table and that table's id.
   QPointer<TablesTableInfo> planMenu_;

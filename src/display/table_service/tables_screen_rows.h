@@ -55,6 +55,8 @@ struct TablesScreenTableRow {
   Q_PROPERTY(QString vantorInitials MEMBER vantorInitials)
   Q_PROPERTY(QColor yorvFill MEMBER yorvFill)
   Q_PROPERTY(QString yorvGuests MEMBER yorvGuests)
+  // The unread notifications of the table's open order (the Quenda badge).
+  Q_PROPERTY(int notificationCount MEMBER notificationCount)
 
  public:
   QString tableId;
@@ -116,6 +118,7 @@ struct TablesScreenTableRow {
   // 70 %, a colleague's grey; the guest row, "" without guests.
   QColor yorvFill;
   QString yorvGuests;
+  int notificationCount = 0;
 };
 
 // One decor object of the shown room's floor plan.

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <QString>
 
 #include "domain/payment/checkout_terminal.h"
 
@@ -23,8 +26,12 @@ class TerminalPaymentEntry : public CheckoutTerminal {
                        std::shared_ptr<TerminalScreenOpener> opener);
 
   void handle(const TerminalPaymentInfo& request, bool isPayHere) override;
+  void handleReport(const TerminalReportInfo& request) override;
 
  private:
+  void start(std::optional<TerminalPaymentInfo> payment, std::optional<TerminalReportInfo> report, bool isPayHere,
+             const QString& method);
+
   std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices_;
   std::shared_ptr<TerminalScreenOpener> opener_;
 };

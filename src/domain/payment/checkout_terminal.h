@@ -9,4 +9,7 @@ class CheckoutTerminal {
  public:
   virtual ~CheckoutTerminal() = default;
   virtual void handle(const TerminalPaymentInfo& request, bool isPayHere) = 0;
+  // A report of the terminals (a batch close, say) on the shift's devices;
+  // nothing where the flow takes payments only.
+  virtual void handleReport(const TerminalReportInfo& request) { (void)request; }
 };

@@ -671,3 +671,65 @@ TEST_F(AreaConstructorScreenTest, TheCanvasDrawsOnGridPaperAndItsGesturesSelectM
 }
 
 }  // namespace
+
+// The background asks the settings PIN before its dialog; picked bytes are
+// uploaded and their address stored, a failed upload stores nothing, and a
+// typed address is stored only as an http or https address.
+TEST_F(AreaConstructorScreenTest, ABackgroundIsAnUploadedFileOrAWebAddressChosenBehindTheSettingsPin) {
+  std::optional<QString> uploadAnswer;
+  QList<QByteArray> uploads;
+  QStringList stored;
+  std::function<void(QVariant)> taker;
+  AreaConstructorScreenServices s;
+  s.bloc = editor;
+  s.accessPin = pin;
+  s.navigator = &navigator;
+  s.dialogHost = [this] { return &host; };
+  s.showMessage = [this](const QString& text) { messages << text; };
+  s.pickPicture = [&](std::function<void(QVariant)> take) { taker = std::move(take); };
+  s.uploadImage = [&](QByteArray bytes) -> QCoro::Task<std::optional<QString>> {
+    uploads << bytes;
+    co_return uploadAnswer;
+  };
+  s.setBackground = [&](const QString& address) { stored << address; };
+  AreaConstructorController c(std::move(s));
+
+  pin->grant = false;
+  finish([&] { return c.pickBackgroundFlow(); });
+  EXPECT_EQ(pin->asked, QStringList{"pos.interface.settings"});
+  EXPECT_FALSE(taker) << "refused: no dialog";
+  pin->grant = true;
+  finish([&] { return c.pickBackgroundFlow(); });
+  ASSERT_TRUE(taker);
+
+  struct Case {
+    const char* name;
+    QVariant picked;
+    std::optional<QString> uploaded;
+    QStringList stored;
+    bool refused;
+  };
+  const QByteArray png("\x89PNG\r\n", 6);
+  const std::vector<Case> cases{
+      {"uploaded file", QVariant(png), QStringLiteral("https://cdn.example.com/bg.png"),
+       {"https://cdn.example.com/bg.png"}, false},
+      {"failed upload", QVariant(png), std::nullopt, {}, false},
+      {"https address", QVariant(QStringLiteral(" https://img.example.com/hall.jpg ")), std::nullopt,
+       {"https://img.example.com/hall.jpg"}, false},
+      {"http address", QVariant(QStringLiteral("http://img.example.com/hall.jpg")), std::nullopt,
+       {"http://img.example.com/hall.jpg"}, false},
+      {"ftp address", QVariant(QStringLiteral("ftp://img.example.com/hall.jpg")), std::nullopt, {}, true},
+      {"local file", QVariant(QStringLiteral("file:///etc/passwd")), std::nullopt, {}, true},
+      {"script", QVariant(QStringLiteral("javascript:alert(1)")), std::nullopt, {}, true},
+  };
+  for (const Case& k : cases) {
+    stored.clear();
+    messages.clear();
+    uploads.clear();
+    uploadAnswer = k.uploaded;
+    finish([&] { return c.chooseBackgroundFlow(k.picked); });
+    EXPECT_EQ(stored, k.stored) << k.name;
+    EXPECT_EQ(uploads.size(), k.picked.typeId() == QMetaType::QByteArray ? 1 : 0) << k.name;
+    EXPECT_EQ(messages, k.refused ? QStringList{"Please enter valid URL"} : QStringList{}) << k.name;
+  }
+}

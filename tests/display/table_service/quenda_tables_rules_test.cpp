@@ -371,6 +371,59 @@ TEST(QuendaTablesRulesTest, AClockOutNeedsThePinOfTheSignedInEmployeeAlone) {
             "14:05 2:05 PM");
 }
 
+// Which dialog a new clock state raises: the refusal leads by its kind to
+// the open orders or the untipped transactions, the welcome names the
+// employee (or whoever the tables show) and the clock-in time.
+TEST(QuendaTablesRulesTest, EachClockStateRaisesItsDialog) {
+  using K = ClockDialog::Kind;
+  using W = ClockDialog::Way;
+  struct Case {
+    const char* name;
+    ClockTimeBlocStatus status;
+    std::optional<ClockTimeErrorType> errorType;
+    bool stored;
+    K kind;
+    W way;
+    const char* name_shown;
+  };
+  const std::vector<Case> cases{
+      {"unpaid orders", ClockTimeBlocStatus::restricted, ClockTimeErrorType::openOrdersUnpaid, true, K::refusedClockOut,
+       W::openOrders, ""},
+      {"untipped orders", ClockTimeBlocStatus::restricted, ClockTimeErrorType::openOrdersPaid, true, K::refusedClockOut,
+       W::transactions, ""},
+      {"repeated", ClockTimeBlocStatus::restricted, ClockTimeErrorType::repeatedClockIn, true, K::refusedClockOut,
+       W::none, ""},
+      {"clocked in", ClockTimeBlocStatus::clockedIn, std::nullopt, true, K::welcome, W::none, "Mei Chen"},
+      {"clocked in, not stored", ClockTimeBlocStatus::clockedIn, std::nullopt, false, K::welcome, W::none, "At the tables"},
+      {"completed", ClockTimeBlocStatus::completed, std::nullopt, true, K::none, W::none, ""},
+      {"failed", ClockTimeBlocStatus::failed, std::nullopt, true, K::none, W::none, ""},
+  };
+  for (const Case& c : cases) {
+    ClockTimeState clock;
+    clock.status = c.status;
+    clock.errorType = c.errorType;
+    clock.error = QStringLiteral("refused");
+    clock.transactionEmployeeId = QStringLiteral("7");
+    clock.employeeId = c.stored ? QStringLiteral("7") : QStringLiteral("9");
+    SEmployee mei;
+    mei.id = "7";
+    mei.fio = "Mei Chen";
+    clock.employees = {mei};
+    ClockTimeModel interval;
+    interval.timeRange = "09:15 - #";
+    clock.clockTimeData = {interval};
+    const ClockDialog d = clockDialog(clock, QDateTime(), QStringLiteral("At the tables"));
+    EXPECT_EQ(d.kind, c.kind) << c.name;
+    EXPECT_EQ(d.way, c.way) << c.name;
+    EXPECT_EQ(d.name, QString::fromUtf8(c.name_shown)) << c.name;
+    if (c.kind == K::refusedClockOut) {
+      EXPECT_EQ(d.text, "refused") << c.name;
+      EXPECT_EQ(d.employeeId, "7") << c.name;
+    }
+    if (c.kind == K::welcome) EXPECT_EQ(d.time, "09:15") << c.name;
+  }
+}
+
 namespace {
 
 struct QuendaFlowsFixture : testing::Test {

@@ -13,6 +13,7 @@
 #include "data/repositories/db_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "display/table_service/merge_tables_bloc.h"
+#include "display/table_service/notifications_bloc.h"
 #include "display/table_service/tables_bloc.h"
 #include "display/table_service/transfer_order_bloc.h"
 #include "domain/order/order_math.h"
@@ -20,13 +21,17 @@
 #include "domain/order/order_rights_gate.h"
 #include "domain/rights/access_pin_port.h"
 #include "display/recording_access_pin.h"
+#include "domain/usecases/notifications/notifications.h"
+#include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/staff/staff.h"
+#include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "hardware/printing/printouts_use_cases.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -168,6 +173,23 @@ class TableServiceTest : public OrdersBackOfficeTest {
     tables = std::make_unique<TablesBloc>(tablesServices());
     tablesSubscription = tables->onState([this](const TablesState& state) { tablesSeen.push_back(state.status); });
     return *tables;
+  }
+
+  // The notifications machine over the simulated back office and the local database.
+  std::shared_ptr<NotificationsBloc> makeNotifications() {
+    NotificationsBloc::Services s;
+    s.createRemote = sl<CreateRemoteNotification>();
+    s.localNotifications = sl<GetLocalNotifications>();
+    s.syncTable = sl<SyncTable>();
+    s.zLogs = sl<GetLocalZLogs>();
+    s.printouts = sl<GetRemotePrintouts>();
+    s.updateRemote = sl<UpdateRemoteNotifications>();
+    s.markDeleted = sl<MarkLocalTableRowAsDeleted>();
+    s.preference = [this](const QString& key) -> std::optional<QString> {
+      if (!hasPref(key)) return std::nullopt;
+      return pref(key);
+    };
+    return std::make_shared<NotificationsBloc>(std::move(s));
   }
 
   MergeTablesBloc& makeMerge() {

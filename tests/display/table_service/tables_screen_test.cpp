@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
 #include "display/table_service/table_service_fixture.h"
 #include "display/table_service/table_display.h"
+#include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "display/table_service/tables_screen_controller.h"
 #include "display/window_dialog_host.h"
 #include "domain/rights/application_rights.h"
@@ -46,6 +49,7 @@ class TablesScreenTest : public TableServiceTest {
     tablesMachine.reset();
     mergeMachine.reset();
     transferMachine.reset();
+    notesMachine.reset();
     TableServiceTest::TearDown();
   }
 
@@ -63,6 +67,11 @@ class TablesScreenTest : public TableServiceTest {
     s.locale = [] { return QStringLiteral("en"); };
     s.appearance = &appearance;
     s.openedOrderTotal = [this](double total) { openedTotals.push_back(total); };
+    s.notifications = notesMachine;
+    s.dialogHost = [this]() -> KitDialogHost* { return dialogs; };
+    s.showErrorSnack = [this](const QString& text) { errorSnacks << text; };
+    s.stopDeliveryTimer = [this] { ++deliveryStops; };
+    s.formatTime = [](const QDateTime& at) { return at.toString(QStringLiteral("HH:mm:ss")); };
     return s;
   }
 
@@ -119,6 +128,10 @@ class TablesScreenTest : public TableServiceTest {
   RecordingCheckoutNavigator navigator;
   TablesScreenAppearance appearance;
   QStringList snacks;
+  QStringList errorSnacks;
+  int deliveryStops = 0;
+  std::shared_ptr<NotificationsBloc> notesMachine;
+  KitDialogHost* dialogs = nullptr;
   QStringList returned;
   std::vector<double> openedTotals;
   Subscription watching;
@@ -556,6 +569,86 @@ TEST_F(TablesScreenTest, QuendaIsTheAlbumInLandscapeAndThePortraitLayoutWithItsA
   EXPECT_TRUE(window.shows("quendaActionsSheet"));
 }
 
+TEST_F(TablesScreenTest, AQuendaTableCountsItsOrdersUnreadNotificationsAndItsDialogMarksThemReadOnlyByItsClose) {
+  appearance.shown = AppInterface::quenda;
+  const auto note = [this](const char* id, const char* orderId, const char* deleted, const char* dt) {
+    account->putRows(QStringLiteral("s_notifications"),
+                     Json::array({Json{{"id", id},
+                                       {"name", "Kitchen"},
+                                       {"table_name", "d_order"},
+                                       {"table_row_id", orderId},
+                                       {"idout", orderId},
+                                       {"msg", id},
+                                       {"dt", dt},
+                                       {"mark_deleted", deleted}}}));
+  };
+  note("n01", "7001", "0", "2026-12-17 10:00:01");
+  note("n02", "7001", "0", "2026-12-17 10:00:02");
+  note("n03", "7001", "1", "2026-12-17 10:00:03");
+  note("n04", "7002", "0", "2026-12-17 10:00:04");
+  run(sl<SyncTable>()->handle(QStringLiteral("s_notifications")));
+  notesMachine = makeNotifications();
+  const auto controller = open();
+  const int table = indexOf(*controller, QStringLiteral("201"));
+  ASSERT_GE(table, 0);
+  const auto countOf = [&](const char* id) {
+    return controller->tableRows()[static_cast<size_t>(indexOf(*controller, QLatin1String(id)))].notificationCount;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return countOf("201") == 2; }, 10'000)) << countOf("201");
+  EXPECT_EQ(countOf("202"), 0) << "a free table has no badge";
+
+  ScreenWindow page("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                    QSize(1280, 800));
+  WindowDialogHost pageHost(page);
+  dialogs = &pageHost;
+  const QString badge = QStringLiteral("quendaTileNotifications%1").arg(table);
+  ASSERT_TRUE(page.loaded());
+  ASSERT_TRUE(page.shows(badge));
+  server.clearRequests();
+  ASSERT_TRUE(page.tap(badge));
+  ASSERT_EQ(pageHost.raised.size(), 1u);
+  auto* dialog = dynamic_cast<QuendaTableNotificationsDialog*>(pageHost.raised[0].get());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->rowRecords().size(), 2u);
+  EXPECT_EQ(dialog->rowRecords()[0].message, "n02") << "newest first";
+  EXPECT_EQ(dialog->rowRecords()[1].message, "n01");
+  EXPECT_EQ(dialog->rowRecords()[0].time, "10:00:02");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return page.raisedItem("tableNotificationRow1") != nullptr; }, 5'000));
+
+  // Closed another way, nothing is marked read.
+  dialog->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.raisedItem("quendaTableNotifications") == nullptr; }, 5'000));
+  EXPECT_TRUE(bodiesTo("update").empty());
+  ASSERT_TRUE(page.tap(badge));
+  ASSERT_EQ(pageHost.raised.size(), 2u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.raisedItem("tableNotificationsClose") != nullptr; }, 5'000));
+  page.tapItem(page.raisedItem("tableNotificationsClose"));
+  EXPECT_FALSE(pageHost.raised[1]->isOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return countOf("201") == 0; }, 10'000));
+  EXPECT_EQ(bodiesTo("update").size(), 2u);
+  EXPECT_FALSE(page.shows(badge));
+  dialogs = nullptr;
+  pageHost.raised.clear();
+}
+
+TEST_F(TablesScreenTest, AFailedMergeShowsItsTextInTheErrorSnackBarAndTheQuendaExitStopsTheDeliveryRefresh) {
+  appearance.shown = AppInterface::quenda;
+  TablesRouteArgs merging;
+  merging.isMergeTables = true;
+  const auto controller = open(merging);
+  SObjectWithOrderId grouped;
+  grouped.id = QStringLiteral("301");
+  grouped.parentid = QStringLiteral("5");
+  mergeMachine->add(MergeTablesTableTapped{grouped});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !errorSnacks.isEmpty(); }, 5'000));
+  EXPECT_EQ(errorSnacks, QStringList{"Table is merged yet. Please, choose another table"});
+  EXPECT_TRUE(snacks.isEmpty());
+
+  controller->quenda()->exit();
+  EXPECT_EQ(deliveryStops, 1);
+  EXPECT_EQ(exits, 1);
+}
+
 TEST_F(TablesScreenTest, TheQuendaPlanDrawsTheRoomAndIgnoresGesturesWhileDisabled) {
   storeTerracePlan();
   appearance.shown = AppInterface::quenda;
@@ -753,6 +846,90 @@ TEST_F(TablesScreenTest, TheVantorPanelListsTheWaitersTablesAndAColleaguesWhereO
   ASSERT_TRUE(window.tap("vantorPanelBack"));
   EXPECT_TRUE(window.shows("vantorOrderList"));
   EXPECT_TRUE(navigator.calls.isEmpty()) << navigator.calls.join(u',').toStdString();
+}
+
+// The page's own order list: it knows 7001 (a client and two lines) and not 7002.
+class TablesScreenVantorOrders : public VantorOrderDetails {
+ public:
+  void load(std::function<void()> changed) override {
+    ++loads;
+    changedHook = std::move(changed);
+  }
+  std::optional<Entry> find(const QString& orderId) const override {
+    const auto found = entries.find(orderId);
+    if (found == entries.end()) return std::nullopt;
+    return found->second;
+  }
+  std::map<QString, Entry> entries;
+  std::function<void()> changedHook;
+  int loads = 0;
+};
+
+TEST_F(TablesScreenTest, TheVantorCardsTakeLinesAndClientFromThePagesOwnOrderListAndOnlyItsOrdersOpen) {
+  appearance.shown = AppInterface::tovel;
+  storeOrder(QStringLiteral("7002"), QStringLiteral("202"));
+  watching.cancel();
+  TablesBloc::Services services = tablesServices();
+  services.signedInEmployee = [] {
+    SEmployee waiter;
+    waiter.id = QStringLiteral("1");
+    return std::optional<SEmployee>(waiter);
+  };
+  tablesMachine = std::make_shared<TablesBloc>(std::move(services));
+  watching = tablesMachine->onState([this](const TablesState& state) {
+    if (state.status == TablesBlocStatus::completed) ++completions;
+  });
+  auto orders = std::make_shared<TablesScreenVantorOrders>();
+  auto controller = std::make_unique<TablesScreenController>(
+      [&] {
+        TablesScreenServices s = screenServices();
+        s.vantorOrders = [orders] { return orders; };
+        return s;
+      }(),
+      TablesRouteArgs{});
+  const int before = completions;
+  controller->start();
+  spinUntil([&] { return completions > before; });
+  EXPECT_EQ(orders->loads, 1) << "the Vantor page reads its order list once";
+  ASSERT_EQ(controller->myCardRows().size(), 2u);
+  // Before the list has read the orders, no card knows its order.
+  EXPECT_EQ(controller->myCardRows()[0].items, "No items");
+  EXPECT_EQ(controller->myCardRows()[0].client, "Any Client");
+  EXPECT_FALSE(controller->openCard(0));
+
+  TOrder borscht = newLine(QStringLiteral("70011"), QStringLiteral("7001"), QStringLiteral("Borscht"));
+  TOrder bread = newLine(QStringLiteral("70012"), QStringLiteral("7001"), QStringLiteral("Bread"));
+  orders->entries[QStringLiteral("7001")] = VantorOrderDetails::Entry{QStringLiteral("Ivan Petrov"), {borscht, bread}};
+  ASSERT_TRUE(orders->changedHook);
+  orders->changedHook();
+  std::map<QString, VantorOrderCardRow> byTable;
+  for (const VantorOrderCardRow& row : controller->myCardRows()) byTable[row.tableId] = row;
+  EXPECT_EQ(byTable["201"].items, "Borscht, Bread, ");
+  EXPECT_EQ(byTable["201"].client, "Ivan Petrov");
+  EXPECT_EQ(byTable["202"].items, "No items") << "an order the list does not know";
+  EXPECT_EQ(byTable["202"].client, "Any Client");
+  int known = -1;
+  int unknown = -1;
+  for (int i = 0; i < int(controller->myCardRows().size()); ++i)
+    (controller->myCardRows()[static_cast<size_t>(i)].tableId == "201" ? known : unknown) = i;
+  EXPECT_FALSE(controller->openCard(unknown));
+  ASSERT_TRUE(controller->openCard(known));
+  ASSERT_EQ(controller->cardLineRows().size(), 2u);
+  EXPECT_EQ(controller->cardLineRows()[0].name, "Borscht");
+  EXPECT_EQ(controller->cardLineRows()[1].name, "Bread");
+}
+
+TEST_F(TablesScreenTest, OnlyTheVantorPageReadsAnOrderListOfItsOwn) {
+  auto orders = std::make_shared<TablesScreenVantorOrders>();
+  for (AppInterface edition : {AppInterface::velmarpos, AppInterface::quenda, AppInterface::yorv}) {
+    appearance.shown = edition;
+    TablesScreenServices s = screenServices();
+    s.vantorOrders = [orders] { return orders; };
+    TablesScreenController controller(std::move(s), TablesRouteArgs{});
+    controller.start();
+    spinUntil([&] { return tablesMachine->state().status == TablesBlocStatus::completed; });
+  }
+  EXPECT_EQ(orders->loads, 0);
 }
 
 }  // namespace

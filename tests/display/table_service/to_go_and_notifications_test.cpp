@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/db/shared_db.h"
 #include "display/table_service/notifications_bloc.h"
 #include "display/table_service/quenda/quenda_notifications_dialog.h"
@@ -141,19 +143,7 @@ class NotificationsBlocTest : public TableServiceTest {
  protected:
   void SetUp() override {
     TableServiceTest::SetUp();
-    NotificationsBloc::Services s;
-    s.createRemote = sl<CreateRemoteNotification>();
-    s.localNotifications = sl<GetLocalNotifications>();
-    s.syncTable = sl<SyncTable>();
-    s.zLogs = sl<GetLocalZLogs>();
-    s.printouts = sl<GetRemotePrintouts>();
-    s.updateRemote = sl<UpdateRemoteNotifications>();
-    s.markDeleted = sl<MarkLocalTableRowAsDeleted>();
-    s.preference = [this](const QString& key) -> std::optional<QString> {
-      if (!hasPref(key)) return std::nullopt;
-      return pref(key);
-    };
-    notes = std::make_unique<NotificationsBloc>(std::move(s));
+    notes = makeNotifications();
   }
   void TearDown() override {
     notes.reset();
@@ -181,14 +171,16 @@ class NotificationsBlocTest : public TableServiceTest {
                                                      .toStdString()},
                                         {"mark_deleted", deleted}}));
   }
-  void printJob(const char* id, const char* wp, const char* result, const char* deleted = "0") {
-    account->putRows(QStringLiteral("print_queue"),
-                     Json::array({Json{{"id", id},
-                                       {"wp_id", wp},
-                                       {"last_result", result},
-                                       {"mark_deleted", deleted},
-                                       {"document_type", "check"},
-                                       {"start_print_dt", "2026-12-17 09:00:00"}}}));
+  void printJob(const char* id, const char* wp, const char* result, const char* deleted = "0",
+                const char* printerId = nullptr) {
+    Json job{{"id", id},
+             {"wp_id", wp},
+             {"last_result", result},
+             {"mark_deleted", deleted},
+             {"document_type", "check"},
+             {"start_print_dt", "2026-12-17 09:00:00"}};
+    if (printerId) job["printer_id"] = printerId;
+    account->putRows(QStringLiteral("print_queue"), Json::array({job}));
   }
 
   const NotificationsState& settled(NotificationsEvent event) {
@@ -199,7 +191,7 @@ class NotificationsBlocTest : public TableServiceTest {
     return notes->state();
   }
 
-  std::unique_ptr<NotificationsBloc> notes;
+  std::shared_ptr<NotificationsBloc> notes;
 };
 
 TEST_F(NotificationsBlocTest, ALoadListsLiveNotificationsErrorsAndThisWorkplacesFailedPrintJobs) {
@@ -298,8 +290,12 @@ TEST_F(NotificationsBlocTest, TheQuendaDialogOpensOnItsTabSortsByTimeAndShowsThe
                                       {"idlink", "0"},
                                       {"date", "2026-12-17 09:30:00"},
                                       {"mark_deleted", "0"}}));
-  printJob("p1", pref("wpid").toUtf8().constData(), "error");
-  std::shared_ptr<NotificationsBloc> machine(notes.get(), [](NotificationsBloc*) {});
+  printJob("p1", pref("wpid").toUtf8().constData(), "error", "0", "41");
+  printJob("p2", pref("wpid").toUtf8().constData(), "error", "0", "42");
+  run(LocalDB::instance().insert(QStringLiteral("s_printers"),
+                                 Json{{"id", "41"}, {"name", "Bar"}, {"sysname", "bar-epson"}, {"type", "network"},
+                                      {"ip", "10.0.0.41"}, {"text_size", "1"}, {"mark_deleted", "0"}}));
+  std::shared_ptr<NotificationsBloc> machine = notes;
   auto services = [&](QStringList rights) {
     QuendaNotificationsDialog::Services d;
     d.notifications = machine;
@@ -333,8 +329,18 @@ TEST_F(NotificationsBlocTest, TheQuendaDialogOpensOnItsTabSortsByTimeAndShowsThe
   const std::size_t reads = bodiesTo("get").size();
   dialog.selectTab(2);
   EXPECT_EQ(dialog.tab(), int(NotificationsTab::Printouts));
-  ASSERT_EQ(dialog.rowRecords().size(), 1u);
-  EXPECT_EQ(dialog.rowRecords()[0].lines.size(), 2);
+  // Each job names its printer's type, system name and address; a printer
+  // this terminal does not know shows the placeholder.
+  ASSERT_EQ(dialog.rowRecords().size(), 2u);
+  std::map<QString, QStringList> linesOf;
+  for (const QuendaNotificationRow& row : dialog.rowRecords()) linesOf[row.jobId] = row.lines;
+  EXPECT_EQ(linesOf["p1"].mid(2), (QStringList{"Printer type: network",
+                                              "Printer SysName: bar-epson",
+                                              "Document IP: 10.0.0.41"}))
+      << linesOf["p1"].join(" | ").toStdString();
+  EXPECT_EQ(linesOf["p2"].mid(2), (QStringList{"Printer type: null",
+                                              "Printer SysName: null",
+                                              "Document IP: null"}));
   dialog.selectTab(0);
   EXPECT_EQ(bodiesTo("get").size(), reads) << "switching tabs loads nothing";
 

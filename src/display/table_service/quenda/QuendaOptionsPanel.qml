@@ -36,18 +36,27 @@ Rectangle {
                 required property string label
                 required property bool entryEnabled
                 required property bool heading
+                required property bool busy
 
                 objectName: row.heading ? "quendaPanelTitle" + row.index : "quendaPanelEntry" + row.index
                 width: 200
                 height: row.heading ? 40 : 44
 
                 Text {
+                    id: caption
                     anchors { left: parent.left; leftMargin: row.heading ? 12 : 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
                     text: row.label
                     color: row.heading ? KitTheme.screenColors.quendaBar : (row.entryEnabled ? "black" : "grey")
                     font.letterSpacing: row.heading ? 3 : 0
                     font.pixelSize: row.heading ? 14 : 16
+                }
+                // Close batch while the shift figures load.
+                VelmarCircularLoadingIndicator {
+                    objectName: "quendaPanelBusy"
+                    visible: row.busy
+                    size: 16
+                    anchors { left: caption.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 }
                 TapHandler {
                     enabled: !row.heading

@@ -1,10 +1,13 @@
 #include "display/table_service/quenda/quenda_menu_flows.h"
 
+#include <stdexcept>
+
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "display/table_service/quenda/quenda_tables_rules.h"
 #include "display/table_service/table_service_logging.h"
 #include "domain/rights/access_pin_port.h"
+#include "domain/usecases/orders/get_order_type_count.h"
 
 namespace {
 
@@ -13,6 +16,16 @@ QString quendaText(const char* key) { return AppLocalizations::instance().format
 QString quendaFailureText(std::exception_ptr error) { return ExceptionUtils::describe(error); }
 
 }  // namespace
+
+QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn) {
+  if (!counts) throw std::runtime_error("The order counts are not available");
+  GetOrderTypeCount::Args args;
+  args.pointId = std::move(pointId);
+  args.allEmployees = true;
+  const std::vector<int> read = co_await counts->handle(std::move(args));
+  if (read.size() < 2) throw std::runtime_error("The shift's order counts could not be read");
+  co_return tipsOn ? read[1] : 0;
+}
 
 QuendaMenuFlows::QuendaMenuFlows(QuendaMenuPorts ports) : p_(std::move(ports)) {}
 

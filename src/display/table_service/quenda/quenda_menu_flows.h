@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "hardware/printer/printer_status.h"
 
 class AccessPinPort;
+class GetOrderTypeCount;
 
 // What the Quenda menus' guarded actions reach; the shell fills it.
 struct QuendaMenuPorts {
@@ -41,6 +43,11 @@ struct QuendaMenuPorts {
   // throws with the failure's text.
   std::function<QCoro::Task<>(std::vector<QString> jobIds)> removePrintouts;
 };
+
+// The close batch's figure: the closed card checks of the sales point's
+// shift whose tip is still open; 0 while tips are off. Throws when the
+// counts cannot be read, so that no batch closes on a guess.
+QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn);
 
 // The Quenda menus' actions that move money, open hardware or name an
 // employee: each asks its right's access PIN, shows the real outcome and

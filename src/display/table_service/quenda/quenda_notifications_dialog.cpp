@@ -29,7 +29,22 @@ QDateTime quendaNoteTime(const std::optional<QString>& text) {
   return at.isValid() ? at : QDateTime::fromString(*text, Qt::ISODate);
 }
 
+QString quendaNoteTimeText(const std::optional<QString>& dt, const std::function<QString(const QDateTime&)>& format) {
+  const QDateTime at = quendaNoteTime(dt);
+  return at.isValid() && format ? format(at) : QStringLiteral("hh:mm a");
+}
+
 }  // namespace
+
+QuendaNotificationRow quendaNotificationRow(const SNotification& n,
+                                            const std::function<QString(const QDateTime&)>& formatTime) {
+  QuendaNotificationRow row;
+  row.title = shownValue(n.name);
+  row.message = shownValue(n.msg);
+  if (n.dt) row.order = shownValue(n.idout);
+  row.time = quendaNoteTimeText(n.dt, formatTime);
+  return row;
+}
 
 QuendaNotificationsDialog::QuendaNotificationsDialog(Services services, NotificationsTab first, QObject* parent)
     : KitOverlayDialog(parent), s_(std::move(services)), tab_(first), flows_(std::make_shared<QuendaMenuFlows>(s_.menuPorts)) {
@@ -75,10 +90,7 @@ void QuendaNotificationsDialog::refresh() {
   tabs_.setRecords(std::move(tabs));
 
   const QDateTime now = s_.now ? s_.now() : QDateTime::currentDateTime();
-  auto timeOf = [&](const std::optional<QString>& dt) {
-    const QDateTime at = quendaNoteTime(dt);
-    return at.isValid() && s_.formatTime ? s_.formatTime(at) : QStringLiteral("hh:mm a");
-  };
+  auto timeOf = [&](const std::optional<QString>& dt) { return quendaNoteTimeText(dt, s_.formatTime); };
   std::vector<QuendaNotificationRow> rows;
   auto place = [&](const auto& list, auto make) {
     std::vector<std::optional<QString>> times;
@@ -87,14 +99,7 @@ void QuendaNotificationsDialog::refresh() {
   };
   switch (tab_) {
     case NotificationsTab::Notifications:
-      place(state.notifications, [&](const SNotification& n) {
-        QuendaNotificationRow row;
-        row.title = shownValue(n.name);
-        row.message = shownValue(n.msg);
-        if (n.dt) row.order = shownValue(n.idout);
-        row.time = timeOf(n.dt);
-        return row;
-      });
+      place(state.notifications, [&](const SNotification& n) { return quendaNotificationRow(n, s_.formatTime); });
       break;
     case NotificationsTab::Errors:
       place(state.errors, [&](const SNotification& n) {
@@ -111,8 +116,16 @@ void QuendaNotificationsDialog::refresh() {
         QuendaNotificationRow row;
         row.title = shownValue(p.name);
         row.jobId = p.printJob.id;
+        // A job whose printer is not among this terminal's printers shows the placeholder.
+        const std::optional<SPrinter>& printer = p.printJob.printer;
+        auto ofPrinter = [&](QString SPrinter::*field) {
+          return printer ? shownValue((*printer).*field) : shownValue(std::nullopt);
+        };
         row.lines = {quendaNoteText("tableServiceQuendaDocumentNumber") + shownValue(p.printJob.documentNumber),
-                     quendaNoteText("tableServiceQuendaDocumentType") + shownValue(p.printJob.documentType)};
+                     quendaNoteText("tableServiceQuendaDocumentType") + shownValue(p.printJob.documentType),
+                     quendaNoteText("tableServiceQuendaPrinterType") + ofPrinter(&SPrinter::type),
+                     quendaNoteText("tableServiceQuendaPrinterSysName") + ofPrinter(&SPrinter::sysname),
+                     quendaNoteText("tableServiceQuendaDocumentIp") + ofPrinter(&SPrinter::ip)};
         const QDateTime at = quendaNoteTime(p.dt);
         row.time = (at.isValid() && s_.formatDate ? s_.formatDate(at) + QLatin1Char(' ') : QString()) + timeOf(p.dt);
         return row;

@@ -48,6 +48,11 @@ struct QuendaNotificationRow {
   QString jobId;
 };
 
+// A notification's row: its title, message, order number (with a time
+// only) and the time of a readable `dt` by `formatTime`.
+QuendaNotificationRow quendaNotificationRow(const SNotification& n,
+                                            const std::function<QString(const QDateTime&)>& formatTime);
+
 // The notifications, error log and failed printouts in three tabs, raised
 // through the dialog host. Opening loads the lists; switching tabs loads
 // nothing; the sort follows the machine's order. The error log shows only

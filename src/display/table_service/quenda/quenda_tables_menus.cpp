@@ -9,6 +9,8 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/access_pin_port.h"
+#include "display/table_service/quenda/quenda_tables_dialogs.h"
+#include "ui_kit/dialogs/new_quenda_dialog.h"
 
 using namespace QuendaTablesRules;
 
@@ -34,7 +36,11 @@ QuendaTablesMenus::QuendaTablesMenus(Services services, bool pickMode, QObject* 
   noClock_.status = ClockTimeBlocStatus::completed;
   noClock_.lastState = QStringLiteral("1");
   flows_ = std::make_shared<QuendaMenuFlows>(s_.flows);
-  if (s_.clock) clockWatch_ = s_.clock->onState([this](const ClockTimeState&) { refresh(); });
+  if (s_.clock)
+    clockWatch_ = s_.clock->onState([this](const ClockTimeState& state) {
+      refresh();
+      react(state);
+    });
   if (s_.notifications)
     notificationsWatch_ = s_.notifications->onState([this](const NotificationsState&) { refresh(); });
   refresh();
@@ -87,7 +93,15 @@ void QuendaTablesMenus::refresh() {
     heading.heading = true;
     heading.column = column;
     panel.push_back(heading);
-    for (const MenuEntry& e : c.entries) panel.push_back(quendaMenuRow(e, column));
+    for (const MenuEntry& e : c.entries) {
+      QuendaMenuRow row = quendaMenuRow(e, column);
+      // Close batch waits, grey, for the shift figures it decides by.
+      if (e.action == MenuAction::closeBatch && flows_->figures() != QuendaMenuFlows::Figures::ready) {
+        row.enabled = false;
+        row.busy = flows_->figures() == QuendaMenuFlows::Figures::loading;
+      }
+      panel.push_back(row);
+    }
     ++column;
   }
   panel_.setRecords(std::move(panel));
@@ -117,9 +131,7 @@ QStringList QuendaTablesMenus::actionsSheetLabels() const {
 
 QStringList QuendaTablesMenus::optionsSheetLabels() {
   // Each opening of the sheet reads the shift figures once, for its close batch.
-  std::shared_ptr<QuendaMenuFlows> flows = flows_;
-  spawnGuarded([flows]() -> QCoro::Task<> { co_await flows->loadFigures(); }, lcDisplayTableService(),
-               QStringLiteral("QuendaTablesMenus"), QStringLiteral("loadFigures"));
+  loadFigures();
   QStringList labels;
   for (const MenuEntry& e : optionsSheet(s_.rights)) labels << AppLocalizations::instance().format(e.labelKey);
   return labels;
@@ -171,12 +183,20 @@ void QuendaTablesMenus::tapOptions() {
   if (!options_.enabled) return;
   optionsOpen_ = !optionsOpen_;
   // The shift figures are read once as the panel opens, for its close batch.
-  if (optionsOpen_) {
-    std::shared_ptr<QuendaMenuFlows> flows = flows_;
-    spawnGuarded([flows]() -> QCoro::Task<> { co_await flows->loadFigures(); }, lcDisplayTableService(),
-                 QStringLiteral("QuendaTablesMenus"), QStringLiteral("loadFigures"));
-  }
+  if (optionsOpen_) loadFigures();
   emit optionsOpenChanged();
+}
+
+void QuendaTablesMenus::loadFigures() {
+  std::shared_ptr<QuendaMenuFlows> flows = flows_;
+  QPointer<QuendaTablesMenus> self(this);
+  spawnGuarded(
+      [flows, self]() -> QCoro::Task<> {
+        co_await flows->loadFigures();
+        if (self) self->refresh();
+      },
+      lcDisplayTableService(), QStringLiteral("QuendaTablesMenus"), QStringLiteral("loadFigures"));
+  refresh();
 }
 
 void QuendaTablesMenus::closeOptions() {
@@ -193,6 +213,49 @@ void QuendaTablesMenus::tapClock() {
     return;
   }
   if (s_.clock) s_.clock->add(ClockTimeClockIn{});
+}
+
+void QuendaTablesMenus::react(const ClockTimeState& state) {
+  const ClockDialog d = clockDialog(state, s_.now ? s_.now() : QDateTime::currentDateTime(), employeeName());
+  if (d.kind == ClockDialog::Kind::none) return;
+  KitDialogHost* host = s_.dialogHost ? s_.dialogHost() : nullptr;
+  if (!host) return;
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  if (d.kind == ClockDialog::Kind::welcome) {
+    host->raise(std::make_shared<ClockedInWelcomeDialog>(d.time, d.name));
+    return;
+  }
+  QList<NewQuendaDialog::Action> actions;
+  Navigator* nav = s_.navigator;  // the router's, outliving the screens
+  const QString employeeId = d.employeeId;
+  switch (d.way) {
+    case ClockDialog::Way::openOrders:
+      actions << NewQuendaDialog::closing(l10n.format(QStringLiteral("tableServiceQuendaHistory")), [nav, employeeId] {
+        if (!nav) return;
+        OrderListRouteArgs args;
+        args.isTableService = false;
+        args.employeeId = employeeId;
+        nav->push(std::move(args));
+      });
+      break;
+    case ClockDialog::Way::transactions:
+      actions << NewQuendaDialog::closing(l10n.format(QStringLiteral("tableServiceQuendaTransactions")),
+                                          [nav, employeeId] {
+                                            if (!nav) return;
+                                            TransactionsRouteArgs args;
+                                            args.employeeId = employeeId;
+                                            args.tipsFilter = TipsFilterType::noTips;
+                                            nav->push(std::move(args));
+                                          });
+      break;
+    case ClockDialog::Way::none:
+      break;
+  }
+  actions << NewQuendaDialog::closing(
+      l10n.format(d.way == ClockDialog::Way::none ? QStringLiteral("kitDialogsOk") : QStringLiteral("buttonCancel")));
+  // A tap outside closes it, as the Quenda dialogs do.
+  host->raise(std::make_shared<NewQuendaDialog>(l10n.format(QStringLiteral("tableServiceQuendaClockOut")), d.text,
+                                                std::move(actions), true, true));
 }
 
 void QuendaTablesMenus::exit() {

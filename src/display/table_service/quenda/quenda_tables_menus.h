@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "core/bloc/bloc_base.h"
 #include "display/table_service/quenda/quenda_menu_flows.h"
 #include "display/table_service/quenda/quenda_tables_rules.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -28,8 +30,11 @@ struct QuendaMenuRow {
   Q_PROPERTY(bool entryEnabled MEMBER enabled)
   Q_PROPERTY(bool heading MEMBER heading)
   Q_PROPERTY(int column MEMBER column)
+  Q_PROPERTY(bool busy MEMBER busy)
  public:
   QString label;
+  // Waits for what it needs (the close batch for the shift figures).
+  bool busy = false;
   double opacity = 1.0;
   bool enabled = true;
   bool heading = false;
@@ -114,6 +119,9 @@ class QuendaTablesMenus : public QObject {
     std::function<void(NotificationsTab tab)> openNotifications;
     // The guarded actions: cash drawer, close batch, clock out by PIN.
     QuendaMenuPorts flows;
+    // Where the clock's refusal and welcome dialogs are raised.
+    KitDialogHostLookup dialogHost;
+    std::function<QDateTime()> now;
   };
 
   QuendaTablesMenus(Services services, bool pickMode, QObject* parent = nullptr);
@@ -179,6 +187,10 @@ class QuendaTablesMenus : public QObject {
 
  private:
   void refresh();
+  // Reads the shift figures for the close batch, then shows them.
+  void loadFigures();
+  // A refused clock out or a clock in raises its dialog.
+  void react(const ClockTimeState& state);
   void run(const QuendaTablesRules::MenuEntry& entry);
   const ClockTimeState& clockState() const;
 

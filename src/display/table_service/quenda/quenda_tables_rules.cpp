@@ -332,4 +332,21 @@ QString clockedInName(const ClockTimeState& state) {
   return {};
 }
 
+ClockDialog clockDialog(const ClockTimeState& state, const QDateTime& now, const QString& fallbackName) {
+  ClockDialog d;
+  if (state.status == ClockTimeBlocStatus::restricted) {
+    d.kind = ClockDialog::Kind::refusedClockOut;
+    d.text = state.error.value_or(QString());
+    d.employeeId = state.transactionEmployeeId;
+    if (state.errorType == ClockTimeErrorType::openOrdersUnpaid) d.way = ClockDialog::Way::openOrders;
+    if (state.errorType == ClockTimeErrorType::openOrdersPaid) d.way = ClockDialog::Way::transactions;
+  } else if (state.status == ClockTimeBlocStatus::clockedIn) {
+    d.kind = ClockDialog::Kind::welcome;
+    d.time = clockInTime(state, now);
+    d.name = clockedInName(state);
+    if (d.name.isEmpty()) d.name = fallbackName;
+  }
+  return d;
+}
+
 }  // namespace QuendaTablesRules

@@ -178,4 +178,19 @@ QString clockInTime(const ClockTimeState& state, const QDateTime& now);
 // The full name of the clocked-in employee, "" when not stored.
 QString clockedInName(const ClockTimeState& state);
 
+// What the tables screen raises for a new clock state: the refused clock
+// out, whose first action leads to what stands in the way, or the welcome
+// after a clock in.
+struct ClockDialog {
+  enum class Kind { none, refusedClockOut, welcome };
+  enum class Way { none, openOrders, transactions };
+  Kind kind = Kind::none;
+  Way way = Way::none;
+  QString text;        // the refusal
+  QString employeeId;  // whose orders or transactions the way opens
+  QString name;        // the welcome's employee, `fallbackName` when not stored
+  QString time;        // the welcome's clock-in time
+};
+ClockDialog clockDialog(const ClockTimeState& state, const QDateTime& now, const QString& fallbackName);
+
 }  // namespace QuendaTablesRules
