@@ -16,6 +16,7 @@
 #include "app/screens/checkout_action_ports.h"
 #include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"
+#include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
@@ -279,8 +280,11 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     s.quendaViews = [navigator, terminal]() -> std::shared_ptr<OrderFunctionsView> {
       return std::make_shared<QuendaOrderFunctionsView>(*navigator, terminal);
     };
+    // The package's version; a desktop build without one shows the build's.
     s.appVersion = [&registry] {
-      return registry.isRegistered<OldPlatformInfo>() ? registry.get<OldPlatformInfo>()->version() : QString();
+      const QString version =
+          registry.isRegistered<OldPlatformInfo>() ? registry.get<OldPlatformInfo>()->version() : QString();
+      return version.isEmpty() ? BuildUtils::buildVersion() : version;
     };
     s.reprintBill = [&registry](QString orderId, bool eachPayment) -> QCoro::Task<> {
       ReceiptPaymentArgs args;

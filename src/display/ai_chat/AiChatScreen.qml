@@ -54,9 +54,10 @@ Rectangle {
 
             Text {
                 objectName: "aiChatEmpty"
-                anchors { left: parent.left; right: parent.right; verticalCenter: conversation.verticalCenter }
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputRow.top }
                 visible: conversation.count === 0 && !page.controller.waiting
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: L10n.tr.format("aiChatEmptyHint")
@@ -66,7 +67,11 @@ Rectangle {
             ListView {
                 id: conversation
                 objectName: "aiChatConversation"
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputRow.top; bottomMargin: 10 }
+                // Anchored at the bottom: a short conversation sits just above
+                // the field, a long one fills the page and scrolls up.
+                readonly property real room: inputRow.y - 10
+                anchors { left: parent.left; right: parent.right; bottom: inputRow.top; bottomMargin: 10 }
+                height: Math.min(conversation.contentHeight, conversation.room)
                 clip: true
                 spacing: 10
                 model: page.controller.messages
@@ -94,6 +99,13 @@ Rectangle {
                         height: bubbleText.implicitHeight + 24
                         radius: 12
                         color: bubbleRow.isUser ? KitTheme.screenColors.chatQuestion : KitTheme.screenColors.chatAnswer
+                        // The corner on the speaker's side stays square.
+                        Rectangle {
+                            anchors { bottom: parent.bottom; right: bubbleRow.isUser ? parent.right : undefined; left: bubbleRow.isUser ? undefined : parent.left }
+                            width: 12
+                            height: 12
+                            color: parent.color
+                        }
                         Text {
                             id: bubbleText
                             objectName: bubbleRow.isUser ? "aiChatQuestion" : "aiChatAnswer"
@@ -117,6 +129,12 @@ Rectangle {
                         height: 45
                         radius: 12
                         color: KitTheme.screenColors.chatAnswer
+                        Rectangle {
+                            anchors { bottom: parent.bottom; left: parent.left }
+                            width: 12
+                            height: 12
+                            color: parent.color
+                        }
                         Text {
                             id: dots
                             property int step
@@ -152,7 +170,7 @@ Rectangle {
                     objectName: "aiChatSend"
                     width: 56
                     height: 56
-                    iconCodePoint: 0xE163
+                    iconCodePoint: 0xE920
                     Accessible.name: L10n.tr.format("aiChatSend")
                     tapAction: () => page.sendTyped()
                 }

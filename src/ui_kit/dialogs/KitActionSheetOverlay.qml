@@ -15,7 +15,15 @@ Item {
     CupertinoActionSheet {
         title: overlay.dialog.title
         cancelText: overlay.dialog.cancelText
-        actions: overlay.dialog.labels.map((label, index) => ({ text: label, onPressed: () => overlay.dialog.trigger(index) }))
+        actions: {
+            const labels = overlay.dialog.labels;
+            const built = [];
+            for (let i = 0; i < labels.length; ++i) {
+                const index = i;
+                built.push({ text: labels[i], onPressed: () => overlay.dialog.trigger(index) });
+            }
+            return built;
+        }
         onClosed: overlay.dialog.close()
     }
 }

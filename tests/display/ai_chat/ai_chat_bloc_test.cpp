@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
@@ -10,6 +11,7 @@
 #include "display/ai_chat/ai_chat_controller.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
+#include "ui_kit/theme/velmar_font_loader.h"
 
 namespace {
 
@@ -122,6 +124,19 @@ TEST_F(AiChatBlocTest, TheChatPageHandsOverOnOpeningAndListsTheConversation) {
   EXPECT_TRUE(page.waiting());
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.messages()->rowCount() == 2; }, 10'000));
   EXPECT_FALSE(window.shows(QStringLiteral("aiChatEmpty")));
+  // A short conversation sits at the bottom, just above the field.
+  QQuickItem* conversation = window.item(QStringLiteral("aiChatConversation"));
+  QQuickItem* field = window.item(QStringLiteral("aiChatField"));
+  ASSERT_TRUE(conversation && field);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return conversation->height() > 0 && !page.waiting(); }, 10'000));
+  const qreal fieldTop = field->mapToScene(QPointF(0, 0)).y();
+  EXPECT_NEAR(conversation->mapToScene(QPointF(0, conversation->height())).y(), fieldTop - 10, 1);
+  EXPECT_GT(conversation->mapToScene(QPointF(0, 0)).y(), fieldTop / 2);
+  // The send button draws a picture the kit's icon font has.
+  ASSERT_TRUE(VelmarFontLoader::ensureIconFont());
+  const int send = window.item(QStringLiteral("aiChatSend"))->property("iconCodePoint").toInt();
+  EXPECT_TRUE(QFontMetrics(QFont(VelmarFontLoader::kIconFamily)).inFontUcs4(static_cast<uint>(send)))
+      << std::hex << send;
 
   server.reply(QStringLiteral("/api/v1.9/AIChat"), Json::object());
   EXPECT_TRUE(page.send(QStringLiteral("again")));

@@ -243,7 +243,7 @@ TEST_F(DravonOrderDetailTest, AnEmptyNoteIsRefusedAndTheVoidVoidsEveryPaymentOnT
     ASSERT_NE(dialog, nullptr) << c.title;
     EXPECT_EQ(dialog->title(), QString::fromLatin1(c.title));
     {
-      ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidDialog.qml", QStringLiteral("dialog"),
+      ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidPanel.qml", QStringLiteral("dialog"),
                           dialog, QSize(1280, 800));
       ASSERT_TRUE(window.loaded()) << c.title;
       EXPECT_EQ(window.text(QStringLiteral("alertTitle")), QString::fromLatin1(c.title));

@@ -35,7 +35,7 @@ DravonFiltersDialog::DravonFiltersDialog(const OrderListState& state, Services s
 }
 
 QUrl DravonFiltersDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonFiltersDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonFiltersPanel.qml"));
 }
 
 QVariantList DravonFiltersDialog::items(const std::vector<Choice>& choices) {

@@ -10,7 +10,7 @@ DravonVoidDialog::DravonVoidDialog(bool portrait, std::function<void(QString)> c
       confirmed_(std::move(confirmed)) {}
 
 QUrl DravonVoidDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/OrderList/dravon/DravonVoidPanel.qml"));
 }
 
 void DravonVoidDialog::setNote(const QString& note) {

@@ -44,17 +44,13 @@ Item {
         ]
     }
 
-    Loader {
-        anchors.fill: parent
+    // Never closed itself: OK clears the refusal, which hides it again.
+    CupertinoAlertDialog {
+        objectName: "dravonVoidRefusal"
         z: 1
-        active: overlay.dialog.refusal !== ""
-        sourceComponent: Component {
-            CupertinoAlertDialog {
-                objectName: "dravonVoidRefusal"
-                message: overlay.dialog.refusal
-                actions: [{ text: L10n.tr.format("kitQuendaOk"), onPressed: alert => alert.close(undefined) }]
-                onClosed: overlay.dialog.dismissRefusal()
-            }
-        }
+        visible: overlay.dialog.refusal !== ""
+        barrierDismissible: false
+        message: overlay.dialog.refusal
+        actions: [{ text: L10n.tr.format("kitQuendaOk"), onPressed: () => overlay.dialog.dismissRefusal() }]
     }
 }
