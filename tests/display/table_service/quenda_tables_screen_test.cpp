@@ -30,6 +30,12 @@ class QuendaTablesRecordingHost : public KitDialogHost {
   std::vector<std::shared_ptr<KitOverlayDialog>> raised;
 };
 
+// A card payment of 10 of `orderId` whose tip is still open.
+Json untippedCardPayment(const char* orderId) {
+  return Json{{"id", "1"},      {"orderid", orderId}, {"pricetypeid", "2"}, {"parentid", "0"},
+              {"tip_id", "0"},  {"sum", "10"},        {"tip_amount", "0"},  {"mark_deleted", "0"}};
+}
+
 // The Quenda tables' menus over the real clock-time machine: employee 7
 // (Anna) signed in, the back office as its clock records say.
 class QuendaTablesClockTest : public ClockTimeBlocTest {
@@ -72,7 +78,7 @@ TEST_F(QuendaTablesClockTest, AClockInIsWelcomedByNameWithItsTimeAndEachRefusalO
   EXPECT_FALSE(welcome->clockInTime().isEmpty());
   EXPECT_FALSE(welcome->clockInTime().contains(u'-')) << welcome->clockInTime().toStdString();
   {
-    ScreenWindow drawn("qrc:/qt/qml/Velmar/Display/TableService/quenda/ClockedInWelcomeDialog.qml",
+    ScreenWindow drawn("qrc:/qt/qml/Velmar/Display/TableService/quenda/ClockedInWelcomePanel.qml",
                        QStringLiteral("dialog"), welcome.get(), QSize(1280, 800));
     ASSERT_TRUE(drawn.loaded());
     EXPECT_EQ(drawn.text("clockedInWelcomeName"), QStringLiteral("Welcome Anna!"));
@@ -98,14 +104,7 @@ TEST_F(QuendaTablesClockTest, AClockInIsWelcomedByNameWithItsTimeAndEachRefusalO
 
   // Only a tip stands in the way: Transactions opens that employee's untipped ones.
   account->putRows("d_order", Json::array({employeeOrder("6001", "1")}));
-  account->putRows("t_order_price_type", Json::array({Json{{"id", "1"},
-                                                           {"orderid", "6001"},
-                                                           {"pricetypeid", "2"},
-                                                           {"parentid", "0"},
-                                                           {"tip_id", "0"},
-                                                           {"sum", "10"},
-                                                           {"tip_amount", "0"},
-                                                           {"mark_deleted", "0"}}}));
+  account->putRows("t_order_price_type", Json::array({untippedCardPayment("6001")}));
   tipsInUse = true;
   refusal = refusedClockOut();
   ASSERT_TRUE(refusal);
@@ -129,14 +128,7 @@ TEST_F(QuendaTablesClockTest, AClockInIsWelcomedByNameWithItsTimeAndEachRefusalO
 
 TEST_F(QuendaTablesClockTest, TheCloseBatchFigureIsTheShiftsUntippedCardChecksAndUnreadableCountsCloseNothing) {
   account->putRows("d_order", Json::array({employeeOrder("6001", "0"), employeeOrder("6010", "1")}));
-  account->putRows("t_order_price_type", Json::array({Json{{"id", "1"},
-                                                           {"orderid", "6010"},
-                                                           {"pricetypeid", "2"},
-                                                           {"parentid", "0"},
-                                                           {"tip_id", "0"},
-                                                           {"sum", "10"},
-                                                           {"tip_amount", "0"},
-                                                           {"mark_deleted", "0"}}}));
+  account->putRows("t_order_price_type", Json::array({untippedCardPayment("6010")}));
   GetOrderTypeCount::Services s;
   s.reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
   s.preference = [](const QString& key) -> std::optional<QString> {

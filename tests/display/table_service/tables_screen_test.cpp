@@ -107,6 +107,21 @@ class TablesScreenTest : public TableServiceTest {
     run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
   }
 
+  // The tables machine again, with the waiter (employee 1) signed in.
+  void signInWaiter() {
+    watching.cancel();
+    TablesBloc::Services services = tablesServices();
+    services.signedInEmployee = [] {
+      SEmployee waiter;
+      waiter.id = QStringLiteral("1");
+      return std::optional<SEmployee>(waiter);
+    };
+    tablesMachine = std::make_shared<TablesBloc>(std::move(services));
+    watching = tablesMachine->onState([this](const TablesState& state) {
+      if (state.status == TablesBlocStatus::completed) ++completions;
+    });
+  }
+
   std::unique_ptr<TablesScreenController> open(TablesRouteArgs args = {}) {
     auto controller = std::make_unique<TablesScreenController>(screenServices(), args);
     const int before = completions;
@@ -806,17 +821,7 @@ TEST_F(TablesScreenTest, TheVantorPanelListsTheWaitersTablesAndAColleaguesWhereO
   colleague.dOrder.idout = QStringLiteral("7003");
   colleague.tOrders.push_back(newLine(QStringLiteral("70031"), QStringLiteral("7003"), QStringLiteral("Tea")));
   ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(colleague)).isFailure());
-  watching.cancel();
-  TablesBloc::Services services = tablesServices();
-  services.signedInEmployee = [] {
-    SEmployee waiter;
-    waiter.id = QStringLiteral("1");
-    return std::optional<SEmployee>(waiter);
-  };
-  tablesMachine = std::make_shared<TablesBloc>(std::move(services));
-  watching = tablesMachine->onState([this](const TablesState& state) {
-    if (state.status == TablesBlocStatus::completed) ++completions;
-  });
+  signInWaiter();
 
   const auto controller = open();
   ASSERT_EQ(controller->myCardRows().size(), 2u);
@@ -868,17 +873,7 @@ class TablesScreenVantorOrders : public VantorOrderDetails {
 TEST_F(TablesScreenTest, TheVantorCardsTakeLinesAndClientFromThePagesOwnOrderListAndOnlyItsOrdersOpen) {
   appearance.shown = AppInterface::tovel;
   storeOrder(QStringLiteral("7002"), QStringLiteral("202"));
-  watching.cancel();
-  TablesBloc::Services services = tablesServices();
-  services.signedInEmployee = [] {
-    SEmployee waiter;
-    waiter.id = QStringLiteral("1");
-    return std::optional<SEmployee>(waiter);
-  };
-  tablesMachine = std::make_shared<TablesBloc>(std::move(services));
-  watching = tablesMachine->onState([this](const TablesState& state) {
-    if (state.status == TablesBlocStatus::completed) ++completions;
-  });
+  signInWaiter();
   auto orders = std::make_shared<TablesScreenVantorOrders>();
   auto controller = std::make_unique<TablesScreenController>(
       [&] {

@@ -40,8 +40,10 @@ Rectangle {
             text: "\u2715"
             color: "white"
             font.pixelSize: 28
-            TapHandler {
-                onTapped: frame.dialog.readAndClose()
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                onClicked: frame.dialog.readAndClose()
             }
         }
     }

@@ -7,7 +7,7 @@ ClockedInWelcomeDialog::ClockedInWelcomeDialog(QString clockInTime, QString empl
     : KitOverlayDialog(parent), clockInTime_(std::move(clockInTime)), employeeName_(std::move(employeeName)) {}
 
 QUrl ClockedInWelcomeDialog::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/TableService/quenda/ClockedInWelcomeDialog.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/TableService/quenda/ClockedInWelcomePanel.qml"));
 }
 
 QuendaTableNotificationsDialog::QuendaTableNotificationsDialog(Services services, QString orderId, QObject* parent)

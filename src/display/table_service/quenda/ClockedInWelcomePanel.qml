@@ -32,7 +32,7 @@ Rectangle {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 textFormat: Text.PlainText
-                text: "\u23F0"
+                text: "\u231A"
                 color: "white"
                 font.pixelSize: 24
             }
@@ -84,8 +84,9 @@ Rectangle {
                     color: "black"
                     font.pixelSize: 16
                 }
-                TapHandler {
-                    onTapped: frame.dialog.close()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: frame.dialog.close()
                 }
             }
         }
