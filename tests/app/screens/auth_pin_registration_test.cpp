@@ -6,6 +6,8 @@
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/pin/auth_pin_bloc.h"
+#include "display/settings/settings_screen_controller.h"
+#include "domain/navigation/work_routes.h"
 
 namespace {
 
@@ -36,6 +38,24 @@ TEST_F(AuthPinRegistrationTest, OneMachineOfTheDeviceThatARejectedTokenSignsOut)
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ApplicationRights::sEmployee.edit; }, 2'000));
   EXPECT_EQ(bloc->state().status, AuthPinStatus::initial);
   EXPECT_EQ(bloc->state().showQuickAccess, true);
+}
+
+// The settings opened from the sign-in go back with the PIN machine told to
+// apply only the theme at its next synchronisation.
+TEST_F(AuthPinRegistrationTest, TheSettingsBackArrowFromTheSignInLeavesTheNextSynchronisationToTheTheme) {
+  const std::shared_ptr<AuthPinBloc> bloc = BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device);
+  grantAllRights();
+  SettingsRouteArgs args;
+  args.fromLogin = true;
+  ASSERT_TRUE(run(router->navigator().open(routeTo(args))));
+  const std::unique_ptr<QObject> controller = router->currentController();
+  auto* frame = qobject_cast<SettingsScreenController*>(controller.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->leading(), SettingsScreenController::Leading::Back);
+  EXPECT_FALSE(bloc->themeOnlyOnNextSync);
+  frame->leave();
+  EXPECT_TRUE(bloc->themeOnlyOnNextSync);
+  EXPECT_NE(router->currentName(), QString::fromLatin1(SettingsRouteArgs::kRoute));
 }
 
 }  // namespace
