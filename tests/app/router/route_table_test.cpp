@@ -251,29 +251,29 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 62 rows (the dashboard's data page last), then the 31 that
+  // The shell's 60 rows (the dashboard's data page last), then the 33 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
-  // Vantor menu after them, then the settings; the support, assistant and
+  // Vantor menu after them, then the settings with the local roles' pages; the support, assistant and
   // mini app pages last. The store keeps the shell's row with its nested
   // pages and takes its screen.
   ASSERT_EQ(routes.size(), 93u);
   EXPECT_EQ(routes[0].path, "/app-store");
   EXPECT_FALSE(routes[0].screen.isEmpty());
-  EXPECT_EQ(routes[19].path, "/customer_screen");
-  EXPECT_EQ(routes[60].path, "/partner-portal");
-  EXPECT_EQ(routes[61].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[62].path, "/status");
-  EXPECT_EQ(routes[63].path, "/");
-  EXPECT_EQ(routes[64].path, "/select-workplace");
-  EXPECT_EQ(routes[65].path, "/pin");
-  EXPECT_EQ(routes[66].path, "/order-checkout");
+  EXPECT_EQ(routes[17].path, "/customer_screen");
+  EXPECT_EQ(routes[58].path, "/partner-portal");
+  EXPECT_EQ(routes[59].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[60].path, "/status");
+  EXPECT_EQ(routes[61].path, "/");
+  EXPECT_EQ(routes[62].path, "/select-workplace");
+  EXPECT_EQ(routes[63].path, "/pin");
+  EXPECT_EQ(routes[64].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 66);
+  ASSERT_GT(clockTime - routes.begin(), 64);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -290,6 +290,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 10)->path, "/order-list/delete");
   EXPECT_EQ((clockTime + 11)->path, "/tovel-menu");
   EXPECT_FALSE((clockTime + 11)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 13)->path, "/server-client");
+  EXPECT_FALSE((clockTime + 13)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 14)->path, "/server");
+  EXPECT_FALSE((clockTime + 14)->guards.empty());
   EXPECT_EQ(routes[88].path, "/transaction");
   EXPECT_EQ(routes[89].path, "/call-me");
   EXPECT_EQ(routes[90].path, "/yorv-help");
