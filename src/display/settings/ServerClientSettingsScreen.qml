@@ -91,7 +91,7 @@ Rectangle {
             }
             Column {
                 objectName: "clientServers"
-                visible: screen.controller.servers.count > 0
+                visible: screen.controller.serverCount > 0
                 width: 150
                 anchors.horizontalCenter: parent.horizontalCenter
                 Repeater {

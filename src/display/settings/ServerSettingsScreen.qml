@@ -27,7 +27,7 @@ Rectangle {
 
         Text {
             objectName: "serverNoAddresses"
-            visible: screen.controller.addresses.count === 0
+            visible: screen.controller.addressCount === 0
             textFormat: Text.PlainText
             text: L10n.tr.format("localServerNoAddresses")
             color: KitTheme.lightTheme.kitColors.onSurface
@@ -35,7 +35,7 @@ Rectangle {
         }
         ComboBox {
             objectName: "serverAddresses"
-            visible: screen.controller.addresses.count > 0
+            visible: screen.controller.addressCount > 0
             width: Math.min(parent.width, 360)
             model: screen.controller.addresses
             textRole: "address"

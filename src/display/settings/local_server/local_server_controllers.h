@@ -68,6 +68,7 @@ class ServerClientSettingsController : public QObject {
   Q_PROPERTY(bool disconnectActive READ disconnectActive NOTIFY viewChanged)
   Q_PROPERTY(bool searching READ searching NOTIFY viewChanged)
   Q_PROPERTY(QAbstractItemModel* servers READ servers CONSTANT)
+  Q_PROPERTY(int serverCount READ serverCount NOTIFY viewChanged)
   Q_PROPERTY(QString updateLabel READ updateLabel CONSTANT)
   Q_PROPERTY(QString updateTitle READ updateTitle CONSTANT)
 
@@ -92,6 +93,7 @@ class ServerClientSettingsController : public QObject {
   bool disconnectActive() const { return disconnectActive_; }
   bool searching() const { return searching_; }
   QAbstractItemModel* servers() { return &servers_; }
+  int serverCount() const { return static_cast<int>(servers_.records().size()); }
   const std::vector<LocalServerAddressRow>& serverRows() const { return servers_.records(); }
   QString updateLabel() const;
   QString updateTitle() const;
@@ -139,6 +141,7 @@ class ServerSettingsController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the server settings route with the application's server machine")
   Q_PROPERTY(QAbstractItemModel* addresses READ addresses CONSTANT)
+  Q_PROPERTY(int addressCount READ addressCount NOTIFY viewChanged)
   Q_PROPERTY(int chosen READ chosen NOTIFY viewChanged)
   Q_PROPERTY(bool startActive READ startActive NOTIFY viewChanged)
   Q_PROPERTY(bool stopActive READ stopActive NOTIFY viewChanged)
@@ -160,6 +163,7 @@ class ServerSettingsController : public QObject {
   explicit ServerSettingsController(Services services, QObject* parent = nullptr);
 
   QAbstractItemModel* addresses() { return &addresses_; }
+  int addressCount() const { return static_cast<int>(addresses_.records().size()); }
   int chosen() const { return chosen_; }
   QString chosenAddress() const;
   bool startActive() const { return startActive_; }
