@@ -16,6 +16,7 @@
 #include "app/screens/support_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
+#include "app/screens/local_server_services.h"
 #include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
@@ -124,6 +125,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
+  registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
   registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   registerSupportFeatureScreens(router, registry);

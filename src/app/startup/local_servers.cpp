@@ -58,19 +58,29 @@ const Config& config() {
   return current();
 }
 
-QCoro::Task<> start() {
+QCoro::Task<bool> startHttpServer() {
   Config wanted = current();
   wanted.limits = limitsOfSettings(wanted.limits);
   httpServer().setTokenValidator(&signedIn);
   RegisterLocalServer::routes();
-  co_await httpServer().init(wanted.httpPort, wanted.address, wanted.limits);
+  co_return co_await httpServer().init(wanted.httpPort, wanted.address, wanted.limits);
+}
+
+QCoro::Task<bool> startPushServer() {
+  Config wanted = current();
+  wanted.limits = limitsOfSettings(wanted.limits);
   pushServer().setTokenValidator(&signedIn);
-  if (pushServer().isListening()) co_return;
-  if (!co_await pushServer().startServer(wanted.pushPort, wanted.address, wanted.limits)) {
-    co_await ExceptionUtils::logRuntime(
-        QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),
-        QStringLiteral("SocketServer"), QStringLiteral("startServer"));
-  }
+  if (pushServer().isListening()) co_return true;
+  if (co_await pushServer().startServer(wanted.pushPort, wanted.address, wanted.limits)) co_return true;
+  co_await ExceptionUtils::logRuntime(
+      QStringLiteral("The push server cannot listen on port %1").arg(wanted.pushPort), QString(),
+      QStringLiteral("SocketServer"), QStringLiteral("startServer"));
+  co_return false;
+}
+
+QCoro::Task<> start() {
+  co_await startHttpServer();
+  co_await startPushServer();
 }
 
 void stop() {

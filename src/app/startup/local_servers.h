@@ -35,6 +35,9 @@ const Config& config();
 // Starts the HTTP server, then the push server; a listener that cannot
 // listen is logged and the start-up goes on without it.
 QCoro::Task<> start();
+// Each alone, answering whether it listens (one that listens already counts).
+QCoro::Task<bool> startHttpServer();
+QCoro::Task<bool> startPushServer();
 void stop();
 
 }  // namespace LocalServers

@@ -693,6 +693,26 @@ QCoro::Task<> LocalDB::deleteDatabase(bool) {
   co_return;
 }
 
+QCoro::Task<> LocalDB::deleteAccountFile() {
+  const QString op = QStringLiteral("deleteAccountFile");
+  auto guard = co_await mutex_.lock();
+  QString path = impl_->path;
+  if (path.isEmpty()) {
+    const QString login = PreferenceStore::instance().text(QStringLiteral("login"));
+    if (login.isEmpty()) co_return;
+    try {
+      path = dataDir() + QLatin1Char('/') + fileNameForLogin(login);
+    } catch (const LocalException& e) {
+      throw LocalException(e.message(), op);
+    }
+  }
+  impl_->close();
+  for (const QString& file : {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
+                              path + QStringLiteral("-shm")}) {
+    if (QFile::exists(file) && !QFile::remove(file)) fail(QStringLiteral("Cannot remove ") + file, op);
+  }
+}
+
 QCoro::Task<std::optional<QByteArray>> LocalDB::sqliteDataBytes() {
   auto guard = co_await mutex_.lock();
   if (!impl_->isOpen()) co_return std::nullopt;

@@ -129,6 +129,10 @@ class LocalDB {
   // The SQLite library of this platform keeps no default database folder of
   // its own, so there is nothing to delete there; the account's file stays.
   QCoro::Task<> deleteDatabase(bool initAgain = false);
+  // Closes the connection and removes the account's database file (the
+  // open one, else the stored login's) with its journal; throws
+  // LocalException when a file stays. Nothing is open afterwards.
+  QCoro::Task<> deleteAccountFile();
   QCoro::Task<std::optional<QByteArray>> sqliteDataBytes();
   // Replaces the database of the stored login by an imported file.
   QCoro::Task<> createDbFromBytes(QByteArray bytes);

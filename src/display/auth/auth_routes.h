@@ -10,16 +10,6 @@ struct SelectWorkplacePage {
   static constexpr const char* kPath = "/select-workplace";
 };
 
-// This terminal as its venue's local server, and as a client of one.
-struct ServerSettingsPage {
-  static constexpr const char* kRoute = "ServerSettingsRoute";
-  static constexpr const char* kPath = "/server";
-};
-struct ServerClientSettingsPage {
-  static constexpr const char* kRoute = "ServerClientSettingsRoute";
-  static constexpr const char* kPath = "/server-client";
-};
-
 // The business setup wizard, with its default arguments.
 struct MasterWizardPage {
   static constexpr const char* kRoute = "MasterWizardWrapperRoute";

@@ -151,6 +151,17 @@ struct AppStorePage {
   static constexpr const char* kPath = "/app-store";
 };
 
+// This terminal as its venue's local server, and as a client of one: the
+// sign-in and the account settings open them.
+struct ServerSettingsPage {
+  static constexpr const char* kRoute = "ServerSettingsRoute";
+  static constexpr const char* kPath = "/server";
+};
+struct ServerClientSettingsPage {
+  static constexpr const char* kRoute = "ServerClientSettingsRoute";
+  static constexpr const char* kPath = "/server-client";
+};
+
 struct InventoryImportPage {
   static constexpr const char* kRoute = "InventoryImportRoute";
   static constexpr const char* kPath = "/inventory-import";

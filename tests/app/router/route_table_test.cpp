@@ -252,12 +252,12 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 61 rows (the dashboard's data page last), then the 33 that
+  // The shell's 59 rows (the dashboard's data page last), then the 35 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
-  // Vantor menu after them, then the settings with their diagnostics; the
+  // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
   // support, assistant and mini app pages last. The store and the reasons
   // and notes keep the shell's rows with their nested pages and take their
   // screens.
@@ -266,18 +266,18 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE(routes[0].screen.isEmpty());
   EXPECT_EQ(routes[1].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[1].screen.isEmpty());
-  EXPECT_EQ(routes[19].path, "/customer_screen");
-  EXPECT_EQ(routes[59].path, "/partner-portal");
-  EXPECT_EQ(routes[60].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[61].path, "/status");
-  EXPECT_EQ(routes[62].path, "/");
-  EXPECT_EQ(routes[63].path, "/select-workplace");
-  EXPECT_EQ(routes[64].path, "/pin");
-  EXPECT_EQ(routes[65].path, "/order-checkout");
+  EXPECT_EQ(routes[17].path, "/customer_screen");
+  EXPECT_EQ(routes[57].path, "/partner-portal");
+  EXPECT_EQ(routes[58].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[59].path, "/status");
+  EXPECT_EQ(routes[60].path, "/");
+  EXPECT_EQ(routes[61].path, "/select-workplace");
+  EXPECT_EQ(routes[62].path, "/pin");
+  EXPECT_EQ(routes[63].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 65);
+  ASSERT_GT(clockTime - routes.begin(), 63);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -297,6 +297,10 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_EQ((clockTime + 12)->path, "/settings");
   EXPECT_EQ((clockTime + 13)->path, "/diagnostics-screen");
   EXPECT_FALSE((clockTime + 13)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 14)->path, "/server-client");
+  EXPECT_FALSE((clockTime + 14)->screen.isEmpty());
+  EXPECT_EQ((clockTime + 15)->path, "/server");
+  EXPECT_FALSE((clockTime + 15)->guards.empty());
   EXPECT_EQ(routes[89].path, "/transaction");
   EXPECT_EQ(routes[90].path, "/call-me");
   EXPECT_EQ(routes[91].path, "/yorv-help");
