@@ -130,8 +130,9 @@ class LocalDB {
   // its own, so there is nothing to delete there; the account's file stays.
   QCoro::Task<> deleteDatabase(bool initAgain = false);
   QCoro::Task<std::optional<QByteArray>> sqliteDataBytes();
-  // Replaces the database of the stored login by an imported file.
-  QCoro::Task<> createDbFromBytes(QByteArray bytes);
+  // Replaces the database of the stored login (or of `login` when given) by
+  // an imported file.
+  QCoro::Task<> createDbFromBytes(QByteArray bytes, std::optional<QString> login = std::nullopt);
 
   // Closes the connection (tests; the terminal keeps it for the process).
   void closeForTests();
