@@ -16,6 +16,7 @@
 #include "display/settings/account/account_settings_controller.h"
 #include "display/settings/account/account_sign_out.h"
 #include "display/settings/settings_screen_controller.h"
+#include "asked_pin.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/dump_usecases.h"
@@ -323,19 +324,6 @@ TEST_F(AccountSettingsTest, AnImportChecksBothRowsBeforeItWritesAnything) {
 }
 
 // --- the page ---
-
-// The access PIN as the account page asks it.
-class AskedPin : public AccessPinPort {
- public:
-  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions options) override {
-    for (const ApplicationRightModel* right : rights) asked << right->rightname;
-    demanded.push_back(options.askPassowrd);
-    co_return grant;
-  }
-  bool grant = true;
-  QStringList asked;
-  std::vector<bool> demanded;
-};
 
 class AccountSettingsPageTest : public AccountSettingsTest {
  protected:

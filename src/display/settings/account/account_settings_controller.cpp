@@ -25,7 +25,7 @@ AccountBackupsSheet::AccountBackupsSheet(std::vector<AccountBackup> backups, con
 }
 
 QUrl AccountBackupsSheet::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountBackupsSheet.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountBackupsPanel.qml"));
 }
 
 void AccountBackupsSheet::choose(int position) {

@@ -22,7 +22,7 @@ Rectangle {
     Rectangle {
         objectName: "accountBackupsBox"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        width: Math.min(parent.width - 16, 500)
+        width: Math.min(parent.width - 16, 640)
         height: Math.min(list.implicitHeight, frame.height - 16)
         radius: 14
         color: KitTheme.colors.surface
@@ -63,7 +63,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            font.pixelSize: 18
+                            font.pixelSize: 16
                             color: KitTheme.colors.primary
                             text: action.text
                         }
