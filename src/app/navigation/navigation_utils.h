@@ -19,6 +19,7 @@ class NavigationUtils {
     std::function<void()> authPinInit;        // the PIN screen starts again
     std::function<void()> forgetPinEmployee;  // the PIN screen forgets the employee it signed in
     std::function<void()> authInit;           // the terminal sign-in starts again
+    std::function<void()> authVerify;         // the terminal sign-in verifies the stored sign-in again
     std::function<void()> orderLastActionChanged;  // the open order writes its last-action time
     std::function<void()> tablesLoad;              // the tables reload
     std::function<void()> deliveryFetch;  // the delivery board fetches its orders (without announcing)

@@ -68,6 +68,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderActionMachines(registry);
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
+  NavigationUtils::hooks().authVerify = [auth] { auth()->add(AuthVerified{false}); };
   // The PIN sign-in: one machine of the device, made at its first read; the
   // "/pin" page takes it from BlocUtils.
   // The router of the latest registration: a test registers the screens

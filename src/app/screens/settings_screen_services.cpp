@@ -42,6 +42,9 @@
 #include "display/logs/logs_routes.h"
 #include "display/pin/auth_pin_bloc.h"
 #include "display/printouts/printouts_routes.h"
+#include "display/order/order_custom_item_bloc.h"
+#include "display/settings/account/account_settings_controller.h"
+#include "display/settings/account/account_sign_out.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_settings_controller.h"
 #include "domain/settings/device_utils.h"
@@ -49,6 +52,7 @@
 #include "app/registry/register_report_services.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/navigation/side_drawer.h"
+#include "domain/rights/application_rights.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/exit_to_pin_utils.h"
@@ -64,7 +68,10 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/sync/sync_tables.h"
+#include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/venue/workplaces.h"
+#include "data/db/local_db.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
 
 namespace {
@@ -152,6 +159,22 @@ void registerSettingsMachines(ServiceRegistry& registry) {
       s.preference = [](const QString& key) { return SharedDB::instance().read(key).value_or(QString()); };
       s.employeeId = [] { return EmployeeUtils::instance().employeeId().value_or(QString()); };
       return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
+      });
+    }
+  if (!registry.isRegistered<AccountSettingsBloc>()) {
+    registry.registerFactory<AccountSettingsBloc>([&registry] {
+      AccountSettingsBloc::Services s;
+      s.settings = registry.get<GetLocalSettings>();
+      s.update = registry.get<UpdateRemoteSettings>();
+      s.create = registry.get<CreateRemoteSetting>();
+      s.sync = registry.get<SyncTable>();
+      s.addDump = registry.get<AddRemoteDump>();
+      s.dumpList = registry.get<GetRemoteDumpList>();
+      s.getDump = registry.get<GetRemoteDump>();
+      s.verifySignIn = [] {
+        if (NavigationUtils::hooks().authVerify) NavigationUtils::hooks().authVerify();
+      };
+      return std::make_shared<AccountSettingsBloc>(std::move(s));
     });
   }
   if (!registry.isRegistered<HardwareTabsBloc>()) {
@@ -248,6 +271,55 @@ HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool from
   return s;
 }
 
+// After the event that asked for it: the page that asked is torn down.
+void restartSettingsViews() {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        if (ShellRoot* root = settingsShellRoot()) root->restartApp();
+      },
+      Qt::QueuedConnection);
+}
+
+AccountSettingsScreenServices accountPageServices(AppRouter* router, bool fromLogin) {
+  AccountSettingsScreenServices s;
+  s.bloc = BlocUtils::field<AccountSettingsBloc>(BlocUtils::Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+  s.fromLogin = fromLogin;
+  s.dialogHost = &ShellDialogHost::current;
+  s.signedInLogin = [] { return AppSettings::drawer().login; };
+  s.viewsLocalServer = [] { return ApplicationRights::posInterfaceServerSettings.view; };
+  s.holdsEmployees = []() -> QCoro::Task<bool> {
+    LocalDB& db = LocalDB::instance();
+    if (!co_await db.checkTableIsExist(QStringLiteral("s_employee"))) co_return false;
+    co_return !(co_await db.rawQuery(QStringLiteral("SELECT id FROM s_employee LIMIT 1"))).empty();
+  };
+  // The local-server screens are opened by their paths.
+  s.openLocalServer = [router](bool client) {
+    const QString path = client ? QStringLiteral("/server-client") : QStringLiteral("/server");
+    spawnGuarded([router, path]() -> QCoro::Task<> { co_await router->pushPath(path); },
+                 QStringLiteral("AccountSettingsScreen"), QStringLiteral("AccountSettingsLocalServerButton"));
+  };
+  s.restartViews = restartSettingsViews;
+  return s;
+}
+
+AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* router) {
+  AccountSignOut::Steps steps;
+  steps.clearCustomItemDefault = [] {
+    if (BlocUtils::isHeld<OrderCustomItemBloc>()) BlocUtils::field<OrderCustomItemBloc>()->add(OrderCustomItemClearDefault{});
+  };
+  steps.clearTables = [&registry](QStringList tables) -> QCoro::Task<> {
+    if (registry.isRegistered<SyncTables>()) co_await registry.get<SyncTables>()->clearTableByList(tables);
+  };
+  steps.stopDeliveryTimer = [] {
+    if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
+  };
+  steps.restartViews = restartSettingsViews;
+  steps.popToAuth = [router]() -> QCoro::Task<> { co_await NavigationUtils::popToAuth(*router); };
+  return steps;
+}
+
 }  // namespace
 
 SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router) {
@@ -298,6 +370,10 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
     s.openDrawer = [&registry] {
       if (registry.isRegistered<SideDrawer>()) registry.get<SideDrawer>()->open();
     };
+    s.signOut = [&registry, shown] {
+      spawnGuarded([&registry, shown]() -> QCoro::Task<> { co_await AccountSignOut::run(accountSignOutSteps(registry, shown)); },
+                   QStringLiteral("AccountSettingsExitButton"), QStringLiteral("onTap"));
+    };
     const bool fromLogin = args.fromLogin;
     // Each section's page: the later sections add theirs here.
     s.pages.push_back({AppearanceSettings::general,
@@ -310,6 +386,11 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
                        QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsScreen.qml")),
                        [shown, fromLogin]() -> std::unique_ptr<QObject> {
                          return std::make_unique<HardwareSettingsController>(hardwarePageServices(shown, fromLogin));
+                       }});
+    s.pages.push_back({AppearanceSettings::account,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountSettingsScreen.qml")),
+                       [shown, fromLogin]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<AccountSettingsController>(accountPageServices(shown, fromLogin));
                        }});
     return s;
   };

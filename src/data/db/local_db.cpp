@@ -721,13 +721,13 @@ QCoro::Task<std::optional<QByteArray>> LocalDB::sqliteDataBytes() {
   co_return file.readAll();
 }
 
-QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes) {
+QCoro::Task<> LocalDB::createDbFromBytes(QByteArray bytes, std::optional<QString> restoredLogin) {
   const QString op = QStringLiteral("createDbFromBytes");
   // A file that is not a database would replace the account's data with
   // nothing usable: refuse it before anything is closed.
   static const QByteArray header("SQLite format 3\0", 16);
   if (!bytes.startsWith(header)) fail(QStringLiteral("The file is not an SQLite database"), op);
-  const QString login = PreferenceStore::instance().text(QStringLiteral("login"));
+  const QString login = restoredLogin.value_or(PreferenceStore::instance().text(QStringLiteral("login")));
   QString file;
   try {
     file = fileNameForLogin(login);

@@ -134,8 +134,9 @@ class LocalDB {
   // LocalException when a file stays. Nothing is open afterwards.
   QCoro::Task<> deleteAccountFile();
   QCoro::Task<std::optional<QByteArray>> sqliteDataBytes();
-  // Replaces the database of the stored login by an imported file.
-  QCoro::Task<> createDbFromBytes(QByteArray bytes);
+  // Replaces the database of the stored login (or of `login` when given) by
+  // an imported file.
+  QCoro::Task<> createDbFromBytes(QByteArray bytes, std::optional<QString> login = std::nullopt);
 
   // Closes the connection (tests; the terminal keeps it for the process).
   void closeForTests();

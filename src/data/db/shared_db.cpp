@@ -29,6 +29,12 @@ std::optional<QString> SharedDB::read(const QString& key) const {
   return *it;
 }
 
+QStringList SharedDB::keys() const {
+  QStringList all = cache_.keys();
+  all.sort();
+  return all;
+}
+
 void SharedDB::makeEqual() {
   if (!store_) return;
   QHash<QString, QString> fresh;

@@ -22,6 +22,8 @@ class SharedDB {
   QCoro::Task<> init();
 
   std::optional<QString> read(const QString& key) const;
+  // Every key held, in alphabetical order.
+  QStringList keys() const;
   // A missing value changes nothing; the value already cached is not written again.
   QCoro::Task<> write(QString key, std::optional<QString> value);
   QCoro::Task<> remove(QString key);

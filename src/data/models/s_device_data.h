@@ -20,6 +20,7 @@ struct SDeviceData {
   Json toMap() const;
   QString toJson() const;
   QString toString() const;
+  bool operator==(const SDeviceData&) const = default;
 };
 
 using SDeviceDataModel = SDeviceData;

@@ -40,7 +40,15 @@ Rectangle {
             font: KitTheme.text.titleLarge.font
             color: KitTheme.colors.onSurface
         }
+        VelmarTextButton {
+            objectName: "settingsSignOut"
+            anchors { right: searchButton.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            visible: screen.controller.showSignOut
+            text: L10n.tr.format("settingsAccountLogOut")
+            tapAction: () => screen.controller.signOut()
+        }
         VelmarIconButton {
+            id: searchButton
             objectName: "settingsSearch"
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
             iconCodePoint: 0xE91E

@@ -50,6 +50,10 @@ void SettingsScreenController::openDrawer() {
   if (services_.openDrawer) services_.openDrawer();
 }
 
+void SettingsScreenController::signOut() {
+  if (showSignOut() && services_.signOut) services_.signOut();
+}
+
 int SettingsScreenController::workplaceIndex() const {
   if (!state().wpid) return -1;
   const auto& rows = workplaces_.records();

@@ -72,6 +72,8 @@ struct SettingsScreenServices {
   std::function<void()> tovelMenu;
   // The side drawer of the layout (the app bar's menu button).
   std::function<void()> openDrawer;
+  // The account's sign-out (the app bar's button on the account section).
+  std::function<void()> signOut;
   std::vector<SettingsPage> pages;
 };
 
@@ -142,6 +144,7 @@ class SettingsScreenController : public BlocController {
   Q_INVOKABLE void chooseSection(int position);
   Q_INVOKABLE void leave();
   Q_INVOKABLE void openDrawer();
+  Q_INVOKABLE void signOut();
   // The search page's lists: suggestions while typing, results once sent.
   Q_INVOKABLE QStringList suggestions(const QString& query) const;
   Q_INVOKABLE QStringList results(const QString& query) const;

@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
+#include "asked_pin.h"
 #include "domain/rights/access_pin_port.h"
 #include "general_settings_fixture.h"
 
@@ -12,20 +13,6 @@ namespace {
 
 constexpr const char* kGeneralQml = "qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsScreen.qml";
 constexpr const char* kFrameQml = "qrc:/qt/qml/Velmar/Display/Settings/SettingsScreen.qml";
-
-// The access PIN as the settings ask it: the rights, whether a PIN was
-// demanded whatever the signed-in employee holds, and the answer.
-class AskedPin : public AccessPinPort {
- public:
-  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions options) override {
-    for (const ApplicationRightModel* right : rights) asked << right->rightname;
-    demanded.push_back(options.askPassowrd);
-    co_return grant;
-  }
-  bool grant = true;
-  QStringList asked;
-  std::vector<bool> demanded;
-};
 
 class GeneralSettingsPageTest : public GeneralSettingsFixture {
  protected:

@@ -56,18 +56,19 @@ class SessionReset : public QObject {
   // Detaches everything (tests).
   void resetForTests();
 
- Q_SIGNALS:
-  void authenticationErrorDialogRequested(const QString& title, const QString& message, const QString& button);
-
- private:
-  SessionReset() = default;
-
+  // One of the events above to its machine, when one is attached.
   template <typename Event>
   void send() {
     if (auto receiver = std::get<std::weak_ptr<ResetEventReceiver<Event>>>(receivers_).lock()) {
       receiver->receive(Event{});
     }
   }
+
+ Q_SIGNALS:
+  void authenticationErrorDialogRequested(const QString& title, const QString& message, const QString& button);
+
+ private:
+  SessionReset() = default;
 
   std::tuple<std::weak_ptr<ResetEventReceiver<AuthReset>>, std::weak_ptr<ResetEventReceiver<AuthPinLogout>>,
              std::weak_ptr<ResetEventReceiver<OtherSettingsDispose>>,

@@ -41,8 +41,14 @@ Json urlBody(const QString& reference) {
 QCoro::Task<> SettingsRemoteSource::addDump(SDeviceData dump) {
   co_await RemoteDB::setEndpoint();
   const RemoteTarget target = RemoteTarget::current();
-  co_await RemoteDB::instance().post(QStringLiteral("/addDump"), Json(json::utf8(dump.toJson())), target.options(),
-                                     true);
+  const auto reply = co_await RemoteDB::instance().post(QStringLiteral("/addDump"), Json(json::utf8(dump.toJson())),
+                                                        target.options(), true);
+  // A backup the back office did not take must not pass for a stored one.
+  if (!reply) fail(QStringLiteral("The back office refused the backup"));
+  if (reply->data.is_object() && reply->data.contains("error")) {
+    const Json message = reply->data.value("message", Json());
+    fail(message.is_string() ? json::qs(message.get<std::string>()) : json::dump(reply->data));
+  }
 }
 
 QCoro::Task<> SettingsRemoteSource::addLocalServerDump(QByteArray file) {
