@@ -102,7 +102,8 @@ void HardwareSettingsController::refresh() {
     HardwarePrinterRow row;
     row.title = HardwareSettingsRules::printerTitle(printer);
     row.ip = printer.ip;
-    row.mac = printer.mac;
+    // The record reads a missing MAC as the text "null": no MAC line for it.
+    row.mac = printer.mac == QLatin1String("null") ? QString() : printer.mac;
     row.online = printer.isOnline;
     const std::optional<QString> last = HardwareSettingsRules::lastOnline(printer);
     row.seen = last.has_value();
