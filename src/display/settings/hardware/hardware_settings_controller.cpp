@@ -157,9 +157,9 @@ void HardwareSettingsController::add() {
 void HardwareSettingsController::openSheet(int tab, bool editing) {
   using Tab = HardwareSettingsRules::Tab;
   if (tab == static_cast<int>(Tab::printers)) {
-    raise(std::make_shared<HardwarePrinterEditorSheet>(this, editing));
+    raise(std::make_shared<HardwarePrinterEditor>(this, editing));
   } else if (tab == static_cast<int>(Tab::fiscalization)) {
-    raise(std::make_shared<HardwareFiscalSheet>(this, editing));
+    raise(std::make_shared<HardwareFiscalEditor>(this, editing));
   } else {
     raise(std::make_shared<HardwareSettingsSheet>(this, hardwareQml("HardwareEmptySheet.qml"), editing));
   }
