@@ -41,6 +41,7 @@ Flickable {
                 color: KitTheme.colors.onSurface
             }
             Row {
+                id: refresh
                 objectName: "hardwarePrintersRefresh"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: 4
@@ -56,9 +57,10 @@ Flickable {
                     text: L10n.tr.format("settingsHardwareSettingsButtonsRefresh")
                     color: KitTheme.colors.primary
                 }
-                TapHandler {
-                    onTapped: tab.controller.refreshPrinters()
-                }
+            }
+            MouseArea {
+                anchors.fill: refresh
+                onClicked: tab.controller.refreshPrinters()
             }
         }
 
@@ -97,8 +99,9 @@ Flickable {
                         height: 1
                         color: KitTheme.colors.outlineVariant
                     }
-                    TapHandler {
-                        onTapped: tab.controller.editPrinter(row.index)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: tab.controller.editPrinter(row.index)
                     }
                     Row {
                         id: tile
@@ -131,7 +134,7 @@ Flickable {
                                     height: 8
                                     radius: 4
                                     color: row.online ? KitTheme.screenColors.accept
-                                                      : KitTheme.screenColors.attention
+                                                      : KitTheme.colors.error
                                 }
                             }
                             Text {

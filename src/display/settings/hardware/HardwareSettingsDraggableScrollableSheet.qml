@@ -16,8 +16,9 @@ Rectangle {
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
 
-    TapHandler {
-        onTapped: frame.dialog.close()
+    MouseArea {
+        anchors.fill: parent
+        onClicked: frame.dialog.close()
     }
 
     Rectangle {
@@ -27,7 +28,9 @@ Rectangle {
         radius: 12
         color: KitTheme.colors.surface
 
-        TapHandler {}
+        MouseArea {
+            anchors.fill: parent
+        }
 
         Rectangle {
             id: handle

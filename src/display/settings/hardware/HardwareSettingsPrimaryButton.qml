@@ -20,7 +20,8 @@ Rectangle {
         font.bold: true
         color: KitTheme.colors.onPrimary
     }
-    TapHandler {
-        onTapped: button.tapped()
+    MouseArea {
+        anchors.fill: parent
+        onClicked: button.tapped()
     }
 }

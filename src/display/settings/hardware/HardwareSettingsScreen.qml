@@ -58,8 +58,9 @@ Item {
                         font.bold: tab.selected
                         color: tab.selected ? KitTheme.colors.onPrimary : KitTheme.colors.primary
                     }
-                    TapHandler {
-                        onTapped: page.controller.selectTab(tab.index)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: page.controller.selectTab(tab.index)
                     }
                 }
             }
@@ -89,8 +90,9 @@ Item {
                     color: KitTheme.colors.onPrimary
                 }
             }
-            TapHandler {
-                onTapped: page.controller.add()
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.controller.add()
             }
         }
 

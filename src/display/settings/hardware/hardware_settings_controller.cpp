@@ -102,7 +102,8 @@ void HardwareSettingsController::refresh() {
     HardwarePrinterRow row;
     row.title = HardwareSettingsRules::printerTitle(printer);
     row.ip = printer.ip;
-    row.mac = printer.mac;
+    // The record reads a missing MAC as the text "null": no MAC line for it.
+    row.mac = printer.mac == QLatin1String("null") ? QString() : printer.mac;
     row.online = printer.isOnline;
     const std::optional<QString> last = HardwareSettingsRules::lastOnline(printer);
     row.seen = last.has_value();
@@ -156,9 +157,9 @@ void HardwareSettingsController::add() {
 void HardwareSettingsController::openSheet(int tab, bool editing) {
   using Tab = HardwareSettingsRules::Tab;
   if (tab == static_cast<int>(Tab::printers)) {
-    raise(std::make_shared<HardwarePrinterEditorSheet>(this, editing));
+    raise(std::make_shared<HardwarePrinterEditor>(this, editing));
   } else if (tab == static_cast<int>(Tab::fiscalization)) {
-    raise(std::make_shared<HardwareFiscalSheet>(this, editing));
+    raise(std::make_shared<HardwareFiscalEditor>(this, editing));
   } else {
     raise(std::make_shared<HardwareSettingsSheet>(this, hardwareQml("HardwareEmptySheet.qml"), editing));
   }
