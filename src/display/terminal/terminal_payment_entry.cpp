@@ -23,3 +23,17 @@ void TerminalPaymentEntry::handle(const TerminalPaymentInfo& request, bool isPay
       },
       lcDisplayTerminal(), QStringLiteral("CheckoutTerminal"), QStringLiteral("handle"));
 }
+
+void TerminalPaymentEntry::handleReport(const TerminalReportInfo& request, std::optional<SPaymentDevice> device) {
+  using terminal_flow::TerminalScreenRoute;
+  std::function<std::shared_ptr<GetPaymentDevices>()> devices = paymentDevices_;
+  std::shared_ptr<TerminalScreenOpener> opener = opener_;
+  spawnGuarded(
+      [devices, opener, request, device]() -> QCoro::Task<> {
+        TerminalScreenRoute::Services services{devices ? devices() : nullptr, opener};
+        if (!services.paymentDevices) throw std::logic_error("no payment devices to pick from");
+        auto route = std::make_shared<TerminalScreenRoute>(services, std::nullopt, request, false, device);
+        co_await route->handle();
+      },
+      lcDisplayTerminal(), QStringLiteral("CheckoutTerminal"), QStringLiteral("handleReport"));
+}

@@ -23,6 +23,7 @@ class TerminalPaymentEntry : public CheckoutTerminal {
                        std::shared_ptr<TerminalScreenOpener> opener);
 
   void handle(const TerminalPaymentInfo& request, bool isPayHere) override;
+  void handleReport(const TerminalReportInfo& request, std::optional<SPaymentDevice> device) override;
 
  private:
   std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices_;
