@@ -41,7 +41,12 @@
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/logs/logs_routes.h"
+#include "display/printouts/printouts_routes.h"
 #include "display/settings/general_settings_controller.h"
+#include "display/settings/hardware/hardware_settings_controller.h"
+#include "domain/settings/device_utils.h"
+#include "hardware/printing/reports/receipt_test.h"
+#include "app/registry/register_report_services.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/settings/currency_utils.h"
@@ -173,6 +178,25 @@ GeneralSettingsScreenServices generalPageServices(ServiceRegistry& registry, App
   return s;
 }
 
+HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool fromLogin) {
+  HardwareSettingsScreenServices s;
+  // A new machine for each visit of the page, loaded at once.
+  s.bloc = std::make_shared<HardwareSettingsBloc>(HardwareSettingsBlocRepositoryFactory::create());
+  s.tabs = BlocUtils::field<HardwareTabsBloc>(BlocUtils::Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+  s.fromLogin = fromLogin;
+  s.dialogHost = &ShellDialogHost::current;
+  s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
+  const DeviceUtils& device = AppSettings::device();
+  s.device.sunmi = device.isSunmi;
+  s.device.sunmiP2 = device.isP2A11;
+  s.device.pax = device.isPax;
+  s.printerNeedsPort = device.printerNeedsPort();
+  s.openPrintQueue = [router] { router->navigator().push(routeTo(PrintoutPage{})); };
+  s.payments = HardwarePaymentsServicesFactory::create(s.bloc, s.accessPin, s.dialogHost, fromLogin);
+  return s;
+}
+
 }  // namespace
 
 SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router) {
@@ -228,6 +252,11 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
                          return std::make_unique<GeneralSettingsController>(
                              generalPageServices(registry, shown, fromLogin));
                        }});
+    s.pages.push_back({AppearanceSettings::hardware,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsScreen.qml")),
+                       [shown, fromLogin]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<HardwareSettingsController>(hardwarePageServices(shown, fromLogin));
+                       }});
     return s;
   };
   return services;
@@ -249,6 +278,10 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
   r.getLocalPrinters = sl<GetLocalPrinters>();
   r.getLocalPaymentDevices = sl<GetLocalPaymentDevices>();
   r.syncTable = sl<SyncTable>();
+  r.receiptTest = [](SPrinter printer) -> QCoro::Task<> {
+    ReceiptTest test(reportServices(), std::move(printer));
+    co_await test.handle();
+  };
   r.printerList = [](QString address, QString port) { return PrinterWindows::getPrinterList(address, port); };
   r.typesOfPayments = sl<TypesOfPaymentsOperations>();
   if (ServiceRegistry::instance().isRegistered<TerminalProviders>())

@@ -156,10 +156,16 @@ Json decodeBody(const QByteArray& raw, const QByteArray& contentType) {
   return Json(raw.toStdString());
 }
 
+bool secretKey(const std::string& key) {
+  const QString name = QString::fromStdString(key);
+  return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
+         name.compare(QLatin1String("pin"), Qt::CaseInsensitive) == 0;
+}
+
 void mask(Json& value) {
   if (value.is_object()) {
     for (auto it = value.begin(); it != value.end(); ++it) {
-      if (QString::fromStdString(it.key()).contains(QLatin1String("password"), Qt::CaseInsensitive)) {
+      if (secretKey(it.key())) {
         *it = "***";
       } else {
         mask(*it);
@@ -167,6 +173,16 @@ void mask(Json& value) {
     }
   } else if (value.is_array()) {
     for (Json& item : value) mask(item);
+  } else if (value.is_string()) {
+    // A settings row carries its section as JSON text ("key_value" of
+    // "fiscal.settings" holds the fiscal services' passwords and PINs).
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.empty() || (text.front() != '{' && text.front() != '[')) return;
+    Json inner = Json::parse(text, nullptr, false);
+    if (inner.is_discarded()) return;
+    const Json before = inner;
+    mask(inner);
+    if (inner != before) value = inner.dump();
   }
 }
 
@@ -363,7 +379,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     co_return std::nullopt;
   }
   ExceptionUtils::logRemoteOrLocal(RemoteException(message, path), QString(), maskedText(data),
-                                   json::dump(response.data));
+                                   maskedText(response.data));
   co_return response;
 }
 

@@ -428,6 +428,17 @@ TEST_F(DioClientTest, PasswordsAreMaskedInLoggableText) {
   EXPECT_TRUE(masked.contains("\"login\":\"demo\""));
   EXPECT_EQ(DioClient::maskedText(Json(body.dump())), masked);
   EXPECT_EQ(DioClient::maskedText(Json("not json")), "not json");
+
+  // A settings row's section travels as JSON text: the fiscal services'
+  // passwords and PINs inside it are masked too, the rest stays readable.
+  Json row = Json::object();
+  row["key_name"] = "fiscal.settings";
+  row["key_value"] = R"({"services":{"reKassa":{"login":"l","password":"fp1","serial":"S9","pin":"4321"}}})";
+  const QString update = DioClient::maskedText(Json{{"table", "c_base_config"}, {"data", row}});
+  EXPECT_FALSE(update.contains("fp1"));
+  EXPECT_FALSE(update.contains("4321"));
+  EXPECT_TRUE(update.contains("S9"));
+  EXPECT_TRUE(update.contains("fiscal.settings"));
 }
 
 }  // namespace

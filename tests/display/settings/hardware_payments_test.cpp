@@ -570,7 +570,7 @@ class HardwarePaymentsScreenTest : public HardwarePaymentsTest {
     s.deviceInfo = []() -> QCoro::Task<QStringList> { co_return QStringList{"Platform: Linux", "Number of Cores: 8"}; };
     s.search = searchServices();
     controller = std::make_unique<HardwarePaymentsController>(s);
-    window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwarePaymentsTab.qml",
+    window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwarePaymentsList.qml",
                                             controller.get());
     host = std::make_unique<WindowDialogHost>(*window);
   }

@@ -85,7 +85,7 @@ Row storedRow(const std::optional<DioResponse>& reply) {
     if (error != body.end() && !error->is_null())
       failDbRemoteSourceImpl(json::textForm(body.value("message", Json())));
   }
-  failDbRemoteSourceImpl(QStringLiteral("Error occured: ") + json::dump(body));
+  failDbRemoteSourceImpl(QStringLiteral("Error occured: ") + DioClient::maskedText(body));
 }
 
 bool isSuccess(const std::optional<DioResponse>& reply) {

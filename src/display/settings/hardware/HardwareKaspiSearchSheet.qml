@@ -5,28 +5,35 @@ import Velmar.Display.Settings
 
 // The search for payment terminals on the local network: the Kaspi scan
 // button and what it finds; a pick opens the add panel with its address.
-HardwareSearchSheetFrame {
+HardwareSettingsDraggableScrollableSheet {
     id: sheet
 
-    required property HardwareDeviceSearch dialog
-    sheetDialog: sheet.dialog
+    readonly property HardwareDeviceSearch search: sheet.dialog as HardwareDeviceSearch
 
-    Text {
-        textFormat: Text.PlainText
-        text: L10n.tr.format("settingsHardwareSettingsLabelsSearchByType")
-        font: KitTheme.text.titleMedium.font
-        color: KitTheme.colors.onSurface
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        Button {
-            objectName: "scanKaspi"
-            highlighted: true
-            text: "Kaspi"
-            onClicked: sheet.dialog.searchKaspi()
+    objectName: "hardwareKaspiSearch"
+    contentHeight: body.implicitHeight
+
+    Column {
+        id: body
+        width: parent.width
+        spacing: 12
+
+        Text {
+            textFormat: Text.PlainText
+            text: L10n.tr.format("settingsHardwareSettingsLabelsSearchByType")
+            font: KitTheme.text.titleMedium.font
+            color: KitTheme.colors.onSurface
         }
-    }
-    HardwareFoundList {
-        search: sheet.dialog
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            HardwareSettingsPrimaryButton {
+                objectName: "scanKaspi"
+                label: "Kaspi"
+                onTapped: sheet.search.searchKaspi()
+            }
+        }
+        HardwareFoundList {
+            search: sheet.search
+        }
     }
 }

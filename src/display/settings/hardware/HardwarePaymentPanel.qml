@@ -5,52 +5,61 @@ import Velmar.Display.Settings
 
 // The panel in which a payment device is added or edited: the header, then
 // the controls of the chosen provider.
-HardwareSearchSheetFrame {
-    id: panel
+HardwareSettingsDraggableScrollableSheet {
+    id: sheet
 
-    required property HardwarePaymentPanel dialog
-    sheetDialog: panel.dialog
+    readonly property HardwarePaymentPanel panelDialog: sheet.dialog as HardwarePaymentPanel
 
-    Item {
+    objectName: "hardwarePaymentPanel"
+    contentHeight: panel.implicitHeight
+
+    Column {
+        id: panel
         width: parent.width
-        height: 48
-        Button {
-            objectName: "panelCancel"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            flat: true
-            text: L10n.tr.format("hardwarePaymentsCancel")
-            onClicked: panel.dialog.close()
+        spacing: 12
+        readonly property HardwarePaymentPanel dialog: sheet.panelDialog
+
+        Item {
+            width: parent.width
+            height: 48
+            Button {
+                objectName: "panelCancel"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: L10n.tr.format("hardwarePaymentsCancel")
+                onClicked: panel.dialog.close()
+            }
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: L10n.tr.format("settingsHardwareSettingsButtonsAddNewDevice")
+                font: KitTheme.text.titleMedium.font
+                color: KitTheme.colors.onSurface
+            }
+            Button {
+                objectName: "panelSave"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: panel.dialog.editing ? L10n.tr.format("settingsHardwareSettingsButtonsSave")
+                                           : L10n.tr.format("settingsHardwareSettingsButtonsAdd")
+                onClicked: panel.dialog.save()
+            }
         }
-        Text {
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: L10n.tr.format("settingsHardwareSettingsButtonsAddNewDevice")
-            font: KitTheme.text.titleMedium.font
-            color: KitTheme.colors.onSurface
-        }
-        Button {
-            objectName: "panelSave"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            flat: true
-            text: panel.dialog.editing ? L10n.tr.format("settingsHardwareSettingsButtonsSave")
-                                       : L10n.tr.format("settingsHardwareSettingsButtonsAdd")
-            onClicked: panel.dialog.save()
-        }
-    }
-    Repeater {
-        model: panel.dialog.controls
-        delegate: Loader {
-            id: control
-            required property string modelData
-            objectName: "control_" + control.modelData
-            width: parent ? parent.width : 0
-            sourceComponent: control.modelData === "typeOfPayment" || control.modelData === "provider"
-                             || control.modelData === "typeDevice" || control.modelData === "qrMode"
-                             || control.modelData === "profileType" ? choice
-                           : control.modelData.endsWith("Switch") ? toggle : textField
-            onLoaded: item.name = control.modelData
+        Repeater {
+            model: panel.dialog.controls
+            delegate: Loader {
+                id: control
+                required property string modelData
+                objectName: "control_" + control.modelData
+                width: parent ? parent.width : 0
+                sourceComponent: control.modelData === "typeOfPayment" || control.modelData === "provider"
+                                 || control.modelData === "typeDevice" || control.modelData === "qrMode"
+                                 || control.modelData === "profileType" ? choice
+                               : control.modelData.endsWith("Switch") ? toggle : textField
+                onLoaded: item.name = control.modelData
+            }
         }
     }
 

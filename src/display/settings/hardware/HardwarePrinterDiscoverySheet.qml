@@ -6,44 +6,52 @@ import Velmar.Display.Settings
 
 // The printer search of the printer editor: the kinds of search, the chosen
 // one drawn as primary, and what it finds; a pick fills the editor.
-HardwareSearchSheetFrame {
+HardwareSettingsDraggableScrollableSheet {
     id: sheet
 
-    required property HardwareDeviceSearch dialog
-    sheetDialog: sheet.dialog
+    readonly property HardwareDeviceSearch search: sheet.dialog as HardwareDeviceSearch
 
-    Text {
-        textFormat: Text.PlainText
-        text: L10n.tr.format("settingsHardwareSettingsLabelsSearchByType")
-        font: KitTheme.text.titleMedium.font
-        color: KitTheme.colors.onSurface
-    }
-    Repeater {
-        model: [["LAN", "Bluetooth"], ["StarLAN", "StarUSB"]]
-        delegate: Row {
-            id: kindRow
-            required property int index
-            required property var modelData
-            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-            spacing: 12
-            Repeater {
-                model: kindRow.modelData
-                delegate: Button {
-                    id: kind
-                    required property int index
-                    required property string modelData
-                    readonly property int kindIndex: kindRow.index * 2 + kind.index
-                    objectName: "kind" + kind.modelData
-                    width: 140
-                    text: kind.modelData
-                    highlighted: sheet.dialog.chosenKind === kind.kindIndex
-                    flat: !highlighted
-                    onClicked: sheet.dialog.searchKind(kind.kindIndex)
+    objectName: "hardwarePrinterDiscoverySheet"
+    contentHeight: body.implicitHeight
+
+    Column {
+        id: body
+        width: parent.width
+        spacing: 12
+
+        Text {
+            textFormat: Text.PlainText
+            text: L10n.tr.format("settingsHardwareSettingsLabelsSearchByType")
+            font: KitTheme.text.titleMedium.font
+            color: KitTheme.colors.onSurface
+        }
+        Repeater {
+            model: [["LAN", "Bluetooth"], ["StarLAN", "StarUSB"]]
+            delegate: Row {
+                id: kindRow
+                required property int index
+                required property var modelData
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                spacing: 12
+                Repeater {
+                    model: kindRow.modelData
+                    delegate: Button {
+                        id: kind
+                        required property int index
+                        required property string modelData
+                        readonly property int kindIndex: kindRow.index * 2 + kind.index
+                        objectName: "kind" + kind.modelData
+                        width: 140
+                        text: kind.modelData
+                        highlighted: sheet.search.chosenKind === kind.kindIndex
+                        flat: !highlighted
+                        onClicked: sheet.search.searchKind(kind.kindIndex)
+                    }
                 }
             }
         }
-    }
-    HardwareFoundList {
-        search: sheet.dialog
+        HardwareFoundList {
+            search: sheet.search
+        }
     }
 }

@@ -206,6 +206,8 @@ class HardwarePaymentsController : public BlocController {
 
   // The page's add button on this tab.
   Q_INVOKABLE void openAdd();
+  // The add panel, the edit values already cleared.
+  void openAddPanel() { openPanel(std::nullopt); }
   // Opening a row's menu loads the device into the edit values.
   Q_INVOKABLE void openMenu(int row);
   Q_INVOKABLE void edit(int row);

@@ -1,0 +1,261 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmar.UiKit
+import Velmar.Display.Settings
+
+// The printer editor: Cancel, "Add Device" and Search; name, kind, print
+// type and paper; the text row for text printing; the connection row of
+// the kind; the system name of a print-bridge printer; the footer's save.
+HardwareSettingsDraggableScrollableSheet {
+    id: sheet
+
+    readonly property HardwarePrinterEditorSheet editor: sheet.dialog as HardwarePrinterEditorSheet
+
+    objectName: "hardwarePrinterEditor"
+    contentHeight: fields.implicitHeight
+
+    component Caption: Text {
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: KitTheme.colors.onSurfaceVariant
+    }
+    // A title over a text field whose text is the editor's; a refused edit
+    // puts the editor's text back.
+    component EditorField: Column {
+        id: field
+        property string title
+        property string hint: title
+        property string value
+        property string error
+        signal edited(string text)
+        spacing: 4
+        Caption {
+            text: field.title
+        }
+        TextField {
+            id: input
+            objectName: field.objectName + "Input"
+            width: field.width
+            placeholderText: field.hint
+            text: field.value
+            onTextEdited: field.edited(input.text)
+        }
+        Text {
+            objectName: field.objectName + "Error"
+            visible: field.error !== ""
+            textFormat: Text.PlainText
+            text: field.error
+            font.pixelSize: 12
+            color: KitTheme.colors.error
+        }
+    }
+    component EditorPicker: Column {
+        id: picker
+        property string title
+        property var options: []
+        property int current: -1
+        signal chosen(int index)
+        spacing: 4
+        Caption {
+            text: picker.title
+        }
+        ComboBox {
+            objectName: picker.objectName + "Box"
+            width: picker.width
+            model: picker.options
+            currentIndex: picker.current
+            displayText: picker.current < 0 ? picker.title : currentText
+            onActivated: (index) => picker.chosen(index)
+        }
+    }
+
+    Column {
+        id: fields
+        width: parent.width
+        spacing: 12
+
+        Item {
+            width: fields.width
+            height: 40
+            VelmarTextButton {
+                objectName: "printerEditorCancel"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                text: L10n.tr.format("buttonCancel")
+                tapAction: () => sheet.editor.cancel()
+            }
+            Text {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: L10n.tr.format("settingsHardwareSettingsButtonsAddNewDevice")
+                font.bold: true
+                color: KitTheme.colors.onSurface
+            }
+            VelmarTextButton {
+                objectName: "printerEditorSearch"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                text: L10n.tr.format("settingsHardwareSettingsButtonsSearch")
+                tapAction: () => sheet.editor.search()
+            }
+        }
+
+        EditorField {
+            objectName: "printerName"
+            width: fields.width
+            title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterName")
+            value: sheet.editor.name
+            onEdited: (text) => sheet.editor.setName(text)
+        }
+        EditorPicker {
+            objectName: "printerKind"
+            width: fields.width
+            title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterType")
+            options: sheet.editor.kinds
+            current: sheet.editor.kindIndex
+            onChosen: (index) => sheet.editor.chooseKind(index)
+        }
+        EditorPicker {
+            objectName: "printerPrintType"
+            width: fields.width
+            title: L10n.tr.format("settingsHardwareSettingsLabelsPrintType")
+            options: sheet.editor.printTypes
+            current: sheet.editor.printTypeIndex
+            onChosen: (index) => sheet.editor.choosePrintType(index)
+        }
+        EditorPicker {
+            objectName: "printerPaper"
+            width: fields.width
+            title: L10n.tr.format("settingsHardwareSettingsLabelsPaperSize")
+            options: sheet.editor.paperSizes
+            current: sheet.editor.paperIndex
+            onChosen: (index) => sheet.editor.choosePaper(index)
+        }
+
+        Row {
+            objectName: "printerTextRow"
+            visible: sheet.editor.showsTextRow
+            width: fields.width
+            spacing: 8
+            readonly property int cells: sheet.editor.showsCodePage ? 3 : 2
+            EditorField {
+                objectName: "printerCodePage"
+                visible: sheet.editor.showsCodePage
+                width: (fields.width - 16) / parent.cells
+                title: L10n.tr.format("settingsHardwareSettingsLabelsCodePage")
+                value: sheet.editor.codePage
+                onEdited: (text) => sheet.editor.codePage = text
+            }
+            EditorField {
+                objectName: "printerCharacters"
+                width: (fields.width - 16) / parent.cells
+                title: L10n.tr.format("settingsHardwareSettingsLabelsTextSize")
+                value: sheet.editor.characters
+                onEdited: (text) => sheet.editor.characters = text
+            }
+            EditorField {
+                objectName: "printerFontSize"
+                width: (fields.width - 16) / parent.cells
+                title: sheet.editor.fontSizeTitle
+                hint: L10n.tr.format("settingsHardwareSettingsLabelsFontSize")
+                value: sheet.editor.fontSize
+                onEdited: (text) => sheet.editor.fontSize = text
+            }
+        }
+
+        Row {
+            objectName: "printerConnection"
+            width: fields.width
+            spacing: 8
+            readonly property bool address: sheet.editor.connection === HardwarePrinterEditorSheet.AddressPort
+                || sheet.editor.connection === HardwarePrinterEditorSheet.AddressPortRefresh
+                || sheet.editor.connection === HardwarePrinterEditorSheet.AddressMac
+            readonly property bool port: sheet.editor.connection === HardwarePrinterEditorSheet.AddressPort
+                || sheet.editor.connection === HardwarePrinterEditorSheet.AddressPortRefresh
+            readonly property bool refresh: sheet.editor.connection === HardwarePrinterEditorSheet.AddressPortRefresh
+            readonly property bool ids: sheet.editor.connection === HardwarePrinterEditorSheet.VendorProduct
+            readonly property real cell: (fields.width - 8 - (refresh ? 56 : 0)) / 2
+            visible: sheet.editor.connection !== HardwarePrinterEditorSheet.None
+            EditorField {
+                objectName: "printerAddress"
+                visible: parent.address
+                width: parent.cell
+                title: sheet.editor.addressLabel
+                value: sheet.editor.address
+                error: sheet.editor.addressError
+                onEdited: (text) => sheet.editor.address = text
+            }
+            EditorField {
+                objectName: "printerPort"
+                visible: parent.port
+                width: parent.cell
+                title: L10n.tr.format("settingsHardwareSettingsLabelsPort")
+                value: sheet.editor.port
+                error: sheet.editor.portError
+                onEdited: (text) => sheet.editor.port = text
+            }
+            EditorField {
+                objectName: "printerMac"
+                visible: sheet.editor.connection === HardwarePrinterEditorSheet.AddressMac
+                width: parent.cell
+                title: L10n.tr.format("settingsHardwareSettingsLabelsAddressMac")
+                value: sheet.editor.mac
+                error: sheet.editor.macError
+                onEdited: (text) => sheet.editor.mac = text
+            }
+            EditorField {
+                objectName: "printerVendorId"
+                visible: parent.ids
+                width: parent.cell
+                title: L10n.tr.format("settingsHardwareSettingsLabelsVendorId")
+                value: sheet.editor.vendorId
+                onEdited: (text) => sheet.editor.vendorId = text
+            }
+            EditorField {
+                objectName: "printerProductId"
+                visible: parent.ids
+                width: parent.cell
+                title: L10n.tr.format("settingsHardwareSettingsLabelsProductId")
+                value: sheet.editor.productId
+                onEdited: (text) => sheet.editor.productId = text
+            }
+            VelmarIconButton {
+                objectName: "printerBridgeRefresh"
+                visible: parent.refresh
+                anchors.verticalCenter: parent.verticalCenter
+                iconCodePoint: 0xE802
+                tapAction: () => sheet.editor.refreshSysNames()
+            }
+        }
+
+        EditorPicker {
+            objectName: "printerSysNameChoice"
+            visible: sheet.editor.showsSysName && sheet.editor.sysNameChoice
+            width: fields.width
+            title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterType")
+            options: sheet.editor.sysNames
+            onChosen: (index) => sheet.editor.chooseSysName(index)
+        }
+        EditorField {
+            objectName: "printerSysName"
+            visible: sheet.editor.showsSysName && !sheet.editor.sysNameChoice
+            width: fields.width
+            title: L10n.tr.format("settingsHardwareSettingsLabelsPrinterSysName")
+            value: sheet.editor.sysName
+            onEdited: (text) => sheet.editor.sysName = text
+        }
+
+        HardwareSettingsPrimaryButton {
+            objectName: "printerEditorSave"
+            width: fields.width
+            label: sheet.editor.editing ? L10n.tr.format("settingsHardwareSettingsButtonsSave")
+                                        : L10n.tr.format("settingsHardwareSettingsButtonsAddNewDevice")
+            onTapped: sheet.editor.save()
+        }
+    }
+
+    CustomLoadingIndicator {
+        objectName: "printerEditorProgress"
+        anchors.centerIn: parent
+        visible: sheet.editor.loading
+    }
+}
