@@ -8,7 +8,7 @@ namespace R = HardwarePaymentRules;
 using P = AppTerminalTypeProvider;
 using C = R::PaymentControl;
 
-QStringList labels(const std::vector<P>& providers) {
+QStringList providerLabels(const std::vector<P>& providers) {
   QStringList out;
   for (P p : providers) out << R::providerLabel(p);
   return out;
@@ -23,12 +23,12 @@ QStringList values(const std::vector<R::Choice>& choices, bool label = false) {
 TEST(HardwarePaymentRulesTest, TheProviderListFollowsTheCountryAndTheMachine) {
   const QStringList desktopKz{"No device", "Kaspi", "Halyk POS Terminal (tap 2 pay)", "Halyk POS Terminal (HTTP)",
                               "Halyk POS Terminal (QR)", "Pax", "Sunmi Tsys Terminal", "Virtual Terminal"};
-  EXPECT_EQ(labels(R::offeredProviders("kz", {})), desktopKz);
+  EXPECT_EQ(providerLabels(R::offeredProviders("kz", {})), desktopKz);
   QStringList elsewhere = desktopKz;
   elsewhere.insert(1, "ChargeAnywhere");
   elsewhere.insert(1, "Netevia");
   elsewhere.insert(1, "Netevia PinPad");
-  for (const char* country : {"us", "", "KZ"}) EXPECT_EQ(labels(R::offeredProviders(country, {})), elsewhere) << country;
+  for (const char* country : {"us", "", "KZ"}) EXPECT_EQ(providerLabels(R::offeredProviders(country, {})), elsewhere) << country;
   const std::vector<P> all = R::offeredProviders("us", {true, true, true});
   EXPECT_EQ(all.size(), 16u);
   EXPECT_EQ(all[5], P::forteSunmiTerminal);

@@ -122,7 +122,7 @@ HardwarePaymentPanel::~HardwarePaymentPanel() {
 }
 
 QUrl HardwarePaymentPanel::source() const {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwarePaymentPanel.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwarePaymentSheet.qml"));
 }
 
 QCoro::Task<> HardwarePaymentPanel::loadPaymentTypes() {
