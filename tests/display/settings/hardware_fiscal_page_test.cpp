@@ -7,17 +7,17 @@ namespace {
 
 class HardwareFiscalPageTest : public HardwarePageFixture {
  protected:
-  HardwareFiscalSheet* addService() {
+  HardwareFiscalEditor* addService() {
     tabs->add(HardwareTabsEvent{2});
     controller->add();
     settle();
-    return raisedSheet<HardwareFiscalSheet>("HardwareFiscalSheet.qml");
+    return raisedSheet<HardwareFiscalEditor>("HardwareFiscalSheet.qml");
   }
 };
 
 TEST_F(HardwareFiscalPageTest, TheSheetAsksWhatTheServiceNeedsAndRefusesBlanksWhereItMust) {
   open(QStringLiteral("kz"));
-  HardwareFiscalSheet* sheet = addService();
+  HardwareFiscalEditor* sheet = addService();
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->kinds(), (QStringList{"WebKassa", "ReKassa"}));
   EXPECT_EQ(sheet->kindIndex(), -1);
@@ -31,11 +31,11 @@ TEST_F(HardwareFiscalPageTest, TheSheetAsksWhatTheServiceNeedsAndRefusesBlanksWh
   EXPECT_TRUE(sheet->showsPin());
 
   // Serial number, login and password take no blank as typed; the PIN does.
-  for (auto [set, get] : std::vector<std::pair<void (HardwareFiscalSheet::*)(const QString&),
-                                               QString (HardwareFiscalSheet::*)() const>>{
-           {&HardwareFiscalSheet::setSerial, &HardwareFiscalSheet::serial},
-           {&HardwareFiscalSheet::setLogin, &HardwareFiscalSheet::login},
-           {&HardwareFiscalSheet::setPassword, &HardwareFiscalSheet::password}}) {
+  for (auto [set, get] : std::vector<std::pair<void (HardwareFiscalEditor::*)(const QString&),
+                                               QString (HardwareFiscalEditor::*)() const>>{
+           {&HardwareFiscalEditor::setSerial, &HardwareFiscalEditor::serial},
+           {&HardwareFiscalEditor::setLogin, &HardwareFiscalEditor::login},
+           {&HardwareFiscalEditor::setPassword, &HardwareFiscalEditor::password}}) {
     (sheet->*set)(QStringLiteral("ab"));
     (sheet->*set)(QStringLiteral("ab "));
     EXPECT_EQ((sheet->*get)(), "ab");
@@ -58,7 +58,7 @@ TEST_F(HardwareFiscalPageTest, AServiceIsAddedMadeDefaultEditedWithoutItsSecretA
   EXPECT_TRUE(window->shows(QStringLiteral("hardwareNoFiscal")));
   EXPECT_FALSE(window->shows(QStringLiteral("hardwareFiscalTitle")));
 
-  HardwareFiscalSheet* sheet = addService();
+  HardwareFiscalEditor* sheet = addService();
   ASSERT_TRUE(sheet);
   sheet->chooseKind(0);
   sheet->setSerial(QStringLiteral("SN1"));
@@ -82,7 +82,7 @@ TEST_F(HardwareFiscalPageTest, AServiceIsAddedMadeDefaultEditedWithoutItsSecretA
   // Editing: the stored password is never put back into its field.
   controller->editFiscal(0);
   settle();
-  auto* edit = raisedSheet<HardwareFiscalSheet>("HardwareFiscalSheet.qml");
+  auto* edit = raisedSheet<HardwareFiscalEditor>("HardwareFiscalSheet.qml");
   ASSERT_TRUE(edit && edit->editing());
   EXPECT_EQ(edit->serial(), "SN1");
   EXPECT_EQ(edit->login(), "cashier");
@@ -139,7 +139,7 @@ TEST_F(HardwareFiscalPageTest, ARefusedUpdateShowsAndLogsNoFiscalSecret) {
   open(QStringLiteral("kz"));
   controller->editFiscal(0);
   settle();
-  auto* edit = raisedSheet<HardwareFiscalSheet>("HardwareFiscalSheet.qml");
+  auto* edit = raisedSheet<HardwareFiscalEditor>("HardwareFiscalSheet.qml");
   ASSERT_TRUE(edit);
   edit->setPassword(QStringLiteral("fp-secret"));
   edit->setPin(QStringLiteral("7777"));

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Editor = HardwarePrinterEditorSheet;
+using Editor = HardwarePrinterEditor;
 
 // The printers tab and the printer editor over the back office's printers,
 // pulled into the local database as a sync would.

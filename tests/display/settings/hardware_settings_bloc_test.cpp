@@ -66,7 +66,8 @@ TEST_F(HardwareSettingsBlocTest, AWorkplaceWithoutItsRowsLoadsEmptyAndTheNetevia
   ASSERT_EQ(statuses, (std::vector<HwStatus>{HwStatus::loading, HwStatus::completed}));
   {
     const HardwareSettingsState& s = bloc->state();
-    EXPECT_FALSE(s.printersConfig || s.printersSettings || s.printQueueConfig || s.paymentConfig || s.fiscalConfig);
+    EXPECT_FALSE(s.printersConfig || s.printersSettings || s.printQueueConfig || s.paymentConfig ||
+                 s.fiscalConfig);
     EXPECT_FALSE(s.fiscalServices);
     EXPECT_EQ(s.paymentGMID, QString());
     EXPECT_EQ(s.paymentGTID, QString());
@@ -86,7 +87,8 @@ TEST_F(HardwareSettingsBlocTest, AWorkplaceWithoutItsRowsLoadsEmptyAndTheNetevia
   EXPECT_FALSE(bloc->state().fiscalServices);  // no "services" member
 
   run(LocalDB::instance().rawUpdate(
-      QStringLiteral("UPDATE c_base_config SET key_value = '{\"services\":{}}' WHERE id = 'f1'"), Json::array()));
+      QStringLiteral("UPDATE c_base_config SET key_value = '{\"services\":{}}' WHERE id = 'f1'"),
+      Json::array()));
   send(HardwareSettingsLoadEvent{});
   ASSERT_TRUE(bloc->state().fiscalServices);
   EXPECT_TRUE(bloc->state().fiscalServices->empty());
@@ -130,25 +132,26 @@ TEST_F(HardwareSettingsBlocTest, EachFiscalChangeWritesTheBackOfficeAndTheReload
        R"({"services":{"webKassa":{"login":"l","password":"p","serial":"s","pin":""}}})"},
       {"a second account of a kind replaces the first",
        R"({"services":{"webKassa":{"login":"old","password":"o","serial":"1","pin":""}},"afterPayment":"1"})",
-       E{HardwareSettingsFiscalTypeChanged{AppFiscalName::webKassa}, HardwareSettingsFiscalLoginChanged{"new"},
-         HardwareSettingsFiscalPasswordChanged{"n"}, HardwareSettingsFiscalSerialChanged{"2"},
-         HardwareSettingsFiscalAdd{}},
+       E{HardwareSettingsFiscalTypeChanged{AppFiscalName::webKassa},
+         HardwareSettingsFiscalLoginChanged{"new"}, HardwareSettingsFiscalPasswordChanged{"n"},
+         HardwareSettingsFiscalSerialChanged{"2"}, HardwareSettingsFiscalAdd{}},
        R"({"services":{"webKassa":{"login":"new","password":"n","serial":"2","pin":""}},"afterPayment":"1"})"},
       {"an add without a kind stores nothing", R"({"default":""})", E{HardwareSettingsFiscalAdd{}},
        R"({"default":""})"},
-      {"make default sets the key", R"({"services":{"webKassa":{}}})", E{HardwareSettingsFiscalMakeDefault{web}},
-       R"({"services":{"webKassa":{}},"default":"webKassa"})"},
+      {"make default sets the key", R"({"services":{"webKassa":{}}})",
+       E{HardwareSettingsFiscalMakeDefault{web}}, R"({"services":{"webKassa":{}},"default":"webKassa"})"},
       {"make default on the default clears it", R"({"services":{"webKassa":{}},"default":"webKassa"})",
        E{HardwareSettingsFiscalMakeDefault{web}}, R"({"services":{"webKassa":{}},"default":""})"},
       {"removing another service keeps the default",
-       R"({"services":{"webKassa":{},"reKassa":{}},"default":"webKassa"})", E{HardwareSettingsFiscalRemove{re}},
-       R"({"services":{"webKassa":{}},"default":"webKassa"})"},
+       R"({"services":{"webKassa":{},"reKassa":{}},"default":"webKassa"})",
+       E{HardwareSettingsFiscalRemove{re}}, R"({"services":{"webKassa":{}},"default":"webKassa"})"},
       {"removing the default clears it", R"({"services":{"webKassa":{}},"default":"webKassa"})",
        E{HardwareSettingsFiscalRemove{web}}, R"({"services":{},"default":""})"},
-      {"the switch without a row creates afterPayment", nullptr, E{HardwareSettingsFiscalPaymentSwitchChanged{true}},
-       R"({"afterPayment":"1"})"},
+      {"the switch without a row creates afterPayment", nullptr,
+       E{HardwareSettingsFiscalPaymentSwitchChanged{true}}, R"({"afterPayment":"1"})"},
       {"the switch changes only its member", R"({"services":{"reKassa":{}},"afterPayment":"1"})",
-       E{HardwareSettingsFiscalPaymentSwitchChanged{false}}, R"({"services":{"reKassa":{}},"afterPayment":"0"})"},
+       E{HardwareSettingsFiscalPaymentSwitchChanged{false}},
+       R"({"services":{"reKassa":{}},"afterPayment":"0"})"},
       {"an edit keeps the stored password and PIN unless new ones are typed",
        R"({"services":{"reKassa":{"login":"","password":"secret","serial":"1","pin":"4321"}}})",
        E{HardwareSettingsFiscalSelect{re}, HardwareSettingsFiscalSerialChanged{"2"},
@@ -164,10 +167,11 @@ TEST_F(HardwareSettingsBlocTest, EachFiscalChangeWritesTheBackOfficeAndTheReload
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Each case on its own workplace-1 row: the previous one is retired.
-    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'fiscal.settings'"),
-                                      Json::array()));
-    for (const Json& row : account->rows(QStringLiteral("c_base_config"),
-                                         QStringLiteral("key_name = 'fiscal.settings' AND mark_deleted = '0'"))) {
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'fiscal.settings'"), Json::array()));
+    for (const Json& row :
+         account->rows(QStringLiteral("c_base_config"),
+                       QStringLiteral("key_name = 'fiscal.settings' AND mark_deleted = '0'"))) {
       Json gone = row;
       gone["mark_deleted"] = "1";
       gone["key_name"] = "retired";
@@ -186,7 +190,8 @@ TEST_F(HardwareSettingsBlocTest, EachFiscalChangeWritesTheBackOfficeAndTheReload
 }
 
 TEST_F(HardwareSettingsBlocTest, ASelectedServiceNeverPutsItsSecretsBackAndAnUpdateWithoutAKindIsRefused) {
-  seed("f1", "fiscal.settings", R"({"services":{"reKassa":{"login":"x","password":"pw","serial":"7","pin":"12"},"none":{}}})");
+  seed("f1", "fiscal.settings",
+       R"({"services":{"reKassa":{"login":"x","password":"pw","serial":"7","pin":"12"},"none":{}}})");
   send(HardwareSettingsLoadEvent{});
   send(HardwareSettingsFiscalSelect{QStringLiteral("reKassa")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().fiscalEditedKey.has_value(); }, 5000));
@@ -212,15 +217,22 @@ TEST_F(HardwareSettingsBlocTest, ASelectedServiceNeverPutsItsSecretsBackAndAnUpd
 }
 
 TEST_F(HardwareSettingsBlocTest, AnAddWithoutALocalRowMergesIntoTheRowTheBackOfficeHolds) {
-  const Json row{{"id", "bo1"},   {"key_name", "fiscal.settings"}, {"key_value", R"({"afterPayment":"1"})"},
-                 {"ap_id", "1"},  {"wp_id", "1"},                  {"mark_deleted", "0"}};
+  const Json row{{"id", "bo1"},
+                 {"key_name", "fiscal.settings"},
+                 {"key_value", R"({"afterPayment":"1"})"},
+                 {"ap_id", "1"},
+                 {"wp_id", "1"},
+                 {"mark_deleted", "0"}};
   account->putRows(QStringLiteral("c_base_config"), Json::array({row}));
   send(HardwareSettingsLoadEvent{});
   EXPECT_FALSE(bloc->state().fiscalConfig);
   send(std::vector<HardwareSettingsEvent>{HardwareSettingsFiscalTypeChanged{AppFiscalName::webKassa},
-                                          HardwareSettingsFiscalSerialChanged{"s"}, HardwareSettingsFiscalAdd{}});
-  EXPECT_EQ(stored("fiscal.settings"),
-            Json::parse(R"({"afterPayment":"1","services":{"webKassa":{"login":"","password":"","serial":"s","pin":""}}})"));
+                                          HardwareSettingsFiscalSerialChanged{"s"},
+                                          HardwareSettingsFiscalAdd{}});
+  EXPECT_EQ(
+      stored("fiscal.settings"),
+      Json::parse(
+          R"({"afterPayment":"1","services":{"webKassa":{"login":"","password":"","serial":"s","pin":""}}})"));
 }
 
 TEST_F(HardwareSettingsBlocTest, ARefusedUpdateLeavesTheStoredValueAndTheStateAndShowsTheRefusalOnce) {
@@ -276,11 +288,13 @@ class HardwarePrintersTest : public HardwareSettingsBlocTest {
     return account->rows(QStringLiteral("s_printers"), where);
   }
   void seedPrinter(const char* id, const char* name) {
-    const Json row{{"id", id},         {"name", name},          {"sysname", ""},  {"type", "lan"},
-                   {"ip", "10.0.0.9"}, {"mac", ""},             {"port", "9100"}, {"type_print", "text"},
-                   {"paper_size", "mm80"}, {"code_page", "7"},  {"font_size", "0"}, {"text_size", "45"},
-                   {"extra", ""},      {"mark_deleted", "0"},   {"idout", ""},    {"idlink", ""},
-                   {"guid", ""},       {"parentid", "0"},       {"isgroup", "0"}};
+    const Json row{{"id", id},         {"name", name},         {"sysname", ""},
+                   {"type", "lan"},    {"ip", "10.0.0.9"},     {"mac", ""},
+                   {"port", "9100"},   {"type_print", "text"}, {"paper_size", "mm80"},
+                   {"code_page", "7"}, {"font_size", "0"},     {"text_size", "45"},
+                   {"extra", ""},      {"mark_deleted", "0"},  {"idout", ""},
+                   {"idlink", ""},     {"guid", ""},           {"parentid", "0"},
+                   {"isgroup", "0"}};
     account->putRows(QStringLiteral("s_printers"), Json::array({row}));
   }
   SPrinter printer(const char* id) {
@@ -336,7 +350,8 @@ TEST_F(HardwarePrintersTest, AnAddedPrinterIsStoredAsEditedWithItsExtraOnlyForUs
 TEST_F(HardwarePrintersTest, ASaveWithoutANameOrRefusedByTheKindCheckOrTheBackOfficeStoresNothingAndFails) {
   std::optional<HardwareSettingsPrinterProblem> problem;
   HardwareSettingsBlocRepository repository = HardwareSettingsBlocRepositoryFactory::create();
-  repository.checkCorrectSettings = [&](AppPrinterType, QString) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
+  repository.checkCorrectSettings =
+      [&](AppPrinterType, QString) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
     co_return problem;
   };
   following.cancel();
@@ -387,7 +402,8 @@ TEST_F(HardwarePrintersTest, SelectReadsTheStoredKindPrintTypeAndPaperLeniently)
   const std::vector<Case> cases = {
       {"LAN", "image", "mm58", AppPrinterType::lan, AppPrintType::image, AppPrinterPaperSize::mm58},
       {"nonsense", "", "", AppPrinterType::lan, AppPrintType::text, AppPrinterPaperSize::mm80},
-      {"starMatrix", "text", "mm80", AppPrinterType::starMatrix, AppPrintType::text, AppPrinterPaperSize::mm80},
+      {"starMatrix", "text", "mm80", AppPrinterType::starMatrix, AppPrintType::text,
+       AppPrinterPaperSize::mm80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -403,7 +419,8 @@ TEST_F(HardwarePrintersTest, SelectReadsTheStoredKindPrintTypeAndPaperLeniently)
     EXPECT_EQ(bloc->state().printerVendorId, "v");
   }
   send(HardwareSettingsPrinterTypeChanged{AppPrinterType::OstrevanPrinter});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().printerType == AppPrinterType::OstrevanPrinter; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return bloc->state().printerType == AppPrinterType::OstrevanPrinter; }, 5000));
   EXPECT_EQ(bloc->state().printerPaperSize, AppPrinterPaperSize::mm58);
 }
 
@@ -428,8 +445,9 @@ TEST_F(HardwarePrintersTest, RolesToggleAndARemovalRewritesAllThreeRolesBeforeTh
 
   send(HardwareSettingsPrinterRemove{printer("P1")});
   EXPECT_EQ(bloc->state().status, HwStatus::completed);
-  EXPECT_EQ(stored("printers.settings"), Json::parse(
-                                             R"({"bill_printers":[],"kitchen_printers":[{"id":"P2"}],"cash_drawer_printers":[]})"));
+  EXPECT_EQ(
+      stored("printers.settings"),
+      Json::parse(R"({"bill_printers":[],"kitchen_printers":[{"id":"P2"}],"cash_drawer_printers":[]})"));
   EXPECT_TRUE(printerRows(QStringLiteral("id = 'P1' AND mark_deleted = '0'")).empty());
   QStringList shown;
   for (const SPrinter& p : bloc->state().printers) shown << p.id;
@@ -443,10 +461,10 @@ TEST_F(HardwarePrintersTest, ThePrintServerSwitchWritesItsOneKey) {
   EXPECT_EQ(stored("print_queue_config"), Json::parse(R"({"this_wp_print_queue":"1"})"));
   ASSERT_TRUE(bloc->state().printQueueConfig);
 
-  run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'print_queue_config'"),
-                                    Json::array()));
-  for (const Json& row : account->rows(QStringLiteral("c_base_config"),
-                                       QStringLiteral("key_name = 'print_queue_config'"))) {
+  run(LocalDB::instance().rawUpdate(
+      QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'print_queue_config'"), Json::array()));
+  for (const Json& row :
+       account->rows(QStringLiteral("c_base_config"), QStringLiteral("key_name = 'print_queue_config'"))) {
     Json gone = row;
     gone["key_name"] = "retired";
     account->putRows(QStringLiteral("c_base_config"), Json::array({gone}));

@@ -10,7 +10,7 @@ import Velmar.Display.Settings
 HardwareSettingsDraggableScrollableSheet {
     id: sheet
 
-    readonly property HardwareFiscalSheet fiscal: sheet.dialog as HardwareFiscalSheet
+    readonly property HardwareFiscalEditor fiscal: sheet.dialog as HardwareFiscalEditor
 
     objectName: "hardwareFiscalSheet"
     contentHeight: fields.implicitHeight

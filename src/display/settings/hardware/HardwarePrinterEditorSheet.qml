@@ -10,7 +10,7 @@ import Velmar.Display.Settings
 HardwareSettingsDraggableScrollableSheet {
     id: sheet
 
-    readonly property HardwarePrinterEditorSheet editor: sheet.dialog as HardwarePrinterEditorSheet
+    readonly property HardwarePrinterEditor editor: sheet.dialog as HardwarePrinterEditor
 
     objectName: "hardwarePrinterEditor"
     contentHeight: fields.implicitHeight
@@ -166,15 +166,15 @@ HardwareSettingsDraggableScrollableSheet {
             objectName: "printerConnection"
             width: fields.width
             spacing: 8
-            readonly property bool address: sheet.editor.connection === HardwarePrinterEditorSheet.AddressPort
-                || sheet.editor.connection === HardwarePrinterEditorSheet.AddressPortRefresh
-                || sheet.editor.connection === HardwarePrinterEditorSheet.AddressMac
-            readonly property bool port: sheet.editor.connection === HardwarePrinterEditorSheet.AddressPort
-                || sheet.editor.connection === HardwarePrinterEditorSheet.AddressPortRefresh
-            readonly property bool refresh: sheet.editor.connection === HardwarePrinterEditorSheet.AddressPortRefresh
-            readonly property bool ids: sheet.editor.connection === HardwarePrinterEditorSheet.VendorProduct
+            readonly property bool address: sheet.editor.connection === HardwarePrinterEditor.AddressPort
+                || sheet.editor.connection === HardwarePrinterEditor.AddressPortRefresh
+                || sheet.editor.connection === HardwarePrinterEditor.AddressMac
+            readonly property bool port: sheet.editor.connection === HardwarePrinterEditor.AddressPort
+                || sheet.editor.connection === HardwarePrinterEditor.AddressPortRefresh
+            readonly property bool refresh: sheet.editor.connection === HardwarePrinterEditor.AddressPortRefresh
+            readonly property bool ids: sheet.editor.connection === HardwarePrinterEditor.VendorProduct
             readonly property real cell: (fields.width - 8 - (refresh ? 56 : 0)) / 2
-            visible: sheet.editor.connection !== HardwarePrinterEditorSheet.None
+            visible: sheet.editor.connection !== HardwarePrinterEditor.None
             EditorField {
                 objectName: "printerAddress"
                 visible: parent.address
@@ -195,7 +195,7 @@ HardwareSettingsDraggableScrollableSheet {
             }
             EditorField {
                 objectName: "printerMac"
-                visible: sheet.editor.connection === HardwarePrinterEditorSheet.AddressMac
+                visible: sheet.editor.connection === HardwarePrinterEditor.AddressMac
                 width: parent.cell
                 title: L10n.tr.format("settingsHardwareSettingsLabelsAddressMac")
                 value: sheet.editor.mac

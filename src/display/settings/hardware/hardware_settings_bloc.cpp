@@ -2,7 +2,6 @@
 #include "display/settings/hardware/hardware_settings_json.h"
 
 #include "core/errors/exception_utils.h"
-#include "hardware/printer/printer.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
@@ -10,6 +9,7 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "hardware/printer/printer.h"
 
 #include <stdexcept>
 
@@ -17,7 +17,8 @@ namespace hardware_settings_json {
 
 Json objectOf(const CBaseConfig& row) {
   Json value = Json::parse(json::utf8(row.keyValue));
-  if (!value.is_object()) throw std::runtime_error("The value of " + json::utf8(row.keyName) + " is not an object");
+  if (!value.is_object())
+    throw std::runtime_error("The value of " + json::utf8(row.keyName) + " is not an object");
   return value;
 }
 
@@ -49,28 +50,30 @@ HardwareSettingsBloc::HardwareSettingsBloc(HardwareSettingsBlocRepository reposi
   on<HardwareSettingsPrinterTest>(&HardwareSettingsBloc::printerTest);
   on<HardwareSettingsPrinterTestConnect>(&HardwareSettingsBloc::printerTestConnect);
   on<HardwareSettingsPrinterRefreshConnect>(&HardwareSettingsBloc::printerRefreshConnect);
-  on<HardwareSettingsPrinterNameChanged>([](const HardwareSettingsPrinterNameChanged& e, Emit& emitter) -> QCoro::Task<> {
-    emitChange(emitter, [&](HardwareSettingsState& s) {
-      s.printerName = e.text;
-      s.selection = e.selection;
-    });
-    co_return;
-  });
+  on<HardwareSettingsPrinterNameChanged>(
+      [](const HardwareSettingsPrinterNameChanged& e, Emit& emitter) -> QCoro::Task<> {
+        emitChange(emitter, [&](HardwareSettingsState& s) {
+          s.printerName = e.text;
+          s.selection = e.selection;
+        });
+        co_return;
+      });
   onField<HardwareSettingsPrinterSysNameChanged>(&HardwareSettingsState::printerSysName);
   onField<HardwareSettingsPrinterAddressChanged>(&HardwareSettingsState::printerAddress);
   onField<HardwareSettingsPrinterMacChanged>(&HardwareSettingsState::printerMac);
-  on<HardwareSettingsPrinterTypeChanged>([](const HardwareSettingsPrinterTypeChanged& e, Emit& emitter) -> QCoro::Task<> {
-    // A new kind takes its own size defaults, which the editor fills again.
-    emitChange(emitter, [&](HardwareSettingsState& s) {
-      s.printerType = e.type;
-      s.printType = AppPrintType::text;
-      s.printerPort.clear();
-      s.textSize.clear();
-      s.textFontSize.clear();
-      if (e.type == AppPrinterType::OstrevanPrinter) s.printerPaperSize = AppPrinterPaperSize::mm58;
-    });
-    co_return;
-  });
+  on<HardwareSettingsPrinterTypeChanged>(
+      [](const HardwareSettingsPrinterTypeChanged& e, Emit& emitter) -> QCoro::Task<> {
+        // A new kind takes its own size defaults, which the editor fills again.
+        emitChange(emitter, [&](HardwareSettingsState& s) {
+          s.printerType = e.type;
+          s.printType = AppPrintType::text;
+          s.printerPort.clear();
+          s.textSize.clear();
+          s.textFontSize.clear();
+          if (e.type == AppPrinterType::OstrevanPrinter) s.printerPaperSize = AppPrinterPaperSize::mm58;
+        });
+        co_return;
+      });
   onField<HardwareSettingsPrinterPortChanged>(&HardwareSettingsState::printerPort);
   on<HardwareSettingsPrinterPaperSizeChanged>(
       [](const HardwareSettingsPrinterPaperSizeChanged& e, Emit& emitter) -> QCoro::Task<> {
@@ -81,14 +84,15 @@ HardwareSettingsBloc::HardwareSettingsBloc(HardwareSettingsBlocRepository reposi
         });
         co_return;
       });
-  on<HardwareSettingsPrintTypeChanged>([](const HardwareSettingsPrintTypeChanged& e, Emit& emitter) -> QCoro::Task<> {
-    emitChange(emitter, [&](HardwareSettingsState& s) {
-      s.printType = e.type;
-      s.textSize.clear();
-      s.textFontSize.clear();
-    });
-    co_return;
-  });
+  on<HardwareSettingsPrintTypeChanged>(
+      [](const HardwareSettingsPrintTypeChanged& e, Emit& emitter) -> QCoro::Task<> {
+        emitChange(emitter, [&](HardwareSettingsState& s) {
+          s.printType = e.type;
+          s.textSize.clear();
+          s.textFontSize.clear();
+        });
+        co_return;
+      });
   onField<HardwareSettingsPrinterTextCodeNumberChanged>(&HardwareSettingsState::textCodeNumber);
   onField<HardwareSettingsPrinterTextFontSizeChanged>(&HardwareSettingsState::textFontSize);
   onField<HardwareSettingsPrinterTextSizeChanged>(&HardwareSettingsState::textSize);
@@ -100,28 +104,31 @@ HardwareSettingsBloc::HardwareSettingsBloc(HardwareSettingsBlocRepository reposi
   on<HardwareSettingsFiscalSelect>(&HardwareSettingsBloc::fiscalSelect);
   on<HardwareSettingsFiscalRemove>(&HardwareSettingsBloc::fiscalRemove);
   on<HardwareSettingsFiscalMakeDefault>(&HardwareSettingsBloc::fiscalMakeDefault);
-  on<HardwareSettingsFiscalLoginChanged>([](const HardwareSettingsFiscalLoginChanged& e, Emit& emitter) -> QCoro::Task<> {
-    emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalLogin = e.text; });
-    co_return;
-  });
+  on<HardwareSettingsFiscalLoginChanged>(
+      [](const HardwareSettingsFiscalLoginChanged& e, Emit& emitter) -> QCoro::Task<> {
+        emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalLogin = e.text; });
+        co_return;
+      });
   on<HardwareSettingsFiscalPasswordChanged>(
       [](const HardwareSettingsFiscalPasswordChanged& e, Emit& emitter) -> QCoro::Task<> {
         emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalPassword = e.text; });
         co_return;
       });
-  on<HardwareSettingsFiscalPinChanged>([](const HardwareSettingsFiscalPinChanged& e, Emit& emitter) -> QCoro::Task<> {
-    emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalPin = e.text; });
-    co_return;
-  });
+  on<HardwareSettingsFiscalPinChanged>(
+      [](const HardwareSettingsFiscalPinChanged& e, Emit& emitter) -> QCoro::Task<> {
+        emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalPin = e.text; });
+        co_return;
+      });
   on<HardwareSettingsFiscalSerialChanged>(
       [](const HardwareSettingsFiscalSerialChanged& e, Emit& emitter) -> QCoro::Task<> {
         emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalSerialNumber = e.text; });
         co_return;
       });
-  on<HardwareSettingsFiscalTypeChanged>([](const HardwareSettingsFiscalTypeChanged& e, Emit& emitter) -> QCoro::Task<> {
-    emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalType = e.type; });
-    co_return;
-  });
+  on<HardwareSettingsFiscalTypeChanged>(
+      [](const HardwareSettingsFiscalTypeChanged& e, Emit& emitter) -> QCoro::Task<> {
+        emitChange(emitter, [&](HardwareSettingsState& s) { s.fiscalType = e.type; });
+        co_return;
+      });
   on<HardwareSettingsFiscalPaymentSwitchChanged>(&HardwareSettingsBloc::fiscalPaymentSwitch);
   on<HardwareSettingsClearAction>(&HardwareSettingsBloc::clearAction);
   registerPaymentFields();
@@ -131,9 +138,12 @@ HardwareSettingsBloc::HardwareSettingsBloc(HardwareSettingsBlocRepository reposi
 
 QString HardwareSettingsBloc::fiscalKeyOf(AppFiscalName type) {
   switch (type) {
-    case AppFiscalName::webKassa: return QStringLiteral("webKassa");
-    case AppFiscalName::reKassa: return QStringLiteral("reKassa");
-    case AppFiscalName::none: break;
+    case AppFiscalName::webKassa:
+      return QStringLiteral("webKassa");
+    case AppFiscalName::reKassa:
+      return QStringLiteral("reKassa");
+    case AppFiscalName::none:
+      break;
   }
   return QStringLiteral("none");
 }
@@ -306,7 +316,8 @@ QCoro::Task<> HardwareSettingsBloc::fiscalAdd(const HardwareSettingsFiscalAdd&, 
 }
 
 QCoro::Task<> HardwareSettingsBloc::fiscalUpdate(const HardwareSettingsFiscalUpdate&, Emit& emitter) {
-  co_await serially(emitter, QStringLiteral("_fiscalUpdate"), [this](Emit& e) { return fiscalSave(e, false); });
+  co_await serially(emitter, QStringLiteral("_fiscalUpdate"),
+                    [this](Emit& e) { return fiscalSave(e, false); });
 }
 
 QCoro::Task<> HardwareSettingsBloc::fiscalSave(Emit& emitter, bool adding) {
@@ -396,7 +407,8 @@ QCoro::Task<> HardwareSettingsBloc::fiscalRemove(const HardwareSettingsFiscalRem
   });
 }
 
-QCoro::Task<> HardwareSettingsBloc::fiscalMakeDefault(const HardwareSettingsFiscalMakeDefault& event, Emit& emitter) {
+QCoro::Task<> HardwareSettingsBloc::fiscalMakeDefault(const HardwareSettingsFiscalMakeDefault& event,
+                                                      Emit& emitter) {
   co_await serially(emitter, QStringLiteral("_fiscalMakeDefault"), [this, event](Emit& e) -> QCoro::Task<> {
     emitStatus(e, HardwareSettingsBlocStatus::loading);
     const std::optional<CBaseConfig> row = co_await localRow(QString::fromLatin1(kFiscalKey));
@@ -411,8 +423,8 @@ QCoro::Task<> HardwareSettingsBloc::fiscalMakeDefault(const HardwareSettingsFisc
   });
 }
 
-QCoro::Task<> HardwareSettingsBloc::fiscalPaymentSwitch(const HardwareSettingsFiscalPaymentSwitchChanged& event,
-                                                        Emit& emitter) {
+QCoro::Task<> HardwareSettingsBloc::fiscalPaymentSwitch(
+    const HardwareSettingsFiscalPaymentSwitchChanged& event, Emit& emitter) {
   co_await serially(emitter, QStringLiteral("_fiscalPaymentSwitch"), [this, event](Emit& e) -> QCoro::Task<> {
     const std::optional<CBaseConfig> row = e.state().fiscalConfig;
     Json value = row ? objectOf(*row) : Json::object();
@@ -542,7 +554,8 @@ QCoro::Task<> HardwareSettingsBloc::printerSave(Emit& emitter, bool adding) {
     if (!e.isActive()) co_return;
     HardwareSettingsState next = e.state();
     if (!adding) resetPrinterEditor(next);
-    next.status = adding ? HardwareSettingsBlocStatus::printerAdded : HardwareSettingsBlocStatus::printerUpdated;
+    next.status =
+        adding ? HardwareSettingsBlocStatus::printerAdded : HardwareSettingsBlocStatus::printerUpdated;
     next.error = warning;
     next.printerSearchType.reset();
     e(std::move(next));
@@ -639,8 +652,8 @@ QCoro::Task<> HardwareSettingsBloc::printerMakeDefault(const HardwareSettingsPri
   });
 }
 
-QCoro::Task<> HardwareSettingsBloc::printerServerSwitch(const HardwareSettingsPrinterServerSwitchChanged& event,
-                                                        Emit& emitter) {
+QCoro::Task<> HardwareSettingsBloc::printerServerSwitch(
+    const HardwareSettingsPrinterServerSwitchChanged& event, Emit& emitter) {
   co_await serially(emitter, QStringLiteral("_printerServerSwitch"), [this, event](Emit& e) -> QCoro::Task<> {
     std::optional<CBaseConfig> row = e.state().printQueueConfig;
     if (!row) row = co_await localRow(QString::fromLatin1(kPrintQueueKey));

@@ -145,7 +145,6 @@ struct HardwareSettingsState {
   bool fiscalPinStored = false;
 
   QStringList logs;
-
 };
 
 struct HardwareSettingsLoadEvent {};
@@ -339,17 +338,18 @@ struct HardwareSettingsSelectUsbBLEPrinter {
 using HardwareSettingsEvent =
     std::variant<HardwareSettingsLoadEvent, HardwareSettingsClearAction, HardwareSettingsDisposeSearch,
                  HardwareSettingsPrinterAdd, HardwareSettingsPrinterUpdate, HardwareSettingsPrinterRemove,
-                 HardwareSettingsPrinterSelect, HardwareSettingsPrinterMakeDefault, HardwareSettingsPrinterTest,
-                 HardwareSettingsPrinterTestConnect, HardwareSettingsPrinterRefreshConnect,
-                 HardwareSettingsPrinterServerSwitchChanged, HardwareSettingsPrinterNameChanged,
-                 HardwareSettingsPrinterTypeChanged, HardwareSettingsPrintTypeChanged,
-                 HardwareSettingsPrinterPaperSizeChanged, HardwareSettingsPrinterSysNameChanged,
-                 HardwareSettingsPrinterAddressChanged, HardwareSettingsPrinterMacChanged,
-                 HardwareSettingsPrinterPortChanged, HardwareSettingsPrinterTextCodeNumberChanged,
-                 HardwareSettingsPrinterTextFontSizeChanged, HardwareSettingsPrinterTextSizeChanged,
-                 HardwareSettingsPrinterVendorIdChanged, HardwareSettingsPrinterProductIdChanged,
-                 HardwareSettingsFiscalAdd, HardwareSettingsFiscalUpdate, HardwareSettingsFiscalSelect,
-                 HardwareSettingsFiscalRemove, HardwareSettingsFiscalMakeDefault, HardwareSettingsFiscalLoginChanged,
+                 HardwareSettingsPrinterSelect, HardwareSettingsPrinterMakeDefault,
+                 HardwareSettingsPrinterTest, HardwareSettingsPrinterTestConnect,
+                 HardwareSettingsPrinterRefreshConnect, HardwareSettingsPrinterServerSwitchChanged,
+                 HardwareSettingsPrinterNameChanged, HardwareSettingsPrinterTypeChanged,
+                 HardwareSettingsPrintTypeChanged, HardwareSettingsPrinterPaperSizeChanged,
+                 HardwareSettingsPrinterSysNameChanged, HardwareSettingsPrinterAddressChanged,
+                 HardwareSettingsPrinterMacChanged, HardwareSettingsPrinterPortChanged,
+                 HardwareSettingsPrinterTextCodeNumberChanged, HardwareSettingsPrinterTextFontSizeChanged,
+                 HardwareSettingsPrinterTextSizeChanged, HardwareSettingsPrinterVendorIdChanged,
+                 HardwareSettingsPrinterProductIdChanged, HardwareSettingsFiscalAdd,
+                 HardwareSettingsFiscalUpdate, HardwareSettingsFiscalSelect, HardwareSettingsFiscalRemove,
+                 HardwareSettingsFiscalMakeDefault, HardwareSettingsFiscalLoginChanged,
                  HardwareSettingsFiscalPasswordChanged, HardwareSettingsFiscalPinChanged,
                  HardwareSettingsFiscalSerialChanged, HardwareSettingsFiscalTypeChanged,
                  HardwareSettingsFiscalPaymentSwitchChanged, HardwareSettingsPaymentDevicesAdd,
@@ -398,7 +398,8 @@ struct HardwareSettingsBlocRepository {
 
   // What the printer drivers answer; an absent port is skipped.
   // The problem a printer of that kind at that address would have, if any.
-  std::function<QCoro::Task<std::optional<HardwareSettingsPrinterProblem>>(AppPrinterType kind, QString address)>
+  std::function<QCoro::Task<std::optional<HardwareSettingsPrinterProblem>>(AppPrinterType kind,
+                                                                           QString address)>
       checkCorrectSettings;
   // Probes every printer and stamps those that answer as online.
   std::function<QCoro::Task<>()> testConnectDevices;

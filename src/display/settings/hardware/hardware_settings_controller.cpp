@@ -158,9 +158,9 @@ void HardwareSettingsController::add() {
 void HardwareSettingsController::openSheet(int tab, bool editing) {
   using Tab = HardwareSettingsRules::Tab;
   if (tab == static_cast<int>(Tab::printers)) {
-    raise(std::make_shared<HardwarePrinterEditorSheet>(this, editing));
+    raise(std::make_shared<HardwarePrinterEditor>(this, editing));
   } else if (tab == static_cast<int>(Tab::fiscalization)) {
-    raise(std::make_shared<HardwareFiscalSheet>(this, editing));
+    raise(std::make_shared<HardwareFiscalEditor>(this, editing));
   } else if (tab == static_cast<int>(Tab::payments) && payments_) {
     payments_->openAddPanel();
   } else {

@@ -28,8 +28,8 @@ bool sheetHasBlank(const QString& text) {
 
 }  // namespace
 
-HardwarePrinterEditorSheet::HardwarePrinterEditorSheet(HardwareSettingsController* controller, bool editing,
-                                                       QObject* parent)
+HardwarePrinterEditor::HardwarePrinterEditor(HardwareSettingsController* controller, bool editing,
+                                             QObject* parent)
     : KitOverlayDialog(parent), controller_(controller), bloc_(controller->bloc()), editing_(editing) {
   following_ = bloc_->onState([this](const HardwareSettingsState& s) {
     // A save that ended in a new printer closes an editor still open.
@@ -41,24 +41,24 @@ HardwarePrinterEditorSheet::HardwarePrinterEditorSheet(HardwareSettingsControlle
   build();
 }
 
-HardwarePrinterEditorSheet::~HardwarePrinterEditorSheet() {
+HardwarePrinterEditor::~HardwarePrinterEditor() {
   *alive_ = false;
   following_.cancel();
 }
 
-QUrl HardwarePrinterEditorSheet::source() const {
+QUrl HardwarePrinterEditor::source() const {
   return sheetQml("HardwarePrinterEditorSheet.qml");
 }
 
-const HardwareSettingsState& HardwarePrinterEditorSheet::state() const {
+const HardwareSettingsState& HardwarePrinterEditor::state() const {
   return bloc_->state();
 }
 
-void HardwarePrinterEditorSheet::send(HardwareSettingsEvent event) {
+void HardwarePrinterEditor::send(HardwareSettingsEvent event) {
   bloc_->add(std::move(event));
 }
 
-void HardwarePrinterEditorSheet::scheduleBuild() {
+void HardwarePrinterEditor::scheduleBuild() {
   // The fill rules send events of their own: never from inside the
   // machine's own notification.
   if (buildPending_) return;
@@ -74,7 +74,7 @@ void HardwarePrinterEditorSheet::scheduleBuild() {
       Qt::QueuedConnection);
 }
 
-void HardwarePrinterEditorSheet::build() {
+void HardwarePrinterEditor::build() {
   const HardwareSettingsState s = state();
   const Connection shown = connection();
   const bool textRow = showsTextRow();
@@ -164,11 +164,11 @@ void HardwarePrinterEditorSheet::build() {
   emit fieldsChanged();
 }
 
-bool HardwarePrinterEditorSheet::loading() const {
+bool HardwarePrinterEditor::loading() const {
   return state().status == HardwareSettingsBlocStatus::loading;
 }
 
-QStringList HardwarePrinterEditorSheet::kinds() const {
+QStringList HardwarePrinterEditor::kinds() const {
   QStringList labels;
   const HardwareSettingsRules::DeviceFacts device =
       controller_ ? controller_->services().device : HardwareSettingsRules::DeviceFacts{};
@@ -177,7 +177,7 @@ QStringList HardwarePrinterEditorSheet::kinds() const {
   return labels;
 }
 
-int HardwarePrinterEditorSheet::kindIndex() const {
+int HardwarePrinterEditor::kindIndex() const {
   const HardwareSettingsRules::DeviceFacts device =
       controller_ ? controller_->services().device : HardwareSettingsRules::DeviceFacts{};
   const std::vector<AppPrinterType> offered = HardwareSettingsRules::offeredKinds(device);
@@ -185,39 +185,39 @@ int HardwarePrinterEditorSheet::kindIndex() const {
   return found == offered.end() ? -1 : static_cast<int>(found - offered.begin());
 }
 
-QStringList HardwarePrinterEditorSheet::printTypes() const {
+QStringList HardwarePrinterEditor::printTypes() const {
   QStringList labels;
   for (AppPrintType type : HardwareSettingsRules::offeredPrintTypes(state().printerType))
     labels << HardwareSettingsRules::capitalized(HardwareSettingsRules::printTypeName(type));
   return labels;
 }
 
-int HardwarePrinterEditorSheet::printTypeIndex() const {
+int HardwarePrinterEditor::printTypeIndex() const {
   const std::vector<AppPrintType> offered = HardwareSettingsRules::offeredPrintTypes(state().printerType);
   const auto found = std::find(offered.begin(), offered.end(), state().printType);
   return found == offered.end() ? -1 : static_cast<int>(found - offered.begin());
 }
 
-QStringList HardwarePrinterEditorSheet::paperSizes() const {
+QStringList HardwarePrinterEditor::paperSizes() const {
   QStringList labels;
   for (AppPrinterPaperSize size : HardwareSettingsRules::offeredPaperSizes())
     labels << HardwareSettingsRules::capitalized(HardwareSettingsRules::paperSizeName(size));
   return labels;
 }
 
-int HardwarePrinterEditorSheet::paperIndex() const {
+int HardwarePrinterEditor::paperIndex() const {
   return state().printerPaperSize == AppPrinterPaperSize::mm58 ? 1 : 0;
 }
 
-bool HardwarePrinterEditorSheet::showsTextRow() const {
+bool HardwarePrinterEditor::showsTextRow() const {
   return HardwareSettingsRules::showsTextRow(state().printType);
 }
 
-bool HardwarePrinterEditorSheet::showsCodePage() const {
+bool HardwarePrinterEditor::showsCodePage() const {
   return HardwareSettingsRules::showsCodePage(state().printerType, state().printType);
 }
 
-HardwarePrinterEditorSheet::Connection HardwarePrinterEditorSheet::connection() const {
+HardwarePrinterEditor::Connection HardwarePrinterEditor::connection() const {
   switch (HardwareSettingsRules::connectionOf(state().printerType)) {
     case HardwareSettingsRules::Connection::addressPort:
       return Connection::AddressPort;
@@ -233,21 +233,21 @@ HardwarePrinterEditorSheet::Connection HardwarePrinterEditorSheet::connection() 
   return Connection::None;
 }
 
-bool HardwarePrinterEditorSheet::sysNameChoice() const {
+bool HardwarePrinterEditor::sysNameChoice() const {
   return state().printerSysName.value_or(QString()).isEmpty() && !state().sysNameList.isEmpty();
 }
 
-QString HardwarePrinterEditorSheet::fontSizeTitle() const {
+QString HardwarePrinterEditor::fontSizeTitle() const {
   return sheetTr("settingsHardwareSettingsLabelsFontSize") + QLatin1Char(' ') +
          HardwareSettingsRules::defaultsOf(state().printerType).fontRange;
 }
 
-QString HardwarePrinterEditorSheet::addressLabel() const {
+QString HardwarePrinterEditor::addressLabel() const {
   return state().printerType == AppPrinterType::uSB ? sheetTr("settingsHardwareSettingsLabelsAddress")
                                                     : sheetTr("settingsHardwareSettingsLabelsAddressIp");
 }
 
-void HardwarePrinterEditorSheet::setName(const QString& text, int selectionStart, int selectionEnd) {
+void HardwarePrinterEditor::setName(const QString& text, int selectionStart, int selectionEnd) {
   if (text == name_.text) return;
   name_.text = text;
   std::optional<std::pair<int, int>> selection;
@@ -256,25 +256,25 @@ void HardwarePrinterEditorSheet::setName(const QString& text, int selectionStart
   send(HardwareSettingsPrinterNameChanged{text, selection});
 }
 
-void HardwarePrinterEditorSheet::setCodePage(const QString& text) {
+void HardwarePrinterEditor::setCodePage(const QString& text) {
   if (text == codePage_.text) return;
   codePage_.text = text;
   send(HardwareSettingsPrinterTextCodeNumberChanged{text});
 }
 
-void HardwarePrinterEditorSheet::setCharacters(const QString& text) {
+void HardwarePrinterEditor::setCharacters(const QString& text) {
   if (text == characters_.text) return;
   characters_.text = text;
   send(HardwareSettingsPrinterTextSizeChanged{text});
 }
 
-void HardwarePrinterEditorSheet::setFontSize(const QString& text) {
+void HardwarePrinterEditor::setFontSize(const QString& text) {
   if (text == fontSize_.text) return;
   fontSize_.text = text;
   send(HardwareSettingsPrinterTextFontSizeChanged{text.trimmed()});
 }
 
-void HardwarePrinterEditorSheet::setAddress(const QString& text) {
+void HardwarePrinterEditor::setAddress(const QString& text) {
   if (text == address_.text) return;
   if (!HardwareSettingsRules::acceptsAddressText(text)) {
     emit fieldsChanged();
@@ -284,13 +284,13 @@ void HardwarePrinterEditorSheet::setAddress(const QString& text) {
   send(HardwareSettingsPrinterAddressChanged{text});
 }
 
-void HardwarePrinterEditorSheet::setPort(const QString& text) {
+void HardwarePrinterEditor::setPort(const QString& text) {
   if (text == port_.text) return;
   port_.text = text;
   send(HardwareSettingsPrinterPortChanged{text});
 }
 
-void HardwarePrinterEditorSheet::setMac(const QString& text) {
+void HardwarePrinterEditor::setMac(const QString& text) {
   if (text == mac_.text) return;
   if (!HardwareSettingsRules::acceptsAddressText(text)) {
     emit fieldsChanged();
@@ -300,25 +300,25 @@ void HardwarePrinterEditorSheet::setMac(const QString& text) {
   send(HardwareSettingsPrinterMacChanged{text});
 }
 
-void HardwarePrinterEditorSheet::setVendorId(const QString& text) {
+void HardwarePrinterEditor::setVendorId(const QString& text) {
   if (text == vendorId_.text) return;
   vendorId_.text = text;
   send(HardwareSettingsPrinterVendorIdChanged{text.trimmed()});
 }
 
-void HardwarePrinterEditorSheet::setProductId(const QString& text) {
+void HardwarePrinterEditor::setProductId(const QString& text) {
   if (text == productId_.text) return;
   productId_.text = text;
   send(HardwareSettingsPrinterProductIdChanged{text.trimmed()});
 }
 
-void HardwarePrinterEditorSheet::setSysName(const QString& text) {
+void HardwarePrinterEditor::setSysName(const QString& text) {
   if (text == sysName_.text) return;
   sysName_.text = text;
   send(HardwareSettingsPrinterSysNameChanged{text.trimmed()});
 }
 
-void HardwarePrinterEditorSheet::chooseKind(int position) {
+void HardwarePrinterEditor::chooseKind(int position) {
   const HardwareSettingsRules::DeviceFacts device =
       controller_ ? controller_->services().device : HardwareSettingsRules::DeviceFacts{};
   const std::vector<AppPrinterType> offered = HardwareSettingsRules::offeredKinds(device);
@@ -328,7 +328,7 @@ void HardwarePrinterEditorSheet::chooseKind(int position) {
   send(HardwareSettingsPrinterTypeChanged{kind});
 }
 
-void HardwarePrinterEditorSheet::choosePrintType(int position) {
+void HardwarePrinterEditor::choosePrintType(int position) {
   const std::vector<AppPrintType> offered = HardwareSettingsRules::offeredPrintTypes(state().printerType);
   const AppPrintType type = position >= 0 && position < static_cast<int>(offered.size())
                                 ? offered[static_cast<std::size_t>(position)]
@@ -336,28 +336,28 @@ void HardwarePrinterEditorSheet::choosePrintType(int position) {
   send(HardwareSettingsPrintTypeChanged{type});
 }
 
-void HardwarePrinterEditorSheet::choosePaper(int position) {
+void HardwarePrinterEditor::choosePaper(int position) {
   send(HardwareSettingsPrinterPaperSizeChanged{position == 1 ? AppPrinterPaperSize::mm58
                                                              : AppPrinterPaperSize::mm80});
 }
 
-void HardwarePrinterEditorSheet::chooseSysName(int position) {
+void HardwarePrinterEditor::chooseSysName(int position) {
   const QStringList names = state().sysNameList;
   if (position < 0 || position >= names.size()) return;
   sysName_ = {names[position], true};
   send(HardwareSettingsPrinterSysNameChanged{names[position]});
 }
 
-void HardwarePrinterEditorSheet::refreshSysNames() {
+void HardwarePrinterEditor::refreshSysNames() {
   send(HardwareSettingsPrinterTestConnect{addressSeenForBridge_, portSeenForBridge_});
 }
 
-void HardwarePrinterEditorSheet::search() {
+void HardwarePrinterEditor::search() {
   // The search sheet ends the search itself when it closes.
   if (controller_ && controller_->payments()) controller_->payments()->openPrinterSearch();
 }
 
-QCoro::Task<bool> HardwarePrinterEditorSheet::saveFlow() {
+QCoro::Task<bool> HardwarePrinterEditor::saveFlow() {
   if (saving_ || !controller_) co_return false;
   addressError_.clear();
   portError_.clear();
@@ -383,7 +383,7 @@ QCoro::Task<bool> HardwarePrinterEditorSheet::saveFlow() {
   if (!addressError_.isEmpty() || !portError_.isEmpty() || !macError_.isEmpty()) co_return false;
   saving_ = true;
   std::weak_ptr<bool> alive = alive_;
-  QPointer<HardwarePrinterEditorSheet> self(this);
+  QPointer<HardwarePrinterEditor> self(this);
   const bool sent =
       co_await controller_->guardedFlow(editing_ ? HardwareSettingsEvent{HardwareSettingsPrinterUpdate{}}
                                                  : HardwareSettingsEvent{HardwareSettingsPrinterAdd{}});
@@ -393,13 +393,13 @@ QCoro::Task<bool> HardwarePrinterEditorSheet::saveFlow() {
   co_return sent;
 }
 
-void HardwarePrinterEditorSheet::save() {
+void HardwarePrinterEditor::save() {
   spawnGuarded([this]() -> QCoro::Task<> { co_await saveFlow(); }, lcDisplaySettings(),
-               QStringLiteral("HardwarePrinterEditorSheet"), QStringLiteral("save"));
+               QStringLiteral("HardwarePrinterEditor"), QStringLiteral("save"));
 }
 
-HardwareFiscalSheet::HardwareFiscalSheet(HardwareSettingsController* controller, bool editing,
-                                         QObject* parent)
+HardwareFiscalEditor::HardwareFiscalEditor(HardwareSettingsController* controller, bool editing,
+                                           QObject* parent)
     : KitOverlayDialog(parent), controller_(controller), bloc_(controller->bloc()), editing_(editing) {
   const HardwareSettingsState& s = state();
   serial_ = s.fiscalSerialNumber.value_or(QString()).trimmed();
@@ -411,28 +411,28 @@ HardwareFiscalSheet::HardwareFiscalSheet(HardwareSettingsController* controller,
   connect(this, &KitOverlayDialog::closed, this, [this] { following_.cancel(); });
 }
 
-HardwareFiscalSheet::~HardwareFiscalSheet() {
+HardwareFiscalEditor::~HardwareFiscalEditor() {
   following_.cancel();
 }
 
-QUrl HardwareFiscalSheet::source() const {
+QUrl HardwareFiscalEditor::source() const {
   return sheetQml("HardwareFiscalSheet.qml");
 }
 
-const HardwareSettingsState& HardwareFiscalSheet::state() const {
+const HardwareSettingsState& HardwareFiscalEditor::state() const {
   return bloc_->state();
 }
 
-void HardwareFiscalSheet::send(HardwareSettingsEvent event) {
+void HardwareFiscalEditor::send(HardwareSettingsEvent event) {
   bloc_->add(std::move(event));
 }
 
-QStringList HardwareFiscalSheet::kinds() const {
+QStringList HardwareFiscalEditor::kinds() const {
   return {HardwareSettingsRules::capitalized(HardwareSettingsBloc::fiscalKeyOf(AppFiscalName::webKassa)),
           HardwareSettingsRules::capitalized(HardwareSettingsBloc::fiscalKeyOf(AppFiscalName::reKassa))};
 }
 
-int HardwareFiscalSheet::kindIndex() const {
+int HardwareFiscalEditor::kindIndex() const {
   switch (state().fiscalType) {
     case AppFiscalName::webKassa:
       return 0;
@@ -444,7 +444,7 @@ int HardwareFiscalSheet::kindIndex() const {
   return -1;
 }
 
-bool HardwareFiscalSheet::typed(QString& field, const QString& text, bool refusesBlanks) {
+bool HardwareFiscalEditor::typed(QString& field, const QString& text, bool refusesBlanks) {
   if (text == field) return false;
   if (refusesBlanks && sheetHasBlank(text)) {
     emit fieldsChanged();
@@ -455,42 +455,42 @@ bool HardwareFiscalSheet::typed(QString& field, const QString& text, bool refuse
   return true;
 }
 
-void HardwareFiscalSheet::setSerial(const QString& text) {
+void HardwareFiscalEditor::setSerial(const QString& text) {
   if (typed(serial_, text, true)) send(HardwareSettingsFiscalSerialChanged{text.trimmed()});
 }
 
-void HardwareFiscalSheet::setLogin(const QString& text) {
+void HardwareFiscalEditor::setLogin(const QString& text) {
   if (typed(login_, text, true)) send(HardwareSettingsFiscalLoginChanged{text.trimmed()});
 }
 
-void HardwareFiscalSheet::setPassword(const QString& text) {
+void HardwareFiscalEditor::setPassword(const QString& text) {
   if (typed(password_, text, true)) send(HardwareSettingsFiscalPasswordChanged{text.trimmed()});
 }
 
-void HardwareFiscalSheet::setPin(const QString& text) {
+void HardwareFiscalEditor::setPin(const QString& text) {
   if (typed(pin_, text, false)) send(HardwareSettingsFiscalPinChanged{text.trimmed()});
 }
 
-void HardwareFiscalSheet::chooseKind(int position) {
+void HardwareFiscalEditor::chooseKind(int position) {
   const AppFiscalName kind = position == 0   ? AppFiscalName::webKassa
                              : position == 1 ? AppFiscalName::reKassa
                                              : AppFiscalName::none;
   send(HardwareSettingsFiscalTypeChanged{kind});
 }
 
-void HardwareFiscalSheet::togglePassword() {
+void HardwareFiscalEditor::togglePassword() {
   passwordShown_ = !passwordShown_;
   emit fieldsChanged();
 }
 
-void HardwareFiscalSheet::togglePin() {
+void HardwareFiscalEditor::togglePin() {
   pinShown_ = !pinShown_;
   emit fieldsChanged();
 }
 
-QCoro::Task<bool> HardwareFiscalSheet::confirmFlow() {
+QCoro::Task<bool> HardwareFiscalEditor::confirmFlow() {
   if (!controller_) co_return false;
-  QPointer<HardwareFiscalSheet> self(this);
+  QPointer<HardwareFiscalEditor> self(this);
   const bool sent =
       co_await controller_->guardedFlow(editing_ ? HardwareSettingsEvent{HardwareSettingsFiscalUpdate{}}
                                                  : HardwareSettingsEvent{HardwareSettingsFiscalAdd{}});
@@ -498,7 +498,7 @@ QCoro::Task<bool> HardwareFiscalSheet::confirmFlow() {
   co_return sent;
 }
 
-void HardwareFiscalSheet::confirm() {
+void HardwareFiscalEditor::confirm() {
   spawnGuarded([this]() -> QCoro::Task<> { co_await confirmFlow(); }, lcDisplaySettings(),
-               QStringLiteral("HardwareFiscalSheet"), QStringLiteral("confirm"));
+               QStringLiteral("HardwareFiscalEditor"), QStringLiteral("confirm"));
 }

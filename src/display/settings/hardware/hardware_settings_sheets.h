@@ -23,7 +23,7 @@ class HardwareSettingsController;
 // PIN and saves.
 //
 // Lives while it is raised; the page's controller outlives it.
-class HardwarePrinterEditorSheet : public KitOverlayDialog {
+class HardwarePrinterEditor : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the hardware settings page")
@@ -61,8 +61,8 @@ class HardwarePrinterEditorSheet : public KitOverlayDialog {
   enum class Connection { AddressPort, VendorProduct, AddressPortRefresh, AddressMac, None };
   Q_ENUM(Connection)
 
-  HardwarePrinterEditorSheet(HardwareSettingsController* controller, bool editing, QObject* parent = nullptr);
-  ~HardwarePrinterEditorSheet() override;
+  HardwarePrinterEditor(HardwareSettingsController* controller, bool editing, QObject* parent = nullptr);
+  ~HardwarePrinterEditor() override;
   QUrl source() const override;
   void dismiss() override { close(); }
 
@@ -159,7 +159,7 @@ class HardwarePrinterEditorSheet : public KitOverlayDialog {
 // field is filled once when the sheet opens and keeps its own text; a
 // stored password or PIN is never put back into a field: the field opens
 // empty and says that a value is stored, an empty field keeps it.
-class HardwareFiscalSheet : public KitOverlayDialog {
+class HardwareFiscalEditor : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the hardware settings page")
@@ -178,8 +178,8 @@ class HardwareFiscalSheet : public KitOverlayDialog {
   Q_PROPERTY(bool pinShown READ pinShown NOTIFY fieldsChanged)
 
  public:
-  HardwareFiscalSheet(HardwareSettingsController* controller, bool editing, QObject* parent = nullptr);
-  ~HardwareFiscalSheet() override;
+  HardwareFiscalEditor(HardwareSettingsController* controller, bool editing, QObject* parent = nullptr);
+  ~HardwareFiscalEditor() override;
   QUrl source() const override;
   void dismiss() override { close(); }
 
