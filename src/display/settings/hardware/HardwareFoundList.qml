@@ -12,10 +12,10 @@ Item {
     required property HardwareDeviceSearch search
 
     width: parent ? parent.width : 0
-    implicitHeight: list.search.pool === HardwareDeviceSearch.None ? 0
+    implicitHeight: !list.search.poolShown ? 0
                     : (list.search.searching && rows.count === 0) || list.search.nothingFound ? 96
                     : card.implicitHeight
-    visible: list.search.pool !== HardwareDeviceSearch.None
+    visible: list.search.poolShown
 
     BusyIndicator {
         objectName: "searchProgress"

@@ -47,6 +47,9 @@ HardwareSettingsDraggableScrollableSheet {
                 onClicked: panel.dialog.save()
             }
         }
+        // The controls' blocks below are built by the loaders in the sheet's
+        // own context, where the panel's id is reached.
+        // qmllint disable unqualified
         Repeater {
             model: panel.dialog.controls
             delegate: Loader {
@@ -216,4 +219,5 @@ HardwareSettingsDraggableScrollableSheet {
             }
         }
     }
+    // qmllint enable unqualified
 }

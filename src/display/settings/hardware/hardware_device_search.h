@@ -45,6 +45,8 @@ class HardwareDeviceSearch : public KitOverlayDialog {
   QML_ELEMENT
   QML_UNCREATABLE("Raised by the hardware settings")
   Q_PROPERTY(Pool pool READ pool NOTIFY changed)
+  // Whether any pool shows (QML cannot name the lower-case `Pool::none`).
+  Q_PROPERTY(bool poolShown READ poolShown NOTIFY changed)
   Q_PROPERTY(bool searching READ searching NOTIFY changed)
   Q_PROPERTY(bool nothingFound READ nothingFound NOTIFY changed)
   // The kind button drawn as primary: 0 LAN, 1 Bluetooth, 2 Star LAN,
@@ -81,6 +83,7 @@ class HardwareDeviceSearch : public KitOverlayDialog {
   void dismiss() override;
 
   Pool pool() const { return pool_; }
+  bool poolShown() const { return pool_ != Pool::none; }
   bool searching() const { return searching_; }
   bool nothingFound() const { return !searching_ && pool_ != Pool::none && found() == 0; }
   int chosenKind() const;
