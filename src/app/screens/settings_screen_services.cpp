@@ -13,6 +13,14 @@
 #include "hardware/printer/printer.h"
 #include "hardware/printer/printer_status.h"
 #include "hardware/printer/printer_windows.h"
+#include "hardware/terminal/terminal.h"
+#include "hardware/printer/printer_utils_impl_new.h"
+#include "hardware/printing/printer_lan_services.h"
+#include "display/settings/hardware/hardware_payments_controller.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/settings/device_utils.h"
+#include "platform/star/star_prnt.h"
+#include "domain/usecases/devices/reference_lists.h"
 
 #include <QCoreApplication>
 
@@ -268,6 +276,7 @@ HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool from
   s.device.pax = device.isPax;
   s.printerNeedsPort = device.printerNeedsPort();
   s.openPrintQueue = [router] { router->navigator().push(routeTo(PrintoutPage{})); };
+  s.payments = HardwarePaymentsServicesFactory::create(s.bloc, s.accessPin, s.dialogHost, fromLogin);
   return s;
 }
 
@@ -436,6 +445,16 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
     co_await test.handle();
   };
   r.printerList = [](QString address, QString port) { return PrinterWindows::getPrinterList(address, port); };
+  r.typesOfPayments = sl<TypesOfPaymentsOperations>();
+  if (ServiceRegistry::instance().isRegistered<TerminalProviders>())
+    r.terminalOperations = Terminal::operations(sl<TerminalProviders>());
+  r.isSunmiDevice = AppSettings::device().isSunmi;
+  if (ServiceRegistry::instance().isRegistered<GetLocalWorkplace>()) {
+    r.workplaceName = [](QString id) -> QCoro::Task<QString> {
+      const std::optional<TWorkplace> workplace = co_await sl<GetLocalWorkplace>()->handle(id);
+      co_return workplace && !workplace->name.isEmpty() ? workplace->name : id;
+    };
+  }
   if (ServiceRegistry::instance().isRegistered<Printer::Options>()) {
     const auto printer = [] {
       return std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
@@ -455,4 +474,50 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
     };
   }
   return r;
+}
+
+HardwarePaymentsServices HardwarePaymentsServicesFactory::create(std::shared_ptr<HardwareSettingsBloc> bloc,
+                                                                 std::shared_ptr<AccessPinPort> accessPin,
+                                                                 KitDialogHostLookup dialogHost, bool fromLogin) {
+  HardwarePaymentsServices s;
+  s.bloc = std::move(bloc);
+  s.accessPin = std::move(accessPin);
+  s.dialogHost = std::move(dialogHost);
+  s.fromLogin = fromLogin;
+  s.paymentTypes = []() -> QCoro::Task<std::vector<STypesPayment>> {
+    co_return co_await sl<TypesOfPaymentsOperations>()->getLocalTypesOfPayments();
+  };
+  s.country = [] { return SharedDB::instance().read(QStringLiteral("country")).value_or(QString()); };
+  const DeviceUtils& device = AppSettings::device();
+  s.facts = {device.isSunmi, device.isPax, device.isNewlandOrQti};
+  s.closeBatch = [](SPaymentDevice d) -> QCoro::Task<> {
+    if (!ServiceRegistry::instance().isRegistered<CheckoutTerminal>()) co_return;
+    TerminalReportInfo report;
+    report.reportType = TerminalReportType::closeBatch;
+    report.navigateTo = NavigateTo::reports;
+    sl<CheckoutTerminal>()->handleReport(report, std::move(d));
+  };
+  s.deviceInfo = []() -> QCoro::Task<QStringList> {
+    const DeviceInfo info = co_await AppSettings::device().getDeviceInfo();
+    QStringList lines;
+    const Json facts = info.toJson();
+    for (auto it = facts.begin(); it != facts.end(); ++it)
+      lines << json::qs(it.key()) + QStringLiteral(": ") + json::textForm(it.value());
+    co_return lines;
+  };
+  s.search.lanScan = [](quint16 port) -> QCoro::Task<std::optional<QStringList>> {
+    co_return co_await PrinterLanServices::getServersStream(std::nullopt, port);
+  };
+  if (ServiceRegistry::instance().isRegistered<Printer::Options>()) {
+    s.search.starDiscovery = [](StarPortType type) -> QCoro::Task<std::vector<PortInfo>> {
+      StarPrnt star(sl<Printer::Options>()->messenger);
+      co_return co_await star.portDiscovery(type);
+    };
+  }
+  if (ServiceRegistry::instance().isRegistered<PrinterUtilsImplNew>()) {
+    s.search.bluetoothScan = []() -> QCoro::Task<std::optional<std::vector<PrinterExtra>>> {
+      co_return co_await sl<PrinterUtilsImplNew>()->scanBLE();
+    };
+  }
+  return s;
 }

@@ -9,25 +9,25 @@ TerminalPaymentEntry::TerminalPaymentEntry(std::function<std::shared_ptr<GetPaym
     : paymentDevices_(std::move(paymentDevices)), opener_(std::move(opener)) {}
 
 void TerminalPaymentEntry::handle(const TerminalPaymentInfo& request, bool isPayHere) {
-  start(request, std::nullopt, isPayHere, QStringLiteral("handle"));
+  start(request, std::nullopt, isPayHere, std::nullopt, QStringLiteral("handle"));
 }
 
-void TerminalPaymentEntry::handleReport(const TerminalReportInfo& request) {
-  start(std::nullopt, request, false, QStringLiteral("handleReport"));
+void TerminalPaymentEntry::handleReport(const TerminalReportInfo& request, std::optional<SPaymentDevice> device) {
+  start(std::nullopt, request, false, std::move(device), QStringLiteral("handleReport"));
 }
 
 void TerminalPaymentEntry::start(std::optional<TerminalPaymentInfo> payment, std::optional<TerminalReportInfo> report,
-                                 bool isPayHere, const QString& method) {
+                                 bool isPayHere, std::optional<SPaymentDevice> device, const QString& method) {
   using terminal_flow::TerminalScreenRoute;
   // The lookup fails when start-up has not registered the payment devices:
   // logged like a failed payment start.
   std::function<std::shared_ptr<GetPaymentDevices>()> devices = paymentDevices_;
   std::shared_ptr<TerminalScreenOpener> opener = opener_;
   spawnGuarded(
-      [devices, opener, payment, report, isPayHere]() -> QCoro::Task<> {
+      [devices, opener, payment, report, isPayHere, device]() -> QCoro::Task<> {
         TerminalScreenRoute::Services services{devices ? devices() : nullptr, opener};
         if (!services.paymentDevices) throw std::logic_error("no payment devices to pick from");
-        auto route = std::make_shared<TerminalScreenRoute>(services, payment, report, isPayHere);
+        auto route = std::make_shared<TerminalScreenRoute>(services, payment, report, isPayHere, device);
         co_await route->handle();
       },
       lcDisplayTerminal(), QStringLiteral("CheckoutTerminal"), method);

@@ -26,11 +26,11 @@ class TerminalPaymentEntry : public CheckoutTerminal {
                        std::shared_ptr<TerminalScreenOpener> opener);
 
   void handle(const TerminalPaymentInfo& request, bool isPayHere) override;
-  void handleReport(const TerminalReportInfo& request) override;
+  void handleReport(const TerminalReportInfo& request, std::optional<SPaymentDevice> device = std::nullopt) override;
 
  private:
   void start(std::optional<TerminalPaymentInfo> payment, std::optional<TerminalReportInfo> report, bool isPayHere,
-             const QString& method);
+             std::optional<SPaymentDevice> device, const QString& method);
 
   std::function<std::shared_ptr<GetPaymentDevices>()> paymentDevices_;
   std::shared_ptr<TerminalScreenOpener> opener_;

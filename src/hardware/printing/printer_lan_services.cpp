@@ -110,15 +110,47 @@ QCoro::Task<QStringList> PrinterLanServices::probe(QStringList hosts, quint16 po
   co_return QStringList(round->open);
 }
 
+std::vector<LanInterface> PrinterLanServices::systemInterfaces() {
+  std::vector<LanInterface> found;
+  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    const std::optional<QString> address = firstIPv4(interface);
+    if (!address) continue;
+    const auto flags = interface.flags();
+    const bool usable = flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning) &&
+                        !flags.testFlag(QNetworkInterface::IsLoopBack);
+    found.push_back({interface.name(), *address, usable});
+  }
+  return found;
+}
+
+std::optional<QString> PrinterLanServices::preferredAddress(const std::vector<LanInterface>& interfaces) {
+  for (const char* name : {"tun0", "wlan0"}) {
+    for (const LanInterface& i : interfaces) {
+      if (i.usable && i.name == QLatin1String(name)) return i.address;
+    }
+  }
+  for (const LanInterface& i : interfaces) {
+    if (i.usable) return i.address;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::optional<QString> searchedAddress(const LanProbeOptions& options) {
+  return PrinterLanServices::preferredAddress(options.interfaces ? options.interfaces()
+                                                                 : PrinterLanServices::systemInterfaces());
+}
+
+}  // namespace
+
 QCoro::Task<std::optional<QStringList>> PrinterLanServices::getServersStream(std::optional<QStringList> hosts,
                                                                              quint16 port, Options options) {
   std::vector<QStringList> rounds;
   if (hosts) {
     rounds.push_back(*hosts);
-  } else {
-    for (const QString& address : activeIPv4Addresses(QNetworkInterface::allInterfaces())) {
-      rounds.push_back(networkHosts(address));
-    }
+  } else if (const std::optional<QString> address = searchedAddress(options)) {
+    rounds.push_back(networkHosts(*address));
   }
   co_return co_await logged(QString(kClass), QStringLiteral("onSearchServerSecondTry"),
                             std::optional<QStringList>(), [&]() -> QCoro::Task<std::optional<QStringList>> {
@@ -129,8 +161,7 @@ QCoro::Task<std::optional<QStringList>> PrinterLanServices::getServersStream(std
 }
 
 QCoro::Task<QStringList> PrinterLanServices::onSearchServer(quint16 port, Options options) {
-  const QStringList addresses =
-      getInterfaceIPAddress(QNetworkInterface::allInterfaces(), {QStringLiteral("wlan0")});
-  if (addresses.isEmpty()) co_return QStringList{};
-  co_return co_await probe(networkHosts(addresses.front()), port, options);
+  const std::optional<QString> address = searchedAddress(options);
+  if (!address) co_return QStringList{};
+  co_return co_await probe(networkHosts(*address), port, options);
 }

@@ -1,3 +1,4 @@
+#include "app/registry/service_registry.h"
 #include "core/fake_clock.h"
 #include "data/db/local_db.h"
 #include "display/settings/hardware/hardware_settings_sheets.h"

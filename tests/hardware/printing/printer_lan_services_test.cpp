@@ -88,4 +88,30 @@ TEST_F(PrinterLanServicesTest, AdaptersAreTakenByTheirExactNames) {
   EXPECT_FALSE(PrinterLanServices::activeIPv4Addresses(interfaces).contains("127.0.0.1"));
 }
 
+TEST_F(PrinterLanServicesTest, TheSearchesCoverTheTunnelElseWlan0ElseTheFirstOtherInterface) {
+  using I = std::vector<LanInterface>;
+  struct Case {
+    const char* name;
+    I interfaces;
+    std::optional<QString> address;
+  };
+  const std::vector<Case> cases = {
+      {"the tunnel first", {{"eth0", "10.0.0.2"}, {"wlan0", "192.168.1.5"}, {"tun0", "10.8.0.3"}}, "10.8.0.3"},
+      {"then wlan0", {{"eth0", "10.0.0.2"}, {"wlan0", "192.168.1.5"}}, "192.168.1.5"},
+      {"then the first other", {{"lo", "127.0.0.1", false}, {"enp3s0", "10.0.0.2"}, {"eth1", "10.1.0.2"}}, "10.0.0.2"},
+      {"an interface that is down is skipped", {{"tun0", "10.8.0.3", false}, {"eth0", "10.0.0.2"}}, "10.0.0.2"},
+      {"nothing usable", {{"lo", "127.0.0.1", false}}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrinterLanServices::preferredAddress(c.interfaces), c.address) << c.name;
+}
+
+TEST_F(PrinterLanServicesTest, AScanWithoutHostsCoversThePreferredInterfacesNetwork) {
+  QTcpServer device;
+  ASSERT_TRUE(device.listen(QHostAddress(QStringLiteral("127.0.76.7")), 0));
+  LanProbeOptions options;
+  options.interfaces = [] { return std::vector<LanInterface>{{"eth0", "127.0.76.1"}}; };
+  const QStringList found = run(PrinterLanServices::onSearchServer(device.serverPort(), options));
+  EXPECT_EQ(found, QStringList{"127.0.76.7"});
+}
+
 }  // namespace

@@ -8,4 +8,12 @@ Item {
     required property HardwareSettingsController controller
 
     objectName: "hardwarePaymentsTab"
+
+    Loader {
+        anchors.fill: parent
+        active: tab.controller.payments !== null
+        sourceComponent: HardwarePaymentsList {
+            controller: tab.controller.payments // qmllint disable unqualified
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "display/settings/hardware/hardware_settings_bloc.h"
+#include "display/settings/hardware/hardware_settings_json.h"
 
 #include "core/errors/exception_utils.h"
 #include "domain/usecases/devices/device_writes.h"
@@ -12,11 +13,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace hardware_settings_json {
 
-const QString kHardwareSettingsClass = QStringLiteral("HardwareSettingsBloc");
-
-// A stored value that must be a JSON object.
 Json objectOf(const CBaseConfig& row) {
   Json value = Json::parse(json::utf8(row.keyValue));
   if (!value.is_object())
@@ -24,14 +22,20 @@ Json objectOf(const CBaseConfig& row) {
   return value;
 }
 
-// A text member; empty when it is missing or null.
 QString memberText(const Json& object, const char* key) {
   return object.is_object() ? json::optText(object, key).value_or(QString()) : QString();
 }
 
-QString trimmedOr(const std::optional<QString>& value) {
-  return value ? value->trimmed() : QString();
-}
+}  // namespace hardware_settings_json
+
+namespace {
+
+using hardware_settings_json::memberText;
+using hardware_settings_json::objectOf;
+
+const QString kHardwareSettingsClass = QStringLiteral("HardwareSettingsBloc");
+
+QString trimmedOr(const std::optional<QString>& value) { return value ? value->trimmed() : QString(); }
 
 }  // namespace
 
@@ -127,6 +131,8 @@ HardwareSettingsBloc::HardwareSettingsBloc(HardwareSettingsBlocRepository reposi
       });
   on<HardwareSettingsFiscalPaymentSwitchChanged>(&HardwareSettingsBloc::fiscalPaymentSwitch);
   on<HardwareSettingsClearAction>(&HardwareSettingsBloc::clearAction);
+  registerPaymentFields();
+  registerPrinterSearch();
   on<HardwareSettingsDisposeSearch>(&HardwareSettingsBloc::disposeSearch);
 }
 
@@ -266,6 +272,9 @@ QCoro::Task<> HardwareSettingsBloc::clearAction(const HardwareSettingsClearActio
     s.paymentDeviceAddress = QString();
     s.paymentDevicePort = QString();
     s.paymentTypeOfPaymentId.clear();
+    s.paymentTypeProvider = AppTerminalTypeProvider::none;
+    s.paymentTypeDevice = AppTerminalType::none;
+    s.paymentStoredSecrets.clear();
     s.paymentGMID = QString();
     s.paymentGTID = QString();
     s.paymentGMPW = QString();

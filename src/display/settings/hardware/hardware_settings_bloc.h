@@ -20,7 +20,11 @@
 #include "data/models/c_base_config.h"
 #include "data/models/s_payment_device.h"
 #include "data/models/s_printer.h"
+#include "data/models/s_types_payment.h"
+#include "domain/payment/terminal_operation.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
+#include "hardware/printer/printer_extra.h"
+#include "platform/star/star_prnt.h"
 
 class CreateRemotePaymentDevices;
 class CreateRemotePrinters;
@@ -34,6 +38,7 @@ class SyncTable;
 class UpdateRemotePaymentDevices;
 class UpdateRemotePrinters;
 class UpdateRemoteSettings;
+class TypesOfPaymentsOperations;
 
 // The equipment of this workplace as the hardware page edits it: printers,
 // payment devices and fiscal-register services, with the values of the one
@@ -94,6 +99,8 @@ struct HardwareSettingsState {
   std::optional<QString> paymentDeviceName;
   std::optional<QString> paymentDeviceAddress;
   std::optional<QString> paymentDevicePort;
+  AppTerminalTypeProvider paymentTypeProvider = AppTerminalTypeProvider::none;
+  AppTerminalType paymentTypeDevice = AppTerminalType::none;
   QString paymentTypeOfPaymentId;
   // The three values of "terminal.netevia"; empty after a load without it.
   std::optional<QString> paymentGMID;
@@ -115,6 +122,11 @@ struct HardwareSettingsState {
   QString sunmiApplicationMode = QStringLiteral("ECR");
   std::optional<bool> printSalesReceipt;
   std::optional<bool> printVoidAndRefundReceipt;
+  // The credential keys ("GMPW", "MerchantId", "Identification",
+  // "sysPassword", "clientSecret") whose stored value the edited device
+  // keeps: their fields open empty, an empty field keeps the stored value
+  // and a typed one replaces it.
+  QStringList paymentStoredSecrets;
 
   // Fiscal services.
   std::optional<CBaseConfig> fiscalConfig;  // "fiscal.settings"
@@ -236,6 +248,93 @@ struct HardwareSettingsPrinterProductIdChanged {
   QString text;
 };
 
+struct HardwareSettingsPaymentDevicesAdd {};
+struct HardwareSettingsPaymentDevicesUpdate {
+  SPaymentDevice device;
+};
+struct HardwareSettingsPaymentDevicesRemove {
+  SPaymentDevice device;
+};
+struct HardwareSettingsPaymentDevicesUnlink {
+  SPaymentDevice device;
+};
+struct HardwareSettingsPaymentDevicesSelect {
+  SPaymentDevice device;
+};
+struct HardwareSettingsPaymentDevicesTest {
+  SPaymentDevice device;
+};
+// Closing a batch goes from the list straight to the terminal payment flow.
+struct HardwareSettingsPaymentDevicesClosingBatch {};
+struct HardwareSettingsPaymentDeviceDisconnection {};
+struct HardwareSettingsSearchPaymentDevice {
+  AppTerminalTypeProvider provider = AppTerminalTypeProvider::none;
+};
+struct HardwareSettingsSelectKaspiDevice {
+  QString address;
+};
+struct HardwareSettingsSelectNeteviaPinPadDevice {
+  QString address;
+};
+struct HardwareSettingsPaymentDevicesTypeProviderChanged {
+  AppTerminalTypeProvider provider = AppTerminalTypeProvider::none;
+};
+struct HardwareSettingsPaymentDevicesTypeDeviceChanged {
+  AppTerminalType type = AppTerminalType::none;
+};
+struct HardwareSettingsPaymentDevicesQrModeChanged {
+  int mode = 0;
+};
+struct HardwareSettingsPaymentDevicesReceiptPrintStateChanged {
+  bool on = false;
+};
+struct HardwareSettingsPaymentDevicesVoidRefundReceiptPrintStateChanged {
+  bool on = false;
+};
+// The text changes of the device sheet, each carrying the text trimmed.
+#define VELMAR_HARDWARE_TEXT_EVENT(Name) \
+  struct Name {                         \
+    QString text;                       \
+  };
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesTypeOfPaymentChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesProfileTypeChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesApplicationModeChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesNameChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesAddressChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesPortChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesLoginChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesSysLoginChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesPasswordChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesClientIdChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesClientSecretChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesTerminalIdChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesPointOfSaleChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesMerchantNameChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesMerchantIdChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesIdentificationChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesGMIDChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesGTIDChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesGMPWChanged)
+VELMAR_HARDWARE_TEXT_EVENT(HardwareSettingsPaymentDevicesEpiChanged)
+#undef VELMAR_HARDWARE_TEXT_EVENT
+
+// The printer search: which kind is shown, and the pick of a found printer.
+struct HardwareSettingsPrinterSearch {
+  AppPrinterType kind = AppPrinterType::lan;
+};
+struct HardwareSettingsSelectLanPrinter {
+  QString address;
+};
+struct HardwareSettingsSelectStarLanPrinter {
+  PortInfo port;
+};
+struct HardwareSettingsSelectStarUsbPrinter {
+  PortInfo port;
+};
+struct HardwareSettingsSelectUsbBLEPrinter {
+  PrinterExtra printer;
+};
+
 using HardwareSettingsEvent =
     std::variant<HardwareSettingsLoadEvent, HardwareSettingsClearAction, HardwareSettingsDisposeSearch,
                  HardwareSettingsPrinterAdd, HardwareSettingsPrinterUpdate, HardwareSettingsPrinterRemove,
@@ -253,7 +352,27 @@ using HardwareSettingsEvent =
                  HardwareSettingsFiscalMakeDefault, HardwareSettingsFiscalLoginChanged,
                  HardwareSettingsFiscalPasswordChanged, HardwareSettingsFiscalPinChanged,
                  HardwareSettingsFiscalSerialChanged, HardwareSettingsFiscalTypeChanged,
-                 HardwareSettingsFiscalPaymentSwitchChanged>;
+                 HardwareSettingsFiscalPaymentSwitchChanged, HardwareSettingsPaymentDevicesAdd,
+                 HardwareSettingsPaymentDevicesUpdate, HardwareSettingsPaymentDevicesRemove,
+                 HardwareSettingsPaymentDevicesUnlink, HardwareSettingsPaymentDevicesSelect,
+                 HardwareSettingsPaymentDevicesTest, HardwareSettingsPaymentDevicesClosingBatch,
+                 HardwareSettingsPaymentDeviceDisconnection, HardwareSettingsSearchPaymentDevice,
+                 HardwareSettingsSelectKaspiDevice, HardwareSettingsSelectNeteviaPinPadDevice,
+                 HardwareSettingsPaymentDevicesTypeProviderChanged, HardwareSettingsPaymentDevicesTypeDeviceChanged,
+                 HardwareSettingsPaymentDevicesQrModeChanged, HardwareSettingsPaymentDevicesReceiptPrintStateChanged,
+                 HardwareSettingsPaymentDevicesVoidRefundReceiptPrintStateChanged,
+                 HardwareSettingsPaymentDevicesTypeOfPaymentChanged, HardwareSettingsPaymentDevicesProfileTypeChanged,
+                 HardwareSettingsPaymentDevicesApplicationModeChanged, HardwareSettingsPaymentDevicesNameChanged,
+                 HardwareSettingsPaymentDevicesAddressChanged, HardwareSettingsPaymentDevicesPortChanged,
+                 HardwareSettingsPaymentDevicesLoginChanged, HardwareSettingsPaymentDevicesSysLoginChanged,
+                 HardwareSettingsPaymentDevicesPasswordChanged, HardwareSettingsPaymentDevicesClientIdChanged,
+                 HardwareSettingsPaymentDevicesClientSecretChanged, HardwareSettingsPaymentDevicesTerminalIdChanged,
+                 HardwareSettingsPaymentDevicesPointOfSaleChanged, HardwareSettingsPaymentDevicesMerchantNameChanged,
+                 HardwareSettingsPaymentDevicesMerchantIdChanged, HardwareSettingsPaymentDevicesIdentificationChanged,
+                 HardwareSettingsPaymentDevicesGMIDChanged, HardwareSettingsPaymentDevicesGTIDChanged,
+                 HardwareSettingsPaymentDevicesGMPWChanged, HardwareSettingsPaymentDevicesEpiChanged,
+                 HardwareSettingsPrinterSearch, HardwareSettingsSelectLanPrinter, HardwareSettingsSelectStarLanPrinter,
+                 HardwareSettingsSelectStarUsbPrinter, HardwareSettingsSelectUsbBLEPrinter>;
 
 // What the kind check of a printer found: a printer of another kind than the
 // one chosen refuses the save; one that does not answer only warns.
@@ -288,6 +407,22 @@ struct HardwareSettingsBlocRepository {
   std::function<QCoro::Task<>(SPrinter)> receiptTest;
   // The printer names of the print bridge at that address and port.
   std::function<QCoro::Task<QStringList>(QString address, QString port)> printerList;
+
+  // Payment devices.
+  std::shared_ptr<TypesOfPaymentsOperations> typesOfPayments;
+  // Makes the card-terminal operation of a test sale.
+  TerminalOperations terminalOperations;
+  // Whether this machine is a Sunmi terminal, whose payment SDK holds the
+  // application mode of a Forte device; elsewhere the SDK is never called.
+  bool isSunmiDevice = false;
+  std::function<QCoro::Task<>(QString mode)> setSunmiApplicationMode;
+  std::function<QCoro::Task<>()> retrieveSunmiDeviceInfo;
+  // The display name of a workplace; its id when unknown.
+  std::function<QCoro::Task<QString>(QString workplaceId)> workplaceName;
+  // Encrypts and decrypts the credentials of a device under this account's
+  // key (AESHelper when unset).
+  std::function<QString(const QString& plain)> encrypt;
+  std::function<QString(const QString& encrypted, const QString& label)> decrypt;
 };
 
 struct HardwareSettingsBlocRepositoryFactory {
@@ -348,6 +483,28 @@ class HardwareSettingsBloc : public Bloc<HardwareSettingsEvent, HardwareSettings
       co_return;
     });
   }
+  QCoro::Task<> paymentDevicesAdd(const HardwareSettingsPaymentDevicesAdd& event, Emit& emitter);
+  QCoro::Task<> paymentDevicesUpdate(const HardwareSettingsPaymentDevicesUpdate& event, Emit& emitter);
+  QCoro::Task<> paymentDeviceSave(Emit& emitter, std::optional<SPaymentDevice> edited);
+  QCoro::Task<> paymentDevicesRemove(const HardwareSettingsPaymentDevicesRemove& event, Emit& emitter);
+  QCoro::Task<> paymentDevicesUnlink(const HardwareSettingsPaymentDevicesUnlink& event, Emit& emitter);
+  QCoro::Task<> paymentDevicesSelect(const HardwareSettingsPaymentDevicesSelect& event, Emit& emitter);
+  QCoro::Task<> paymentDevicesTest(const HardwareSettingsPaymentDevicesTest& event, Emit& emitter);
+  QCoro::Task<> paymentDeviceDisconnection(const HardwareSettingsPaymentDeviceDisconnection& event, Emit& emitter);
+  QCoro::Task<> searchPaymentDevice(const HardwareSettingsSearchPaymentDevice& event, Emit& emitter);
+  void registerPaymentFields();
+  void registerPrinterSearch();
+  // The payment type of `id`: empty id and name when there is none.
+  QCoro::Task<STypesPayment> paymentTypeOf(QString id);
+  // Writes "payment.settings" after `change` edited its list. Without a row
+  // of this workplace it creates one holding `createWith`, or writes nothing.
+  QCoro::Task<> writePaymentEntries(std::optional<CBaseConfig> row, std::function<void(Json& list)> change,
+                                    std::optional<Json> createWith);
+  // The workplaces other than this one whose "payment.settings" names the device.
+  QCoro::Task<QStringList> otherWorkplacesLinking(QString deviceId, std::optional<CBaseConfig> own);
+  // After a payment device change: the pulls and the reload.
+  QCoro::Task<> pullPaymentDevicesAndReload(Emit& emitter, bool devices);
+
   // After an update, a removal and a make-default nothing of the printer
   // edited stays in the editor.
   static void resetPrinterEditor(HardwareSettingsState& s);

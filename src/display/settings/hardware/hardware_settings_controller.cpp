@@ -53,6 +53,7 @@ HardwareSettingsController::HardwareSettingsController(HardwareSettingsScreenSer
           services_.clock, kMessageMs, [this] { emit messageChanged(); }, kHardwareControllerClass) {
   if (services_.tabs) tabs_ = services_.tabs->onState([this](const int&) { emit tabChanged(); });
   failures_ = services_.bloc->onState([this](const HardwareSettingsState& s) { told(s); });
+  if (services_.payments.bloc) payments_ = std::make_unique<HardwarePaymentsController>(services_.payments);
   refresh();
   services_.bloc->add(HardwareSettingsLoadEvent{});
 }
@@ -160,14 +161,15 @@ void HardwareSettingsController::openSheet(int tab, bool editing) {
     raise(std::make_shared<HardwarePrinterEditor>(this, editing));
   } else if (tab == static_cast<int>(Tab::fiscalization)) {
     raise(std::make_shared<HardwareFiscalEditor>(this, editing));
+  } else if (tab == static_cast<int>(Tab::payments) && payments_) {
+    payments_->openAddPanel();
   } else {
     raise(std::make_shared<HardwareSettingsSheet>(this, hardwareQml("HardwareEmptySheet.qml"), editing));
   }
 }
 
 void HardwareSettingsController::cancelTestPayment() {
-  // The payment devices' disconnection ends a running test payment; until
-  // they are wired there is nothing to cancel.
+  services_.bloc->add(HardwareSettingsPaymentDeviceDisconnection{});
 }
 
 bool HardwareSettingsController::raise(std::shared_ptr<KitOverlayDialog> dialog) {

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
+#include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_settings_bloc.h"
 #include "display/settings/hardware/hardware_settings_rules.h"
 #include "display/settings/settings_sections.h"
@@ -107,6 +108,8 @@ struct HardwareSettingsScreenServices {
   bool printerNeedsPort = true;
   // The print-queue screen.
   std::function<void()> openPrintQueue;
+  // The payments tab and the printer search; without a machine there is none.
+  HardwarePaymentsServices payments;
 };
 
 // The hardware section of the settings screen: the tabs (printers,
@@ -134,6 +137,7 @@ class HardwareSettingsController : public BlocController {
   Q_PROPERTY(QAbstractItemModel* fiscalServices READ fiscalServices CONSTANT)
   Q_PROPERTY(bool fiscalListed READ fiscalListed NOTIFY stateChanged)
   Q_PROPERTY(bool fiscalAfterPayment READ fiscalAfterPayment NOTIFY stateChanged)
+  Q_PROPERTY(HardwarePaymentsController* payments READ payments CONSTANT)
 
  public:
   enum class Status { Loading, Tabs, TestPayment };
@@ -156,6 +160,7 @@ class HardwareSettingsController : public BlocController {
   bool fiscalListed() const { return state().fiscalServices.has_value(); }
   bool fiscalAfterPayment() const;
 
+  HardwarePaymentsController* payments() const { return payments_.get(); }
   const HardwareSettingsState& state() const { return services_.bloc->state(); }
   const std::shared_ptr<HardwareSettingsBloc>& bloc() const { return services_.bloc; }
   const HardwareSettingsScreenServices& services() const { return services_; }
@@ -211,4 +216,5 @@ class HardwareSettingsController : public BlocController {
   std::optional<QString> pendingEdit_;
   Subscription tabs_;
   Subscription failures_;
+  std::unique_ptr<HardwarePaymentsController> payments_;
 };

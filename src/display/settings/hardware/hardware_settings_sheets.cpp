@@ -353,13 +353,8 @@ void HardwarePrinterEditor::refreshSysNames() {
 }
 
 void HardwarePrinterEditor::search() {
-  if (!controller_) return;
-  auto sheet = std::make_shared<HardwareSettingsSheet>(controller_.data(),
-                                                       sheetQml("HardwarePrinterDiscoverySheet.qml"));
-  std::shared_ptr<HardwareSettingsBloc> bloc = bloc_;
-  connect(sheet.get(), &KitOverlayDialog::closed, bloc.get(),
-          [bloc] { bloc->add(HardwareSettingsDisposeSearch{}); });
-  controller_->raise(std::move(sheet));
+  // The search sheet ends the search itself when it closes.
+  if (controller_ && controller_->payments()) controller_->payments()->openPrinterSearch();
 }
 
 QCoro::Task<bool> HardwarePrinterEditor::saveFlow() {

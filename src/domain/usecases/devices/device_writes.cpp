@@ -38,8 +38,8 @@ QCoro::Task<std::optional<SPaymentDevice>> CreateRemotePaymentDevices::handle(Ro
 UpdateRemotePaymentDevices::UpdateRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)) {}
 
-QCoro::Task<> UpdateRemotePaymentDevices::handle(Row values, QString deviceId) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(deviceId), kDevices);
+QCoro::Task<bool> UpdateRemotePaymentDevices::handle(Row values, QString deviceId) {
+  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(deviceId), kDevices);
 }
 
 DeleteRemotePaymentDevices::DeleteRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository)

@@ -57,7 +57,8 @@ class CreateRemotePaymentDevices {
 class UpdateRemotePaymentDevices {
  public:
   explicit UpdateRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<> handle(Row values, QString deviceId);
+  // Whether the back office took the change.
+  QCoro::Task<bool> handle(Row values, QString deviceId);
 
  private:
   std::shared_ptr<DevicesRepository> repository_;

@@ -1,0 +1,246 @@
+#include "display/settings/hardware/hardware_payment_rules.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace HardwarePaymentRules {
+
+namespace {
+
+using P = AppTerminalTypeProvider;
+using C = PaymentControl;
+
+constexpr std::array<P, 17> kAllProviders = {
+    P::none, P::noDevice, P::neteviaPinPad, P::netevia, P::chargeanywhere, P::kaspi, P::forteSunmiTerminal,
+    P::HalykPaxTerminal, P::halykTap2Pay, P::halykHttp, P::halykQr, P::FreedomPaxTerminal,
+    P::BankCenterPaxTerminal, P::pax, P::valorTerminal, P::sunmiTsysTerminal, P::virtualTerminal};
+
+// The text fields of the sheet. Titles and hints with a key come from the
+// message tables; the others are the same in every language.
+const std::vector<PaymentField>& fields() {
+  static const std::vector<PaymentField> table = {
+      {C::name, "name", "hardwarePaymentsTerminalName", "", "hardwarePaymentsTerminalName", "", false, false, ""},
+      {C::address, "address", "settingsHardwareSettingsLabelsTerminalAddress", "",
+       "settingsHardwareSettingsLabelsTerminalAddress", "", false, false, ""},
+      {C::port, "port", "settingsHardwareSettingsLabelsPort", "", "settingsHardwareSettingsLabelsPort", "", false, false,
+       ""},
+      {C::login, "login", "hardwarePaymentsLogin", "", "hardwarePaymentsLoginHint", "", false, false, ""},
+      {C::sysLogin, "sysLogin", "hardwarePaymentsSystemLogin", "", "hardwarePaymentsSystemLoginHint", "", false, false,
+       ""},
+      {C::sysPassword, "sysPassword", "hardwarePaymentsPassword", "", "hardwarePaymentsPasswordHint", "", true, false,
+       "sysPassword"},
+      {C::clientId, "clientId", "settingsHardwareSettingsLabelsTerminalIdClient", "", "", "", false, false, ""},
+      {C::clientSecret, "clientSecret", "settingsHardwareSettingsLabelsTerminalSecretKey", "", "", "", true, false,
+       "clientSecret"},
+      {C::terminalId, "terminalId", "settingsHardwareSettingsLabelsTerminalTerminalId", "", "", "", false, false, ""},
+      {C::pointOfSale, "pointOfSale", "settingsHardwareSettingsLabelsTerminalPointOfSale", "", "", "", false, false,
+       ""},
+      {C::merchantName, "merchantName", "settingsHardwareSettingsLabelsTerminalMerchantName", "", "", "", false, false,
+       ""},
+      {C::merchantId, "merchantId", "", "Merchant Id", "", "", true, false, "MerchantId"},
+      {C::identification, "identification", "", "Identification", "", "", true, false, "Identification"},
+      {C::gmid, "gmid", "", "GMID", "", "GMID", false, true, ""},
+      {C::gtid, "gtid", "", "GTID", "", "GTID", false, true, ""},
+      {C::gmpw, "gmpw", "", "GMPW", "", "GMPW", true, true, "GMPW"},
+      {C::epId, "epId", "", "EPI ID", "authPinSelectEpiId", "", false, false, ""},
+  };
+  return table;
+}
+
+bool isHostName(const QString& text) {
+  static const QRegularExpression label(QStringLiteral("^(?!-)[A-Za-z0-9-]{1,63}(?<!-)$"));
+  if (text.size() > 253) return false;
+  const QStringList parts = text.split(QLatin1Char('.'));
+  // All-digit dotted texts are addresses or nothing, never names.
+  bool allDigits = true;
+  for (const QString& part : parts) {
+    if (!label.match(part).hasMatch()) return false;
+    for (QChar c : part) allDigits = allDigits && c.isDigit();
+  }
+  return !allDigits;
+}
+
+bool isIPv4(const QString& text) {
+  static const QRegularExpression dotted(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+  if (!dotted.match(text).hasMatch()) return false;
+  QHostAddress address;
+  return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
+}
+
+}  // namespace
+
+std::vector<AppTerminalTypeProvider> offeredProviders(const QString& country, DeviceFacts facts) {
+  std::vector<P> offered;
+  const bool kz = country == QLatin1String("kz");
+  for (P p : kAllProviders) {
+    if (p == P::none) continue;
+    if (kz && (p == P::netevia || p == P::chargeanywhere || p == P::neteviaPinPad)) continue;
+    if (!facts.isSunmi && p == P::forteSunmiTerminal) continue;
+    if (!facts.isPax && (p == P::HalykPaxTerminal || p == P::FreedomPaxTerminal || p == P::BankCenterPaxTerminal))
+      continue;
+    if (!facts.isNewlandOrQti && p == P::valorTerminal) continue;
+    offered.push_back(p);
+  }
+  return offered;
+}
+
+QString providerLabel(AppTerminalTypeProvider provider) { return ParseToString::toName(provider); }
+
+AppTerminalTypeProvider providerOf(const QString& storedName) {
+  return terminalProviderByName(storedName).value_or(P::none);
+}
+
+QString capitalized(const QString& text) {
+  if (text.size() < 2) return text.toUpper();
+  return text.left(1).toUpper() + text.mid(1);
+}
+
+std::vector<Choice> terminalTypeChoices() {
+  std::vector<Choice> choices;
+  for (AppTerminalType t : {AppTerminalType::ingenico, AppTerminalType::winPDC, AppTerminalType::pax,
+                            AppTerminalType::dejavoo, AppTerminalType::m6Plus}) {
+    choices.push_back({terminalTypeName(t), capitalized(terminalTypeName(t))});
+  }
+  return choices;
+}
+
+std::vector<Choice> qrModeChoices() {
+  return {{QStringLiteral("0"), QStringLiteral("hardwarePaymentsQrVelmar")},
+          {QStringLiteral("1"), QStringLiteral("hardwarePaymentsQrHalyk")}};
+}
+
+std::vector<Choice> profileTypeChoices() {
+  return {{QStringLiteral("0"), QStringLiteral("authPinProfileTraditional")},
+          {QStringLiteral("1"), QStringLiteral("authPinProfileSurcharge")}};
+}
+
+std::vector<Choice> paymentTypeChoices(const std::vector<STypesPayment>& rows, const QString& chosenId) {
+  std::vector<Choice> choices;
+  for (const STypesPayment& row : rows) {
+    const bool deleted = row.markDeleted == QLatin1String("1");
+    if (deleted && (chosenId.isEmpty() || row.id != chosenId)) continue;
+    choices.push_back({row.id, capitalized(row.name)});
+  }
+  return choices;
+}
+
+std::vector<PaymentControl> layoutOf(AppTerminalTypeProvider provider) {
+  std::vector<C> controls = {C::name, C::typeOfPayment, C::provider};
+  const auto add = [&](std::initializer_list<C> more) { controls.insert(controls.end(), more); };
+  switch (provider) {
+    case P::netevia: add({C::typeDevice, C::gmid, C::gtid, C::gmpw}); break;
+    case P::chargeanywhere: add({C::merchantId, C::identification, C::terminalId}); break;
+    case P::neteviaPinPad:
+    case P::kaspi:
+    case P::halykHttp: add({C::address, C::port}); break;
+    case P::valorTerminal: add({C::epId, C::profileType}); break;
+    case P::halykTap2Pay: add({C::login, C::sysLogin, C::sysPassword}); break;
+    case P::halykQr: add({C::qrMode, C::clientId, C::clientSecret, C::terminalId, C::pointOfSale, C::merchantName}); break;
+    case P::forteSunmiTerminal: add({C::ecrSwitch, C::receiptSwitch, C::voidRefundSwitch}); break;
+    default: break;
+  }
+  return controls;
+}
+
+std::optional<PaymentField> fieldOf(PaymentControl control) {
+  for (const PaymentField& f : fields()) {
+    if (f.control == control) return f;
+  }
+  return std::nullopt;
+}
+
+std::optional<PaymentField> fieldNamed(const QString& name) {
+  for (const PaymentField& f : fields()) {
+    if (f.name == name) return f;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> validate(PaymentControl control, const QString& typed, bool stored) {
+  const bool blank = typed.trimmed().isEmpty();
+  switch (control) {
+    case C::name:
+      if (blank) return QStringLiteral("hardwarePaymentsNameEmpty");
+      break;
+    // A credential of blanks would be stored empty, as the change trims it.
+    case C::login:
+      if (blank) return QStringLiteral("hardwarePaymentsLoginEmpty");
+      break;
+    case C::sysLogin:
+      if (blank) return QStringLiteral("hardwarePaymentsSysLoginEmpty");
+      break;
+    case C::sysPassword:
+      if (typed.isEmpty() && stored) break;
+      if (blank) return QStringLiteral("hardwarePaymentsSysPasswordEmpty");
+      break;
+    case C::epId:
+      if (typed.size() != 10) return QStringLiteral("hardwarePaymentsInvalidFormat");
+      break;
+    case C::address: {
+      const QString text = typed.trimmed();
+      if (!isIPv4(text) && !isHostName(text)) return QStringLiteral("hardwarePaymentsInvalidAddress");
+      break;
+    }
+    case C::port: {
+      bool ok = false;
+      const QString text = typed.trimmed();
+      const int port = text.toInt(&ok);
+      static const QRegularExpression digits(QStringLiteral("^\\d{1,5}$"));
+      if (!ok || !digits.match(text).hasMatch() || port < 1 || port > 65535)
+        return QStringLiteral("hardwarePaymentsInvalidPort");
+      break;
+    }
+    default: break;
+  }
+  return std::nullopt;
+}
+
+QString withoutBlanks(const QString& text) {
+  QString kept;
+  for (QChar c : text) {
+    if (!c.isSpace()) kept += c;
+  }
+  return kept;
+}
+
+QStringList portPresets() { return {QStringLiteral("13000"), QStringLiteral("8080")}; }
+
+std::optional<Json> entryOf(const std::optional<Json>& paymentSettings, const QString& deviceId) {
+  if (!paymentSettings || !paymentSettings->is_object() || !paymentSettings->contains("paymentSettings")) return {};
+  const Json& list = (*paymentSettings)["paymentSettings"];
+  if (!list.is_array()) return {};
+  for (const Json& entry : list) {
+    if (entry.is_object() && entry.contains("payment_device_id") &&
+        json::textForm(entry["payment_device_id"]) == deviceId)
+      return entry;
+  }
+  return {};
+}
+
+bool isLinked(const std::optional<Json>& paymentSettings, const QString& deviceId) {
+  const std::optional<Json> entry = entryOf(paymentSettings, deviceId);
+  return entry && !json::optText(*entry, "type_of_payment_name").value_or(QString()).isEmpty();
+}
+
+QString deviceTitle(const SPaymentDevice& device) {
+  const std::optional<P> provider = terminalProviderByName(device.typeProvider);
+  const QString name = provider ? providerLabel(*provider) : device.typeProvider;
+  return capitalized(name) + QLatin1Char(' ') + device.name;
+}
+
+std::optional<QStringList> deviceSubtitle(const SPaymentDevice& device, const std::optional<Json>& paymentSettings) {
+  const std::optional<P> provider = terminalProviderByName(device.typeProvider);
+  const QString providerName = provider ? providerLabel(*provider) : device.typeProvider;
+  if (device.ip.isEmpty() && device.port.isEmpty() && !providerName.isEmpty()) return std::nullopt;
+  QString first = device.ip.isEmpty() ? QString() : device.ip + QLatin1Char(' ');
+  if (device.port != QLatin1String("0")) first += QLatin1Char(':') + device.port;
+  const std::optional<Json> entry = entryOf(paymentSettings, device.id);
+  const QString second = entry ? json::optText(*entry, "type_of_payment_name").value_or(QString()) : QString();
+  return QStringList{first, second};
+}
+
+double testSaleAmount(AppTerminalTypeProvider provider) { return provider == P::kaspi ? 100 : 0.01; }
+
+}  // namespace HardwarePaymentRules
