@@ -55,7 +55,7 @@ class WorkLoopTest : public RightsFixture {
       if (pullTooOld) throw std::runtime_error("Please connect to the internet and sync");
       co_return;
     };
-    jobs.serverTimeDifference = [this]() -> QCoro::Task<QString> { co_return clockOff; };
+    jobs.serverTimeDifference = [this]() -> QCoro::Task<QString> { co_return QString(clockOff); };
     jobs.warn = [this](QString text) { sync << QStringLiteral("warn ") + text; };
     jobs.testPrinters = [this]() { sync << QStringLiteral("printers"); };
     jobs.printDelayed = [this]() -> QCoro::Task<> {

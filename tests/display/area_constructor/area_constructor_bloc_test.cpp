@@ -689,7 +689,7 @@ TEST_F(AreaConstructorScreenTest, ABackgroundIsAnUploadedFileOrAWebAddressChosen
   s.pickPicture = [&](std::function<void(QVariant)> take) { taker = std::move(take); };
   s.uploadImage = [&](QByteArray bytes) -> QCoro::Task<std::optional<QString>> {
     uploads << bytes;
-    co_return uploadAnswer;
+    co_return std::optional<QString>(uploadAnswer);
   };
   s.setBackground = [&](const QString& address) { stored << address; };
   AreaConstructorController c(std::move(s));

@@ -12,7 +12,7 @@ class RecieptOptionsFixture : public TerminalBlocTest {
  protected:
   RecieptOptionsBloc::Services recieptOptionsServices() {
     RecieptOptionsBloc::Services s;
-    s.client = [this](QString) -> QCoro::Task<std::optional<SClient>> { co_return customer; };
+    s.client = [this](QString) -> QCoro::Task<std::optional<SClient>> { co_return std::optional<SClient>(customer); };
     s.shortlink = sl<GetOrderShortlink>();
     s.sendEmail = sl<SendEmail>();
     s.sendSms = sl<SendSMS>();

@@ -352,7 +352,7 @@ TEST_F(HardwarePrintersTest, ASaveWithoutANameOrRefusedByTheKindCheckOrTheBackOf
   HardwareSettingsBlocRepository repository = HardwareSettingsBlocRepositoryFactory::create();
   repository.checkCorrectSettings =
       [&](AppPrinterType, QString) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
-    co_return problem;
+    co_return std::optional<HardwareSettingsPrinterProblem>(problem);
   };
   following.cancel();
   bloc = std::make_shared<HardwareSettingsBloc>(repository);

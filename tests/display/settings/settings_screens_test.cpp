@@ -224,7 +224,7 @@ class SettingsFrameTest : public GeneralSettingsFixture {
       }
       co_return std::nullopt;
     };
-    s.workplaces = [this]() -> QCoro::Task<std::vector<TWorkplace>> { co_return table; };
+    s.workplaces = [this]() -> QCoro::Task<std::vector<TWorkplace>> { co_return std::vector<TWorkplace>(table); };
     s.backToSignIn = [this] { ways << "sign-in"; };
     s.backToPin = [this] { ways << "pin"; };
     s.tovelMenu = [this] { ways << "tovel"; };

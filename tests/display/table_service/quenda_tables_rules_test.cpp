@@ -450,7 +450,7 @@ struct QuendaFlowsFixture : testing::Test {
     p.accessPin = &pin;
     p.openCashDrawer = [this]() -> QCoro::Task<PrinterStatus> {
       ++drawerOpened;
-      co_return drawerOutcome;
+      co_return PrinterStatus(drawerOutcome);
     };
     p.pendingTipChecks = [this]() -> QCoro::Task<int> {
       ++figureReads;

@@ -27,8 +27,8 @@ class ForteSunmiRequestTest : public SdkChannelFixture {
     forte = std::make_shared<ForteContext>();
     forte->sdk = context;
     forte->apiKey = QStringLiteral("3b9c41a7-62de-4f08-9a1c-57e2d0b6c4f9");
-    forte->deviceSettings = [this](QString) -> QCoro::Task<std::optional<Json>> { co_return settings; };
-    forte->employeeId = [this]() -> QCoro::Task<std::optional<QString>> { co_return employee; };
+    forte->deviceSettings = [this](QString) -> QCoro::Task<std::optional<Json>> { co_return std::optional<Json>(settings); };
+    forte->employeeId = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>(employee); };
     forte->readPreference = [](const QString&) { return std::optional<QString>(QStringLiteral("anna")); };
     forte->uniqueId = [] { return QStringLiteral("DOC-9"); };
     for (const char* method : {"closeDocument", "closeDay", "setApplicationMode"})

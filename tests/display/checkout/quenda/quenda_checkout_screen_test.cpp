@@ -70,7 +70,7 @@ class QuendaCheckoutScreenTest : public CheckoutTest {
     };
     s.pickReason = [this](ReasonType type) -> QCoro::Task<std::optional<QString>> {
       reasonsAsked << static_cast<int>(type);
-      co_return reasonAnswer;
+      co_return std::optional<QString>(reasonAnswer);
     };
     s.quickCashList = [](double) -> QCoro::Task<std::vector<double>> {
       co_return std::vector<double>{12.5, 15, 20, 50, 100};

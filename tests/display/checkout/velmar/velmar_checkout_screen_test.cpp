@@ -26,7 +26,7 @@ class RecordingVelmarPorts : public VelmarCheckoutPorts {
   bool has(Dialog) const override { return true; }
   QCoro::Task<std::optional<QString>> editNote(QString note) override {
     calls << QStringLiteral("editNote:") + note;
-    co_return noteAnswer;
+    co_return std::optional<QString>(noteAnswer);
   }
   QCoro::Task<> updateNote(DOrder header, QString note) override {
     calls << QStringLiteral("updateNote:") + header.id + QLatin1Char(':') + note;
@@ -38,11 +38,11 @@ class RecordingVelmarPorts : public VelmarCheckoutPorts {
   }
   QCoro::Task<std::optional<DiscountChoice>> orderDiscount(DOrder, std::vector<TOrderDiscounts>, double most) override {
     calls << QStringLiteral("orderDiscount:") + QString::number(most);
-    co_return discountAnswer;
+    co_return std::optional<DiscountChoice>(discountAnswer);
   }
   QCoro::Task<std::optional<SObjectWithOrderId>> pickTable() override {
     calls << QStringLiteral("pickTable");
-    co_return tableAnswer;
+    co_return std::optional<SObjectWithOrderId>(tableAnswer);
   }
   void moveOrder(SObjectWithOrderId table, DOrder) override { calls << QStringLiteral("moveOrder:") + table.id; }
   QCoro::Task<> pickEmployee(DOrder, NavigateTo) override {
