@@ -94,6 +94,8 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.quendaSlate = argbVelmarScreenColors(0xFF4F6279);
   c.quendaCard = argbVelmarScreenColors(0xFFDFDFDF);
   c.quendaCardButton = argbVelmarScreenColors(0xFFC4C4C4);
+  c.onQuendaCard = argbVelmarScreenColors(0xFF000000);
+  c.dravonFieldLabel = argbVelmarScreenColors(0xFF4A637C);
   // --- Roles of the assistant chat ---
   c.chatQuestion = argbVelmarScreenColors(0xFF4CAF50);
   c.chatAnswer = argbVelmarScreenColors(0xFF448AFF);

@@ -148,6 +148,10 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaSlate MEMBER quendaSlate CONSTANT)
   Q_PROPERTY(QColor quendaCard MEMBER quendaCard CONSTANT)
   Q_PROPERTY(QColor quendaCardButton MEMBER quendaCardButton CONSTANT)
+  // Text on the Quenda dialog card, in either brightness.
+  Q_PROPERTY(QColor onQuendaCard MEMBER onQuendaCard CONSTANT)
+  // The Dravon filters' field labels.
+  Q_PROPERTY(QColor dravonFieldLabel MEMBER dravonFieldLabel CONSTANT)
   // The assistant chat's bubbles: the employee's questions, the answers
   // and their text.
   Q_PROPERTY(QColor chatQuestion MEMBER chatQuestion CONSTANT)
@@ -223,6 +227,8 @@ class VelmarScreenColors {
   QColor quendaSlate;
   QColor quendaCard;
   QColor quendaCardButton;
+  QColor onQuendaCard;
+  QColor dravonFieldLabel;
   QColor chatQuestion;
   QColor chatAnswer;
   QColor onChatBubble;

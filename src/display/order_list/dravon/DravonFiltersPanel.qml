@@ -97,7 +97,7 @@ Rectangle {
                         padding: 8
                         VelmarText {
                             textStyle: KitTheme.appTheme.textTheme.labelSmall
-                            color: "#FF4A637C"
+                            color: KitTheme.screenColors.dravonFieldLabel
                             text: L10n.tr.format(dayField.start ? "dravonStartDate" : "dravonEndDate")
                         }
                         Rectangle {

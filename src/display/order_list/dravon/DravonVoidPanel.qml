@@ -26,7 +26,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    color: "#FF000000"
+                    color: KitTheme.screenColors.onQuendaCard
                     text: L10n.tr.format("voidPrompt")
                 }
                 CustomTextField {
