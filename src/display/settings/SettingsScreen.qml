@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
@@ -108,6 +107,7 @@ Rectangle {
 
     // The provider makes the content in its own context, so it cannot be a
     // bound component: the content reaches the frame by its id.
+    // qmllint disable unqualified
     Loader {
         objectName: "settingsProvider"
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: 8 }
@@ -149,6 +149,7 @@ Rectangle {
         }
     }
 
+    // qmllint enable unqualified
 
     // The search page over the frame: the query, its suggestions while
     // typing and its results once sent; a phrase closes it and opens its
@@ -209,6 +210,7 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom; topMargin: 8 }
             clip: true
             model: search.phrases
+            // qmllint disable unqualified
             delegate: Item {
                 id: phrase
                 required property int index
@@ -229,6 +231,7 @@ Rectangle {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Display.Settings
 
@@ -14,7 +13,7 @@ Item {
         anchors.fill: parent
         active: tab.controller.payments !== null
         sourceComponent: HardwarePaymentsList {
-            controller: tab.controller.payments
+            controller: tab.controller.payments // qmllint disable unqualified
         }
     }
 }
