@@ -55,6 +55,7 @@
 #include "display/settings/account/account_sign_out.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_settings_controller.h"
+#include "display/settings/order_settings_controller.h"
 #include "domain/settings/device_utils.h"
 #include "hardware/printing/reports/receipt_test.h"
 #include "app/registry/register_report_services.h"
@@ -400,6 +401,16 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
                        QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountSettingsScreen.qml")),
                        [shown, fromLogin]() -> std::unique_ptr<QObject> {
                          return std::make_unique<AccountSettingsController>(accountPageServices(shown, fromLogin));
+                       }});
+    s.pages.push_back({AppearanceSettings::order,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrder.qml")),
+                       [fromLogin]() -> std::unique_ptr<QObject> {
+                         OrderSettingsScreenServices order;
+                         order.general = BlocUtils::field<GeneralSettingsBloc>(BlocUtils::Scope::device);
+                         order.accessPin =
+                             std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
+                         order.fromLogin = fromLogin;
+                         return std::make_unique<OrderSettingsController>(std::move(order));
                        }});
     return s;
   };

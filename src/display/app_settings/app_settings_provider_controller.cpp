@@ -118,7 +118,8 @@ void AppSettingsProviderController::load() {
                                               QStringLiteral("create"));
           co_return;
         }
-        self->scope_ = new AppSettingsScope(std::move(entries), self->services_.orderSettings, self);
+        self->scope_ = new AppSettingsScope(std::move(entries), self->services_.orderSettings, self,
+                                            apId.value_or(QString()), wpId.value_or(QString()));
         self->setStatus(Status::Ready);
       },
       lcDisplayAppSettings(), QStringLiteral("AppSettingsProvider"), QStringLiteral("create"));

@@ -7,8 +7,12 @@
 #include "display/app_settings/app_settings_provider_controller.h"
 
 AppSettingsScope::AppSettingsScope(std::shared_ptr<AppSettingsEntries> settings,
-                                   const OrderSettingsSink& orderSettings, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)) {
+                                   const OrderSettingsSink& orderSettings, QObject* parent, QString salesPointId,
+                                   QString workplaceId)
+    : QObject(parent),
+      settings_(std::move(settings)),
+      salesPointId_(std::move(salesPointId)),
+      workplaceId_(std::move(workplaceId)) {
   if (orderSettings) orderSettings(std::shared_ptr<SettingsOrder>(settings_, &settings_->order));
 }
 

@@ -19,11 +19,15 @@ class AppSettingsScope : public QObject {
  public:
   using OrderSettingsSink = std::function<void(std::shared_ptr<SettingsOrder>)>;
 
+  // `salesPointId` and `workplaceId`: the workplace the settings were loaded
+  // for, empty for this device's own.
   AppSettingsScope(std::shared_ptr<AppSettingsEntries> settings, const OrderSettingsSink& orderSettings,
-                   QObject* parent = nullptr);
+                   QObject* parent = nullptr, QString salesPointId = {}, QString workplaceId = {});
   ~AppSettingsScope() override;
 
   const std::shared_ptr<AppSettingsEntries>& settings() const { return settings_; }
+  const QString& salesPointId() const { return salesPointId_; }
+  const QString& workplaceId() const { return workplaceId_; }
 
   // The scope of the nearest provider above `view` (its visual parents, then
   // its object parents). A view outside any scope is a programming error:
@@ -32,4 +36,6 @@ class AppSettingsScope : public QObject {
 
  private:
   std::shared_ptr<AppSettingsEntries> settings_;
+  QString salesPointId_;
+  QString workplaceId_;
 };

@@ -14,50 +14,6 @@ Item {
 
     Component.onCompleted: page.controller.start()
 
-    component Caption: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 12
-        color: KitTheme.colors.onSurfaceVariant
-        leftPadding: 16
-        rightPadding: 16
-    }
-
-    // A caption over a drop-down of the option model; the hint is the label.
-    component OptionPicker: Column {
-        id: picker
-        property string label
-        property var options
-        property int current: -1
-        signal chosen(int index)
-        width: parent ? parent.width : 0
-        spacing: 4
-        Caption {
-            text: picker.label
-        }
-        ComboBox {
-            id: box
-            objectName: picker.objectName + "Box"
-            width: picker.width
-            model: picker.options
-            textRole: "label"
-            valueRole: "value"
-            currentIndex: picker.current
-            displayText: picker.current < 0 ? picker.label : currentText
-            onActivated: (index) => picker.chosen(index)
-            delegate: ItemDelegate {
-                id: choice
-                required property int index
-                required property string label
-                width: box.width
-                contentItem: Text {
-                    textFormat: Text.PlainText
-                    text: choice.label
-                    color: KitTheme.colors.onSurface
-                }
-            }
-        }
-    }
-
     // A label and the current value, which opens the row's dialog.
     component ValueRow: Item {
         id: row
@@ -154,28 +110,28 @@ Item {
             spacing: 8
             topPadding: 8
 
-            OptionPicker {
+            GeneralSettingsDropdownFormField {
                 objectName: "dateFormatPicker"
                 label: L10n.tr.format("settingsGeneralSettingsDateFormat")
                 options: page.controller.dateOptions
                 current: page.controller.dateIndex
                 onChosen: (index) => page.controller.chooseDate(index)
             }
-            OptionPicker {
+            GeneralSettingsDropdownFormField {
                 objectName: "timeFormatPicker"
                 label: L10n.tr.format("settingsGeneralSettingsTimeFormat")
                 options: page.controller.timeOptions
                 current: page.controller.timeIndex
                 onChosen: (index) => page.controller.chooseTime(index)
             }
-            OptionPicker {
+            GeneralSettingsDropdownFormField {
                 objectName: "editionPicker"
                 label: L10n.tr.format("settingsGeneralSettingsTheme")
                 options: page.controller.editionOptions
                 current: page.controller.editionIndex
                 onChosen: (index) => page.controller.chooseEdition(index)
             }
-            OptionPicker {
+            GeneralSettingsDropdownFormField {
                 objectName: "brightnessPicker"
                 visible: page.controller.brightnessKnown
                 label: L10n.tr.format("settingsGeneralSettingsBrightnessTitle")
@@ -183,7 +139,7 @@ Item {
                 current: page.controller.brightnessIndex
                 onChosen: (index) => page.controller.chooseBrightness(index)
             }
-            OptionPicker {
+            GeneralSettingsDropdownFormField {
                 objectName: "languagePicker"
                 label: L10n.tr.format("settingsGeneralSettingsLanguage")
                 options: page.controller.languageOptions

@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "display/settings/settings_access.h"
 #include "display/settings/settings_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
@@ -231,15 +232,8 @@ void GeneralSettingsController::start() {
 }
 
 QCoro::Task<bool> GeneralSettingsController::writeFlow(GeneralSettingsEvent event, std::function<void()> after) {
-  if (!services_.accessPin) co_return false;
   std::shared_ptr<GeneralSettingsBloc> bloc = services_.bloc;
-  AccessPinOptions options;
-  // Before any employee signed in there is nobody whose rights could let a
-  // write pass: the PIN is asked every time.
-  options.askPassowrd = services_.fromLogin;
-  const bool granted =
-      co_await services_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings}, options);
-  if (!granted) co_return false;
+  if (!co_await settingsWriteGranted(services_.accessPin, services_.fromLogin)) co_return false;
   if (after) after();
   bloc->add(std::move(event));
   co_return true;

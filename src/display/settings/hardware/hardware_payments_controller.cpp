@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "display/settings/settings_access.h"
 #include "display/settings/settings_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -323,13 +324,8 @@ void HardwarePaymentsController::spawn(std::function<QCoro::Task<>()> work, cons
 }
 
 QCoro::Task<bool> HardwarePaymentsController::guarded(HardwareSettingsEvent event) {
-  if (!services_.accessPin) co_return false;
   std::shared_ptr<HardwareSettingsBloc> bloc = services_.bloc;
-  AccessPinOptions options;
-  options.askPassowrd = services_.fromLogin;
-  const bool granted =
-      co_await services_.accessPin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings}, options);
-  if (!granted) co_return false;
+  if (!co_await settingsWriteGranted(services_.accessPin, services_.fromLogin)) co_return false;
   bloc->add(std::move(event));
   co_return true;
 }

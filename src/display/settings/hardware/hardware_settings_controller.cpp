@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/settings/hardware/hardware_settings_sheets.h"
+#include "display/settings/settings_access.h"
 #include "display/settings/settings_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
@@ -179,15 +180,8 @@ bool HardwareSettingsController::raise(std::shared_ptr<KitOverlayDialog> dialog)
 
 QCoro::Task<bool> HardwareSettingsController::guardedFlow(HardwareSettingsEvent event,
                                                           std::function<void()> after) {
-  if (!services_.accessPin) co_return false;
   std::shared_ptr<HardwareSettingsBloc> bloc = services_.bloc;
-  std::shared_ptr<AccessPinPort> pin = services_.accessPin;
-  AccessPinOptions options;
-  // Before any employee signed in nobody's rights can let a write pass.
-  options.askPassowrd = services_.fromLogin;
-  const bool granted =
-      co_await pin->showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings}, options);
-  if (!granted) co_return false;
+  if (!co_await settingsWriteGranted(services_.accessPin, services_.fromLogin)) co_return false;
   bloc->add(std::move(event));
   if (after) after();
   co_return true;
