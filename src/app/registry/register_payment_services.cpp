@@ -60,6 +60,11 @@ QString sunmiApiKey() {
 
 }  // namespace
 
+std::shared_ptr<SunmiUtils> sunmiUtils() {
+  return std::make_shared<SunmiUtils>(std::make_shared<SunmiSdk>(vendorSdkMessenger(), requestLog(), sunmiApiKey()),
+                                      AppSettings::device().isSunmi);
+}
+
 VendorSdkStartup vendorSdkStartup() {
   VendorSdkStartup steps;
   steps.initValor = []() -> QCoro::Task<> {
@@ -68,9 +73,8 @@ VendorSdkStartup vendorSdkStartup() {
     co_await utils.init();
   };
   steps.initSunmi = []() -> QCoro::Task<> {
-    SunmiUtils utils(std::make_shared<SunmiSdk>(vendorSdkMessenger(), requestLog(), sunmiApiKey()),
-                     AppSettings::device().isSunmi);
-    co_await utils.init();
+    const std::shared_ptr<SunmiUtils> utils = sunmiUtils();
+    co_await utils->init();
   };
   steps.initSunmiTsys = []() -> QCoro::Task<> {
     SunmiTsysUtils utils(std::make_shared<MethodChannelSunmiTsys>(vendorSdkMessenger()), requestLog(),

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <qcoro/qcorotask.h>
 
 class ServiceRegistry;
+class SunmiUtils;
 
 // The card-terminal providers and what the fiscal clients need: the request
 // log, the preferences, the back-office client and webKassa's own client.
@@ -18,3 +20,7 @@ struct VendorSdkStartup {
   std::function<QCoro::Task<>()> initSunmiTsys;
 };
 VendorSdkStartup vendorSdkStartup();
+
+// The Sunmi payment SDK's utility over the vendor SDK channel; it reads the
+// device facts when made.
+std::shared_ptr<SunmiUtils> sunmiUtils();

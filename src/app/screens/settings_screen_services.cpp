@@ -9,6 +9,7 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "app/registry/register_payment_services.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer.h"
 #include "hardware/printer/printer_status.h"
@@ -262,6 +263,12 @@ DiagnosticsScreenServices diagnosticsServices(ServiceRegistry& registry, AppRout
   return s;
 }
 
+// The printer kinds and the payment providers read the same facts.
+HardwareSettingsRules::DeviceFacts hardwareDeviceFacts() {
+  const DeviceUtils& device = AppSettings::device();
+  return {.sunmi = device.isSunmi, .sunmiP2 = device.isP2A11, .valor = device.isNewlandOrQti, .pax = device.isPax};
+}
+
 HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool fromLogin) {
   HardwareSettingsScreenServices s;
   // A new machine for each visit of the page, loaded at once.
@@ -271,11 +278,8 @@ HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool from
   s.fromLogin = fromLogin;
   s.dialogHost = &ShellDialogHost::current;
   s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
-  const DeviceUtils& device = AppSettings::device();
-  s.device.sunmi = device.isSunmi;
-  s.device.sunmiP2 = device.isP2A11;
-  s.device.pax = device.isPax;
-  s.printerNeedsPort = device.printerNeedsPort();
+  s.device = hardwareDeviceFacts();
+  s.printerNeedsPort = AppSettings::device().printerNeedsPort();
   s.openPrintQueue = [router] { router->navigator().push(routeTo(PrintoutPage{})); };
   s.payments = HardwarePaymentsServicesFactory::create(s.bloc, s.accessPin, s.dialogHost, fromLogin);
   return s;
@@ -459,7 +463,7 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
   r.typesOfPayments = sl<TypesOfPaymentsOperations>();
   if (ServiceRegistry::instance().isRegistered<TerminalProviders>())
     r.terminalOperations = Terminal::operations(sl<TerminalProviders>());
-  r.isSunmiDevice = AppSettings::device().isSunmi;
+  r.useSunmi(sunmiUtils());
   if (ServiceRegistry::instance().isRegistered<GetLocalWorkplace>()) {
     r.workplaceName = [](QString id) -> QCoro::Task<QString> {
       const std::optional<TWorkplace> workplace = co_await sl<GetLocalWorkplace>()->handle(id);
@@ -499,8 +503,7 @@ HardwarePaymentsServices HardwarePaymentsServicesFactory::create(std::shared_ptr
     co_return co_await sl<TypesOfPaymentsOperations>()->getLocalTypesOfPayments();
   };
   s.country = [] { return SharedDB::instance().read(QStringLiteral("country")).value_or(QString()); };
-  const DeviceUtils& device = AppSettings::device();
-  s.facts = {device.isSunmi, device.isPax, device.isNewlandOrQti};
+  s.facts = hardwareDeviceFacts();
   s.closeBatch = [](SPaymentDevice d) -> QCoro::Task<> {
     if (!ServiceRegistry::instance().isRegistered<CheckoutTerminal>()) co_return;
     TerminalReportInfo report;

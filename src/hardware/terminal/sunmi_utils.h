@@ -18,6 +18,8 @@ class SunmiUtils {
   SunmiUtils(std::shared_ptr<SunmiSdk> sdk, bool isSunmiDevice)
       : sdk_(std::move(sdk)), isSunmiDevice_(isSunmiDevice) {}
 
+  bool isSunmiDevice() const { return isSunmiDevice_; }
+
   QCoro::Task<> init();
   // Sends only "ECR" or "STANDALONE", as written; the SDK's failure passes on.
   QCoro::Task<> setApplicationMode(QString mode);

@@ -29,7 +29,7 @@ TEST(HardwarePaymentRulesTest, TheProviderListFollowsTheCountryAndTheMachine) {
   elsewhere.insert(1, "Netevia");
   elsewhere.insert(1, "Netevia PinPad");
   for (const char* country : {"us", "", "KZ"}) EXPECT_EQ(providerLabels(R::offeredProviders(country, {})), elsewhere) << country;
-  const std::vector<P> all = R::offeredProviders("us", {true, true, true});
+  const std::vector<P> all = R::offeredProviders("us", {.sunmi = true, .valor = true, .pax = true});
   EXPECT_EQ(all.size(), 16u);
   EXPECT_EQ(all[5], P::forteSunmiTerminal);
   EXPECT_EQ(R::providerLabel(P::virtualTerminal), "Virtual Terminal");

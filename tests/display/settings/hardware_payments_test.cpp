@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bloc/bloc_base.h"
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/aes_helper.h"
 #include "data/db/dio_client.h"
@@ -25,6 +26,10 @@
 #include "hardware/terminal/kaspi_request.h"
 #include "hardware/terminal/netevia_pin_pad_request.h"
 #include "hardware/terminal/terminal.h"
+#include "support/scripted_channel_peer.h"
+#include "platform/channels/local_socket_messenger.h"
+#include "hardware/terminal/sunmi_utils.h"
+#include "hardware/terminal/sunmi_sdk.h"
 #include "support/fake_pin_pad.h"
 #include "support/order_settings_store.h"
 #include "support/registered_terminal.h"
@@ -289,6 +294,38 @@ TEST_F(HardwarePaymentsTest, SelectFillsTheFieldsButNeverTheStoredSecretsAndAnEm
             R"({"MerchantId":"m-secret","Identification":"new-id","TerminalId":"T9"})");
 }
 
+TEST_F(HardwarePaymentsTest, ANeteviaDeviceWithoutItsOwnCredentialsTakesThoseOfTheNeteviaSetting) {
+  seedSettingRow(*account, "netevia-1", "terminal.netevia", R"({"GMID":"g-set","GTID":"t-set","GMPW":"pw-set"})", "1",
+                 "1");
+  const SPaymentDevice bare = putDevice(Json{{"id", "nv1"}, {"name", "Bare"}, {"type_provider", "netevia"}});
+  const SPaymentDevice own = putDevice(
+      Json{{"id", "nv2"},
+           {"name", "Own"},
+           {"type_provider", "netevia"},
+           {"extra", json::utf8(AESHelper::encrypt(QStringLiteral(R"({"GMID":"g-own","GTID":"t-own","GMPW":"pw-own"})")))}});
+  send(HardwareSettingsLoadEvent{});
+  // Another device selected first leaves nothing behind.
+  send({HardwareSettingsPaymentDevicesSelect{own}, HardwareSettingsPaymentDevicesSelect{bare}});
+  ASSERT_EQ(bloc->state().status, PayStatus::completed) << errors.join(';').toStdString();
+  EXPECT_EQ(bloc->state().paymentGMID, "g-set");
+  EXPECT_EQ(bloc->state().paymentGTID, "t-set");
+  // The password stays behind its empty field.
+  EXPECT_EQ(bloc->state().paymentGMPW, QString());
+  EXPECT_EQ(bloc->state().paymentStoredSecrets, QStringList{"GMPW"});
+  send(HardwareSettingsPaymentDevicesUpdate{bare});
+  ASSERT_EQ(bloc->state().status, PayStatus::completed) << errors.join(';').toStdString();
+  EXPECT_EQ(AESHelper::decrypt(json::text(deviceRow(QStringLiteral("Bare")), "extra"), QStringLiteral("t")),
+            R"({"GMID":"g-set","GTID":"t-set","GMPW":"pw-set"})");
+
+  // A device with credentials of its own keeps them.
+  send({HardwareSettingsPaymentDevicesSelect{bare}, HardwareSettingsPaymentDevicesSelect{own}});
+  EXPECT_EQ(bloc->state().paymentGMID, "g-own");
+  EXPECT_EQ(bloc->state().paymentGMPW, QString());
+  send(HardwareSettingsPaymentDevicesUpdate{own});
+  EXPECT_EQ(AESHelper::decrypt(json::text(deviceRow(QStringLiteral("Own")), "extra"), QStringLiteral("t")),
+            R"({"GMID":"g-own","GTID":"t-own","GMPW":"pw-own"})");
+}
+
 TEST_F(HardwarePaymentsTest, FailedWritesEndInFailureAndARefusedLinkStillShowsTheStoredRow) {
   // A refused create links nothing.
   const QString untouched = paymentSettings();
@@ -423,38 +460,94 @@ TEST_F(HardwarePaymentsTest, TheTestSaleAsksItsAmountAndEndsOnEveryAnswer) {
   EXPECT_EQ(bloc->state().error, "The terminal gave no answer");
 }
 
-TEST_F(HardwarePaymentsTest, AForteDeviceOnAnotherMachineSkipsTheSdkAndKeepsItsMode) {
-  int sdkCalls = 0;
-  repository.isSunmiDevice = false;
-  repository.retrieveSunmiDeviceInfo = [&]() -> QCoro::Task<> {
-    ++sdkCalls;
-    throw std::runtime_error("Device is not a Sunmi Device");
-    co_return;
-  };
-  repository.setSunmiApplicationMode = [&](QString) -> QCoro::Task<> {
-    ++sdkCalls;
-    co_return;
+// A provider that answers the sale with its failure while the cancel of it
+// still runs.
+class AnswersWhileCancelled : public TerminalOperation {
+ public:
+  explicit AnswersWhileCancelled(std::shared_ptr<FakeClock> clock) : clock_(std::move(clock)) {}
+  QCoro::Task<TerminalResult> send() override {
+    co_await clock_->sleep(1000);
+    co_return TerminalResult::failure(P::kaspi, QStringLiteral("Cancelled on the terminal"));
+  }
+  QCoro::Task<bool> disconnection() override {
+    co_await clock_->sleep(2000);
+    co_return true;
+  }
+
+ private:
+  std::shared_ptr<FakeClock> clock_;
+};
+
+TEST_F(HardwarePaymentsTest, ACancelEndsBeforeTheSaleItCancelledAnswers) {
+  repository.terminalOperations = [this](TerminalData) -> std::shared_ptr<TerminalOperation> {
+    return std::make_shared<AnswersWhileCancelled>(clock);
   };
   make();
+  SPaymentDevice device;
+  device.id = QStringLiteral("k9");
+  device.typeProvider = QStringLiteral("kaspi");
+  device.resolveProvider();
+  bloc->add(HardwareSettingsPaymentDevicesTest{device});
+  ASSERT_TRUE(waitFor([&] { return bloc->state().status == PayStatus::testPayment; }));
+  statuses.clear();
+  errors.clear();
+  bloc->add(HardwareSettingsPaymentDeviceDisconnection{});
+  QCoreApplication::processEvents();
+  clock->advance(2000);
+  ASSERT_TRUE(waitFor([&] { return statuses.size() >= 2; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(statuses, (std::vector<PayStatus>{PayStatus::completed, PayStatus::failure}));
+  EXPECT_EQ(errors, QStringList{"Cancelled on the terminal"});
+}
+
+TEST_F(HardwarePaymentsTest, AForteDeviceReachesTheSunmiSdkOnlyOnASunmiTerminal) {
+  // The SDK host of the device on a local socket.
+  ScriptedChannelPeer peer;
+  peer.answer(QString::fromLatin1(SunmiSdk::kChannel), QStringLiteral("setApplicationMode"), ChannelValue());
+  const auto sdk = std::make_shared<SunmiSdk>(std::make_shared<LocalSocketMessenger>(peer.serverName()),
+                                              [](ApiRequest) -> QCoro::Task<> { co_return; }, QStringLiteral("key"));
   const SPaymentDevice forte = putDevice(Json{{"id", "f1"}, {"name", "Forte"}, {"type_provider", "forteSunmiTerminal"}});
+
+  // Elsewhere the SDK is never called and the stored mode stays, so that
+  // the device can be edited.
+  repository.useSunmi(std::make_shared<SunmiUtils>(sdk, false));
+  make();
   send({HardwareSettingsPaymentDevicesApplicationModeChanged{"STANDALONE"}, HardwareSettingsPaymentDevicesSelect{forte}});
-  EXPECT_EQ(bloc->state().status, PayStatus::completed);
+  EXPECT_EQ(bloc->state().status, PayStatus::completed) << errors.join(';').toStdString();
   EXPECT_EQ(bloc->state().sunmiApplicationMode, "STANDALONE");
   EXPECT_EQ(bloc->state().paymentTypeProvider, P::forteSunmiTerminal);
   send(HardwareSettingsPaymentDevicesUpdate{forte});
   EXPECT_EQ(bloc->state().status, PayStatus::completed) << errors.join(';').toStdString();
-  EXPECT_EQ(sdkCalls, 0);
+  EXPECT_TRUE(peer.calls().empty());
 
-  // On a Sunmi terminal the SDK answers and the mode reads ECR.
-  repository.isSunmiDevice = true;
-  repository.retrieveSunmiDeviceInfo = [&]() -> QCoro::Task<> {
-    ++sdkCalls;
-    co_return;
-  };
+  // On a Sunmi terminal the SDK answers the select, which reads ECR, and
+  // takes the chosen mode before the device is stored.
+  repository.useSunmi(std::make_shared<SunmiUtils>(sdk, true));
   make();
-  send(HardwareSettingsPaymentDevicesSelect{forte});
+  send({HardwareSettingsPaymentDevicesApplicationModeChanged{"STANDALONE"}, HardwareSettingsPaymentDevicesSelect{forte}});
+  EXPECT_EQ(bloc->state().status, PayStatus::completed) << errors.join(';').toStdString();
   EXPECT_EQ(bloc->state().sunmiApplicationMode, "ECR");
-  EXPECT_EQ(sdkCalls, 1);
+  EXPECT_TRUE(peer.calls().empty());
+  send({HardwareSettingsPaymentDevicesApplicationModeChanged{"STANDALONE"}, HardwareSettingsPaymentDevicesUpdate{forte}});
+  EXPECT_EQ(bloc->state().status, PayStatus::completed) << errors.join(';').toStdString();
+  ASSERT_EQ(peer.calls().size(), 1u);
+  EXPECT_EQ(peer.calls()[0].channel, "sunmi_sdk_channel");
+  EXPECT_EQ(peer.calls()[0].method, "setApplicationMode");
+  EXPECT_EQ(peer.calls()[0].arguments.at("mode"), ChannelValue("STANDALONE"));
+  EXPECT_FALSE(deviceRow(QStringLiteral("Forte")).is_null());
+
+  // An SDK that refuses the mode stores nothing.
+  peer.onMethod(QString::fromLatin1(SunmiSdk::kChannel), QStringLiteral("setApplicationMode"),
+                [](const ScriptedChannelPeer::Call&) {
+                  return ScriptedChannelPeer::Reply::failure(QStringLiteral("ERR"), QStringLiteral("Busy"));
+                });
+  Events add{HardwareSettingsClearAction{}, HardwareSettingsPaymentDevicesNameChanged{"Forte 2"},
+             HardwareSettingsPaymentDevicesTypeProviderChanged{P::forteSunmiTerminal},
+             HardwareSettingsPaymentDevicesAdd{}};
+  send(add);
+  EXPECT_EQ(bloc->state().status, PayStatus::failure);
+  EXPECT_EQ(peer.calls().size(), 2u);
+  EXPECT_TRUE(deviceRow(QStringLiteral("Forte 2")).is_null());
 }
 
 TEST_F(HardwarePaymentsTest, PrinterPicksFillTheEditorAsTheirKindSays) {
@@ -562,7 +655,7 @@ class HardwarePaymentsScreenTest : public HardwarePaymentsTest {
     s.paymentTypes = []() -> QCoro::Task<std::vector<STypesPayment>> {
       co_return std::vector<STypesPayment>{{"1", "cash", "", "0"}, {"2", "card", "", "0"}, {"3", "gone", "", "1"}};
     };
-    s.country = [] { return QStringLiteral("us"); };
+    s.country = [this] { return country; };
     s.closeBatch = [this](SPaymentDevice d) -> QCoro::Task<> {
       closedBatches << d.id;
       co_return;
@@ -585,6 +678,7 @@ class HardwarePaymentsScreenTest : public HardwarePaymentsTest {
   std::unique_ptr<HardwarePaymentsController> controller;
   std::unique_ptr<ScreenWindow> window;
   std::unique_ptr<WindowDialogHost> host;
+  QString country = QStringLiteral("us");
   QStringList closedBatches;
   int lanScans = 0;
   std::vector<PortInfo> starPorts;
@@ -724,15 +818,46 @@ TEST_F(HardwarePaymentsScreenTest, ThePanelShowsItsProvidersFieldsTrimsWhatIsTyp
   EXPECT_TRUE(window->loaded());
 }
 
-TEST_F(HardwarePaymentsScreenTest, TheKaspiSearchListsTheTerminalAndAPickOpensTheAddPanel) {
+TEST_F(HardwarePaymentsScreenTest, TheTerminalSearchesListWhatAnswersAndAPickOpensTheAddPanel) {
   const auto terminal = listenOn("127.0.75.9", HardwareDeviceSearch::kKaspiPort);
-  ASSERT_TRUE(terminal);
+  const auto pinPad = listenOn("127.0.75.11", HardwareDeviceSearch::kPinPadPort);
+  ASSERT_TRUE(terminal && pinPad);
   open();
   controller->openSearch();
   auto* search = lastRaised<HardwareDeviceSearch>();
   ASSERT_TRUE(search);
   EXPECT_EQ(search->pool(), HardwareDeviceSearch::Pool::none);
-  search->searchKaspi();
+  EXPECT_EQ(search->terminalLabels(), (QStringList{"Kaspi", "Netevia PinPad"}));
+  ASSERT_TRUE(waitFor([&] { return window->raisedItem("scanTerminal1") != nullptr; }));
+  EXPECT_EQ(window->raisedItem("scanTerminal1")->property("label").toString(), "Netevia PinPad");
+
+  // The pin pads: their own port, their own provider.
+  search->searchTerminal(1);
+  ASSERT_TRUE(waitFor([&] { return search->rows()->rowCount() == 1; }));
+  EXPECT_EQ(search->pool(), HardwareDeviceSearch::Pool::pinPad);
+  const auto& pads = dynamic_cast<RecordListModel<HardwareFoundRow>*>(search->rows())->records();
+  EXPECT_EQ(pads[0], (HardwareFoundRow{"Netevia PinPad", "Terminal", "127.0.75.11"}));
+  search->pick(0);
+  auto* padPanel = lastRaised<HardwarePaymentPanel>();
+  ASSERT_TRUE(padPanel);
+  ASSERT_TRUE(waitFor([&] { return bloc->state().paymentDevicePort == "13000"; }));
+  EXPECT_EQ(bloc->state().paymentDeviceAddress, "127.0.75.11");
+  EXPECT_EQ(bloc->state().paymentTypeProvider, P::neteviaPinPad);
+  EXPECT_EQ(padPanel->controls(), (QStringList{"name", "typeOfPayment", "provider", "address", "port"}));
+  padPanel->close();
+
+  // Where the pin pads are not offered, neither is their search.
+  country = QStringLiteral("kz");
+  controller->openSearch();
+  ASSERT_TRUE(lastRaised<HardwareDeviceSearch>());
+  EXPECT_EQ(lastRaised<HardwareDeviceSearch>()->terminalLabels(), QStringList{"Kaspi"});
+  lastRaised<HardwareDeviceSearch>()->close();
+
+  country = QStringLiteral("us");
+  controller->openSearch();
+  search = lastRaised<HardwareDeviceSearch>();
+  ASSERT_TRUE(search);
+  search->searchTerminal(0);
   ASSERT_TRUE(waitFor([&] { return search->rows()->rowCount() == 1; }));
   const auto& found = dynamic_cast<RecordListModel<HardwareFoundRow>*>(search->rows())->records();
   EXPECT_EQ(found[0], (HardwareFoundRow{"Kaspi", "Terminal", "127.0.75.9"}));

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmar.UiKit
 import Velmar.Display.Settings
 
-// The search for payment terminals on the local network: the Kaspi scan
-// button and what it finds; a pick opens the add panel with its address.
+// The search for payment terminals on the local network: a scan button per
+// kind of terminal and what it finds; a pick opens the add panel with its
+// address.
 HardwareSettingsDraggableScrollableSheet {
     id: sheet
 
@@ -26,10 +28,17 @@ HardwareSettingsDraggableScrollableSheet {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            HardwareSettingsPrimaryButton {
-                objectName: "scanKaspi"
-                label: "Kaspi"
-                onTapped: sheet.search.searchKaspi()
+            spacing: 12
+            Repeater {
+                model: sheet.search.terminalLabels
+                delegate: HardwareSettingsPrimaryButton {
+                    id: scan
+                    required property int index
+                    required property string modelData
+                    objectName: "scanTerminal" + scan.index
+                    label: scan.modelData
+                    onTapped: sheet.search.searchTerminal(scan.index)
+                }
             }
         }
         HardwareFoundList {

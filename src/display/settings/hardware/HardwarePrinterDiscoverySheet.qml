@@ -26,7 +26,8 @@ HardwareSettingsDraggableScrollableSheet {
             color: KitTheme.colors.onSurface
         }
         Repeater {
-            model: [["LAN", "Bluetooth"], ["StarLAN", "StarUSB"]]
+            // Two buttons a row.
+            model: [sheet.search.kindLabels.slice(0, 2), sheet.search.kindLabels.slice(2, 4)]
             delegate: Row {
                 id: kindRow
                 required property int index

@@ -1,9 +1,12 @@
 #include "display/settings/hardware/hardware_device_search.h"
 
+#include <iterator>
+
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "display/settings/hardware/hardware_payment_rules.h"
 #include "display/settings/settings_logging.h"
 
 namespace {
@@ -18,8 +21,16 @@ QString withoutPrefix(const std::optional<QString>& text, QStringView prefix) {
   return value;
 }
 
-const AppPrinterType kKinds[] = {AppPrinterType::lan, AppPrinterType::bluetooth, AppPrinterType::star,
-                                 AppPrinterType::starUsb};
+// The kind buttons of the printer search, in their order.
+struct SearchKind {
+  AppPrinterType type;
+  const char* label;
+};
+constexpr SearchKind kKinds[] = {{AppPrinterType::lan, "LAN"},
+                                 {AppPrinterType::bluetooth, "Bluetooth"},
+                                 {AppPrinterType::star, "StarLAN"},
+                                 {AppPrinterType::starUsb, "StarUSB"}};
+constexpr int kKindCount = int(std::size(kKinds));
 
 }  // namespace
 
@@ -54,8 +65,8 @@ void HardwareDeviceSearch::ended() {
 
 int HardwareDeviceSearch::chosenKind() const {
   if (!searchType_) return -1;
-  for (int i = 0; i < 4; ++i) {
-    if (kKinds[i] == *searchType_) return i;
+  for (int i = 0; i < kKindCount; ++i) {
+    if (kKinds[i].type == *searchType_) return i;
   }
   return -1;
 }
@@ -222,7 +233,8 @@ void HardwareDeviceSearch::show() {
       break;
     case Pool::kaspi:
     case Pool::pinPad: {
-      const QString title = pool_ == Pool::kaspi ? QStringLiteral("Kaspi") : QStringLiteral("Netevia PinPad");
+      const QString title = HardwarePaymentRules::providerLabel(
+          pool_ == Pool::kaspi ? AppTerminalTypeProvider::kaspi : AppTerminalTypeProvider::neteviaPinPad);
       for (const QString& a : addresses_) rows.push_back({title, searchText(u"hardwarePaymentsTerminal"), a});
       break;
     }
@@ -249,13 +261,26 @@ void HardwareDeviceSearch::show() {
   emit changed();
 }
 
-void HardwareDeviceSearch::searchKind(int kind) {
-  if (kind < 0 || kind > 3) return;
-  bloc_->add(HardwareSettingsPrinterSearch{kKinds[kind]});
+QStringList HardwareDeviceSearch::kindLabels() {
+  QStringList labels;
+  for (const SearchKind& kind : kKinds) labels << QString::fromLatin1(kind.label);
+  return labels;
 }
 
-void HardwareDeviceSearch::searchKaspi() {
-  bloc_->add(HardwareSettingsSearchPaymentDevice{AppTerminalTypeProvider::kaspi});
+QStringList HardwareDeviceSearch::terminalLabels() const {
+  QStringList labels;
+  for (AppTerminalTypeProvider provider : services_.terminals) labels << HardwarePaymentRules::providerLabel(provider);
+  return labels;
+}
+
+void HardwareDeviceSearch::searchKind(int kind) {
+  if (kind < 0 || kind >= kKindCount) return;
+  bloc_->add(HardwareSettingsPrinterSearch{kKinds[kind].type});
+}
+
+void HardwareDeviceSearch::searchTerminal(int index) {
+  if (index < 0 || index >= int(services_.terminals.size())) return;
+  bloc_->add(HardwareSettingsSearchPaymentDevice{services_.terminals[std::size_t(index)]});
 }
 
 void HardwareDeviceSearch::pick(int row) {

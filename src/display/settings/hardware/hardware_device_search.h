@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -53,6 +54,10 @@ class HardwareDeviceSearch : public KitOverlayDialog {
   // 3 Star USB, -1 none.
   Q_PROPERTY(int chosenKind READ chosenKind NOTIFY changed)
   Q_PROPERTY(RecordListModelBase* rows READ rows CONSTANT)
+  // The labels of the printer kind buttons, in their order.
+  Q_PROPERTY(QStringList kindLabels READ kindLabels CONSTANT)
+  // The labels of the payment terminals the search offers, in their order.
+  Q_PROPERTY(QStringList terminalLabels READ terminalLabels CONSTANT)
 
  public:
   enum class Pool { none, lan, bluetooth, starLan, starUsb, kaspi, pinPad };
@@ -73,6 +78,9 @@ class HardwareDeviceSearch : public KitOverlayDialog {
     // One round of the Bluetooth LE scan: the devices seen so far.
     std::function<QCoro::Task<std::optional<std::vector<PrinterExtra>>>()> bluetoothScan;
     std::shared_ptr<Clock> clock;
+    // The payment terminals searched for: Kaspi, and the Netevia pin pad
+    // where that provider is offered.
+    std::vector<AppTerminalTypeProvider> terminals;
   };
 
   HardwareDeviceSearch(std::shared_ptr<HardwareSettingsBloc> bloc, Services services, Purpose purpose,
@@ -88,11 +96,14 @@ class HardwareDeviceSearch : public KitOverlayDialog {
   bool nothingFound() const { return !searching_ && pool_ != Pool::none && found() == 0; }
   int chosenKind() const;
   RecordListModelBase* rows() { return &rows_; }
+  static QStringList kindLabels();
+  QStringList terminalLabels() const;
 
   // A kind button: 0 LAN, 1 Bluetooth, 2 Star LAN, 3 Star USB.
   Q_INVOKABLE void searchKind(int kind);
-  // The Kaspi button of the payment-device search.
-  Q_INVOKABLE void searchKaspi();
+  // A terminal button of the payment-device search, by its place in
+  // `terminalLabels`.
+  Q_INVOKABLE void searchTerminal(int index);
   // Copies the found device of `row` into the edited values and closes.
   Q_INVOKABLE void pick(int row);
 

@@ -10,6 +10,7 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "hardware/terminal/sunmi_utils.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ namespace {
 using P = AppTerminalTypeProvider;
 using S = HardwareSettingsState;
 using hardware_settings_json::objectOf;
+namespace R = HardwarePaymentRules;
 
 const QString kPaymentSettingsKey = QStringLiteral("payment.settings");
 
@@ -25,9 +27,15 @@ QString l10n(QStringView key) { return AppLocalizations::instance().text(key); }
 
 [[noreturn]] void refuse(QStringView key) { throw std::runtime_error(json::utf8(l10n(key))); }
 
-// The latest test sale's operation, for the cancel; it outlives the page.
-std::shared_ptr<TerminalOperation>& runningTest() {
-  static std::shared_ptr<TerminalOperation> slot;
+// The latest test sale, for the cancel; it outlives the page. Its cancel
+// holds the turn while it runs, so that a provider that answers the sale as
+// it is being cancelled is heard after the cancel's completed.
+struct RunningTest {
+  std::shared_ptr<TerminalOperation> operation;
+  std::shared_ptr<AsyncMutex> turn;
+};
+RunningTest& runningTest() {
+  static RunningTest slot;
   return slot;
 }
 
@@ -40,7 +48,8 @@ struct CredentialKey {
 
 std::vector<CredentialKey> credentialKeys(P provider) {
   switch (provider) {
-    case P::netevia: return {{"GMID", &S::paymentGMID}, {"GTID", &S::paymentGTID}, {"GMPW", &S::paymentGMPW}};
+    case P::netevia:
+      return {{R::kGmidKey, &S::paymentGMID}, {R::kGtidKey, &S::paymentGTID}, {R::kGmpwKey, &S::paymentGMPW}};
     case P::chargeanywhere:
       return {{"MerchantId", &S::paymentMerchantId},
               {"Identification", &S::paymentIdentification},
@@ -65,14 +74,6 @@ bool carriesCredentials(P provider) {
          provider == P::halykQr || provider == P::valorTerminal;
 }
 
-// The hidden credentials, which never go back into a field.
-const QStringList& secretKeys() {
-  static const QStringList keys{QStringLiteral("GMPW"), QStringLiteral("MerchantId"),
-                                QStringLiteral("Identification"), QStringLiteral("sysPassword"),
-                                QStringLiteral("clientSecret")};
-  return keys;
-}
-
 Json textOrNull(const std::optional<QString>& value) { return value ? Json(json::utf8(*value)) : Json(); }
 
 // The credentials object of the provider, in its key order. A hidden field
@@ -85,7 +86,7 @@ Json credentialsOf(const S& s, P provider, const Json& stored) {
   for (const CredentialKey& k : credentialKeys(provider)) {
     const std::optional<QString>& typed = s.*k.field;
     const QString key = QString::fromLatin1(k.key);
-    if (secretKeys().contains(key) && (!typed || typed->isEmpty()) && s.paymentStoredSecrets.contains(key)) {
+    if (R::secretKeys().contains(key) && (!typed || typed->isEmpty()) && s.paymentStoredSecrets.contains(key)) {
       object[k.key] = stored.contains(k.key) ? stored[k.key] : Json();
       continue;
     }
@@ -108,6 +109,12 @@ Json storedCredentials(const SPaymentDevice& device, const HardwareSettingsBlocR
   }
   const Json value = json::parseOrNull(plain);
   return value.is_object() ? value : Json::object();
+}
+
+// Whether the device's own `extra` holds the Netevia credentials; any other
+// falls back to "terminal.netevia".
+bool holdsOwnNeteviaCredentials(const SPaymentDevice& device) {
+  return R::providerOf(device.typeProvider) == P::netevia && device.extra && !device.extra->isEmpty();
 }
 
 QString encrypted(const QString& plain, const HardwareSettingsBlocRepository& r) {
@@ -146,6 +153,17 @@ QString textOrEmpty(const Json& object, const char* key) {
 
 }  // namespace
 
+void HardwareSettingsBlocRepository::useSunmi(std::shared_ptr<SunmiUtils> sunmi) {
+  if (!sunmi) return;
+  isSunmiDevice = sunmi->isSunmiDevice();
+  setSunmiApplicationMode = [sunmi](QString mode) { return sunmi->setApplicationMode(std::move(mode)); };
+  // Its facts are not used: that the SDK answers is what counts.
+  retrieveSunmiDeviceInfo = [sunmi]() -> QCoro::Task<> {
+    sunmi->retrieveDeviceInfo();
+    co_return;
+  };
+}
+
 void HardwareSettingsBloc::registerPaymentFields() {
   on<HardwareSettingsPaymentDevicesAdd>(&HardwareSettingsBloc::paymentDevicesAdd);
   on<HardwareSettingsPaymentDevicesUpdate>(&HardwareSettingsBloc::paymentDevicesUpdate);
@@ -165,6 +183,8 @@ void HardwareSettingsBloc::registerPaymentFields() {
         s.paymentDeviceName = QString();
         s.paymentTypeOfPaymentId.clear();
         s.paymentTypeProvider = provider;
+        // A found device is added, not the one edited before.
+        s.paymentStoredSecrets.clear();
       });
     };
   };
@@ -302,6 +322,8 @@ QCoro::Task<> HardwareSettingsBloc::paymentDeviceSave(Emit& emitter, std::option
       }
     }
     stored = storedCredentials(source, repository_);
+    if (provider == P::netevia && !holdsOwnNeteviaCredentials(source))
+      stored = Json{{R::kGmpwKey, json::utf8(s.paymentNeteviaDefaults.gmpw)}};
   }
   SPaymentDevice row;
   row.id = edited ? edited->id : QString();
@@ -416,6 +438,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesSelect(const HardwareSettingsP
     }
     const Json credentials = storedCredentials(device, repository_);
     const bool withCredentials = carriesCredentials(provider) && device.extra && !device.extra->isEmpty();
+    const bool neteviaFallback = !holdsOwnNeteviaCredentials(device);
     const auto flag = [&](const char* key) {
       return entry && entry->contains(key) && (*entry)[key].is_boolean() ? (*entry)[key].get<bool>() : false;
     };
@@ -427,10 +450,18 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesSelect(const HardwareSettingsP
       s.paymentDeviceSysPassword = QString();
       s.paymentDeviceClientSecret = QString();
       s.paymentStoredSecrets.clear();
+      // A device without Netevia credentials of its own takes those of
+      // "terminal.netevia", the password kept behind its empty field.
+      if (neteviaFallback) {
+        const S::NeteviaDefaults& defaults = s.paymentNeteviaDefaults;
+        s.paymentGMID = defaults.gmid;
+        s.paymentGTID = defaults.gtid;
+        if (!defaults.gmpw.isEmpty()) s.paymentStoredSecrets << QString::fromLatin1(R::kGmpwKey);
+      }
       if (withCredentials) {
         for (const CredentialKey& k : credentialKeys(provider)) {
           const QString key = QString::fromLatin1(k.key);
-          if (secretKeys().contains(key)) {
+          if (R::secretKeys().contains(key)) {
             if (!textOrEmpty(credentials, k.key).isEmpty()) s.paymentStoredSecrets << key;
             continue;
           }
@@ -463,6 +494,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesTest(const HardwareSettingsPay
                                                        Emit& emitter) {
   // Not behind the write lock: the cancel must reach the running sale.
   emitStatus(emitter, HardwareSettingsBlocStatus::testPayment);
+  const auto turn = std::make_shared<AsyncMutex>();
   std::exception_ptr error;
   std::optional<TerminalResult> result;
   try {
@@ -476,11 +508,13 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesTest(const HardwareSettingsPay
     if (!repository_.terminalOperations) throw std::runtime_error("No card terminals in this build");
     std::shared_ptr<TerminalOperation> operation = repository_.terminalOperations(std::move(data));
     if (!operation) throw std::runtime_error("No card terminals in this build");
-    runningTest() = operation;
+    runningTest() = {operation, turn};
     result = co_await operation->send();
   } catch (...) {
     error = std::current_exception();
   }
+  // A cancel that is running ends first.
+  const AsyncMutex::Guard afterCancel = co_await turn->lock();
   if (emitter.isActive()) {
     if (result && result->succeeded()) {
       emitStatus(emitter, HardwareSettingsBlocStatus::completed);
@@ -501,13 +535,17 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesTest(const HardwareSettingsPay
 
 QCoro::Task<> HardwareSettingsBloc::paymentDeviceDisconnection(const HardwareSettingsPaymentDeviceDisconnection&,
                                                                Emit& emitter) {
+  const RunningTest test = runningTest();
+  std::optional<AsyncMutex::Guard> turn;
+  if (test.turn) turn.emplace(co_await test.turn->lock());
   std::exception_ptr error;
   try {
-    if (std::shared_ptr<TerminalOperation> operation = runningTest()) co_await operation->disconnection();
+    if (test.operation) co_await test.operation->disconnection();
   } catch (...) {
     error = std::current_exception();
   }
   emitStatus(emitter, HardwareSettingsBlocStatus::completed);
+  turn.reset();
   if (error)
     co_await ExceptionUtils::logRuntime(error, QString(), name(), QStringLiteral("_paymentDeviceDisconnection"));
 }

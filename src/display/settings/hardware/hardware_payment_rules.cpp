@@ -41,9 +41,9 @@ const std::vector<PaymentField>& fields() {
        ""},
       {C::merchantId, "merchantId", "", "Merchant Id", "", "", true, false, "MerchantId"},
       {C::identification, "identification", "", "Identification", "", "", true, false, "Identification"},
-      {C::gmid, "gmid", "", "GMID", "", "GMID", false, true, ""},
-      {C::gtid, "gtid", "", "GTID", "", "GTID", false, true, ""},
-      {C::gmpw, "gmpw", "", "GMPW", "", "GMPW", true, true, "GMPW"},
+      {C::gmid, "gmid", "", kGmidKey, "", kGmidKey, false, true, ""},
+      {C::gtid, "gtid", "", kGtidKey, "", kGtidKey, false, true, ""},
+      {C::gmpw, "gmpw", "", kGmpwKey, "", kGmpwKey, true, true, kGmpwKey},
       {C::epId, "epId", "", "EPI ID", "authPinSelectEpiId", "", false, false, ""},
   };
   return table;
@@ -77,10 +77,10 @@ std::vector<AppTerminalTypeProvider> offeredProviders(const QString& country, De
   for (P p : kAllProviders) {
     if (p == P::none) continue;
     if (kz && (p == P::netevia || p == P::chargeanywhere || p == P::neteviaPinPad)) continue;
-    if (!facts.isSunmi && p == P::forteSunmiTerminal) continue;
-    if (!facts.isPax && (p == P::HalykPaxTerminal || p == P::FreedomPaxTerminal || p == P::BankCenterPaxTerminal))
+    if (!facts.sunmi && p == P::forteSunmiTerminal) continue;
+    if (!facts.pax && (p == P::HalykPaxTerminal || p == P::FreedomPaxTerminal || p == P::BankCenterPaxTerminal))
       continue;
-    if (!facts.isNewlandOrQti && p == P::valorTerminal) continue;
+    if (!facts.valor && p == P::valorTerminal) continue;
     offered.push_back(p);
   }
   return offered;
@@ -156,6 +156,17 @@ std::optional<PaymentField> fieldNamed(const QString& name) {
     if (f.name == name) return f;
   }
   return std::nullopt;
+}
+
+const QStringList& secretKeys() {
+  static const QStringList keys = [] {
+    QStringList all;
+    for (const PaymentField& f : fields()) {
+      if (!f.secretKey.isEmpty()) all << f.secretKey;
+    }
+    return all;
+  }();
+  return keys;
 }
 
 std::optional<QString> validate(PaymentControl control, const QString& typed, bool stored) {

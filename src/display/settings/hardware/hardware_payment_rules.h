@@ -10,18 +10,19 @@
 #include "core/utils/terminal_provider.h"
 #include "data/models/s_payment_device.h"
 #include "data/models/s_types_payment.h"
+#include "display/settings/hardware/hardware_settings_rules.h"
 
 // What the payment-device sheet offers and shows, and what it refuses, as
 // tables the sheet and the state machine share.
 namespace HardwarePaymentRules {
 
-// The machine the terminal runs on: some providers run only on their own
-// payment device.
-struct DeviceFacts {
-  bool isSunmi = false;
-  bool isPax = false;
-  bool isNewlandOrQti = false;
-};
+using DeviceFacts = HardwareSettingsRules::DeviceFacts;
+
+// The credential keys of the Netevia cloud provider: also the members of
+// "terminal.netevia" and the literal titles of their fields.
+inline constexpr const char* kGmidKey = "GMID";
+inline constexpr const char* kGtidKey = "GTID";
+inline constexpr const char* kGmpwKey = "GMPW";
 
 struct Choice {
   QString value;
@@ -95,6 +96,10 @@ struct PaymentField {
 // The text field of a control; none for the choices and switches.
 std::optional<PaymentField> fieldOf(PaymentControl control);
 std::optional<PaymentField> fieldNamed(const QString& name);
+
+// The credential keys of the hidden fields, whose stored values never go
+// back into a field.
+const QStringList& secretKeys();
 
 // The message key of what is wrong with the text as typed; none when it
 // passes. `stored`: a hidden field whose stored value an empty text keeps.

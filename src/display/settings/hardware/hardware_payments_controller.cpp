@@ -1,5 +1,7 @@
 #include "display/settings/hardware/hardware_payments_controller.h"
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/settings/settings_access.h"
@@ -402,9 +404,7 @@ void HardwarePaymentsController::showDeviceInfo() {
 void HardwarePaymentsController::remove(int row) {
   const auto device = deviceAt(row);
   if (!device) return;
-  const QString message = paymentsText(u"settingsHardwareSettingsContentDeleteDevice") + QStringLiteral(" \"") +
-                          device->name + QStringLiteral("\"?\n") +
-                          paymentsText(u"settingsHardwareSettingsContentIrreversible") + QStringLiteral("!");
+  const QString message = HardwareSettingsRules::deleteQuestion(device->name);
   const std::shared_ptr<bool> alive = alive_;
   raise(std::make_shared<KitConfirmDialog>(
       paymentsText(u"hardwarePaymentsDelete"), message, paymentsText(u"hardwarePaymentsYes"),
@@ -415,7 +415,14 @@ void HardwarePaymentsController::remove(int row) {
 }
 
 void HardwarePaymentsController::openSearch() {
-  auto search = std::make_shared<HardwareDeviceSearch>(services_.bloc, services_.search,
+  // Kaspi first, beside it the pin pads where their provider is offered.
+  HardwareDeviceSearch::Services scans = services_.search;
+  scans.terminals = {P::kaspi};
+  const QString country = services_.country ? services_.country() : QString();
+  const std::vector<P> offered = R::offeredProviders(country, services_.facts);
+  if (std::find(offered.begin(), offered.end(), P::neteviaPinPad) != offered.end())
+    scans.terminals.push_back(P::neteviaPinPad);
+  auto search = std::make_shared<HardwareDeviceSearch>(services_.bloc, std::move(scans),
                                                        HardwareDeviceSearch::Purpose::paymentDevices);
   const std::shared_ptr<bool> alive = alive_;
   connect(search.get(), &HardwareDeviceSearch::paymentDevicePicked, this, [this, alive] {

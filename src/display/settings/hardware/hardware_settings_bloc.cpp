@@ -1,4 +1,5 @@
 #include "display/settings/hardware/hardware_settings_bloc.h"
+#include "display/settings/hardware/hardware_payment_rules.h"
 #include "display/settings/hardware/hardware_settings_json.h"
 
 #include "core/errors/exception_utils.h"
@@ -239,9 +240,12 @@ QCoro::Task<> HardwareSettingsBloc::loadNow(Emit& emitter) {
   next.printQueueConfig = std::move(printQueueConfig);
   next.paymentConfig = std::move(paymentConfig);
   next.paymentDevices = std::move(devices);
-  next.paymentGMID = memberText(neteviaValue, "GMID");
-  next.paymentGTID = memberText(neteviaValue, "GTID");
-  next.paymentGMPW = memberText(neteviaValue, "GMPW");
+  next.paymentNeteviaDefaults = {memberText(neteviaValue, HardwarePaymentRules::kGmidKey),
+                                 memberText(neteviaValue, HardwarePaymentRules::kGtidKey),
+                                 memberText(neteviaValue, HardwarePaymentRules::kGmpwKey)};
+  next.paymentGMID = next.paymentNeteviaDefaults.gmid;
+  next.paymentGTID = next.paymentNeteviaDefaults.gtid;
+  next.paymentGMPW = next.paymentNeteviaDefaults.gmpw;
   next.fiscalConfig = std::move(fiscalConfig);
   next.fiscalServices = std::move(services);
   emitter(std::move(next));

@@ -34,6 +34,7 @@ class DeleteRemotePrinters;
 class GetLocalPaymentDevices;
 class GetLocalPrinters;
 class GetLocalSettings;
+class SunmiUtils;
 class SyncTable;
 class UpdateRemotePaymentDevices;
 class UpdateRemotePrinters;
@@ -102,7 +103,15 @@ struct HardwareSettingsState {
   AppTerminalTypeProvider paymentTypeProvider = AppTerminalTypeProvider::none;
   AppTerminalType paymentTypeDevice = AppTerminalType::none;
   QString paymentTypeOfPaymentId;
-  // The three values of "terminal.netevia"; empty after a load without it.
+  // The three values of "terminal.netevia" as the last load read them; a
+  // Netevia device that holds no credentials of its own falls back to them.
+  struct NeteviaDefaults {
+    QString gmid;
+    QString gtid;
+    QString gmpw;
+  };
+  NeteviaDefaults paymentNeteviaDefaults;
+  // The Netevia fields; the load fills GMID and GTID from "terminal.netevia".
   std::optional<QString> paymentGMID;
   std::optional<QString> paymentGTID;
   std::optional<QString> paymentGMPW;
@@ -417,6 +426,8 @@ struct HardwareSettingsBlocRepository {
   bool isSunmiDevice = false;
   std::function<QCoro::Task<>(QString mode)> setSunmiApplicationMode;
   std::function<QCoro::Task<>()> retrieveSunmiDeviceInfo;
+  // The three above from the payment SDK's utility.
+  void useSunmi(std::shared_ptr<SunmiUtils> sunmi);
   // The display name of a workplace; its id when unknown.
   std::function<QCoro::Task<QString>(QString workplaceId)> workplaceName;
   // Encrypts and decrypts the credentials of a device under this account's

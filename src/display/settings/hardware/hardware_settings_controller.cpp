@@ -33,13 +33,6 @@ QString hardwareFailureText(const QString& error) {
   return error;
 }
 
-// "Are you sure you want to delete "<name>"?\nThis action is irreversible!"
-QString hardwareDeleteQuestion(const QString& name) {
-  return hardwareTr("settingsHardwareSettingsContentDeleteDevice") + QStringLiteral(" \"") + name +
-         QStringLiteral("\"?\n") + hardwareTr("settingsHardwareSettingsContentIrreversible") +
-         QLatin1Char('!');
-}
-
 }  // namespace
 
 HardwareSettingsSheet::HardwareSettingsSheet(HardwareSettingsController* controller, QUrl source,
@@ -245,7 +238,7 @@ void HardwareSettingsController::askRemovePrinter(int position) {
   if (!printer) return;
   const SPrinter chosen = *printer;
   raise(std::make_shared<KitConfirmDialog>(
-      QString(), hardwareDeleteQuestion(chosen.name), hardwareTr("settingsHardwareSettingsButtonsYes"),
+      QString(), HardwareSettingsRules::deleteQuestion(chosen.name), hardwareTr("settingsHardwareSettingsButtonsYes"),
       hardwareTr("settingsHardwareSettingsButtonsNo"), [self = QPointer(this), chosen] {
         if (self) self->guarded(HardwareSettingsPrinterRemove{chosen});
       }));
@@ -276,7 +269,7 @@ void HardwareSettingsController::askRemoveFiscal(int position) {
   if (!key) return;
   const QString chosen = *key;
   raise(std::make_shared<KitConfirmDialog>(
-      QString(), hardwareDeleteQuestion(chosen), hardwareTr("settingsHardwareSettingsButtonsYes"),
+      QString(), HardwareSettingsRules::deleteQuestion(chosen), hardwareTr("settingsHardwareSettingsButtonsYes"),
       hardwareTr("settingsHardwareSettingsButtonsNo"), [self = QPointer(this), chosen] {
         if (self) self->guarded(HardwareSettingsFiscalRemove{chosen});
       }));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/json/json.h"
+#include "core/l10n/app_localizations.h"
 
 namespace HardwareSettingsRules {
 
@@ -107,6 +108,12 @@ bool showsTextRow(AppPrintType type) {
 
 bool showsCodePage(AppPrinterType kind, AppPrintType type) {
   return showsTextRow(type) && kind != AppPrinterType::ValorPrinter;
+}
+
+QString deleteQuestion(const QString& name) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  return l10n.text(u"settingsHardwareSettingsContentDeleteDevice") + QStringLiteral(" \"") + name +
+         QStringLiteral("\"?\n") + l10n.text(u"settingsHardwareSettingsContentIrreversible") + QLatin1Char('!');
 }
 
 QString capitalized(const QString& name) {

@@ -37,10 +37,12 @@ QString defaultCharacters(AppPrinterType kind, AppPrinterPaperSize paper);
 // "127.0.0.1" for the print bridge on the terminal itself, else empty.
 QString defaultAddress(AppPrinterType kind);
 
-// What the terminal runs on, as far as the printer kinds care.
+// What the terminal runs on: some printer kinds and payment providers run
+// only on their own device.
 struct DeviceFacts {
   bool sunmi = false;
   bool sunmiP2 = false;
+  // A Valor device: a Newland or Qualcomm model.
   bool valor = false;
   bool pax = false;
 };
@@ -55,6 +57,10 @@ Connection connectionOf(AppPrinterType kind);
 // Valor printer has no code page.
 bool showsTextRow(AppPrintType type);
 bool showsCodePage(AppPrinterType kind, AppPrintType type);
+
+// The delete question of a device: "Are you sure you want to delete
+// "<name>"?\nThis action is irreversible!"
+QString deleteQuestion(const QString& name);
 
 // A drop-down item: the name with its first letter in capitals.
 QString capitalized(const QString& name);
