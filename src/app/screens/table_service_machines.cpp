@@ -31,6 +31,7 @@
 #include "display/area_constructor/area_constructor_screens.h"
 #include "display/clock_time/clock_time_bloc.h"
 #include "display/order/order_stop_list_sheet.h"
+#include "display/pin/auth_pin_bloc.h"
 #include "display/settings/general_settings_bloc.h"
 #include "domain/rights/access_pin_dialog.h"
 #include "domain/rights/rights_access.h"
@@ -58,6 +59,8 @@
 #include "domain/settings/tips_utils.h"
 #include "domain/usecases/notifications/notifications.h"
 #include "domain/payment/checkout_terminal.h"
+#include "data/repositories/reports_repository.h"
+#include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/table_utils.h"
@@ -167,11 +170,24 @@ QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<Cloc
                                     AppSettings::tips().tipsEnabled());
     };
   }
-  p.startCloseBatch = [&registry] {
+  // The device choice's labels: each default device's takings in the shift.
+  if (registry.isRegistered<GetPaymentDevices>() && registry.isRegistered<ReportsRepository>()) {
+    std::shared_ptr<GetPaymentDevices> devices = registry.get<GetPaymentDevices>();
+    std::shared_ptr<ReportsRepository> reports = registry.get<ReportsRepository>();
+    p.deviceTotals = [devices, reports]() -> QCoro::Task<Json> {
+      const std::optional<SPaymentDevices> found = co_await devices->getDefaultDevices();
+      std::vector<QString> ids;
+      if (found)
+        for (const SPaymentDevice& device : found->list) ids.push_back(device.id);
+      co_return co_await quendaDeviceTotals(reports, std::move(ids));
+    };
+  }
+  p.startCloseBatch = [&registry](std::optional<Json> deviceTotals) {
     if (!registry.isRegistered<CheckoutTerminal>()) return;
     TerminalReportInfo request;
     request.reportType = TerminalReportType::closeBatch;
     request.navigateTo = NavigateTo::reports;
+    request.data = std::move(deviceTotals);
     registry.get<CheckoutTerminal>()->handleReport(request);
   };
   p.openOrders = [nav] {
@@ -197,6 +213,10 @@ QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<Cloc
     const std::optional<QString> pin = co_await dialog->askPin(prompt);
     dialog->close();
     co_return pin;
+  };
+  p.updateMenu = [&registry] {
+    if (!registry.isRegistered<AuthPinBloc>()) return;
+    BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device)->add(EventSynced{false});
   };
   p.findPin = [](QString pin) { return RightsAccess::pinLookup().find(std::move(pin)); };
   p.signedInEmployeeId = [] {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QStringList>
 
+#include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/recording_access_pin.h"
 #include "display/table_service/quenda/quenda_tables_menus.h"
@@ -434,6 +435,9 @@ struct QuendaFlowsFixture : testing::Test {
   int pendingTips = 0;
   bool figuresFail = false;
   int closeBatches = 0;
+  std::optional<Json> totals;
+  bool totalsFail = false;
+  std::optional<Json> sentTotals;
   int openOrders = 0;
   QStringList asked;
   bool answer = true;
@@ -457,7 +461,14 @@ struct QuendaFlowsFixture : testing::Test {
       if (figuresFail) throw std::runtime_error("no figures");
       co_return pendingTips;
     };
-    p.startCloseBatch = [this] { ++closeBatches; };
+    p.deviceTotals = [this]() -> QCoro::Task<Json> {
+      if (totalsFail) throw std::runtime_error("no totals");
+      co_return totals.value_or(Json::array());
+    };
+    p.startCloseBatch = [this](std::optional<Json> sent) {
+      ++closeBatches;
+      sentTotals = std::move(sent);
+    };
     p.openOrders = [this] { ++openOrders; };
     p.ask = [this](QString title, QString text, QString, QString) -> QCoro::Task<bool> {
       asked << title + " / " + text;
@@ -542,6 +553,25 @@ TEST_F(QuendaFlowsFixture, CloseBatchWaitsForItsFiguresAsksItsRightAndThenItsQue
             QStringList{"reportsLabelsUnclosedChecks / reportsLabelsUnclosedChecksBody"});
   EXPECT_EQ(closeBatches, 1);
   EXPECT_EQ(openOrders, 1);
+}
+
+TEST_F(QuendaFlowsFixture, TheBatchCloseCarriesTheDeviceTotalsReadWithItsFiguresAndClosesWithoutThem) {
+  QuendaMenuFlows flows(ports());
+  totals = Json::array({Json{{"payment_device_id", "31"}, {"total", 23.0}}});
+  run(flows.loadFigures());
+  totals = Json::array();  // the tap reads nothing of its own
+  run(flows.closeBatch());
+  ASSERT_EQ(closeBatches, 1);
+  ASSERT_TRUE(sentTotals);
+  EXPECT_EQ(*sentTotals, Json::array({Json{{"payment_device_id", "31"}, {"total", 23.0}}}));
+
+  // Unreadable totals name the devices alone; the batch still closes.
+  totalsFail = true;
+  run(flows.loadFigures());
+  EXPECT_EQ(flows.figures(), QuendaMenuFlows::Figures::ready);
+  run(flows.closeBatch());
+  EXPECT_EQ(closeBatches, 2);
+  EXPECT_FALSE(sentTotals);
 }
 
 TEST_F(QuendaFlowsFixture, AClockOutByPinGoesThroughTheOneLookupAndClearsTheTypedPin) {
@@ -650,6 +680,59 @@ TEST(QuendaTablesMenusTest, TheMenusAskTheirRightsToggleTheirScreensAndLeaveTheT
   EXPECT_TRUE(menus.optionsOpen());
   menus.closeOptions();
   EXPECT_FALSE(menus.optionsOpen());
+}
+
+TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchronisesTheData) {
+  RecordingAccessPin pin;
+  RecordingCheckoutNavigator navigator;
+  navigator.stack = QStringList{"TablesRoute"};
+  int synchronised = 0;
+  QuendaTablesMenus::Services s;
+  s.rights = quendaRights(kEveryQuendaRight);
+  s.accessPin = &pin;
+  s.navigator = &navigator;
+  s.flows.updateMenu = [&] { ++synchronised; };
+  QuendaTablesMenus menus(std::move(s), false);
+
+  const QStringList labels = menus.optionsSheetLabels();
+  const struct {
+    const char* label;
+    const char* opened;  // null: no screen opens
+  } cases[] = {
+      {"tableServiceQuendaPrintingQueue", "push PrintoutRoute"},
+      {"tableServiceQuendaKitchenReciept", "push KitchenRoute"},
+      {"tableServiceQuendaReadyScreen", "push OrderReadyRoute"},
+      {"reportsContentItems", "push ItemsDashboardRoute"},
+      {"reportsContentCategories", "push CategoriesDashboardRoute"},
+      {"drawerContentModifiers", "push ModifiersDashboardRoute"},
+      {"drawerContentTips", "push TipsDashboardRoute"},
+      {"reportsContentEmployees", "push EmployeesDashboardRoute"},
+      {"drawerContentMenuRotation", "push MenuRotationDashboardRoute"},
+      {"tableServiceQuendaUpdateMenu", nullptr},
+  };
+  for (const auto& c : cases) {
+    navigator.calls.clear();
+    navigator.stack = QStringList{"TablesRoute"};
+    const int index = labels.indexOf(AppLocalizations::instance().format(QString::fromLatin1(c.label)));
+    ASSERT_GE(index, 0) << c.label;
+    menus.tapOptionsSheet(index);
+    if (!c.opened) {
+      EXPECT_TRUE(navigator.calls.isEmpty()) << c.label;
+      continue;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 5000)) << c.label;
+    EXPECT_EQ(navigator.calls, QStringList{QString::fromLatin1(c.opened)}) << c.label;
+  }
+  EXPECT_EQ(synchronised, 1);
+  // Only the ready screen names a right to ask.
+  EXPECT_EQ(pin.asked, QStringList{"pos.interface.order_ready_screen"});
+
+  // The panel's entries reach the same screens.
+  navigator.calls.clear();
+  const auto& rows = menus.panelRows();
+  for (int i = 0; i < int(rows.size()); ++i)
+    if (rows[i].entry.action == MenuAction::kitchenDisplay) menus.tapPanel(i);
+  EXPECT_EQ(navigator.calls, QStringList{"push KitchenRoute"});
 }
 
 TEST(QuendaTablesMenusTest, InPickModeTheSideMenuAndCountersAreInertAndTheAlbumShowsTheBackButton) {

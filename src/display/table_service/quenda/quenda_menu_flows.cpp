@@ -1,9 +1,11 @@
 #include "display/table_service/quenda/quenda_menu_flows.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "data/repositories/reports_repository.h"
 #include "display/table_service/quenda/quenda_tables_rules.h"
 #include "display/table_service/table_service_logging.h"
 #include "domain/rights/access_pin_port.h"
@@ -15,6 +17,13 @@ QString quendaText(const char* key) { return AppLocalizations::instance().format
 
 QString quendaFailureText(std::exception_ptr error) { return ExceptionUtils::describe(error); }
 
+double quendaFigure(const Json& row, const char* key) {
+  if (!row.contains(key)) return 0;
+  const Json& value = row.at(key);
+  if (value.is_number()) return value.get<double>();
+  return json::toDouble(json::textForm(value).trimmed(), 0);
+}
+
 }  // namespace
 
 QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn) {
@@ -25,6 +34,33 @@ QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> count
   const std::vector<int> read = co_await counts->handle(std::move(args));
   if (read.size() < 2) throw std::runtime_error("The shift's order counts could not be read");
   co_return tipsOn ? read[1] : 0;
+}
+
+QCoro::Task<Json> quendaDeviceTotals(std::shared_ptr<ReportsRepository> reports, std::vector<QString> deviceIds) {
+  Json totals = Json::array();
+  if (!reports) co_return totals;
+  std::vector<QString> read;
+  for (const QString& id : deviceIds) {
+    // A device serving two payment types is listed once for each.
+    if (std::find(read.begin(), read.end(), id) != read.end()) continue;
+    read.push_back(id);
+    Json rows;
+    std::exception_ptr error;
+    try {
+      rows = co_await reports->getShiftPaymentSums(id);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) {
+      qCWarning(lcDisplayTableService) << "quendaDeviceTotals: device" << id << quendaFailureText(error);
+      continue;
+    }
+    if (!rows.is_array() || rows.empty() || !rows.front().is_object()) continue;
+    const Json& row = rows.front();
+    totals.push_back(Json{{"payment_device_id", json::utf8(id)},
+                          {"total", quendaFigure(row, "sum") + quendaFigure(row, "tips")}});
+  }
+  co_return totals;
 }
 
 QuendaMenuFlows::QuendaMenuFlows(QuendaMenuPorts ports) : p_(std::move(ports)) {}
@@ -63,6 +99,19 @@ QCoro::Task<> QuendaMenuFlows::loadFigures() {
     co_return;
   }
   pendingTips_ = pending;
+  // The totals only label the device choice: without them the batch still
+  // closes, its choices named alone.
+  deviceTotals_.reset();
+  if (p_.deviceTotals) {
+    std::exception_ptr totalsError;
+    try {
+      deviceTotals_ = co_await p_.deviceTotals();
+    } catch (...) {
+      totalsError = std::current_exception();
+    }
+    if (totalsError)
+      qCWarning(lcDisplayTableService) << "QuendaMenuFlows.loadFigures: device totals:" << quendaFailureText(totalsError);
+  }
   figures_ = Figures::ready;
 }
 
@@ -74,7 +123,7 @@ QCoro::Task<> QuendaMenuFlows::closeBatch() {
   if (pendingTips_ == 0) {
     if (co_await p_.ask(quendaText("reportsButtonsCloseBatch"), quendaText("reportsLabelsSubmitBatchClosing"),
                         quendaText("dialogButtonDeny"), quendaText("dialogButtonAccept")))
-      p_.startCloseBatch();
+      p_.startCloseBatch(deviceTotals_);
     co_return;
   }
   if (co_await p_.ask(quendaText("reportsLabelsUnclosedChecks"), quendaText("reportsLabelsUnclosedChecksBody"),

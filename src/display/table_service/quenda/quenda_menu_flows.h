@@ -9,12 +9,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/json/json.h"
 #include "data/models/s_notification.h"
 #include "domain/rights/employee_pin_lookup.h"
 #include "hardware/printer/printer_status.h"
 
 class AccessPinPort;
 class GetOrderTypeCount;
+class ReportsRepository;
 
 // What the Quenda menus' guarded actions reach; the shell fills it.
 struct QuendaMenuPorts {
@@ -24,8 +26,12 @@ struct QuendaMenuPorts {
   // The shift's count of paid checks whose payments await a tip; throws
   // when the figures cannot be read.
   std::function<QCoro::Task<int>()> pendingTipChecks;
-  // The close-batch request of the terminal payment flow.
-  std::function<void()> startCloseBatch;
+  // The shift's takings per payment device, which label the device choice
+  // of the batch close: [{"payment_device_id", "total"}].
+  std::function<QCoro::Task<Json>()> deviceTotals;
+  // The close-batch request of the terminal payment flow, with the device
+  // totals when they were read.
+  std::function<void(std::optional<Json> deviceTotals)> startCloseBatch;
   // The order list, in place of the tables.
   std::function<void()> openOrders;
   // A question with two answers; true for the second.
@@ -39,6 +45,8 @@ struct QuendaMenuPorts {
   std::function<QString()> signedInEmployeeId;
   std::function<void()> clockOut;
   std::function<std::optional<QString>()> workplaceId;
+  // The data synchronisation of the PIN sign-in ("Update menu").
+  std::function<void()> updateMenu;
   // Marks the given print jobs deleted and reloads the notifications;
   // throws with the failure's text.
   std::function<QCoro::Task<>(std::vector<QString> jobIds)> removePrintouts;
@@ -48,6 +56,11 @@ struct QuendaMenuPorts {
 // shift whose tip is still open; 0 while tips are off. Throws when the
 // counts cannot be read, so that no batch closes on a guess.
 QCoro::Task<int> quendaPendingTipChecks(std::shared_ptr<GetOrderTypeCount> counts, QString pointId, bool tipsOn);
+
+// Each device's takings in the open shifts: its payment rows' sums with
+// their tips. A device whose rows cannot be read has no entry, so that its
+// choice shows its name alone rather than a guessed total.
+QCoro::Task<Json> quendaDeviceTotals(std::shared_ptr<ReportsRepository> reports, std::vector<QString> deviceIds);
 
 // The Quenda menus' actions that move money, open hardware or name an
 // employee: each asks its right's access PIN, shows the real outcome and
@@ -93,6 +106,7 @@ class QuendaMenuFlows {
   QuendaMenuPorts p_;
   Figures figures_ = Figures::loading;
   int pendingTips_ = 0;
+  std::optional<Json> deviceTotals_;
   CashSheet cashSheet_ = CashSheet::closed;
   PrinterStatus cashStatus_;
   QString typedPin_;

@@ -7,7 +7,10 @@
 #include "display/clock_time/clock_time_bloc.h"
 #include "display/table_service/table_service_logging.h"
 #include "domain/navigation/navigator.h"
+#include "display/printouts/printouts_routes.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
@@ -368,7 +371,38 @@ void QuendaTablesMenus::run(const MenuEntry& entry) {
                    QStringLiteral("QuendaTablesMenus"), QStringLiteral("closeBatch"));
       break;
     }
+    case MenuAction::printingQueue:
+      if (nav) nav->push(PrintoutPage{});
+      break;
+    case MenuAction::kitchenDisplay:
+      if (nav) nav->push(PageRouteInfo(Route<"KitchenRoute">()));
+      break;
+    case MenuAction::readyScreen:
+      if (nav) nav->push(OrderReadyPage{});
+      break;
+    case MenuAction::items:
+      if (nav) nav->push(PageRouteInfo(Route<"ItemsDashboardRoute">()));
+      break;
+    case MenuAction::categories:
+      if (nav) nav->push(PageRouteInfo(Route<"CategoriesDashboardRoute">()));
+      break;
+    case MenuAction::modifiers:
+      if (nav) nav->push(PageRouteInfo(Route<"ModifiersDashboardRoute">()));
+      break;
+    case MenuAction::tips:
+      if (nav) nav->push(PageRouteInfo(Route<"TipsDashboardRoute">()));
+      break;
+    case MenuAction::employees:
+      if (nav) nav->push(PageRouteInfo(Route<"EmployeesDashboardRoute">()));
+      break;
+    case MenuAction::menuRotation:
+      if (nav) nav->push(PageRouteInfo(Route<"MenuRotationDashboardRoute">()));
+      break;
+    case MenuAction::updateMenu:
+      if (s_.flows.updateMenu) s_.flows.updateMenu();
+      break;
     default:
+      // The delivery client chooser and the shift report dialog.
       qCInfo(lcDisplayTableService) << "QuendaTablesMenus: no screen yet for" << entry.labelKey;
       break;
   }
