@@ -61,6 +61,21 @@ TEST_F(QuendaCheckoutKit, AlertWithoutActionsHasOneOkThatCloses) {
   EXPECT_FALSE(dialog.isOpen());
 }
 
+// An alert raised as an ordinary dialog closes on a tap beside it.
+TEST_F(QuendaCheckoutKit, ADismissibleAlertClosesOnATapBeside) {
+  bool ran = false;
+  NewQuendaDialog& dialog =
+      make(QStringLiteral("Discount"), std::nullopt,
+           QList<NewQuendaDialog::Action>{NewQuendaDialog::closing(QStringLiteral("Add to order"), [&] { ran = true; })},
+           true, true);
+  ASSERT_TRUE(show(&dialog));
+  tap(find("alertBox"), QPointF(5, 5));
+  EXPECT_TRUE(dialog.isOpen());
+  tap(find("alertBarrier"), QPointF(4, 4));
+  EXPECT_FALSE(dialog.isOpen());
+  EXPECT_FALSE(ran);
+}
+
 TEST_F(QuendaCheckoutKit, ActionsRunInOrderAndCloseOnlyWhenTheyMeanTo) {
   for (const bool isAlert : {true, false}) {
     QStringList ran;

@@ -63,7 +63,7 @@ FocusScope {
         id: panel
         objectName: "splitBySeat"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        controller: screen.controller
+        checks: screen.controller.seatChecks
         visible: panel.checkCount > 0 && !screen.velmarShown && !screen.quendaShown
         width: visible ? (screen.width > screen.height ? screen.width / 4.5 : screen.width / 3) : 0
     }

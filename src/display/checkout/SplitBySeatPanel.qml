@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
@@ -7,19 +9,19 @@ import Velmar.Display.Checkout
 Rectangle {
     id: panel
 
-    required property OrderCheckoutScreenController controller
+    required property SplitBySeatChecks checks
     // How many split checks there are; none hides the panel.
-    readonly property int checkCount: checks.count
+    readonly property int checkCount: panel.checks.count
 
     color: KitTheme.colors.surfaceContainerLow
 
     ListView {
-        id: checks
+        id: cards
         anchors.fill: parent
         anchors.margins: 8
         spacing: 8
         clip: true
-        model: panel.controller.seatChecks
+        model: panel.checks.cards
         delegate: Rectangle {
             id: card
 
@@ -40,6 +42,7 @@ Rectangle {
             border.color: active ? KitTheme.colors.primary : KitTheme.colors.outlineVariant
 
             Column {
+                id: figures
                 anchors { fill: parent; margins: 12 }
                 spacing: 8
                 opacity: card.done ? 0.4 : 1
@@ -48,20 +51,21 @@ Rectangle {
                             [L10n.tr.format("checkoutScreensPaid"), card.paidText],
                             [L10n.tr.format("checkoutScreensAmountDue"), card.dueText]]
                     delegate: Item {
+                        id: figure
                         required property var modelData
-                        width: parent.width
+                        width: figures.width
                         height: 24
                         Text {
                             anchors.left: parent.left
                             textFormat: Text.PlainText
-                            text: parent.modelData[0]
+                            text: figure.modelData[0]
                             font.pixelSize: 15
                             color: KitTheme.colors.onSurface
                         }
                         Text {
                             anchors.right: parent.right
                             textFormat: Text.PlainText
-                            text: parent.modelData[1]
+                            text: figure.modelData[1]
                             font.pixelSize: 15
                             color: KitTheme.colors.onSurface
                         }
@@ -76,8 +80,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                property var pick: function() { panel.controller.selectCheck(card.index) }
-                onClicked: pick.call()
+                onClicked: panel.checks.select(card.index)
             }
         }
     }

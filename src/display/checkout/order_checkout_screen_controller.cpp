@@ -1,14 +1,16 @@
 #include "display/checkout/order_checkout_screen_controller.h"
 
-#include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/quenda/quenda_checkout_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
-#include "domain/order/split_check.h"
 
 OrderCheckoutScreenController::OrderCheckoutScreenController(std::shared_ptr<CheckoutEngine> engine, Page page,
                                                              Hooks hooks, QObject* parent)
-    : BlocController(*engine, parent), engine_(std::move(engine)), page_(std::move(page)), hooks_(std::move(hooks)) {
+    : BlocController(*engine, parent),
+      engine_(std::move(engine)),
+      page_(std::move(page)),
+      hooks_(std::move(hooks)),
+      seatChecks_([this](int index) { engine_->add(UpdateCurrentCheckEvent{index}); }) {
   refresh();
   // The page's first load, unless the engine holds this order already.
   const std::optional<DOrder>& held = engine_->state().dOrder;
@@ -48,26 +50,7 @@ QString OrderCheckoutScreenController::edition() const {
   return QStringLiteral("velmarpos");
 }
 
-void OrderCheckoutScreenController::refresh() {
-  std::vector<SeatCheckRow> rows = seatChecksNow();
-  // A reset rebuilds every card: only a real change is worth one.
-  if (rows != seatChecks_.records()) seatChecks_.setRecords(std::move(rows));
-}
-
-std::vector<SeatCheckRow> OrderCheckoutScreenController::seatChecksNow() const {
-  std::vector<SeatCheckRow> cards;
-  const NewOrderCheckoutState& state = engine_->state();
-  int index = 0;
-  for (const auto& [name, check] : state.splitChecks) {
-    const QString number = NewOrderCheckoutBlocInterface::extractCurrentNumber(name);
-    cards.push_back({QStringLiteral("#") + number, DecimalExtension::correctWithMark(check.total),
-                     DecimalExtension::correctWithMark(check.paid),
-                     DecimalExtension::correctWithMark(check.remaining), index == state.activeSplitCheck,
-                     DecimalExtension::correct(check.remaining) <= 0});
-    ++index;
-  }
-  return cards;
-}
+void OrderCheckoutScreenController::refresh() { seatChecks_.show(engine_->state()); }
 
 void OrderCheckoutScreenController::back() {
   if (leaving_) return;
@@ -76,5 +59,3 @@ void OrderCheckoutScreenController::back() {
   if (hooks_.reloadOrder) hooks_.reloadOrder(page_.orderId);
   if (hooks_.pop) hooks_.pop();
 }
-
-void OrderCheckoutScreenController::selectCheck(int index) { engine_->add(UpdateCurrentCheckEvent{index}); }

@@ -8,13 +8,12 @@
 #include <memory>
 
 #include "core/bloc/bloc.h"
-#include "display/checkout/checkout_list_rows.h"
+#include "display/checkout/split_by_seat_checks.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
 #include "ui_kit/bloc_controller.h"
-#include "ui_kit/record_list_model.h"
 
 using CheckoutEngine = Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>;
 
@@ -37,8 +36,8 @@ class OrderCheckoutScreenController : public BlocController {
   Q_PROPERTY(QString edition READ edition NOTIFY stateChanged)
   Q_PROPERTY(QString orderId READ orderId CONSTANT)
   Q_PROPERTY(QString tableName READ tableName CONSTANT)
-  // Rows of SeatCheckRow, one per split check; empty without split checks.
-  Q_PROPERTY(QAbstractItemModel* seatChecks READ seatChecksModel CONSTANT)
+  // The split-by-seat strip; no cards without split checks.
+  Q_PROPERTY(SplitBySeatChecks* seatChecks READ seatChecksStrip CONSTANT)
   // The plain page's actions; null when the shell gave none.
   Q_PROPERTY(CheckoutPageController* page READ page CONSTANT)
   Q_MOC_INCLUDE("display/checkout/checkout_page_controller.h")
@@ -71,8 +70,8 @@ class OrderCheckoutScreenController : public BlocController {
   QString edition() const;
   QString orderId() const { return page_.orderId; }
   QString tableName() const { return page_.tableName; }
-  QAbstractItemModel* seatChecksModel() { return &seatChecks_; }
-  const std::vector<SeatCheckRow>& seatChecks() const { return seatChecks_.records(); }
+  SplitBySeatChecks* seatChecksStrip() { return &seatChecks_; }
+  const std::vector<SeatCheckRow>& seatChecks() const { return seatChecks_.cards(); }
   CheckoutPageController* page() const { return actions_.get(); }
   // Before the page is shown.
   void setPage(std::unique_ptr<CheckoutPageController> page);
@@ -83,7 +82,6 @@ class OrderCheckoutScreenController : public BlocController {
 
   // The system back gesture or button.
   Q_INVOKABLE void back();
-  Q_INVOKABLE void selectCheck(int index);
   // The edition was switched while the page is open.
   Q_INVOKABLE void editionChanged() { emit stateChanged(); }
 
@@ -91,8 +89,6 @@ class OrderCheckoutScreenController : public BlocController {
   void refresh() override;
 
  private:
-  std::vector<SeatCheckRow> seatChecksNow() const;
-
   std::shared_ptr<CheckoutEngine> engine_;
   Page page_;
   Hooks hooks_;
@@ -100,5 +96,5 @@ class OrderCheckoutScreenController : public BlocController {
   std::unique_ptr<VelmarCheckoutController> velmar_;
   std::unique_ptr<QuendaCheckoutController> quenda_;
   bool leaving_ = false;
-  RecordListModel<SeatCheckRow> seatChecks_;
+  SplitBySeatChecks seatChecks_;
 };

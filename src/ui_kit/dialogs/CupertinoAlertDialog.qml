@@ -24,6 +24,9 @@ Item {
     property var result
     readonly property QtObject contentItem: contentLoader.item
     signal closed(var result)
+    // Every tap on the barrier, for hosts that decide themselves whether it
+    // closes the dialog.
+    signal barrierTapped()
 
     function close(value) {
         if (!isOpen)
@@ -46,6 +49,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: {
+                dialog.barrierTapped();
                 if (dialog.barrierDismissible)
                     dialog.close(undefined);
             }

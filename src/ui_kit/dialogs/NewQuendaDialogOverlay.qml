@@ -24,7 +24,9 @@ Item {
         titleName: "quendaDialogTitle"
         messageName: "quendaDialogText"
         message: overlay.dialog.text
+        // The dialog decides whether a tap beside it closes it.
         barrierDismissible: false
+        onBarrierTapped: overlay.dialog.tapOutside()
         actions: {
             const labels = overlay.dialog.labels;
             const built = [];
@@ -33,13 +35,6 @@ Item {
                 built.push({text: labels[i], onPressed: () => overlay.dialog.trigger(index)});
             }
             return built;
-        }
-        MouseArea {
-            // Under the box: the alert's own barrier ignores taps, this one
-            // hands them to the dialog.
-            anchors.fill: parent
-            z: -1
-            onClicked: overlay.dialog.tapOutside()
         }
     }
 

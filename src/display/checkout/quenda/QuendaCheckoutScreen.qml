@@ -37,39 +37,18 @@ Item {
             anchors.fill: parent
             spacing: 8
 
-            ListView {
+            SplitBySeatPanel {
                 id: strip
                 objectName: "quendaSplitStrip"
-                width: count > 0 ? screen.width / 8 : 0
+                visible: strip.checkCount > 0
+                width: visible ? screen.width / 4.5 : 0
                 height: parent.height
-                spacing: 8
-                model: screen.controller.splitCards
-                delegate: Rectangle {
-                    id: stripCard
-                    required property string title
-                    required property string remaining
-                    required property bool active
-                    required property bool done
-                    required property int index
-                    width: ListView.view.width
-                    height: 64
-                    radius: 6
-                    opacity: stripCard.done ? 0.5 : 1
-                    color: stripCard.active ? KitTheme.screenColors.quendaConfirm : KitTheme.screenColors.quendaNeutral
-                    Column {
-                        anchors.centerIn: parent
-                        Text { textFormat: Text.PlainText; color: "white"; font.bold: true; text: stripCard.title }
-                        Text { textFormat: Text.PlainText; color: "white"; text: stripCard.remaining }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: screen.controller.selectCheck(stripCard.index)
-                    }
-                }
+                radius: 12
+                checks: screen.controller.seatChecks
             }
             QuendaCheckoutMainTop {
                 objectName: "quendaMainTop"
-                width: parent.width - strip.width - right.width - 2 * parent.spacing
+                width: parent.width - strip.width - right.width - (strip.visible ? 2 : 1) * parent.spacing
                 height: parent.height
                 controller: screen.controller
             }

@@ -62,6 +62,7 @@ QuendaCheckoutController::QuendaCheckoutController(
       navigateTo_(navigateTo),
       orderType_(orderType),
       services_(std::move(services)),
+      seatChecks_([this](int index) { selectCheck(index); }),
       message_(services_.clock, kQuendaRefusalMs, [this] { emit messageChanged(); },
                QStringLiteral("QuendaCheckoutController")) {
   loading_ = live().listener == NewOrderCheckoutListener::showLoading;
@@ -149,6 +150,7 @@ void QuendaCheckoutController::publish() {
     ++index;
   }
   if (cards != splitCards_.records()) splitCards_.setRecords(std::move(cards));
+  seatChecks_.show(shown_);
   emit shownChanged();
 }
 

@@ -16,6 +16,7 @@
 #include "data/models/order_aggregate.h"
 #include "display/checkout/quenda/quenda_checkout_rows.h"
 #include "display/checkout/quenda/quenda_checkout_rules.h"
+#include "display/checkout/split_by_seat_checks.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
 #include "domain/order/order_navigation.h"
@@ -73,7 +74,10 @@ class QuendaCheckoutController : public BlocController {
   Q_PROPERTY(QString headerRight READ headerRight NOTIFY shownChanged)
   Q_PROPERTY(QAbstractItemModel* check READ checkModel CONSTANT)
   Q_PROPERTY(QAbstractItemModel* footer READ footerModel CONSTANT)
+  // The portrait strip of split checks.
   Q_PROPERTY(QAbstractItemModel* splitCards READ splitCardsModel CONSTANT)
+  // The landscape split-by-seat strip.
+  Q_PROPERTY(SplitBySeatChecks* seatChecks READ seatChecksStrip CONSTANT)
   // A refused line tap, for four seconds.
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
@@ -134,6 +138,7 @@ class QuendaCheckoutController : public BlocController {
   QAbstractItemModel* checkModel() { return &check_; }
   QAbstractItemModel* footerModel() { return &footer_; }
   QAbstractItemModel* splitCardsModel() { return &splitCards_; }
+  SplitBySeatChecks* seatChecksStrip() { return &seatChecks_; }
   const std::vector<QuendaCheckRow>& checkRows() const { return check_.records(); }
   const std::vector<QuendaFooterRow>& footerRows() const { return footer_.records(); }
   const std::vector<QuendaQuickCashRow>& quickCashRows() const { return quickCash_.records(); }
@@ -230,6 +235,7 @@ class QuendaCheckoutController : public BlocController {
   RecordListModel<QuendaCheckRow> check_;
   RecordListModel<QuendaFooterRow> footer_;
   RecordListModel<QuendaSplitCardRow> splitCards_;
+  SplitBySeatChecks seatChecks_;
   TimedMessage message_;
   // The card dialog follows the engine: each new state resets its field.
   std::weak_ptr<QuendaNumberDialog> cardDialog_;

@@ -522,6 +522,94 @@ TEST_F(QuendaCheckoutScreenTest, TheOptionsSheetFollowsTheRights) {
   }, 2000));
 }
 
+// The discount offer is an ordinary modal dialog: a tap beside it closes
+// it unanswered, asking no right and starting no selection. "Remove" is
+// offered only once the order has a discount. An alert-style dialog, such
+// as the not-paid message of Close, stays until it is answered.
+TEST_F(QuendaCheckoutScreenTest, ATapBesideTheDiscountOfferClosesItUnansweredButNotAnAlert) {
+  ApplicationRights::posOrderAllowChangeDiscount.view = true;
+  storeOrder("9117", {lineOf("91171", "9117", 20)}, {}, 1, 5);
+  load("9117");
+  auto controller = screen();
+  ScreenWindow album("qrc:/qt/qml/Velmar/Display/Checkout/quenda/QuendaCheckoutScreen.qml", controller.get(),
+                     QSize(1280, 800));
+  ASSERT_TRUE(album.loaded());
+  WindowDialogHost drawn(album);
+  ASSERT_TRUE(album.tap("quendaDiscount"));
+  auto offer = waitDialog<NewQuendaDialog>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->title(), "Discount");
+  EXPECT_TRUE(offer->isAlert());
+  EXPECT_EQ(offer->labels(), (QStringList{"Add to order", "Add to items", "Remove"}));
+  ASSERT_TRUE(drawn.raise(offer));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return album.raisedItem("quendaAlert") != nullptr; }, 2000));
+  QTest::mouseClick(&album.view(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+  EXPECT_FALSE(offer->isOpen());
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(bloc->state().builder, NewOrderCheckoutBuilder::loaded);
+
+  storeOrder("9118", {lineOf("91181", "9118", 20)}, {handed("91189", 5)});
+  load("9118");
+  controller->closeCheck();
+  auto notPaid = waitDialog<NewQuendaDialog>();
+  ASSERT_TRUE(notPaid);
+  ASSERT_TRUE(drawn.raise(notPaid));
+  QTest::mouseClick(&album.view(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+  EXPECT_TRUE(notPaid->isOpen());
+  EXPECT_FALSE(navigator.calls.contains("replace OrderCheckoutRoute"));
+}
+
+// The landscape strip beside the check is the split-by-seat panel: one
+// card per seat check with its number, total, paid and due amounts, a paid
+// seat done, the active one marked; a tap makes a seat active and "Bill"
+// takes the strip away again.
+TEST_F(QuendaCheckoutScreenTest, TheLandscapeStripListsTheSeatChecksAndATapMakesOneActive) {
+  TOrderPriceType seatOne = handed("91169", 10, "2");
+  seatOne.label = labelOf(1, 2, QStringLiteral("Seat"));
+  storeOrder("9116", {lineOf("91161", "9116", 10, 1, "1"), lineOf("91162", "9116", 6, 1, "2")}, {seatOne}, 2);
+  storeDetail("91168", "9116", "split_order_by_seats", "2");
+  load("9116");
+  auto controller = screen();
+  ASSERT_TRUE(controller->splitBySeatsGreen());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/quenda/QuendaCheckoutScreen.qml", controller.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(window.shows("quendaSplitStrip"));
+  EXPECT_NEAR(window.item("quendaSplitStrip")->width(), 1280 / 4.5, 0.5);
+  const std::vector<SeatCheckRow>& cards = controller->seatChecksStrip()->cards();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0].label, "#1");
+  EXPECT_EQ(cards[1].label, "#2");
+  EXPECT_EQ(cards[1].totalText, DecimalExtension::correctWithMark(6));
+  EXPECT_EQ(cards[1].dueText, DecimalExtension::correctWithMark(6));
+  EXPECT_EQ(cards[0].paidText, DecimalExtension::correctWithMark(10));
+  ASSERT_TRUE(window.item("seatCheck1"));
+  EXPECT_TRUE(window.item("seatCheck0")->property("done").toBool());
+  EXPECT_FALSE(window.item("seatCheck1")->property("done").toBool());
+  // The engine opens on the seat that still owes.
+  EXPECT_FALSE(window.item("seatCheck0")->property("active").toBool());
+  EXPECT_TRUE(window.item("seatCheck1")->property("active").toBool());
+
+  ASSERT_TRUE(window.tap("seatCheck0"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().activeSplitCheck == 0; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.item("seatCheck0")->property("active").toBool(); }, 2000));
+  EXPECT_FALSE(window.item("seatCheck1")->property("active").toBool());
+  // A paid seat while another still owes is not settled.
+  EXPECT_FALSE(controller->settled());
+  EXPECT_FALSE(controller->closeShown());
+
+  // Portrait has its own cards under the check; the strip stays with the album.
+  ScreenWindow phone("qrc:/qt/qml/Velmar/Display/Checkout/quenda/QuendaCheckoutScreen.qml", controller.get(),
+                     QSize(800, 1280));
+  ASSERT_TRUE(phone.loaded());
+  EXPECT_FALSE(phone.shows("quendaSplitStrip"));
+
+  controller->bill();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().splitChecks.empty(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.shows("quendaSplitStrip"); }, 2000));
+  EXPECT_TRUE(controller->seatChecksStrip()->cards().empty());
+}
+
 // The screen's QML in both orientations: the album arrangement with its
 // right panel, the portrait one with its app bar; a settled check greys out
 // the payments, shows Close and hides the quick-cash grid but not its
