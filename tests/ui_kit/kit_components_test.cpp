@@ -283,6 +283,39 @@ TEST_F(KitBars, AppBarLeadingRulesAndHeights) {
   EXPECT_EQ(find("large")->height(), 152);
 }
 
+TEST_F(KitBars, ACentredTitleSitsInTheMiddleClearOfBothSidesWithoutABindingLoop) {
+  static QStringList logged;
+  logged.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+  const bool loaded = load(R"(
+    Column {
+      VelmarAppBar { objectName: "short"; width: 400; title: "AI Chat"; centerTitle: true; pageHasDrawer: true }
+      VelmarAppBar {
+        objectName: "long"; width: 400; centerTitle: true; pageHasDrawer: true
+        title: "A title far too long to stand between the menu button and the two actions"
+        VelmarIconButton { iconCodePoint: 0xE91E }
+        VelmarIconButton { iconCodePoint: 0xE91D }
+      }
+      VelmarAppBar { objectName: "start"; width: 400; title: "Orders"; pageHasDrawer: true }
+    })");
+  qInstallMessageHandler(previous);
+  ASSERT_TRUE(loaded);
+  for (const QString& line : logged) EXPECT_FALSE(line.contains(QStringLiteral("Binding loop"))) << line.toStdString();
+
+  QQuickItem* shortTitle = findIn(find("short"), "appBarTitle");
+  EXPECT_NEAR(shortTitle->mapToScene({shortTitle->width() / 2, 0}).x(), 200, 0.5);
+  // A long title keeps as far from the left edge as the actions take on the right.
+  QQuickItem* longTitle = findIn(find("long"), "appBarTitle");
+  const double left = longTitle->mapToScene({0, 0}).x();
+  const double right = longTitle->mapToScene({longTitle->width(), 0}).x();
+  EXPECT_NEAR(left + right, 400, 0.5);
+  EXPECT_GE(left, 52);
+  EXPECT_LE(right, 400 - 4 - 96);
+  // Not centred: the title still starts after the menu button.
+  EXPECT_NEAR(findIn(find("start"), "appBarTitle")->mapToScene({0, 0}).x(), 52, 0.5);
+}
+
 TEST_F(KitBars, BottomBarPutsTheMainViewAtTheFarEnd) {
   ASSERT_TRUE(load(R"(
     VelmarBottomBar {

@@ -1,9 +1,11 @@
+#include <QColor>
 #include <QPointer>
 #include <QTest>
 
 #include "kit_qml_fixture.h"
 #include "ui_kit/inputs/velmar_signature_pad.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
+#include "ui_kit/theme/velmar_theme.h"
 
 namespace {
 
@@ -65,6 +67,21 @@ TEST_F(KitTextFormField, LabelIsALineAboveTheBoxAndClearYieldsToAGivenSuffix) {
   EXPECT_TRUE(findIn(suffixed, "givenSuffix"));
   EXPECT_FALSE(findIn(suffixed, "clearButton"));
   EXPECT_FALSE(shown(findIn(suffixed, "fieldLabel")));
+}
+
+TEST_F(KitTextFormField, AHintStandsInTheEmptyBoxUntilTextIsThere) {
+  ASSERT_TRUE(load(R"(
+    VelmarTextFormField { objectName: "field"; width: 300; decoration: ({hintText: "Message"}) })"));
+  QQuickItem* field = find("field");
+  QQuickItem* hint = findIn(field, "fieldHint");
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(shown(hint));
+  EXPECT_TRUE(findIn(field, "fieldBox")->isAncestorOf(hint));
+  EXPECT_FALSE(shown(findIn(field, "fieldLabel")));
+  EXPECT_EQ(hint->property("color").value<QColor>(), VelmarTheme::themeData().kitColors.onSurfaceVariant);
+  field->property("effectiveController").value<QObject*>()->setProperty("text", QStringLiteral("Hi"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown(hint));
 }
 
 TEST_F(KitTextFormField, PasswordStartsHiddenAndTheEyeToggles) {

@@ -58,10 +58,6 @@ PageRouteInfo myPartnerPage() {
 std::vector<RouteEntry> AppRouter::buildRoutes() {
   const LayoutGetter layout = layout_;
   return {
-      page<AppStoreRoute>("/app-store")
-          .guardedBy({rights(ApplicationRights::posInterfaceAppstore)})
-          .withChildren(
-              {page<AppStoreListRoute>(""), page<AppStoreDetailsRoute>("details", RecordRule::required)}),
       page<ReasonsAndNotesWrapperRoute>("/reasons-and-notes")
           .withChildren(
               {page<ReasonsAndNotesCategoriesRoute>("")

@@ -11,9 +11,6 @@
 // name here: its row can name `Route<"SomeRoute">` itself.
 
 using AuthRoute = Route<"AuthRoute">;
-using AppStoreRoute = Route<"AppStoreRoute">;
-using AppStoreListRoute = Route<"AppStoreListRoute">;
-using AppStoreDetailsRoute = Route<"AppStoreDetailsRoute", AppStoreDetailsRouteArgs>;
 using CallMeRoute = Route<"CallMeRoute">;
 using ReasonsAndNotesWrapperRoute = Route<"ReasonsAndNotesWrapperRoute">;
 using ReasonsAndNotesCategoriesRoute = Route<"ReasonsAndNotesCategoriesRoute">;

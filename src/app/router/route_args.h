@@ -346,17 +346,6 @@ struct SplitChecksRouteArgs {
   }
 };
 
-struct AppStoreDetailsRouteArgs {
-  QString applicationId;  // required
-  std::optional<QString> key;
-
-  static constexpr const char* kRecord = "AppStoreDetailsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("applicationId", &AppStoreDetailsRouteArgs::applicationId),
-                      field("key", &AppStoreDetailsRouteArgs::key)};
-  }
-};
-
 struct VantorOrderCheckoutPartialRouteArgs {
   double total = 0;      // required
   double tendered = 0;   // required

@@ -72,7 +72,7 @@ SupportScreenServices supportScreenServices(ServiceRegistry& registry, Navigator
     return workplace ? workplace->name : QString();
   };
   s.accountInfo = [] { return SharedDB::instance().read(QStringLiteral("account_info")).value_or(QString()); };
-  (void)registry;
+  s.drawer = [&registry] { return supportSideDrawer(registry); };
   return s;
 }
 

@@ -24,6 +24,7 @@ Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: L10n.tr.format("drawerAiChat")
+        centerTitle: true
         pageHasDrawer: true
         onDrawerRequested: page.controller.openDrawer()
     }
@@ -62,7 +63,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("aiChatEmptyHint")
                 font.pixelSize: KitTheme.text.headlineMedium.pixelSize
-                color: KitTheme.screenColors.hairline
+                color: KitTheme.screenColors.chatEmptyHint
             }
             ListView {
                 id: conversation
@@ -162,7 +163,7 @@ Rectangle {
                     id: question
                     objectName: "aiChatField"
                     width: parent.width - send.width - 8
-                    decoration: ({labelText: L10n.tr.format("aiChatMessageHint")})
+                    decoration: ({hintText: L10n.tr.format("aiChatMessageHint")})
                     submitAction: () => page.sendTyped()
                 }
                 VelmarIconButton {

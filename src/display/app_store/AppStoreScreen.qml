@@ -3,9 +3,9 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.AppStore
 
-// The application store: the list with its search and the selected
-// application's details, side by side on a wide window (the right pane
-// empty without details), over the list on a narrow one.
+// The application store: the list with its search and, on a wide window,
+// the selected application's details beside it (the right pane empty
+// without them). On a narrow one a tile opens the details page.
 Rectangle {
     id: page
 
@@ -19,7 +19,7 @@ Rectangle {
         objectName: "appStoreListPane"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: page.wide ? 312 : page.width
-        visible: page.wide || !page.controller.hasDetails
+        visible: page.wide || page.controller.details === null
 
         VelmarCircularLoadingIndicator {
             anchors.centerIn: parent
@@ -139,7 +139,7 @@ Rectangle {
                         height: 1
                         color: KitTheme.screenColors.hairline
                     }
-                    TapHandler { onTapped: page.controller.tapTile(tile.index) }
+                    TapHandler { onTapped: page.controller.tapTile(tile.index, page.wide) }
                 }
             }
         }
@@ -151,97 +151,20 @@ Rectangle {
         }
     }
 
+    // The details page of the selected tile, beside the list or, on a
+    // window that narrowed since, over it.
     Item {
         id: detailsPane
-        objectName: "appStoreDetails"
         anchors { left: page.wide ? listPane.right : parent.left; right: parent.right; top: parent.top; bottom: parent.bottom }
-        visible: page.controller.hasDetails
-
-        VelmarCircularLoadingIndicator {
-            anchors.centerIn: parent
-            visible: page.controller.detailsStatus === AppStoreScreenController.Loading
-        }
-        Text {
-            objectName: "appStoreDetailsError"
-            anchors.centerIn: parent
-            width: parent.width - 32
-            visible: page.controller.detailsStatus === AppStoreScreenController.Error
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: page.controller.detailsError
-            font.pixelSize: KitTheme.text.headlineSmall.pixelSize
-            color: KitTheme.colors.onSurface
-        }
-        Flickable {
-            anchors.fill: parent
-            visible: page.controller.detailsStatus === AppStoreScreenController.Loaded
-            contentHeight: detailsColumn.height
-            clip: true
-            Column {
-                id: detailsColumn
-                width: parent.width
-                spacing: 12
-                VelmarAppBar {
-                    width: parent.width
-                    title: page.controller.detailsName
-                    automaticLeading: false
-                    leading: VelmarIconButton {
-                        objectName: "appStoreDetailsClose"
-                        width: 48
-                        height: 48
-                        iconCodePoint: page.wide ? 0xE912 : 0xE901
-                        Accessible.name: L10n.tr.format("dialogButtonBack")
-                        tapAction: () => page.controller.closeDetails()
-                    }
-                    VelmarTextButton {
-                        objectName: "appStoreDelete"
-                        visible: page.controller.detailsInstalled
-                        text: L10n.tr.format("appStoreDelete")
-                        tapAction: () => page.controller.askDelete()
-                    }
-                }
-                Item {
-                    width: parent.width
-                    height: 56
-                    Text {
-                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                        textFormat: Text.PlainText
-                        text: page.controller.detailsName
-                        font.pixelSize: KitTheme.text.titleLarge.pixelSize
-                        color: KitTheme.colors.onSurface
-                    }
-                    VelmarFilledButton {
-                        objectName: "appStoreInstallOrOpen"
-                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        text: page.controller.detailsInstalled ? L10n.tr.format("appStoreOpen") : L10n.tr.format("appStoreInstall")
-                        tapAction: () => page.controller.detailsInstalled ? page.controller.openApp() : page.controller.install()
-                    }
-                }
-                Text {
-                    x: 16
-                    textFormat: Text.PlainText
-                    text: L10n.tr.format("appStoreDeveloper")
-                    font.pixelSize: KitTheme.text.labelLarge.pixelSize
-                    color: KitTheme.colors.onSurfaceVariant
-                }
-                Text {
-                    objectName: "appStoreDeveloperName"
-                    x: 16
-                    textFormat: Text.PlainText
-                    text: page.controller.detailsDeveloper
-                    color: KitTheme.colors.onSurface
-                }
-                Text {
-                    objectName: "appStoreDescription"
-                    x: 16
-                    width: parent.width - 32
-                    visible: page.controller.detailsDescription !== ""
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: page.controller.detailsDescription
-                    color: KitTheme.colors.onSurface
-                }
+        visible: page.controller.details !== null
+        // One page for the details there are; it goes with them.
+        Repeater {
+            model: page.controller.details !== null ? [page.controller.details] : []
+            delegate: AppStoreDetailsScreen {
+                required property AppStoreDetailsController modelData
+                width: detailsPane.width
+                height: detailsPane.height
+                controller: modelData
             }
         }
     }

@@ -1,43 +1,40 @@
 #include "display/app_store/app_store_controller.h"
 
-#include "core/l10n/app_localizations.h"
 #include "display/app_store/app_store_repository.h"
+#include "display/app_store/app_store_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
-#include "domain/navigation/work_routes.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
-QString appStoreFailureText(const AppStoreFailure& failure) {
-  return failure.key.isEmpty() ? failure.text : AppLocalizations::instance().text(failure.key);
-}
-
-AppStoreScreenController::Status appStoreStatusOf(int status) {
-  switch (status) {
-    case 2: return AppStoreScreenController::Status::Loaded;
-    case 3: return AppStoreScreenController::Status::Error;
-    default: return AppStoreScreenController::Status::Loading;
+// The list a details page covered, else a new one that loads at once.
+std::shared_ptr<AppStoreBloc> appStoreListFor(const AppStoreScreenServices& services,
+                                              const AppStoreListBelow& listBelow) {
+  if (listBelow) {
+    std::shared_ptr<AppStoreBloc> waiting = listBelow->lock();
+    listBelow->reset();
+    if (waiting) return waiting;
   }
-}
-
-std::shared_ptr<AppStoreBloc> startedAppStore(std::shared_ptr<AppStoreRemoteRepository> repository) {
-  auto bloc = std::make_shared<AppStoreBloc>(std::move(repository));
+  auto bloc = std::make_shared<AppStoreBloc>(services.repository());
   bloc->add(AppStoreLoad{});
   return bloc;
 }
 
 }  // namespace
 
-AppStoreScreenController::AppStoreScreenController(AppStoreScreenServices services, QObject* parent)
-    : AppStoreScreenController(services, services.repository(), nullptr, parent) {}
+void AppStoreScreenController::LaterDelete::operator()(QObject* object) const {
+  if (object) object->deleteLater();
+}
 
-AppStoreScreenController::AppStoreScreenController(AppStoreScreenServices services,
-                                                   std::shared_ptr<AppStoreRemoteRepository> repository,
+AppStoreScreenController::AppStoreScreenController(AppStoreScreenServices services, AppStoreListBelow listBelow,
+                                                   QObject* parent)
+    : AppStoreScreenController(services, listBelow, appStoreListFor(services, listBelow), parent) {}
+
+AppStoreScreenController::AppStoreScreenController(AppStoreScreenServices services, AppStoreListBelow listBelow,
                                                    std::shared_ptr<AppStoreBloc> bloc, QObject* parent)
-    : BlocController(*(bloc = bloc ? bloc : startedAppStore(repository)), parent),
+    : BlocController(*bloc, parent),
       services_(std::move(services)),
-      repository_(std::move(repository)),
+      listBelow_(std::move(listBelow)),
       bloc_(std::move(bloc)) {
   refresh();
 }
@@ -45,43 +42,14 @@ AppStoreScreenController::AppStoreScreenController(AppStoreScreenServices servic
 AppStoreScreenController::~AppStoreScreenController() = default;
 
 AppStoreScreenController::Status AppStoreScreenController::status() const {
-  return appStoreStatusOf(static_cast<int>(bloc_->state().status));
+  switch (bloc_->state().status) {
+    case AppStoreState::Status::loaded: return Status::Loaded;
+    case AppStoreState::Status::error: return Status::Error;
+    default: return Status::Loading;
+  }
 }
 
 QString AppStoreScreenController::errorText() const { return appStoreFailureText(bloc_->state().failure); }
-
-AppStoreScreenController::Status AppStoreScreenController::detailsStatus() const {
-  return details_ ? appStoreStatusOf(static_cast<int>(details_->state().status)) : Status::Loading;
-}
-
-QString AppStoreScreenController::detailsError() const {
-  return details_ ? appStoreFailureText(details_->state().failure) : QString();
-}
-
-std::optional<ApplicationModelExtended> AppStoreScreenController::shownApplication() const {
-  if (!details_ || details_->state().status != AppStoreDetailsState::Status::loaded) return std::nullopt;
-  return details_->state().application;
-}
-
-QString AppStoreScreenController::detailsName() const {
-  const auto app = shownApplication();
-  return app ? app->name : QString();
-}
-
-QString AppStoreScreenController::detailsDeveloper() const {
-  const auto app = shownApplication();
-  return app ? app->developerName : QString();
-}
-
-QString AppStoreScreenController::detailsDescription() const {
-  const auto app = shownApplication();
-  return app ? app->description : QString();
-}
-
-bool AppStoreScreenController::detailsInstalled() const {
-  const auto app = shownApplication();
-  return app && app->isInstalled;
-}
 
 void AppStoreScreenController::refresh() {
   std::vector<AppStoreRow> rows;
@@ -103,7 +71,7 @@ void AppStoreScreenController::closeSearch() {
 
 void AppStoreScreenController::search(const QString& text) { bloc_->add(AppStoreSearch{text}); }
 
-void AppStoreScreenController::tapTile(int row) {
+void AppStoreScreenController::tapTile(int row, bool wide) {
   const std::vector<ApplicationListRow>& apps = bloc_->state().apps;
   if (row < 0 || row >= static_cast<int>(apps.size())) return;
   const QString id = apps[static_cast<std::size_t>(row)].id;
@@ -111,50 +79,29 @@ void AppStoreScreenController::tapTile(int row) {
     closeDetails();
     return;
   }
+  if (!wide) {
+    if (!services_.navigator) return;
+    if (listBelow_) *listBelow_ = bloc_;
+    AppStoreDetailsRouteArgs args;
+    args.applicationId = id;
+    services_.navigator->push(std::move(args));
+    return;
+  }
   selected_ = id;
-  QObject::disconnect(detailsWatch_);
-  details_ = std::make_shared<AppStoreDetailsBloc>(repository_);
-  detailsWatch_ = connect(details_.get(), &BlocBase::stateChanged, this, &AppStoreScreenController::detailsChanged);
-  details_->add(AppStoreDetailsLoad{id, true});
-  refresh();
-  emit stateChanged();
-  emit detailsChanged();
+  showDetails(std::unique_ptr<AppStoreDetailsController, LaterDelete>(
+      new AppStoreDetailsController(services_, id, [this] { closeDetails(); })));
 }
 
 void AppStoreScreenController::closeDetails() {
   selected_.reset();
-  QObject::disconnect(detailsWatch_);
-  details_.reset();
+  showDetails(nullptr);
+}
+
+void AppStoreScreenController::showDetails(std::unique_ptr<AppStoreDetailsController, LaterDelete> details) {
+  details_ = std::move(details);
   refresh();
   emit stateChanged();
   emit detailsChanged();
-}
-
-void AppStoreScreenController::install() {
-  if (details_ && selected_) details_->add(AppStoreDetailsInstall{*selected_});
-}
-
-void AppStoreScreenController::openApp() {
-  const auto app = shownApplication();
-  if (!app || !services_.navigator) return;
-  MiniAppRouteArgs args;
-  args.title = app->name;
-  args.url = app->domain;
-  services_.navigator->push(std::move(args));
-}
-
-void AppStoreScreenController::askDelete() {
-  if (!details_ || !selected_) return;
-  KitDialogHost* host = services_.dialogHost ? services_.dialogHost() : nullptr;
-  if (!host) return;
-  const AppLocalizations& texts = AppLocalizations::instance();
-  std::weak_ptr<AppStoreDetailsBloc> machine = details_;
-  const QString id = *selected_;
-  host->raise(std::make_shared<KitConfirmDialog>(
-      texts.text(u"appStoreDelete"), texts.text(u"appStoreDeleteQuestion"), texts.text(u"appStoreDelete"),
-      texts.text(u"kitCancel"), [machine, id] {
-        if (auto details = machine.lock()) details->add(AppStoreDetailsUninstall{id});
-      }));
 }
 
 void AppStoreScreenController::openDrawer() {

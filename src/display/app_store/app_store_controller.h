@@ -4,18 +4,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
-#include "display/app_store/app_store_blocs.h"
+#include "display/app_store/app_store_details_controller.h"
 #include "ui_kit/bloc_controller.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
-
-class AppStoreRemoteRepository;
-class Navigator;
-class SideDrawer;
 
 // One tile of the store's list.
 struct AppStoreRow {
@@ -34,18 +28,11 @@ struct AppStoreRow {
   bool operator==(const AppStoreRow&) const = default;
 };
 
-struct AppStoreScreenServices {
-  Navigator* navigator = nullptr;
-  KitDialogHostLookup dialogHost;
-  std::function<SideDrawer*()> drawer;
-  // The store of the whole run, with its cache.
-  std::function<std::shared_ptr<AppStoreRemoteRepository>()> repository;
-};
-
-// The store page ("/app-store"), one per opening: the list with its search
-// and, for the selected tile, the application's details beside it (wide
-// windows) or over it. Tapping the selected tile closes the details,
-// another tile replaces them.
+// The store page ("/app-store"), one per opening: the list with its search.
+// On a wide window the selected tile's details stand in the pane beside the
+// list (empty without one): tapping the selected tile closes them, another
+// tile replaces them. On a narrow one a tile opens the details page over
+// the list.
 class AppStoreScreenController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
@@ -54,48 +41,34 @@ class AppStoreScreenController : public BlocController {
   Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
   Q_PROPERTY(RecordListModelBase* apps READ apps CONSTANT)
   Q_PROPERTY(bool searching READ searching NOTIFY searchingChanged)
-  Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY detailsChanged)
-  Q_PROPERTY(Status detailsStatus READ detailsStatus NOTIFY detailsChanged)
-  Q_PROPERTY(QString detailsError READ detailsError NOTIFY detailsChanged)
-  Q_PROPERTY(QString detailsName READ detailsName NOTIFY detailsChanged)
-  Q_PROPERTY(QString detailsDeveloper READ detailsDeveloper NOTIFY detailsChanged)
-  Q_PROPERTY(QString detailsDescription READ detailsDescription NOTIFY detailsChanged)
-  Q_PROPERTY(bool detailsInstalled READ detailsInstalled NOTIFY detailsChanged)
+  Q_PROPERTY(AppStoreDetailsController* details READ details NOTIFY detailsChanged)
 
  public:
   enum class Status { Loading, Loaded, Error };
   Q_ENUM(Status)
 
-  explicit AppStoreScreenController(AppStoreScreenServices services, QObject* parent = nullptr);
+  // `listBelow` hands over the list a details page covered, when it is there.
+  explicit AppStoreScreenController(AppStoreScreenServices services, AppStoreListBelow listBelow = nullptr,
+                                    QObject* parent = nullptr);
   ~AppStoreScreenController() override;
 
   Status status() const;
   QString errorText() const;
   RecordListModelBase* apps() { return &apps_; }
   bool searching() const { return searching_; }
-  bool hasDetails() const { return details_ != nullptr; }
-  Status detailsStatus() const;
-  QString detailsError() const;
-  QString detailsName() const;
-  QString detailsDeveloper() const;
-  QString detailsDescription() const;
-  bool detailsInstalled() const;
+  // The pane's details, or null.
+  AppStoreDetailsController* details() const { return details_.get(); }
 
   Q_INVOKABLE void openSearch();
   // Closes the field; the list keeps its filter.
   Q_INVOKABLE void closeSearch();
   Q_INVOKABLE void search(const QString& text);
-  Q_INVOKABLE void tapTile(int row);
+  // `wide`: the window shows the details beside the list.
+  Q_INVOKABLE void tapTile(int row, bool wide);
   Q_INVOKABLE void closeDetails();
-  Q_INVOKABLE void install();
-  // Opens the installed application as a mini app.
-  Q_INVOKABLE void openApp();
-  // Asks first, then removes the application from the account.
-  Q_INVOKABLE void askDelete();
   Q_INVOKABLE void openDrawer();
 
   const AppStoreBloc& bloc() const { return *bloc_; }
-  const AppStoreDetailsBloc* details() const { return details_.get(); }
 
  signals:
   void searchingChanged();
@@ -105,15 +78,19 @@ class AppStoreScreenController : public BlocController {
   void refresh() override;
 
  private:
-  AppStoreScreenController(AppStoreScreenServices services, std::shared_ptr<AppStoreRemoteRepository> repository,
+  struct LaterDelete {
+    void operator()(QObject* object) const;
+  };
+
+  AppStoreScreenController(AppStoreScreenServices services, AppStoreListBelow listBelow,
                            std::shared_ptr<AppStoreBloc> bloc, QObject* parent);
-  std::optional<ApplicationModelExtended> shownApplication() const;
+  void showDetails(std::unique_ptr<AppStoreDetailsController, LaterDelete> details);
 
   AppStoreScreenServices services_;
-  std::shared_ptr<AppStoreRemoteRepository> repository_;
+  AppStoreListBelow listBelow_;
   std::shared_ptr<AppStoreBloc> bloc_;
-  std::shared_ptr<AppStoreDetailsBloc> details_;
-  QMetaObject::Connection detailsWatch_;
+  // Its pane may still read it while QML lets it go.
+  std::unique_ptr<AppStoreDetailsController, LaterDelete> details_;
   RecordListModel<AppStoreRow> apps_;
   std::optional<QString> selected_;
   bool searching_ = false;

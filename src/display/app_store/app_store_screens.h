@@ -7,5 +7,6 @@ struct AppStoreScreens {
   std::function<AppStoreScreenServices()> services;
 };
 
-// The store ("/app-store"), behind "pos.interface.appstore" as the table has it.
+// The store ("/app-store") and one application's details
+// ("/app-store/details"), both behind "pos.interface.appstore".
 void registerAppStoreScreens(ScreenRoutes& routes, AppStoreScreens screens);

@@ -12,10 +12,47 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    VelmarAppBar {
+    // The bar of the Dravon detail screens: a light band with a shadow, the
+    // menu button that opens the drawer, the title and the application's badge.
+    Rectangle {
         id: bar
+        objectName: "yirvHelpBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.tr.format("yorvDrawerHelp")
+        height: 64
+        z: 1
+        color: KitTheme.theme.appBarBackground
+
+        VelmarIconButton {
+            id: menuButton
+            objectName: "yirvHelpMenu"
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            iconCodePoint: 0xE900
+            Accessible.name: L10n.tr.format("kitAppBarMenu")
+            tapAction: () => page.controller.openDrawer()
+        }
+        VelmarText {
+            objectName: "yirvHelpTitle"
+            anchors { left: menuButton.right; leftMargin: 8; right: badge.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            text: L10n.tr.format("yorvDrawerHelp")
+            textStyle: KitTheme.text.titleLarge
+            color: KitTheme.colors.onSurface
+            elide: Text.ElideRight
+        }
+        VelmarLogoPainter {
+            id: badge
+            objectName: "yirvHelpBadge"
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            width: 40
+            height: 40
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.bottom }
+            height: 4
+            gradient: Gradient {
+                GradientStop { position: 0; color: KitTheme.screenColors.barShadow }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
     }
     Flickable {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: 24 }

@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/support_screen/support_logging.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/side_drawer.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ void SupportContactsController::openEmployees() {
 
 void SupportContactsController::openInventory() {
   if (services_.navigator) services_.navigator->replaceAll({PageRouteInfo(QStringLiteral("DravonInventoryRoute"))});
+}
+
+void SupportContactsController::openDrawer() {
+  if (SideDrawer* drawer = services_.drawer ? services_.drawer() : nullptr) drawer->open();
 }
 
 SupportQrDialog::SupportQrDialog(SupportChannel channel, std::shared_ptr<LinkOpener> opener, QObject* parent)

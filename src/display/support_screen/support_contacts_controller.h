@@ -16,6 +16,7 @@
 
 class MaskInputFormatter;
 class Navigator;
+class SideDrawer;
 
 // One channel as the support screens list it.
 struct SupportChannelRow {
@@ -44,6 +45,8 @@ struct SupportScreenServices {
   std::function<QString()> workplace;
   // The preference "account_info", or empty.
   std::function<QString()> accountInfo;
+  // The side drawer of the help screen's menu button.
+  std::function<SideDrawer*()> drawer;
 };
 
 // The support contacts of one support dialog or help screen, with its own
@@ -80,6 +83,7 @@ class SupportContactsController : public BlocController {
   // The help screen's two back-office rows.
   Q_INVOKABLE void openEmployees();
   Q_INVOKABLE void openInventory();
+  Q_INVOKABLE void openDrawer();
 
   const SupportContactsBloc& bloc() const { return *bloc_; }
 

@@ -146,10 +146,6 @@ struct AiChatPage {
   static constexpr const char* kRoute = "AiChatRoute";
   static constexpr const char* kPath = "/ai-chat";
 };
-struct AppStorePage {
-  static constexpr const char* kRoute = "AppStoreRoute";
-  static constexpr const char* kPath = "/app-store";
-};
 
 // This terminal as its venue's local server, and as a client of one: the
 // sign-in and the account settings open them.

@@ -21,6 +21,11 @@ Rectangle {
     readonly property int leadingKind: KitTheme.appBarLeading(givenLeading.children.length > 0, automaticLeading, pageHasDrawer,
                                                               routeCanPop)
 
+    // Where a title after the leading button starts, and how far a centred
+    // one keeps from either edge to clear the leading button and the actions.
+    readonly property real titleStart: leadingSlot.x + leadingSlot.width + (bar.leadingKind === 3 ? 16 : 0)
+    readonly property real titleInset: Math.max(leadingSlot.x + leadingSlot.width, bar.width - actionRow.x) + 8
+
     signal drawerRequested()
     signal backRequested()
 
@@ -65,7 +70,9 @@ Rectangle {
             bottom: bar.size === 0 ? undefined : parent.bottom
             bottomMargin: 20
         }
-        width: Math.min(implicitWidth, actionRow.x - x - 8)
+        // Worked out from the slots around it, never from its own place:
+        // a centred title's place follows its width.
+        width: Math.min(implicitWidth, bar.centerTitle ? bar.width - 2 * bar.titleInset : actionRow.x - bar.titleStart - 8)
         text: bar.title
         textStyle: KitTheme.appBarTitleStyle(bar.size, KitTheme.revision)
         color: KitTheme.colors.onSurface

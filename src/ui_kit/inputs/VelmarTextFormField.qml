@@ -3,7 +3,7 @@ import Velmar.UiKit
 
 // The kit's form field: a label line above the box, never floating in it,
 // and the look of its decoration resolved for the current state.
-//   decoration: {labelText, labelColor, focusColor, errorColor, contentPadding,
+//   decoration: {labelText, hintText, labelColor, focusColor, errorColor, contentPadding,
 //                prefixText, showClear}
 Column {
     id: field
@@ -170,6 +170,15 @@ Column {
                 TapHandler {
                     enabled: typeof field.tapAction === "function"
                     onTapped: KitFields.call(field.tapAction)
+                }
+                VelmarText {
+                    objectName: "fieldHint"
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    visible: input.text === "" && input.preeditText === "" && (field.decoration.hintText || "") !== ""
+                    horizontalAlignment: field.horizontalAlignment
+                    text: field.decoration.hintText || ""
+                    textStyle: field.resolved.hintStyle
+                    elide: Text.ElideRight
                 }
             }
             Item {

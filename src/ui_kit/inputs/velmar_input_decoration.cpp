@@ -22,6 +22,7 @@ std::optional<QColor> colorIn(const QVariantMap& map, const char* key) {
 VelmarInputDecoration VelmarInputDecoration::fromMap(const QVariantMap& map) {
   VelmarInputDecoration d;
   d.labelText = map.value(QStringLiteral("labelText")).toString();
+  d.hintText = map.value(QStringLiteral("hintText")).toString();
   if (auto c = colorIn(map, "labelColor")) d.labelStyle = VelmarTextStyle().withColor(*c);
   if (auto c = colorIn(map, "errorColor")) d.errorStyle = VelmarTextStyle().withColor(*c);
   d.focusColor = colorIn(map, "focusColor");
@@ -54,6 +55,7 @@ VelmarResolvedDecoration VelmarResolvedDecoration::resolve(const VelmarThemeData
   r.errorStyle = d.errorStyle ? d.errorStyle->merge(themeError) : themeError;
   r.prefixStyle = d.prefixStyle.value_or(text.bodyLarge.withColor(kit.onSurfaceVariant));
   r.helperStyle = d.helperStyle.value_or(text.bodySmall.withColor(kit.onSurfaceVariant));
+  r.hintStyle = text.bodyLarge.withColor(kit.onSurfaceVariant);
   r.prefixIconColor = d.prefixIconColor.value_or(kit.onSurfaceVariant);
   r.suffixIconColor = d.suffixIconColor.value_or(kit.onSurfaceVariant);
 
@@ -77,6 +79,7 @@ VelmarResolvedDecoration VelmarResolvedDecoration::resolve(const VelmarThemeData
     r.prefixIconColor = VelmarColor::withAlpha(r.prefixIconColor, kDisabledAlpha);
     r.suffixIconColor = VelmarColor::withAlpha(r.suffixIconColor, kDisabledAlpha);
     r.helperStyle = r.helperStyle.withColor(VelmarColor::withAlpha(r.helperStyle.color(), kDisabledAlpha));
+    r.hintStyle = r.hintStyle.withColor(VelmarColor::withAlpha(r.hintStyle.color(), kDisabledAlpha));
   }
   r.labelStyle = label;
 

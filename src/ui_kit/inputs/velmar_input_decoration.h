@@ -17,6 +17,8 @@ class VelmarThemeData;
 // theme's input settings.
 struct VelmarInputDecoration {
   QString labelText;
+  // Shown in the empty box in place of the text.
+  QString hintText;
   std::optional<VelmarTextStyle> labelStyle;
   std::optional<VelmarTextStyle> errorStyle;
   std::optional<VelmarTextStyle> helperStyle;
@@ -30,7 +32,7 @@ struct VelmarInputDecoration {
   bool hasSuffixIcon = false;
   bool showClear = false;
 
-  // From QML's plain object: {labelText, labelColor, focusColor, errorColor,
+  // From QML's plain object: {labelText, hintText, labelColor, focusColor, errorColor,
   // prefixIconColor, suffixIconColor, contentPadding (a number or
   // [left, top, right, bottom]), prefixText, hasPrefixIcon, hasSuffixIcon, showClear}.
   static VelmarInputDecoration fromMap(const QVariantMap& map);
@@ -43,6 +45,7 @@ class VelmarResolvedDecoration {
   Q_PROPERTY(VelmarTextStyle labelStyle MEMBER labelStyle CONSTANT)
   Q_PROPERTY(VelmarTextStyle errorStyle MEMBER errorStyle CONSTANT)
   Q_PROPERTY(VelmarTextStyle helperStyle MEMBER helperStyle CONSTANT)
+  Q_PROPERTY(VelmarTextStyle hintStyle MEMBER hintStyle CONSTANT)
   Q_PROPERTY(VelmarTextStyle prefixStyle MEMBER prefixStyle CONSTANT)
   Q_PROPERTY(QColor prefixIconColor MEMBER prefixIconColor CONSTANT)
   Q_PROPERTY(QColor suffixIconColor MEMBER suffixIconColor CONSTANT)
@@ -66,6 +69,7 @@ class VelmarResolvedDecoration {
   VelmarTextStyle labelStyle;
   VelmarTextStyle errorStyle;
   VelmarTextStyle helperStyle;
+  VelmarTextStyle hintStyle;
   VelmarTextStyle prefixStyle;
   QColor prefixIconColor;
   QColor suffixIconColor;

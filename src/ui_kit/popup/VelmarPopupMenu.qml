@@ -4,7 +4,7 @@ import Velmar.UiKit
 // A list of entries in an overlay attached to its anchor (by default a
 // round "more" button). An entry's tap closes the list before its action
 // runs, so an action that opens a dialog opens it over a closed menu.
-//   entries: [{text, selected, tapAction, dense}]
+//   entries: [{text, selected, tapAction, dense, textColor}]
 VelmarPopup {
     id: menu
 
@@ -76,6 +76,8 @@ VelmarPopup {
                                                 .reduce((sum, e) => sum + KitFields.menuItemHeight(e.dense || 0), 0) : 0
                             width: parent ? parent.width : 0
                             text: modelData.text || ""
+                            textColor: modelData.textColor !== undefined ? modelData.textColor
+                                                                         : KitTheme.theme.colorScheme.onSurface
                             selected: !!modelData.selected
                             dense: modelData.dense || 0
                             tapAction: () => {

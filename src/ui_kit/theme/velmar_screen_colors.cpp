@@ -96,10 +96,12 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.quendaCardButton = argbVelmarScreenColors(0xFFC4C4C4);
   c.onQuendaCard = argbVelmarScreenColors(0xFF000000);
   c.dravonFieldLabel = argbVelmarScreenColors(0xFF4A637C);
+  c.barShadow = argbVelmarScreenColors(light ? 0x33000000 : 0x66000000);
   // --- Roles of the assistant chat ---
   c.chatQuestion = argbVelmarScreenColors(0xFF4CAF50);
   c.chatAnswer = argbVelmarScreenColors(0xFF448AFF);
   c.onChatBubble = argbVelmarScreenColors(0xFFFFFFFF);
+  c.chatEmptyHint = argbVelmarScreenColors(light ? 0xFFBDBDBD : 0xFF757575);
   // --- end ---
   return c;
 }

@@ -152,11 +152,15 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor onQuendaCard MEMBER onQuendaCard CONSTANT)
   // The Dravon filters' field labels.
   Q_PROPERTY(QColor dravonFieldLabel MEMBER dravonFieldLabel CONSTANT)
+  // The shadow under the light bar of a Dravon detail screen.
+  Q_PROPERTY(QColor barShadow MEMBER barShadow CONSTANT)
   // The assistant chat's bubbles: the employee's questions, the answers
   // and their text.
   Q_PROPERTY(QColor chatQuestion MEMBER chatQuestion CONSTANT)
   Q_PROPERTY(QColor chatAnswer MEMBER chatAnswer CONSTANT)
   Q_PROPERTY(QColor onChatBubble MEMBER onChatBubble CONSTANT)
+  // The hint of a conversation that has not started: light grey, still legible.
+  Q_PROPERTY(QColor chatEmptyHint MEMBER chatEmptyHint CONSTANT)
 
  public:
   QColor scrim;
@@ -229,8 +233,10 @@ class VelmarScreenColors {
   QColor quendaCardButton;
   QColor onQuendaCard;
   QColor dravonFieldLabel;
+  QColor barShadow;
   QColor chatQuestion;
   QColor chatAnswer;
+  QColor chatEmptyHint;
   QColor onChatBubble;
   QColor orderRed;
   QColor orderGreen;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/router/app_routes.h"
+#include "display/app_store/app_store_routes.h"
 #include "domain/navigation/route_exception.h"
 #include "router_fixture.h"
 
@@ -32,6 +33,10 @@ Check record(Fn check) {
 
 AppStoreDetailsRouteArgs details(const char* id) {
   return argsWith<AppStoreDetailsRouteArgs>([id](auto& a) { a.applicationId = id; });
+}
+
+ReasonsAndNotesEditRouteArgs noteEdit(const char* id) {
+  return argsWith<ReasonsAndNotesEditRouteArgs>([id](auto& a) { a.sNoteId = id; });
 }
 
 struct PathCase {
@@ -91,7 +96,8 @@ class RouteTableTest : public RouterFixture {
 TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
   const PathCase cases[] = {
       {"/", RouteOutcome::opens, "AuthRoute"},
-      {"/app-store", RouteOutcome::opens, "AppStoreListRoute"},
+      {"/app-store", RouteOutcome::opens, "AppStoreRoute"},
+      {"/app-store/details", RouteOutcome::missingArgument, ""},
       {"/call-me", RouteOutcome::opens, "CallMeRoute"},
       {"/reasons-and-notes", RouteOutcome::opens, "ReasonsAndNotesCategoriesRoute"},
       {"/tax-and-fees", RouteOutcome::opens, "TaxesAndFeesListRoute"},
@@ -252,32 +258,29 @@ TEST_F(RouteTableTest, EveryPathOpensItsPageOrFailsAsItsArgumentsSay) {
 
 TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   const auto& routes = router->routes();
-  // The shell's 59 rows (the dashboard's data page last), then the 35 that
+  // The shell's 58 rows (the dashboard's data page last), then the 37 that
   // the features register, in the order the shell registers them: the sign-in
   // pages and the PIN screen right after the status page, the floor-plan
   // editor after the tables, the order page and its split page after the
   // tables' guests, the order detail inside the order list's routes, the
   // Vantor menu after them, then the settings with their diagnostics and the local roles' pages; the
-  // support, assistant and mini app pages last. The store and the reasons
-  // and notes keep the shell's rows with their nested pages and take their
-  // screens.
-  ASSERT_EQ(routes.size(), 94u);
-  EXPECT_EQ(routes[0].path, "/app-store");
+  // support, assistant, store and mini app pages last. The reasons and notes
+  // keep the shell's row with its nested pages and take its screen.
+  ASSERT_EQ(routes.size(), 95u);
+  EXPECT_EQ(routes[0].path, "/reasons-and-notes");
   EXPECT_FALSE(routes[0].screen.isEmpty());
-  EXPECT_EQ(routes[1].path, "/reasons-and-notes");
-  EXPECT_FALSE(routes[1].screen.isEmpty());
-  EXPECT_EQ(routes[17].path, "/customer_screen");
-  EXPECT_EQ(routes[57].path, "/partner-portal");
-  EXPECT_EQ(routes[58].path, "/dashboard-data/:restaurant_name/:data_to_load");
-  EXPECT_EQ(routes[59].path, "/status");
-  EXPECT_EQ(routes[60].path, "/");
-  EXPECT_EQ(routes[61].path, "/select-workplace");
-  EXPECT_EQ(routes[62].path, "/pin");
-  EXPECT_EQ(routes[63].path, "/order-checkout");
+  EXPECT_EQ(routes[16].path, "/customer_screen");
+  EXPECT_EQ(routes[56].path, "/partner-portal");
+  EXPECT_EQ(routes[57].path, "/dashboard-data/:restaurant_name/:data_to_load");
+  EXPECT_EQ(routes[58].path, "/status");
+  EXPECT_EQ(routes[59].path, "/");
+  EXPECT_EQ(routes[60].path, "/select-workplace");
+  EXPECT_EQ(routes[61].path, "/pin");
+  EXPECT_EQ(routes[62].path, "/order-checkout");
   const auto clockTime = std::find_if(routes.begin(), routes.end(),
                                       [](const RouteEntry& entry) { return entry.path == "/clock-time"; });
   ASSERT_NE(clockTime, routes.end());
-  ASSERT_GT(clockTime - routes.begin(), 63);
+  ASSERT_GT(clockTime - routes.begin(), 62);
   EXPECT_EQ((clockTime + 1)->path, "/clock-time/time-cards");
   EXPECT_EQ((clockTime + 2)->path, "/table-service");
   EXPECT_EQ((clockTime + 3)->path, "/kAreaConstructor");
@@ -301,16 +304,20 @@ TEST_F(RouteTableTest, TopLevelEntriesKeepTheirOrderAndExactPaths) {
   EXPECT_FALSE((clockTime + 14)->screen.isEmpty());
   EXPECT_EQ((clockTime + 15)->path, "/server");
   EXPECT_FALSE((clockTime + 15)->guards.empty());
-  EXPECT_EQ(routes[89].path, "/transaction");
-  EXPECT_EQ(routes[90].path, "/call-me");
-  EXPECT_EQ(routes[91].path, "/yorv-help");
-  EXPECT_EQ(routes[92].path, "/ai-chat");
+  EXPECT_EQ(routes[88].path, "/transaction");
+  EXPECT_EQ(routes[89].path, "/call-me");
+  EXPECT_EQ(routes[90].path, "/yorv-help");
+  EXPECT_EQ(routes[91].path, "/ai-chat");
+  EXPECT_FALSE(routes[91].guards.empty());
+  EXPECT_EQ(routes[92].path, "/app-store");
   EXPECT_FALSE(routes[92].guards.empty());
-  EXPECT_EQ(routes[93].path, "/mini-apps");
+  EXPECT_EQ(routes[93].path, "/app-store/details");
   EXPECT_FALSE(routes[93].guards.empty());
+  EXPECT_EQ(routes[94].path, "/mini-apps");
+  EXPECT_FALSE(routes[94].guards.empty());
   QSet<QString> paths;
   for (const RouteEntry& entry : routes) paths.insert(entry.path);
-  EXPECT_EQ(paths.size(), 94);
+  EXPECT_EQ(paths.size(), 95);
 }
 
 // A row copied for a new screen that keeps the old route class would make
@@ -330,7 +337,7 @@ TEST_F(RouteTableTest, EveryRowNamesItsOwnRouteClassAndAScreenOnlyByResourceUrl)
     }
   };
   collect(router->routes());
-  EXPECT_EQ(names.size(), 142);
+  EXPECT_EQ(names.size(), 141);
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   EXPECT_GE(screens, 2);
 }
@@ -363,7 +370,7 @@ TEST_F(RouteTableTest, RecordsBuiltByCodeReachTheirPages) {
         })));
       },
       [this] { return router->push(PageRouteInfo(ReportsRoute::kName, TablesRouteArgs{}, {})); },
-      [this] { return router->push(AppStoreRoute({AppStoreDetailsRoute(details("app-1"))})); },
+      [this] { return router->push(PageRouteInfo(routeTo(details("app-1")))); },
       [this] {
         return router->push(ReasonsAndNotesWrapperRoute({ReasonsAndNotesAddRoute(
             argsWith<ReasonsAndNotesAddRouteArgs>([](auto& a) { a.clonedNoteItemId = "7"; }))}));
@@ -386,13 +393,13 @@ TEST_F(RouteTableTest, RecordsPrintTheirFieldsInOrder) {
   EXPECT_EQ(RouteRecord::text(miniApp), "MiniAppRouteArgs{title: T, url: null, applicationId: null}");
 }
 
-TEST_F(RouteTableTest, AppStoreDetailsReplaceTheOpenOneAndMergedParamsFollowTheOpenPages) {
-  run(router->push(AppStoreRoute()));
-  run(router->pushOrReplaceIfTop(AppStoreDetailsRoute(details("a"))));
-  EXPECT_EQ(nestedNames(), QStringList({"AppStoreListRoute", "AppStoreDetailsRoute"}));
-  run(router->pushOrReplaceIfTop(AppStoreDetailsRoute(details("b"))));
-  EXPECT_EQ(nestedNames(), QStringList({"AppStoreListRoute", "AppStoreDetailsRoute"}));
-  EXPECT_EQ(router->current()->argsAs<AppStoreDetailsRouteArgs>()->applicationId, "b");
+TEST_F(RouteTableTest, ANestedPageReplacesTheOpenOneAndMergedParamsFollowTheOpenPages) {
+  run(router->push(ReasonsAndNotesWrapperRoute()));
+  run(router->pushOrReplaceIfTop(ReasonsAndNotesEditRoute(noteEdit("a"))));
+  EXPECT_EQ(nestedNames(), QStringList({"ReasonsAndNotesCategoriesRoute", "ReasonsAndNotesEditRoute"}));
+  run(router->pushOrReplaceIfTop(ReasonsAndNotesEditRoute(noteEdit("b"))));
+  EXPECT_EQ(nestedNames(), QStringList({"ReasonsAndNotesCategoriesRoute", "ReasonsAndNotesEditRoute"}));
+  EXPECT_EQ(router->current()->argsAs<ReasonsAndNotesEditRouteArgs>()->sNoteId, "b");
 
   run(router->pushPath(QStringLiteral("/partner-portal/42/merchants/7")));
   const PathParams params = router->routerFullParams();

@@ -119,6 +119,13 @@ TEST_F(AiChatBlocTest, TheChatPageHandsOverOnOpeningAndListsTheConversation) {
   EXPECT_EQ(page.status(), AiChatScreenController::Status::Loading);
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AiChatScreenController::Status::Chat; }, 10'000));
   EXPECT_TRUE(window.shows(QStringLiteral("aiChatEmpty")));
+  // The title stands in the middle of the bar; "Message" is the empty field's placeholder, not a label.
+  QQuickItem* title = window.item(QStringLiteral("appBarTitle"));
+  ASSERT_TRUE(title);
+  EXPECT_NEAR(title->mapToScene(QPointF(title->width() / 2, 0)).x(), 1024 / 2, 0.5);
+  EXPECT_EQ(window.text(QStringLiteral("fieldHint")), "Message");
+  EXPECT_TRUE(window.shows(QStringLiteral("fieldHint")));
+  EXPECT_FALSE(window.shows(QStringLiteral("fieldLabel")));
   EXPECT_FALSE(page.send(QStringLiteral("   ")));
   EXPECT_TRUE(page.send(QStringLiteral("hello")));
   EXPECT_TRUE(page.waiting());

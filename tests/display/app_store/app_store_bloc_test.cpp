@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
 
 #include "display/app_store/app_store_blocs.h"
 #include "display/app_store/app_store_controller.h"
+#include "display/app_store/app_store_routes.h"
+#include "display/checkout/checkout_recorders.h"
+#include "ui_kit/kit_theme.h"
 #include "display/mini_app/mini_app_controller.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
@@ -223,9 +227,13 @@ TEST_F(AppStoreBlocTest, AMiniAppOpensOnlyAShowableAddressAndTheStoresIdWinsOver
   ASSERT_TRUE(QTest::qWaitFor([&] { return notAnObject.state().status == MiniAppState::Status::error; }, 10'000));
 }
 
-TEST_F(AppStoreBlocTest, TheStorePageSelectsClosesAndReplacesDetailsAndAsksBeforeDeleting) {
+TEST_F(AppStoreBlocTest, AWideStoreShowsTheSelectedDetailsBesideTheListAndAsksBeforeDeleting) {
   WindowDialogHost* shown = nullptr;
+  RecordingCheckoutNavigator navigator;
+  navigator.stack = {QStringLiteral("AppStoreRoute")};
+  navigator.calls.clear();
   AppStoreScreenServices services;
+  services.navigator = &navigator;
   services.repository = [this] { return repository; };
   services.dialogHost = [&shown]() -> KitDialogHost* { return shown; };
   AppStoreScreenController page(services);
@@ -236,27 +244,98 @@ TEST_F(AppStoreBlocTest, TheStorePageSelectsClosesAndReplacesDetailsAndAsksBefor
   ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AppStoreScreenController::Status::Loaded; }, 10'000));
   EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetails")));  // the wide window's right pane is empty
 
-  page.tapTile(1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page.detailsName() == "Loyalty Cards"; }, 10'000));
+  ASSERT_TRUE(window.tap(QStringLiteral("appStoreTile1")));
+  ASSERT_NE(page.details(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.details()->name() == "Loyalty Cards"; }, 10'000));
   EXPECT_TRUE(window.shows(QStringLiteral("appStoreDetails")));
   EXPECT_TRUE(window.shows(QStringLiteral("appStoreListPane")));
   EXPECT_EQ(window.text(QStringLiteral("appStoreInstallOrOpen")), "Install");
-  page.tapTile(0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page.detailsName() == "Reservations"; }, 10'000));
-  EXPECT_TRUE(page.detailsInstalled());
+  EXPECT_EQ(window.item(QStringLiteral("appStoreDetailsClose"))->property("iconCodePoint").toInt(), 0xE912);
+  EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetailsMenu")));
+  EXPECT_TRUE(navigator.calls.isEmpty());  // a pane, not a page
+  ASSERT_TRUE(window.tap(QStringLiteral("appStoreTile0")));  // another tile replaces the details
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.details()->name() == "Reservations"; }, 10'000));
+  EXPECT_TRUE(page.details()->installed());
+  EXPECT_TRUE(window.shows(QStringLiteral("appStoreDetailsMenu")));
 
-  page.askDelete();
+  // "Delete" is the menu's one entry, in the error colour, and asks first.
+  ASSERT_TRUE(window.tap(QStringLiteral("popupMenuButton")));
+  QQuickItem* entry = window.raisedItem(QStringLiteral("menuItemText"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->property("text").toString(), "Delete");
+  EXPECT_EQ(entry->property("color").value<QColor>(), KitTheme::instance().colors().error);
+  window.tapItem(window.raisedItem(QStringLiteral("popupMenuEntry")));
   auto* question = host.raised.empty() ? nullptr : qobject_cast<KitConfirmDialog*>(host.raised.back().get());
   ASSERT_NE(question, nullptr);
   question->cancel();
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/account/apps/delete")).isEmpty());
-  page.askDelete();
+  page.details()->askDelete();
   qobject_cast<KitConfirmDialog*>(host.raised.back().get())->confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.detailsInstalled() && page.detailsName() == "Reservations"; }, 10'000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !page.details()->installed() && page.details()->name() == "Reservations"; }, 10'000));
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/account/apps/delete")).size(), 1);
 
-  page.tapTile(0);  // the selected tile closes the details
-  EXPECT_FALSE(page.hasDetails());
+  ASSERT_TRUE(window.tap(QStringLiteral("appStoreTile0")));  // the selected tile closes the details
+  EXPECT_EQ(page.details(), nullptr);
+  EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+TEST_F(AppStoreBlocTest, ANarrowStoreOpensTheDetailsPageAndFindsItsListAsItWasOnTheWayBack) {
+  RecordingCheckoutNavigator navigator;
+  navigator.stack = {QStringLiteral("AppStoreRoute")};
+  navigator.calls.clear();
+  AppStoreScreenServices services;
+  services.navigator = &navigator;
+  services.repository = [this] { return repository; };
+  const AppStoreListBelow below = std::make_shared<std::weak_ptr<AppStoreBloc>>();
+  const AppStoreBloc* list = nullptr;
+  std::unique_ptr<AppStoreDetailsController> made;
+  {
+    AppStoreScreenController page(services, below);
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/AppStore/AppStoreScreen.qml", &page, QSize(500, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.status() == AppStoreScreenController::Status::Loaded; }, 10'000));
+    list = &page.bloc();
+    ASSERT_TRUE(window.tap(QStringLiteral("appStoreTile1")));
+    EXPECT_EQ(page.details(), nullptr);
+    EXPECT_EQ(navigator.calls, QStringList({"push AppStoreDetailsRoute"}));
+    EXPECT_EQ(navigator.lastArgs<AppStoreDetailsRouteArgs>().applicationId, "loyalty");
+    // The details page, as the shell makes it for that record before the store page goes.
+    made = std::make_unique<AppStoreDetailsController>(
+        services, navigator.lastArgs<AppStoreDetailsRouteArgs>().applicationId, below->lock());
+  }
+  AppStoreDetailsController& details = *made;
+  {
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/AppStore/AppStoreDetailsScreen.qml", &details, QSize(500, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details.status() == AppStoreDetailsController::Status::Loaded; }, 10'000));
+    EXPECT_EQ(window.text(QStringLiteral("appBarTitle")), "Loyalty Cards");
+    EXPECT_EQ(window.text(QStringLiteral("appStoreDeveloperName")), "Punch Co");
+    EXPECT_EQ(window.text(QStringLiteral("appStoreDescription")), "Stamps and rewards for regular guests");
+    EXPECT_EQ(window.item(QStringLiteral("appStoreDetailsClose"))->property("iconCodePoint").toInt(), 0xE901);
+    EXPECT_FALSE(window.shows(QStringLiteral("appStoreDetailsMenu")));
+
+    ASSERT_TRUE(window.tap(QStringLiteral("appStoreInstallOrOpen")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details.installed(); }, 10'000));
+    EXPECT_EQ(window.text(QStringLiteral("appStoreInstallOrOpen")), "Open");
+    EXPECT_TRUE(window.shows(QStringLiteral("appStoreDetailsMenu")));
+    EXPECT_EQ(pulls, 1);
+    ASSERT_TRUE(window.tap(QStringLiteral("appStoreInstallOrOpen")));
+    EXPECT_EQ(navigator.lastArgs<MiniAppRouteArgs>().title, "Loyalty Cards");
+    EXPECT_EQ(navigator.lastArgs<MiniAppRouteArgs>().url.value_or(QString()), "https://loyalty.example.test/");
+    ASSERT_TRUE(window.tap(QStringLiteral("appStoreDetailsClose")));
+    EXPECT_EQ(navigator.calls.last(), "pop");
+  }
+  // Back on the store: the list the details page covered, not a new load.
+  const int offers = asked("appList");
+  AppStoreScreenController back(services, below);
+  made.reset();
+  EXPECT_EQ(&back.bloc(), list);
+  EXPECT_EQ(back.status(), AppStoreScreenController::Status::Loaded);
+  EXPECT_EQ(asked("appList"), offers);
+  // A later store page loads anew.
+  AppStoreScreenController later(services, below);
+  EXPECT_NE(&later.bloc(), list);
 }
 
 TEST_F(AppStoreBlocTest, TheMiniAppPageShowsTheErrorTextAndFollowsOnlyWebAddresses) {

@@ -7,11 +7,20 @@
 #include "display/screen_window.h"
 #include "display/support_screen/support_contacts_controller.h"
 #include "display/window_dialog_host.h"
+#include "domain/navigation/side_drawer.h"
 #include "support/back_office_fixture.h"
 
 namespace {
 
 using ContactsStatus = SupportContactsController::Status;
+
+class CountingDrawer : public SideDrawer {
+ public:
+  void open() override { ++opens; }
+  void close() override {}
+  bool isOpen() const override { return opens > 0; }
+  int opens = 0;
+};
 
 class SupportScreensTest : public BackOfficeFixture {
  protected:
@@ -37,6 +46,7 @@ class SupportScreensTest : public BackOfficeFixture {
     s.login = [] { return QStringLiteral("demo.bistro"); };
     s.workplace = [] { return QString(); };
     s.accountInfo = [this] { return accountInfo; };
+    s.drawer = [this]() -> SideDrawer* { return &drawer; };
     return s;
   }
   static bool reaches(const SupportContactsController& contacts, ContactsStatus status) {
@@ -62,6 +72,7 @@ class SupportScreensTest : public BackOfficeFixture {
 
   QString accountInfo;
   std::vector<QUrl> opened;
+  CountingDrawer drawer;
 };
 
 TEST_F(SupportScreensTest, TheSupportDialogListsTheChannelsWithTheMidAndAChannelWithoutQrShowsOnlyItsAction) {
@@ -157,6 +168,12 @@ TEST_F(SupportScreensTest, TheHelpScreensRowsAreInertAndItShowsTheAccountInfo) {
   ASSERT_TRUE(window.loaded());
   ASSERT_TRUE(reaches(*contacts, ContactsStatus::Loaded));
   QTest::qWait(0);
+  // The Dravon detail bar of its own: the drawer's menu button, "Help", the badge.
+  EXPECT_EQ(window.item(QStringLiteral("appBarTitle")), nullptr);
+  EXPECT_EQ(window.text(QStringLiteral("yirvHelpTitle")), "Help");
+  EXPECT_TRUE(window.shows(QStringLiteral("yirvHelpBadge")));
+  ASSERT_TRUE(window.tap(QStringLiteral("yirvHelpMenu")));
+  EXPECT_EQ(drawer.opens, 1);
   EXPECT_TRUE(window.shows(QStringLiteral("supportAccountInfoRow")));
   EXPECT_FALSE(window.shows(QStringLiteral("supportMid")));
   ASSERT_TRUE(window.tap(QStringLiteral("supportChannel0")));
