@@ -225,9 +225,13 @@ Rectangle {
                     color: KitTheme.colors.onSurface
                 }
                 TapHandler {
+                    // Closing the page empties the list and takes this row
+                    // with it: what the choice needs is taken first.
                     onTapped: {
+                        const frame = screen.controller;
+                        const chosen = phrase.modelData;
                         search.visible = false;
-                        screen.controller.searched(phrase.modelData);
+                        frame.searched(chosen);
                     }
                 }
             }

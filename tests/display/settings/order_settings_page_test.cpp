@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <QtTest/qtestkeyboard.h>
 
 #include "../app_settings/app_settings_screens_fixture.h"
 #include "../screen_window.h"
@@ -271,14 +272,26 @@ TEST_F(OrderSettingsPageTest, EveryWriteAsksTheSettingsPinARefusalWritesNothingA
   EXPECT_TRUE(refreshed.contains(QStringLiteral("tip_use")));
 }
 
-// "Merchant copy" in the search opens this page.
+// "Merchant copy" chosen on the search page opens this page.
 TEST_F(OrderSettingsPageTest, TheSearchsMerchantCopyOpensTheOrderPage) {
   frame = std::make_unique<SettingsScreenController>(frameServices(false));
-  run(frame->startFlow());
-  frame->searched(QStringLiteral("Merchant copy"));
+  window = std::make_unique<ScreenWindow>(kOrderFrameQml, frame.get(), QSize(1024, 1200));
+  ASSERT_TRUE(window->loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->hasWorkplace(); }, 5'000));
+  EXPECT_EQ(appearance->state().screen, AppearanceSettings::general);
+  ASSERT_TRUE(window->tap(QStringLiteral("settingsSearch")));
+  ASSERT_TRUE(window->shows(QStringLiteral("settingsSearchPage")));
+  for (char key : std::string("merchant")) QTest::keyClick(&window->view(), key);
+  QQuickItem* phrase = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (phrase = window->item(QStringLiteral("searchPhrase0"))) != nullptr; },
+                              5'000));
+  EXPECT_EQ(phrase->childItems().value(0)->property("text").toString(), "Merchant copy");
+  window->tap(phrase);
+  EXPECT_FALSE(window->shows(QStringLiteral("settingsSearchPage")));
   EXPECT_EQ(appearance->state().screen, AppearanceSettings::order);
   EXPECT_EQ(frame->pageSource(), QUrl(QString::fromLatin1(kOrderPageQml)));
   EXPECT_NE(qobject_cast<OrderSettingsController*>(frame->pageController()), nullptr);
+  EXPECT_TRUE(window->loaded());  // no QML warning on the way
 }
 
 }  // namespace
