@@ -172,6 +172,12 @@ Rectangle {
                     width: 56
                     height: 56
                     iconCodePoint: 0xE920
+                    // The send icon at 40, in the primary colour.
+                    label: VelmarIcon {
+                        codePoint: send.iconCodePoint
+                        size: 40
+                        color: KitTheme.colors.primary
+                    }
                     Accessible.name: L10n.tr.format("aiChatSend")
                     tapAction: () => page.sendTyped()
                 }

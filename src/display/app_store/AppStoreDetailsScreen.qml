@@ -76,6 +76,7 @@ Rectangle {
                 VelmarFilledButton {
                     id: action
                     objectName: "appStoreInstallOrOpen"
+                    preset: 0
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     text: L10n.tr.format(page.controller.actionKey)
                     tapAction: () => page.controller.act()
@@ -91,7 +92,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     text: L10n.tr.format("appStoreDeveloper")
-                    font.pixelSize: KitTheme.text.labelLarge.pixelSize
+                    font.pixelSize: KitTheme.text.bodyMedium.pixelSize
                     color: KitTheme.colors.onSurfaceVariant
                 }
                 Text {

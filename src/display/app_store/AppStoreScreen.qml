@@ -123,6 +123,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: String.fromCodePoint(59656)
                         font.family: KitTheme.iconFamily
+                        font.pixelSize: 24
                         color: KitTheme.colors.onSurface
                     }
                     Text {

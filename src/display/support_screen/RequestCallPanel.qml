@@ -19,7 +19,7 @@ Rectangle {
         objectName: "requestCallPanel"
         anchors.centerIn: parent
         width: Math.max(frame.width / 3, 320)
-        height: Math.max(frame.height / 3, content.implicitHeight + 32)
+        height: Math.max(frame.height / 3, content.implicitHeight + buttons.height + 48)
         radius: 8
         color: KitTheme.colors.surface
 
@@ -46,21 +46,23 @@ Rectangle {
                 formatter: (before, start, end, typed) => frame.dialog.shapePhone(typed)
                 submitAction: () => frame.dialog.submit(phone.text)
             }
-            Row {
-                width: parent.width
-                spacing: 16
-                VelmarOutlinedButton {
-                    objectName: "requestCallSkip"
-                    width: (parent.width - 16) / 2
-                    text: L10n.tr.format("supportRequestCallSkip")
-                    tapAction: () => frame.dialog.skip()
-                }
-                VelmarFilledButton {
-                    objectName: "requestCallSend"
-                    width: (parent.width - 16) / 2
-                    text: L10n.tr.format("supportRequestCall")
-                    tapAction: () => frame.dialog.submit(phone.text)
-                }
+        }
+        // The two answers stand at the bottom of the panel.
+        Row {
+            id: buttons
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+            spacing: 16
+            VelmarOutlinedButton {
+                objectName: "requestCallSkip"
+                width: (parent.width - 16) / 2
+                text: L10n.tr.format("supportRequestCallSkip")
+                tapAction: () => frame.dialog.skip()
+            }
+            VelmarFilledButton {
+                objectName: "requestCallSend"
+                width: (parent.width - 16) / 2
+                text: L10n.tr.format("supportRequestCall")
+                tapAction: () => frame.dialog.submit(phone.text)
             }
         }
     }

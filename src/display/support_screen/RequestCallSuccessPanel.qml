@@ -19,7 +19,7 @@ Rectangle {
         objectName: "requestCallSuccessPanel"
         anchors.centerIn: parent
         width: Math.max(frame.width / 3, 320)
-        height: Math.max(frame.height / 3, content.implicitHeight + 32)
+        height: Math.max(frame.height / 3, content.implicitHeight + skip.height + 48)
         radius: 8
         color: KitTheme.colors.surface
 
@@ -44,11 +44,14 @@ Rectangle {
                 text: L10n.tr.format("supportRequestCallMessage")
                 color: KitTheme.colors.onSurface
             }
-            VelmarFilledButton {
-                objectName: "requestCallSuccessSkip"
-                text: L10n.tr.format("supportRequestCallSkip")
-                tapAction: () => frame.dialog.close()
-            }
+        }
+        VelmarFilledButton {
+            id: skip
+            objectName: "requestCallSuccessSkip"
+            preset: 0
+            anchors { left: parent.left; bottom: parent.bottom; margins: 16 }
+            text: L10n.tr.format("supportRequestCallSkip")
+            tapAction: () => frame.dialog.close()
         }
     }
 }

@@ -130,6 +130,7 @@ Column {
                     textFormat: Text.PlainText
                     text: String.fromCodePoint(59656)
                     font.family: KitTheme.iconFamily
+                    font.pixelSize: 24
                     color: KitTheme.colors.onSurface
                 }
                 Rectangle {
@@ -158,6 +159,11 @@ Column {
                 font.pixelSize: KitTheme.text.titleMedium.pixelSize
                 color: KitTheme.colors.onSurface
             }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+                height: 1
+                color: KitTheme.screenColors.hairline
+            }
         }
         Item {
             objectName: "supportRequestCallRow"
@@ -174,10 +180,21 @@ Column {
                 color: KitTheme.colors.primary
             }
             Text {
-                anchors { left: helpIcon.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                anchors { left: helpIcon.right; leftMargin: 8; right: callArrow.left; verticalCenter: parent.verticalCenter }
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: L10n.tr.format("supportRequestCall")
                 font.pixelSize: KitTheme.text.titleMedium.pixelSize
+                color: KitTheme.colors.onSurface
+            }
+            Text {
+                id: callArrow
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 24
+                textFormat: Text.PlainText
+                text: String.fromCodePoint(59656)
+                font.family: KitTheme.iconFamily
+                font.pixelSize: 24
                 color: KitTheme.colors.onSurface
             }
             TapHandler { onTapped: list.contacts.requestCall() }

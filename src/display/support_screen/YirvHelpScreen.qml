@@ -86,8 +86,9 @@ Rectangle {
                     Text {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
-                        text: String.fromCodePoint(59656)
+                        text: String.fromCodePoint(0xE910)
                         font.family: KitTheme.iconFamily
+                        font.pixelSize: 24
                         color: KitTheme.colors.onSurface
                     }
                     TapHandler {

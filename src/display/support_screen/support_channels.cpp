@@ -91,11 +91,13 @@ const char* actionKey(SupportChannelType type) {
 
 int iconGlyph(SupportChannelType type) {
   switch (type) {
+    // The kit's icon font: phone, send (the messenger's paper plane), chat
+    // bubble, chat, e-mail.
     case SupportChannelType::phone: return 0xE91C;
-    case SupportChannelType::telegram: return 0xE92F;
-    case SupportChannelType::whatsapp: return 0xE930;
-    case SupportChannelType::chat: return 0xE912;
-    case SupportChannelType::email: return 0xE91A;
+    case SupportChannelType::telegram: return 0xE920;
+    case SupportChannelType::whatsapp: return 0xE918;
+    case SupportChannelType::chat: return 0xE921;
+    case SupportChannelType::email: return 0xE916;
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QSet>
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
@@ -7,6 +9,7 @@
 #include "display/screen_window.h"
 #include "display/support_screen/support_contacts_controller.h"
 #include "display/window_dialog_host.h"
+#include "ui_kit/theme/velmar_font_loader.h"
 #include "domain/navigation/side_drawer.h"
 #include "support/back_office_fixture.h"
 
@@ -180,6 +183,19 @@ TEST_F(SupportScreensTest, TheHelpScreensRowsAreInertAndItShowsTheAccountInfo) {
   EXPECT_TRUE(host->raised.empty());
   ASSERT_TRUE(window.tap(QStringLiteral("supportRequestCallRow")));
   EXPECT_NE(lastRaised<RequestCallDialog>(*host), nullptr);
+}
+
+TEST(SupportChannelIcons, EachChannelTypeDrawsAPictureOfItsOwnFromTheKitsIconFont) {
+  ASSERT_TRUE(VelmarFontLoader::ensureIconFont());
+  const QFontMetrics metrics{QFont(VelmarFontLoader::kIconFamily)};
+  QSet<int> seen;
+  for (SupportChannelType type : {SupportChannelType::phone, SupportChannelType::telegram, SupportChannelType::whatsapp,
+                                  SupportChannelType::chat, SupportChannelType::email}) {
+    const int glyph = SupportChannels::iconGlyph(type);
+    EXPECT_TRUE(metrics.inFontUcs4(static_cast<uint>(glyph))) << std::hex << glyph;
+    EXPECT_FALSE(seen.contains(glyph)) << std::hex << glyph;
+    seen.insert(glyph);
+  }
 }
 
 }  // namespace
