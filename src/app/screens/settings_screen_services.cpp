@@ -263,12 +263,6 @@ DiagnosticsScreenServices diagnosticsServices(ServiceRegistry& registry, AppRout
   return s;
 }
 
-// The printer kinds and the payment providers read the same facts.
-HardwareSettingsRules::DeviceFacts hardwareDeviceFacts() {
-  const DeviceUtils& device = AppSettings::device();
-  return {.sunmi = device.isSunmi, .sunmiP2 = device.isP2A11, .valor = device.isNewlandOrQti, .pax = device.isPax};
-}
-
 HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool fromLogin) {
   HardwareSettingsScreenServices s;
   // A new machine for each visit of the page, loaded at once.
@@ -278,7 +272,7 @@ HardwareSettingsScreenServices hardwarePageServices(AppRouter* router, bool from
   s.fromLogin = fromLogin;
   s.dialogHost = &ShellDialogHost::current;
   s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
-  s.device = hardwareDeviceFacts();
+  s.device = hardwareDeviceFacts(AppSettings::device());
   s.printerNeedsPort = AppSettings::device().printerNeedsPort();
   s.openPrintQueue = [router] { router->navigator().push(routeTo(PrintoutPage{})); };
   s.payments = HardwarePaymentsServicesFactory::create(s.bloc, s.accessPin, s.dialogHost, fromLogin);
@@ -491,6 +485,10 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
   return r;
 }
 
+HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device) {
+  return {.sunmi = device.isSunmi, .sunmiP2 = device.isP2A11, .valor = device.isNewlandOrQti, .pax = device.isPax};
+}
+
 HardwarePaymentsServices HardwarePaymentsServicesFactory::create(std::shared_ptr<HardwareSettingsBloc> bloc,
                                                                  std::shared_ptr<AccessPinPort> accessPin,
                                                                  KitDialogHostLookup dialogHost, bool fromLogin) {
@@ -503,7 +501,7 @@ HardwarePaymentsServices HardwarePaymentsServicesFactory::create(std::shared_ptr
     co_return co_await sl<TypesOfPaymentsOperations>()->getLocalTypesOfPayments();
   };
   s.country = [] { return SharedDB::instance().read(QStringLiteral("country")).value_or(QString()); };
-  s.facts = hardwareDeviceFacts();
+  s.facts = hardwareDeviceFacts(AppSettings::device());
   s.closeBatch = [](SPaymentDevice d) -> QCoro::Task<> {
     if (!ServiceRegistry::instance().isRegistered<CheckoutTerminal>()) co_return;
     TerminalReportInfo report;

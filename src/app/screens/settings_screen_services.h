@@ -1,9 +1,11 @@
 #pragma once
 
 #include "display/reasons_and_notes/reasons_and_notes_screens.h"
+#include "display/settings/hardware/hardware_settings_rules.h"
 #include "display/settings/settings_screens.h"
 
 class AppRouter;
+class DeviceUtils;
 class ServiceRegistry;
 
 // What the settings frame and its general page are built from in the
@@ -16,3 +18,7 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
 // The reasons and notes over the local database, with the drawer of the
 // layout and its width class.
 ReasonsAndNotesScreens reasonsAndNotesScreens(ServiceRegistry& registry, AppRouter& router);
+
+// What the printer kinds and the payment providers of the hardware page read
+// of the device.
+HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device);

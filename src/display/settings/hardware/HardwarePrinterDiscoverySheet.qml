@@ -25,29 +25,22 @@ HardwareSettingsDraggableScrollableSheet {
             font: KitTheme.text.titleMedium.font
             color: KitTheme.colors.onSurface
         }
-        Repeater {
-            // Two buttons a row.
-            model: [sheet.search.kindLabels.slice(0, 2), sheet.search.kindLabels.slice(2, 4)]
-            delegate: Row {
-                id: kindRow
-                required property int index
-                required property var modelData
-                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                spacing: 12
-                Repeater {
-                    model: kindRow.modelData
-                    delegate: Button {
-                        id: kind
-                        required property int index
-                        required property string modelData
-                        readonly property int kindIndex: kindRow.index * 2 + kind.index
-                        objectName: "kind" + kind.modelData
-                        width: 140
-                        text: kind.modelData
-                        highlighted: sheet.search.chosenKind === kind.kindIndex
-                        flat: !highlighted
-                        onClicked: sheet.search.searchKind(kind.kindIndex)
-                    }
+        Grid {
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 2
+            spacing: 12
+            Repeater {
+                model: sheet.search.kindLabels
+                delegate: Button {
+                    id: kind
+                    required property int index
+                    required property string modelData
+                    objectName: "kind" + kind.modelData
+                    width: 140
+                    text: kind.modelData
+                    highlighted: sheet.search.chosenKind === kind.index
+                    flat: !highlighted
+                    onClicked: sheet.search.searchKind(kind.index)
                 }
             }
         }
