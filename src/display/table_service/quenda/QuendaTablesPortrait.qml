@@ -62,6 +62,8 @@ Rectangle {
                 height: parent.height
                 TableServiceRoomMenu {
                     objectName: "quendaPortraitRooms"
+                    textColour: "white"
+                    textSize: 18
                     anchors.centerIn: parent
                     picker: portrait.controller.mergeBar.picker
                     emptyText: L10n.tr.format("masterWizardCreateBusinessDetailsTables")
