@@ -11,6 +11,11 @@ Item {
 
     required property TableServiceRoomPicker picker
     required property string emptyText
+    // The bars' own text colour and size: dark on the light merge and
+    // transfer bars, light on the Quenda top bar.
+    property color textColour: KitTheme.colors.onSurface
+    // 0: the text's own size.
+    property real textSize: 0
 
     implicitWidth: roomMenu.picker.rooms.length > 0 ? anchorRow.implicitWidth : emptyLabel.implicitWidth
     implicitHeight: 40
@@ -21,7 +26,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: roomMenu.picker.rooms.length === 0
         textFormat: Text.PlainText
-        color: KitTheme.colors.onSurface
+        color: roomMenu.textColour
         text: roomMenu.emptyText
     }
 
@@ -35,17 +40,31 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            color: KitTheme.colors.onSurface
-            font.pixelSize: 22
+            color: roomMenu.textColour
+            font.pixelSize: roomMenu.textSize > 0 ? roomMenu.textSize + 8 : 22
             text: "\u2302"
         }
         Text {
+            id: roomName
             objectName: "roomMenuName"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            color: KitTheme.colors.onSurface
+            color: roomMenu.textColour
             text: roomMenu.picker.roomName
         }
+    }
+
+    Binding {
+        target: roomName
+        property: "font.pixelSize"
+        value: roomMenu.textSize
+        when: roomMenu.textSize > 0
+    }
+    Binding {
+        target: emptyLabel
+        property: "font.pixelSize"
+        value: roomMenu.textSize
+        when: roomMenu.textSize > 0
     }
 
     MouseArea {

@@ -73,11 +73,20 @@ void MergeTablesBarController::merge() {
   s_.merge->add(MergeTablesMerge{});
 }
 
-void MergeTablesBarController::back() {
-  s_.transfer->add(TransferOrderDispose{false});
-  s_.merge->add(MergeTablesDispose{});
-  if (s_.backToTables) s_.backToTables();
+namespace {
+
+// The modes' tables page replaced the plain one, so going back to the tables
+// can leave it on top: the reload without the modes ends them there too.
+void tableServiceBarsLeaveModes(const TableServiceBarServices& s) {
+  s.transfer->add(TransferOrderDispose{false});
+  s.merge->add(MergeTablesDispose{});
+  s.tables->add(TablesLoadEvent{});
+  if (s.backToTables) s.backToTables();
 }
+
+}  // namespace
+
+void MergeTablesBarController::back() { tableServiceBarsLeaveModes(s_); }
 
 TransferOrderBarController::TransferOrderBarController(TableServiceBarServices services, QObject* parent)
     : QObject(parent),
@@ -150,8 +159,4 @@ void TransferOrderBarController::transfer() {
   s_.transfer->add(TransferOrderTransferTapped{});
 }
 
-void TransferOrderBarController::back() {
-  s_.transfer->add(TransferOrderDispose{false});
-  s_.merge->add(MergeTablesDispose{});
-  if (s_.backToTables) s_.backToTables();
-}
+void TransferOrderBarController::back() { tableServiceBarsLeaveModes(s_); }

@@ -89,6 +89,7 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
   c.quendaBackdrop = argbVelmarScreenColors(0xFFDEE7EC);
   c.quendaBar = argbVelmarScreenColors(0xFF4A637C);
   c.quendaBarDark = argbVelmarScreenColors(0xFF293B4F);
+  c.quendaPanelButton = argbVelmarScreenColors(0xFF79BAE8);
   c.quendaConfirm = argbVelmarScreenColors(0xFFB5D056);
   c.quendaNeutral = argbVelmarScreenColors(0xFF9DABBD);
   c.quendaSlate = argbVelmarScreenColors(0xFF4F6279);

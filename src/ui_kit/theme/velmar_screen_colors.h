@@ -139,6 +139,8 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
   // The Quenda side menu's dark rows.
   Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
+  // The buttons of the Quenda portrait tables' bottom panel.
+  Q_PROPERTY(QColor quendaPanelButton MEMBER quendaPanelButton CONSTANT)
   // The Quenda checkout: the confirm green (confirming actions, the active
   // choice, a pressed button), the neutral grey-blue of every other button,
   // the dark slate of its panels and disabled labels, and its dialog card
@@ -226,6 +228,7 @@ class VelmarScreenColors {
   QColor quendaBackdrop;
   QColor quendaBar;
   QColor quendaBarDark;
+  QColor quendaPanelButton;
   QColor quendaConfirm;
   QColor quendaNeutral;
   QColor quendaSlate;

@@ -56,6 +56,9 @@ class TableServiceBarsTest : public TableServiceTest {
 };
 
 TEST_F(TableServiceBarsTest, TheMergeBarNamesTheChosenTablesAndMergesOnlyTwoOrMore) {
+  // The page in merge mode, as the side menu's entry replaced the tables by.
+  tablesMachine->add(TablesLoadEvent{false, true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tablesMachine->state().isMergeTables; }, 5000));
   MergeTablesBarController controller(barServices());
   ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/MergeTablesBar.qml", &controller, QSize(1024, 80));
   ASSERT_TRUE(window.loaded());
@@ -78,6 +81,8 @@ TEST_F(TableServiceBarsTest, TheMergeBarNamesTheChosenTablesAndMergesOnlyTwoOrMo
   ASSERT_TRUE(window.tap("mergeBack"));
   EXPECT_EQ(backsToTables, 1);
   EXPECT_TRUE(mergeMachine->state().mergeTables.empty());
+  // Back ends the mode even where the page in that mode stays on top.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !tablesMachine->state().isMergeTables; }, 5000));
 }
 
 TEST_F(TableServiceBarsTest, TheTransferBarRefusesWrongPicksAndLeavesAfterTheMove) {

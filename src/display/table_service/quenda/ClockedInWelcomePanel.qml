@@ -29,12 +29,33 @@ Rectangle {
             anchors.centerIn: parent
             spacing: 16
 
-            Text {
+            // A clock face drawn, as no font of the terminal holds one.
+            Rectangle {
+                objectName: "clockedInWelcomeClock"
                 anchors.horizontalCenter: parent.horizontalCenter
-                textFormat: Text.PlainText
-                text: "\u231A"
-                color: "white"
-                font.pixelSize: 24
+                width: 24
+                height: 24
+                radius: 12
+                color: "transparent"
+                border.width: 2
+                border.color: KitTheme.colors.onSurface
+
+                Rectangle {
+                    x: 11
+                    y: 5
+                    width: 2
+                    height: 8
+                    radius: 1
+                    color: KitTheme.colors.onSurface
+                }
+                Rectangle {
+                    x: 11
+                    y: 11
+                    width: 7
+                    height: 2
+                    radius: 1
+                    color: KitTheme.colors.onSurface
+                }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

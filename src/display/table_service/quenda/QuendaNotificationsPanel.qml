@@ -116,13 +116,24 @@ Rectangle {
                     onTapped: frame.dialog.removeAll()
                 }
             }
-            Text {
+            Row {
                 objectName: "notificationsClear"
                 visible: !frame.printouts
-                textFormat: Text.PlainText
-                text: "\u{1F5D1} " + L10n.tr.format("buttonClear")
-                color: "white"
-                font.pixelSize: 18
+                spacing: 4
+                // The kit's bin: no text font of the terminal holds one.
+                VelmarIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    codePoint: 0xE902
+                    size: 20
+                    color: "white"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: L10n.tr.format("buttonClear")
+                    color: "white"
+                    font.pixelSize: 18
+                }
                 TapHandler {
                     onTapped: frame.dialog.clear()
                 }

@@ -20,47 +20,71 @@ Rectangle {
         anchors.fill: parent
     }
 
-    Flow {
+    Row {
         id: columns
         anchors { left: parent.left; top: parent.top; margins: 12 }
-        flow: Flow.TopToBottom
-        height: 260
-        spacing: 0
 
         Repeater {
-            model: panel.menus.optionsPanel
-            delegate: Item {
-                id: row
+            model: panel.menus.optionsPanelColumns
+            delegate: Row {
+                id: panelColumn
 
                 required property int index
-                required property string label
-                required property bool entryEnabled
-                required property bool heading
-                required property bool busy
 
-                objectName: row.heading ? "quendaPanelTitle" + row.index : "quendaPanelEntry" + row.index
-                width: 200
-                height: row.heading ? 40 : 44
+                Rectangle {
+                    objectName: "quendaPanelDivider" + panelColumn.index
+                    visible: panelColumn.index > 0
+                    width: 1
+                    height: 220
+                    color: KitTheme.screenColors.quendaSlate
+                }
+                Column {
+                    objectName: "quendaPanelColumn" + panelColumn.index
+                    width: 200
 
-                Text {
-                    id: caption
-                    anchors { left: parent.left; leftMargin: row.heading ? 12 : 16; verticalCenter: parent.verticalCenter }
-                    textFormat: Text.PlainText
-                    text: row.label
-                    color: row.heading ? KitTheme.screenColors.quendaBar : (row.entryEnabled ? "black" : "grey")
-                    font.letterSpacing: row.heading ? 3 : 0
-                    font.pixelSize: row.heading ? 14 : 16
-                }
-                // Close batch while the shift figures load.
-                VelmarCircularLoadingIndicator {
-                    objectName: "quendaPanelBusy"
-                    visible: row.busy
-                    size: 16
-                    anchors { left: caption.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                }
-                TapHandler {
-                    enabled: !row.heading
-                    onTapped: panel.menus.tapPanel(row.index)
+                    // Every row of the panel; only this column's are shown.
+                    Repeater {
+                        model: panel.menus.optionsPanel
+                        delegate: Item {
+                            id: row
+
+                            required property int index
+                            required property string label
+                            required property bool entryEnabled
+                            required property bool heading
+                            required property bool busy
+                            required property int column
+
+                            visible: row.column === panelColumn.index
+                            objectName: row.column !== panelColumn.index ? "" : row.heading ? "quendaPanelTitle" + row.index
+                                                                        : "quendaPanelEntry" + row.index
+                            width: 200
+                            height: row.heading ? 40 : 44
+
+                            Text {
+                                id: caption
+                                anchors { left: parent.left; leftMargin: row.heading ? 12 : 16; verticalCenter: parent.verticalCenter }
+                                width: Math.min(implicitWidth, parent.width - (row.heading ? 12 : 16) - (row.busy ? 28 : 4))
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                text: row.label
+                                color: row.heading ? KitTheme.screenColors.quendaBar : (row.entryEnabled ? "black" : "grey")
+                                font.letterSpacing: row.heading ? 3 : 0
+                                font.pixelSize: row.heading ? 14 : 16
+                            }
+                            // Close batch while the shift figures load.
+                            VelmarCircularLoadingIndicator {
+                                objectName: "quendaPanelBusy"
+                                visible: row.busy
+                                size: 16
+                                anchors { left: caption.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                            }
+                            TapHandler {
+                                enabled: !row.heading
+                                onTapped: panel.menus.tapPanel(row.index)
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -101,6 +101,8 @@ Rectangle {
                     height: parent.height
                     TableServiceRoomMenu {
                         objectName: "quendaRooms"
+                        textColour: "white"
+                        textSize: 18
                         anchors.centerIn: parent
                         picker: album.controller.mergeBar.picker
                         emptyText: L10n.tr.format("masterWizardCreateBusinessDetailsTables")

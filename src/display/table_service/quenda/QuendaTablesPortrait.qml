@@ -62,6 +62,8 @@ Rectangle {
                 height: parent.height
                 TableServiceRoomMenu {
                     objectName: "quendaPortraitRooms"
+                    textColour: "white"
+                    textSize: 18
                     anchors.centerIn: parent
                     picker: portrait.controller.mergeBar.picker
                     emptyText: L10n.tr.format("masterWizardCreateBusinessDetailsTables")
@@ -150,19 +152,22 @@ Rectangle {
                 spacing: 8
                 readonly property int count: (portrait.menus.bottomToGo ? 1 : 0) + (portrait.menus.bottomQuickOrder ? 1 : 0)
 
-                VelmarTextButton {
+                QuendaPanelButton {
                     objectName: "quendaBottomToGo"
                     visible: portrait.menus.bottomToGo
                     width: (parent.width - 8 * (parent.count - 1)) / Math.max(1, parent.count)
-                    text: L10n.tr.format("tableServiceQuendaTogo")
-                    tapAction: () => portrait.controller.toGo()
+                    label: L10n.tr.format("tableServiceQuendaTogo")
+                    onTapped: portrait.controller.toGo()
                 }
-                VelmarTextButton {
+                QuendaPanelButton {
                     objectName: "quendaBottomQuickOrder"
                     visible: portrait.menus.bottomQuickOrder
+                    // Held back off duty, as the room is.
+                    enabled: portrait.menus.roomEnabled
+                    opacity: portrait.menus.roomOpacity
                     width: (parent.width - 8 * (parent.count - 1)) / Math.max(1, parent.count)
-                    text: L10n.tr.format("drawerContentQuickOrder")
-                    tapAction: () => portrait.controller.quickOrder()
+                    label: L10n.tr.format("drawerContentQuickOrder")
+                    onTapped: portrait.controller.quickOrder()
                 }
             }
             Row {

@@ -107,6 +107,7 @@ void QuendaTablesMenus::refresh() {
     }
     ++column;
   }
+  panelColumns_ = column;
   panel_.setRecords(std::move(panel));
   emit changed();
 }

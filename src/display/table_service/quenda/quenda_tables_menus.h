@@ -99,6 +99,7 @@ class QuendaTablesMenus : public QObject {
   Q_PROPERTY(QAbstractItemModel* sideMenu READ sideMenu CONSTANT)
   Q_PROPERTY(QAbstractItemModel* counters READ counters CONSTANT)
   Q_PROPERTY(QAbstractItemModel* optionsPanel READ optionsPanel CONSTANT)
+  Q_PROPERTY(int optionsPanelColumns READ optionsPanelColumns NOTIFY changed)
 
  public:
   struct Services {
@@ -165,6 +166,8 @@ class QuendaTablesMenus : public QObject {
   QAbstractItemModel* sideMenu() { return &side_; }
   QAbstractItemModel* counters() { return &counters_; }
   QAbstractItemModel* optionsPanel() { return &panel_; }
+  // The panel's columns; each row names its own.
+  int optionsPanelColumns() const { return panelColumns_; }
   const std::vector<QuendaMenuRow>& sideMenuRows() const { return side_.records(); }
   const std::vector<QuendaCounterRow>& counterRows() const { return counters_.records(); }
   const std::vector<QuendaMenuRow>& panelRows() const { return panel_.records(); }
@@ -199,6 +202,7 @@ class QuendaTablesMenus : public QObject {
   bool mergeMode_ = false;
   bool transferMode_ = false;
   bool optionsOpen_ = false;
+  int panelColumns_ = 0;
   QuendaTablesRules::TopBar bar_;
   QuendaTablesRules::TopBar portrait_;
   QuendaTablesRules::Control actions_;
