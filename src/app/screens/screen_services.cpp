@@ -469,6 +469,10 @@ CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigat
     if (!registry.isRegistered<GetLocalSettings>()) co_return std::vector<double>{};
     co_return co_await CheckoutFunctions::getQuickCashListTest(*registry.get<GetLocalSettings>(), amount);
   };
+  s.quickCashSums = [&registry](double amount) -> QCoro::Task<std::vector<double>> {
+    if (!registry.isRegistered<GetLocalSettings>()) co_return std::vector<double>{};
+    co_return co_await CheckoutFunctions::getQuickCashList(*registry.get<GetLocalSettings>(), amount);
+  };
   s.edition = shellEdition;
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   s.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };

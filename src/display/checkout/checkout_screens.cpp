@@ -69,7 +69,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           quenda.dialogs = s.dialogHost;
           quenda.allows = s.allows;
           quenda.pickReason = s.pickReason;
-          quenda.quickCashList = s.quickCash;
+          quenda.quickCashList = s.quickCashSums;
           quenda.formatPrice = s.formatPrice;
           quenda.currency = s.currency;
           quenda.openCashDrawer = s.openCashDrawer;

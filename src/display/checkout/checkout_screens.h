@@ -35,8 +35,12 @@ struct CheckoutScreenServices {
   std::shared_ptr<Clock> clock;
   // True when the right is held or an access PIN granted it just now.
   std::function<QCoro::Task<bool>(const ApplicationRightModel&)> allows;
-  // The quick-cash amounts for a cash amount due; unset: none.
+  // The quick-cash amounts for a cash amount due, with the amount itself
+  // first (the plain page's list); unset: none.
   std::function<QCoro::Task<std::vector<double>>(double)> quickCash;
+  // The checkout engine's quick-cash sums for a cash amount due, the next
+  // whole amount first (the second edition's cash dialog); unset: none.
+  std::function<QCoro::Task<std::vector<double>>(double)> quickCashSums;
   std::function<AppInterface()> edition;
   std::function<QString(double)> formatPrice;
   // The order engine's first load of the order (the order screen below).

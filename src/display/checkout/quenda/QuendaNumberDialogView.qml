@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Checkout
@@ -7,6 +5,8 @@ import Velmar.Display.Checkout
 // A number dialog of the second edition's checkout over a dark barrier: the
 // kit's Quenda calculator on the dialog's field and, for cash, up to four
 // orange one-touch sums. A tap beside it closes it without an answer.
+// Not a bound file: the calculator builds the sums' component in its own
+// context, which a bound component refuses.
 Rectangle {
     id: view
 
@@ -40,6 +40,9 @@ Rectangle {
         extraContent: view.dialog.quickCash.length > 0 ? quickCashGrid : null
     }
 
+    // Built in the calculator's context: the outer ids are reached through
+    // this file's context, as the linter cannot follow.
+    // qmllint disable unqualified
     Component {
         id: quickCashGrid
         Grid {
@@ -73,4 +76,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -14,6 +14,7 @@
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/checkout/checkout_fixture.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
@@ -72,8 +73,9 @@ class QuendaCheckoutScreenTest : public CheckoutTest {
       reasonsAsked << static_cast<int>(type);
       co_return std::optional<QString>(reasonAnswer);
     };
-    s.quickCashList = [](double) -> QCoro::Task<std::vector<double>> {
-      co_return std::vector<double>{12.5, 15, 20, 50, 100};
+    // The engine's own sums over the venue's nominals ("1,5,10,20,50,100").
+    s.quickCashList = [](double amount) -> QCoro::Task<std::vector<double>> {
+      co_return co_await CheckoutFunctions::getQuickCashList(*sl<GetLocalSettings>(), amount);
     };
     s.currency = [] { return QStringLiteral("$"); };
     s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
@@ -129,8 +131,11 @@ TEST_F(QuendaCheckoutScreenTest, TheCashDialogPaysTheAmountDueAndClosesOnce) {
   auto dialog = waitDialog<QuendaNumberDialog>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->field()->text(), "12.50");
+  // The engine's sums 13, 15, 20, 50, 100 without the first.
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->quickCash().size() == 4; }, 2000));
-  EXPECT_EQ(dialog->quickCash().first(), DecimalExtension::correctWithMark(15));
+  EXPECT_EQ(dialog->quickCash(),
+            (QStringList{DecimalExtension::correctWithMark(15), DecimalExtension::correctWithMark(20),
+                         DecimalExtension::correctWithMark(50), DecimalExtension::correctWithMark(100)}));
 
   QuendaDigitsState keys;
   keys.setController(dialog->field());
@@ -186,6 +191,33 @@ TEST_F(QuendaCheckoutScreenTest, TheCashDialogPaysTheAmountDueAndClosesOnce) {
   QTest::qWait(20);
   EXPECT_EQ(terminal.requests.size(), before);
   EXPECT_TRUE(last->isOpen());
+
+  // Drawn over the screen, the orange sums sit in the keypad; one pays
+  // the amount due with the rest as change.
+  ScreenWindow album("qrc:/qt/qml/Velmar/Display/Checkout/quenda/QuendaCheckoutScreen.qml", controller.get(),
+                     QSize(1280, 800));
+  ASSERT_TRUE(album.loaded());
+  WindowDialogHost drawn(album);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return last->quickCash().size() == 4; }, 2000));
+  ASSERT_TRUE(drawn.raise(last));
+  QQuickItem* orange = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (orange = album.raisedItem("quendaOrangeButton")) != nullptr; }, 2000));
+  EXPECT_TRUE(orange->isVisible());
+  ASSERT_FALSE(orange->childItems().isEmpty());
+  const QString label = orange->childItems().front()->property("text").toString();
+  const qsizetype sumIndex = last->quickCash().indexOf(label);
+  ASSERT_GE(sumIndex, 0) << label.toStdString();
+  const double rest = QList<double>{15, 20, 50, 100}.at(sumIndex) - 12.5;
+  // A drawn frame lays the sums out where the tap goes.
+  (void)album.view().grabWindow();
+  album.tapItem(orange);
+  auto changeShown = waitDialog<KitAlertDialog>();
+  ASSERT_TRUE(changeShown);
+  EXPECT_EQ(changeShown->message(), "Your change " + DecimalExtension::correctWithMark(rest));
+  changeShown->close();
+  ASSERT_TRUE(waitRequests(before + 1));
+  EXPECT_DOUBLE_EQ(terminal.requests.back().amount, 12.5);
+  EXPECT_DOUBLE_EQ(terminal.requests.back().changeAmount.value_or(0), rest);
 }
 
 TEST_F(QuendaCheckoutScreenTest, QuickCashPaysTheAmountDueAndReturnsToTheTables) {
