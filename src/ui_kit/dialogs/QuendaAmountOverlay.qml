@@ -25,6 +25,8 @@ Rectangle {
         id: calculator
         objectName: "quendaAmountCalculator"
         anchors.centerIn: parent
+        // The title stands in one line above the keys.
+        width: 440
         okMode: true
         currencyPrefix: true
         title: overlay.dialog.title
