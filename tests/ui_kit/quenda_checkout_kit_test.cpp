@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "kit_qml_fixture.h"
+#include "ui_kit/calculators/quenda_checkout_calculator_state.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
+#include "ui_kit/dialogs/quenda_amount_dialog.h"
 
 namespace {
 
@@ -116,6 +118,51 @@ TEST_F(QuendaCheckoutKit, CardShowsItsTextAsPlainTextAndClosesOnATapBeside) {
   EXPECT_TRUE(dialog.isOpen());
   tap(find("quendaCardBarrier"), QPointF(4, 4));
   EXPECT_FALSE(dialog.isOpen());
+}
+
+// The amount entry: its title, the hint in the empty field and the typed
+// amount after the currency symbol; OK hands the amount on once and closes
+// it, a tap beside it closes it with nothing.
+TEST_F(QuendaCheckoutKit, TheAmountEntryHandsOnTheTypedAmountOnceOrNothingOnATapBeside) {
+  for (const bool ok : {true, false}) {
+    std::vector<double> entered;
+    QuendaAmountDialog dialog(QStringLiteral("Enter Refund amount"), QStringLiteral("$ 0.00"),
+                              [&](double amount) { entered.push_back(amount); });
+    QQuickItem* page = load(R"(
+      Item {
+        id: amountPage
+        anchors.fill: parent
+        property QuendaAmountDialog dlg: null
+        Loader {
+          anchors.fill: parent
+          active: amountPage.dlg !== null
+          sourceComponent: Component { QuendaAmountOverlay { dialog: amountPage.dlg } }
+        }
+      })");
+    ASSERT_TRUE(page);
+    page->setProperty("dlg", QVariant::fromValue<QObject*>(&dialog));
+    settle();
+    ASSERT_TRUE(shown(find("quendaAmountCalculator"))) << ok;
+    EXPECT_EQ(find("checkoutCalculatorTitle")->property("text").toString(), QStringLiteral("Enter Refund amount"));
+    EXPECT_EQ(find("checkoutCalculatorText")->property("text").toString(), QStringLiteral("$ 0.00"));
+    EXPECT_FALSE(shown(find("checkoutCalculatorTypeRow")));
+    auto* keys = find("quendaAmountCalculator")->findChild<QuendaCheckoutCalculatorState*>("checkoutCalculatorState");
+    ASSERT_TRUE(keys);
+    for (const char* key : {"1", "2", "5", "0"}) keys->pressKey(QString::fromLatin1(key));
+    settle();
+    EXPECT_TRUE(find("checkoutCalculatorText")->property("text").toString().endsWith(QStringLiteral(" 12.50")))
+        << find("checkoutCalculatorText")->property("text").toString().toStdString();
+    if (ok) {
+      keys->pressKey(QStringLiteral("OK"));
+      keys->pressKey(QStringLiteral("OK"));
+      EXPECT_EQ(entered, std::vector<double>{12.5});
+    } else {
+      tap(root.get(), QPointF(4, 4));
+      EXPECT_TRUE(entered.empty());
+    }
+    EXPECT_FALSE(dialog.isOpen()) << ok;
+    root.reset();
+  }
 }
 
 TEST_F(QuendaCheckoutKit, DisabledCheckoutButtonIgnoresTapsAndFades) {

@@ -162,6 +162,11 @@ void ShellVelmarCheckoutPorts::moveOrder(SObjectWithOrderId table, DOrder header
 }
 
 QCoro::Task<> ShellVelmarCheckoutPorts::pickEmployee(DOrder header, NavigateTo) {
+  const QString id = header.id;
+  if (co_await shellEmployeePicker(std::move(header))) checkoutPortsReload(id);
+}
+
+QCoro::Task<bool> shellEmployeePicker(DOrder header) {
   std::shared_ptr<EmployeePickerBloc> picker = BlocUtils::field<EmployeePickerBloc>(BlocUtils::Scope::device);
   const std::optional<bool> changed = co_await checkoutPortsAsk<bool>(
       [picker, header](KitDialogHostLookup, std::function<void(bool)> answered) {
@@ -170,7 +175,7 @@ QCoro::Task<> ShellVelmarCheckoutPorts::pickEmployee(DOrder header, NavigateTo) 
     actions.showError = [](const QString& text) { checkoutPortsSnack(text, 3000); };
     return std::make_shared<EmployeePickerSheet>(picker, header, false, std::move(actions));
   });
-  if (changed) checkoutPortsReload(header.id);
+  co_return changed.value_or(false);
 }
 
 QCoro::Task<std::optional<QString>> ShellVelmarCheckoutPorts::pickClient(QString clientId) {

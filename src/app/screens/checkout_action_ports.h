@@ -40,6 +40,10 @@ class ShellDialogQuestion : public QObject, public KitDialogHost {
 // which it reloads when it opens; none when it was closed without one.
 QCoro::Task<std::optional<QString>> quendaReasonPicker(ReasonType type);
 
+// The waiter picker for the order's header, which writes the new waiter
+// itself; true once it did.
+QCoro::Task<bool> shellEmployeePicker(DOrder header);
+
 // The Velmar checkout's actions menu in the terminal: the order page's
 // dialogs and sheets, the order operations, the tables in their
 // changing-the-table mode and the move-order machine. The operations log

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <qcoro/qcorosignal.h>
+
 #include "app/gui/interface_state.h"
 #include "app/navigation/navigation_utils.h"
 #include "core/async/guarded.h"
@@ -24,6 +26,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/orders_repository.h"
 #include "display/order_list/order_functions.h"
+#include "display/table_service/transfer_order_bloc.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"
@@ -46,6 +49,8 @@
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "hardware/printing/receipts/receipt_payment.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/new_quenda_dialog.h"
+#include "ui_kit/dialogs/quenda_amount_dialog.h"
 
 namespace {
 
@@ -71,26 +76,59 @@ QString orderListCardType() {
   return slip.isEmpty() ? QStringLiteral("1") : slip;
 }
 
-// What the order actions open, on the shell's navigator and dialog host.
-// The Velmar list reaches the tips, the order screen, the tables and the
-// tip-settings alert; the Quenda dialogs of the other editions come with
-// their layouts.
+// Shows `dialog` on the shell's host until it closes; false when no window
+// could show it.
+QCoro::Task<bool> orderFunctionsShown(std::shared_ptr<KitOverlayDialog> dialog) {
+  KitDialogHost* host = ShellDialogHost::current();
+  if (!host || !host->raise(dialog)) {
+    qCWarning(lcDisplayOrderList) << "no window for a dialog of the order actions";
+    co_return false;
+  }
+  if (dialog->isOpen()) co_await qCoro(dialog.get(), &KitOverlayDialog::closed);
+  co_return true;
+}
+
+// What the order actions open, on the shell's navigator and dialog host:
+// the edition's alerts, questions and refund amount, the terminal flow
+// (waited for), the tips, the order screen, the waiter picker and the
+// tables choosing a transfer's target.
 class NavigatorOrderFunctionsView : public OrderFunctionsView {
  public:
-  NavigatorOrderFunctionsView(Navigator& navigator, std::shared_ptr<CheckoutTerminal> terminal)
-      : navigator_(navigator), terminal_(std::move(terminal)) {}
+  NavigatorOrderFunctionsView(AppRouter& router, std::shared_ptr<CheckoutTerminal> terminal)
+      : router_(router), navigator_(router.navigator()), terminal_(std::move(terminal)) {}
 
   QCoro::Task<std::optional<QString>> pickVoidReason() override { co_return std::nullopt; }
-  QCoro::Task<std::optional<double>> enterRefundAmount() override { co_return std::nullopt; }
+  QCoro::Task<std::optional<double>> enterRefundAmount() override {
+    auto entered = std::make_shared<std::optional<double>>();
+    auto dialog = std::make_shared<QuendaAmountDialog>(
+        AppLocalizations::instance().text(u"orderFunctionsRefundAmountTitle"),
+        AppLocalizations::instance().text(u"orderFunctionsRefundAmountHint"),
+        [entered](double amount) { *entered = amount; });
+    co_await orderFunctionsShown(dialog);
+    co_return *entered;
+  }
   QCoro::Task<> alert(QString title, QString text, QString button) override {
     if (KitDialogHost* host = ShellDialogHost::current())
       host->raise(std::make_shared<KitAlertDialog>(title, text, button, false));
     co_return;
   }
-  QCoro::Task<bool> confirm(QString, QString, QString, QString) override { co_return false; }
+  // The second edition's alert: the dismissal first, then the acceptance;
+  // a question without text shows its title alone.
+  QCoro::Task<bool> confirm(QString title, QString text, QString dismiss, QString accept) override {
+    auto accepted = std::make_shared<bool>(false);
+    QList<NewQuendaDialog::Action> actions{NewQuendaDialog::closing(std::move(dismiss)),
+                                           {std::move(accept), [accepted](NewQuendaDialog& dialog) {
+                                              *accepted = true;
+                                              dialog.close();
+                                            }}};
+    auto dialog = std::make_shared<NewQuendaDialog>(
+        std::move(title), text.isEmpty() ? std::nullopt : std::optional<QString>(std::move(text)),
+        std::move(actions), true);
+    if (!co_await orderFunctionsShown(dialog)) co_return false;
+    co_return *accepted;
+  }
   QCoro::Task<> startTerminal(TerminalPaymentInfo info) override {
-    if (terminal_) terminal_->handle(info, false);
-    co_return;
+    if (terminal_) co_await terminal_->run(std::move(info), false);
   }
   QCoro::Task<> openTips(TipsRoute route) override {
     OrderTipsRouteArgs args;
@@ -123,11 +161,21 @@ class NavigatorOrderFunctionsView : public OrderFunctionsView {
     const bool opened = co_await navigator_.open(std::move(page));
     if (opened) co_await navigator_.closed(QString::fromLatin1(OrderRouteArgs::kRoute));
   }
-  QCoro::Task<> pickEmployee(DOrder) override { co_return; }
-  QCoro::Task<> openTransferTables() override { co_return; }
+  QCoro::Task<> pickEmployee(DOrder header) override { co_await shellEmployeePicker(std::move(header)); }
+  // The tables page sits on the stack above the list: it is left once the
+  // stack is back below it (the transfer goes back to the list, the page's
+  // back arrow to the tables).
+  QCoro::Task<> openTransferTables() override {
+    const qsizetype below = router_.stackNames().size();
+    TablesRouteArgs args;
+    args.isTransferCheck = true;
+    if (!co_await navigator_.open(routeTo(std::move(args)))) co_return;
+    while (router_.stackNames().size() > below) co_await qCoro(&router_, &AppRouter::changed);
+  }
   void pushToTableService() override { navigator_.replaceAll(TablesRouteArgs{}); }
 
  private:
+  AppRouter& router_;
   Navigator& navigator_;
   std::shared_ptr<CheckoutTerminal> terminal_;
 };
@@ -211,10 +259,11 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     s.dialogHost = &ShellDialogHost::current;
     s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
     s.accessPin = std::shared_ptr<AccessPinPort>(&AccessPinUtils::instance(), [](AccessPinPort*) {});
-    s.functions = [&registry, navigator, terminal, accessPin = s.accessPin] {
+    s.functions = [&registry, shown, terminal, accessPin = s.accessPin] {
       OrderFunctions::Services f;
       f.accessPin = accessPin;
-      f.view = std::make_shared<NavigatorOrderFunctionsView>(*navigator, terminal);
+      f.view = std::make_shared<NavigatorOrderFunctionsView>(*shown, terminal);
+      f.transfer = BlocUtils::field<TransferOrderBloc>().get();
       f.reasons = registry.get<OrderReasonsWriter>();
       f.cashTypeId = [] { return orderListPreference(QStringLiteral("cashid")).value_or(QString()); };
       f.cardTypeId = [] { return orderListPreference(QStringLiteral("slipid")).value_or(QString()); };
@@ -263,8 +312,7 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
       info.last = true;
       info.note = std::move(note);
       info.navigateTo = NavigateTo::orderList;
-      if (terminal) terminal->handle(info, false);
-      co_return;
+      if (terminal) co_await terminal->run(std::move(info), false);
     };
     s.snack = [](QString text) {
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 1000);
@@ -277,8 +325,8 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     };
     s.locale = [] { return AppLocalizations::instance().language(); };
     s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-    s.quendaViews = [navigator, terminal]() -> std::shared_ptr<OrderFunctionsView> {
-      return std::make_shared<QuendaOrderFunctionsView>(*navigator, terminal);
+    s.quendaViews = [shown, terminal]() -> std::shared_ptr<OrderFunctionsView> {
+      return std::make_shared<QuendaOrderFunctionsView>(*shown, terminal);
     };
     // The package's version; a desktop build without one shows the build's.
     s.appVersion = [&registry] {
@@ -329,14 +377,8 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     s.reprint = list.reprint;
     s.snack = list.snack;
     // The terminal flow is waited for: the next payment is voided only once
-    // this one's screen has gone.
-    s.voidPayment = [voidPayment = list.voidPayment, navigator = list.navigator](
-                        AOrder order, TOrderPriceType payment, QString note) -> QCoro::Task<> {
-      co_await voidPayment(std::move(order), std::move(payment), std::move(note));
-      if (navigator && navigator->isActive(QString::fromLatin1(TerminalRouteArgs::kRoute))) {
-        co_await navigator->closed(QString::fromLatin1(TerminalRouteArgs::kRoute));
-      }
-    };
+    // this one's flow has returned.
+    s.voidPayment = list.voidPayment;
     s.readOrder = [](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
       RemoteOrderRead got = co_await ServiceRegistry::instance().get<GetRemoteOrder>()->handle(std::move(orderId));
       if (got.failed()) co_return std::nullopt;

@@ -12,6 +12,15 @@ void TerminalPaymentEntry::handle(const TerminalPaymentInfo& request, bool isPay
   start(request, std::nullopt, isPayHere, std::nullopt, QStringLiteral("handle"));
 }
 
+QCoro::Task<> TerminalPaymentEntry::run(TerminalPaymentInfo request, bool isPayHere) {
+  using terminal_flow::TerminalScreenRoute;
+  TerminalScreenRoute::Services services{paymentDevices_ ? paymentDevices_() : nullptr, opener_};
+  if (!services.paymentDevices) throw std::logic_error("no payment devices to pick from");
+  auto route = std::make_shared<TerminalScreenRoute>(services, std::move(request), std::nullopt, isPayHere,
+                                                     std::nullopt);
+  co_await route->handle();
+}
+
 void TerminalPaymentEntry::handleReport(const TerminalReportInfo& request, std::optional<SPaymentDevice> device) {
   start(std::nullopt, request, false, std::move(device), QStringLiteral("handleReport"));
 }

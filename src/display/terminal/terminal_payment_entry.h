@@ -26,6 +26,7 @@ class TerminalPaymentEntry : public CheckoutTerminal {
                        std::shared_ptr<TerminalScreenOpener> opener);
 
   void handle(const TerminalPaymentInfo& request, bool isPayHere) override;
+  QCoro::Task<> run(TerminalPaymentInfo request, bool isPayHere) override;
   void handleReport(const TerminalReportInfo& request, std::optional<SPaymentDevice> device = std::nullopt) override;
 
  private:

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,15 @@ class Navigator {
   // Completes once no page of route class `name` is left on the stack.
   virtual QCoro::Task<> closed(QString name) = 0;
 
+  // A page that closes itself with an answer for the page below: the
+  // current page closes and `result` waits for whoever opened it with
+  // openForResult.
+  void popWithResult(QVariant result);
+  // Opens `route` and completes once its page has gone, with the answer it
+  // closed with; none when it was refused or closed without one. An answer
+  // nobody waited for is not handed to a later opening.
+  QCoro::Task<std::optional<QVariant>> openForResult(PageRouteInfo route);
+
   // The same without waiting: a navigation that fails goes to the error log.
   void push(PageRouteInfo route);
   void replaceAll(std::vector<PageRouteInfo> routes);
@@ -54,4 +66,8 @@ class Navigator {
   void replaceAll(Spec spec) {
     replaceAll(std::vector<PageRouteInfo>{routeTo(std::move(spec))});
   }
+
+ private:
+  // The answers of pages that closed with one, by route class.
+  std::map<QString, QVariant> results_;
 };

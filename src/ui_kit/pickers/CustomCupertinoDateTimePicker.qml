@@ -141,7 +141,8 @@ Item {
                 spacing: 8
                 VelmarOutlinedButton {
                     objectName: "pickerCancel"
-                    width: 100
+                    // Room for the longer languages' "Cancel" and "Apply".
+                    width: 140
                     buttonHeight: 48
                     paddingHorizontal: 8
                     text: L10n.tr.format("orderListHintsCancel")
@@ -149,7 +150,7 @@ Item {
                 }
                 VelmarFilledButton {
                     objectName: "pickerApply"
-                    width: 100
+                    width: 140
                     buttonHeight: 48
                     paddingHorizontal: 8
                     disabled: !state.canApply

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
 #include "app/router/app_routes.h"
 #include "router_fixture.h"
 
@@ -97,6 +101,43 @@ TEST_F(RouterNavigatorTest, NavigationsThatCannotOpenAreLoggedAndLeaveTheStack) 
     ASSERT_EQ(log->entries.size(), 1);
     EXPECT_TRUE(log->entries.front().startsWith("Navigator/push: ")) << log->entries.front().toStdString();
   }
+}
+
+// A page that closes itself with an answer hands it to the page that opened
+// it; closed otherwise, or answering nobody, it hands nothing on.
+TEST_F(RouterNavigatorTest, APageClosingWithAnAnswerHandsItToItsOpenerOnly) {
+  navigator().push(LogsPage{});
+  settle();
+  struct Case {
+    const char* what;
+    std::function<void()> close;
+    std::optional<QVariant> answer;
+  };
+  const Case cases[] = {
+      {"closed with true", [this] { navigator().popWithResult(true); }, QVariant(true)},
+      {"closed by back", [this] { navigator().pop(); }, std::nullopt},
+      {"closed with a text", [this] { navigator().popWithResult(QStringLiteral("done")); }, QVariant("done")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QCoro::Task<std::optional<QVariant>> opened = navigator().openForResult(routeTo(logEntry()));
+    settle();
+    ASSERT_EQ(router->stackNames(), QStringList({"AuthRoute", "LogsRoute", "DetailsRoute"}));
+    c.close();
+    const std::optional<QVariant> answer = QCoro::waitFor(std::move(opened));
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(router->stackNames(), QStringList({"AuthRoute", "LogsRoute"}));
+  }
+
+  // An answer of a page that nobody opened for one stays with no later opening.
+  navigator().push(logEntry());
+  settle();
+  navigator().popWithResult(true);
+  QCoro::Task<std::optional<QVariant>> later = navigator().openForResult(routeTo(logEntry()));
+  settle();
+  navigator().pop();
+  EXPECT_EQ(QCoro::waitFor(std::move(later)), std::nullopt);
+  EXPECT_TRUE(log->entries.isEmpty()) << log->entries.join("\n").toStdString();
 }
 
 }  // namespace

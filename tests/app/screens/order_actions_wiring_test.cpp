@@ -25,7 +25,14 @@
 #include "display/order/order_clients_dialogs.h"
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_dialogs.h"
+#include "data/db/shared_db.h"
+#include "display/order_list/dravon/dravon_order_detail.h"
 #include "display/order_list/order_functions.h"
+#include "display/table_service/transfer_order_bloc.h"
+#include "domain/payment/checkout_terminal.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/new_quenda_dialog.h"
+#include "ui_kit/dialogs/quenda_amount_dialog.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/table_pick_result.h"
@@ -37,6 +44,13 @@
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
 
 namespace {
+
+// Keeps the requests handed to the terminal payment flow.
+class WiringTerminal : public CheckoutTerminal {
+ public:
+  void handle(const TerminalPaymentInfo& request, bool) override { handed.push_back(request); }
+  std::vector<TerminalPaymentInfo> handed;
+};
 
 // The actions menus of the checkout and of the order page as the terminal
 // wires them: the shell's own services over the demo terminal signed in to
@@ -86,8 +100,9 @@ class OrderActionsWiringTest : public RegisteredTerminal {
   // Changes the back office's reference rows before the terminal reads them.
   virtual void prepareReferenceData() {}
 
-  // An order of the waiter Anna Berg at table 101 with one line of 30.
-  void storeOrder(const QString& id) {
+  // An order of the waiter Anna Berg at table 101 with one line of 30 and
+  // the payments given.
+  void storeOrder(const QString& id, std::vector<TOrderPriceType> payments = {}) {
     AddOrderArgs args;
     args.dOrder = DOrder::empty();
     args.dOrder.id = id;
@@ -109,6 +124,8 @@ class OrderActionsWiringTest : public RegisteredTerminal {
     line.label = QStringLiteral("1");
     line.parentid = QStringLiteral("0");
     args.tOrders = {line};
+    for (TOrderPriceType& payment : payments) payment.orderid = id;
+    args.tOrderPriceTypes = std::move(payments);
     const Outcome<AOrder> stored = run(sl<CreateRemoteOrder>()->handle(args));
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
   }
@@ -355,6 +372,139 @@ TEST_F(OrderActionsWiringTest, TheSecondEditionsReasonPickerListsTheStoredReason
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5'000)) << choose;
     EXPECT_EQ(answer, choose ? std::optional<QString>(QStringLiteral("Guest left")) : std::nullopt);
   }
+}
+
+// The Dravon detail's refund as the terminal wires it: the list of the
+// loaded order's payments, then the amount entry and the question on the
+// root view's host; an amount above the payment is refused, Cancel sends
+// nothing, OK hands the refund to the terminal flow and the detail loads
+// the order again once the flow has returned.
+TEST_F(OrderActionsWiringTest, TheDravonRefundAsksTheAmountAndTheQuestionOnTheRootViewThenGoesToTheTerminal) {
+  run(SharedDB::instance().write(QStringLiteral("cashid"), QStringLiteral("1")));
+  run(SharedDB::instance().write(QStringLiteral("slipid"), QStringLiteral("2")));
+  TOrderPriceType card;
+  card.id = QStringLiteral("7311p");
+  card.pricetypeid = QStringLiteral("2");
+  card.sum = 30;
+  card.tip_amount = 0;
+  card.tip_id = QStringLiteral("0");
+  card.payment_data = QStringLiteral("{\"ref\":\"R1\"}");
+  storeOrder(QStringLiteral("7311"), {card});
+  auto terminal = std::make_shared<WiringTerminal>();
+  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, terminal);
+  YirvDetailOrderRouteArgs args;
+  SOrderList entry;
+  entry.aOrder.dOrder.id = QStringLiteral("7311");
+  entry.tableName = QStringLiteral("T1");
+  args.orderList = entry;
+  DravonOrderDetailController detail(services.detail(), args);
+  detail.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return detail.refundList().rowCount() == 1 && !detail.loading(); }, 10'000));
+  QCoro::waitFor(detail.runAction(DravonOrderRules::Action::exchangeRefund, false));
+  ASSERT_TRUE(detail.refundSelection());
+
+  // Enters `amount`; answers the question when one comes, with `ok`.
+  auto refund = [&](double amount, std::optional<bool> ok) {
+    detail.refundRow(0);
+    QuendaAmountDialog* amountEntry = waitFor<QuendaAmountDialog>();
+    if (!amountEntry) return QString("no amount entry");
+    if (amountEntry->title() != "Enter Refund amount" || amountEntry->hint() != "$ 0.00") return amountEntry->title();
+    amountEntry->enter(amount);
+    if (!ok) return QString();
+    auto* question = waitFor<NewQuendaDialog>();
+    if (!question) return QString("no question");
+    if (question->title() != "Warning" || question->text() != "You are going to refund the payment. Are you positive?" ||
+        question->labels() != QStringList({"Cancel", "OK"})) {
+      return QString(question->title() + u'|' + question->labels().join(u','));
+    }
+    question->trigger(*ok ? 1 : 0);
+    return QString();
+  };
+  ASSERT_EQ(refund(30.01, std::nullopt), QString());
+  auto* refusal = waitFor<KitAlertDialog>();
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->message(), "Refund amount must be less than sum of payment amount, tips and svc");
+  refusal->close();
+  ASSERT_EQ(refund(12.5, false), QString());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(terminal->handed.empty());
+
+  const qsizetype loadsBefore = server.requestsTo(QStringLiteral("/api/v1.9/getOrder")).size();
+  ASSERT_EQ(refund(12.5, true), QString());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !terminal->handed.empty(); }, 5'000));
+  ASSERT_EQ(terminal->handed.size(), 1u);
+  const TerminalPaymentInfo& sent = terminal->handed.front();
+  EXPECT_TRUE(sent.isRefund);
+  EXPECT_FALSE(sent.isVoid);
+  EXPECT_FALSE(sent.isCash);
+  EXPECT_DOUBLE_EQ(sent.amount, 12.5);
+  EXPECT_EQ(sent.paymentId, std::optional<QString>("7311p"));
+  EXPECT_EQ(sent.pricetypeid, "2");
+  EXPECT_EQ(sent.paymentData, std::optional<QString>("{\"ref\":\"R1\"}"));
+  EXPECT_EQ(sent.aOrderReference.dOrder.id, "7311");
+  EXPECT_EQ(sent.navigateTo, NavigateTo::orderList);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return server.requestsTo(QStringLiteral("/api/v1.9/getOrder")).size() > loadsBefore; }, 5'000));
+}
+
+// The transfer's question on the root view's host: "No" changes nothing,
+// "Yes" hands the order's table to the transfer and opens the tables to
+// pick the target, and the action ends when the tables page is left. The
+// waiter picker of "Assign" opens on the same host.
+TEST_F(OrderActionsWiringTest, TheTransferAsksOnTheRootViewAndYesOpensTheTablesWithTheOrdersTable) {
+  storeOrder(QStringLiteral("7312"));
+  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, nullptr);
+  const std::shared_ptr<OrderFunctions> functions = services.listScreen().functions();
+  AOrder order;
+  order.dOrder.id = QStringLiteral("7312");
+  order.dOrder.objectid = QStringLiteral("101");
+  SObjectWithOrderId table;
+  table.id = QStringLiteral("101");
+  table.name = QStringLiteral("T1");
+  const QStringList below = router->stackNames();
+  for (const bool yes : {false, true}) {
+    bool done = false;
+    spawnGuarded(
+        [&]() -> QCoro::Task<> {
+          co_await functions->transferOrder(order, table);
+          done = true;
+        },
+        QStringLiteral("test"), QStringLiteral("transfer"));
+    auto* question = waitFor<NewQuendaDialog>();
+    ASSERT_NE(question, nullptr) << yes;
+    EXPECT_EQ(question->title(), "Do you really want to transfer the order?");
+    EXPECT_FALSE(question->hasText());
+    EXPECT_EQ(question->labels(), QStringList({"No", "Yes"}));
+    question->trigger(yes ? 1 : 0);
+    if (!yes) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5'000));
+      EXPECT_EQ(router->stackNames(), below);
+      EXPECT_FALSE(BlocUtils::field<TransferOrderBloc>()->state().fromTable);
+      continue;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router->currentName() == "TablesRoute"; }, 5'000))
+        << router->stackNames().join(u',').toStdString();
+    const TablesRouteArgs* tables = router->current()->argsAs<TablesRouteArgs>();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_TRUE(tables->isTransferCheck);
+    const TransferOrderState& transfer = BlocUtils::field<TransferOrderBloc>()->state();
+    ASSERT_TRUE(transfer.fromTable);
+    EXPECT_EQ(transfer.fromTable->id, "101");
+    EXPECT_TRUE(transfer.navigateToOrderList);
+    EXPECT_FALSE(done);
+    router->navigator().pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5'000));
+    EXPECT_EQ(router->stackNames(), below);
+  }
+
+  bool assigned = false;
+  spawnGuarded(
+      [&]() -> QCoro::Task<> { assigned = co_await functions->changeEmployee(order); },
+      QStringLiteral("test"), QStringLiteral("assign"));
+  auto* picker = waitFor<EmployeePickerSheet>();
+  ASSERT_NE(picker, nullptr);
+  picker->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return assigned; }, 5'000));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <qcoro/qcorosignal.h>
+
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
@@ -23,6 +25,22 @@ class DravonRecordingHost : public KitDialogHost {
     return true;
   }
   std::vector<std::shared_ptr<KitOverlayDialog>> raised;
+};
+
+// The recorder; with `pagesStay` a page is gone only once popped, so that an
+// opener waits for its page and reads the answer it closed with.
+class DravonPagesNavigator : public RecordingCheckoutNavigator {
+ public:
+  void pop() override {
+    RecordingCheckoutNavigator::pop();
+    popped.setObjectName(QString::number(++pops));
+  }
+  QCoro::Task<> closed(QString name) override {
+    while (pagesStay && stack.contains(name)) co_await qCoro(&popped, &QObject::objectNameChanged);
+  }
+  bool pagesStay = false;
+  int pops = 0;
+  QObject popped;
 };
 
 // The detail over the real checkout engine and the simulated back office.
@@ -110,7 +128,7 @@ class DravonOrderDetailTest : public CheckoutTest {
     return out;
   }
 
-  RecordingCheckoutNavigator navigator;
+  DravonPagesNavigator navigator;
   DravonRecordingHost host;
   std::shared_ptr<OrderListRecordingPin> pin = std::make_shared<OrderListRecordingPin>();
   QStringList terminal;
@@ -297,6 +315,30 @@ TEST_F(DravonOrderDetailTest, ARefusedTerminalVoidStopsTheVoidAndLeavesTheOrderA
   const size_t before = loadedCount();
   spinUntil([&] { return loadedCount() > before || loadedCount() > 0; });
   EXPECT_FALSE(ops->calls.contains(QStringLiteral("removeDOrder")));
+}
+
+// The engine closing the order with nothing due closes the detail, which
+// answers true to the list that opened it; the back arrow answers nothing.
+TEST_F(DravonOrderDetailTest, TheDetailClosesWithTrueOnceTheOrderClosedWithNothingDue) {
+  storeOrder("8109", {lineOf("1", "8109", 30)}, {paymentOf("p1", 30)});
+  navigator.pagesStay = true;
+  for (const bool settled : {false, true}) {
+    navigator.stack = QStringList{QStringLiteral("OrderListRoute")};
+    navigator.calls.clear();
+    YirvDetailOrderRouteArgs args = argsFor("8109", "T1", {});
+    QCoro::Task<std::optional<QVariant>> answer = navigator.openForResult(routeTo(args));
+    auto detail = open(args);
+    ASSERT_FALSE(answer.isReady());
+    if (settled) {
+      bloc->add(LoadEvent{QStringLiteral("8109"), true, true, false});
+    } else {
+      detail->back();
+    }
+    spinUntil([&] { return answer.isReady(); });
+    ASSERT_TRUE(answer.isReady()) << settled;
+    EXPECT_EQ(QCoro::waitFor(std::move(answer)), settled ? std::optional<QVariant>(true) : std::nullopt);
+    EXPECT_EQ(navigator.calls, (QStringList{"push YirvDetailOrderRoute", "pop"})) << settled;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,18 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
+    // The filling under an action's outline: green for Add Payment, red for
+    // Cancel order, none for the others.
+    component DravonActionTone: Rectangle {
+        property int tone: 0
+        objectName: "dravonActionTone"
+        anchors.fill: parent
+        z: -1
+        radius: 4
+        visible: tone !== 0
+        color: tone === 1 ? KitTheme.screenColors.orderGreen : KitTheme.screenColors.orderRed
+    }
+
     function toneColor(tone) {
         return tone === 0 ? KitTheme.screenColors.orderRed
             : tone === 1 ? KitTheme.screenColors.orderOrange : KitTheme.screenColors.orderGreen;
@@ -292,6 +304,7 @@ Rectangle {
                     width: actionColumn.width
                     text: action.label
                     tapAction: () => screen.controller.run(action.kind, false)
+                    DravonActionTone { tone: action.tone }
                 }
             }
         }
@@ -313,10 +326,12 @@ Rectangle {
                 required property int index
                 required property string label
                 required property int kind
+                required property int tone
                 objectName: "dravonBarAction" + barAction.index
                 width: (bar.width - 64) / Math.max(1, barRepeater.count)
                 text: barAction.label
                 tapAction: () => screen.controller.run(barAction.kind, true)
+                DravonActionTone { tone: barAction.tone }
             }
         }
         VelmarIconButton {

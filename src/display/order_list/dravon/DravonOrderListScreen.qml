@@ -76,17 +76,20 @@ Rectangle {
             }
             VelmarIconButton {
                 objectName: "dravonSearchMode"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: screen.portrait && !screen.controller.searchMode
                 iconCodePoint: 0xE91E
                 tapAction: () => screen.controller.enterSearchMode()
             }
             VelmarIconButton {
                 objectName: "dravonFilters"
+                anchors.verticalCenter: parent.verticalCenter
                 label: VelmarText { text: "\u21C5"; color: KitTheme.colors.onSurface; textStyle: KitTheme.text.titleLarge }
                 tapAction: () => screen.controller.openFilters()
             }
             VelmarIconButton {
                 objectName: "dravonReset"
+                anchors.verticalCenter: parent.verticalCenter
                 label: VelmarText { text: "\u21BB"; color: KitTheme.colors.onSurface; textStyle: KitTheme.text.titleLarge }
                 tapAction: () => { search.controller.clear(); screen.controller.reset(); }
             }

@@ -185,12 +185,12 @@ void DravonOrderDetailController::refresh() {
   barActions_.setRecords(std::move(barRow));
   barMenu_.setRecords(std::move(menu));
 
-  // A void closed the order with nothing due: the detail has done its work.
+  // A void closed the order with nothing due: the detail has done its work
+  // and tells the list so.
   if (!closed_ && st.listener == NewOrderCheckoutListener::showClosing && DecimalExtension::correct(st.totalDueSum) == 0) {
     closed_ = true;
-    emit closedAfterVoid();
     if (s_.navigator && s_.navigator->currentName() == QLatin1String(YirvDetailOrderRouteArgs::kRoute)) {
-      s_.navigator->pop();
+      s_.navigator->popWithResult(true);
     }
   }
 }

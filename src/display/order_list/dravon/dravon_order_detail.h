@@ -121,7 +121,8 @@ struct DravonOrderDetailServices {
 // The Dravon order detail ("/yorv-detail-order"): the facts of the list
 // entry, its lines by guest, the loaded order's totals and payment rows, and
 // the actions the list type allows. It shows the checkout engine, into which
-// it loads the order when it opens.
+// it loads the order when it opens. Once a void has closed the order with
+// nothing due it closes itself, answering true to the list.
 //
 // Lives while its page is shown; the engine belongs to the employee's
 // session and outlives it. Actions it starts hold what they need.
@@ -206,10 +207,6 @@ class DravonOrderDetailController : public BlocController {
   // Voids every open payment of the loaded order through the terminal, one
   // after another, and the order once all are voided.
   QCoro::Task<> voidWithNote(QString note);
-
- signals:
-  // The detail closes itself after its order was voided.
-  void closedAfterVoid();
 
  protected:
   void refresh() override;

@@ -80,9 +80,9 @@ void DravonOrderListController::openRow(int row) {
   std::weak_ptr<OrderListBloc> bloc = s_.bloc;
   spawnGuarded(
       [navigator, bloc, args]() -> QCoro::Task<> {
-        const bool opened = co_await navigator->open(routeTo(args));
-        if (!opened) co_return;
-        co_await navigator->closed(QString::fromLatin1(YirvDetailOrderRouteArgs::kRoute));
+        const std::optional<QVariant> voided = co_await navigator->openForResult(routeTo(args));
+        // However the detail closed, its order may have changed.
+        if (voided && voided->toBool()) qCDebug(lcDisplayOrderList) << "the order detail closed after its void";
         if (const std::shared_ptr<OrderListBloc> held = bloc.lock()) held->add(OrderListLoad{});
       },
       lcDisplayOrderList(), QStringLiteral("DravonOrderList"), QStringLiteral("openRow"));
