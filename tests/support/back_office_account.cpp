@@ -151,6 +151,15 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
     putRows(file.chopped(5), readJson(tables.filePath(file)));
   }
   readDb_ = open(path_, true);
+  if (!dataDir.isEmpty()) {
+    tokensPath_ = dir + QStringLiteral("/tokens.txt");
+    QFile kept(tokensPath_);
+    if (kept.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      for (const QByteArray& line : kept.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty()) tokens_.insert(QString::fromLatin1(line.trimmed()));
+      }
+    }
+  }
   orders_ = std::make_unique<BackOfficeOrders>(*this);
   setClockOffset(0);
 }
@@ -267,7 +276,16 @@ void BackOfficeAccount::putRows(const QString& table, const Json& rows) {
 QString BackOfficeAccount::issueToken() {
   lastToken_ = QUuid::createUuid().toString(QUuid::Id128);
   tokens_.insert(lastToken_);
+  if (!tokensPath_.isEmpty()) {
+    QFile kept(tokensPath_);
+    if (kept.open(QIODevice::Append | QIODevice::Text)) kept.write(lastToken_.toLatin1() + '\n');
+  }
   return lastToken_;
+}
+
+void BackOfficeAccount::revokeTokens() {
+  tokens_.clear();
+  if (!tokensPath_.isEmpty()) QFile::remove(tokensPath_);
 }
 
 std::optional<ScriptedReply> BackOfficeAccount::handle(const RecordedRequest& request) {

@@ -43,7 +43,7 @@ class BackOfficeAccount {
   void putRows(const QString& table, const Json& rows);
   // A token for the demo terminal login, as "/getToken" would issue it.
   QString issueToken();
-  void revokeTokens() { tokens_.clear(); }
+  void revokeTokens();
   bool isValidToken(const QString& token) const { return tokens_.contains(token); }
   QString lastIssuedToken() const { return lastToken_; }
   // Time of the server ("yyyy-MM-dd HH:mm:ss", the injectable clock).
@@ -119,6 +119,10 @@ class BackOfficeAccount {
   Json schema_;
   Json account_;
   QSet<QString> tokens_;
+  // Where the issued tokens are kept when the account lives in a folder of
+  // its own (the developer's back office): a restart keeps the terminals
+  // signed in, as the real back office does. Empty in tests.
+  QString tokensPath_;
   // A user token and the position of its user in the account's "users".
   std::map<QString, size_t> userTokens_;
   QString lastToken_;
