@@ -12,6 +12,7 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
+#include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
 #include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"
@@ -104,15 +105,17 @@ QCoro::Task<bool> drawerSettingsAccepted(AppRouter* router) {
 }
 
 // The account sign-out asks for the settings right, as on the sign-in
-// screen, then returns to the sign-in.
-void accountSignOut(AppRouter* shown, QString owner, QString method) {
+// screen, then signs the terminal out of the account as the account page
+// does: only going back to the sign-in left the token, so the next start
+// signed in again.
+void accountSignOut(ServiceRegistry& registry, AppRouter* shown, QString owner, QString method) {
   spawnGuarded(
-      [shown]() -> QCoro::Task<> {
+      [&registry, shown]() -> QCoro::Task<> {
         if (!co_await AccessPinUtils::instance().showAccessToFeatureDialog(
                 {&ApplicationRights::posInterfaceSettings})) {
           co_return;
         }
-        co_await NavigationUtils::popToAuth(*shown);
+        co_await AccountSignOut::run(accountSignOutSteps(registry, shown));
       },
       std::move(owner), std::move(method));
 }
@@ -187,8 +190,8 @@ DrawerController::Services drawerPorts(ServiceRegistry& registry, AppRouter* sho
       PreferenceStore::instance().set(QStringLiteral("lastNavigate"), json::utf8(mode));
     };
     // The account sign-out asks for the settings right, as on the sign-in screen.
-    d.logOut = [shown] {
-      accountSignOut(shown, QStringLiteral("DrawerController"), QStringLiteral("logOut"));
+    d.logOut = [&registry, shown] {
+      accountSignOut(registry, shown, QStringLiteral("DrawerController"), QStringLiteral("logOut"));
     };
     return d;
 }
@@ -204,7 +207,7 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
     d.drawer = &drawer;
     return d;
   };
-  s.yorv = [shown, &drawer]() -> std::unique_ptr<YorvDrawerController> {
+  s.yorv = [&registry, shown, &drawer]() -> std::unique_ptr<YorvDrawerController> {
     if (InterfaceState::instance().edition() != AppInterface::yorv) return nullptr;
     const DrawerInfo& info = AppSettings::drawer();
     const QString current = shown->navigator().currentName();
@@ -256,8 +259,8 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
                    QStringLiteral("logout"));
     };
     // As the main drawer's account sign-out: behind the settings right.
-    y.accountLogOut = [shown] {
-      accountSignOut(shown, QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
+    y.accountLogOut = [&registry, shown] {
+      accountSignOut(registry, shown, QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
     };
     y.copyToClipboard = [](const QString& text) {
       if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);

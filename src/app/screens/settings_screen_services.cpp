@@ -312,6 +312,8 @@ AccountSettingsScreenServices accountPageServices(AppRouter* router, bool fromLo
   return s;
 }
 
+}  // namespace
+
 AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* router) {
   AccountSignOut::Steps steps;
   steps.clearCustomItemDefault = [] {
@@ -327,8 +329,6 @@ AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* 
   steps.popToAuth = [router]() -> QCoro::Task<> { co_await NavigationUtils::popToAuth(*router); };
   return steps;
 }
-
-}  // namespace
 
 SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router) {
   registerSettingsMachines(registry);

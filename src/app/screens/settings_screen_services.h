@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/reasons_and_notes/reasons_and_notes_screens.h"
+#include "display/settings/account/account_sign_out.h"
 #include "display/settings/hardware/hardware_settings_rules.h"
 #include "display/settings/settings_screens.h"
 
@@ -22,3 +23,7 @@ ReasonsAndNotesScreens reasonsAndNotesScreens(ServiceRegistry& registry, AppRout
 // What the printer kinds and the payment providers of the hardware page read
 // of the device.
 HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device);
+
+// The account's sign-out as the account page and the drawers' "Log Out" run
+// it, ending at the sign-in of `router`.
+AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* router);

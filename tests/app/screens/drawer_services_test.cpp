@@ -9,10 +9,12 @@
 #include "app/screens/drawer_services.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
+#include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/pin/auth_pin_bloc.h"
 #include "display/recording_side_drawer.h"
 #include "domain/navigation/settings_result.h"
+#include "domain/rights/application_rights.h"
 
 namespace {
 
@@ -104,6 +106,29 @@ TEST_F(DrawerServicesTest, TheSettingsAnswerCountsOnlyForItsOwnClosing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 2'000));
   EXPECT_FALSE(accepted);
   EXPECT_FALSE(SettingsResult::take());
+}
+
+// "Log Out" signs the terminal out of the account as the account page does,
+// not only back to the sign-in with the account's sign-in still stored.
+TEST_F(DrawerServicesTest, LogOutRunsTheAccountsSignOutBehindTheSettingsRight) {
+  run(SharedDB::instance().write(QStringLiteral("last_sync_time"), QStringLiteral("2026-12-17 10:00:00")));
+  run(SharedDB::instance().write(QStringLiteral("firebaseToken"), QStringLiteral("push")));
+  const auto signedOut = [] {
+    return !SharedDB::instance().read(QStringLiteral("last_sync_time")) &&
+           !SharedDB::instance().read(QStringLiteral("firebaseToken"));
+  };
+  auto device = openDrawer(false);
+  // Refused: nothing goes.
+  pinDialog->answers = {std::nullopt};
+  device->logOut();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pinDialog->prompts.size() == 1u; }, 2'000)) << pinDialog->prompts.size();
+  EXPECT_FALSE(signedOut());
+
+  ApplicationRights::posInterfaceSettings.view = true;
+  ApplicationRights::posInterfaceSettings.edit = true;
+  device->logOut();
+  EXPECT_TRUE(QTest::qWaitFor(signedOut, 5'000));
+  EXPECT_EQ(pinDialog->prompts.size(), 1u);
 }
 
 }  // namespace
