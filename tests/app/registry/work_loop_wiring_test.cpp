@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -107,8 +108,11 @@ TEST_F(WorkLoopWiringTest, EveryOnlineRunAsksTheInterfaceForANewerBuildAndANoneK
   pass(WorkLoop::kSyncIntervalMs);
   ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 30'000));
   EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));
-  // The next run starts its 300 s once this one has ended.
-  for (int step = 0; step < 600 && asked < 2; ++step) pass(10'000);
+  // The next run starts its 300 s once this one has ended, and the first
+  // run's work takes real time: the clock moves on until the second asks,
+  // for as long as a slow machine needs, not for a fixed number of steps.
+  QDeadlineTimer deadline(60'000);
+  while (asked < 2 && !deadline.hasExpired()) pass(10'000);
   ASSERT_EQ(asked, 2);
   EXPECT_EQ(ui->state().buildVersion, QStringLiteral("https://updates.example/velmar.exe"));
   EXPECT_EQ(ui->state().status, UIBlocStatus::completed);
