@@ -37,11 +37,11 @@ std::optional<ReceiptPrintOption> orderOptionChosen(int number) {
 OrderSettingsController::OrderSettingsController(OrderSettingsScreenServices services, QObject* parent)
     : BlocController(*services.general, parent),
       services_(std::move(services)),
-      tipAsk_([this](std::function<void()> write) { guarded(std::move(write)); }, this),
-      tipAskSignature_([this](std::function<void()> write) { guarded(std::move(write)); }, this),
-      printTipsSuggestion_([this](std::function<void()> write) { guarded(std::move(write)); }, this),
-      merchantCopy_([this](std::function<void()> write) { guarded(std::move(write)); }, this),
-      customerCopy_([this](std::function<void()> write) { guarded(std::move(write)); }, this) {
+      tipAsk_(gate(), this),
+      tipAskSignature_(gate(), this),
+      printTipsSuggestion_(gate(), this),
+      merchantCopy_(gate(), this),
+      customerCopy_(gate(), this) {
   std::vector<SettingsOptionRow> options;
   for (ReceiptPrintOption option :
        {ReceiptPrintOption::doNotPrint, ReceiptPrintOption::alwaysPrint, ReceiptPrintOption::alwaysAsk}) {

@@ -66,6 +66,10 @@ class OrderSettingsController : public BlocController {
  private:
   const GeneralSettingsState& state() const { return services_.general->state(); }
   void guarded(std::function<void()> write);
+  // The tiles' writes, each behind the settings PIN.
+  SettingsEntryTile::Gate gate() {
+    return [this](std::function<void()> write) { guarded(std::move(write)); };
+  }
 
   OrderSettingsScreenServices services_;
   SettingsEntryTile tipAsk_;
