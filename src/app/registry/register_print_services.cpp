@@ -137,7 +137,7 @@ ReceiptKitchen::Services kitchenServices() {
 }  // namespace
 
 std::unique_ptr<PrintingQueue> PrintingQueueFactory::make() const {
-  return std::make_unique<PrintingQueue>(queueServices(), *sl<PrintBusyFlag>(),
+  return std::make_unique<PrintingQueue>(queueServices(), sl<PrintBusyFlag>(),
                                          BottomStatusBarStream::instance());
 }
 

@@ -40,6 +40,11 @@ PrintingQueue::PrintingQueue(Services services, PrintBusyFlag& busy, BottomStatu
   if (!services_.printer.lan.clock) services_.printer.lan.clock = services_.clock;
 }
 
+PrintingQueue::PrintingQueue(Services services, std::shared_ptr<PrintBusyFlag> busy, BottomStatusBarStream& statusBar)
+    : PrintingQueue(std::move(services), *busy, statusBar) {
+  busyHeld_ = std::move(busy);
+}
+
 QString PrintingQueue::wpId() const {
   return services_.workplaceId ? services_.workplaceId().value_or(QString()) : QString();
 }

@@ -65,6 +65,9 @@ class PrintingQueue {
 
   // The queue and its printers show their progress and failures on `statusBar`.
   PrintingQueue(Services services, PrintBusyFlag& busy, BottomStatusBarStream& statusBar);
+  // The same, sharing the flag: a drain still running keeps it alive after
+  // its owner let it go.
+  PrintingQueue(Services services, std::shared_ptr<PrintBusyFlag> busy, BottomStatusBarStream& statusBar);
 
   // True when the job was stored on the server.
   QCoro::Task<bool> handle(SPrinter printer, TemplateType type, PrintJobArgs args = {});
@@ -98,5 +101,6 @@ class PrintingQueue {
 
   Services services_;
   PrintBusyFlag& busy_;
+  std::shared_ptr<PrintBusyFlag> busyHeld_;
   BottomStatusBarStream& statusBar_;
 };
