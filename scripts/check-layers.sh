@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a folder above its own layer, or when a
-# layer that must link no GUI includes a Qt GUI or QML header.
+# layer that must link no GUI includes a Qt GUI or QML header, or when code
+# breaks one of the rules that keep the features apart (below).
 #
-#   scripts/check-layers.sh [source-root]     (default: the tree's src/)
+#   scripts/check-layers.sh [--known FILE] [source-root]   (default: the tree's src/)
 #
 # Layers from the bottom; a folder may include its own layer and those below.
 # Inside data the same holds for its folders: records (models) and storage
@@ -10,14 +11,50 @@
 # data only through records, storage values and repository interfaces, never
 # a source. The component kit builds on core and the platform stand-ins only:
 # the screens hand it plain values, never records or engines.
+#
+# Each finding carries a rule name, which the summary counts:
+#   include-up, include-data, include-kit, include-source, include-gui
+#                         the include directions above
+#   feature-include       a display feature (display/<a>/...) includes another
+#                         feature's header (display/<b>/...); the files
+#                         directly in display/ are shared by all
+#   app-display-include   the shell includes a display header other than a
+#                         feature's registration, *_screens.h
+#   instance              a process-wide object looked up with X::instance()
+#                         in the layers that get what they need handed in,
+#                         other than the few in instanceAllowed
+#   variantlist-property  a QVariantList property in display: lists are
+#                         record models of typed rows
+#   colour-literal        an ARGB number, a QColor built from a literal or a
+#                         hex colour string in display C++: colours are theme
+#                         roles
+#   qmllint-disable       a qmllint warning switched off instead of fixed
+#   window-list           code that finds a window by searching the
+#                         application's window list instead of being handed it
+#
+# --known FILE names findings that are still being removed: lines of
+# "<rule> <path>" (path under the source root, # starts a comment). A finding
+# whose rule and file are listed is reported as known and does not fail the
+# check; an entry that no longer matches is reported as no longer needed.
 set -euo pipefail
+known=""
+if [[ "${1:-}" == "--known" ]]; then
+  known="${2:?check-layers: --known needs a file}"
+  shift 2
+  if [[ ! -f "$known" ]]; then
+    echo "check-layers: no file $known" >&2
+    exit 2
+  fi
+  known="$(cd "$(dirname "$known")" && pwd)/$(basename "$known")"
+fi
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 if [[ ! -d "$root" ]]; then
   echo "check-layers: no folder $root" >&2
   exit 2
 fi
 cd "$root"
-mapfile -d '' files < <(find . -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) -print0 | sort -z)
+mapfile -d '' files < <(find . -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \
+  -o -name '*.qml' -o -name '*.js' -o -name '*.mjs' \) -print0 | sort -z)
 if ((${#files[@]} == 0)); then
   echo "check-layers: layers hold no sources"
   exit 0
@@ -25,7 +62,11 @@ fi
 awk -v order="core data domain platform hardware server ui_kit display app" \
     -v dataOrder="models db sources repositories" \
     -v guiFree="core data domain hardware server" \
-    -v kitBase="core platform ui_kit" '
+    -v kitBase="core platform ui_kit" \
+    -v instanceFree="domain platform hardware server display" \
+    -v instanceAllowed="SharedDB Clock AppLocalizations" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list" \
+    -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
   for (i = 1; i <= n; i++) rank[names[i]] = i
@@ -35,7 +76,67 @@ BEGIN {
   for (i = 1; i <= m; i++) noGui[free[i]] = 1
   k = split(kitBase, kit, " ")
   for (i = 1; i <= k; i++) kitMay[kit[i]] = 1
+  k = split(instanceFree, list, " ")
+  for (i = 1; i <= k; i++) handedIn[list[i]] = 1
+  k = split(instanceAllowed, list, " ")
+  for (i = 1; i <= k; i++) mayInstance[list[i]] = 1
+  ruleCount = split(rules, ruleNames, " ")
+  for (i = 1; i <= ruleCount; i++) isRule[ruleNames[i]] = 1
+  knownEntries = 0
+  if (knownFile != "") {
+    while ((getline entry < knownFile) > 0) {
+      sub(/#.*/, "", entry)
+      if (split(entry, f, " ") == 0) continue
+      if (!(f[1] in isRule)) {
+        printf "check-layers: %s names no rule: %s\n", knownFile, entry
+        badKnown++
+        continue
+      }
+      knownKey[f[1] " " f[2]] = 1
+      knownEntries++
+    }
+    close(knownFile)
+  }
   bad = 0
+  hex = "[0-9A-Fa-f]"
+}
+# Reports one finding; those of a known rule and file only count.
+function report(rule, message,   key) {
+  key = rule " " path
+  if (key in knownKey) {
+    knownSeen[key] = 1
+    knownHits[rule]++
+    printf "known %s:%d: %s [%s]\n", path, FNR, message, rule
+  } else {
+    hits[rule]++
+    bad++
+    printf "%s:%d: %s [%s]\n", path, FNR, message, rule
+  }
+}
+# The line without its comments, strings kept; inBlock carries a /* */
+# comment over to the next line.
+function code(line,   out, i, c, quote) {
+  if (!inBlock && index(line, "/") == 0) return line
+  out = ""
+  quote = ""
+  for (i = 1; i <= length(line); i++) {
+    c = substr(line, i, 1)
+    if (inBlock) {
+      if (c == "*" && substr(line, i + 1, 1) == "/") { inBlock = 0; i++ }
+      continue
+    }
+    if (quote != "") {
+      out = out c
+      if (c == "\\") { out = out substr(line, i + 1, 1); i++ }
+      else if (c == quote) quote = ""
+      continue
+    }
+    if (c == "/" && substr(line, i + 1, 1) == "/") break
+    if (c == "/" && substr(line, i + 1, 1) == "*") { inBlock = 1; i++; continue }
+    if (c == "\"" || c == "\047") quote = c
+    out = out c
+  }
+  return out
 }
 FNR == 1 {
   path = FILENAME
@@ -43,7 +144,16 @@ FNR == 1 {
   split(path, parts, "/")
   own = parts[1]
   ownData = own == "data" ? parts[2] : ""
+  # display/<feature>/...: a file directly in display/ belongs to no feature.
+  ownFeature = own == "display" && parts[3] != "" ? parts[2] : ""
+  cxx = path ~ /\.(h|hpp|cpp)$/
+  inBlock = 0
 }
+!(own in rank) { next }
+/qmllint[ \t]+disable/ {
+  report("qmllint-disable", "switches a qmllint warning off")
+}
+!cxx { next }
 /^[ \t]*#[ \t]*include[ \t]*[<"]/ {
   line = $0
   sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
@@ -53,36 +163,62 @@ FNR == 1 {
   end = index(rest, closer)
   if (end == 0) next
   target = substr(rest, 1, end - 1)
-  if (!(own in rank)) next
   if (opener == "\"") {
-    split(target, tparts, "/")
+    tn = split(target, tparts, "/")
     top = tparts[1]
-    if ((top in rank) && rank[top] > rank[own]) {
-      printf "%s:%d: includes \"%s\": %s is above %s\n", path, FNR, target, top, own
-      bad++
-    }
-    if (top == "data" && (ownData in dataRank) && (tparts[2] in dataRank) && dataRank[tparts[2]] > dataRank[ownData]) {
-      printf "%s:%d: includes \"%s\": data/%s is above data/%s\n", path, FNR, target, tparts[2], ownData
-      bad++
-    }
-    if (own == "ui_kit" && (top in rank) && !(top in kitMay)) {
-      printf "%s:%d: includes \"%s\": the kit builds on core and platform only\n", path, FNR, target
-      bad++
-    }
-    if (own == "domain" && top == "data" && tparts[2] == "sources") {
-      printf "%s:%d: includes \"%s\": domain reaches data through repositories, not sources\n", path, FNR, target
-      bad++
+    if ((top in rank) && rank[top] > rank[own])
+      report("include-up", sprintf("includes \"%s\": %s is above %s", target, top, own))
+    if (top == "data" && (ownData in dataRank) && (tparts[2] in dataRank) && dataRank[tparts[2]] > dataRank[ownData])
+      report("include-data", sprintf("includes \"%s\": data/%s is above data/%s", target, tparts[2], ownData))
+    if (own == "ui_kit" && (top in rank) && !(top in kitMay))
+      report("include-kit", sprintf("includes \"%s\": the kit builds on core and platform only", target))
+    if (own == "domain" && top == "data" && tparts[2] == "sources")
+      report("include-source", sprintf("includes \"%s\": domain reaches data through repositories, not sources", target))
+    if (ownFeature != "" && top == "display" && tn >= 3 && tparts[2] != ownFeature)
+      report("feature-include", sprintf("includes \"%s\": the display feature %s includes the feature %s", target, ownFeature, tparts[2]))
+    if (own == "app" && top == "display" && target !~ /_screens\.h$/)
+      report("app-display-include", sprintf("includes \"%s\": the shell includes a feature through its *_screens.h only", target))
+  }
+  if ((own in noGui) && target ~ /^(QtGui|QtQml|QtQuick|QtQuickControls2)(\/|$)|^QGuiApplication$|^QQml|^QQuick/)
+    report("include-gui", sprintf("includes <%s>: %s links no GUI or QML", target, own))
+  next
+}
+{
+  text = code($0)
+  if (text ~ /^[ \t]*$/) next
+  if (own in handedIn) {
+    rest = text
+    while (match(rest, /[A-Za-z_][A-Za-z0-9_]*::instance[ \t]*\(/)) {
+      name = substr(rest, RSTART, RLENGTH)
+      sub(/::instance.*/, "", name)
+      rest = substr(rest, RSTART + RLENGTH)
+      if (!(name in mayInstance))
+        report("instance", sprintf("looks up %s::instance(): %s gets what it needs handed in", name, own))
     }
   }
-  if ((own in noGui) && target ~ /^(QtGui|QtQml|QtQuick|QtQuickControls2)(\/|$)|^QGuiApplication$|^QQml|^QQuick/) {
-    printf "%s:%d: includes <%s>: %s links no GUI or QML\n", path, FNR, target, own
-    bad++
-  }
+  if (text ~ /(topLevelWindows|allWindows|topLevelWidgets|allWidgets)[ \t]*\(/)
+    report("window-list", "searches the application'"'"'s window list: hand the code its window")
+  if (own != "display") next
+  if (text ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?(QVariantList|QList<QVariant>)[ \t&]/)
+    report("variantlist-property", "declares a QVariantList property: use a record model of typed rows")
+  if (text ~ ("(^|[^A-Za-z0-9_])0[xX]" hex hex hex hex hex hex hex hex "([^0-9A-Fa-f]|$)") ||
+      text ~ /QColor[ \t]*[({][ \t]*(0[xX]|[0-9]|"|u"|\047|Qt::|QString|QLatin1String)/ ||
+      text ~ /QColor::from[A-Za-z]*[ \t]*\([ \t]*(0[xX]|[0-9]|"|u"|QString|QLatin1String)/ ||
+      text ~ /qRgba?[ \t]*\([ \t]*[0-9]/ ||
+      text ~ ("\"#" hex hex hex hex "*\""))
+    report("colour-literal", "writes a colour literal: name a theme role")
 }
 END {
-  if (bad > 0) {
-    printf "check-layers: %d include(s) point the wrong way\n", bad
+  for (i = 1; i <= ruleCount; i++) {
+    r = ruleNames[i]
+    if (hits[r] + knownHits[r] > 0)
+      printf "check-layers: %s: %d finding(s), %d of them known\n", r, hits[r] + knownHits[r], knownHits[r] + 0
+  }
+  for (key in knownKey)
+    if (!(key in knownSeen)) printf "check-layers: known entry no longer needed: %s\n", key
+  if (bad > 0 || badKnown > 0) {
+    printf "check-layers: %d finding(s) break the layer rules\n", bad
     exit 1
   }
-  print "check-layers: every include points down"
+  print "check-layers: every include points down and every rule holds"
 }' "${files[@]}"

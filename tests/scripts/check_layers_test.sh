@@ -1,36 +1,38 @@
 #!/usr/bin/env bash
-# Plants one include in a tiny source tree per case and checks whether the
-# layer check accepts it. Every case starts from a tree the check accepts.
+# Plants one line in a tiny source tree per case and checks whether the
+# layer check accepts it, and that a refusal names the file, the line and the
+# rule broken. Every case starts from a tree the check accepts. Then the list
+# of known findings: what it lets pass and what it still refuses.
 set -uo pipefail
 check="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# file | include line | expected exit code (0 accepted, 1 refused)
+# file | planted line | expected exit code (0 accepted, 1 refused) | rule refused
 cases=(
-  'core/utils/a.cpp|#include "data/models/s_item.h"|1'
-  'data/db/a.cpp|#include "domain/usecases/x.h"|1'
-  'domain/order/a.h|#include "app/registry/service_registry.h"|1'
-  'domain/order/a.h|  #  include "display/logs/x.h"|1'
-  'server/local/a.cpp|#include "ui_kit/list_model.h"|1'
-  'ui_kit/a.cpp|#include "display/logs/x.h"|1'
-  'ui_kit/a.cpp|#include "domain/rights/application_rights.h"|1'
-  'ui_kit/status/a.h|#include "data/models/order_line.h"|1'
-  'ui_kit/a.cpp|#include "server/x.h"|1'
-  'ui_kit/a.cpp|#include "hardware/printer/x.h"|1'
-  'display/logs/a.cpp|#include "app/router/app_router.h"|1'
-  'platform/x/a.cpp|#include "hardware/printer/x.h"|1'
-  'hardware/printer/a.cpp|#include "server/x.h"|1'
-  'data/db/a.cpp|#include "data/sources/remote/remote_db.h"|1'
-  'data/models/a.h|#include "data/sources/local/x.h"|1'
-  'data/sources/local/a.cpp|#include "data/repositories/x.h"|1'
-  'domain/usecases/sync/a.cpp|#include "data/sources/remote/remote_db.h"|1'
-  'domain/a.h|#include "data/sources/local/x.h"|1'
-  'core/a.cpp|#include <QGuiApplication>|1'
-  'data/a.cpp|#include <QtGui/QImage>|1'
-  'domain/a.cpp|#include <QQmlEngine>|1'
-  'hardware/a.cpp|#include <QQuickItem>|1'
-  'server/a.cpp|#include <QtQml/qqml.h>|1'
+  'core/utils/a.cpp|#include "data/models/s_item.h"|1|include-up'
+  'data/db/a.cpp|#include "domain/usecases/x.h"|1|include-up'
+  'domain/order/a.h|#include "app/registry/service_registry.h"|1|include-up'
+  'domain/order/a.h|  #  include "display/logs/x.h"|1|include-up'
+  'server/local/a.cpp|#include "ui_kit/list_model.h"|1|include-up'
+  'ui_kit/a.cpp|#include "display/logs/x.h"|1|include-up'
+  'ui_kit/a.cpp|#include "domain/rights/application_rights.h"|1|include-kit'
+  'ui_kit/status/a.h|#include "data/models/order_line.h"|1|include-kit'
+  'ui_kit/a.cpp|#include "server/x.h"|1|include-kit'
+  'ui_kit/a.cpp|#include "hardware/printer/x.h"|1|include-kit'
+  'display/logs/a.cpp|#include "app/router/app_router.h"|1|include-up'
+  'platform/x/a.cpp|#include "hardware/printer/x.h"|1|include-up'
+  'hardware/printer/a.cpp|#include "server/x.h"|1|include-up'
+  'data/db/a.cpp|#include "data/sources/remote/remote_db.h"|1|include-data'
+  'data/models/a.h|#include "data/sources/local/x.h"|1|include-data'
+  'data/sources/local/a.cpp|#include "data/repositories/x.h"|1|include-data'
+  'domain/usecases/sync/a.cpp|#include "data/sources/remote/remote_db.h"|1|include-source'
+  'domain/a.h|#include "data/sources/local/x.h"|1|include-source'
+  'core/a.cpp|#include <QGuiApplication>|1|include-gui'
+  'data/a.cpp|#include <QtGui/QImage>|1|include-gui'
+  'domain/a.cpp|#include <QQmlEngine>|1|include-gui'
+  'hardware/a.cpp|#include <QQuickItem>|1|include-gui'
+  'server/a.cpp|#include <QtQml/qqml.h>|1|include-gui'
   'core/a.cpp|#include "core/clock.h"|0'
   'data/db/a.cpp|#include "core/clock.h"|0'
   'domain/order/a.cpp|#include "data/models/s_item.h"|0'
@@ -48,16 +50,71 @@ cases=(
   'ui_kit/a.cpp|#include "ui_kit/list_model.h"|0'
   'display/logs/a.cpp|#include <QQmlEngine>|0'
   'platform/a.cpp|#include <QGuiApplication>|0'
-  'app/main.cpp|#include "display/logs/x.h"|0'
+  'app/main.cpp|#include "display/logs/logs_screens.h"|0'
   'app/main.cpp|#include "server/x.h"|0'
   'core/a.cpp|#include "local_helper.h"|0'
   'core/a.cpp|#include <nlohmann/json.hpp>|0'
   'core/a.cpp|// #include "data/models/s_item.h" in a comment line that starts with //|0'
+  # A display feature stays out of the others; display/ itself is shared.
+  'display/order/a.cpp|#include "display/clock_time/clock_time_bloc.h"|1|feature-include'
+  'display/table_service/quenda/a.h|#include "display/printouts/printouts_routes.h"|1|feature-include'
+  'display/order/a.cpp|#include "display/order/vantor/x.h"|0'
+  'display/order/vantor/a.cpp|#include "display/order/order_screens.h"|0'
+  'display/order/a.cpp|#include "display/screen_kit.h"|0'
+  # The shell meets a feature through its registration header only.
+  'app/main.cpp|#include "display/logs/x.h"|1|app-display-include'
+  'app/gui/a.h|#include "display/screen_kit.h"|1|app-display-include'
+  'app/screens/a.cpp|#include "display/order/order_screens_rows.h"|1|app-display-include'
+  'app/screens/a.cpp|#include "display/pin/auth_pin_screens.h"|0'
+  'app/screens/a.cpp|#include "display/settings/local_server/local_server_screens.h"|0'
+  # Process-wide look-ups where the code gets its services handed in.
+  'display/order/a.cpp|  LocalDB::instance().run();|1|instance'
+  'domain/order/a.cpp|auto& e = EmployeeUtils::instance();|1|instance'
+  'server/token/a.cpp|Throttle& Throttle::instance() { static Throttle t; return t; }|1|instance'
+  'hardware/printer/a.cpp|  if (auto* a = QCoreApplication::instance()) a->quit();|1|instance'
+  'platform/a.cpp|  x = velmar::StatusNotifier::instance ();|1|instance'
+  'display/order/a.cpp|  Clock::instance().now(); LocalDB::instance();|1|instance'
+  'display/order/a.cpp|  log(QStringLiteral("//")); LocalDB::instance();|1|instance'
+  'display/order/a.cpp|  Clock::instance().now(); SharedDB::instance(); AppLocalizations::instance();|0'
+  'display/order/a.cpp|  registry.instance();|0'
+  'display/order/a.cpp|// LocalDB::instance() is what the shell hands in|0'
+  'display/order/a.cpp|  /* LocalDB::instance() */ int x = 0;|0'
+  'app/main.cpp|  LocalDB::instance().open();|0'
+  'core/a.cpp|PreferenceStore& PreferenceStore::instance() { static PreferenceStore s; return s; }|0'
+  # Lists are models of typed rows.
+  'display/order/a.h|  Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)|1|variantlist-property'
+  'display/order/a.h|  Q_PROPERTY(const QList<QVariant>& rows READ rows CONSTANT)|1|variantlist-property'
+  'display/order/a.h|  Q_PROPERTY(QVariantMap totals READ totals NOTIFY totalsChanged)|0'
+  'display/order/a.h|  Q_PROPERTY(QVariantListModel* rows READ rows CONSTANT)|0'
+  'ui_kit/a.h|  Q_PROPERTY(QVariantList model READ model CONSTANT)|0'
+  # Colours in display C++ are theme roles.
+  'display/table_service/a.cpp|    case TableOwner::free: return 0xFF27AD5D;|1|colour-literal'
+  'display/order/a.h|inline constexpr quint32 kTint = 0xfff99227u;|1|colour-literal'
+  'display/order/a.cpp|  row.colour = QColor(Qt::black);|1|colour-literal'
+  'display/order/a.cpp|  row.colour = QColor(255, 0, 0);|1|colour-literal'
+  'display/order/a.cpp|  row.colour = QColor{"#ff0000"};|1|colour-literal'
+  'display/order/a.cpp|  row.colour = QColor::fromString(QStringLiteral("red"));|1|colour-literal'
+  'display/order/a.cpp|  return qRgb(12, 34, 56);|1|colour-literal'
+  'display/order/a.cpp|  const QString tint = QStringLiteral("#FF2196F3");|1|colour-literal'
+  'display/order/a.cpp|  row.colour = QColor::fromRgba(paint.fill);|0'
+  'display/order/a.cpp|  row.colour = theme.colour(ColourRole::danger);|0'
+  'display/order/a.cpp|// red for 0xFFE2100C, green for any other|0'
+  'display/order/a.cpp|  const quint64 id = 0x1234567890ABCDEF;|0'
+  'display/order/a.cpp|  const QString table = QStringLiteral("#12");|0'
+  'ui_kit/theme/a.cpp|constexpr quint32 kRed = 0xFFE2100C;|0'
+  # A qmllint warning is fixed, never switched off.
+  'display/order/OrderScreen.qml|        // qmllint disable unqualified|1|qmllint-disable'
+  'ui_kit/KitButton.qml|    x: 1 // qmllint disable|1|qmllint-disable'
+  'core/a.cpp|// qmllint disable|1|qmllint-disable'
+  # Code is handed its window.
+  'app/gui/a.cpp|  for (QWindow* window : QGuiApplication::topLevelWindows())|1|window-list'
+  'display/order/a.cpp|  const auto windows = QGuiApplication::allWindows ();|1|window-list'
+  'app/gui/a.cpp|  QWindow* shown = view.window();|0'
 )
 
 failures=0
 for entry in "${cases[@]}"; do
-  IFS='|' read -r file line expected <<<"$entry"
+  IFS='|' read -r file line expected rule <<<"$entry"
   tree="$work/tree"
   rm -rf "$tree"
   mkdir -p "$tree/core" "$tree/$(dirname "$file")"
@@ -69,8 +126,8 @@ for entry in "${cases[@]}"; do
     echo "FAIL: $file with '$line': exit $actual, expected $expected"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
-  elif [[ "$expected" == 1 && "$output" != *"$file:2:"* ]]; then
-    echo "FAIL: $file with '$line': the report does not name $file:2"
+  elif [[ "$expected" == 1 && "$output" != *"$file:2: "*"[$rule]"* ]]; then
+    echo "FAIL: $file with '$line': the report does not name $file:2 and [$rule]"
     echo "$output" | sed 's/^/    /'
     failures=$((failures + 1))
   fi
@@ -84,5 +141,42 @@ if ! "$check" "$work/tree" >/dev/null 2>&1; then
   failures=$((failures + 1))
 fi
 
-echo "${#cases[@]} planted includes, $failures failure(s)"
+# The list of known findings: a.cpp and b.cpp each look up LocalDB, c.cpp
+# writes a colour literal.
+# entries (; between lines) | planted files | expected exit code | expected in the report
+known_cases=(
+  'instance display/order/a.cpp|a|0|known display/order/a.cpp:2:'
+  '# still moving;instance display/order/a.cpp  # the sign-out|a|0|every rule holds'
+  'instance display/order/a.cpp|a b|1|display/order/b.cpp:2: looks up LocalDB'
+  'instance display/order/a.cpp|a b|1|instance: 2 finding(s), 1 of them known'
+  'colour-literal display/order/a.cpp|a|1|display/order/a.cpp:2: looks up LocalDB'
+  'instance display/order/a.cpp|a c|1|display/order/c.cpp:2: writes a colour literal'
+  'instance display/order/a.cpp;instance display/order/gone.cpp|a|0|no longer needed: instance display/order/gone.cpp'
+  'instanse display/order/a.cpp|a|1|names no rule'
+  '|a|1|display/order/a.cpp:2:'
+)
+for entry in "${known_cases[@]}"; do
+  IFS='|' read -r entries planted expected wanted <<<"$entry"
+  tree="$work/tree"
+  rm -rf "$tree" && mkdir -p "$tree/display/order"
+  for name in $planted; do
+    if [[ "$name" == c ]]; then line='  row.colour = QColor(Qt::black);'; else line='  LocalDB::instance().run();'; fi
+    printf 'void f() {\n%s\n}\n' "$line" >"$tree/display/order/$name.cpp"
+  done
+  tr ';' '\n' <<<"$entries" >"$work/known.txt"
+  output="$("$check" --known "$work/known.txt" "$tree" 2>&1)"
+  actual=$?
+  if [[ "$actual" != "$expected" || "$output" != *"$wanted"* ]]; then
+    echo "FAIL: known '$entries' over $planted: exit $actual (expected $expected), report without '$wanted'"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+done
+"$check" --known "$work/no-such-list.txt" "$work/tree" >/dev/null 2>&1
+if (($? != 2)); then
+  echo "FAIL: a missing list of known findings was not refused"
+  failures=$((failures + 1))
+fi
+
+echo "${#cases[@]} planted lines, ${#known_cases[@]} lists of known findings, $failures failure(s)"
 ((failures == 0))
