@@ -116,7 +116,7 @@ endfunction()
 # same name to a helper of their own (in an anonymous namespace or static)
 # fail to compile together, or for functions overload each other silently,
 # so such helpers carry names of their own file (scripts/check-unity-names.py
-# checks the functions of every target).
+# --all checks the functions, constants and types of every target).
 option(VELMAR_UNITY "Compile each target's sources in batches (needs VELMAR_PCH)" ON)
 set(VELMAR_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 

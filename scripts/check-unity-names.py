@@ -7,7 +7,9 @@ in one batch overload each other silently, and a call may take the other
 file's helper; two constants or types of one name fail to compile, which
 the build shows. Which files share a batch changes whenever a file is added,
 so a function's name must be unique across its whole target, not only its
-batch today. --all lists the constants and types too.
+batch today. --all lists the constants and types too; an alias that several
+sources declare for the same type or namespace (`using T = TransactionType;`,
+`namespace R = HardwarePaymentRules;`) is no clash.
 
   scripts/check-unity-names.py [--all] <build folder>
 
@@ -106,8 +108,35 @@ def declared_name(stmt):
     return None
 
 
+def alias_target(stmt):
+    """What `using X = ...;` names, spelled as tokens, or None for any other
+    declaration. One batch may repeat an alias that names the same type."""
+    words = [t for k, t in stmt]
+    if len(words) > 3 and words[0] in ("using", "namespace") and words[2] == "=":
+        return " ".join([words[0]] + [w for w in words[3:] if w != ";"])
+    return None
+
+
+def initialized(words):
+    """Whether a statement's first brace opens an initializer (`T x = {`):
+    an `=` before it outside parentheses. A default argument's `=` sits
+    inside the parameter list and leaves the brace a function body."""
+    paren = 0
+    for w in words:
+        if w == "{":
+            return False
+        if w in ("(", "["):
+            paren += 1
+        elif w in (")", "]"):
+            paren -= 1
+        elif w == "=" and paren == 0:
+            return True
+    return False
+
+
 def file_local_names(path):
-    """Yields (qualified name, line-free) for each file-local entity of a source."""
+    """Yields (qualified name, alias target or None) for each file-local
+    entity of a source."""
     text = path.read_text(errors="replace")
     toks = list(tokens(text))
     scopes = []          # 'anon', 'ns:<name>' or 'block'
@@ -161,7 +190,7 @@ def file_local_names(path):
                 j = i + 1
                 follows = toks[j][1] if j < n else ""
                 starts = [w for _, w in stmt]
-                is_init = "=" in starts[:starts.index("{")] if "{" in starts else False
+                is_init = initialized(starts)
                 if not is_init and follows not in (";", ",") and not (
                         starts and starts[0] in ("struct", "class", "union", "enum")):
                     yield from emit(stmt, scopes)
@@ -181,7 +210,7 @@ def emit(stmt, scopes):
     name = declared_name(stmt)
     if name:
         qual = "::".join(s[3:] for s in scopes if s.startswith("ns:") and s[3:])
-        yield (qual + "::" + name) if qual else name
+        yield ((qual + "::" + name) if qual else name), alias_target(stmt)
 
 
 def targets(build):
@@ -210,11 +239,14 @@ def main():
     clashes = 0
     for target, files in sorted(groups.items()):
         owners = collections.defaultdict(set)
+        aliases = collections.defaultdict(set)
         for path in files:
-            for name in set(file_local_names(path)):
+            for name, alias in set(file_local_names(path)):
                 owners[name].add(path)
+                aliases[name].add(alias)
         for name, paths in sorted(owners.items()):
-            if len(paths) > 1 and (every or name.endswith("()")):
+            same_alias = len(aliases[name]) == 1 and None not in aliases[name]
+            if len(paths) > 1 and not same_alias and (every or name.endswith("()")):
                 clashes += 1
                 print(f"{target}: '{name}' is file-local in {len(paths)} sources:")
                 for p in sorted(paths):

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* kToken = "issued-token";
+const char* kIssuedToken = "issued-token";
 
 struct Answer {
   int status = 0;
@@ -67,7 +67,7 @@ class LocalServerRoutesTest : public ::testing::Test {
          },
          false});
     server.setTokenValidator(
-        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kToken); });
+        [](QString token) -> QCoro::Task<bool> { co_return token == QLatin1String(kIssuedToken); });
     ASSERT_TRUE(run(server.init(0, QHostAddress::LocalHost)));
   }
   void TearDown() override {
@@ -90,7 +90,7 @@ TEST_F(LocalServerRoutesTest, EachRequestIsServedByTheFirstRowOfItsMethodAndPath
     int status;
     QByteArray body;
   };
-  const QByteArray bearer = QByteArray("Bearer ") + kToken;
+  const QByteArray bearer = QByteArray("Bearer ") + kIssuedToken;
   const Case cases[] = {
       {"open route", "GET", "/api/v1.9/getStatus", {}, 200, R"({"status":"ok"})"},
       {"HEAD of a GET route", "HEAD", "/api/v1.9/getStatus", {}, 200, ""},

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* kSyncToken = "server-sync-token-42";
+const char* kReportSyncToken = "server-sync-token-42";
 
 class ReportRoutesTest : public OrderTablesFixture {
  protected:
@@ -154,7 +154,7 @@ TEST_F(ReportRoutesTest, NowIsTheDatabasesLocalTime) {
 }
 
 TEST_F(ReportRoutesTest, AShortLinkComesFromTheBackOfficeUnderTheServersToken) {
-  pointSyncAtBackOffice(QLatin1String(kSyncToken));
+  pointSyncAtBackOffice(QLatin1String(kReportSyncToken));
   const QString path = QStringLiteral("/api/v1.9/getOrderShortlink");
   server.reply(path, Json::parse(R"({"url":"https://v.example/r/abc"})"));
 
@@ -168,7 +168,7 @@ TEST_F(ReportRoutesTest, AShortLinkComesFromTheBackOfficeUnderTheServersToken) {
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0].body, R"({"id":17})");
   EXPECT_EQ(sent[0].header(QStringLiteral("authorization")),
-            QStringLiteral("Bearer ") + QLatin1String(kSyncToken));
+            QStringLiteral("Bearer ") + QLatin1String(kReportSyncToken));
 }
 
 }  // namespace

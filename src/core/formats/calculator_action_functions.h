@@ -8,9 +8,6 @@
 // The keys of every numeric keypad, declared in this order.
 enum class CalculatorButtonAction { delete_, deleteAll, number, decimal };
 
-// Which button of a plus/minus pair was pressed.
-enum class PlusMinusButtonActions { plus, minus };
-
 // What a key does to the text of one amount field. The text is the only
 // state; each call reads it and writes the new text back.
 //

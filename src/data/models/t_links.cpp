@@ -2,12 +2,12 @@
 
 namespace {
 
-struct Column {
+struct LinksColumn {
   const char* key;
   std::optional<QString> TItemPrinter::*field;
 };
 
-const Column kItemPrinterColumns[] = {
+const LinksColumn kItemPrinterColumns[] = {
     {"id", &TItemPrinter::id},
     {"guid", &TItemPrinter::guid},
     {"idout", &TItemPrinter::idout},
@@ -26,13 +26,13 @@ const Column kItemPrinterColumns[] = {
 
 TItemPrinter TItemPrinter::fromJson(const Json& row) {
   TItemPrinter link;
-  for (const Column& c : kItemPrinterColumns) link.*c.field = json::optText(row, c.key);
+  for (const LinksColumn& c : kItemPrinterColumns) link.*c.field = json::optText(row, c.key);
   return link;
 }
 
 Json TItemPrinter::toJson() const {
   Json j = Json::object();
-  for (const Column& c : kItemPrinterColumns) {
+  for (const LinksColumn& c : kItemPrinterColumns) {
     const auto& value = this->*c.field;
     if (value) j[c.key] = json::utf8(*value);
   }

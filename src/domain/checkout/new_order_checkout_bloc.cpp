@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("NewOrderCheckoutBloc");
+const QString kCheckoutBlocClass = QStringLiteral("NewOrderCheckoutBloc");
 
 double r(double amount) {
   return DecimalExtension::correct(amount);
@@ -148,7 +148,7 @@ QCoro::Task<> NewOrderCheckoutBloc::guarded(QString method, Emit& out, std::func
     error = std::current_exception();
   }
   if (!error) co_return;
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+  co_await ExceptionUtils::logRuntime(error, QString(), kCheckoutBlocClass, method);
   fail(out, ExceptionUtils::describe(error));
 }
 

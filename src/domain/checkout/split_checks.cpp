@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kCenter = QStringLiteral("center");
+const QString kSplitCenterSeat = QStringLiteral("center");
 
 double rSplitChecks(double amount) {
   return DecimalExtension::correct(amount);
@@ -122,7 +122,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   double discountLeft = in.orderDiscount.value_or(0);
   for (TOrder& line : in.lines) {
     line.discountsum = 0;
-    if (line.label == kCenter && line.discountamount != 0)
+    if (line.label == kSplitCenterSeat && line.discountamount != 0)
       line.discountamount = rSplitChecks(line.discountamount / count);
   }
   const std::vector<TOrder> grouped = getTOrdersWithModifiers(in.lines);
@@ -132,11 +132,11 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   int filled = 0;
   for (int n = 1; n <= count; ++n) {
     for (const TOrder& line : grouped) {
-      if (line.label == QString::number(n) || line.label == kCenter) seats[n - 1].push_back(line);
+      if (line.label == QString::number(n) || line.label == kSplitCenterSeat) seats[n - 1].push_back(line);
     }
     // A shared line is charged 1/count in each seat, its modifiers with it.
     for (TOrder& line : seats[n - 1]) {
-      if (line.label != kCenter) continue;
+      if (line.label != kSplitCenterSeat) continue;
       line.price = rSplitChecks(line.price / count);
       for (TOrder& modifier : line.modifiers) modifier.price = rSplitChecks(modifier.price / count);
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kNow = QStringLiteral("now()");
+const QString kCheckerNow = QStringLiteral("now()");
 
 QString num(double value) {
   return json::doubleText(value);
@@ -44,7 +44,7 @@ bool hasMoreDigits(double value, int digits) {
 }
 
 std::optional<QDateTime> parseTime(const QString& text) {
-  if (text == kNow) return Clock::instance().now();
+  if (text == kCheckerNow) return Clock::instance().now();
   QString iso = text.trimmed();
   if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
   QDateTime parsed = QDateTime::fromString(iso, Qt::ISODateWithMs);
@@ -228,12 +228,12 @@ QCoro::Task<QStringList> MathOrderChecker::failedTests(const MathOrderRecords& r
       out << QStringLiteral("t_order.itemid <= 0: ") + x.itemId + QStringLiteral(" (t_order.id: ") + x.id +
                  QStringLiteral(", name modifier: ") + x.name + QLatin1Char(')');
     }
-    if (x.dt != kNow && isIntegerText(x.itemId)) {
+    if (x.dt != kCheckerNow && isIntegerText(x.itemId)) {
       const std::optional<QDateTime> time = parseTime(x.dt);
       if (!time) {
         out << QStringLiteral("t_order.dt is invalid: ") + x.dt + QStringLiteral(" (t_order.id: ") + x.id +
                    QLatin1Char(')');
-      } else if (header.creationdt != kNow && created && *time < *created) {
+      } else if (header.creationdt != kCheckerNow && created && *time < *created) {
         out << QStringLiteral("t_order.dt (") + x.dt + QStringLiteral(") is before d_order.creationdt (") +
                    header.creationdt + QStringLiteral(") for t_order.id: ") + x.id;
       }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("DiscountOperations");
+const QString kOpsClass = QStringLiteral("DiscountOperations");
 const QString kLive = QStringLiteral("0");
 const QString kDeleted = QStringLiteral("1");
 const QString kNow = QStringLiteral("now()");
@@ -167,7 +167,7 @@ void DiscountOperationsImpl::clearLineDiscounts(std::vector<TOrder>& lines, AOrd
 
 QCoro::Task<bool> DiscountOperationsImpl::remove(AOrder& order, DOrder header, std::vector<TOrder> lines,
                                                  Removal removal) {
-  co_return co_await logged(kClass, QStringLiteral("RemoveDiscount"), false, [&]() -> QCoro::Task<bool> {
+  co_return co_await logged(kOpsClass, QStringLiteral("RemoveDiscount"), false, [&]() -> QCoro::Task<bool> {
     if (removal != Removal::lines) {
       header.discountamount = 0;
       header.discountpercent = 0;
@@ -216,7 +216,7 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForTOrdersAndUpdate(AOrde
                                                                            CalculateOrderModel model,
                                                                            QString reason) {
   co_return co_await logged(
-      kClass, QStringLiteral("UpdateDiscountForTOrder"), false, [&]() -> QCoro::Task<bool> {
+      kOpsClass, QStringLiteral("UpdateDiscountForTOrder"), false, [&]() -> QCoro::Task<bool> {
         std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
         std::vector<TOrder> lines =
             model.tOrders ? OrderRows::linesWithModifiers(*model.tOrders) : std::vector<TOrder>{};
@@ -255,7 +255,7 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForDOrderAndUpdate(AOrder
                                                                           CalculateOrderModel model,
                                                                           QString reason) {
   co_return co_await logged(
-      kClass, QStringLiteral("UpdateDiscountForDOrder"), false, [&]() -> QCoro::Task<bool> {
+      kOpsClass, QStringLiteral("UpdateDiscountForDOrder"), false, [&]() -> QCoro::Task<bool> {
         const DOrder& header = model.dOrder;
         std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
         const double recorded = storeAmount ? header.discountamount : header.discountsum;

@@ -14,7 +14,7 @@ using order_bloc::kClass;
 
 namespace {
 
-const QString kNow = QStringLiteral("now()");
+const QString kEditsNow = QStringLiteral("now()");
 
 void scaleModifiers(TOrder& line) {
   for (TOrder& modifier : line.modifiers) modifier.quantity = modifier.unit_quantity * line.quantity;
@@ -27,7 +27,7 @@ void OrderBloc::addVoidedModifier(TOrder& modifier, const TOrder& voidLine) {
   // A void modifier cancels the modifier whose id it still carries.
   modifier.refuse_id = modifier.quantity <= 0 ? modifier.id : QStringLiteral("0");
   modifier.id = d_.session->newId();
-  modifier.dt = kNow;
+  modifier.dt = kEditsNow;
   modifier.parentid = voidLine.id;
   for (TOrderTax& tax : modifier.t_order_tax) {
     tax.id = d_.session->newId();

@@ -7,15 +7,15 @@
 
 namespace {
 
-const QString kLive = QStringLiteral("0");
-const QString kDeleted = QStringLiteral("1");
+const QString kRowLive = QStringLiteral("0");
+const QString kRowDeleted = QStringLiteral("1");
 
 }  // namespace
 
 std::optional<RTableDetail> OrderRows::liveDetail(const std::vector<RTableDetail>& details,
                                                   const QString& keyName) {
   for (const RTableDetail& detail : details) {
-    if (detail.key_name == keyName && detail.mark_deleted == kLive) return detail;
+    if (detail.key_name == keyName && detail.mark_deleted == kRowLive) return detail;
   }
   return std::nullopt;
 }
@@ -27,7 +27,7 @@ std::optional<RTableDetail> OrderRows::autoGratuityChange(const std::vector<RTab
 std::vector<TOrder> OrderRows::linesWithModifiers(const std::vector<TOrder>& lines) {
   std::vector<TOrder> tops;
   for (const TOrder& line : lines) {
-    if (line.parentid == kLive) tops.push_back(line);
+    if (line.parentid == kRowLive) tops.push_back(line);
   }
   for (TOrder& top : tops) {
     QSet<QString> held;
@@ -77,13 +77,13 @@ TOrderTax OrderRows::paymentFeeRow(const CalculateOrderModel& model, const std::
   TOrderTax row;
   row.id = newId();
   row.d_order_id = model.dOrder.id;
-  row.t_order_id = kLive;
+  row.t_order_id = kRowLive;
   row.tax_id = model.dOrder.taxesandfeesid.value_or(QString());
   row.tax_amount = 0;
   row.tax_percent = 0;
-  row.included = kLive;
+  row.included = kRowLive;
   row.dt = QStringLiteral("now()");
-  row.mark_deleted = kLive;
+  row.mark_deleted = kRowLive;
   row.fee_amount = model.paymentFeeSum;
   row.fee_percent = model.paymentFeePercent;
   return row;
@@ -96,7 +96,7 @@ void OrderRows::refreshPaymentFee(const CalculateOrderModel& model, std::vector<
   const QString type = model.dOrder.taxesandfeesid.value_or(QString());
   if (fee == 0) {
     for (TOrderTax& row : rows) {
-      if (row.tax_id == type) row.mark_deleted = kDeleted;
+      if (row.tax_id == type) row.mark_deleted = kRowDeleted;
     }
     return;
   }
@@ -104,11 +104,11 @@ void OrderRows::refreshPaymentFee(const CalculateOrderModel& model, std::vector<
   for (TOrderTax& row : rows) {
     if (row.tax_id != type) continue;
     const bool same = row.fee_amount == fee && row.fee_percent &&
-                      *row.fee_percent == model.paymentFeePercent && row.mark_deleted == kLive;
+                      *row.fee_percent == model.paymentFeePercent && row.mark_deleted == kRowLive;
     if (same) {
       live = true;
     } else {
-      row.mark_deleted = kDeleted;
+      row.mark_deleted = kRowDeleted;
     }
   }
   if (!live) rows.push_back(paymentFeeRow(model, newId));

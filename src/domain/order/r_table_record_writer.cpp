@@ -16,10 +16,10 @@
 namespace {
 
 // The names the operations log files the failures under.
-const QString kClass = QStringLiteral("OrderReasonsBloc");
+const QString kLogClass = QStringLiteral("OrderReasonsBloc");
 const QString kMethod = QStringLiteral("createRTableRecord");
 
-const QString kTable = QString::fromLatin1(RTableDetail::table);
+const QString kRTable = QString::fromLatin1(RTableDetail::table);
 
 bool isSplit(RTableDetailType type) {
   return type == RTableDetailType::spltOrderByCount || type == RTableDetailType::splitOrderBySeats;
@@ -32,7 +32,7 @@ std::optional<QString> earlierRow(const OrderReasonCreateRTableDetail& request) 
       request.type == RTableDetailType::removeTaxExempt || request.type == RTableDetailType::updateTaxExempt;
   if (required && !request.rTableDetailsId) {
     throw RuntimeException(
-        RTableDetailTypes::keyName(request.type) + QStringLiteral(" needs the row it changes"), kClass,
+        RTableDetailTypes::keyName(request.type) + QStringLiteral(" needs the row it changes"), kLogClass,
         kMethod);
   }
   return request.rTableDetailsId;
@@ -73,7 +73,7 @@ QCoro::Task<std::optional<QString>> RTableRecordWriter::createRTableRecord(
   const QString approver = adminEmployeeId_;
   const QString employeeId = approver.isEmpty() ? d_.session->employeeId().value_or(QString()) : approver;
   if (employeeId.isEmpty()) {
-    co_await ExceptionUtils::logRuntime(kNoEmployee, QString(), kClass, kMethod);
+    co_await ExceptionUtils::logRuntime(kNoEmployee, QString(), kLogClass, kMethod);
     co_return kNoEmployee;
   }
   const QString content = describedRow(request, employeeId);
@@ -88,7 +88,7 @@ QCoro::Task<std::optional<QString>> RTableRecordWriter::createRTableRecord(
   if (!error) co_return std::nullopt;
   const QString text = ExceptionUtils::describe(error);
   // The row is lost on the server: the log keeps what it would have said.
-  co_await ExceptionUtils::logRuntime(text + QStringLiteral(" | ") + content, QString(), kClass, kMethod);
+  co_await ExceptionUtils::logRuntime(text + QStringLiteral(" | ") + content, QString(), kLogClass, kMethod);
   co_return text;
 }
 
@@ -122,7 +122,7 @@ QCoro::Task<Json> RTableRecordWriter::keyValue(const OrderReasonCreateRTableDeta
 QCoro::Task<> RTableRecordWriter::write(OrderReasonCreateRTableDetail request, QString employeeId) {
   if (!RTableDetailTypes::isRecorded(request.type)) {
     throw RuntimeException(RTableDetailTypes::toString(request.type) + QStringLiteral(" is never recorded"),
-                           kClass, kMethod);
+                           kLogClass, kMethod);
   }
   const std::optional<QString> earlier = earlierRow(request);
   const QString keyValueText = json::dump(co_await keyValue(request, employeeId));
@@ -139,7 +139,7 @@ QCoro::Task<> RTableRecordWriter::write(OrderReasonCreateRTableDetail request, Q
     row["key_name"] = json::utf8(RTableDetailTypes::keyName(request.type));
     row["key_value"] = json::utf8(keyValueText);
     if (request.type == RTableDetailType::changeAutogratuity) row["mark_deleted"] = "0";
-    co_await d_.repository->createRemote(std::move(row), kTable);
+    co_await d_.repository->createRemote(std::move(row), kRTable);
     // The row it replaces changes only once the new one is stored, so that a
     // refused creation never leaves the order without either.
     if (earlier && request.type == RTableDetailType::updateTaxExempt) {
@@ -148,5 +148,5 @@ QCoro::Task<> RTableRecordWriter::write(OrderReasonCreateRTableDetail request, Q
       co_await d_.updateRemoteRTableDetails->handle(retired(), *earlier);
     }
   }
-  co_await d_.syncTable->handle(kTable);
+  co_await d_.syncTable->handle(kRTable);
 }

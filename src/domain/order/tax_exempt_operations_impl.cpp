@@ -10,9 +10,9 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("TaxExemptOperationsUseCase");
-const QString kLive = QStringLiteral("0");
-const QString kDeleted = QStringLiteral("1");
+const QString kTaxExemptClass = QStringLiteral("TaxExemptOperationsUseCase");
+const QString kTaxExemptLive = QStringLiteral("0");
+const QString kTaxExemptDeleted = QStringLiteral("1");
 
 void markLineTaxes(std::vector<TOrder>& lines, const QString& mark) {
   for (TOrder& line : lines) {
@@ -26,7 +26,7 @@ void markLineTaxes(std::vector<TOrder>& lines, const QString& mark) {
 // The server lists the lines' own rows with the order's; only the order's
 // own rows are reversed and sent here, the lines carry theirs.
 bool isOrderLevel(const TOrderTax& row) {
-  return row.t_order_id == kLive;
+  return row.t_order_id == kTaxExemptLive;
 }
 
 std::vector<Json> orderLevelRows(const std::vector<TOrderTax>& rows) {
@@ -44,9 +44,9 @@ bool isNegative(const TOrderTax& row) {
 // A negative copy made by an exemption: live, negative, beside a live row of
 // the same type that it reverses.
 bool isReversal(const TOrderTax& row, const std::vector<TOrderTax>& rows) {
-  if (!isOrderLevel(row) || row.mark_deleted != kLive || !isNegative(row)) return false;
+  if (!isOrderLevel(row) || row.mark_deleted != kTaxExemptLive || !isNegative(row)) return false;
   return std::any_of(rows.begin(), rows.end(), [&](const TOrderTax& other) {
-    return &other != &row && other.mark_deleted == kLive && !isNegative(other) &&
+    return &other != &row && other.mark_deleted == kTaxExemptLive && !isNegative(other) &&
            other.tax_id == row.tax_id && other.src_tax_fee_id == row.src_tax_fee_id &&
            other.t_order_id == row.t_order_id;
   });
@@ -58,7 +58,7 @@ QCoro::Task<> TaxExemptOperationsImpl::applyTaxExempt(std::vector<TOrder*> lines
   std::exception_ptr error;
   try {
     auto exempt = [](TOrder& line) {
-      for (TOrderTax& tax : line.t_order_tax) tax.mark_deleted = kDeleted;
+      for (TOrderTax& tax : line.t_order_tax) tax.mark_deleted = kTaxExemptDeleted;
     };
     for (TOrder* line : lines) {
       exempt(*line);
@@ -68,7 +68,7 @@ QCoro::Task<> TaxExemptOperationsImpl::applyTaxExempt(std::vector<TOrder*> lines
     error = std::current_exception();
   }
   if (error) {
-    co_await ExceptionUtils::logRuntime(error, QString(), kClass,
+    co_await ExceptionUtils::logRuntime(error, QString(), kTaxExemptClass,
                                         QStringLiteral("taxExemptWithoutDOrderUpdate"));
   }
 }
@@ -109,7 +109,7 @@ QCoro::Task<> TaxExemptOperationsImpl::applyTaxExemptAndUpdateDOrder(QString rea
                                                                      std::vector<TOrder> lines, DOrder header,
                                                                      std::vector<TOrderTax>& orderTaxes,
                                                                      std::vector<RTableDetail> details) {
-  co_await logged(kClass, QStringLiteral("taxExemptWithDOrderUpdate"), [&]() -> QCoro::Task<> {
+  co_await logged(kTaxExemptClass, QStringLiteral("taxExemptWithDOrderUpdate"), [&]() -> QCoro::Task<> {
     co_await apply(std::move(reason), std::move(lines), std::move(header), orderTaxes, std::move(details));
   });
 }
@@ -124,7 +124,7 @@ QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder>
   std::vector<Json> sent;
   for (const TOrderTax& row : orderTaxes) {
     // A deleted row counts for nothing, so it has nothing to reverse.
-    if (!isOrderLevel(row) || row.mark_deleted == kDeleted || row.tax_id == gratuity ||
+    if (!isOrderLevel(row) || row.mark_deleted == kTaxExemptDeleted || row.tax_id == gratuity ||
         (!fee.isEmpty() && row.tax_id == fee)) {
       continue;
     }
@@ -134,7 +134,7 @@ QCoro::Task<> TaxExemptOperationsImpl::apply(QString reason, std::vector<TOrder>
     sent.push_back(reversal.toJsonWithID());
   }
   std::vector<TOrder> grouped = OrderRows::linesWithModifiers(lines);
-  markLineTaxes(grouped, kDeleted);
+  markLineTaxes(grouped, kTaxExemptDeleted);
   const std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(details);
   OrderMath::CalcArgs args;
   args.tOrders = &grouped;
@@ -161,7 +161,7 @@ QCoro::Task<> TaxExemptOperationsImpl::removeTaxExemptForDOrder(std::vector<TOrd
                                                                 std::vector<TOrderTax>& orderTaxes,
                                                                 QString rTableDetailsId,
                                                                 std::vector<RTableDetail> details) {
-  co_await logged(kClass, QStringLiteral("RemoveTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
+  co_await logged(kTaxExemptClass, QStringLiteral("RemoveTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
     co_await remove(std::move(lines), std::move(header), orderTaxes, std::move(rTableDetailsId),
                     std::move(details));
   });
@@ -171,7 +171,7 @@ QCoro::Task<> TaxExemptOperationsImpl::remove(std::vector<TOrder> lines, DOrder 
                                               std::vector<TOrderTax>& orderTaxes, QString rTableDetailsId,
                                               std::vector<RTableDetail> details) {
   std::vector<TOrder> grouped = OrderRows::linesWithModifiers(lines);
-  markLineTaxes(grouped, kLive);
+  markLineTaxes(grouped, kTaxExemptLive);
   const std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(details);
   OrderMath::CalcArgs args;
   args.tOrders = &grouped;
@@ -181,7 +181,7 @@ QCoro::Task<> TaxExemptOperationsImpl::remove(std::vector<TOrder> lines, DOrder 
   std::vector<bool> reversal(orderTaxes.size());
   for (size_t i = 0; i < orderTaxes.size(); ++i) reversal[i] = isReversal(orderTaxes[i], orderTaxes);
   for (size_t i = 0; i < orderTaxes.size(); ++i) {
-    if (reversal[i]) orderTaxes[i].mark_deleted = kDeleted;
+    if (reversal[i]) orderTaxes[i].mark_deleted = kTaxExemptDeleted;
   }
   OrderRows::mergeTaxesOnFees(model, orderTaxes);
   OrderRows::refreshAutoGratuity(model, orderTaxes);
@@ -197,7 +197,7 @@ QCoro::Task<> TaxExemptOperationsImpl::remove(std::vector<TOrder> lines, DOrder 
 
 QCoro::Task<> TaxExemptOperationsImpl::updateTaxExemptForDOrder(QString orderId, QString reason,
                                                                 QString rTableDetailsId) {
-  co_await logged(kClass, QStringLiteral("UpdateTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
+  co_await logged(kTaxExemptClass, QStringLiteral("UpdateTaxExemptForDOrder"), [&]() -> QCoro::Task<> {
     OrderReasonCreateRTableDetail request{.type = RTableDetailType::updateTaxExempt,
                                           .rowId = orderId,
                                           .reason = reason,

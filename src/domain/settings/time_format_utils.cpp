@@ -5,11 +5,11 @@
 
 namespace {
 const QString kTimeFormatKey = QStringLiteral("timeFormat");
-const QString kCreated = QStringLiteral("HH:mm");
+const QString kCreatedTimeFormat = QStringLiteral("HH:mm");
 }  // namespace
 
 QCoro::Task<> TimeFormatUtils::init() {
-  format_ = co_await SettingAccess::salesPointValueOrCreate(kTimeFormatKey, kCreated, true);
+  format_ = co_await SettingAccess::salesPointValueOrCreate(kTimeFormatKey, kCreatedTimeFormat, true);
 }
 
 IcuDateFormat TimeFormatUtils::timeFormatter() const {

@@ -13,7 +13,7 @@ namespace {
 const QString kWebkassaRequestService = QStringLiteral("webKassa");
 const QString kTokenKey = QStringLiteral("webkassaToken");
 const QString kTokenTimeKey = QStringLiteral("webkassaTokenExp");
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kSentTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 constexpr qint64 kTokenLifeHours = 6;
 
 std::runtime_error failureWebkassaRequest(const QString& text) {
@@ -70,7 +70,7 @@ QCoro::Task<KassaAnswer> WebkassaRequest::post(QString path, Json body, ApiReque
 QCoro::Task<QString> WebkassaRequest::getToken() {
   const auto& prefs = context_->preferences;
   const QDateTime obtained =
-      QDateTime::fromString(prefs.read(kTokenTimeKey).value_or(QString()), kTimeFormat);
+      QDateTime::fromString(prefs.read(kTokenTimeKey).value_or(QString()), kSentTimeFormat);
   if (obtained.isValid() && obtained.secsTo(Clock::instance().now()) / 3600 < kTokenLifeHours) {
     co_return prefs.read(kTokenKey).value_or(QString());
   }
@@ -95,7 +95,7 @@ QCoro::Task<std::optional<QString>> WebkassaRequest::auth() {
     const QString token =
         data.is_object() && data.contains("Token") ? json::textForm(data["Token"]) : QString();
     co_await context_->preferences.write(kTokenKey, token);
-    co_await context_->preferences.write(kTokenTimeKey, Clock::instance().now().toString(kTimeFormat));
+    co_await context_->preferences.write(kTokenTimeKey, Clock::instance().now().toString(kSentTimeFormat));
     co_return token;
   }
   if (answer.body.contains("Errors")) {

@@ -8,7 +8,7 @@
 namespace {
 
 const QString kForteSunmiPrinterClass = QStringLiteral("PrinterSunmi");
-constexpr int kTimeoutMs = 30000;
+constexpr int kSunmiPrintTimeoutMs = 30000;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ QByteArray ForteSunmiPrinter::textStream(int codePage, const QStringList& lines,
 }
 
 QCoro::Task<> ForteSunmiPrinter::printRaw(QByteArray bytes) {
-  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kTimeoutMs);
+  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kSunmiPrintTimeoutMs);
   ChannelValue raw = channelMap({{"data", std::move(bytes)}});
   co_await channel.invokeMethod(QStringLiteral("printRaw"), std::move(raw));
 }
@@ -62,6 +62,6 @@ QCoro::Task<bool> ForteSunmiPrinter::print(int codePage, std::optional<QByteArra
 }
 
 QCoro::Task<> ForteSunmiPrinter::openCashDrawer() {
-  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kTimeoutMs);
+  MethodChannel channel(QString::fromLatin1(kChannel), messenger_, kSunmiPrintTimeoutMs);
   co_await channel.invokeMethod(QStringLiteral("openDrawer"));
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrinterValor");
-const QString& kPrintTimePlaceholder = LineMarkers::kPrintTime;
+const QString kPrinterValorClass = QStringLiteral("PrinterValor");
+const QString& kValorPrintTimePlaceholder = LineMarkers::kPrintTime;
 
 }  // namespace
 
@@ -49,8 +49,8 @@ QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QString
         }
         continue;
       }
-      if (w.contains(kPrintTimePlaceholder) && printedDateTime_)
-        w.replace(kPrintTimePlaceholder, printedDateTime_());
+      if (w.contains(kValorPrintTimePlaceholder) && printedDateTime_)
+        w.replace(kValorPrintTimePlaceholder, printedDateTime_());
       const QStringList parts = w.split(QLatin1Char(';'));
       if (parts.size() == 2) {
         co_await device.drawTwoText(parts[0], parts[1], bold, size);
@@ -68,6 +68,6 @@ QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QString
     failure = std::current_exception();
   }
   if (!failure) co_return true;
-  co_await ExceptionUtils::logRuntime(failure, QString(), kClass, QStringLiteral("printValor"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterValorClass, QStringLiteral("printValor"));
   co_return false;
 }

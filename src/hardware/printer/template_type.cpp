@@ -2,14 +2,14 @@
 
 namespace {
 
-struct Kind {
+struct TemplateKind {
   const char* name;
   const char* textKey;
   const char* htmlKey;
 };
 
 // In the order of the enumeration.
-constexpr Kind kKinds[] = {
+constexpr TemplateKind kKinds[] = {
     {"deliveryReceipt", "delivery_receipt_text", "delivery_receipt_html"},
     {"paymentReceipt", "payment_receipt_text", "payment_receipt_html"},
     {"merchantReceipt", "merchant_receipt_text", "merchant_receipt_hmtl"},
@@ -32,7 +32,7 @@ constexpr Kind kKinds[] = {
     {"openCashDrawer", nullptr, nullptr},
 };
 
-const Kind& kind(TemplateType type) {
+const TemplateKind& kind(TemplateType type) {
   return kKinds[static_cast<int>(type)];
 }
 

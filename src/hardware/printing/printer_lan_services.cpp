@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("HardwareSettingsUtils");
+const QString kLanServicesClass = QStringLiteral("HardwareSettingsUtils");
 constexpr int kPollMs = 20;
 
 std::optional<QString> firstIPv4(const QNetworkInterface& interface) {
@@ -100,7 +100,7 @@ QCoro::Task<QStringList> PrinterLanServices::probe(QStringList hosts, quint16 po
         co_await clock->sleep(timeoutMs);
         if (auto r = weak.lock()) r->over = true;
       },
-      kClass, QStringLiteral("probe"));
+      kLanServicesClass, QStringLiteral("probe"));
   // The attempts report through the event loop; looking every few
   // milliseconds costs nothing beside the seconds a network takes.
   while (!round->over) co_await QCoro::sleepFor(std::chrono::milliseconds(kPollMs));
@@ -152,7 +152,7 @@ QCoro::Task<std::optional<QStringList>> PrinterLanServices::getServersStream(std
   } else if (const std::optional<QString> address = searchedAddress(options)) {
     rounds.push_back(networkHosts(*address));
   }
-  co_return co_await logged(QString(kClass), QStringLiteral("onSearchServerSecondTry"),
+  co_return co_await logged(QString(kLanServicesClass), QStringLiteral("onSearchServerSecondTry"),
                             std::optional<QStringList>(), [&]() -> QCoro::Task<std::optional<QStringList>> {
                               QStringList found;
                               for (const QStringList& round : rounds) found << co_await probe(round, port, options);

@@ -10,7 +10,7 @@ namespace {
 
 using T = TransactionType;
 
-const QString kProvider = QStringLiteral("chargeanywhere");
+const QString kChargeAnywhereProvider = QStringLiteral("chargeanywhere");
 
 bool isNumber200(const Json& answer) {
   const auto it = answer.find("StatusCode");
@@ -45,7 +45,7 @@ ChargeAnyWhereRequest::ChargeAnyWhereRequest(TerminalData& data,
 ApiRequest ChargeAnyWhereRequest::newRow(const QString& function) const {
   ApiRequest row;
   row.function = function;
-  row.apiName = kProvider;
+  row.apiName = kChargeAnywhereProvider;
   if (data_.order) row.orderId = data_.order->dOrder.id;
   row.idlink = QStringLiteral("0");
   return row;
@@ -157,7 +157,7 @@ QCoro::Task<> ChargeAnyWhereRequest::readAnswer(TerminalResult& result, const Ga
       co_await logRefusal(*refused, "sendRequest");
     }
   }
-  result.data = TerminalFunctions::addPaymentData(data_, kProvider, std::move(stored));
+  result.data = TerminalFunctions::addPaymentData(data_, kChargeAnywhereProvider, std::move(stored));
   result.result = TransactionResult::success;
   result.status = transaction;
 }
@@ -165,7 +165,7 @@ QCoro::Task<> ChargeAnyWhereRequest::readAnswer(TerminalResult& result, const Ga
 QCoro::Task<> ChargeAnyWhereRequest::logRefusal(const QString& text, const char* method) {
   LogOptions options;
   options.disableDialog = true;
-  co_await ExceptionUtils::logRuntime(kProvider + QStringLiteral(" \"") + text + QLatin1Char('"'), QString(),
+  co_await ExceptionUtils::logRuntime(kChargeAnywhereProvider + QStringLiteral(" \"") + text + QLatin1Char('"'), QString(),
                                       QStringLiteral("chargeAnyWhereSource"), QString::fromLatin1(method),
                                       options);
 }

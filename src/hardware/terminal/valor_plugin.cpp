@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kApiName = QStringLiteral("valorTerminal");
+const QString kValorApiName = QStringLiteral("valorTerminal");
 
 QString giftRequest(int giftCardType) {
   return json::dump(Json{{"giftCardType", giftCardType}});
@@ -25,7 +25,7 @@ QCoro::Task<> ValorPlugin::logged(QString method, QString request, QString succe
   }
   ApiRequest row;
   row.method = method;
-  row.apiName = kApiName;
+  row.apiName = kValorApiName;
   row.request = request;
   row.response = json::utf8(success);
   row.status = QStringLiteral("success");

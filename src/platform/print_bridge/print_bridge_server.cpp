@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("PrintBridgeServer");
+const QString kPrintBridgeClass = QStringLiteral("PrintBridgeServer");
 
 QHttpServerResponse answer(bool result) {
   return QHttpServerResponse(QByteArrayLiteral("application/json"),
@@ -40,8 +40,8 @@ PrintBridgeServer::PrintBridgeServer(std::shared_ptr<PrintBridgeBackend> backend
     if (!job) {
       spawnGuarded([]() -> QCoro::Task<> {
         co_await ExceptionUtils::logRuntime(QStringLiteral("The print bridge got a job it cannot read"), QString(),
-                                            kClass, QStringLiteral("print"));
-      }, kClass, QStringLiteral("print"));
+                                            kPrintBridgeClass, QStringLiteral("print"));
+      }, kPrintBridgeClass, QStringLiteral("print"));
       return answer(false);
     }
     if (!backend_->printerNames().contains(job->printerName)) return answer(false);

@@ -14,7 +14,7 @@
 namespace {
 
 const QString kRequests = QStringLiteral("df_request");
-const QString kLines = QStringLiteral("tf_request");
+const QString kTfLines = QStringLiteral("tf_request");
 
 struct DeliveryWrite {
   Json request;  // the row to write
@@ -39,7 +39,7 @@ QCoro::Task<DeliveryWrite> readWrite(LocalServerRequest request, bool asSent) {
   // Every line is checked before anything is written: a bad line stores nothing.
   for (const Json& sentLine : lines) {
     Json line = TfRequestRemote::fromJson(sentLine);
-    if (json::text(line, "id").isEmpty()) throw BadResponseError{BadResponseType::idIsInvalid, kLines};
+    if (json::text(line, "id").isEmpty()) throw BadResponseError{BadResponseType::idIsInvalid, kTfLines};
     write.lines.push_back(std::move(line));
     write.sentLines.push_back(sentLine);
   }
@@ -59,16 +59,16 @@ QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServic
                                                          LocalServerRequest request) {
   DeliveryWrite write = co_await readWrite(std::move(request), false);
   const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
-  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kLines);
+  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kTfLines);
   ServerWrites::checkRow(kRequests, write.request, requestColumns);
   for (Json& line : write.lines) {
     line["request_id"] = json::utf8(write.id);
-    ServerWrites::checkRow(kLines, line, lineColumns);
+    ServerWrites::checkRow(kTfLines, line, lineColumns);
   }
   SocketNotice notice;
   co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
     ServerWrites::customInsert(txn, notice, kRequests, write.request, requestColumns);
-    for (const Json& line : write.lines) ServerWrites::customInsert(txn, notice, kLines, line, lineColumns);
+    for (const Json& line : write.lines) ServerWrites::customInsert(txn, notice, kTfLines, line, lineColumns);
     co_return;
   });
   co_return co_await answer(services, notice, write.id, QStringLiteral("created"));
@@ -78,9 +78,9 @@ QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerSer
                                                             LocalServerRequest request) {
   DeliveryWrite write = co_await readWrite(std::move(request), true);
   const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
-  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kLines);
+  const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kTfLines);
   ServerWrites::checkRow(kRequests, write.request, requestColumns);
-  for (Json& line : write.lines) ServerWrites::checkRow(kLines, line, lineColumns);
+  for (Json& line : write.lines) ServerWrites::checkRow(kTfLines, line, lineColumns);
   SocketNotice notice;
   co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
     ServerWrites::customUpdate(txn, notice, kRequests, write.request, QStringLiteral("id = ?"),
@@ -94,13 +94,13 @@ QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerSer
                .empty();
       if (!exists) {
         line["request_id"] = json::utf8(write.id);
-        ServerWrites::customInsert(txn, notice, kLines, line, lineColumns);
+        ServerWrites::customInsert(txn, notice, kTfLines, line, lineColumns);
         continue;
       }
       const Json& sent = write.sentLines[i];
       // A line sent without its request stays with the one it has.
       if (!sent.contains("request_id") || sent["request_id"].is_null()) line.erase("request_id");
-      ServerWrites::customUpdate(txn, notice, kLines, line, QStringLiteral("id = ?"),
+      ServerWrites::customUpdate(txn, notice, kTfLines, line, QStringLiteral("id = ?"),
                                  CoreServerFunctions::idArgs(lineId), lineColumns);
     }
     co_return;

@@ -9,7 +9,7 @@ constexpr QRgb kGrey300 = 0xFFE0E0E0;
 constexpr QRgb kBlue700 = 0xFF1976D2;
 constexpr QRgb kSecondaryDisabled = 0xFFF8FAFD;
 constexpr QRgb kSecondaryDisabledText = 0xFFBABBBE;
-constexpr QRgb kRed = 0xFFF44336;
+constexpr QRgb kButtonRed = 0xFFF44336;
 constexpr QRgb kRegisterBlue = 0xFF2B63F3;
 constexpr QRgb kRegisterDisabled = 0xFF8FAFF9;
 constexpr double kBigKey = 65;
@@ -40,7 +40,7 @@ CustomButtonLook CustomButtonLook::of(const Params& p, const VelmarAmbientColorS
       look.foreground = p.enabled ? QColor(Qt::white) : rgb(kSecondaryDisabledText);
       break;
     case CustomButtonType::elevatedDanger:
-      look.background = rgb(kRed);
+      look.background = rgb(kButtonRed);
       look.foreground = Qt::white;
       look.fillsScreenWidth = true;
       break;

@@ -11,7 +11,7 @@
 
 namespace {
 
-class RecordingOpener : public AddressOpener {
+class RecordingAddressOpener : public AddressOpener {
  public:
   QStringList opened;
   bool open(const QString& address) override {
@@ -90,12 +90,12 @@ TEST(VelmarStatusBarTest, UpdateBadgeOpensOnlyHttpsAndNeverAfterTheKioskWasEnter
       {"", false},
   };
   for (const Case& c : cases) {
-    RecordingOpener opener;
+    RecordingAddressOpener opener;
     EXPECT_EQ(AddressOpener::openUpdate(opener, QString::fromUtf8(c.address)), c.opens) << c.address;
     EXPECT_EQ(opener.opened.size(), c.opens ? 1 : 0) << c.address;
   }
 
-  auto opener = std::make_shared<RecordingOpener>();
+  auto opener = std::make_shared<RecordingAddressOpener>();
   VelmarStatusBar bar(opener);
   InterfaceState::instance().setBuildVersion(QStringLiteral("https://updates.velmar.example/pos/2.4.1"));
   EXPECT_TRUE(bar.openUpdate());

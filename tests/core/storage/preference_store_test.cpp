@@ -8,22 +8,22 @@
 
 namespace {
 
-QStringList* capturedWarnings = nullptr;
+QStringList* capturedStoreWarnings = nullptr;
 
 void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (capturedWarnings && type == QtWarningMsg) capturedWarnings->append(text);
+  if (capturedStoreWarnings && type == QtWarningMsg) capturedStoreWarnings->append(text);
 }
 
 class PreferenceStoreTest : public TempProfile {
  protected:
   void SetUp() override {
     TempProfile::SetUp();
-    capturedWarnings = &warnings;
+    capturedStoreWarnings = &warnings;
     previousHandler = qInstallMessageHandler(captureWarning);
   }
   void TearDown() override {
     qInstallMessageHandler(previousHandler);
-    capturedWarnings = nullptr;
+    capturedStoreWarnings = nullptr;
     TempProfile::TearDown();
   }
   QString file() const { return PreferenceStore::instance().path(); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-class RecordingSink : public ExceptionUtils::Sink {
+class OrderUtilsSink : public ExceptionUtils::Sink {
  public:
   QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
     errors.push_back(error);
@@ -28,7 +28,7 @@ class OrderUtilsParseTest : public ::testing::Test {
     OrderUtils::setPriceIncreaseFactor(1.0);
     ExceptionUtils::setSink(nullptr);
   }
-  std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+  std::shared_ptr<OrderUtilsSink> sink = std::make_shared<OrderUtilsSink>();
 };
 
 Json itemRow(const char* id, const Json& price, bool withPrice = true) {

@@ -19,7 +19,7 @@ const QString kNoEmployee = QStringLiteral("Access denied. Employee doesn't exis
 const QString kRestricted = QStringLiteral("Access restricted for this employee.");
 
 // A window that keeps what it was asked to show.
-class RecordingHost : public KitDialogHost {
+class PinRecordingHost : public KitDialogHost {
  public:
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
     raised.push_back(std::move(dialog));
@@ -73,7 +73,7 @@ class AccessPinDialogTest : public RightsFixture {
     ASSERT_TRUE(QTest::qWaitFor([&] { return open->waiting() || !open->isOpen(); }, 5000));
   }
 
-  RecordingHost host;
+  PinRecordingHost host;
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::shared_ptr<OverlayAccessPinDialog> dialog;
   AccessPinUtils utils;

@@ -14,7 +14,7 @@ ZLog dated(const char* id, std::optional<QString> date) {
   return log;
 }
 
-QStringList idsOf(const std::vector<ZLog>& logs) {
+QStringList logIdsOf(const std::vector<ZLog>& logs) {
   QStringList ids;
   for (const ZLog& log : logs) ids << log.id;
   return ids;
@@ -53,7 +53,7 @@ TEST(LogsOrder, NewestFirstByDateTime) {
       {"no rows", {}, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(idsOf(LogsBloc::newestFirst(c.logs)), c.expected) << c.rule;
+    EXPECT_EQ(logIdsOf(LogsBloc::newestFirst(c.logs)), c.expected) << c.rule;
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Rules = DravonOrderRules::Action;
+using DravonAction = DravonOrderRules::Action;
 
 class DravonOrderRulesTest : public ::testing::Test {
  protected:
@@ -37,9 +37,9 @@ class DravonOrderRulesTest : public ::testing::Test {
     return out;
   }
 
-  static QStringList labels(const std::vector<Rules>& actions) {
+  static QStringList labels(const std::vector<DravonAction>& actions) {
     QStringList out;
-    for (Rules a : actions) out << DravonOrderRules::actionLabel(a);
+    for (DravonAction a : actions) out << DravonOrderRules::actionLabel(a);
     return out;
   }
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Rules = VantorOrderListRules::Sort;
+using VantorSort = VantorOrderListRules::Sort;
 using Button = VantorOrderListRules::FooterButton;
 
 SOrderList vantorEntry(const char* id, std::optional<QString> idout, const char* created, double total,
@@ -98,21 +98,21 @@ TEST_F(VantorOrderListRulesTest, DoneSortsEachWayWithUnreadableKeysLastAndKeepsE
   };
   const std::vector<size_t> all = vantorAll(entries.size());
   struct Case {
-    Rules sort;
+    VantorSort sort;
     QStringList types;
     QStringList ids;
   };
   const Case cases[] = {
-      {Rules::checkNumber, {}, {"c", "a", "e", "b", "d"}},
-      {Rules::mostRecent, {}, {"c", "a", "d", "b", "e"}},
-      {Rules::oldest, {}, {"d", "a", "c", "b", "e"}},
-      {Rules::amountDue, {}, {"b", "e", "c", "d", "a"}},
+      {VantorSort::checkNumber, {}, {"c", "a", "e", "b", "d"}},
+      {VantorSort::mostRecent, {}, {"c", "a", "d", "b", "e"}},
+      {VantorSort::oldest, {}, {"d", "a", "c", "b", "e"}},
+      {VantorSort::amountDue, {}, {"b", "e", "c", "d", "a"}},
       // A sort alone keeps every kind; "all_types" beside another kind too.
-      {Rules::none, {}, {"a", "b", "c", "d", "e"}},
-      {Rules::none, {"all_types", "to_go"}, {"a", "b", "c", "d", "e"}},
-      {Rules::none, {"to_go", "delivery"}, {"a", "c", "e"}},
-      {Rules::amountDue, {"to_go", "delivery"}, {"e", "c", "a"}},
-      {Rules::none, {"kiosk"}, {}},
+      {VantorSort::none, {}, {"a", "b", "c", "d", "e"}},
+      {VantorSort::none, {"all_types", "to_go"}, {"a", "b", "c", "d", "e"}},
+      {VantorSort::none, {"to_go", "delivery"}, {"a", "c", "e"}},
+      {VantorSort::amountDue, {"to_go", "delivery"}, {"e", "c", "a"}},
+      {VantorSort::none, {"kiosk"}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vantorIds(entries, VantorOrderListRules::applySortAndFilter(entries, all, c.sort, c.types)), c.ids)
@@ -120,8 +120,8 @@ TEST_F(VantorOrderListRulesTest, DoneSortsEachWayWithUnreadableKeysLastAndKeepsE
   }
   // "Done" again works on what the last one kept.
   const std::vector<size_t> kept =
-      VantorOrderListRules::applySortAndFilter(entries, all, Rules::none, {QStringLiteral("to_go")});
-  EXPECT_EQ(vantorIds(entries, VantorOrderListRules::applySortAndFilter(entries, kept, Rules::mostRecent, {})),
+      VantorOrderListRules::applySortAndFilter(entries, all, VantorSort::none, {QStringLiteral("to_go")});
+  EXPECT_EQ(vantorIds(entries, VantorOrderListRules::applySortAndFilter(entries, kept, VantorSort::mostRecent, {})),
             (QStringList{"a", "e"}));
 }
 
@@ -439,7 +439,7 @@ TEST_F(VantorOrderListTest, TheFirstEntryShowsUntilACardIsTappedAndDoneSaysWhenN
   EXPECT_EQ(list.shownEntries().size(), 3u);
   EXPECT_TRUE(snacks.isEmpty());
   list.tapSort(3);  // chosen again: cleared
-  EXPECT_EQ(list.chosenSort(), Rules::none);
+  EXPECT_EQ(list.chosenSort(), VantorSort::none);
   list.tapType(6);  // kiosk
   list.done();
   EXPECT_TRUE(list.empty());

@@ -7,7 +7,7 @@
 
 namespace {
 
-using S = RecieptOptionsBlocStatus;
+using B = RecieptOptionsBlocStatus;
 
 class RecieptOptionsBlocTest : public TerminalBlocTest {
  protected:
@@ -46,7 +46,7 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
   }
 
   // Adds the event and waits for a state of `end` after the ones seen so far.
-  void drive(RecieptOptionsEvent event, S end) {
+  void drive(RecieptOptionsEvent event, B end) {
     const size_t from = states.size();
     options->add(std::move(event));
     spinUntil([&] {
@@ -61,7 +61,7 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
 
   void load(const AOrder& order, bool fiscalization = false, bool autoPrint = false, bool paidHere = false) {
     RecieptOptionsLoad e{order, fiscalization, QStringLiteral("77"), autoPrint, paidHere};
-    drive(e, paired && !autoPrint && !paidHere ? S::waitCustomerScreen : S::initial);
+    drive(e, paired && !autoPrint && !paidHere ? B::waitCustomerScreen : B::initial);
   }
 
   void type(const QString& email, const QString& phone) {
@@ -75,7 +75,7 @@ class RecieptOptionsBlocTest : public TerminalBlocTest {
   QStringList errorsSince(size_t from) const {
     QStringList errors;
     for (size_t i = from; i < states.size(); ++i) {
-      if (states[i].status == S::failed) errors << states[i].error.value_or(QStringLiteral("<none>"));
+      if (states[i].status == B::failed) errors << states[i].error.value_or(QStringLiteral("<none>"));
     }
     return errors;
   }
@@ -127,8 +127,8 @@ TEST_F(RecieptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
 
   type(QStringLiteral("ann@example.test"), QStringLiteral("+15550001111"));
   const size_t sends = states.size();
-  drive(RecieptOptionsSendEmail{}, S::failed);
-  drive(RecieptOptionsSendSms{}, S::failed);
+  drive(RecieptOptionsSendEmail{}, B::failed);
+  drive(RecieptOptionsSendSms{}, B::failed);
   EXPECT_EQ(errorsSince(sends),
             (QStringList{QStringLiteral("Reciept link is empty"), QStringLiteral("Reciept link is empty")}));
   EXPECT_TRUE(orders().emails().isEmpty());
@@ -138,12 +138,12 @@ TEST_F(RecieptOptionsBlocTest, WithoutAShortLinkNothingIsSent) {
 TEST_F(RecieptOptionsBlocTest, TheCustomerDisplayIsAwaitedOnlyWhenPairedWithoutAutoPrintOrCardPaidHere) {
   struct Case {
     bool paired, autoPrint, paidHere;
-    S expected;
+    B expected;
   };
-  const std::vector<Case> cases = {{true, false, false, S::waitCustomerScreen},
-                                   {false, false, false, S::initial},
-                                   {true, true, false, S::initial},
-                                   {true, false, true, S::initial}};
+  const std::vector<Case> cases = {{true, false, false, B::waitCustomerScreen},
+                                   {false, false, false, B::initial},
+                                   {true, true, false, B::initial},
+                                   {true, false, true, B::initial}};
   const AOrder order = storeOrder(QStringLiteral("8110"), 10);
   for (const Case& c : cases) {
     paired = c.paired;
@@ -217,7 +217,7 @@ TEST_F(RecieptOptionsBlocTest, SubmitFoldsACopyOfTheLinesAndCompletesAfterTheSen
   type(QStringLiteral("nobody"), QString());
 
   const size_t from = states.size();
-  drive(RecieptOptionsSubmit{}, S::completed);
+  drive(RecieptOptionsSubmit{}, B::completed);
   // The refused e-mail shows while the screen is still there.
   EXPECT_EQ(errorsSince(from), QStringList{QStringLiteral("Email not sent")});
   const RecieptOptionsState& done = options->state();
@@ -241,7 +241,7 @@ TEST_F(RecieptOptionsBlocTest, SubmitWithoutSalesPointCompletesWithTheLinesKept)
   load(order);
   salesPointKnown = false;
   const size_t from = states.size();
-  drive(RecieptOptionsSubmit{}, S::completed);
+  drive(RecieptOptionsSubmit{}, B::completed);
   EXPECT_EQ(errorsSince(from), QStringList{QStringLiteral("Automated Point is missing.")});
   EXPECT_EQ(options->state().order->tOrders.size(), 2u);
 }
@@ -250,11 +250,11 @@ TEST_F(RecieptOptionsBlocTest, ASecondSubmitWhileOneRunsIsDropped) {
   load(storeOrder(QStringLiteral("8150"), 10));
   options->add(RecieptOptionsSubmit{});
   options->add(RecieptOptionsSubmit{});
-  spinUntil([&] { return options->state().status == S::completed; });
+  spinUntil([&] { return options->state().status == B::completed; });
   QTest::qWait(50);
   EXPECT_EQ(salesPointReads, 1);
   EXPECT_EQ(
-      std::count_if(states.begin(), states.end(), [](const auto& s) { return s.status == S::completed; }), 1);
+      std::count_if(states.begin(), states.end(), [](const auto& s) { return s.status == B::completed; }), 1);
 }
 
 TEST_F(RecieptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
@@ -265,7 +265,7 @@ TEST_F(RecieptOptionsBlocTest, FiscalizedOnlyAfterASuccessfulFiscalSale) {
 
   fiscalAnswer.result = TransactionKassaResult::error;
   fiscalAnswer.text = QStringLiteral("Kassa offline");
-  drive(RecieptOptionsFiscalize{}, S::failed);
+  drive(RecieptOptionsFiscalize{}, B::failed);
   EXPECT_EQ(options->state().error, QStringLiteral("Kassa offline"));
   EXPECT_FALSE(options->state().fiscalized);
 

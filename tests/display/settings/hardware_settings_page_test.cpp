@@ -3,7 +3,7 @@
 namespace {
 
 using HwStatus = HardwareSettingsBlocStatus;
-using PageStatus = HardwareSettingsController::Status;
+using HardwarePageStatus = HardwareSettingsController::Status;
 
 class HardwareSettingsPageTest : public HardwarePageFixture {};
 
@@ -45,15 +45,15 @@ TEST_F(HardwareSettingsPageTest, TheProgressTakesTheTabsPlaceWhileLoadingAndDuri
   open(QString(), false);
   const std::shared_ptr<HardwareSettingsBloc> bloc = controller->bloc();
   EXPECT_EQ(bloc->state().status, HwStatus::completed);
-  EXPECT_EQ(controller->status(), PageStatus::Tabs);
+  EXPECT_EQ(controller->status(), HardwarePageStatus::Tabs);
 
   // The load runs on its own: the view in its place until it is done.
-  std::vector<PageStatus> seen;
+  std::vector<HardwarePageStatus> seen;
   Subscription following =
       bloc->onState([&](const HardwareSettingsState&) { seen.push_back(controller->status()); });
   bloc->add(HardwareSettingsLoadEvent{});
   settle();
-  EXPECT_EQ(seen, (std::vector<PageStatus>{PageStatus::Loading, PageStatus::Tabs}));
+  EXPECT_EQ(seen, (std::vector<HardwarePageStatus>{HardwarePageStatus::Loading, HardwarePageStatus::Tabs}));
 
   window = std::make_unique<ScreenWindow>(kHardwareQml, controller.get(), QSize(900, 1200));
   ASSERT_TRUE(window->loaded());

@@ -5,7 +5,7 @@
 
 namespace {
 
-TOrder line(const QString& id, const QString& seat, double sum, double tax = 0) {
+TOrder shownLine(const QString& id, const QString& seat, double sum, double tax = 0) {
   TOrder l;
   l.id = id;
   l.label = seat;
@@ -33,7 +33,7 @@ NewOrderCheckoutState seatSplit(int checks, int active) {
 
 TEST(CheckoutShownTest, ACentreLineIsSharedEquallyByEverySeatCheck) {
   NewOrderCheckoutState state = seatSplit(3, 1);
-  state.tOrdersToShow = {line("1", "center", 9.00, 0.90), line("2", "2", 5.00), line("3", "1", 7.00)};
+  state.tOrdersToShow = {shownLine("1", "center", 9.00, 0.90), shownLine("2", "2", 5.00), shownLine("3", "1", 7.00)};
   const CheckoutShown::Subtotal subtotal = CheckoutShown::getSubtotal(state);
   EXPECT_DOUBLE_EQ(subtotal.subtotal, 8.00);  // 5.00 of seat 2 and a third of 9.00
   EXPECT_DOUBLE_EQ(subtotal.taxesAndFees, 0.30);
@@ -45,8 +45,8 @@ TEST(CheckoutShownTest, ACentreLineIsSharedEquallyByEverySeatCheck) {
 
 TEST(CheckoutShownTest, WithoutSplitChecksAModifierShownAsALineIsNotCountedTwice) {
   NewOrderCheckoutState state;
-  TOrder soup = line("1", "", 6.00);
-  TOrder cream = line("2", "", 1.00);
+  TOrder soup = shownLine("1", "", 6.00);
+  TOrder cream = shownLine("2", "", 1.00);
   soup.modifiers = {cream};
   state.tOrdersToShow = {soup, cream};
   const CheckoutShown::Subtotal subtotal = CheckoutShown::getSubtotal(state);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kGuid = "Gratuity-GUID-0000-0000-000000000000";
+const char* const kMathGratuityGuid = "Gratuity-GUID-0000-0000-000000000000";
 
 double lineDiscounts(const std::vector<TOrder>& lines) {
   double total = 0;
@@ -231,7 +231,7 @@ struct GratuityCase {
 
 TEST_F(OrderMathTest, TheAutoGratuityFollowsItsOrderTypesAndPartySize) {
   type("decoy", "Gratuity", 50, "1");
-  type("ag", "Service charge", 18, "1", "0", kGuid, R"({"ordertypes": "1,2,", "minimum_party_size": "6"})");
+  type("ag", "Service charge", 18, "1", "0", kMathGratuityGuid, R"({"ordertypes": "1,2,", "minimum_party_size": "6"})");
   const std::vector<GratuityCase> cases = {
       {"table service, 5 guests", DOrderType::tableService, 5, false, false},
       {"table service, 6 guests", DOrderType::tableService, 6, false, true},
@@ -259,7 +259,7 @@ TEST_F(OrderMathTest, TheAutoGratuityFollowsItsOrderTypesAndPartySize) {
 }
 
 TEST_F(OrderMathTest, AutoGratuityDetailsOverrideTheConditionsAndTheDeletedMark) {
-  type("ag", "Service charge", 18, "1", "0", kGuid, R"({"ordertypes": "1,", "minimum_party_size": "6"})",
+  type("ag", "Service charge", 18, "1", "0", kMathGratuityGuid, R"({"ordertypes": "1,", "minimum_party_size": "6"})",
        "1");
   RTableDetail fixed;
   fixed.key_name = QStringLiteral("change_autogratuity_tax");

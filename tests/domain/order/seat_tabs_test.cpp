@@ -4,7 +4,7 @@
 
 namespace {
 
-TOrder line(const QString& id) {
+TOrder seatLine(const QString& id) {
   TOrder made;
   made.id = id;
   return made;
@@ -44,7 +44,7 @@ TEST(SeatTabsTest, NewOrderTabsAndAddedSeats) {
 TEST(SeatTabsTest, TheFirstSeatAddedMovesTheLinesAndTheirAmountToSeatOne) {
   SeatTabs tabs;
   tabs.createTabs(1, false, false);
-  tabs.seatOrders[0] = {line("1"), line("2")};
+  tabs.seatOrders[0] = {seatLine("1"), seatLine("2")};
   tabs.seatTotals = {12.5};
   EXPECT_EQ(tabs.addSeat(), 2);
   EXPECT_EQ(tabs.seatLabels, (QStringList{"center", "1", "2"}));
@@ -57,9 +57,9 @@ TEST(SeatTabsTest, TheFirstSeatAddedMovesTheLinesAndTheirAmountToSeatOne) {
 // A removed tab leaves a gap in the indexes; every other tab still counts once.
 TEST(SeatTabsTest, AllOrdersListsEveryTabOnceAcrossAGap) {
   SeatTabs tabs;
-  tabs.seatOrders[0] = {line("a")};
-  tabs.seatOrders[2] = {line("b"), line("c")};
-  tabs.seatOrders[3] = {line("d")};
+  tabs.seatOrders[0] = {seatLine("a")};
+  tabs.seatOrders[2] = {seatLine("b"), seatLine("c")};
+  tabs.seatOrders[3] = {seatLine("d")};
   EXPECT_EQ(idsOf(tabs.allOrders()), (QStringList{"a", "b", "c", "d"}));
   EXPECT_EQ(tabs.allOrderRefs().size(), 4u);
 }

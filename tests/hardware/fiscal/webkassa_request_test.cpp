@@ -5,7 +5,7 @@
 
 namespace {
 
-QStringList keysOf(const Json& map) {
+QStringList keysIn(const Json& map) {
   QStringList keys;
   for (auto it = map.begin(); it != map.end(); ++it) keys << json::qs(it.key());
   return keys;
@@ -35,7 +35,7 @@ TEST_F(WebkassaRequestTest, ASaleAuthorizesThenSendsTheCheckAndAddsItsFiscalBloc
     EXPECT_TRUE(request.header("content-type").startsWith("application/json"));
   }
   const Json check = webkassa.server.requests().last().json();
-  EXPECT_EQ(keysOf(check), (QStringList{"Token", "CashboxUniqueNumber", "OperationType", "Positions",
+  EXPECT_EQ(keysIn(check), (QStringList{"Token", "CashboxUniqueNumber", "OperationType", "Positions",
                                         "Payments", "Change", "RoundType", "ExternalCheckNumber"}));
   EXPECT_EQ(check["Token"], "wk-token-1");
   EXPECT_EQ(check["CashboxUniqueNumber"], "SWK00012345");
@@ -43,7 +43,7 @@ TEST_F(WebkassaRequestTest, ASaleAuthorizesThenSendsTheCheckAndAddsItsFiscalBloc
   EXPECT_EQ(check["ExternalCheckNumber"], "5b0e3c1e-8f0a-4d53-9a43-2f1f6f1d7a10");
 
   ASSERT_TRUE(r.data);
-  EXPECT_EQ(keysOf(*r.data), (QStringList{"kaspi", "fiscal"}));
+  EXPECT_EQ(keysIn(*r.data), (QStringList{"kaspi", "fiscal"}));
   const Json& answer = (*r.data)["fiscal"]["webKassa"]["sale"];
   EXPECT_EQ(answer["CheckNumber"], "CN-1");
   EXPECT_EQ(answer["Cashbox"]["Company"], "ТОО \"Бистро\"");
@@ -73,7 +73,7 @@ TEST_F(WebkassaRequestTest, TheCheckListsLinesWithTheirModifiersAndCardRowsByThe
   EXPECT_EQ(body["OperationType"], 3);
   const Json& positions = body["Positions"];
   ASSERT_EQ(positions.size(), 3u);
-  EXPECT_EQ(keysOf(positions[0]), (QStringList{"Count", "Price", "TaxPercent", "Tax", "TaxType",
+  EXPECT_EQ(keysIn(positions[0]), (QStringList{"Count", "Price", "TaxPercent", "Tax", "TaxType",
                                                "PositionName", "Discount", "Markup", "UnitCode", "Mark"}));
   EXPECT_EQ(positions[0]["TaxPercent"], 12);
   EXPECT_EQ(positions[0]["Tax"], "107.14");

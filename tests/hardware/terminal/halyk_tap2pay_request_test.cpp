@@ -13,7 +13,7 @@ namespace {
 
 using T = TransactionType;
 
-const QString kChannel = QStringLiteral("halyk_tap2pay_sdk");
+const QString kTap2PayChannel = QStringLiteral("halyk_tap2pay_sdk");
 constexpr const char* kTokenPath = "/api/v1.9/halykGetToken";
 const QString kSalt = QStringLiteral("Tq7MzKw2PbLd9VsNx4HgRc8JfYe3UaWo");
 
@@ -46,7 +46,7 @@ class HalykTap2PayRequestTest : public GatewayFixture {
     appAnswers(approved());
   }
   void appAnswers(const Json& answer) {
-    peer.answer(kChannel, QStringLiteral("startOperation"), ChannelValue(json::dump(answer)));
+    peer.answer(kTap2PayChannel, QStringLiteral("startOperation"), ChannelValue(json::dump(answer)));
   }
   TerminalData tapOperation(T type, double amount) {
     TerminalData data = operation(type, "halykTap2Pay", amount);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("AuthRemoteSourceImpl");
+const QString kAuthRemoteSourceClass = QStringLiteral("AuthRemoteSourceImpl");
 
 [[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
 
@@ -37,7 +37,7 @@ bool isTransportError(std::exception_ptr error) {
 }
 
 QCoro::Task<> log(std::exception_ptr error, QString method) {
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, method);
+  co_await ExceptionUtils::logRuntime(error, QString(), kAuthRemoteSourceClass, method);
 }
 
 QCoro::Task<> writeAuthRemoteSource(const char* key, QString value) {
@@ -157,7 +157,7 @@ QCoro::Task<QString> AuthRemoteSourceImpl::login(QString login, QString password
 
 QCoro::Task<QString> AuthRemoteSourceImpl::tokenCall(QString path, Json body, QString method, bool syncToken) {
   QString result;
-  co_await loggedRethrow(kClass, method, [&]() -> QCoro::Task<> {
+  co_await loggedRethrow(kAuthRemoteSourceClass, method, [&]() -> QCoro::Task<> {
     co_await RemoteDB::setEndpoint();
     auto reply = co_await RemoteDB::instance().post(path, body, withBearer(userToken()));
     if (!reply) fail(QStringLiteral("No reply to ") + path);
@@ -197,7 +197,7 @@ QCoro::Task<> AuthRemoteSourceImpl::getInfo() {
 
 QCoro::Task<QString> AuthRemoteSourceImpl::serverDifferenceTime() {
   QString warning;
-  co_await loggedRethrow(kClass, QStringLiteral("serverDifferenceTime"), [&]() -> QCoro::Task<> {
+  co_await loggedRethrow(kAuthRemoteSourceClass, QStringLiteral("serverDifferenceTime"), [&]() -> QCoro::Task<> {
     co_await RemoteDB::setEndpoint();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/info"), Json(), withBearer(userToken()));
     if (reply) {
@@ -219,7 +219,7 @@ QCoro::Task<QString> AuthRemoteSourceImpl::serverDifferenceTime() {
     }
   });
   if (!warning.isEmpty()) {
-    co_await ExceptionUtils::logRuntime(warning, QString(), kClass, QStringLiteral("serverDifferenceTime"),
+    co_await ExceptionUtils::logRuntime(warning, QString(), kAuthRemoteSourceClass, QStringLiteral("serverDifferenceTime"),
                                         withoutDialog());
   }
   co_return warning;
@@ -261,7 +261,7 @@ QCoro::Task<AuthSessionDto> AuthRemoteSourceImpl::fetchMerchantToken(int account
 
 QCoro::Task<bool> AuthRemoteSourceImpl::checkUser(QString username) {
   bool available = false;
-  co_await loggedRethrow(kClass, QStringLiteral("checkUser"), [&]() -> QCoro::Task<> {
+  co_await loggedRethrow(kAuthRemoteSourceClass, QStringLiteral("checkUser"), [&]() -> QCoro::Task<> {
     co_await RemoteDB::setEndpoint();
     auto reply = co_await RemoteDB::instance().post(QStringLiteral("/account/check-username"),
                                                     oneText("username", username), noHeader());

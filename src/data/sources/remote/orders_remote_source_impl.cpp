@@ -132,7 +132,7 @@ Json markDeletedBody(const QStringList& ids) {
   return body;
 }
 
-int lastPageOf(const Json& body, int current) {
+int lastOrdersPageOf(const Json& body, int current) {
   const Json last = memberOrdersRemoteSource(body, "lastPage");
   if (!body.is_object() || !body.contains("lastPage")) return current;
   if (last.is_number_integer()) return last.get<int>();
@@ -424,7 +424,7 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
           auto reply =
               co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, target.options());
           if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
-          lastPage = lastPageOf(reply->data, lastPage);
+          lastPage = lastOrdersPageOf(reply->data, lastPage);
           std::vector<AOrder> pageOrders = co_await parseOrders(memberOrdersRemoteSource(reply->data, "data"));
           for (AOrder& order : pageOrders) orders.push_back(std::move(order));
           if (page >= lastPage) break;

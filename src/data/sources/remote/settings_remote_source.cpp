@@ -103,7 +103,7 @@ QCoro::Task<> SettingsRemoteSource::saveImageToAppStorage(QString address, std::
 
 namespace {
 
-const QString kClass = QStringLiteral("SettingsRemoteSource");
+const QString kSettingsRemoteSourceClass = QStringLiteral("SettingsRemoteSource");
 const QString kMethod = QStringLiteral("createSettings");
 
 Row settingRow(const QString& key, const QString& value, const QString& apid, const QString& wpid) {
@@ -123,13 +123,13 @@ SettingsRemoteSource::SettingsRemoteSource(std::shared_ptr<DBRemoteSource> remot
     : remote_(remote ? std::move(remote) : std::make_shared<DBRemoteSourceImpl>()) {}
 
 QCoro::Task<> SettingsRemoteSource::createSetting(QString key, QString value, QString apid, QString wpid) {
-  co_await logged(kClass, kMethod, [&]() -> QCoro::Task<> {
+  co_await logged(kSettingsRemoteSourceClass, kMethod, [&]() -> QCoro::Task<> {
     const QString token = SharedDB::instance().read(QStringLiteral("token")).value_or(QString());
     if (token.isEmpty()) {
       if (!EmployeeUtils::instance().employeeId()) {
         co_await ExceptionUtils::logRuntime(QStringLiteral("Trying to create a setting with token: null, apid: ") +
                                                 apid + QStringLiteral(", wpid:") + wpid,
-                                            QString(), kClass, kMethod);
+                                            QString(), kSettingsRemoteSourceClass, kMethod);
       }
       co_return;
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("CreateOrderForOrderout");
+const QString kOrderoutClass = QStringLiteral("CreateOrderForOrderout");
 
 double twoDigits(double value) { return DecimalExtension::correctTo(value, 2); }
 
@@ -262,7 +262,7 @@ QCoro::Task<std::optional<RemoteException>> CreateOrderForOrderout::create(AOrde
   const QString endpoint = kEndpoint;
   const Json answer = co_await s_.post(endpoint, std::move(body));
   if (answer.is_null()) {
-    throw RuntimeException(QStringLiteral("No answer from the order-out channel"), kClass, QStringLiteral("create"));
+    throw RuntimeException(QStringLiteral("No answer from the order-out channel"), kOrderoutClass, QStringLiteral("create"));
   }
   if (answer.is_object() && answer.contains("success") && answer["success"] == false) {
     const QString message = answer.contains("message") ? json::textForm(answer["message"]) : QString();

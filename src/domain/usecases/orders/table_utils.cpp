@@ -16,8 +16,8 @@
 namespace {
 
 const QString kTableUtilsClass = QStringLiteral("TableUtils");
-const QString kCenter = QStringLiteral("center");
-const QString kNow = QStringLiteral("now()");
+const QString kTableCenterSeat = QStringLiteral("center");
+const QString kTableUtilsNow = QStringLiteral("now()");
 
 // Every line with its modifiers, whether they hang inside it or follow as
 // entries of their own.
@@ -39,7 +39,7 @@ void eachLine(const std::vector<TOrder>& lines, Fn fn) {
 
 // Seat `label` moved `by` seats on; "center" stays.
 QString shifted(const QString& label, int by) {
-  if (label == kCenter) return label;
+  if (label == kTableCenterSeat) return label;
   bool ok = false;
   const int seat = label.toInt(&ok);
   if (!ok) {
@@ -70,7 +70,7 @@ TOrder adopted(const TOrder& line, const QString& targetId) {
   TOrder::CopyArgs args;
   args.orderId = targetId;
   TOrder copy = TOrder::copy(line, args);
-  copy.dt = kNow;
+  copy.dt = kTableUtilsNow;
   copy.orderid = targetId;
   for (TOrderTax& tax : copy.t_order_tax) tax.d_order_id = targetId;
   if (copy.t_order_cookingtime) {
@@ -119,7 +119,7 @@ std::vector<TOrder> TableUtils::movedLines(std::vector<TOrder> moved, const std:
     // The target's one seat makes way for the moved seats; its lines change
     // too, so they go back to the caller with the moved ones to be stored.
     std::vector<TOrder> targetLines = target;
-    labelAll(targetLines, kCenter);
+    labelAll(targetLines, kTableCenterSeat);
     moved.insert(moved.end(), targetLines.begin(), targetLines.end());
     return moved;
   }
@@ -146,9 +146,9 @@ QCoro::Task<bool> TableUtils::compareOrders(AOrder source, AOrder target) {
   const int t = highestSeat(target.tOrders, 1);
   const int s = highestSeat(source.tOrders, 1);
   if (t < s && t == 1) {
-    labelAll(target.tOrders, kCenter);
+    labelAll(target.tOrders, kTableCenterSeat);
   } else if (t > s && s == 1) {
-    labelAll(source.tOrders, kCenter);
+    labelAll(source.tOrders, kTableCenterSeat);
   } else {
     shiftSeats(source.tOrders, t);
   }
@@ -187,7 +187,7 @@ QCoro::Task<bool> TableUtils::compareOrders(AOrder source, AOrder target) {
 
   DOrder closed = source.dOrder;
   closed.closed = QStringLiteral("-1");
-  closed.dtclose = kNow;
+  closed.dtclose = kTableUtilsNow;
   closed.discountpercent = 0;
   closed.discountamount = 0;
   closed.feeSum = 0;

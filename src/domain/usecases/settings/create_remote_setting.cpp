@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("c_base_config");
+const QString kSettingsTable = QStringLiteral("c_base_config");
 
 std::optional<QString> orPreference(std::optional<QString> given, const char* key) {
   if (given) return given;
@@ -49,10 +49,10 @@ QCoro::Task<> CreateRemoteSetting::handle(QString key, QString value, std::optio
   apid = orPreference(std::move(apid), "apid");
   wpid = orPreference(std::move(wpid), "wpid");
   if (!apid || !wpid) co_return;
-  const Rows existing = co_await repository_->getRemoteTable(kTable, 0, scopeRead(key, *apid, *wpid));
+  const Rows existing = co_await repository_->getRemoteTable(kSettingsTable, 0, scopeRead(key, *apid, *wpid));
   if (!existing.empty()) {
     const QString id = json::text(existing.front(), "id");
-    if (!co_await repository_->updateRemoteRow(revived(key, value), id, kTable)) {
+    if (!co_await repository_->updateRemoteRow(revived(key, value), id, kSettingsTable)) {
       throw std::runtime_error("The back office did not update the setting " + key.toStdString());
     }
     co_return;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("SyncLocalServer");
+const QString kSyncLocalServerClass = QStringLiteral("SyncLocalServer");
 constexpr qint64 kStatusMs = 5000;
 constexpr double kLogAgeHours = 24;
 
@@ -156,7 +156,7 @@ QCoro::Task<> SyncLocalServer::run(bool display) {
 }
 
 QCoro::Task<> SyncLocalServer::syncChanges(bool display) {
-  co_await loggedRethrow(kClass, QStringLiteral("syncChanges"), [&]() -> QCoro::Task<> {
+  co_await loggedRethrow(kSyncLocalServerClass, QStringLiteral("syncChanges"), [&]() -> QCoro::Task<> {
     const Rows rows = co_await sync_->unsentRows(QStringLiteral("d_changes"));
     for (const Row& row : rows) {
       const QString id = json::text(row, "id");
@@ -180,7 +180,7 @@ QCoro::Task<> SyncLocalServer::syncTables(bool display, QString table) {
   const TableUpload holding(table);
 
   const int batch = table == QLatin1String("z_logs") ? kLogBatchSize : kBatchSize;
-  const Rows created = co_await loggedRethrow(kClass, QStringLiteral("syncTables"), [&]() -> QCoro::Task<Rows> {
+  const Rows created = co_await loggedRethrow(kSyncLocalServerClass, QStringLiteral("syncTables"), [&]() -> QCoro::Task<Rows> {
     co_return co_await sync_->newRows(table, batch);
   });
 
@@ -217,7 +217,7 @@ QCoro::Task<> SyncLocalServer::syncOrder(bool display) {
     qWarning().noquote() << "SyncLocalServer: no order upload available; the orders wait";
     co_return;
   }
-  co_await loggedRethrow(kClass, QStringLiteral("syncOrder"), [&]() -> QCoro::Task<> {
+  co_await loggedRethrow(kSyncLocalServerClass, QStringLiteral("syncOrder"), [&]() -> QCoro::Task<> {
     // Cleared before the failure is logged, so that the next run may upload.
     const OrderUploadFlag running(orderUploadRunning_);
     GetLocalOrders orders(sync_);
@@ -301,7 +301,7 @@ QCoro::Task<QByteArray> SyncLocalServer::buildDump() {
 }
 
 QCoro::Task<> SyncLocalServer::dumpServer() {
-  co_await loggedRethrow(kClass, QStringLiteral("dumpServer"), [&]() -> QCoro::Task<> {
+  co_await loggedRethrow(kSyncLocalServerClass, QStringLiteral("dumpServer"), [&]() -> QCoro::Task<> {
     const QByteArray bytes = co_await buildDump();
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     SharedDB& prefs = SharedDB::instance();

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("c_base_config");
+const QString kFloorPlansTable = QStringLiteral("c_base_config");
 
 GetTableOptions keyLike(const QString& pattern) {
   GetTableOptions options;
@@ -53,21 +53,21 @@ QStringList replacedPlans(const CBaseConfigs& rows, const QString& key, const QS
 GetRemoteArea::GetRemoteArea(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<CBaseConfigs> GetRemoteArea::handle(QString keyPattern) {
-  co_return configs(co_await repository_->getRemoteTable(kTable, 0, keyLike(keyPattern)));
+  co_return configs(co_await repository_->getRemoteTable(kFloorPlansTable, 0, keyLike(keyPattern)));
 }
 
 CreateRemoteAreaRow::CreateRemoteAreaRow(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<CBaseConfig> CreateRemoteAreaRow::handle(ICBaseConfig row) {
-  co_return CBaseConfig::fromJson(co_await repository_->createRemote(row.toJson(), kTable));
+  co_return CBaseConfig::fromJson(co_await repository_->createRemote(row.toJson(), kFloorPlansTable));
 }
 
 DeleteRemoteAreaRow::DeleteRemoteAreaRow(std::shared_ptr<VenueRepository> repository)
     : repository_(std::move(repository)) {}
 
 QCoro::Task<bool> DeleteRemoteAreaRow::handle(QString id) {
-  co_return co_await repository_->deleteRemoteRow(std::move(id), kTable);
+  co_return co_await repository_->deleteRemoteRow(std::move(id), kFloorPlansTable);
 }
 
 SaveRemoteArea::SaveRemoteArea(std::shared_ptr<VenueRepository> repository, std::shared_ptr<SyncTable> syncTable)
@@ -91,6 +91,6 @@ QCoro::Task<CBaseConfig> SaveRemoteArea::handle(QString roomId, IArea plan) {
   for (const QString& id : replacedPlans(old, IArea::keyName(roomId), stored.id)) {
     if (!co_await remover.handle(id)) throw std::runtime_error("Error deleting area row");
   }
-  co_await syncTable_->handle(kTable);
+  co_await syncTable_->handle(kFloorPlansTable);
   co_return stored;
 }

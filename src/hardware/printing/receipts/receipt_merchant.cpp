@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("ReceiptMerchant");
+const QString kReceiptMerchantClass = QStringLiteral("ReceiptMerchant");
 
 }  // namespace
 
@@ -25,7 +25,7 @@ ReceiptMerchant::ReceiptMerchant(ReceiptPayment::Services services, AOrder order
       isCustomerCopy_(isCustomerCopy) {}
 
 QCoro::Task<> ReceiptMerchant::handle() {
-  co_await logged(kClass, QStringLiteral("handle"), [&]() { return print(); });
+  co_await logged(kReceiptMerchantClass, QStringLiteral("handle"), [&]() { return print(); });
 }
 
 QCoro::Task<> ReceiptMerchant::print() {
@@ -48,7 +48,7 @@ QCoro::Task<> ReceiptMerchant::print() {
 }
 
 QCoro::Task<Json> ReceiptMerchant::getMerchantData() {
-  co_return co_await logged(kClass, QStringLiteral("getMerchantData"), Json::object(),
+  co_return co_await logged(kReceiptMerchantClass, QStringLiteral("getMerchantData"), Json::object(),
                             [&]() { return merchantData(); });
 }
 

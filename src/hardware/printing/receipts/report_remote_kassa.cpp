@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("ReportRemoteKassa");
+const QString kRemoteKassaClass = QStringLiteral("ReportRemoteKassa");
 
 }  // namespace
 
@@ -18,7 +18,7 @@ ReportRemoteKassa::ReportRemoteKassa(Services services, AppFiscalName service, J
 
 QCoro::Task<> ReportRemoteKassa::handle() {
   if (service_ == AppFiscalName::none) co_return;
-  co_await logged(kClass, QStringLiteral("handle"), [&]() { return run(); });
+  co_await logged(kRemoteKassaClass, QStringLiteral("handle"), [&]() { return run(); });
 }
 
 QCoro::Task<> ReportRemoteKassa::run() {

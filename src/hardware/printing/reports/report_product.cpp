@@ -7,7 +7,7 @@
 #include "hardware/printing/reports/product_report_data.h"
 
 namespace {
-const QString kClass = QStringLiteral("ReportProduct");
+const QString kReportProductClass = QStringLiteral("ReportProduct");
 }  // namespace
 
 ReportProduct::ReportProduct(ReportServices services, ProductSalesLoaded state)
@@ -17,13 +17,13 @@ Json ReportProduct::getProductData(const ReportEnvironment& environment) const {
   try {
     return ProductReportData(state_, environment).toJson();
   } catch (...) {
-    ExceptionUtils::logRuntime(std::current_exception(), QString(), kClass, QStringLiteral("getProductData"));
+    ExceptionUtils::logRuntime(std::current_exception(), QString(), kReportProductClass, QStringLiteral("getProductData"));
     return Json::object();
   }
 }
 
 QCoro::Task<> ReportProduct::handle() {
-  co_await logged(kClass, QStringLiteral("handle"), [this]() { return run(); });
+  co_await logged(kReportProductClass, QStringLiteral("handle"), [this]() { return run(); });
 }
 
 QCoro::Task<> ReportProduct::run() {

@@ -14,7 +14,7 @@
 namespace {
 
 // Keeps what the error log would store.
-class RecordingSink : public ExceptionUtils::Sink {
+class PullRecordingSink : public ExceptionUtils::Sink {
  public:
   QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
     records.push_back(error);
@@ -49,7 +49,7 @@ class PullReliabilityTest : public SyncFixture {
 
   int deletedLineRows() { return localCount("r_table_details", "key_name = 'delete_row'"); }
 
-  std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+  std::shared_ptr<PullRecordingSink> sink = std::make_shared<PullRecordingSink>();
   SyncTables tables{repository, sync, settings, BottomStatusBarStream::instance()};
 };
 

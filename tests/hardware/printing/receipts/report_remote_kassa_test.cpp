@@ -88,7 +88,7 @@ TEST(FiscalReportData, NoServiceOrBrokenAnswerGivesNoDocument) {
   EXPECT_THROW(FiscalReportData::handle(Json::object(), AppFiscalName::webKassa), std::invalid_argument);
 }
 
-class PictureWebView : public PrintingWebView {
+class KassaPictureWebView : public PrintingWebView {
  public:
   QCoro::Task<std::optional<QByteArray>> handle(QString) override { co_return QByteArray("PNGDATA"); }
 };
@@ -99,7 +99,7 @@ class ReportRemoteKassaTest : public PrintingFixture {
     ReportRemoteKassa::Services s;
     s.defaultPrinters = std::make_shared<GetLocalDefaultPrinters>(std::make_shared<GetLocalPrinters>(devices), settings);
     s.templates = std::make_shared<Templates>(settings);
-    s.webView = std::make_shared<PictureWebView>();
+    s.webView = std::make_shared<KassaPictureWebView>();
     s.queue = [this] { return queue(); };
     return ReportRemoteKassa(std::move(s), service, Json::parse(kReKassa));
   }
