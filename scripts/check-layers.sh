@@ -205,7 +205,7 @@ FNR == 1 {
       text ~ /QColor[ \t]*[({][ \t]*(0[xX]|[0-9]|"|u"|\047|Qt::|QString|QLatin1String)/ ||
       text ~ /QColor::from[A-Za-z]*[ \t]*\([ \t]*(0[xX]|[0-9]|"|u"|QString|QLatin1String)/ ||
       text ~ /qRgba?[ \t]*\([ \t]*[0-9]/ ||
-      text ~ ("\"#" hex hex hex hex "*\""))
+      text ~ ("\"#" hex hex hex hex hex hex "(" hex hex ")?\""))
     report("colour-literal", "writes a colour literal: name a theme role")
 }
 END {

@@ -101,6 +101,8 @@ cases=(
   'display/order/a.cpp|// red for 0xFFE2100C, green for any other|0'
   'display/order/a.cpp|  const quint64 id = 0x1234567890ABCDEF;|0'
   'display/order/a.cpp|  const QString table = QStringLiteral("#12");|0'
+  'display/order/a.cpp|  const QString order = QStringLiteral("#1024");|0'
+  'display/order/a.cpp|  const char* kTint = "#2196f3";|1|colour-literal'
   'ui_kit/theme/a.cpp|constexpr quint32 kRed = 0xFFE2100C;|0'
   # A qmllint warning is fixed, never switched off.
   'display/order/OrderScreen.qml|        // qmllint disable unqualified|1|qmllint-disable'
