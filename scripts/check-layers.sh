@@ -3,7 +3,10 @@
 # layer that must link no GUI includes a Qt GUI or QML header, or when code
 # breaks one of the rules that keep the features apart (below).
 #
-#   scripts/check-layers.sh [--known FILE] [source-root]   (default: the tree's src/)
+#   scripts/check-layers.sh [--known FILE] [source-root]
+#
+# The source root is the tree's src/ unless given; FILE is
+# scripts/check-layers-known.txt unless given.
 #
 # Layers from the bottom; a folder may include its own layer and those below.
 # Inside data the same holds for its folders: records (models) and storage
@@ -37,7 +40,9 @@
 # whose rule and file are listed is reported as known and does not fail the
 # check; an entry that no longer matches is reported as no longer needed.
 set -euo pipefail
-known=""
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+known="$here/check-layers-known.txt"
+[[ -f "$known" ]] || known=""
 if [[ "${1:-}" == "--known" ]]; then
   known="${2:?check-layers: --known needs a file}"
   shift 2
@@ -47,7 +52,7 @@ if [[ "${1:-}" == "--known" ]]; then
   fi
   known="$(cd "$(dirname "$known")" && pwd)/$(basename "$known")"
 fi
-root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
+root="${1:-$(dirname "$here")/src}"
 if [[ ! -d "$root" ]]; then
   echo "check-layers: no folder $root" >&2
   exit 2

@@ -7,6 +7,9 @@ set -uo pipefail
 check="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The planted trees are checked without the tree's own list of known findings.
+none="$work/none.txt"
+: >"$none"
 
 # file | planted line | expected exit code (0 accepted, 1 refused) | rule refused
 cases=(
@@ -122,7 +125,7 @@ for entry in "${cases[@]}"; do
   mkdir -p "$tree/core" "$tree/$(dirname "$file")"
   printf '#include "core/clock.h"\n' >"$tree/core/clock.h"
   printf '#pragma once\n%s\nint f();\n' "$line" >>"$tree/$file"
-  output="$("$check" "$tree" 2>&1)"
+  output="$("$check" --known "$none" "$tree" 2>&1)"
   actual=$?
   if [[ "$actual" != "$expected" ]]; then
     echo "FAIL: $file with '$line': exit $actual, expected $expected"
@@ -138,7 +141,7 @@ done
 # Files outside the layers (tests, benchmarks beside src) are not checked.
 rm -rf "$work/tree" && mkdir -p "$work/tree/tests/app"
 printf '#include "app/main.h"\n' >"$work/tree/tests/app/a_test.cpp"
-if ! "$check" "$work/tree" >/dev/null 2>&1; then
+if ! "$check" --known "$none" "$work/tree" >/dev/null 2>&1; then
   echo "FAIL: a folder that is not a layer was checked"
   failures=$((failures + 1))
 fi
