@@ -13,7 +13,26 @@ std::shared_ptr<Clock>& slot() {
 }
 }  // namespace
 
+namespace {
+// The system clock's alarm: a single-shot timer that dies with its handle.
+class TimerAlarm : public Clock::Alarm {
+ public:
+  TimerAlarm(qint64 ms, std::function<void()> ring) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [ring = std::move(ring)] { ring(); });
+    timer_.start(std::chrono::milliseconds(ms));
+  }
+
+ private:
+  QTimer timer_;
+};
+}  // namespace
+
 Clock& Clock::instance() { return *slot(); }
+
+std::unique_ptr<Clock::Alarm> Clock::alarm(qint64 ms, std::function<void()> ring) {
+  return std::make_unique<TimerAlarm>(ms, std::move(ring));
+}
 
 void Clock::install(std::shared_ptr<Clock> clock) {
   slot() = clock ? std::move(clock) : std::make_shared<SystemClock>();

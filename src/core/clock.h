@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -17,6 +18,16 @@ class Clock {
   virtual qint64 nowMicros() const = 0;
   // Completes after `ms` milliseconds of this clock's time.
   virtual QCoro::Task<> sleep(qint64 ms) = 0;
+
+  // Calls `ring` once after `ms` milliseconds of this clock's time, unless
+  // the answered handle is released first. A time limit on work that usually
+  // ends sooner takes an alarm rather than a sleep: a sleeping coroutine
+  // cannot be woken early, so its timer and frame would outlive the work.
+  class Alarm {
+   public:
+    virtual ~Alarm() = default;
+  };
+  [[nodiscard]] virtual std::unique_ptr<Alarm> alarm(qint64 ms, std::function<void()> ring);
 
   static Clock& instance();
   // Replaces the process clock (nullptr restores the system clock).

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <map>
+#include <memory>
 
 #include "core/clock.h"
 
@@ -26,11 +27,14 @@ class FakeClock : public Clock {
   QDateTime now() const override;
   qint64 nowMicros() const override;
   QCoro::Task<> sleep(qint64 ms) override;
+  std::unique_ptr<Alarm> alarm(qint64 ms, std::function<void()> ring) override;
 
   void setNow(const QDateTime& time);
   // Moves time forward by `ms`, waking every sleeper whose deadline is reached.
   void advance(qint64 ms);
   int sleepers() const { return static_cast<int>(waiters_.size()); }
+  // Alarms set and neither rung nor released.
+  int alarms() const { return static_cast<int>(alarms_->size()); }
 
  private:
   // How often the final run lets sleepers that fell asleep again wake once
@@ -47,6 +51,12 @@ class FakeClock : public Clock {
     void await_resume() const noexcept {}
   };
 
+  class FakeAlarm;
+
   qint64 micros_;
   std::multimap<qint64, std::coroutine_handle<>> waiters_;
+  // Alarms by deadline; a handle's release erases its own entry, unless the
+  // clock has gone first.
+  using AlarmBook = std::multimap<qint64, std::function<void()>>;
+  std::shared_ptr<AlarmBook> alarms_ = std::make_shared<AlarmBook>();
 };

@@ -57,3 +57,34 @@ TEST(FakeClockTest, SleepersLeftWhenTheClockGoesWakeAtTheirDeadlinesAndFinish) {
 }
 
 }  // namespace
+
+TEST(FakeClockTest, AnAlarmRingsOnceAtItsDeadlineUnlessReleasedAndOutlivesItsClockHarmlessly) {
+  FakeClock clock;
+  std::vector<QString> rung;
+  auto early = clock.alarm(100, [&] { rung.push_back(QStringLiteral("early")); });
+  auto released = clock.alarm(50, [&] { rung.push_back(QStringLiteral("released")); });
+  std::unique_ptr<Clock::Alarm> self;
+  self = clock.alarm(200, [&] {
+    rung.push_back(QStringLiteral("self"));
+    self.reset();  // a call may release its own handle
+  });
+  EXPECT_EQ(clock.alarms(), 3);
+  released.reset();
+  EXPECT_EQ(clock.alarms(), 2);
+  clock.advance(99);
+  EXPECT_TRUE(rung.empty());
+  clock.advance(1);
+  EXPECT_EQ(rung, (std::vector<QString>{QStringLiteral("early")}));
+  clock.advance(1000);
+  EXPECT_EQ(rung, (std::vector<QString>{QStringLiteral("early"), QStringLiteral("self")}));
+  EXPECT_EQ(clock.alarms(), 0);
+  early.reset();  // rung already: releasing it changes nothing
+
+  std::unique_ptr<Clock::Alarm> orphan;
+  {
+    FakeClock gone;
+    orphan = gone.alarm(10, [&] { rung.push_back(QStringLiteral("never")); });
+  }
+  orphan.reset();
+  EXPECT_EQ(rung.size(), 2u);
+}

@@ -216,3 +216,36 @@ TEST_F(KitFieldOwnership, AdornmentsRunTheirActionOrIgnoreTaps) {
   EXPECT_FALSE(area->property("enabled").toBool());
   EXPECT_EQ(find("active")->width(), 24);
 }
+
+TEST_F(KitTextFormField, TabAndShiftTabMoveBetweenFieldsInReadingOrderAndReturnInTheLastSubmits) {
+  QQuickItem* form = load(R"(
+Column {
+    property string submitted: ""
+    width: 300
+    VelmarTextFormField { objectName: "first"; width: 300; Component.onCompleted: input.forceActiveFocus() }
+    VelmarPasswordFormField { objectName: "second"; width: 300 }
+    VelmarTextFormField { objectName: "third"; width: 300; submitAction: text => parent.submitted = text }
+}
+)");
+  ASSERT_NE(form, nullptr);
+  settle();
+  auto input = [&](const char* name) { return findIn(find(name), "fieldInput"); };
+  auto type = [&](const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
+  };
+  ASSERT_TRUE(input("first")->hasActiveFocus());
+  type("demo.bistro");
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  EXPECT_TRUE(input("second")->hasActiveFocus());
+  type("demo");
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  EXPECT_TRUE(input("third")->hasActiveFocus());
+  QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(input("second")->hasActiveFocus());
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  type("x");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(input("first")->property("text").toString(), QStringLiteral("demo.bistro"));
+  EXPECT_EQ(input("second")->property("text").toString(), QStringLiteral("demo"));
+  EXPECT_EQ(form->property("submitted").toString(), QStringLiteral("x"));
+}

@@ -126,6 +126,28 @@ TEST_F(PinPadView, PinPadSubmitsFromTheBottomRightCellAndClears) {
   EXPECT_EQ(root->property("effectiveController").value<VelmarTextController*>()->text(), QString());
 }
 
+TEST_F(PinPadView, AKeyboardTypesDeletesClearsAndSubmitsOnThePad) {
+  ASSERT_TRUE(load(R"(
+    VelmarPinPad {
+      property var submitted: []
+      clearOnResult: true
+      resultAction: t => submitted = submitted.concat([t])
+      Component.onCompleted: forceActiveFocus()
+    })"));
+  settle();
+  auto* field = root->property("effectiveController").value<VelmarTextController*>();
+  for (char c : std::string("1234")) QTest::keyClick(window.get(), c);
+  EXPECT_EQ(field->text(), QStringLiteral("1234"));
+  QTest::keyClick(window.get(), Qt::Key_Backspace);
+  EXPECT_EQ(field->text(), QStringLiteral("123"));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(field->text(), QString());
+  for (char c : std::string("1111")) QTest::keyClick(window.get(), c);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(root->property("submitted").toStringList(), QStringList{QStringLiteral("1111")});
+  EXPECT_EQ(field->text(), QString());
+}
+
 TEST_F(PinPadView, AmountPadShowsDoubleZeroAndSubmitBesideTheLastRow) {
   ASSERT_TRUE(load(R"(VelmarPinPad { size: 1; withDecimal: true; moneyFormat: true })"));
   QQuickItem* decimal = find("pinPadKey_decimal");

@@ -130,14 +130,20 @@ TEST_F(VelmarCalculatorKeys, PercentAboveAHundredNeverPasses) {
   EXPECT_TRUE(confirmed[0][1].toBool());
 }
 
-TEST_F(VelmarCalculatorKeys, ACallersFilledControllerKeepsActionsHiddenUntilItChanges) {
+TEST_F(VelmarCalculatorKeys, ACallersFilledControllerShowsItsActionsSoThePresetCanBeAccepted) {
   auto given = std::make_unique<VelmarTextController>();
   given->setText(QStringLiteral("12"));
   make({}, given.get());
-  EXPECT_FALSE(actionsShown());
+  EXPECT_TRUE(actionsShown());
+  QSignalSpy confirmed(calc.get(), &VelmarCalculatorState::confirmed);
+  calc->confirm();
+  ASSERT_EQ(confirmed.size(), 1);
+  EXPECT_EQ(confirmed.at(0).at(0).toString(), QStringLiteral("12"));
   calc->onNumberClicked(3);
   EXPECT_TRUE(actionsShown());
   EXPECT_EQ(given->text(), QStringLiteral("123"));
+  calc->onDeleteClicked(true);
+  EXPECT_FALSE(actionsShown());
   calc.reset();
   given->setText(QStringLiteral("7"));
   EXPECT_EQ(given->text(), QStringLiteral("7"));

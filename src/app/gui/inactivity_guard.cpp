@@ -54,7 +54,12 @@ void InactivityGuard::restart() {
     waiting_ = false;
     return;
   }
-  qDebug().noquote() << QStringLiteral("reset timer for %1 seconds").arg(seconds);
+  // Every key press and touch restarts the timer; only a timer that starts
+  // afresh or changes its length is worth a line in the log.
+  if (state_ != State::idle || seconds != loggedSeconds_) {
+    qDebug().noquote() << QStringLiteral("reset timer for %1 seconds").arg(seconds);
+    loggedSeconds_ = seconds;
+  }
   state_ = State::idle;
   deadlineMs_ = nowMs() + qint64(seconds) * 1000;
   if (waiting_) return;

@@ -63,4 +63,5 @@ class InactivityGuard : public QObject {
   std::uint64_t generation_ = 0;  // a new one stops the waiting loop
   bool waiting_ = false;
   std::uint64_t inputs_ = 0;
+  int loggedSeconds_ = -1;
 };

@@ -14,7 +14,6 @@
 
 #include <QCoroNetworkReply>
 
-#include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
@@ -225,11 +224,6 @@ struct DioReplyEnd {
   void await_resume() const noexcept {}
 };
 
-QCoro::Task<> watchTimeout(std::shared_ptr<DioInFlight> request, qint64 ms) {
-  co_await Clock::instance().sleep(ms);
-  request->stop(DioInFlight::Abort::timeout);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -333,10 +327,14 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   token->add(inFlight);
   const qint64 limit =
       options.timeoutMs.value_or(isLongTimeoutRequired ? kLongTimeoutMs : kTimeoutMs);
-  spawnGuarded([inFlight, limit]() { return watchTimeout(inFlight, limit); }, QStringLiteral("DioClient"),
-               QStringLiteral("timeout"));
+  // The limit goes with the request: an answered request stops its timer.
+  std::unique_ptr<Clock::Alarm> deadline =
+      Clock::instance().alarm(limit, [weak = std::weak_ptr<DioInFlight>(inFlight)] {
+        if (std::shared_ptr<DioInFlight> request = weak.lock()) request->stop(DioInFlight::Abort::timeout);
+      });
 
   co_await DioReplyEnd{reply};
+  deadline.reset();
   inFlight->done = true;
   if (!inFlight->reply) throw RequestCancelledException(path);
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });

@@ -88,7 +88,9 @@ TOrderPriceType TOrderPriceType::fromJson(const Json& row) {
   p.pricetypeid = text(row, "pricetypeid");
   p.sum = number(row, "sum");
   p.dt = parseDateTime(text(row, "dt"));
-  p.parentid = text(row, "parentid");
+  // A top-level row has no parent: a null or absent one stays absent rather
+  // than becoming the text "null", which would read as a parent's id.
+  p.parentid = optText(row, "parentid");
   p.payment_device_id = text(row, "payment_device_id");
   p.type_card = strictText(row, "type_card");
   p.operation_type = PriceTypeOperations::fromStored(text(row, "operation_type"));

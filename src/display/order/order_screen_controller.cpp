@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
@@ -371,7 +372,7 @@ QCoro::Task<> OrderScreenController::openCheckout(DOrder header, QString tableNa
   QTimer frame;
   frame.setSingleShot(true);
   frame.start(0);
-  co_await qCoro(&frame, &QTimer::timeout);
+  co_await frame;
   OrderCheckoutRouteArgs args;
   // An order the back office has not numbered yet goes as number 0, as the
   // tables and the order list send it.

@@ -108,7 +108,9 @@ QCoro::Task<SOrderList> OrderListEntries::fromAOrder(std::vector<AOrder> childOr
   double paid = 0;
   for (const TOrderPriceType& row : order.tOrderPriceTypes) paid += orderListRowSum(row);
   for (const TOrderPriceType& row : order.tOrderPriceTypes) {
-    if (row.parentid.value_or(QStringLiteral("0")) != u"0") continue;
+    // Rows stored before the reader kept a null parent hold the text "null".
+    const QString parent = row.parentid.value_or(QStringLiteral("0"));
+    if (parent != u"0" && !parent.isEmpty() && parent != u"null") continue;
     const std::optional<STypesPayment> type = co_await lookups.paymentType(row.pricetypeid.value_or(QString()));
     if (!type) continue;
     const TOrderPriceType* child = nullptr;

@@ -148,6 +148,9 @@ Rectangle {
                                 obscureText: true
                                 clearOnResult: true
                                 resultAction: text => page.controller.submit(AuthPinScreenController.VelmarPad, text)
+                                // A PIN can be typed on a keyboard as soon as the pad shows.
+                                Component.onCompleted: if (visible) forceActiveFocus()
+                                onVisibleChanged: if (visible) forceActiveFocus()
                             }
                         }
                     }

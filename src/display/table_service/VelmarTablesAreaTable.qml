@@ -69,7 +69,7 @@ Item {
                     required property int index
                     required property string modelData
 
-                    width: parent.width
+                    width: labels.width
                     visible: modelData !== ""
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData

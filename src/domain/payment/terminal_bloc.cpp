@@ -285,7 +285,15 @@ QCoro::Task<> TerminalBloc::sendFailedMessage(const AOrder& order) {
   Json data = Json::array({rows, "customer_screen", display ? "payment_failed" : "main_screen_payment_failed"});
   const QString status = display ? QStringLiteral("from_customer_screen") : QStringLiteral("for_customer_screen");
   Json details{{"t_orders", rows}};
-  co_await services_.socket->send(std::move(data), status, std::move(details));
+  // The paired display only hears of the failure: a closed channel must not
+  // keep the payment from ending in its failure state.
+  std::exception_ptr error;
+  try {
+    co_await services_.socket->send(std::move(data), status, std::move(details));
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_await log(error, "sendFailedMessage");
 }
 
 std::optional<QString> TerminalBloc::splitLabel(const std::optional<SplitCheck>& check, double amount) const {

@@ -95,12 +95,11 @@ QCoro::Task<QStringList> PrinterLanServices::probe(QStringList hosts, quint16 po
     });
     socket->connectToHost(host, port);
   }
-  spawnGuarded(
-      [clock, weak = std::weak_ptr<ProbeRound>(round), timeoutMs = options.timeoutMs]() -> QCoro::Task<> {
-        co_await clock->sleep(timeoutMs);
-        if (auto r = weak.lock()) r->over = true;
-      },
-      kLanServicesClass, QStringLiteral("probe"));
+  // The time limit ends with the round: a scan whose hosts all answered
+  // early leaves no timer running.
+  std::unique_ptr<Clock::Alarm> deadline = clock->alarm(options.timeoutMs, [weak = std::weak_ptr<ProbeRound>(round)] {
+    if (auto r = weak.lock()) r->over = true;
+  });
   // The attempts report through the event loop; looking every few
   // milliseconds costs nothing beside the seconds a network takes.
   while (!round->over) co_await QCoro::sleepFor(std::chrono::milliseconds(kPollMs));

@@ -29,6 +29,25 @@ Row {
     readonly property alias logic: rules
 
     spacing: keySpacing
+    // A keyboard types on the pad as its keys do: digits, "." for the
+    // decimal key, Backspace, Escape to empty it, Return or Enter to submit.
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {
+            rules.pressNumber(event.key - Qt.Key_0);
+        } else if (event.key === Qt.Key_Period && rules.withDecimal) {
+            rules.pressDecimal();
+        } else if (event.key === Qt.Key_Backspace) {
+            rules.pressDelete();
+        } else if (event.key === Qt.Key_Escape) {
+            rules.longPressDelete();
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            rules.pressResult();
+        } else {
+            return;
+        }
+        event.accepted = true;
+    }
 
     VelmarPinPadState {
         id: rules

@@ -27,6 +27,9 @@ void VelmarCalculatorState::start() {
     hasText_ = true;
   } else {
     connect(controller(), &VelmarTextController::textChanged, this, &VelmarCalculatorState::textChanged);
+    // A preset handed in with the caller's controller (the guest count's
+    // "1") can be accepted, corrected or cleared as it stands.
+    hasText_ = !controller()->text().isEmpty();
   }
   emit shownChanged();
 }

@@ -66,6 +66,8 @@ Item {
                 border.color: "#FF9DABB5"
                 TextInput {
                     id: address
+                    // Tab and Shift+Tab walk the form's fields in reading order.
+                    activeFocusOnTab: enabled
                     objectName: "pictureAddress"
                     anchors { fill: parent; margins: 12 }
                     verticalAlignment: TextInput.AlignVCenter

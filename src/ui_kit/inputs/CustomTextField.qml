@@ -134,6 +134,8 @@ Column {
                 height: parent.height
                 TextInput {
                     id: input
+                    // Tab and Shift+Tab walk the form's fields in reading order.
+                    activeFocusOnTab: enabled && !readOnly
                     objectName: "fieldInput"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width

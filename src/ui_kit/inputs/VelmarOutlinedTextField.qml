@@ -90,6 +90,8 @@ Column {
             }
             TextInput {
                 id: input
+                // Tab and Shift+Tab walk the form's fields in reading order.
+                activeFocusOnTab: enabled
                 objectName: "fieldInput"
                 width: parent.width - x - (clear.visible ? clear.width + parent.spacing : 0)
                 anchors.verticalCenter: parent.verticalCenter

@@ -64,6 +64,8 @@ Column {
         color: field.fillColor
         TextInput {
             id: input
+            // Tab and Shift+Tab walk the form's fields in reading order.
+            activeFocusOnTab: enabled && !readOnly
             objectName: "fieldInput"
             anchors.verticalCenter: parent.verticalCenter
             x: 12

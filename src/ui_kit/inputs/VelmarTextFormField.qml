@@ -130,6 +130,8 @@ Column {
             }
             TextInput {
                 id: input
+                // Tab and Shift+Tab walk the form's fields in reading order.
+                activeFocusOnTab: enabled && !readOnly
                 objectName: "fieldInput"
                 width: parent.width - x - suffixSlot.width
                 anchors.verticalCenter: parent.verticalCenter

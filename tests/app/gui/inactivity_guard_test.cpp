@@ -81,6 +81,27 @@ TEST_F(InactivityGuardTest, TouchKeyMouseAndWheelInputRestartTheFullTimeout) {
   EXPECT_EQ(signOuts, 1);
 }
 
+QStringList& inactivityLogLines() {
+  static QStringList lines;
+  return lines;
+}
+
+TEST_F(InactivityGuardTest, InputWritesTheTimersRestartToTheLogOnlyWhenItStartsAfresh) {
+  inactivityLogLines().clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QLatin1String("reset timer"))) inactivityLogLines() << text;
+  });
+  makeGuard(180);
+  for (int i = 0; i < 50; ++i) input(i % 2 ? QEvent::KeyPress : QEvent::KeyRelease);
+  EXPECT_EQ(inactivityLogLines().size(), 1);
+  // Once it fired, the next input starts it afresh.
+  clock->advance(180'000);
+  input(QEvent::TouchBegin);
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(inactivityLogLines(), (QStringList{QStringLiteral("reset timer for 180 seconds"),
+                                               QStringLiteral("reset timer for 180 seconds")}));
+}
+
 TEST_F(InactivityGuardTest, NobodyIsSignedOutOnUnattendedScreensOrWithoutAnEmployee) {
   struct Case {
     QStringList stack;

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "support/timer_signal.h"
 #include "app/registry/app_settings.h"
 #include "app/router/shell_fakes.h"
 #include "app/startup/app_startup.h"
@@ -122,7 +123,7 @@ TEST_F(AppStartupTest, AStepOnItsOwnThatFailsAfterTheRootIsShownWithWhatFailedBe
   QTimer later;
   later.setSingleShot(true);
   steps.startPrintBridge = [&later]() -> QCoro::Task<> {
-    co_await qCoro(&later, &QTimer::timeout);
+    co_await nextTimeout(later);
     throw std::runtime_error("the bridge went away");
   };
   QList<QStringList> shown;

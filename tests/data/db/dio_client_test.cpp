@@ -218,6 +218,18 @@ TEST_F(DioClientTest, RequestWithoutAnswerTimesOutAfterItsLimitAndIsAborted) {
   }
 }
 
+TEST_F(DioClientTest, AnAnsweredRequestLeavesNoTimerBehind) {
+  run(RemoteDB::setEndpoint());
+  server.on("/api/v1.9/get", [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"data", Json::array()}}); });
+  const int sleepers = clock->sleepers();
+  const int alarms = clock->alarms();
+  for (int i = 0; i < 5; ++i) run(client().post(QStringLiteral("/get"), Json::object()));
+  // Each request's time limit ended with it, none waits out its 120 s.
+  EXPECT_EQ(clock->sleepers(), sleepers);
+  EXPECT_EQ(clock->alarms(), alarms);
+  EXPECT_EQ(client().requestsInFlight(), 0);
+}
+
 // A client that goes while its requests are under way (a sign-out, the end
 // of a test) ends them: each caller resumes with a cancellation instead of
 // waiting for ever on a reply that no longer exists.

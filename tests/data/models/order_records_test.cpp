@@ -336,7 +336,7 @@ TEST(TOrderPriceTypeWire, KeysAndTime) {
   EXPECT_EQ(stored.operation_type, PriceTypeOperation::refund);
   const Json j = stored.toJson();
   EXPECT_EQ(keysOf(j), (std::vector<std::string>{"id", "operation_type", "pricetypeid", "sum", "sum_client",
-                                                 "tip_id", "tip_amount", "parentid", "orderid", "note",
+                                                 "tip_id", "tip_amount", "orderid", "note",
                                                  "discount_id", "payment_device_id", "dt"}));
   EXPECT_EQ(j["dt"], "2026-12-15 10:20:30");  // a stored payment keeps its time
   EXPECT_EQ(j["sum"], Json(10.0));

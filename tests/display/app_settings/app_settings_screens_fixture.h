@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "support/timer_signal.h"
 #include "data/repositories/settings_repository.h"
 #include "display/app_settings/app_settings_provider_controller.h"
 
@@ -25,7 +26,7 @@ class GatedSettingsRepository : public SettingsRepository {
 
   QCoro::Task<std::optional<CBaseConfig>> getSettingByKeyName(QString keyName, std::optional<QString> apId,
                                                               std::optional<QString> wpId) override {
-    if (!isOpen_) co_await qCoro(&gate_, &QTimer::timeout);
+    if (!isOpen_) co_await nextTimeout(gate_);
     co_return co_await inner_->getSettingByKeyName(std::move(keyName), std::move(apId), std::move(wpId));
   }
   QCoro::Task<CBaseConfig> getSettingById(QString id) override { return inner_->getSettingById(std::move(id)); }

@@ -160,6 +160,22 @@ TEST_F(AuthScreenTest, SigningInWithTheDemoLoginReachesTheSignedInState) {
   EXPECT_EQ(window->text(QStringLiteral("authError")), QString());
 }
 
+TEST_F(AuthScreenTest, AKeyboardUserSignsInWithTabAndReturnAlone) {
+  open();
+  QQuickWindow* view = &window->view();
+  view->requestActivate();
+  auto type = [&](const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(view, *c);
+  };
+  type("demo.bistro");
+  QTest::keyClick(view, Qt::Key_Tab);
+  type("demo");
+  EXPECT_EQ(controller->property("login").toString(), QStringLiteral("demo.bistro"));
+  QTest::keyClick(view, Qt::Key_Return);
+  settle(states.size() - 1);
+  EXPECT_EQ(bloc->state().status, AuthState::Status::success);
+}
+
 TEST_F(AuthScreenTest, ARefusalShowsForOneSecond) {
   open();
   controller->setLogin(QStringLiteral("demo.bistro"));

@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "support/timer_signal.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
@@ -123,7 +124,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     s.orderSettings = [this] { return orderSettings; };
     s.openShift = [this]() -> QCoro::Task<bool> {
       ++shiftRequests;
-      co_await qCoro(&shiftAnswer, &QTimer::timeout);
+      co_await nextTimeout(shiftAnswer);
       if (shiftCreated) openShift();
       co_return shiftCreated;
     };

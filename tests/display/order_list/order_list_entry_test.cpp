@@ -140,6 +140,24 @@ TEST_F(OrderListEntryTest, PaymentsStatusAndLeftToPay) {
   }
 }
 
+TEST_F(OrderListEntryTest, PaymentsReadFromStoredRowsWithoutAParentAreListed) {
+  // A payment the terminal stores has no parent: the column comes back null
+  // or missing, or (rows written before) as the text "null".
+  const Json stored[] = {Json{{"id", "1"}, {"pricetypeid", "1"}, {"sum", 12}, {"parentid", nullptr}},
+                         Json{{"id", "2"}, {"pricetypeid", "2"}, {"sum", 8}},
+                         Json{{"id", "3"}, {"pricetypeid", "1"}, {"sum", 5}, {"parentid", "null"}}};
+  std::vector<TOrderPriceType> rows;
+  for (const Json& row : stored) rows.push_back(TOrderPriceType::fromJson(row));
+  EXPECT_FALSE(rows[0].parentid.has_value());
+  EXPECT_FALSE(rows[1].parentid.has_value());
+  EXPECT_FALSE(rows[0].toJson().contains("parentid"));
+  const SOrderList entry = orderListBuild(orderListOrder("1", 25, rows));
+  ASSERT_EQ(entry.payments.size(), 3u);
+  EXPECT_EQ(entry.payments[0].paymentTypeId, QStringLiteral("1"));
+  EXPECT_DOUBLE_EQ(entry.payments[1].sum, 8);
+  EXPECT_DOUBLE_EQ(entry.leftToPay, 0);
+}
+
 TEST_F(OrderListEntryTest, VoidedLinesShowOnceAndPartialVoidsShowBoth) {
   const SOrderList full = orderListBuild(
       orderListOrder("1", 0, {}, {orderListLine("10", 2), orderListLine("11", -2, "10")}));

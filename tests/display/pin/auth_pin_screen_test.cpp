@@ -2,6 +2,7 @@
 
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
+#include "ui_kit/inputs/velmar_text_controller.h"
 #include "display/pin/auth_pin_dialogs.h"
 #include "display/pin/auth_pin_fixture.h"
 #include "display/pin/auth_pin_screen_controller.h"
@@ -403,6 +404,19 @@ TEST_F(AuthPinScreenTest, EachEditionDrawsItsLayoutOffscreenAndTheVelmarBodyWait
     EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarLoading")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 30'000));
     EXPECT_EQ(bloc->salesPointId(), QStringLiteral("1"));
+    // The pad takes the keyboard as it shows: a PIN typed and Return signs in.
+    window.view().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.view()));
+    QQuickItem* focused = window.view().activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("pinVelmarPad"));
+    for (char c : std::string("1111")) QTest::keyClick(&window.view(), c);
+    auto* typed = focused->property("effectiveController").value<VelmarTextController*>();
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->text(), QStringLiteral("1111"));
+    QTest::keyClick(&window.view(), Qt::Key_Return);
+    // Anna is known; with no shift open here she is asked to open one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::loginWithDialog; }, 10'000));
   }
   // Without a sales point the Velmar layout shows only the loading ring, also
   // while the synchronisation it asked for runs; once a synchronisation

@@ -123,7 +123,8 @@ TEST_F(TableGuestsScreenTest, TheVelmarKeypadTypesTwoDigitsOverThePresetAndConfi
   ASSERT_TRUE(window.loaded());
   auto* keypad = window.item("tableGuestsVelmarCalculator")->findChild<VelmarCalculatorState*>("calculatorState");
   ASSERT_NE(keypad, nullptr);
-  EXPECT_FALSE(keypad->hasText());
+  // The preset shows the keys that accept or clear it.
+  EXPECT_TRUE(keypad->hasText());
   keypad->onNumberClicked(2);
   EXPECT_EQ(screen.field()->text(), "2");
   keypad->onNumberClicked(5);
@@ -134,6 +135,19 @@ TEST_F(TableGuestsScreenTest, TheVelmarKeypadTypesTwoDigitsOverThePresetAndConfi
   QTest::qWait(5);
   ASSERT_EQ(navigator.calls, QStringList{"replace OrderRoute"});
   EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().numberOfGuests, 25);
+}
+
+TEST_F(TableGuestsScreenTest, TheVelmarKeypadAcceptsThePresetAsItStands) {
+  TableGuestsController screen(services(), args());
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableGuests/TableGuestsScreen.qml", &screen, QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  auto* keypad = window.item("tableGuestsVelmarCalculator")->findChild<VelmarCalculatorState*>("calculatorState");
+  ASSERT_NE(keypad, nullptr);
+  ASSERT_EQ(screen.field()->text(), "1");
+  keypad->confirm();
+  QTest::qWait(5);
+  ASSERT_EQ(navigator.calls, QStringList{"replace OrderRoute"});
+  EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().numberOfGuests, 1);
 }
 
 }  // namespace

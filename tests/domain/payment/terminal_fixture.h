@@ -141,9 +141,12 @@ class RecordingOrderOut : public OrderOutChannel {
 class RecordingSocket : public TerminalSocket {
  public:
   QCoro::Task<> send(Json data, QString status, Json details) override {
+    // The channel's own failure when the back-office socket is down.
+    if (closed) throw std::runtime_error("The socket channel is not open");
     sent.push_back({std::move(data), std::move(status), std::move(details)});
     co_return;
   }
+  bool closed = false;
   struct Message {
     Json data;
     QString status;

@@ -140,6 +140,44 @@ TEST_F(TerminalPaymentsTest, ACardPaymentThatMayNotBeTakenNeverReachesTheTermina
   }
 }
 
+TEST_F(TerminalPaymentsTest, AFailedCardPaymentEndsInItsFailureStateWhenThePairedDisplayCannotBeTold) {
+  // The paired display's channel is down: telling it of the failure throws,
+  // and the payment must still end where the checkout offers a way back.
+  socket->closed = true;
+  struct Case {
+    const char* name;
+    std::optional<SPaymentDevice> device;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"refused by the terminal", device(QStringLiteral("6"), AppTerminalTypeProvider::netevia, QStringLiteral("Bar")),
+       true},
+      {"no payment device", std::nullopt, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AOrder order = storeOrder(QStringLiteral("63") + QString::number(++n), 100);
+    if (c.refused) {
+      TerminalResult refusal;
+      refusal.result = TransactionResult::error;
+      refusal.provider = AppTerminalTypeProvider::netevia;
+      refusal.error = QStringLiteral("DECLINED");
+      script->answers.push_back(refusal);
+    }
+    TerminalPaymentCard event = card(order, 30);
+    event.paymentDevice = c.device;
+    const size_t before = states.size();
+    drive(event, {S::failed, S::completed, S::cancel});
+    const std::vector<S> seen = statusesSince(before);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), S::failed), seen.end());
+    EXPECT_EQ(bloc->state().status, S::failed);
+    EXPECT_FALSE(bloc->state().error.value_or(QString()).isEmpty());
+    if (c.refused) EXPECT_EQ(bloc->state().error.value_or(QString()), QStringLiteral("DECLINED"));
+    EXPECT_TRUE(storedPayments().empty());
+  }
+}
+
 TEST_F(TerminalPaymentsTest, CashStoresTheAmountDueAndWhatWasHandedOverThenOpensTheDrawer) {
   AOrder order = storeOrder(QStringLiteral("520"), 42.30);
   TerminalPaymentCash cash;

@@ -71,6 +71,23 @@ TEST_F(PrinterLanServicesTest, ListsTheHostsThatAnswerWithinTheTimeOutOnly) {
   EXPECT_EQ(found, QStringList{"127.0.0.1"});
 }
 
+TEST_F(PrinterLanServicesTest, AScanWhoseHostsAllAnsweredLeavesNoTimerRunning) {
+  QTcpServer printer;
+  ASSERT_TRUE(printer.listen(QHostAddress(QStringLiteral("127.0.0.1"))));
+  auto clock = std::make_shared<FakeClock>();
+  LanProbeOptions options{.clock = clock, .timeoutMs = 5000};
+  bool done = false;
+  auto searching = [&]() -> QCoro::Task<> {
+    co_await PrinterLanServices::getServersStream(QStringList{"127.0.0.1", "127.0.0.3"}, printer.serverPort(), options);
+    done = true;
+  };
+  auto search = searching();
+  // One host answers, the other refuses: the scan ends before its limit.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+  EXPECT_EQ(clock->alarms(), 0);
+  EXPECT_EQ(clock->sleepers(), 0);
+}
+
 TEST_F(PrinterLanServicesTest, EveryHostOfTheAdaptersNetworkIsTriedItsOwnIncluded) {
   const QStringList hosts = PrinterLanServices::networkHosts(QStringLiteral("10.0.0.200"));
   ASSERT_EQ(hosts.size(), 255);

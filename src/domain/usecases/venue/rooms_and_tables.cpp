@@ -165,7 +165,10 @@ Rows MergeTables::mergeRows(const std::vector<SObjectWithOrderId>& chosen) {
 
 Rows MergeTables::unmergeRows(const std::vector<SObjectWithOrderId>& tables, const SObjectWithOrderId& tapped) {
   Rows rows;
-  if (tapped.parentid == QLatin1String("0")) return rows;
+  // A table that was never merged reads its null parent as "" or "null":
+  // it belongs to no group, and every other such table is not its partner.
+  const QString group = tapped.parentid;
+  if (group == QLatin1String("0") || group.isEmpty() || group == QLatin1String("null")) return rows;
   for (const SObjectWithOrderId& table : tables) {
     if (table.parentid == tapped.parentid) rows.push_back(parentRow(table.id, QStringLiteral("0")));
   }

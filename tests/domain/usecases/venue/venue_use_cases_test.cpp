@@ -96,6 +96,25 @@ TEST_F(VenueUseCasesTest, MergingTablesSendsOneUpdateLedByTheTableWithTheOpenOrd
             (Rows{Json::parse(R"({"id": "103", "parentid": "103"})"), Json::parse(R"({"id": "101", "parentid": "103"})")}));
 }
 
+TEST(MergeTablesRows, ATableThatBelongsToNoGroupUnmergesNothing) {
+  auto tableIn = [](const char* id, const char* parent) {
+    SObjectWithOrderId t;
+    t.id = QString::fromLatin1(id);
+    t.parentid = QString::fromLatin1(parent);
+    return t;
+  };
+  // Tables never merged read their null parent as "" or "null".
+  for (const char* none : {"0", "", "null"}) {
+    SCOPED_TRACE(none);
+    const std::vector<SObjectWithOrderId> tables = {tableIn("1", none), tableIn("2", none), tableIn("3", "7"),
+                                                    tableIn("7", "7")};
+    EXPECT_TRUE(MergeTables::unmergeRows(tables, tables[0]).empty());
+  }
+  const std::vector<SObjectWithOrderId> tables = {tableIn("1", "null"), tableIn("3", "7"), tableIn("7", "7")};
+  EXPECT_EQ(MergeTables::unmergeRows(tables, tables[1]),
+            (Rows{Json::parse(R"({"id": "3", "parentid": "0"})"), Json::parse(R"({"id": "7", "parentid": "0"})")}));
+}
+
 TEST_F(VenueUseCasesTest, SavingAPlanStoresTheNewOneBeforeDeletingTheOld) {
   IArea vertical = planWithTable("101", 300);
   vertical.vertical = true;
