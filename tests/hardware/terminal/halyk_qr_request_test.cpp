@@ -47,8 +47,8 @@ class HalykQrRequestTest : public GatewayFixture {
       *out = co_await r.send();
     }(request, &result);
     for (int polls = 1; !result && polls <= 30; ++polls) {
-      // Each request keeps a time-out watch on the clock; the pause adds one more.
-      spinUntil([&] { return result.has_value() || (statusPolls() >= polls && clock->sleepers() >= polls + 2); });
+      // An answered request leaves nothing on the clock: its one sleeper is the pause.
+      spinUntil([&] { return result.has_value() || (statusPolls() >= polls && clock->sleepers() >= 1); });
       if (inPause && polls == 1) inPause();
       if (!result) clock->advance(HalykQrRequest::kPollPauseMs);
     }
