@@ -1,4 +1,4 @@
-#include "hardware/terminal/halyk_http.h"
+#include "hardware/terminal/halyk_http/halyk_http.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "hardware/terminal/kaspi_request.h"
+#include "hardware/terminal/kaspi/kaspi_request.h"
 
 #include <QUrlQuery>
 
@@ -11,16 +11,18 @@
 #include "data/db/dio_client.h"
 #include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
+#include "hardware/terminal/provider_description.h"
 
 namespace {
 
 using T = TransactionType;
 
-const QString kProvider = QStringLiteral("kaspi");
+// The block of the stored payment data that holds the terminal's answers.
+const QString kKaspiPaymentKey = providerKey(AppTerminalTypeProvider::kaspi);
 
 QString hintKaspiRequest(QStringView key) { return AppLocalizations::instance().text(key); }
 
-[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void failKaspiRequest(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
 QString textAtKaspiRequest(const Json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
@@ -53,11 +55,11 @@ QString KaspiRequest::getUrl() const {
   const T type = data_.transactionType;
   if (type != T::auth && type != T::sale && type != T::refund && type != T::voidt) {
     // A tip on a taken payment has no process here: a new payment would charge again.
-    fail(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsPaymentNotAvailable"));
+    failKaspiRequest(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsPaymentNotAvailable"));
   }
   // Another amount than asked must never be charged or refunded.
   if (std::fabs(data_.mainAmt - std::round(data_.mainAmt)) > 1e-9)
-    fail(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsWholeAmountOnly"));
+    failKaspiRequest(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsWholeAmountOnly"));
   const QString amount = QString::number(std::llround(data_.mainAmt));
   QUrlQuery query;
   if (type == T::auth || type == T::sale) {
@@ -65,7 +67,7 @@ QString KaspiRequest::getUrl() const {
     return address + QStringLiteral("/payment?") + query.toString(QUrl::FullyEncoded);
   }
   if (!data_.paymentData || (data_.paymentData->is_object() && data_.paymentData->empty()))
-    fail(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsNotPaymentData"));
+    failKaspiRequest(QStringLiteral("Exception: ") + hintKaspiRequest(u"terminalScreenHintsNotPaymentData"));
   const Json& map = *data_.paymentData;
   const auto block = map.is_object() ? map.find("kaspi") : map.end();
   const Json* stored = nullptr;
@@ -77,7 +79,7 @@ QString KaspiRequest::getUrl() const {
       }
     }
   }
-  if (!stored) fail(hintKaspiRequest(u"terminalScreenHintsNotPaymentData"));
+  if (!stored) failKaspiRequest(hintKaspiRequest(u"terminalScreenHintsNotPaymentData"));
   const auto cheque = stored->find("chequeInfo");
   query.addQueryItem(QStringLiteral("method"),
                      QString(QUrl::toPercentEncoding(cheque != stored->end() ? textAtKaspiRequest(*cheque, "method") : QString())));
@@ -91,7 +93,7 @@ ApiRequest KaspiRequest::newRow(const QString& address, const QString& function)
   ApiRequest row;
   row.ipAddress = address;
   row.function = function;
-  row.apiName = kProvider;
+  row.apiName = paymentProviders().find(AppTerminalTypeProvider::kaspi)->logName;
   if (data_.order) row.orderId = data_.order->dOrder.id;
   row.idlink = QStringLiteral("0");
   return row;
@@ -117,7 +119,7 @@ QCoro::Task<TerminalResult> KaspiRequest::send() {
   if (type == T::closeDoc || type == T::closingBatch) {
     result.result = TransactionResult::success;
     result.status = QStringLiteral("success");
-    result.data = TerminalFunctions::addPaymentData(data_, kProvider, Json{{"data", "no batch data"}});
+    result.data = TerminalFunctions::addPaymentData(data_, kKaspiPaymentKey, Json{{"data", "no batch data"}});
     co_return result;
   }
   const QString address = getUrl();
@@ -134,7 +136,7 @@ QCoro::Task<TerminalResult> KaspiRequest::send() {
     } else {
       const Json status = co_await getStatus(textAtKaspiRequest(answer, "processId"));
       if (!status.empty() && textAtKaspiRequest(status, "status") == QLatin1String("success")) {
-        result.data = TerminalFunctions::addPaymentData(data_, kProvider, status);
+        result.data = TerminalFunctions::addPaymentData(data_, kKaspiPaymentKey, status);
         result.status = QStringLiteral("success");
         result.result = TransactionResult::success;
       } else if (!status.empty()) {

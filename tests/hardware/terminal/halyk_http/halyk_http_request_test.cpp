@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hardware/terminal/halyk_http_request.h"
+#include "hardware/terminal/halyk_http/halyk_http_request.h"
 #include "hardware/terminal/lan_terminal_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hardware/terminal/kaspi_request.h"
+#include "hardware/terminal/kaspi/kaspi_request.h"
 #include "hardware/terminal/lan_terminal_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hardware/terminal/halyk_http_request.h"
+#include "hardware/terminal/halyk_http/halyk_http_request.h"
 
 #include <stdexcept>
 
@@ -6,14 +6,16 @@
 #include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/dio_client.h"
-#include "hardware/terminal/halyk_http.h"
+#include "hardware/terminal/halyk_http/halyk_http.h"
 #include "hardware/terminal/payment_data.h"
+#include "hardware/terminal/provider_description.h"
 
 namespace {
 
 using T = TransactionType;
 
-const QString kHalykHttpRequestProvider = QStringLiteral("halykHttp");
+// The block of the stored payment data that holds the terminal's answers.
+const QString kHalykHttpPaymentKey = providerKey(AppTerminalTypeProvider::halykHttp);
 
 Json decoded(const Json& body) {
   if (!body.is_string()) return body;
@@ -37,7 +39,7 @@ HalykHttpRequest::HalykHttpRequest(TerminalData& data, std::shared_ptr<const Lan
     : data_(data), context_(std::move(context)), cancel_(std::make_shared<CancelToken>()) {
   row_.method = QStringLiteral("POST");
   row_.function = transactionTypeName(data.transactionType);
-  row_.apiName = kHalykHttpRequestProvider;
+  row_.apiName = paymentProviders().find(AppTerminalTypeProvider::halykHttp)->logName;
   if (data.order) row_.orderId = data.order->dOrder.id;
   row_.idlink = QStringLiteral("0");
 }
@@ -90,7 +92,7 @@ QCoro::Task<TerminalResult> HalykHttpRequest::sendRequest() {
       if (code != data->end() && code->is_string() && code->get<std::string>() == "0") {
         result.result = TransactionResult::success;
         result.status = QStringLiteral("success");
-        result.data = TerminalFunctions::addPaymentData(data_, kHalykHttpRequestProvider, *data);
+        result.data = TerminalFunctions::addPaymentData(data_, kHalykHttpPaymentKey, *data);
       } else {
         const auto msg = data->find("msg");
         std::optional<QString> message;
@@ -128,7 +130,7 @@ QCoro::Task<> HalykHttpRequest::handleError(TerminalResult& result, std::optiona
   row_.response = json::utf8(text);
   LogOptions options;
   options.disableDialog = true;
-  co_await ExceptionUtils::logRuntime(kHalykHttpRequestProvider + QStringLiteral(": ") + text, QString(),
+  co_await ExceptionUtils::logRuntime(kHalykHttpPaymentKey + QStringLiteral(": ") + text, QString(),
                                       QStringLiteral("HalykHttpRequest"), QStringLiteral("sendRequest"),
                                       options);
 }

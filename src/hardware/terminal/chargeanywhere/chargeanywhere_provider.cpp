@@ -1,0 +1,47 @@
+#include "hardware/terminal/chargeanywhere/chargeanywhere_provider.h"
+
+#include "hardware/printing/receipts/receipt_rows.h"
+#include "hardware/terminal/chargeanywhere_request.h"
+#include "hardware/terminal/payment_gateway.h"
+#include "hardware/terminal/provider_description.h"
+#include "hardware/terminal/terminal_contexts.h"
+
+namespace {
+
+using ReceiptRows::hidden;
+using ReceiptRows::orEmpty;
+
+const ReceiptRows::Field kChargeAnywhereReceiptFields[] = {
+    {"Operation", {"operation"}, ReceiptRows::operationText},
+    {"CardNumber", {"CardNumber"}, hidden},
+    {"TokenNumber", {"TokenNumber"}, hidden},
+    {"CardHash", {"CardHash"}, hidden},
+    {"CardType", {"CardType"}, orEmpty},
+    {"ApprovalCode", {"ApprovalCode"}, orEmpty},
+    {"TransactionId", {"TransactionId"}, orEmpty},
+    {"RefNumber", {"GatewayReferenceNumber"}, orEmpty},
+};
+
+Json chargeAnywhereReceiptRows(const Json& record, bool) {
+  return ReceiptRows::withRows(record, kChargeAnywhereReceiptFields);
+}
+
+std::unique_ptr<TerminalSource> makeChargeAnywhereSource(TerminalData& data, const TerminalContexts& contexts) {
+  return std::make_unique<ChargeAnyWhereRequest>(data, contexts.gateway);
+}
+
+}  // namespace
+
+void registerChargeAnywhereProvider(PaymentProviderCatalogue& catalogue) {
+  using S = ProviderSetting;
+  PaymentProviderDescription d;
+  d.id = AppTerminalTypeProvider::chargeanywhere;
+  d.settings = {S::merchantId, S::identification, S::terminalId};
+  d.credentials = {{"MerchantId", S::merchantId}, {"Identification", S::identification}, {"TerminalId", S::terminalId}};
+  d.hiddenInCountries = {QStringLiteral("kz")};
+  d.receiptRows = chargeAnywhereReceiptRows;
+  d.logName = QStringLiteral("chargeanywhere");
+  d.makeSource = makeChargeAnywhereSource;
+  d.stopsItself = true;
+  catalogue.add(std::move(d));
+}
