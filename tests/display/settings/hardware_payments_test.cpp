@@ -24,7 +24,7 @@
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "display/settings/hardware/hardware_settings_bloc.h"
 #include "hardware/terminal/kaspi/kaspi_request.h"
-#include "hardware/terminal/netevia_pin_pad_request.h"
+#include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_request.h"
 #include "hardware/terminal/terminal.h"
 #include "support/scripted_channel_peer.h"
 #include "platform/channels/local_socket_messenger.h"

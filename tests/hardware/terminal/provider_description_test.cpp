@@ -6,7 +6,7 @@
 
 namespace {
 
-using P = AppTerminalTypeProvider;
+using ProviderId = AppTerminalTypeProvider;
 
 // A provider left out of the registration list would be unknown to the
 // settings, the receipts and the terminal alike: every stored provider but
@@ -14,8 +14,8 @@ using P = AppTerminalTypeProvider;
 TEST(PaymentProviderCatalogueTest, EveryStoredProviderIsDescribedOnceUnderItsStoredName) {
   const PaymentProviderCatalogue& catalogue = paymentProviders();
   std::set<QString> keys;
-  for (int i = static_cast<int>(P::none) + 1; i <= static_cast<int>(P::virtualTerminal); ++i) {
-    const auto id = static_cast<P>(i);
+  for (int i = static_cast<int>(ProviderId::none) + 1; i <= static_cast<int>(ProviderId::virtualTerminal); ++i) {
+    const auto id = static_cast<ProviderId>(i);
     SCOPED_TRACE(providerKey(id).toStdString());
     const PaymentProviderDescription* byId = catalogue.find(id);
     ASSERT_NE(byId, nullptr);
@@ -23,7 +23,7 @@ TEST(PaymentProviderCatalogueTest, EveryStoredProviderIsDescribedOnceUnderItsSto
     EXPECT_TRUE(keys.insert(byId->key()).second);
   }
   EXPECT_EQ(catalogue.all().size(), keys.size());
-  EXPECT_EQ(catalogue.find(P::none), nullptr);
+  EXPECT_EQ(catalogue.find(ProviderId::none), nullptr);
   for (const char* unknown : {"none", "", "Kaspi", "no such provider"}) {
     SCOPED_TRACE(unknown);
     EXPECT_EQ(catalogue.find(QString::fromLatin1(unknown)), nullptr);
@@ -35,20 +35,20 @@ TEST(PaymentProviderCatalogueTest, EveryStoredProviderIsDescribedOnceUnderItsSto
 // provider again replaces its description.
 TEST(PaymentProviderCatalogueTest, KeepsTheStoredOrderAndOneDescriptionPerProvider) {
   PaymentProviderCatalogue catalogue;
-  for (P id : {P::virtualTerminal, P::kaspi, P::noDevice, P::halykHttp, P::kaspi}) {
+  for (ProviderId id : {ProviderId::virtualTerminal, ProviderId::kaspi, ProviderId::noDevice, ProviderId::halykHttp, ProviderId::kaspi}) {
     PaymentProviderDescription d;
     d.id = id;
     d.logName = providerKey(id) + QStringLiteral("-log");
     catalogue.add(std::move(d));
   }
   PaymentProviderDescription again;
-  again.id = P::kaspi;
+  again.id = ProviderId::kaspi;
   again.logName = QStringLiteral("replaced");
   catalogue.add(std::move(again));
-  std::vector<P> order;
+  std::vector<ProviderId> order;
   for (const PaymentProviderDescription& d : catalogue.all()) order.push_back(d.id);
-  EXPECT_EQ(order, (std::vector<P>{P::noDevice, P::kaspi, P::halykHttp, P::virtualTerminal}));
-  EXPECT_EQ(catalogue.find(P::kaspi)->logName, "replaced");
+  EXPECT_EQ(order, (std::vector<ProviderId>{ProviderId::noDevice, ProviderId::kaspi, ProviderId::halykHttp, ProviderId::virtualTerminal}));
+  EXPECT_EQ(catalogue.find(ProviderId::kaspi)->logName, "replaced");
 }
 
 TEST(PaymentProviderCatalogueTest, AProviderRunsOnlyOnItsKindOfMachine) {

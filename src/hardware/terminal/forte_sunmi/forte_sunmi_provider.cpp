@@ -3,7 +3,7 @@
 #include "core/utils/masking.h"
 #include "hardware/printing/receipts/json_fields.h"
 #include "hardware/printing/receipts/payment_data_parse.h"
-#include "hardware/terminal/forte_sunmi_request.h"
+#include "hardware/terminal/forte_sunmi/forte_sunmi_request.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_contexts.h"
 

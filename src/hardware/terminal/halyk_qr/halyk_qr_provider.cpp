@@ -1,6 +1,6 @@
 #include "hardware/terminal/halyk_qr/halyk_qr_provider.h"
 
-#include "hardware/terminal/halyk_qr_request.h"
+#include "hardware/terminal/halyk_qr/halyk_qr_request.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_contexts.h"
 

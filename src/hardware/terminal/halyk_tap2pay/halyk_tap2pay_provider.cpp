@@ -1,7 +1,7 @@
 #include "hardware/terminal/halyk_tap2pay/halyk_tap2pay_provider.h"
 
 #include "hardware/printing/receipts/receipt_rows.h"
-#include "hardware/terminal/halyk_tap2pay_request.h"
+#include "hardware/terminal/halyk_tap2pay/halyk_tap2pay_request.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/sdk_channel_context.h"
 #include "hardware/terminal/terminal_contexts.h"

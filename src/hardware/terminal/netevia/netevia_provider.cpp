@@ -1,7 +1,7 @@
 #include "hardware/terminal/netevia/netevia_provider.h"
 
 #include "hardware/printing/receipts/receipt_rows.h"
-#include "hardware/terminal/netevia_request.h"
+#include "hardware/terminal/netevia/netevia_request.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_contexts.h"

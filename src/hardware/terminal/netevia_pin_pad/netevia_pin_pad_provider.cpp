@@ -3,7 +3,7 @@
 #include "hardware/printing/receipts/json_fields.h"
 #include "hardware/printing/receipts/receipt_rows.h"
 #include "hardware/terminal/lan_device_context.h"
-#include "hardware/terminal/netevia_pin_pad_request.h"
+#include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_request.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_contexts.h"
 

@@ -1,6 +1,6 @@
 #include "hardware/terminal/pax/pax_provider.h"
 
-#include "hardware/terminal/pax_request.h"
+#include "hardware/terminal/pax/pax_request.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_contexts.h"
 

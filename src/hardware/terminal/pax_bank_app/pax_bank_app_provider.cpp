@@ -2,7 +2,7 @@
 
 #include "core/utils/masking.h"
 #include "hardware/printing/receipts/json_fields.h"
-#include "hardware/terminal/pax_bank_app_request.h"
+#include "hardware/terminal/pax_bank_app/pax_bank_app_request.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/sdk_channel_context.h"
 #include "hardware/terminal/terminal_contexts.h"

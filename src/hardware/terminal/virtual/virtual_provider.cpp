@@ -1,7 +1,7 @@
 #include "hardware/terminal/virtual/virtual_provider.h"
 
 #include "hardware/terminal/provider_description.h"
-#include "hardware/terminal/virtual_request.h"
+#include "hardware/terminal/virtual/virtual_request.h"
 
 namespace {
 
