@@ -73,6 +73,14 @@ struct ProviderMachineRefusal {
   const char* text = nullptr;
 };
 
+// How a card-batch report prints: a batch-information request or a close,
+// and the terminal's date and time patterns (ICU syntax).
+struct ProviderBatchFormat {
+  bool isBatchInfo = false;
+  QString dateFormat;
+  QString timeFormat;
+};
+
 // Everything the rest of the terminal asks of one payment provider. A
 // provider fills one of these in its own folder and is listed once in
 // payment_providers.cpp; callers ask the catalogue, never the enum.
@@ -102,6 +110,11 @@ struct PaymentProviderDescription {
   Json (*receiptRows)(const Json& record, bool isVoidOrRefund) = nullptr;
   // The rows are the terminal's own printed receipt, which stands alone.
   bool receiptIsWhole = false;
+
+  // The card-batch report: the summary rows of a non-empty batch answer, and
+  // its per-transaction rows; none prints none.
+  Json (*batchSummary)(const Json& batch, const ProviderBatchFormat& format) = nullptr;
+  Json (*batchTransactions)(const Json& batch, bool isBatchInfo) = nullptr;
 
   // The request log: the name its requests are logged under.
   QString logName;

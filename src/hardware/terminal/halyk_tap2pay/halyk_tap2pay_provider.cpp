@@ -1,5 +1,6 @@
 #include "hardware/terminal/halyk_tap2pay/halyk_tap2pay_provider.h"
 
+#include "hardware/printing/receipts/batch_report_rows.h"
 #include "hardware/printing/receipts/receipt_rows.h"
 #include "hardware/terminal/halyk_tap2pay/halyk_tap2pay_request.h"
 #include "hardware/terminal/provider_description.h"
@@ -34,6 +35,36 @@ std::unique_ptr<TerminalSource> makeTap2PaySource(TerminalData& data, const Term
       data, std::make_shared<MethodChannelHalykTap2paySdk>(contexts.sdk->messenger), contexts.tap2pay);
 }
 
+// The batch number of a tap-to-pay close answer; none prints no row.
+Json tap2PayBatchSummary(const Json& batch, const ProviderBatchFormat&) {
+  Json data = Json::object();
+  for (const char* key : {"batchId", "batchNumber"}) {
+    const Json& value = BatchReportRows::member(batch, key);
+    if (!value.is_null() && !(value.is_string() && value.get<std::string>().empty())) {
+      data["Batch ID"] = value;
+      break;
+    }
+  }
+  return data;
+}
+
+Json tap2PayBatchTransactions(const Json& batch, bool) {
+  using BatchReportRows::member;
+  using BatchReportRows::plain;
+  Json rows = Json::array();
+  const Json& list = member(member(batch, "transactions"), "transaction");
+  if (!list.is_array()) return rows;
+  for (const Json& entry : list) {
+    const QString item = QStringLiteral("  ") + plain(member(entry, "type")) + QLatin1Char(' ') +
+                         plain(member(member(entry, "instrumentSpecificData"), "maskedPan"));
+    bool ok = false;
+    const qlonglong minor = plain(member(member(entry, "amountData"), "amount")).toLongLong(&ok);
+    const double amount = ok && minor >= 1 ? minor / 100.0 : 0.0;
+    rows.push_back(BatchReportRows::row(item, amount));
+  }
+  return rows;
+}
+
 }  // namespace
 
 void registerHalykTap2PayProvider(PaymentProviderCatalogue& catalogue) {
@@ -45,5 +76,7 @@ void registerHalykTap2PayProvider(PaymentProviderCatalogue& catalogue) {
   d.receiptRows = tap2PayReceiptRows;
   d.logName = QStringLiteral("halykTap2Pay");
   d.makeSource = makeTap2PaySource;
+  d.batchSummary = tap2PayBatchSummary;
+  d.batchTransactions = tap2PayBatchTransactions;
   catalogue.add(std::move(d));
 }

@@ -1,5 +1,7 @@
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_provider.h"
 
+#include "core/money/decimal_extension.h"
+#include "hardware/printing/receipts/batch_report_rows.h"
 #include "hardware/printing/receipts/json_fields.h"
 #include "hardware/printing/receipts/receipt_rows.h"
 #include "hardware/terminal/lan_device_context.h"
@@ -59,6 +61,51 @@ std::unique_ptr<TerminalSource> makePinPadSource(TerminalData& data, const Termi
   return std::make_unique<NeteviaPinPadRequest>(data, contexts.lan);
 }
 
+// The pin pad's close answer carries its report under "payload".
+Json pinPadBatchReport(const Json& batch) {
+  return BatchReportRows::objectOf(BatchReportRows::member(BatchReportRows::member(batch, "payload"), "report"));
+}
+
+Json pinPadBatchSummary(const Json& batch, const ProviderBatchFormat&) {
+  using BatchReportRows::asSent;
+  const Json report = pinPadBatchReport(batch);
+  Json data = Json::object();
+  for (const char* key : {"batchNumber", "amount", "cashDiscountCredit", "cashDiscountDebit", "grossProcessed",
+                          "recordCount", "svc", "taxes", "tips"}) {
+    data[key] = asSent(report, key);
+  }
+  data["instantFundingAmount"] = BatchReportRows::orEmpty(report, "instantFundingAmount");
+  data["totalProcessed"] = asSent(report, "totalProcessed");
+  const Json byCard = BatchReportRows::objectOf(BatchReportRows::member(report, "totalsByCard"));
+  for (const auto& [card, totals] : byCard.items()) data["count by card " + card] = asSent(totals, "recordCount");
+  for (const auto& [card, totals] : byCard.items()) data["totals by card " + card] = asSent(totals, "totalProcessed");
+  return data;
+}
+
+Json pinPadBatchTransactions(const Json& batch, bool) {
+  using BatchReportRows::asSent;
+  using BatchReportRows::member;
+  using BatchReportRows::number;
+  using BatchReportRows::row;
+  const Json report = pinPadBatchReport(batch);
+  Json rows = Json::array();
+  const Json& list = member(report, "transactions");
+  if (!list.is_array()) return rows;
+  for (const Json& entry : list) {
+    const double amount = number(member(entry, "amount"));
+    const double tax = number(member(entry, "tax"));
+    const double tips = number(member(entry, "tips"));
+    const double svc = number(member(entry, "svcAmount"));
+    rows.push_back(
+        row(BatchReportRows::plain(member(entry, "pan")), DecimalExtension::correct(amount + tax + tips + svc)));
+    rows.push_back(row(QStringLiteral("  amount"), asSent(entry, "amount")));
+    if (tax > 0) rows.push_back(row(QStringLiteral("  tax"), asSent(entry, "tax")));
+    if (tips > 0) rows.push_back(row(QStringLiteral("  tips"), asSent(entry, "tips")));
+    if (svc > 0) rows.push_back(row(QStringLiteral("  svcAmount"), asSent(entry, "svcAmount")));
+  }
+  return rows;
+}
+
 }  // namespace
 
 void registerNeteviaPinPadProvider(PaymentProviderCatalogue& catalogue) {
@@ -71,5 +118,7 @@ void registerNeteviaPinPadProvider(PaymentProviderCatalogue& catalogue) {
   d.logName = QStringLiteral("neteviaPinPad");
   d.makeSource = makePinPadSource;
   d.stopsItself = true;
+  d.batchSummary = pinPadBatchSummary;
+  d.batchTransactions = pinPadBatchTransactions;
   catalogue.add(std::move(d));
 }

@@ -1,5 +1,6 @@
 #include "hardware/terminal/sunmi_tsys/sunmi_tsys_provider.h"
 
+#include "hardware/printing/receipts/batch_report_rows.h"
 #include "hardware/printing/receipts/receipt_rows.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_source.h"
@@ -30,6 +31,18 @@ Json sunmiTsysReceiptRows(const Json& record, bool) {
 // This terminal does not drive the TSYS SDK for payments.
 std::unique_ptr<TerminalSource> makeSunmiTsysSource(TerminalData&) { return std::make_unique<UnknownSource>(); }
 
+Json sunmiTsysBatchSummary(const Json& batch, const ProviderBatchFormat&) {
+  using BatchReportRows::asSent;
+  Json data = Json::object();
+  data["Batch Number"] = asSent(batch, "batchNumber");
+  data["Batch Record count"] = asSent(batch, "batchRecordCount");
+  data["Batch Net Deposit"] = BatchReportRows::cents(batch, "batchNetDeposit");
+  data["instantFundingAmount"] = BatchReportRows::orEmpty(batch, "instantFundingAmount");
+  const Json& order = BatchReportRows::member(batch, "orderId");
+  data["Order ID"] = order.is_null() ? Json("000") : order;
+  return data;
+}
+
 }  // namespace
 
 void registerSunmiTsysProvider(PaymentProviderCatalogue& catalogue) {
@@ -40,5 +53,6 @@ void registerSunmiTsysProvider(PaymentProviderCatalogue& catalogue) {
   // Refused without a text of its own on another machine.
   d.refusal = {ProviderMachine::sunmi, nullptr, nullptr};
   d.ownSource = makeSunmiTsysSource;
+  d.batchSummary = sunmiTsysBatchSummary;
   catalogue.add(std::move(d));
 }

@@ -1,5 +1,6 @@
 #include "hardware/terminal/valor/valor_provider.h"
 
+#include "hardware/printing/receipts/batch_report_rows.h"
 #include "hardware/printing/receipts/receipt_rows.h"
 #include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal_source.h"
@@ -24,6 +25,21 @@ Json valorReceiptRows(const Json& record, bool) { return ReceiptRows::withRows(r
 // This terminal does not drive the Valor SDK for payments.
 std::unique_ptr<TerminalSource> makeValorSource(TerminalData&) { return std::make_unique<UnknownSource>(); }
 
+Json valorBatchSummary(const Json& batch, const ProviderBatchFormat&) {
+  using BatchReportRows::asSent;
+  using BatchReportRows::cents;
+  Json data = Json::object();
+  data["Batch ID"] = asSent(batch, "closedBatchId");
+  data["Tip Amount"] = cents(batch, "tipAmt");
+  data["Net Amount"] = cents(batch, "netAmount");
+  data["instantFundingAmount"] = BatchReportRows::orEmpty(batch, "instantFundingAmount");
+  data["Batch Opened At"] = asSent(batch, "batchOpenedAt");
+  data["Batch Closed At"] = asSent(batch, "batchClosedAt");
+  data["Tip Count"] = asSent(batch, "tipCount");
+  data["Refunded Amount"] = asSent(batch, "refundAmt");
+  return data;
+}
+
 }  // namespace
 
 void registerValorProvider(PaymentProviderCatalogue& catalogue) {
@@ -37,5 +53,6 @@ void registerValorProvider(PaymentProviderCatalogue& catalogue) {
   d.logName = QStringLiteral("valorTerminal");
   d.refusal = {ProviderMachine::valor, "terminalScreenHintsNotDeviceValor", nullptr};
   d.ownSource = makeValorSource;
+  d.batchSummary = valorBatchSummary;
   catalogue.add(std::move(d));
 }
