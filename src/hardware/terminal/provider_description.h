@@ -105,6 +105,8 @@ struct PaymentProviderDescription {
   // The device's payment application keeps the mode the sheet chose.
   bool keepsApplicationMode = false;
 
+  // The terminal's own answer is copied onto a merchant receipt.
+  bool printsMerchantReceipt = true;
   // The receipt: the rows printed from the stored answer of one operation
   // (the void or refund answer when `isVoidOrRefund`); none prints no rows.
   Json (*receiptRows)(const Json& record, bool isVoidOrRefund) = nullptr;
@@ -126,6 +128,10 @@ struct PaymentProviderDescription {
   std::unique_ptr<TerminalSource> (*ownSource)(TerminalData& data) = nullptr;
   // The request of one operation, made on the terminal's contexts.
   std::unique_ptr<TerminalSource> (*makeSource)(TerminalData& data, const TerminalContexts& contexts) = nullptr;
+  // The operator types the card on the payment screen.
+  bool cardTypedOnScreen = false;
+  // A tip change goes through the terminal even when it leaves no tip.
+  bool takesEveryTipChange = false;
   // Its request holds a connection or a long call open and decides itself
   // whether it can be stopped.
   bool stopsItself = false;

@@ -117,6 +117,7 @@ void registerNeteviaPinPadProvider(PaymentProviderCatalogue& catalogue) {
   d.receiptRows = pinPadReceiptRows;
   d.logName = QStringLiteral("neteviaPinPad");
   d.makeSource = makePinPadSource;
+  d.takesEveryTipChange = true;
   d.stopsItself = true;
   d.batchSummary = pinPadBatchSummary;
   d.batchTransactions = pinPadBatchTransactions;

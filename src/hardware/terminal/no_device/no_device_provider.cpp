@@ -33,6 +33,7 @@ std::unique_ptr<TerminalSource> makeNoDeviceSource(TerminalData& data) {
 void registerNoDeviceProvider(PaymentProviderCatalogue& catalogue) {
   PaymentProviderDescription d;
   d.id = AppTerminalTypeProvider::noDevice;
+  d.printsMerchantReceipt = false;
   d.ownSource = makeNoDeviceSource;
   catalogue.add(std::move(d));
 }

@@ -12,6 +12,7 @@ std::unique_ptr<TerminalSource> makeVirtualSource(TerminalData& data) { return s
 void registerVirtualProvider(PaymentProviderCatalogue& catalogue) {
   PaymentProviderDescription d;
   d.id = AppTerminalTypeProvider::virtualTerminal;
+  d.cardTypedOnScreen = true;
   d.ownSource = makeVirtualSource;
   catalogue.add(std::move(d));
 }
