@@ -132,6 +132,11 @@ struct PaymentProviderDescription {
   bool cardTypedOnScreen = false;
   // A tip change goes through the terminal even when it leaves no tip.
   bool takesEveryTipChange = false;
+  // A tip change or a void is refused once the shift or the batch closed.
+  bool refusedAfterClose = false;
+  // The audit of its batch close leaves out the transaction list, which the
+  // request log keeps.
+  bool auditOmitsTransactions = false;
   // Its request holds a connection or a long call open and decides itself
   // whether it can be stopped.
   bool stopsItself = false;

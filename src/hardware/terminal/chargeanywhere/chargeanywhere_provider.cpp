@@ -70,6 +70,7 @@ void registerChargeAnywhereProvider(PaymentProviderCatalogue& catalogue) {
   d.receiptRows = chargeAnywhereReceiptRows;
   d.logName = QStringLiteral("chargeanywhere");
   d.makeSource = makeChargeAnywhereSource;
+  d.refusedAfterClose = true;
   d.stopsItself = true;
   d.batchSummary = chargeAnywhereBatchSummary;
   d.batchTransactions = chargeAnywhereBatchTransactions;

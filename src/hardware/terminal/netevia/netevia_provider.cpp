@@ -96,6 +96,7 @@ void registerNeteviaProvider(PaymentProviderCatalogue& catalogue) {
   d.receiptRows = neteviaReceiptRows;
   d.logName = QStringLiteral("netevia");
   d.makeSource = makeNeteviaSource;
+  d.refusedAfterClose = true;
   d.stopsItself = true;
   d.batchSummary = neteviaBatchSummary;
   d.batchTransactions = neteviaBatchTransactions;

@@ -118,6 +118,8 @@ void registerNeteviaPinPadProvider(PaymentProviderCatalogue& catalogue) {
   d.logName = QStringLiteral("neteviaPinPad");
   d.makeSource = makePinPadSource;
   d.takesEveryTipChange = true;
+  d.refusedAfterClose = true;
+  d.auditOmitsTransactions = true;
   d.stopsItself = true;
   d.batchSummary = pinPadBatchSummary;
   d.batchTransactions = pinPadBatchTransactions;
