@@ -53,7 +53,7 @@ HardwareDeviceSearch::~HardwareDeviceSearch() {
 QUrl HardwareDeviceSearch::source() const {
   return QUrl(purpose_ == Purpose::printers
                   ? QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwarePrinterDiscoverySheet.qml")
-                  : QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareKaspiSearchSheet.qml"));
+                  : QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareTerminalSearchSheet.qml"));
 }
 
 void HardwareDeviceSearch::dismiss() { close(); }

@@ -124,9 +124,10 @@ bool keepsApplicationMode(P provider) {
   return d && d->keepsApplicationMode;
 }
 
-// Whether the device's own `extra` holds the Netevia credentials; any other
-// falls back to "terminal.netevia".
-bool holdsOwnNeteviaCredentials(const SPaymentDevice& device) {
+// Whether the device's own `extra` holds credentials its provider would
+// otherwise share with the venue ("terminal.netevia"); any other falls back
+// to the venue's.
+bool holdsOwnCredentials(const SPaymentDevice& device) {
   return sharesVenueCredentials(R::providerOf(device.typeProvider)) && device.extra && !device.extra->isEmpty();
 }
 
@@ -326,7 +327,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDeviceSave(Emit& emitter, std::option
       }
     }
     stored = storedCredentials(source, repository_);
-    if (sharesVenueCredentials(provider) && !holdsOwnNeteviaCredentials(source))
+    if (sharesVenueCredentials(provider) && !holdsOwnCredentials(source))
       stored = Json{{R::kGmpwKey, json::utf8(s.paymentNeteviaDefaults.gmpw)}};
   }
   SPaymentDevice row;
@@ -442,7 +443,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesSelect(const HardwareSettingsP
     }
     const Json credentials = storedCredentials(device, repository_);
     const bool withCredentials = carriesCredentials(provider) && device.extra && !device.extra->isEmpty();
-    const bool neteviaFallback = !holdsOwnNeteviaCredentials(device);
+    const bool neteviaFallback = !holdsOwnCredentials(device);
     const auto flag = [&](const char* key) {
       return entry && entry->contains(key) && (*entry)[key].is_boolean() ? (*entry)[key].get<bool>() : false;
     };

@@ -11,7 +11,7 @@ HardwareSettingsDraggableScrollableSheet {
 
     readonly property HardwareDeviceSearch search: sheet.dialog as HardwareDeviceSearch
 
-    objectName: "hardwareKaspiSearch"
+    objectName: "hardwareTerminalSearch"
     contentHeight: body.implicitHeight
 
     Column {
