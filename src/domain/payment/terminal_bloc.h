@@ -18,8 +18,8 @@
 #include "domain/payment/fiscal_types.h"
 #include "domain/payment/terminal_operation.h"
 #include "domain/payment/terminal_payment_request.h"
-#include "domain/payment/terminal_provider_facts.h"
 #include "domain/payment/terminal_ports.h"
+#include "domain/payment/terminal_provider_facts.h"
 #include "domain/rights/application_rights.h"
 
 class AddRemoteImage;

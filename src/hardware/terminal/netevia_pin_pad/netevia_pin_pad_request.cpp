@@ -4,10 +4,10 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad.h"
+#include "hardware/terminal/netevia_pin_pad/terminal_socket_connect.h"
 #include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/provider_description.h"
-#include "hardware/terminal/terminal_socket_connect.h"
 
 namespace {
 

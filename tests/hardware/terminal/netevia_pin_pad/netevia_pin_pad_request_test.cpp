@@ -4,7 +4,7 @@
 
 #include "hardware/terminal/gateway_fixture.h"
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_request.h"
-#include "hardware/terminal/terminal_socket_connect.h"
+#include "hardware/terminal/netevia_pin_pad/terminal_socket_connect.h"
 #include "support/fake_pin_pad.h"
 
 namespace {

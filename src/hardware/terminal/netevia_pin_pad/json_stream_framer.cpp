@@ -1,4 +1,4 @@
-#include "hardware/terminal/json_stream_framer.h"
+#include "hardware/terminal/netevia_pin_pad/json_stream_framer.h"
 
 namespace {
 

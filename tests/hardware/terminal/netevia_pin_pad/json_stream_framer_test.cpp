@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hardware/terminal/json_stream_framer.h"
+#include "hardware/terminal/netevia_pin_pad/json_stream_framer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hardware/terminal/terminal_socket_connect.h"
+#include "hardware/terminal/netevia_pin_pad/terminal_socket_connect.h"
 
 #include <QPointer>
 #include <QTcpSocket>

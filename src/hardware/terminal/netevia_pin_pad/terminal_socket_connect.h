@@ -12,7 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/json/json.h"
-#include "hardware/terminal/json_stream_framer.h"
+#include "hardware/terminal/netevia_pin_pad/json_stream_framer.h"
 
 class QTcpSocket;
 class QWebSocket;
