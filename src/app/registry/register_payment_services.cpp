@@ -15,27 +15,21 @@
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "hardware/fiscal/fiscal_context.h"
-#include "hardware/terminal/chargeanywhere_request.h"
-#include "hardware/terminal/forte_sunmi_request.h"
-#include "hardware/terminal/halyk_http_request.h"
-#include "hardware/terminal/halyk_qr_request.h"
-#include "hardware/terminal/halyk_tap2pay_request.h"
-#include "hardware/terminal/kaspi_request.h"
-#include "hardware/terminal/netevia_instant_funding.h"
-#include "hardware/terminal/netevia_pin_pad_request.h"
-#include "hardware/terminal/netevia_request.h"
-#include "hardware/terminal/pax_bank_app_request.h"
-#include "hardware/terminal/pax_request.h"
+#include "hardware/terminal/forte_sunmi/forte_sunmi_request.h"
+#include "hardware/terminal/halyk_qr/halyk_qr_request.h"
+#include "hardware/terminal/halyk_tap2pay/halyk_tap2pay_request.h"
+#include "hardware/terminal/lan_device_context.h"
+#include "hardware/terminal/netevia/netevia_instant_funding.h"
 #include "hardware/terminal/payment_data.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "hardware/terminal/poslink_test_operations.h"
-#include "hardware/terminal/sunmi_tsys.h"
+#include "hardware/terminal/provider_description.h"
+#include "hardware/terminal/sunmi_tsys/sunmi_tsys.h"
 #include "hardware/terminal/sunmi_utils.h"
+#include "hardware/terminal/terminal_contexts.h"
 #include "hardware/terminal/terminal_source.h"
-#include "hardware/terminal/valor_plugin.h"
+#include "hardware/terminal/valor/valor_plugin.h"
 #include "platform/channels/local_socket_messenger.h"
-#include "platform/halyk_sdk/method_channel_halyk_sdk.h"
-#include "platform/halyk_tap2pay_sdk/method_channel_halyk_tap2pay_sdk.h"
 #include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
 #include "platform/valor/method_channel_valor_plugin.h"
 
@@ -112,48 +106,18 @@ void registerPaymentServices(ServiceRegistry& r) {
     gateway->instantFunding = [funding](double amount) {
       return NeteviaInstantFunding::offer(funding, amount);
     };
-    providers->sources[AppTerminalTypeProvider::netevia] = [gateway](TerminalData& data) {
-      return std::make_unique<NeteviaRequest>(data, gateway);
-    };
-    providers->sources[AppTerminalTypeProvider::chargeanywhere] = [gateway](TerminalData& data) {
-      return std::make_unique<ChargeAnyWhereRequest>(data, gateway);
-    };
     // The shell registers the dialog that shows the code; without it no code
     // can be shown and the payment ends unpaid.
     std::shared_ptr<QrPaymentDialog> qrDialog;
     if (ServiceRegistry::instance().isRegistered<QrPaymentDialog>()) qrDialog = sl<QrPaymentDialog>();
-    providers->sources[AppTerminalTypeProvider::halykQr] = [gateway, qrDialog](TerminalData& data) {
-      return std::make_unique<HalykQrRequest>(data, gateway, qrDialog);
-    };
     auto lan = std::make_shared<LanDeviceContext>();
     lan->http = std::make_shared<DioClient>();
     lan->log = gateway->log;
     lan->instantFunding = gateway->instantFunding;
-    providers->sources[AppTerminalTypeProvider::kaspi] = [lan](TerminalData& data) {
-      return std::make_unique<KaspiRequest>(data, lan);
-    };
-    providers->sources[AppTerminalTypeProvider::halykHttp] = [lan](TerminalData& data) {
-      return std::make_unique<HalykHttpRequest>(data, lan);
-    };
-    providers->sources[AppTerminalTypeProvider::neteviaPinPad] = [lan](TerminalData& data) {
-      return std::make_unique<NeteviaPinPadRequest>(data, lan);
-    };
     auto sdk = std::make_shared<SdkChannelContext>();
     sdk->messenger = vendorSdkMessenger();
     sdk->log = gateway->log;
     sdk->facts = providers->facts;
-    const auto bankApp = [sdk](auto tag) {
-      using Request = typename decltype(tag)::type;
-      return [sdk](TerminalData& data) -> std::unique_ptr<TerminalSource> {
-        return std::make_unique<Request>(data, std::make_shared<MethodChannelHalykSdk>(sdk->messenger), sdk);
-      };
-    };
-    providers->sources[AppTerminalTypeProvider::HalykPaxTerminal] =
-        bankApp(std::type_identity<HalykRequest>());
-    providers->sources[AppTerminalTypeProvider::FreedomPaxTerminal] =
-        bankApp(std::type_identity<FreedomRequest>());
-    providers->sources[AppTerminalTypeProvider::BankCenterPaxTerminal] =
-        bankApp(std::type_identity<BankCenterRequest>());
     auto forte = std::make_shared<ForteContext>();
     forte->sdk = sdk;
     forte->apiKey = sunmiApiKey();
@@ -165,9 +129,6 @@ void registerPaymentServices(ServiceRegistry& r) {
     };
     forte->readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
     forte->uniqueId = [] { return OldUtils::getUniqueID(); };
-    providers->sources[AppTerminalTypeProvider::forteSunmiTerminal] = [forte](TerminalData& data) {
-      return std::make_unique<ForteSunmiRequest>(data, forte);
-    };
     auto tap2pay = std::make_shared<Tap2PayContext>();
     tap2pay->gateway = gateway;
     tap2pay->writePreference = [](QString key, QString value) {
@@ -179,13 +140,20 @@ void registerPaymentServices(ServiceRegistry& r) {
     // The bank's salt stands until the installation configures its own.
     tap2pay->salt = SharedDB::instance().read(QStringLiteral("halykTap2PaySalt")).value_or(QString());
     if (tap2pay->salt.isEmpty()) tap2pay->salt = QStringLiteral("Tq7MzKw2PbLd9VsNx4HgRc8JfYe3UaWo");
-    providers->sources[AppTerminalTypeProvider::halykTap2Pay] = [tap2pay, sdk](TerminalData& data) {
-      return std::make_unique<HalykTap2PayRequest>(
-          data, std::make_shared<MethodChannelHalykTap2paySdk>(sdk->messenger), tap2pay);
-    };
-    providers->sources[AppTerminalTypeProvider::pax] = [sdk](TerminalData& data) {
-      return std::make_unique<PaxRequst>(data, sdk);
-    };
+    auto contexts = std::make_shared<TerminalContexts>();
+    contexts->gateway = gateway;
+    contexts->lan = lan;
+    contexts->sdk = sdk;
+    contexts->forte = forte;
+    contexts->tap2pay = tap2pay;
+    contexts->qrDialog = qrDialog;
+    // Each described provider makes its requests on the contexts it needs.
+    for (const PaymentProviderDescription& provider : paymentProviders().all()) {
+      if (!provider.makeSource) continue;
+      providers->sources[provider.id] = [contexts, make = provider.makeSource](TerminalData& data) {
+        return make(data, *contexts);
+      };
+    }
     return providers;
   });
   // One context for the process: reKassa's token and register stay for it.

@@ -46,6 +46,7 @@
 #include "hardware/printing/receipts/report_close_batch.h"
 #include "hardware/printing/receipts/report_remote_kassa.h"
 #include "hardware/terminal/terminal.h"
+#include "hardware/terminal/terminal_provider_answers.h"
 #include "hardware/terminal/terminal_source.h"
 #include "server/socket_server.h"
 
@@ -169,6 +170,7 @@ TerminalBloc::Services terminalBlocServices() {
   s.shifts = std::make_shared<GetDChanges>(sl<ShiftsRepository>());
   s.orderMath = sl<OrderMath>();
   s.terminals = Terminal::operations(sl<TerminalProviders>());
+  s.providerFacts = terminalProviderFacts();
   s.fiscalSend = Fiscal::sender(sl<FiscalContext>());
   s.printing = std::make_shared<AppTerminalPrinting>();
   s.reasons = sl<OrderReasonsWriter>();

@@ -34,9 +34,8 @@
 #include "domain/order/order_bloc.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/settings/dump_usecases.h"
-#include "hardware/terminal/halyk_qr_request.h"
-#include "hardware/terminal/netevia_instant_funding.h"
 #include "hardware/terminal/poslink_test_operations.h"
+#include "hardware/terminal/provider_dialogs.h"
 #include "ui_kit/status/custom_status_screen_controller.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
-#include "hardware/terminal/netevia_instant_funding.h"
+#include "hardware/terminal/provider_dialogs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The offer of an instant deposit after a batch close: the operator

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "hardware/terminal/halyk_qr_request.h"
+#include "hardware/terminal/provider_dialogs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The QR code that the customer scans with the bank's app, with the amount

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/money/decimal_extension.h"
+#include "hardware/terminal/provider_description.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ std::vector<TerminalChoiceRow> choiceRowsOf(const QStringList& labels) {
 }  // namespace
 
 bool TerminalScreenDialog::isVirtual(const SPaymentDevice& device) {
-  return device.provider.value_or(terminalProviderByName(device.typeProvider).value_or(AppTerminalTypeProvider::none)) ==
-         AppTerminalTypeProvider::virtualTerminal;
+  const PaymentProviderDescription* provider = paymentProviders().find(
+      device.provider.value_or(terminalProviderByName(device.typeProvider).value_or(AppTerminalTypeProvider::none)));
+  return provider && provider->cardTypedOnScreen;
 }
 
 TerminalScreenDialog::TerminalScreenDialog(SPaymentDevices devices, TerminalRouteArgs request, int screenIndex,

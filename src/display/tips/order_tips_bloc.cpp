@@ -7,6 +7,7 @@
 #include "display/tips/order_tips_repository.h"
 #include "domain/payment/terminal_ports.h"
 #include "domain/usecases/devices/get_payment_devices.h"
+#include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal.h"
 
 namespace {
@@ -140,7 +141,8 @@ QCoro::Task<OrderTipsPayStep> OrderTipsBloc::payStep(OrderTipsState pay, OrderTi
   if (hasPaymentData) {
     const QString deviceId = Terminal::getDeviceIdByPaymentData(*payment.payment_data);
     const std::optional<SPaymentDevice> device = co_await services_.paymentDevices->getDeviceById(deviceId);
-    pinPad = device && terminalProviderByName(device->typeProvider) == AppTerminalTypeProvider::neteviaPinPad;
+    const PaymentProviderDescription* provider = device ? paymentProviders().find(device->typeProvider) : nullptr;
+    pinPad = provider && provider->takesEveryTipChange;
   }
   // Removing a tip the card terminal holds goes through the terminal, so the
   // device and the row keep the same tip.

@@ -19,6 +19,7 @@
 #include "domain/payment/terminal_operation.h"
 #include "domain/payment/terminal_payment_request.h"
 #include "domain/payment/terminal_ports.h"
+#include "domain/payment/terminal_provider_facts.h"
 #include "domain/rights/application_rights.h"
 
 class AddRemoteImage;
@@ -154,6 +155,7 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     std::shared_ptr<OrderMath> orderMath;
     // The card terminals: one operation per request.
     TerminalOperations terminals;
+    TerminalProviderFacts providerFacts;
     FiscalSend fiscalSend;
     std::shared_ptr<TerminalPrinting> printing;
     std::shared_ptr<OrderReasonsWriter> reasons;

@@ -11,11 +11,8 @@ namespace {
 
 QString endOfDayText(std::u16string_view key) { return AppLocalizations::instance().text(key); }
 
-bool tipGuardedProvider(const std::optional<SPaymentDevice>& device) {
-  if (!device) return false;
-  const auto provider = terminalProviderByName(device->typeProvider);
-  return provider == AppTerminalTypeProvider::netevia || provider == AppTerminalTypeProvider::chargeanywhere ||
-         provider == AppTerminalTypeProvider::neteviaPinPad;
+bool tipGuardedProvider(const TerminalProviderFacts& facts, const std::optional<SPaymentDevice>& device) {
+  return device && TerminalProviderFacts::holds(facts.refusedAfterClose, device->typeProvider);
 }
 
 Json batchSection(const std::optional<Json>& data, const QString& provider, const char* operation) {
@@ -61,7 +58,7 @@ QCoro::Task<> TerminalBloc::adjustTips(TerminalTips event, Emit& out) {
   const QString providerText = device ? device->typeProvider : QString();
   const QString deviceName = device ? device->name : QString();
   bool stopped = false;
-  if (!event.isDialogSkip && tipGuardedProvider(device)) stopped = co_await shiftOrBatchClosed(payment);
+  if (!event.isDialogSkip && tipGuardedProvider(services_.providerFacts, device)) stopped = co_await shiftOrBatchClosed(payment);
   if (!out.isActive()) co_return;
   if (stopped) {
     TerminalState s = out.state().next(TerminalBlocStatus::warningDialog);
@@ -157,7 +154,8 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
   const Json section = batchSection(result.data, device.typeProvider, "closingBatch");
   services_.reports->checkBatch(device, section);
   Json audit = json::parseOrNull(json::dump(section));
-  if (terminalProviderByName(device.typeProvider) == AppTerminalTypeProvider::neteviaPinPad && audit.is_object()) {
+  if (TerminalProviderFacts::holds(services_.providerFacts.auditOmitsTransactions, device.typeProvider) &&
+      audit.is_object()) {
     Json* report = nullptr;
     if (audit.contains("payload") && audit["payload"].is_object() && audit["payload"].contains("report")) {
       report = &audit["payload"]["report"];

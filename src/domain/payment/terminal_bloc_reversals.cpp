@@ -35,11 +35,8 @@ std::optional<QString> dumped(const std::optional<Json>& data) {
   return json::dump(*data);
 }
 
-bool guardedProvider(const std::optional<SPaymentDevice>& device) {
-  if (!device) return false;
-  const auto provider = terminalProviderByName(device->typeProvider);
-  return provider == AppTerminalTypeProvider::netevia || provider == AppTerminalTypeProvider::chargeanywhere ||
-         provider == AppTerminalTypeProvider::neteviaPinPad;
+bool guardedProvider(const TerminalProviderFacts& facts, const std::optional<SPaymentDevice>& device) {
+  return device && TerminalProviderFacts::holds(facts.refusedAfterClose, device->typeProvider);
 }
 
 TerminalResult noDeviceSuccess() {
@@ -104,7 +101,7 @@ QCoro::Task<bool> TerminalBloc::voidPayment(TerminalVoid event, Emit& out) {
     result = noDeviceSuccess();
   } else {
     bool stopped = false;
-    if (!event.isDialogSkip && guardedProvider(device)) stopped = co_await shiftOrBatchClosed(voided);
+    if (!event.isDialogSkip && guardedProvider(services_.providerFacts, device)) stopped = co_await shiftOrBatchClosed(voided);
     if (!out.isActive()) co_return false;
     if (stopped) {
       TerminalState s = out.state().next(TerminalBlocStatus::warningDialog);

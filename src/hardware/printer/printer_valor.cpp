@@ -4,7 +4,7 @@
 #include "hardware/printer/line_markers.h"
 #include "core/json/json.h"
 #include "hardware/printer/app_printer_functions.h"
-#include "hardware/terminal/valor_plugin.h"
+#include "hardware/terminal/valor/valor_plugin.h"
 #include "platform/valor/method_channel_valor_plugin.h"
 
 namespace {

@@ -4,8 +4,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
-#include "hardware/terminal/payment_data.h"
-#include "hardware/terminal/virtual_request.h"
+#include "hardware/terminal/provider_description.h"
 
 namespace {
 
@@ -13,13 +12,6 @@ using P = AppTerminalTypeProvider;
 
 QString hintTerminal(QStringView key) {
   return AppLocalizations::instance().text(key);
-}
-
-// Providers whose requests hold a connection or a long call open and so
-// decide themselves whether they can be stopped.
-bool stopsItself(P provider) {
-  return provider == P::neteviaPinPad || provider == P::chargeanywhere || provider == P::netevia ||
-         provider == P::halykHttp || provider == P::kaspi;
 }
 
 }  // namespace
@@ -53,50 +45,18 @@ QCoro::Task<TerminalResult> Terminal::send() {
 }
 
 QCoro::Task<TerminalResult> Terminal::dispatch(P provider) {
-  const TerminalDeviceFacts& facts = providers_->facts;
-  switch (provider) {
-    case P::noDevice: {
-      TerminalResult result;
-      result.result = TransactionResult::success;
-      result.provider = P::noDevice;
-      result.status = QStringLiteral("success");
-      result.data = TerminalFunctions::addPaymentData(data, providerKey(P::noDevice), Json{{"result", true}});
-      co_return result;
+  if (const PaymentProviderDescription* described = paymentProviders().find(provider)) {
+    const TerminalDeviceFacts& facts = providers_->facts;
+    const ProviderMachineRefusal& refusal = described->refusal;
+    if (!PaymentProviderDescription::runsOn(refusal.machine, facts.isSunmi, facts.isPax, facts.isValor)) {
+      const QString text = refusal.hintKey ? hintTerminal(QString::fromLatin1(refusal.hintKey))
+                                           : QString::fromLatin1(refusal.text ? refusal.text : "");
+      co_return TerminalResult::failure(provider, text);
     }
-    case P::virtualTerminal:
-      source_ = std::make_unique<VirtualRequest>(data);
+    if (described->ownSource) {
+      source_ = described->ownSource(data);
       co_return co_await source_->send();
-    case P::forteSunmiTerminal:
-      if (!facts.isSunmi)
-        co_return TerminalResult::failure(provider, hintTerminal(u"terminalScreenHintsNotDeviceForte"));
-      break;
-    case P::valorTerminal:
-      if (!facts.isValor)
-        co_return TerminalResult::failure(provider, hintTerminal(u"terminalScreenHintsNotDeviceValor"));
-      co_return co_await UnknownSource().send();
-    case P::sunmiTsysTerminal:
-      if (!facts.isSunmi) co_return TerminalResult::failure(provider);
-      co_return co_await UnknownSource().send();
-    case P::HalykPaxTerminal:
-      if (!facts.isPax)
-        co_return TerminalResult::failure(provider, hintTerminal(u"terminalScreenHintsNotDeviceHalyk"));
-      break;
-    case P::FreedomPaxTerminal:
-      if (!facts.isPax) {
-        co_return TerminalResult::failure(
-            provider,
-            QStringLiteral("This device is not a Freedom Pax Terminal please change payment settings"));
-      }
-      break;
-    case P::BankCenterPaxTerminal:
-      if (!facts.isPax) {
-        co_return TerminalResult::failure(
-            provider,
-            QStringLiteral("This device is not a Bank Center Pax Terminal please change payment settings"));
-      }
-      break;
-    default:
-      break;
+    }
   }
   co_return co_await runSource(provider);
 }
@@ -113,7 +73,8 @@ QCoro::Task<TerminalResult> Terminal::runSource(P provider) {
 QCoro::Task<bool> Terminal::disconnection() {
   if (!data.paymentDevice) co_return true;
   const P provider = data.paymentDevice->provider.value_or(P::none);
-  if (!stopsItself(provider)) co_return true;
+  const PaymentProviderDescription* described = paymentProviders().find(provider);
+  if (!described || !described->stopsItself) co_return true;
   if (!source_) co_return false;
   co_return co_await source_->disconnection();
 }

@@ -23,8 +23,8 @@
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "display/settings/hardware/hardware_settings_bloc.h"
-#include "hardware/terminal/kaspi_request.h"
-#include "hardware/terminal/netevia_pin_pad_request.h"
+#include "hardware/terminal/kaspi/kaspi_request.h"
+#include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_request.h"
 #include "hardware/terminal/terminal.h"
 #include "support/scripted_channel_peer.h"
 #include "platform/channels/local_socket_messenger.h"
@@ -178,7 +178,7 @@ TEST_F(HardwarePaymentsTest, AddAndUpdateStoreTheRowTheCredentialsAndTheEntriesI
 
   // A found Kaspi terminal: its address and port, no payment type, no entry.
   send({HardwareSettingsClearAction{}, HardwareSettingsPaymentDevicesTypeOfPaymentChanged{"2"},
-        HardwareSettingsPaymentDevicesNameChanged{"old"}, HardwareSettingsSelectKaspiDevice{"127.0.0.5"}});
+        HardwareSettingsPaymentDevicesNameChanged{"old"}, HardwareSettingsSelectFoundTerminal{P::kaspi, "127.0.0.5"}});
   EXPECT_EQ(bloc->state().paymentDevicePort, "8080");
   EXPECT_EQ(bloc->state().paymentDeviceName, QString());
   EXPECT_EQ(bloc->state().paymentTypeOfPaymentId, QString());
@@ -819,8 +819,8 @@ TEST_F(HardwarePaymentsScreenTest, ThePanelShowsItsProvidersFieldsTrimsWhatIsTyp
 }
 
 TEST_F(HardwarePaymentsScreenTest, TheTerminalSearchesListWhatAnswersAndAPickOpensTheAddPanel) {
-  const auto terminal = listenOn("127.0.75.9", HardwareDeviceSearch::kKaspiPort);
-  const auto pinPad = listenOn("127.0.75.11", HardwareDeviceSearch::kPinPadPort);
+  const auto terminal = listenOn("127.0.75.9", 8080);
+  const auto pinPad = listenOn("127.0.75.11", 13000);
   ASSERT_TRUE(terminal && pinPad);
   open();
   controller->openSearch();
@@ -834,7 +834,8 @@ TEST_F(HardwarePaymentsScreenTest, TheTerminalSearchesListWhatAnswersAndAPickOpe
   // The pin pads: their own port, their own provider.
   search->searchTerminal(1);
   ASSERT_TRUE(waitFor([&] { return search->rows()->rowCount() == 1; }));
-  EXPECT_EQ(search->pool(), HardwareDeviceSearch::Pool::pinPad);
+  EXPECT_EQ(search->pool(), HardwareDeviceSearch::Pool::terminal);
+  EXPECT_EQ(search->searchedProvider(), P::neteviaPinPad);
   const auto& pads = dynamic_cast<RecordListModel<HardwareFoundRow>*>(search->rows())->records();
   EXPECT_EQ(pads[0], (HardwareFoundRow{"Netevia PinPad", "Terminal", "127.0.75.11"}));
   search->pick(0);

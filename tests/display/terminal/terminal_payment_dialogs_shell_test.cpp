@@ -6,7 +6,7 @@
 #include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
 #include "domain/payment/terminal_fixture.h"
-#include "hardware/terminal/halyk_qr_request.h"
+#include "hardware/terminal/halyk_qr/halyk_qr_request.h"
 #include "hardware/terminal/terminal.h"
 #include "support/simulated_halyk_qr.h"
 

@@ -29,6 +29,7 @@
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
 #include "hardware/terminal/terminal.h"
+#include "hardware/terminal/terminal_provider_answers.h"
 #include "hardware/terminal/terminal_source.h"
 #include "support/orders_back_office_fixture.h"
 
@@ -232,6 +233,7 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     s.shifts = std::make_shared<GetDChanges>(sl<ShiftsRepository>());
     s.orderMath = sl<OrderMath>();
     s.terminals = Terminal::operations(providers);
+    s.providerFacts = terminalProviderFacts();
     s.fiscalSend = [this](TFiscalOperation op, std::optional<AOrder>, std::optional<Json> data,
                           double amount) -> QCoro::Task<FiscalResult> {
       fiscalCalls.push_back({op, amount});

@@ -2,7 +2,7 @@
 
 #include "hardware/terminal/sdk_channel_fixture.h"
 #include "hardware/terminal/sunmi_sdk.h"
-#include "hardware/terminal/sunmi_tsys.h"
+#include "hardware/terminal/sunmi_tsys/sunmi_tsys.h"
 #include "hardware/terminal/sunmi_utils.h"
 #include "platform/sunmi_tsys/method_channel_sunmi_tsys.h"
 

@@ -8,6 +8,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/settings/hardware/hardware_payment_rules.h"
 #include "display/settings/settings_logging.h"
+#include "hardware/terminal/provider_description.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ HardwareDeviceSearch::~HardwareDeviceSearch() {
 QUrl HardwareDeviceSearch::source() const {
   return QUrl(purpose_ == Purpose::printers
                   ? QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwarePrinterDiscoverySheet.qml")
-                  : QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareKaspiSearchSheet.qml"));
+                  : QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareTerminalSearchSheet.qml"));
 }
 
 void HardwareDeviceSearch::dismiss() { close(); }
@@ -74,9 +75,8 @@ int HardwareDeviceSearch::chosenKind() const {
 HardwareDeviceSearch::Pool HardwareDeviceSearch::poolOf(const HardwareSettingsState& state) const {
   if (purpose_ == Purpose::paymentDevices) {
     if (state.status != HardwareSettingsBlocStatus::searchTerminals) return Pool::none;
-    if (state.paymentTypeProvider == AppTerminalTypeProvider::kaspi) return Pool::kaspi;
-    if (state.paymentTypeProvider == AppTerminalTypeProvider::neteviaPinPad) return Pool::pinPad;
-    return Pool::none;
+    const PaymentProviderDescription* d = paymentProviders().find(state.paymentTypeProvider);
+    return d && d->search ? Pool::terminal : Pool::none;
   }
   if (state.status != HardwareSettingsBlocStatus::searchPrinters) return Pool::none;
   switch (state.printerSearchType.value_or(AppPrinterType::lan)) {
@@ -92,8 +92,10 @@ void HardwareDeviceSearch::follow(const HardwareSettingsState& state) {
   const bool kindChanged = searchType_ != state.printerSearchType;
   searchType_ = state.printerSearchType;
   const Pool next = poolOf(state);
-  if (next != pool_) {
-    start(next);
+  const AppTerminalTypeProvider searched =
+      next == Pool::terminal ? state.paymentTypeProvider : AppTerminalTypeProvider::none;
+  if (next != pool_ || searched != searched_) {
+    start(next, searched);
   } else if (kindChanged) {
     emit changed();
   }
@@ -105,9 +107,10 @@ void HardwareDeviceSearch::stopScan() {
   searching_ = false;
 }
 
-void HardwareDeviceSearch::start(Pool pool) {
+void HardwareDeviceSearch::start(Pool pool, AppTerminalTypeProvider searched) {
   stopScan();
   pool_ = pool;
+  searched_ = searched;
   addresses_.clear();
   ports_.clear();
   printers_.clear();
@@ -121,9 +124,8 @@ void HardwareDeviceSearch::start(Pool pool) {
   switch (pool) {
     case Pool::none: break;
     case Pool::lan:
-    case Pool::kaspi:
-    case Pool::pinPad: {
-      const quint16 port = pool == Pool::lan ? kPrinterPort : pool == Pool::kaspi ? kKaspiPort : kPinPadPort;
+    case Pool::terminal: {
+      const quint16 port = pool == Pool::lan ? kPrinterPort : paymentProviders().find(searched)->search->port;
       spawn([this, alive, generation, port]() -> QCoro::Task<> {
         if (*alive) co_await runLan(generation, port);
       }, "runLan");
@@ -214,8 +216,7 @@ QCoro::Task<> HardwareDeviceSearch::endBluetooth(quint64 generation) {
 int HardwareDeviceSearch::found() const {
   switch (pool_) {
     case Pool::lan:
-    case Pool::kaspi:
-    case Pool::pinPad: return int(addresses_.size());
+    case Pool::terminal: return int(addresses_.size());
     case Pool::starLan:
     case Pool::starUsb: return int(ports_.size());
     case Pool::bluetooth: return int(printers_.size());
@@ -231,10 +232,8 @@ void HardwareDeviceSearch::show() {
     case Pool::lan:
       for (const QString& a : addresses_) rows.push_back({QStringLiteral("LAN"), printer, a});
       break;
-    case Pool::kaspi:
-    case Pool::pinPad: {
-      const QString title = HardwarePaymentRules::providerLabel(
-          pool_ == Pool::kaspi ? AppTerminalTypeProvider::kaspi : AppTerminalTypeProvider::neteviaPinPad);
+    case Pool::terminal: {
+      const QString title = HardwarePaymentRules::providerLabel(searched_);
       for (const QString& a : addresses_) rows.push_back({title, searchText(u"hardwarePaymentsTerminal"), a});
       break;
     }
@@ -288,8 +287,7 @@ void HardwareDeviceSearch::pick(int row) {
   const auto at = static_cast<std::size_t>(row);
   switch (pool_) {
     case Pool::lan: bloc_->add(HardwareSettingsSelectLanPrinter{addresses_[row]}); break;
-    case Pool::kaspi: bloc_->add(HardwareSettingsSelectKaspiDevice{addresses_[row]}); break;
-    case Pool::pinPad: bloc_->add(HardwareSettingsSelectNeteviaPinPadDevice{addresses_[row]}); break;
+    case Pool::terminal: bloc_->add(HardwareSettingsSelectFoundTerminal{searched_, addresses_[row]}); break;
     case Pool::starLan: bloc_->add(HardwareSettingsSelectStarLanPrinter{ports_[at]}); break;
     case Pool::starUsb: bloc_->add(HardwareSettingsSelectStarUsbPrinter{ports_[at]}); break;
     case Pool::bluetooth: bloc_->add(HardwareSettingsSelectUsbBLEPrinter{printers_[at]}); break;

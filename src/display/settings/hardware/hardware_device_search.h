@@ -34,7 +34,7 @@ struct HardwareFoundRow {
 };
 
 // The sheet that searches for printers (LAN, Bluetooth, Star LAN, Star USB)
-// or for Kaspi terminals and lists what it finds; a pick copies the device
+// or for the payment terminals of a provider and lists what it finds; a pick copies the device
 // into the edited values of the hardware settings and closes the sheet.
 // Raised per search through the dialog host; it shares the page's machine.
 //
@@ -60,15 +60,13 @@ class HardwareDeviceSearch : public KitOverlayDialog {
   Q_PROPERTY(QStringList terminalLabels READ terminalLabels CONSTANT)
 
  public:
-  enum class Pool { none, lan, bluetooth, starLan, starUsb, kaspi, pinPad };
+  enum class Pool { none, lan, bluetooth, starLan, starUsb, terminal };
   Q_ENUM(Pool)
   enum class Purpose { printers, paymentDevices };
 
   static constexpr qint64 kBluetoothEndMs = 29'000;
   static constexpr qint64 kBluetoothPauseMs = 7'000;
   static constexpr quint16 kPrinterPort = 9100;
-  static constexpr quint16 kKaspiPort = 8080;
-  static constexpr quint16 kPinPadPort = 13000;
 
   struct Services {
     // The hosts of the searched network with `port` open; none when the
@@ -78,8 +76,7 @@ class HardwareDeviceSearch : public KitOverlayDialog {
     // One round of the Bluetooth LE scan: the devices seen so far.
     std::function<QCoro::Task<std::optional<std::vector<PrinterExtra>>>()> bluetoothScan;
     std::shared_ptr<Clock> clock;
-    // The payment terminals searched for: Kaspi, and the Netevia pin pad
-    // where that provider is offered.
+    // The providers whose terminals the search offers, in their order.
     std::vector<AppTerminalTypeProvider> terminals;
   };
 
@@ -92,6 +89,8 @@ class HardwareDeviceSearch : public KitOverlayDialog {
 
   Pool pool() const { return pool_; }
   bool poolShown() const { return pool_ != Pool::none; }
+  // The provider of the terminal pool; none for the other pools.
+  AppTerminalTypeProvider searchedProvider() const { return searched_; }
   bool searching() const { return searching_; }
   bool nothingFound() const { return !searching_ && pool_ != Pool::none && found() == 0; }
   int chosenKind() const;
@@ -115,7 +114,7 @@ class HardwareDeviceSearch : public KitOverlayDialog {
  private:
   void follow(const HardwareSettingsState& state);
   Pool poolOf(const HardwareSettingsState& state) const;
-  void start(Pool pool);
+  void start(Pool pool, AppTerminalTypeProvider searched);
   void stopScan();
   QCoro::Task<> runLan(quint64 generation, quint16 port);
   QCoro::Task<> runStar(quint64 generation, StarPortType type);
@@ -132,6 +131,7 @@ class HardwareDeviceSearch : public KitOverlayDialog {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   quint64 generation_ = 0;
   Pool pool_ = Pool::none;
+  AppTerminalTypeProvider searched_ = AppTerminalTypeProvider::none;
   bool searching_ = false;
   std::optional<AppPrinterType> searchType_;
   QStringList addresses_;

@@ -39,40 +39,37 @@ RunningTest& runningTest() {
   return slot;
 }
 
-// The credentials of a provider: their keys, each with the state field
-// it is filled from. A field never set is stored as null.
-struct CredentialKey {
-  const char* key;
-  std::optional<QString> S::*field;
-};
-
-std::vector<CredentialKey> credentialKeys(P provider) {
-  switch (provider) {
-    case P::netevia:
-      return {{R::kGmidKey, &S::paymentGMID}, {R::kGtidKey, &S::paymentGTID}, {R::kGmpwKey, &S::paymentGMPW}};
-    case P::chargeanywhere:
-      return {{"MerchantId", &S::paymentMerchantId},
-              {"Identification", &S::paymentIdentification},
-              {"TerminalId", &S::paymentTerminalId}};
-    case P::halykTap2Pay:
-      return {{"login", &S::paymentDeviceLogin},
-              {"sysLogin", &S::paymentDeviceSysLogin},
-              {"sysPassword", &S::paymentDeviceSysPassword}};
-    case P::halykQr:
-      return {{"clientId", &S::paymentDeviceClientId},
-              {"clientSecret", &S::paymentDeviceClientSecret},
-              {"terminalId", &S::paymentTerminalId},
-              {"pointOfSale", &S::paymentDevicePointOfSale},
-              {"merchantName", &S::paymentDeviceMerchantName}};
-    case P::valorTerminal: return {{"epId", &S::valorEpid}};
-    default: return {};
+// The state field a text setting of the sheet is kept in; none for the
+// settings that are not text.
+std::optional<QString> S::*textFieldOf(ProviderSetting setting) {
+  using C = ProviderSetting;
+  switch (setting) {
+    case C::gmid: return &S::paymentGMID;
+    case C::gtid: return &S::paymentGTID;
+    case C::gmpw: return &S::paymentGMPW;
+    case C::merchantId: return &S::paymentMerchantId;
+    case C::identification: return &S::paymentIdentification;
+    case C::terminalId: return &S::paymentTerminalId;
+    case C::login: return &S::paymentDeviceLogin;
+    case C::sysLogin: return &S::paymentDeviceSysLogin;
+    case C::sysPassword: return &S::paymentDeviceSysPassword;
+    case C::clientId: return &S::paymentDeviceClientId;
+    case C::clientSecret: return &S::paymentDeviceClientSecret;
+    case C::pointOfSale: return &S::paymentDevicePointOfSale;
+    case C::merchantName: return &S::paymentDeviceMerchantName;
+    case C::epId: return &S::valorEpid;
+    default: return nullptr;
   }
 }
 
-bool carriesCredentials(P provider) {
-  return provider == P::netevia || provider == P::chargeanywhere || provider == P::halykTap2Pay ||
-         provider == P::halykQr || provider == P::valorTerminal;
+// The credentials a provider's devices store; none for an unknown one.
+const std::vector<ProviderCredential>& credentialKeys(P provider) {
+  static const std::vector<ProviderCredential> none;
+  const PaymentProviderDescription* d = paymentProviders().find(provider);
+  return d ? d->credentials : none;
 }
+
+bool carriesCredentials(P provider) { return !credentialKeys(provider).empty(); }
 
 Json textOrNull(const std::optional<QString>& value) { return value ? Json(json::utf8(*value)) : Json(); }
 
@@ -80,11 +77,18 @@ Json textOrNull(const std::optional<QString>& value) { return value ? Json(json:
 // left empty keeps the value `stored` holds for it.
 Json credentialsOf(const S& s, P provider, const Json& stored) {
   Json object = Json::object();
-  if (provider == P::halykQr) {
-    object["qrMode"] = s.paymentDeviceQrMode ? Json(*s.paymentDeviceQrMode) : Json();
-  }
-  for (const CredentialKey& k : credentialKeys(provider)) {
-    const std::optional<QString>& typed = s.*k.field;
+  for (const ProviderCredential& k : credentialKeys(provider)) {
+    if (k.setting == ProviderSetting::qrMode) {
+      object[k.key] = s.paymentDeviceQrMode ? Json(*s.paymentDeviceQrMode) : Json();
+      continue;
+    }
+    if (k.setting == ProviderSetting::profileType) {
+      object[k.key] = json::utf8(s.valorProfileType);
+      continue;
+    }
+    const auto field = textFieldOf(k.setting);
+    if (!field) continue;
+    const std::optional<QString>& typed = s.*field;
     const QString key = QString::fromLatin1(k.key);
     if (R::secretKeys().contains(key) && (!typed || typed->isEmpty()) && s.paymentStoredSecrets.contains(key)) {
       object[k.key] = stored.contains(k.key) ? stored[k.key] : Json();
@@ -92,7 +96,6 @@ Json credentialsOf(const S& s, P provider, const Json& stored) {
     }
     object[k.key] = textOrNull(typed);
   }
-  if (provider == P::valorTerminal) object["profileType"] = json::utf8(s.valorProfileType);
   return object;
 }
 
@@ -111,10 +114,21 @@ Json storedCredentials(const SPaymentDevice& device, const HardwareSettingsBlocR
   return value.is_object() ? value : Json::object();
 }
 
-// Whether the device's own `extra` holds the Netevia credentials; any other
-// falls back to "terminal.netevia".
-bool holdsOwnNeteviaCredentials(const SPaymentDevice& device) {
-  return R::providerOf(device.typeProvider) == P::netevia && device.extra && !device.extra->isEmpty();
+bool sharesVenueCredentials(P provider) {
+  const PaymentProviderDescription* d = paymentProviders().find(provider);
+  return d && d->sharesVenueCredentials;
+}
+
+bool keepsApplicationMode(P provider) {
+  const PaymentProviderDescription* d = paymentProviders().find(provider);
+  return d && d->keepsApplicationMode;
+}
+
+// Whether the device's own `extra` holds credentials its provider would
+// otherwise share with the venue ("terminal.netevia"); any other falls back
+// to the venue's.
+bool holdsOwnCredentials(const SPaymentDevice& device) {
+  return sharesVenueCredentials(R::providerOf(device.typeProvider)) && device.extra && !device.extra->isEmpty();
 }
 
 QString encrypted(const QString& plain, const HardwareSettingsBlocRepository& r) {
@@ -175,29 +189,20 @@ void HardwareSettingsBloc::registerPaymentFields() {
       [](const HardwareSettingsPaymentDevicesClosingBatch&, Emit&) -> QCoro::Task<> { co_return; });
   on<HardwareSettingsPaymentDeviceDisconnection>(&HardwareSettingsBloc::paymentDeviceDisconnection);
   on<HardwareSettingsSearchPaymentDevice>(&HardwareSettingsBloc::searchPaymentDevice);
-  const auto found = [](P provider, QString port) {
-    return [provider, port](const QString& address, Emit& emitter) {
-      emitChange(emitter, [&](S& s) {
-        s.paymentDeviceAddress = address;
-        s.paymentDevicePort = port;
-        s.paymentDeviceName = QString();
-        s.paymentTypeOfPaymentId.clear();
-        s.paymentTypeProvider = provider;
-        // A found device is added, not the one edited before.
-        s.paymentStoredSecrets.clear();
-      });
-    };
-  };
-  on<HardwareSettingsSelectKaspiDevice>(
-      [pick = found(P::kaspi, QStringLiteral("8080"))](const HardwareSettingsSelectKaspiDevice& e,
-                                                       Emit& emitter) -> QCoro::Task<> {
-        pick(e.address, emitter);
-        co_return;
-      });
-  on<HardwareSettingsSelectNeteviaPinPadDevice>(
-      [pick = found(P::neteviaPinPad, QStringLiteral("13000"))](const HardwareSettingsSelectNeteviaPinPadDevice& e,
-                                                                Emit& emitter) -> QCoro::Task<> {
-        pick(e.address, emitter);
+  on<HardwareSettingsSelectFoundTerminal>(
+      [](const HardwareSettingsSelectFoundTerminal& e, Emit& emitter) -> QCoro::Task<> {
+        // The device is stored with the port its provider listens on.
+        const PaymentProviderDescription* d = paymentProviders().find(e.provider);
+        const QString port = d && d->search ? QString::fromLatin1(d->search->devicePort) : QString();
+        emitChange(emitter, [&](S& s) {
+          s.paymentDeviceAddress = e.address;
+          s.paymentDevicePort = port;
+          s.paymentDeviceName = QString();
+          s.paymentTypeOfPaymentId.clear();
+          s.paymentTypeProvider = e.provider;
+          // A found device is added, not the one edited before.
+          s.paymentStoredSecrets.clear();
+        });
         co_return;
       });
 
@@ -322,7 +327,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDeviceSave(Emit& emitter, std::option
       }
     }
     stored = storedCredentials(source, repository_);
-    if (provider == P::netevia && !holdsOwnNeteviaCredentials(source))
+    if (sharesVenueCredentials(provider) && !holdsOwnCredentials(source))
       stored = Json{{R::kGmpwKey, json::utf8(s.paymentNeteviaDefaults.gmpw)}};
   }
   SPaymentDevice row;
@@ -337,7 +342,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDeviceSave(Emit& emitter, std::option
   row.markDeleted = QStringLiteral("0");
   // The SDK holds the mode only on a Sunmi terminal; elsewhere the device is
   // still stored for the terminals that are.
-  if (provider == P::forteSunmiTerminal && repository_.isSunmiDevice && repository_.setSunmiApplicationMode)
+  if (keepsApplicationMode(provider) && repository_.isSunmiDevice && repository_.setSunmiApplicationMode)
     co_await repository_.setSunmiApplicationMode(s.sunmiApplicationMode);
   Json sent = row.toJson();
   QString id = row.id;
@@ -432,13 +437,13 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesSelect(const HardwareSettingsP
     QString mode = shown.sunmiApplicationMode;
     // Only a Sunmi terminal holds the SDK; elsewhere the stored mode stays,
     // so that the device can still be edited.
-    if (provider == P::forteSunmiTerminal && repository_.isSunmiDevice) {
+    if (keepsApplicationMode(provider) && repository_.isSunmiDevice) {
       if (repository_.retrieveSunmiDeviceInfo) co_await repository_.retrieveSunmiDeviceInfo();
       mode = QStringLiteral("ECR");
     }
     const Json credentials = storedCredentials(device, repository_);
     const bool withCredentials = carriesCredentials(provider) && device.extra && !device.extra->isEmpty();
-    const bool neteviaFallback = !holdsOwnNeteviaCredentials(device);
+    const bool neteviaFallback = !holdsOwnCredentials(device);
     const auto flag = [&](const char* key) {
       return entry && entry->contains(key) && (*entry)[key].is_boolean() ? (*entry)[key].get<bool>() : false;
     };
@@ -459,22 +464,26 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesSelect(const HardwareSettingsP
         if (!defaults.gmpw.isEmpty()) s.paymentStoredSecrets << QString::fromLatin1(R::kGmpwKey);
       }
       if (withCredentials) {
-        for (const CredentialKey& k : credentialKeys(provider)) {
+        for (const ProviderCredential& k : credentialKeys(provider)) {
+          if (k.setting == ProviderSetting::qrMode) {
+            s.paymentDeviceQrMode =
+                credentials.contains(k.key) && credentials[k.key].is_number_integer() ? credentials[k.key].get<int>()
+                                                                                      : 0;
+            continue;
+          }
+          if (k.setting == ProviderSetting::profileType) {
+            const QString profile = textOrEmpty(credentials, k.key);
+            s.valorProfileType = profile.isEmpty() ? QStringLiteral("0") : profile;
+            continue;
+          }
+          const auto field = textFieldOf(k.setting);
+          if (!field) continue;
           const QString key = QString::fromLatin1(k.key);
           if (R::secretKeys().contains(key)) {
             if (!textOrEmpty(credentials, k.key).isEmpty()) s.paymentStoredSecrets << key;
             continue;
           }
-          s.*k.field = textOrEmpty(credentials, k.key);
-        }
-        if (provider == P::halykQr) {
-          s.paymentDeviceQrMode =
-              credentials.contains("qrMode") && credentials["qrMode"].is_number_integer() ? credentials["qrMode"].get<int>()
-                                                                                          : 0;
-        }
-        if (provider == P::valorTerminal) {
-          const QString profile = textOrEmpty(credentials, "profileType");
-          s.valorProfileType = profile.isEmpty() ? QStringLiteral("0") : profile;
+          s.*field = textOrEmpty(credentials, k.key);
         }
       }
       s.paymentDeviceName = device.name;

@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
-#include <array>
+#include <algorithm>
 
 namespace HardwarePaymentRules {
 
@@ -11,11 +11,6 @@ namespace {
 
 using P = AppTerminalTypeProvider;
 using C = PaymentControl;
-
-constexpr std::array<P, 17> kAllProviders = {
-    P::none, P::noDevice, P::neteviaPinPad, P::netevia, P::chargeanywhere, P::kaspi, P::forteSunmiTerminal,
-    P::HalykPaxTerminal, P::halykTap2Pay, P::halykHttp, P::halykQr, P::FreedomPaxTerminal,
-    P::BankCenterPaxTerminal, P::pax, P::valorTerminal, P::sunmiTsysTerminal, P::virtualTerminal};
 
 // The text fields of the sheet. Titles and hints with a key come from the
 // message tables; the others are the same in every language.
@@ -73,15 +68,10 @@ bool isIPv4(const QString& text) {
 
 std::vector<AppTerminalTypeProvider> offeredProviders(const QString& country, DeviceFacts facts) {
   std::vector<P> offered;
-  const bool kz = country == QLatin1String("kz");
-  for (P p : kAllProviders) {
-    if (p == P::none) continue;
-    if (kz && (p == P::netevia || p == P::chargeanywhere || p == P::neteviaPinPad)) continue;
-    if (!facts.sunmi && p == P::forteSunmiTerminal) continue;
-    if (!facts.pax && (p == P::HalykPaxTerminal || p == P::FreedomPaxTerminal || p == P::BankCenterPaxTerminal))
-      continue;
-    if (!facts.valor && p == P::valorTerminal) continue;
-    offered.push_back(p);
+  for (const PaymentProviderDescription& d : paymentProviders().all()) {
+    if (d.hiddenInCountries.contains(country)) continue;
+    if (!PaymentProviderDescription::runsOn(d.listedOn, facts.sunmi, facts.pax, facts.valor)) continue;
+    offered.push_back(d.id);
   }
   return offered;
 }
@@ -128,19 +118,8 @@ std::vector<Choice> paymentTypeChoices(const std::vector<STypesPayment>& rows, c
 
 std::vector<PaymentControl> layoutOf(AppTerminalTypeProvider provider) {
   std::vector<C> controls = {C::name, C::typeOfPayment, C::provider};
-  const auto add = [&](std::initializer_list<C> more) { controls.insert(controls.end(), more); };
-  switch (provider) {
-    case P::netevia: add({C::typeDevice, C::gmid, C::gtid, C::gmpw}); break;
-    case P::chargeanywhere: add({C::merchantId, C::identification, C::terminalId}); break;
-    case P::neteviaPinPad:
-    case P::kaspi:
-    case P::halykHttp: add({C::address, C::port}); break;
-    case P::valorTerminal: add({C::epId, C::profileType}); break;
-    case P::halykTap2Pay: add({C::login, C::sysLogin, C::sysPassword}); break;
-    case P::halykQr: add({C::qrMode, C::clientId, C::clientSecret, C::terminalId, C::pointOfSale, C::merchantName}); break;
-    case P::forteSunmiTerminal: add({C::ecrSwitch, C::receiptSwitch, C::voidRefundSwitch}); break;
-    default: break;
-  }
+  if (const PaymentProviderDescription* d = paymentProviders().find(provider))
+    controls.insert(controls.end(), d->settings.begin(), d->settings.end());
   return controls;
 }
 
@@ -252,6 +231,22 @@ std::optional<QStringList> deviceSubtitle(const SPaymentDevice& device, const st
   return QStringList{first, second};
 }
 
-double testSaleAmount(AppTerminalTypeProvider provider) { return provider == P::kaspi ? 100 : 0.01; }
+double testSaleAmount(AppTerminalTypeProvider provider) {
+  const PaymentProviderDescription* d = paymentProviders().find(provider);
+  return d ? d->testSaleAmount : 0.01;
+}
+
+std::vector<AppTerminalTypeProvider> searchedProviders(const std::vector<AppTerminalTypeProvider>& offered) {
+  std::vector<const PaymentProviderDescription*> searched;
+  for (P id : offered) {
+    const PaymentProviderDescription* d = paymentProviders().find(id);
+    if (d && d->search) searched.push_back(d);
+  }
+  std::stable_sort(searched.begin(), searched.end(),
+                   [](const auto* a, const auto* b) { return a->search->place < b->search->place; });
+  std::vector<P> ids;
+  for (const PaymentProviderDescription* d : searched) ids.push_back(d->id);
+  return ids;
+}
 
 }  // namespace HardwarePaymentRules

@@ -11,6 +11,7 @@
 #include "data/models/s_payment_device.h"
 #include "data/models/s_types_payment.h"
 #include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/terminal/provider_description.h"
 
 // What the payment-device sheet offers and shows, and what it refuses, as
 // tables the sheet and the state machine share.
@@ -47,34 +48,8 @@ std::vector<Choice> profileTypeChoices();
 // chosen one, so that a device linked to it still shows its name.
 std::vector<Choice> paymentTypeChoices(const std::vector<STypesPayment>& rows, const QString& chosenId);
 
-// Every control of the device sheet.
-enum class PaymentControl {
-  name,
-  typeOfPayment,
-  provider,
-  typeDevice,
-  gmid,
-  gtid,
-  gmpw,
-  merchantId,
-  identification,
-  terminalId,
-  address,
-  port,
-  epId,
-  profileType,
-  login,
-  sysLogin,
-  sysPassword,
-  qrMode,
-  clientId,
-  clientSecret,
-  pointOfSale,
-  merchantName,
-  ecrSwitch,
-  receiptSwitch,
-  voidRefundSwitch,
-};
+// Every control of the device sheet, as the providers name them.
+using PaymentControl = ProviderSetting;
 
 // The controls of the sheet for a provider, in order: name, payment type and
 // provider for every one, then the provider's own.
@@ -120,7 +95,11 @@ QString deviceTitle(const SPaymentDevice& device);
 // address and port are empty and the provider is known.
 std::optional<QStringList> deviceSubtitle(const SPaymentDevice& device, const std::optional<Json>& paymentSettings);
 
-// The amount of a test sale: 100 for Kaspi, 0.01 for every other provider.
+// The amount of the provider's test sale.
 double testSaleAmount(AppTerminalTypeProvider provider);
+
+// The providers whose terminals can be searched for on the network, in the
+// order the search offers them, among `offered`.
+std::vector<AppTerminalTypeProvider> searchedProviders(const std::vector<AppTerminalTypeProvider>& offered);
 
 }  // namespace HardwarePaymentRules

@@ -415,13 +415,10 @@ void HardwarePaymentsController::remove(int row) {
 }
 
 void HardwarePaymentsController::openSearch() {
-  // Kaspi first, beside it the pin pads where their provider is offered.
+  // The offered providers whose terminals can be found on the network.
   HardwareDeviceSearch::Services scans = services_.search;
-  scans.terminals = {P::kaspi};
   const QString country = services_.country ? services_.country() : QString();
-  const std::vector<P> offered = R::offeredProviders(country, services_.facts);
-  if (std::find(offered.begin(), offered.end(), P::neteviaPinPad) != offered.end())
-    scans.terminals.push_back(P::neteviaPinPad);
+  scans.terminals = R::searchedProviders(R::offeredProviders(country, services_.facts));
   auto search = std::make_shared<HardwareDeviceSearch>(services_.bloc, std::move(scans),
                                                        HardwareDeviceSearch::Purpose::paymentDevices);
   const std::shared_ptr<bool> alive = alive_;

@@ -187,9 +187,9 @@ class HardwarePaymentPanel : public KitOverlayDialog {
 };
 
 // The payments tab: the devices of the account with their menus, the
-// search for Kaspi terminals and the device panel. Per hardware page; it
-// shares the page's machine. Every write and the test sale ask the access
-// PIN of "pos.interface.settings".
+// search for payment terminals on the network and the device panel. Per
+// hardware page; it shares the page's machine. Every write and the test
+// sale ask the access PIN of "pos.interface.settings".
 class HardwarePaymentsController : public BlocController {
   Q_OBJECT
   QML_ELEMENT

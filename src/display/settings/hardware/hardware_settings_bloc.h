@@ -279,10 +279,9 @@ struct HardwareSettingsPaymentDeviceDisconnection {};
 struct HardwareSettingsSearchPaymentDevice {
   AppTerminalTypeProvider provider = AppTerminalTypeProvider::none;
 };
-struct HardwareSettingsSelectKaspiDevice {
-  QString address;
-};
-struct HardwareSettingsSelectNeteviaPinPadDevice {
+// A payment terminal the network search found, of the provider searched for.
+struct HardwareSettingsSelectFoundTerminal {
+  AppTerminalTypeProvider provider = AppTerminalTypeProvider::none;
   QString address;
 };
 struct HardwareSettingsPaymentDevicesTypeProviderChanged {
@@ -366,7 +365,7 @@ using HardwareSettingsEvent =
                  HardwareSettingsPaymentDevicesUnlink, HardwareSettingsPaymentDevicesSelect,
                  HardwareSettingsPaymentDevicesTest, HardwareSettingsPaymentDevicesClosingBatch,
                  HardwareSettingsPaymentDeviceDisconnection, HardwareSettingsSearchPaymentDevice,
-                 HardwareSettingsSelectKaspiDevice, HardwareSettingsSelectNeteviaPinPadDevice,
+                 HardwareSettingsSelectFoundTerminal,
                  HardwareSettingsPaymentDevicesTypeProviderChanged, HardwareSettingsPaymentDevicesTypeDeviceChanged,
                  HardwareSettingsPaymentDevicesQrModeChanged, HardwareSettingsPaymentDevicesReceiptPrintStateChanged,
                  HardwareSettingsPaymentDevicesVoidRefundReceiptPrintStateChanged,

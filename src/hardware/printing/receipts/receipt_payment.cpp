@@ -13,6 +13,7 @@
 #include "hardware/printer/templates.h"
 #include "hardware/printing/printing_queue.h"
 #include "hardware/printing/receipts/receipt_merchant.h"
+#include "hardware/terminal/provider_description.h"
 #include "hardware/terminal/terminal.h"
 
 namespace {
@@ -92,7 +93,9 @@ QCoro::Task<> ReceiptPayment::merchantCopy(bool isCustomerCopy) {
   const QString deviceId =
       Terminal::getDeviceIdByPaymentData(stored.isEmpty() ? QStringLiteral("{}") : stored);
   const std::optional<SPaymentDevice> device = co_await services_.paymentDevices->getDeviceById(deviceId);
-  if (!device || !device->provider || *device->provider == AppTerminalTypeProvider::noDevice) co_return;
+  if (!device || !device->provider) co_return;
+  const PaymentProviderDescription* provider = paymentProviders().find(*device->provider);
+  if (provider && !provider->printsMerchantReceipt) co_return;
   ReceiptMerchant merchant(services_, *order_, *args_.payment, isCustomerCopy);
   co_await merchant.handle();
 }

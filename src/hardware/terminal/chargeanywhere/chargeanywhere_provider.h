@@ -1,0 +1,6 @@
+#pragma once
+
+class PaymentProviderCatalogue;
+
+// ChargeAnywhere terminals, reached through the back office's gateway.
+void registerChargeAnywhereProvider(PaymentProviderCatalogue& catalogue);

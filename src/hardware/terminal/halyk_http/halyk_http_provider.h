@@ -1,0 +1,6 @@
+#pragma once
+
+class PaymentProviderCatalogue;
+
+// Halyk card terminals on the venue's network, driven over HTTP.
+void registerHalykHttpProvider(PaymentProviderCatalogue& catalogue);

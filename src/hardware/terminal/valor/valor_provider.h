@@ -1,0 +1,6 @@
+#pragma once
+
+class PaymentProviderCatalogue;
+
+// Valor terminals, whose own application takes the payment.
+void registerValorProvider(PaymentProviderCatalogue& catalogue);
