@@ -1,0 +1,211 @@
+#pragma once
+
+#include <QColor>
+
+#include <variant>
+
+// The colour roles of the screens, each named for what it means. A role has
+// a colour per edition family and brightness (see RolePalette); screens and
+// the decisions behind them name a role, never a colour value.
+enum class ColorRole {
+  // Laid over a page behind a modal panel.
+  scrim,
+  // A figure that must stand out, such as a total to pay.
+  emphasis,
+  // A confirming action on a light page.
+  confirm,
+  // A confirming action that cannot be taken yet.
+  confirmDisabled,
+  // The label of a confirming action that cannot be taken yet.
+  onConfirmDisabled,
+  // Text or an icon on a coloured action, mark or bubble.
+  onAction,
+  // Something pending or a way out that draws the eye; a picked object.
+  attention,
+  // The tick of an option that is included.
+  checked,
+  // A faint line between rows or under a field.
+  hairline,
+  // The text of a recorded error.
+  errorText,
+  // The bank's own green, behind its logo's stand-in.
+  bankMark,
+  // The main action of a page, and the frame of the tile it applies to.
+  primary,
+  // The frame of a tile not chosen.
+  unselected,
+  // What is picked or already held: a table picked for a merge, an item the seat holds.
+  selected,
+  // A page drawn dark whatever the brightness.
+  darkGround,
+  // What stands on a dark ground or frame.
+  onDarkGround,
+  // The translucent box over a background picture.
+  translucentPanel,
+  // The face of a key of a PIN entry.
+  keyFace,
+  // A band that shows work in progress.
+  progress,
+  // Something ended or not available: the clock-out action, a sold-out tag.
+  negative,
+  // The mark of a start, such as a time card's IN.
+  markIn,
+  // The mark of an end, such as a time card's OUT.
+  markOut,
+  // The frame of a layout drawn dark.
+  darkFrame,
+  // An action that removes or voids, and a red mark.
+  danger,
+  // An action that pays or completes, and a green mark; stock left.
+  positive,
+  // An action or mark that asks for care.
+  warning,
+  // A mark set apart from the others.
+  special,
+  // A frame or tab at rest.
+  muted,
+  // A room without its own picture.
+  roomGround,
+  // A plan table's light face.
+  planTableFace,
+  // The dark text on a plan table's face.
+  planTableText,
+  // The shade under a caption over a picture.
+  captionShade,
+  // The grid paper of a floor plan being edited.
+  planGrid,
+  // The border of that grid paper.
+  planGridBorder,
+  // A cash payment's action.
+  cash,
+  // A card payment's action.
+  card,
+  // A button without a stake, and a muted or disabled value.
+  neutral,
+  // A divider inside a panel.
+  divider,
+  // The amount still due.
+  due,
+  // The light frame of a panel.
+  panelFrame,
+  // The fill of a form's filled input field.
+  fieldFill,
+  // A panel on a dark ground, and its closed switch.
+  darkPanel,
+  // That panel while it shows its details.
+  darkPanelOpen,
+  // A panel switch while what it opens shows.
+  switchActive,
+  // A card on a dark ground.
+  darkCard,
+  // The chosen card on a dark ground.
+  darkCardSelected,
+  // A card's badge, such as the order kind.
+  badge,
+  // The bar of a closed order.
+  closedBar,
+  // An order line sent to the kitchen.
+  lineSent,
+  // An order line that cannot be changed.
+  lineDisabled,
+  // Any other order line on a dark panel.
+  linePlain,
+  // The track of a switch that is on.
+  switchOn,
+  // The track of a switch that is off.
+  switchOff,
+  // Notifications and their counter.
+  info,
+  // Something that failed, such as a printout; leaving the account.
+  failure,
+  // The light backdrop behind menus.
+  backdrop,
+  // Bars and headings.
+  bar,
+  // The darker rows of a side menu.
+  barDark,
+  // The buttons of a bottom panel.
+  panelButton,
+  // A confirming action, the active choice, a pressed button on a slate panel.
+  active,
+  // A slate panel, and a disabled label.
+  dimPanel,
+  // A dialog's card.
+  dialogCard,
+  // The buttons on a dialog's card.
+  dialogCardButton,
+  // Text on a dialog's card, in either brightness.
+  onDialogCard,
+  // A filter field's label.
+  fieldLabel,
+  // The shadow under a light bar.
+  barShadow,
+  // A message the employee sent.
+  outgoing,
+  // A message the employee received.
+  incoming,
+  // The hint of something empty: light grey, still legible.
+  hint,
+  // A table without an open order.
+  tableFree,
+  // A table holding the signed-in waiter's order, all of it sent.
+  tableOwn,
+  // A table holding the signed-in waiter's order with lines not sent yet.
+  tableUnsent,
+  // A table holding a colleague's order.
+  tableOther,
+  // The face of a free table's tile.
+  tableFreeFill,
+  // The face of the signed-in waiter's table tile.
+  tableOwnFill,
+  // The face of a colleague's table tile.
+  tableOtherFill,
+  // A table that has no object on the floor plan.
+  tableUnplaced,
+  // The light face of a free table drawn on the floor plan.
+  tableFreeTint,
+  // The light face of the waiter's table drawn on the floor plan.
+  tableOwnTint,
+  // A floor-plan object that is not a table: walls, bars, areas.
+  planDecor,
+  // The face of a barrier on the floor plan.
+  planBarrier,
+  // The face of any other floor-plan object.
+  planObjectFace,
+  // The outline of a floor-plan object without a colour of its own.
+  planOutline,
+  // The label written on a floor-plan object.
+  planLabel,
+  // The notifications counter of a side menu.
+  infoSoft,
+  // A bar while a mode holds the page, such as moving an order.
+  barMode,
+  // An entry of lesser weight in a menu.
+  subdued,
+  // The marks that tell merge groups apart, given out in turn.
+  mergeGroup1,
+  // The second merge group's mark.
+  mergeGroup2,
+  // The third merge group's mark.
+  mergeGroup3,
+  // The fourth merge group's mark.
+  mergeGroup4,
+  // The fifth merge group's mark.
+  mergeGroup5,
+  // The sixth merge group's mark.
+  mergeGroup6,
+  // Nothing drawn.
+  transparent,
+};
+
+inline constexpr int kColorRoleCount = static_cast<int>(ColorRole::transparent) + 1;
+
+// The look an edition draws its screens in: Velmar, Quenda, Vantor (the
+// Tovel layouts) and Yorv. A role not set for a family takes the Velmar colour.
+enum class ThemeFamily { velmar, quenda, vantor, yorv };
+
+inline constexpr int kThemeFamilyCount = static_cast<int>(ThemeFamily::yorv) + 1;
+
+// What a drawing decision shows: a role, or a colour that came with the data
+// (a merge group's mark, read from its text).
+using ShownColour = std::variant<ColorRole, QRgb>;
