@@ -54,7 +54,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 1
                 height: parent.height
-                color: "#DEE7EC"
+                color: KitTheme.screenColors.splitLine
             }
         }
         Loader {

@@ -13,7 +13,7 @@ Rectangle {
     implicitWidth: 51
     implicitHeight: 31
     radius: height / 2
-    color: checked ? activeColor : "#E9E9EA"
+    color: checked ? activeColor : KitTheme.screenColors.trackOff
 
     Rectangle {
         objectName: "switchKnob"
@@ -24,7 +24,7 @@ Rectangle {
         x: track.checked ? track.width - width - 2 : 2
         color: "white"
         border.width: 1
-        border.color: "#1A000000"
+        border.color: KitTheme.screenColors.thumbEdge
     }
     MouseArea {
         anchors.fill: parent

@@ -53,7 +53,7 @@ Column {
             text: pinRules.displayText
             elide: Text.ElideLeft
             font.pointSize: 18
-            color: form.onImage ? "black" : "#212121"
+            color: form.onImage ? "black" : KitTheme.screenColors.ink
         }
         Text {
             objectName: "accessPinHint"
@@ -76,7 +76,7 @@ Column {
                 anchors.centerIn: parent
                 codePoint: eye.codePoint
                 size: 24
-                color: form.onImage ? "white" : "#616161"
+                color: form.onImage ? "white" : KitTheme.screenColors.inkMuted
             }
             MouseArea {
                 anchors.fill: parent

@@ -47,7 +47,7 @@ Column {
         height: inner.height + 32
         radius: 32
         color: "transparent"
-        border.color: "#999999"
+        border.color: KitTheme.screenColors.keypadEdge
 
         Column {
             id: inner

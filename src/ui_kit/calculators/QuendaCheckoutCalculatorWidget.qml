@@ -53,7 +53,7 @@ Column {
         height: inner.height + 32
         radius: 32
         color: "transparent"
-        border.color: "#999999"
+        border.color: KitTheme.screenColors.keypadEdge
 
         Column {
             id: inner
@@ -74,7 +74,7 @@ Column {
                     height: 64
                     radius: 8
                     color: "white"
-                    border.color: "#EFF1F5"
+                    border.color: KitTheme.screenColors.fieldEdge
                     Text {
                         objectName: "checkoutCalculatorText"
                         anchors.centerIn: parent
@@ -88,7 +88,7 @@ Column {
                                : panel.refundLook ? panel.zeroPrice : L10n.tr.format("reportsContentAmount"))
                             : (panel.currencyPrefix ? VelmarCalculators.currencySymbol() + " " : "") + value
                         font.pixelSize: 28
-                        color: value === "" ? "#999999" : "#26292C"
+                        color: value === "" ? KitTheme.screenColors.placeholder : KitTheme.screenColors.entryText
                     }
                     VelmarIcon {
                         objectName: "checkoutCalculatorBackspace"
@@ -97,7 +97,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         codePoint: 0xE90F
                         size: 28
-                        color: "#999999"
+                        color: KitTheme.screenColors.placeholder
                         MouseArea {
                             anchors.fill: parent
                             anchors.margins: -8
@@ -137,7 +137,7 @@ Column {
             objectName: "checkoutPercent"
             width: (panel.width - 12) / 2
             height: 56
-            color: "#AED13A"
+            color: KitTheme.screenColors.confirm
             textColor: "white"
             text: "%"
             tapAction: () => rules.pressPercent()
@@ -146,7 +146,7 @@ Column {
             objectName: "checkoutAmount"
             width: (panel.width - 12) / 2
             height: 56
-            color: "#AED13A"
+            color: KitTheme.screenColors.confirm
             textColor: "white"
             text: "$"
             tapAction: () => rules.pressAmount()

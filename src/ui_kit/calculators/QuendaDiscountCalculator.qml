@@ -44,7 +44,7 @@ Column {
             height: inner.height + 32
             radius: 32
             color: "transparent"
-            border.color: "#999999"
+            border.color: KitTheme.screenColors.keypadEdge
 
             Column {
                 id: inner
@@ -70,7 +70,7 @@ Column {
                         objectName: "discountPercent"
                         width: (inner.width - 12) / 2
                         height: 56
-                        color: "#AED13A"
+                        color: KitTheme.screenColors.confirm
             textColor: "white"
                         text: "%"
                         tapAction: () => rules.pressPercent()
@@ -79,7 +79,7 @@ Column {
                         objectName: "discountAmount"
                         width: (inner.width - 12) / 2
                         height: 56
-                        color: "#AED13A"
+                        color: KitTheme.screenColors.confirm
             textColor: "white"
                         text: VelmarCalculators.currencySymbol()
                         tapAction: () => rules.pressAmount()

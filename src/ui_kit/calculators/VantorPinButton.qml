@@ -15,7 +15,7 @@ Rectangle {
 
     height: 56
     radius: 4
-    color: "#616161"
+    color: KitTheme.screenColors.darkKey
 
     Text {
         objectName: "vantorKeyDigit"

@@ -40,7 +40,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.cancel()
@@ -63,7 +63,7 @@ Item {
                 width: parent.width
                 height: 48
                 radius: 4
-                border.color: "#FF9DABB5"
+                border.color: KitTheme.screenColors.muted
                 TextInput {
                     id: address
                     objectName: "pictureAddress"
@@ -78,7 +78,7 @@ Item {
                     visible: address.text === ""
                     textFormat: Text.PlainText
                     font.pixelSize: 16
-                    color: "#FF9DABB5"
+                    color: KitTheme.screenColors.fieldHint
                     text: L10n.tr.format("kitDialogsPictureAddress")
                 }
             }

@@ -35,7 +35,7 @@ Rectangle {
     implicitHeight: Math.max(48, row.implicitHeight + 24)
     radius: 4
     color: "white"
-    border.color: "#1F000000"
+    border.color: KitTheme.screenColors.faintEdge
 
     KitTimer {
         id: timer
@@ -52,7 +52,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 16
             text: ["⊗", "ⓘ", "⚠", "✓"][bar.content.type]
-            color: ["#FFFF5252", "#FF40C4FF", "#FFFFEB3B", "#FF4CAF50"][bar.content.type]
+            color: [KitTheme.screenColors.alertError, KitTheme.screenColors.alertInfo, KitTheme.screenColors.alertWarning, KitTheme.screenColors.alertSuccess][bar.content.type]
         }
         Text {
             objectName: "snackBarText"

@@ -48,7 +48,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
     }
     Rectangle {
         anchors.centerIn: parent

@@ -12,7 +12,7 @@ Item {
     property var value
     property var changeAction: null
     property string hint
-    property color hintColor: "#FF9DABB5"
+    property color hintColor: KitTheme.screenColors.fieldHint
     property color fillColor: "transparent"
     property real radius: 12
     property bool underline: false
@@ -151,7 +151,7 @@ Item {
         width: dropdown.width
         textFormat: Text.PlainText
         text: dropdown.errorText
-        color: "#FFE2100C"
+        color: KitTheme.screenColors.invalid
         font.pixelSize: 12
         wrapMode: Text.Wrap
     }

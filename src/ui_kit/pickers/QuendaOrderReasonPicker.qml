@@ -69,7 +69,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#66000000"
+            color: KitTheme.screenColors.scrimLight
         }
         Rectangle {
             anchors.centerIn: parent

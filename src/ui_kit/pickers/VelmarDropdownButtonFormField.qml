@@ -20,7 +20,7 @@ Column {
         leftPadding: 16
         width: field.width
         text: field.title.length > 0 ? field.title.charAt(0).toUpperCase() + field.title.slice(1) : ""
-        color: "#FF707070"
+        color: KitTheme.screenColors.fieldText
         font.pixelSize: 12
         elide: Text.ElideRight
     }
@@ -33,6 +33,6 @@ Column {
         hint: field.hint
         hintColor: "black"
         errorText: field.errorText
-        fillColor: "#E1E4EEFB"
+        fillColor: KitTheme.screenColors.fieldFill
     }
 }

@@ -20,7 +20,7 @@ Column {
         objectName: "fieldLabel"
         text: field.label
         textStyle: KitTheme.appTheme.textTheme.labelSmall
-        color: "#FF4A637C"
+        color: KitTheme.screenColors.fieldLabel
     }
     KitDropdownField {
         objectName: "dropdown"

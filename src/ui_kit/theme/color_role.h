@@ -12,7 +12,7 @@ enum class ColorRole {
   scrim,
   // A figure that must stand out, such as a total to pay.
   emphasis,
-  // A confirming action on a light page.
+  // A confirming action on a light page or keypad.
   confirm,
   // A confirming action that cannot be taken yet.
   confirmDisabled,
@@ -30,7 +30,7 @@ enum class ColorRole {
   errorText,
   // The bank's own green, behind its logo's stand-in.
   bankMark,
-  // The main action of a page, and the frame of the tile it applies to.
+  // The main action of a page, the frame of the tile it applies to, the line of a field in focus.
   primary,
   // The frame of a tile not chosen.
   unselected,
@@ -38,7 +38,7 @@ enum class ColorRole {
   selected,
   // A page drawn dark whatever the brightness.
   darkGround,
-  // What stands on a dark ground or frame.
+  // What stands on a dark ground, frame or message.
   onDarkGround,
   // The translucent box over a background picture.
   translucentPanel,
@@ -134,9 +134,9 @@ enum class ColorRole {
   dialogCard,
   // The buttons on a dialog's card.
   dialogCardButton,
-  // Text on a dialog's card, in either brightness.
+  // Text on a dialog's card or an alert, in either brightness.
   onDialogCard,
-  // A filter field's label.
+  // The label of a field or a key on a light face.
   fieldLabel,
   // The shadow under a light bar.
   barShadow,
@@ -146,6 +146,92 @@ enum class ColorRole {
   incoming,
   // The hint of something empty: light grey, still legible.
   hint,
+  // The border of a framed box.
+  frame,
+  // A light sheet, alert or bar over a page.
+  sheet,
+  // A button on a light bar.
+  sheetButton,
+  // That button while pressed.
+  sheetButtonPressed,
+  // The lines between a sheet's entries.
+  sheetDivider,
+  // The title and message of an action sheet.
+  sheetCaption,
+  // The face of a sheet's separate button.
+  sheetFace,
+  // An action written as text that removes something.
+  destructive,
+  // An action written as text.
+  link,
+  // The handle a sheet is dragged by.
+  grabHandle,
+  // Dark text on a light form.
+  ink,
+  // An icon beside a form's text.
+  inkMuted,
+  // A key on a dark ground.
+  darkKey,
+  // The frame of a keypad, and the shade of a pressed key.
+  keypadEdge,
+  // The hint or caption of an empty keypad entry.
+  placeholder,
+  // The face of a keypad's entry display.
+  entryFace,
+  // The figures typed into a keypad's entry.
+  entryText,
+  // The line or border of a field at rest.
+  fieldEdge,
+  // The grey text of a field: its caption, hint or entry.
+  fieldText,
+  // The hint of an empty field.
+  fieldHint,
+  // The hint of a field on a slate fill.
+  fieldHintAccent,
+  // The frame of a picker and the fill of a dropdown on the slate pages.
+  fieldFrame,
+  // An entry in focus on a dark ground: its text, its lines and its go key.
+  entryAccent,
+  // A field's text cursor.
+  cursor,
+  // What is wrong: a field's error text and line, an error message.
+  invalid,
+  // The light face behind an error message.
+  invalidFace,
+  // The lighter scrim behind a dialog or picker.
+  scrimLight,
+  // The band behind the chosen row of a wheel.
+  chosenBand,
+  // The faint edge of a floating message.
+  faintEdge,
+  // The edge of a switch's thumb.
+  thumbEdge,
+  // The track of a light switch that is off.
+  trackOff,
+  // A message about an error.
+  alertError,
+  // A message for information.
+  alertInfo,
+  // A message that warns.
+  alertWarning,
+  // A message about a success.
+  alertSuccess,
+  // The dark face of a short message.
+  messageFace,
+  // The OK key of a keypad.
+  keyConfirm,
+  // A key while pressed.
+  keyPressed,
+  // The line that splits a two-part button.
+  splitLine,
+  // The ground behind a dark page's spinner.
+  spinnerGround,
+  // Where a spinner's light trail fades out.
+  spinnerFade,
+  // A status that is on.
+  statusOn,
+  // A status that is off.
+  statusOff,
   // A table without an open order.
   tableFree,
   // A table holding the signed-in waiter's order, all of it sent.

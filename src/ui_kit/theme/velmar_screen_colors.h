@@ -15,7 +15,7 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
   // A figure that must stand out, such as a total to pay.
   Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
-  // A confirming action on a light page.
+  // A confirming action on a light page or keypad.
   Q_PROPERTY(QColor confirm MEMBER confirm CONSTANT)
   // A confirming action that cannot be taken yet.
   Q_PROPERTY(QColor confirmDisabled MEMBER confirmDisabled CONSTANT)
@@ -33,7 +33,7 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
   // The bank's own green, behind its logo's stand-in.
   Q_PROPERTY(QColor bankMark MEMBER bankMark CONSTANT)
-  // The main action of a page, and the frame of the tile it applies to.
+  // The main action of a page, the frame of the tile it applies to, the line of a field in focus.
   Q_PROPERTY(QColor primary MEMBER primary CONSTANT)
   // The frame of a tile not chosen.
   Q_PROPERTY(QColor unselected MEMBER unselected CONSTANT)
@@ -41,7 +41,7 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor selected MEMBER selected CONSTANT)
   // A page drawn dark whatever the brightness.
   Q_PROPERTY(QColor darkGround MEMBER darkGround CONSTANT)
-  // What stands on a dark ground or frame.
+  // What stands on a dark ground, frame or message.
   Q_PROPERTY(QColor onDarkGround MEMBER onDarkGround CONSTANT)
   // The translucent box over a background picture.
   Q_PROPERTY(QColor translucentPanel MEMBER translucentPanel CONSTANT)
@@ -137,9 +137,9 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor dialogCard MEMBER dialogCard CONSTANT)
   // The buttons on a dialog's card.
   Q_PROPERTY(QColor dialogCardButton MEMBER dialogCardButton CONSTANT)
-  // Text on a dialog's card, in either brightness.
+  // Text on a dialog's card or an alert, in either brightness.
   Q_PROPERTY(QColor onDialogCard MEMBER onDialogCard CONSTANT)
-  // A filter field's label.
+  // The label of a field or a key on a light face.
   Q_PROPERTY(QColor fieldLabel MEMBER fieldLabel CONSTANT)
   // The shadow under a light bar.
   Q_PROPERTY(QColor barShadow MEMBER barShadow CONSTANT)
@@ -149,6 +149,92 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor incoming MEMBER incoming CONSTANT)
   // The hint of something empty: light grey, still legible.
   Q_PROPERTY(QColor hint MEMBER hint CONSTANT)
+  // The border of a framed box.
+  Q_PROPERTY(QColor frame MEMBER frame CONSTANT)
+  // A light sheet, alert or bar over a page.
+  Q_PROPERTY(QColor sheet MEMBER sheet CONSTANT)
+  // A button on a light bar.
+  Q_PROPERTY(QColor sheetButton MEMBER sheetButton CONSTANT)
+  // That button while pressed.
+  Q_PROPERTY(QColor sheetButtonPressed MEMBER sheetButtonPressed CONSTANT)
+  // The lines between a sheet's entries.
+  Q_PROPERTY(QColor sheetDivider MEMBER sheetDivider CONSTANT)
+  // The title and message of an action sheet.
+  Q_PROPERTY(QColor sheetCaption MEMBER sheetCaption CONSTANT)
+  // The face of a sheet's separate button.
+  Q_PROPERTY(QColor sheetFace MEMBER sheetFace CONSTANT)
+  // An action written as text that removes something.
+  Q_PROPERTY(QColor destructive MEMBER destructive CONSTANT)
+  // An action written as text.
+  Q_PROPERTY(QColor link MEMBER link CONSTANT)
+  // The handle a sheet is dragged by.
+  Q_PROPERTY(QColor grabHandle MEMBER grabHandle CONSTANT)
+  // Dark text on a light form.
+  Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
+  // An icon beside a form's text.
+  Q_PROPERTY(QColor inkMuted MEMBER inkMuted CONSTANT)
+  // A key on a dark ground.
+  Q_PROPERTY(QColor darkKey MEMBER darkKey CONSTANT)
+  // The frame of a keypad, and the shade of a pressed key.
+  Q_PROPERTY(QColor keypadEdge MEMBER keypadEdge CONSTANT)
+  // The hint or caption of an empty keypad entry.
+  Q_PROPERTY(QColor placeholder MEMBER placeholder CONSTANT)
+  // The face of a keypad's entry display.
+  Q_PROPERTY(QColor entryFace MEMBER entryFace CONSTANT)
+  // The figures typed into a keypad's entry.
+  Q_PROPERTY(QColor entryText MEMBER entryText CONSTANT)
+  // The line or border of a field at rest.
+  Q_PROPERTY(QColor fieldEdge MEMBER fieldEdge CONSTANT)
+  // The grey text of a field: its caption, hint or entry.
+  Q_PROPERTY(QColor fieldText MEMBER fieldText CONSTANT)
+  // The hint of an empty field.
+  Q_PROPERTY(QColor fieldHint MEMBER fieldHint CONSTANT)
+  // The hint of a field on a slate fill.
+  Q_PROPERTY(QColor fieldHintAccent MEMBER fieldHintAccent CONSTANT)
+  // The frame of a picker and the fill of a dropdown on the slate pages.
+  Q_PROPERTY(QColor fieldFrame MEMBER fieldFrame CONSTANT)
+  // An entry in focus on a dark ground: its text, its lines and its go key.
+  Q_PROPERTY(QColor entryAccent MEMBER entryAccent CONSTANT)
+  // A field's text cursor.
+  Q_PROPERTY(QColor cursor MEMBER cursor CONSTANT)
+  // What is wrong: a field's error text and line, an error message.
+  Q_PROPERTY(QColor invalid MEMBER invalid CONSTANT)
+  // The light face behind an error message.
+  Q_PROPERTY(QColor invalidFace MEMBER invalidFace CONSTANT)
+  // The lighter scrim behind a dialog or picker.
+  Q_PROPERTY(QColor scrimLight MEMBER scrimLight CONSTANT)
+  // The band behind the chosen row of a wheel.
+  Q_PROPERTY(QColor chosenBand MEMBER chosenBand CONSTANT)
+  // The faint edge of a floating message.
+  Q_PROPERTY(QColor faintEdge MEMBER faintEdge CONSTANT)
+  // The edge of a switch's thumb.
+  Q_PROPERTY(QColor thumbEdge MEMBER thumbEdge CONSTANT)
+  // The track of a light switch that is off.
+  Q_PROPERTY(QColor trackOff MEMBER trackOff CONSTANT)
+  // A message about an error.
+  Q_PROPERTY(QColor alertError MEMBER alertError CONSTANT)
+  // A message for information.
+  Q_PROPERTY(QColor alertInfo MEMBER alertInfo CONSTANT)
+  // A message that warns.
+  Q_PROPERTY(QColor alertWarning MEMBER alertWarning CONSTANT)
+  // A message about a success.
+  Q_PROPERTY(QColor alertSuccess MEMBER alertSuccess CONSTANT)
+  // The dark face of a short message.
+  Q_PROPERTY(QColor messageFace MEMBER messageFace CONSTANT)
+  // The OK key of a keypad.
+  Q_PROPERTY(QColor keyConfirm MEMBER keyConfirm CONSTANT)
+  // A key while pressed.
+  Q_PROPERTY(QColor keyPressed MEMBER keyPressed CONSTANT)
+  // The line that splits a two-part button.
+  Q_PROPERTY(QColor splitLine MEMBER splitLine CONSTANT)
+  // The ground behind a dark page's spinner.
+  Q_PROPERTY(QColor spinnerGround MEMBER spinnerGround CONSTANT)
+  // Where a spinner's light trail fades out.
+  Q_PROPERTY(QColor spinnerFade MEMBER spinnerFade CONSTANT)
+  // A status that is on.
+  Q_PROPERTY(QColor statusOn MEMBER statusOn CONSTANT)
+  // A status that is off.
+  Q_PROPERTY(QColor statusOff MEMBER statusOff CONSTANT)
 
  public:
   QColor scrim;
@@ -220,6 +306,49 @@ class VelmarScreenColors {
   QColor outgoing;
   QColor incoming;
   QColor hint;
+  QColor frame;
+  QColor sheet;
+  QColor sheetButton;
+  QColor sheetButtonPressed;
+  QColor sheetDivider;
+  QColor sheetCaption;
+  QColor sheetFace;
+  QColor destructive;
+  QColor link;
+  QColor grabHandle;
+  QColor ink;
+  QColor inkMuted;
+  QColor darkKey;
+  QColor keypadEdge;
+  QColor placeholder;
+  QColor entryFace;
+  QColor entryText;
+  QColor fieldEdge;
+  QColor fieldText;
+  QColor fieldHint;
+  QColor fieldHintAccent;
+  QColor fieldFrame;
+  QColor entryAccent;
+  QColor cursor;
+  QColor invalid;
+  QColor invalidFace;
+  QColor scrimLight;
+  QColor chosenBand;
+  QColor faintEdge;
+  QColor thumbEdge;
+  QColor trackOff;
+  QColor alertError;
+  QColor alertInfo;
+  QColor alertWarning;
+  QColor alertSuccess;
+  QColor messageFace;
+  QColor keyConfirm;
+  QColor keyPressed;
+  QColor splitLine;
+  QColor spinnerGround;
+  QColor spinnerFade;
+  QColor statusOn;
+  QColor statusOff;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();
