@@ -4,8 +4,8 @@
 
 namespace {
 
-VelmarScreenColors buildVelmarScreenColors(bool light) {
-  const auto role = [light](ColorRole r) { return RolePalette::color(r, ThemeFamily::velmar, light); };
+VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
+  const auto role = [family, light](ColorRole r) { return RolePalette::color(r, family, light); };
   VelmarScreenColors c;
   c.scrim = role(ColorRole::scrim);
   c.emphasis = role(ColorRole::emphasis);
@@ -125,9 +125,13 @@ VelmarScreenColors buildVelmarScreenColors(bool light) {
 }  // namespace
 
 VelmarScreenColors VelmarScreenColors::light() {
-  return buildVelmarScreenColors(true);
+  return buildVelmarScreenColors(ThemeFamily::velmar, true);
 }
 
 VelmarScreenColors VelmarScreenColors::dark() {
-  return buildVelmarScreenColors(false);
+  return buildVelmarScreenColors(ThemeFamily::velmar, false);
+}
+
+VelmarScreenColors VelmarScreenColors::of(bool light, ThemeFamily family) {
+  return buildVelmarScreenColors(family, light);
 }

@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QObject>
 
+#include "ui_kit/theme/color_role.h"
+
 // The colour roles of the screens as QML reads them, KitTheme.screenColors.<role>,
-// in the Velmar family for one brightness; each is the RolePalette colour of
+// in one edition family and brightness; each is the RolePalette colour of
 // the ColorRole of the same name. Action colours keep their hue in both
 // brightnesses, as the kit's accents do; lines follow the surface.
 class VelmarScreenColors {
@@ -352,7 +354,8 @@ class VelmarScreenColors {
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();
-  static VelmarScreenColors of(bool light) { return light ? VelmarScreenColors::light() : dark(); }
+  // The roles in an edition family's colours.
+  static VelmarScreenColors of(bool light, ThemeFamily family = ThemeFamily::velmar);
 
   bool operator==(const VelmarScreenColors&) const = default;
 };
