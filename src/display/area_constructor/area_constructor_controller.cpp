@@ -23,7 +23,7 @@ QString areaConstructorScreenText(const char* key) { return AppLocalizations::in
 
 // The editor draws its objects alike in either brightness.
 QColor areaConstructorColour(ColorRole role) {
-  return RolePalette::color(role, ThemeFamily::velmar, true);
+  return RolePalette::steady(role);
 }
 
 QString roundedUp(double v) { return QString::number(static_cast<qint64>(std::ceil(v))); }

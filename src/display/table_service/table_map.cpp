@@ -36,7 +36,7 @@ const std::vector<QString>& groupColours() {
     std::vector<QString> out;
     for (ColorRole role : {ColorRole::mergeGroup1, ColorRole::mergeGroup2, ColorRole::mergeGroup3,
                            ColorRole::mergeGroup4, ColorRole::mergeGroup5, ColorRole::mergeGroup6}) {
-      const QRgb argb = RolePalette::color(role, ThemeFamily::velmar, true).rgba();
+      const QRgb argb = RolePalette::steady(role).rgba();
       out.push_back(QLatin1Char('#') + QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper());
     }
     return out;

@@ -42,7 +42,7 @@ enum class ColorRole {
   onDarkGround,
   // The translucent box over a background picture.
   translucentPanel,
-  // The face of a key of a PIN entry.
+  // The pale face of a key or light button, and the pale frame of a checkout button.
   keyFace,
   // A band that shows work in progress.
   progress,
@@ -280,6 +280,30 @@ enum class ColorRole {
   mergeGroup5,
   // The sixth merge group's mark.
   mergeGroup6,
+  // The face of a light button that cannot be pressed.
+  buttonDisabled,
+  // The face of a secondary action.
+  secondaryAction,
+  // The face of a secondary action that cannot be taken.
+  secondaryDisabled,
+  // Its label.
+  onSecondaryDisabled,
+  // An action across the page that cannot be undone.
+  critical,
+  // The main action while it cannot be taken.
+  primaryDisabled,
+  // The pale label of an action on the primary colour.
+  onPrimarySoft,
+  // A control that does not answer now.
+  inactive,
+  // The cancelling action of a keypad dialog.
+  cancel,
+  // The blue of the Velmar logo.
+  brandBlue,
+  // The grey bar under the logo.
+  brandGrey,
+  // The grey dots under the logo's other form.
+  brandDots,
   // Nothing drawn.
   transparent,
 };

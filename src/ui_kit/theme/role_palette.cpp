@@ -156,6 +156,18 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::mergeGroup4, 0xFF9C27B0, 0xFF9C27B0},
     {ColorRole::mergeGroup5, 0xFF4CAF50, 0xFF4CAF50},
     {ColorRole::mergeGroup6, 0xFF03A9F4, 0xFF03A9F4},
+    {ColorRole::buttonDisabled, 0xFFE0E0E0, 0xFFE0E0E0},
+    {ColorRole::secondaryAction, 0xFF1976D2, 0xFF1976D2},
+    {ColorRole::secondaryDisabled, 0xFFF8FAFD, 0xFFF8FAFD},
+    {ColorRole::onSecondaryDisabled, 0xFFBABBBE, 0xFFBABBBE},
+    {ColorRole::critical, 0xFFF44336, 0xFFF44336},
+    {ColorRole::primaryDisabled, 0xFF8FAFF9, 0xFF8FAFF9},
+    {ColorRole::onPrimarySoft, 0xFFF2F5FE, 0xFFF2F5FE},
+    {ColorRole::inactive, 0xFFC4C4C4, 0xFFC4C4C4},
+    {ColorRole::cancel, 0xFFE2100C, 0xFFE2100C},
+    {ColorRole::brandBlue, 0xFF256E9E, 0xFF256E9E},
+    {ColorRole::brandGrey, 0xFF9B9D9F, 0xFF9B9D9F},
+    {ColorRole::brandDots, 0xFF9D9D9D, 0xFF9D9D9D},
     {ColorRole::transparent, 0x00000000, 0x00000000},
 };
 

@@ -47,7 +47,7 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor onDarkGround MEMBER onDarkGround CONSTANT)
   // The translucent box over a background picture.
   Q_PROPERTY(QColor translucentPanel MEMBER translucentPanel CONSTANT)
-  // The face of a key of a PIN entry.
+  // The pale face of a key or light button, and the pale frame of a checkout button.
   Q_PROPERTY(QColor keyFace MEMBER keyFace CONSTANT)
   // A band that shows work in progress.
   Q_PROPERTY(QColor progress MEMBER progress CONSTANT)

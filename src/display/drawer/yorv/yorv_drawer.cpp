@@ -122,8 +122,8 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
     row.title = yorvDrawerText(yorvEntryKey(entry));
     // The drawer's entries keep their colours in either brightness.
     if (entry == Entry::settings || entry == Entry::help)
-      row.colour = RolePalette::color(ColorRole::subdued, ThemeFamily::yorv, true);
-    if (entry == Entry::logout) row.colour = RolePalette::color(ColorRole::failure, ThemeFamily::yorv, true);
+      row.colour = RolePalette::steady(ColorRole::subdued, ThemeFamily::yorv);
+    if (entry == Entry::logout) row.colour = RolePalette::steady(ColorRole::failure, ThemeFamily::yorv);
     rows.push_back(std::move(row));
   }
   rows_.setRecords(std::move(rows));

@@ -13,7 +13,7 @@ namespace {
 
 // The dialog's tabs keep their colours in either brightness.
 QColor quendaTabColour(ColorRole role) {
-  return RolePalette::color(role, ThemeFamily::quenda, true);
+  return RolePalette::steady(role, ThemeFamily::quenda);
 }
 
 QString quendaNoteText(const char* key) { return AppLocalizations::instance().format(QString::fromLatin1(key)); }

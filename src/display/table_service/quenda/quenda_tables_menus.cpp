@@ -81,7 +81,7 @@ void QuendaTablesMenus::refresh() {
     QuendaCounterRow row;
     row.label = AppLocalizations::instance().format(c.labelKey);
     // The counters keep their colours in either brightness.
-    row.colour = RolePalette::color(c.colour, ThemeFamily::quenda, true);
+    row.colour = RolePalette::steady(c.colour, ThemeFamily::quenda);
     row.count = c.count;
     row.opacity = c.opacity;
     row.enabled = c.enabled;

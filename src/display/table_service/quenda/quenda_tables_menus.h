@@ -152,9 +152,7 @@ class QuendaTablesMenus : public QObject {
   QString accountLogin() const;
   QString workplaceName() const;
   // The bar keeps its colours in either brightness.
-  QColor portraitBackground() const {
-    return RolePalette::color(portrait_.background, ThemeFamily::quenda, true);
-  }
+  QColor portraitBackground() const { return RolePalette::steady(portrait_.background, ThemeFamily::quenda); }
   bool portraitControls() const { return portrait_.exitAndClock; }
   bool actionsShown() const { return actions_.shown; }
   double actionsOpacity() const { return actions_.opacity; }
