@@ -12,7 +12,7 @@ Rectangle {
     property real padding: 12
     property var fill
     property var borderColor
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     property var cornerRadius
     property real fontSize: 14
     property int fontWeight: Font.Normal

@@ -22,7 +22,7 @@ Rectangle {
         radius: width / 2
         y: 2
         x: track.checked ? track.width - width - 2 : 2
-        color: "white"
+        color: KitTheme.screenColors.paper
         border.width: 1
         border.color: KitTheme.screenColors.thumbEdge
     }

@@ -42,7 +42,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 16
         font.weight: button.bold ? Font.Bold : Font.Normal
-        color: button.disabled ? KitTheme.screenColors.dimPanel : "white"
+        color: button.disabled ? KitTheme.screenColors.dimPanel : KitTheme.screenColors.onAction
         text: button.text
     }
     MouseArea {

@@ -40,7 +40,7 @@ Column {
         maximumLineCount: 1
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Rectangle {
         width: parent.width

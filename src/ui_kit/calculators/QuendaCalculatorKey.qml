@@ -7,13 +7,13 @@ Rectangle {
 
     property string text
     property var tapAction: null
-    property color textColor: isOk ? "white" : KitTheme.screenColors.fieldLabel
+    property color textColor: isOk ? KitTheme.screenColors.onAction : KitTheme.screenColors.fieldLabel
     readonly property bool isOk: text === "OK"
 
     implicitWidth: 96
     implicitHeight: 80
     radius: 8
-    color: text === "" ? "transparent" : isOk ? KitTheme.screenColors.confirm : "white"
+    color: text === "" ? "transparent" : isOk ? KitTheme.screenColors.confirm : KitTheme.screenColors.paper
 
     Rectangle {
         anchors.fill: parent

@@ -46,7 +46,7 @@ Column {
         elide: Text.ElideRight
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Rectangle {
         width: parent.width
@@ -73,7 +73,7 @@ Column {
                     width: inner.width
                     height: 64
                     radius: 8
-                    color: "white"
+                    color: KitTheme.screenColors.paper
                     border.color: KitTheme.screenColors.fieldEdge
                     Text {
                         objectName: "checkoutCalculatorText"
@@ -138,7 +138,7 @@ Column {
             width: (panel.width - 12) / 2
             height: 56
             color: KitTheme.screenColors.confirm
-            textColor: "white"
+            textColor: KitTheme.screenColors.onAction
             text: "%"
             tapAction: () => rules.pressPercent()
         }
@@ -147,7 +147,7 @@ Column {
             width: (panel.width - 12) / 2
             height: 56
             color: KitTheme.screenColors.confirm
-            textColor: "white"
+            textColor: KitTheme.screenColors.onAction
             text: "$"
             tapAction: () => rules.pressAmount()
         }

@@ -30,7 +30,7 @@ Column {
         text: L10n.tr.format("calculatorsDiscountTitle")
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     ShakeWidget {
         id: shaker
@@ -71,7 +71,7 @@ Column {
                         width: (inner.width - 12) / 2
                         height: 56
                         color: KitTheme.screenColors.confirm
-            textColor: "white"
+            textColor: KitTheme.screenColors.onAction
                         text: "%"
                         tapAction: () => rules.pressPercent()
                     }
@@ -80,7 +80,7 @@ Column {
                         width: (inner.width - 12) / 2
                         height: 56
                         color: KitTheme.screenColors.confirm
-            textColor: "white"
+            textColor: KitTheme.screenColors.onAction
                         text: VelmarCalculators.currencySymbol()
                         tapAction: () => rules.pressAmount()
                     }

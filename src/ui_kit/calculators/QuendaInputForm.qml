@@ -19,7 +19,7 @@ Rectangle {
 
     implicitHeight: shown.implicitHeight + 2 * verticalPadding
     radius: 8
-    color: "white"
+    color: KitTheme.screenColors.paper
     border.color: KitTheme.screenColors.fieldEdge
 
     Text {

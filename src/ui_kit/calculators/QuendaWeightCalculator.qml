@@ -25,7 +25,7 @@ Column {
         text: L10n.tr.format("calculatorsWeightTitle")
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Rectangle {
         width: 350

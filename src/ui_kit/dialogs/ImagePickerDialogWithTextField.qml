@@ -51,7 +51,7 @@ Item {
         width: Math.min(parent.width - 32, 450)
         height: column.implicitHeight + 32
         radius: 8
-        color: "white"
+        color: KitTheme.screenColors.paper
         MouseArea { anchors.fill: parent }
         Column {
             id: column

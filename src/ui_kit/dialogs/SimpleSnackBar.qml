@@ -34,7 +34,7 @@ Rectangle {
     width: parent ? Math.min(parent.width - 32, 600) : 600
     implicitHeight: Math.max(48, row.implicitHeight + 24)
     radius: 4
-    color: "white"
+    color: KitTheme.screenColors.paper
     border.color: KitTheme.screenColors.faintEdge
 
     KitTimer {
@@ -62,7 +62,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 30
-            color: "black"
+            color: KitTheme.screenColors.onPaper
             font.pixelSize: 14
             text: bar.content.text
         }

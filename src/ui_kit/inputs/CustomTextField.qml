@@ -18,7 +18,7 @@ Column {
     property string hintText
     property color hintColor: KitTheme.screenColors.fieldHint
     property real hintFontSize: 16
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     property real fontSize: -1
     property bool isPassword: false
     property bool isUnderline: false
@@ -40,7 +40,7 @@ Column {
     property Component suffix: null
     property bool showSuffix: true
     property var suffixTapAction: null
-    property color fillColor: "white"
+    property color fillColor: KitTheme.screenColors.paper
     property real horizontalPadding: 16
     property real verticalPadding: 0
     property real boxHeight: -1

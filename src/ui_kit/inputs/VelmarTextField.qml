@@ -21,7 +21,7 @@ Column {
     property int inputMethodHints: Qt.ImhNone
     property var formatter: null
     property color fillColor: KitTheme.screenColors.fieldFill
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     readonly property string shownError: validationError !== "" ? validationError : errorText
     property string validationError
     readonly property VelmarTextController effectiveController: controller ? controller : own
@@ -97,7 +97,7 @@ Column {
             visible: input.text === ""
             textFormat: Text.PlainText
             text: field.hint
-            color: "black"
+            color: KitTheme.screenColors.onPaper
             font.pixelSize: 16
         }
         Loader {

@@ -20,10 +20,10 @@ Item {
     property color focusedLineColor: lineColor
     property color errorLineColor: lineColor
     property string errorText
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     property real fontSize: 16
-    property color listColor: "white"
-    property color arrowColor: "black"
+    property color listColor: KitTheme.screenColors.paper
+    property color arrowColor: KitTheme.screenColors.onPaper
     readonly property bool opened: popup.opened
     readonly property var selectedItem: {
         for (const item of items) {

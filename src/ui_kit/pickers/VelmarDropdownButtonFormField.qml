@@ -31,7 +31,7 @@ Column {
         value: field.value
         changeAction: field.changeAction
         hint: field.hint
-        hintColor: "black"
+        hintColor: KitTheme.screenColors.onPaper
         errorText: field.errorText
         fillColor: KitTheme.screenColors.fieldFill
     }

@@ -232,6 +232,16 @@ enum class ColorRole {
   statusOn,
   // A status that is off.
   statusOff,
+  // The white face of a light panel, dialog, key or field.
+  paper,
+  // Text, lines and icons on a white face.
+  onPaper,
+  // The frame or icon of what cannot be used.
+  disabledEdge,
+  // The frame a code is scanned in.
+  scanFrame,
+  // The barrier behind a sheet, faded in as it is drawn up.
+  barrier,
   // A table without an open order.
   tableFree,
   // A table holding the signed-in waiter's order, all of it sent.

@@ -119,6 +119,11 @@ VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
   c.spinnerFade = role(ColorRole::spinnerFade);
   c.statusOn = role(ColorRole::statusOn);
   c.statusOff = role(ColorRole::statusOff);
+  c.paper = role(ColorRole::paper);
+  c.onPaper = role(ColorRole::onPaper);
+  c.disabledEdge = role(ColorRole::disabledEdge);
+  c.scanFrame = role(ColorRole::scanFrame);
+  c.barrier = role(ColorRole::barrier);
   return c;
 }
 

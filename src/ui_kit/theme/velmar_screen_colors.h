@@ -237,6 +237,16 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor statusOn MEMBER statusOn CONSTANT)
   // A status that is off.
   Q_PROPERTY(QColor statusOff MEMBER statusOff CONSTANT)
+  // The white face of a light panel, dialog, key or field.
+  Q_PROPERTY(QColor paper MEMBER paper CONSTANT)
+  // Text, lines and icons on a white face.
+  Q_PROPERTY(QColor onPaper MEMBER onPaper CONSTANT)
+  // The frame or icon of what cannot be used.
+  Q_PROPERTY(QColor disabledEdge MEMBER disabledEdge CONSTANT)
+  // The frame a code is scanned in.
+  Q_PROPERTY(QColor scanFrame MEMBER scanFrame CONSTANT)
+  // The barrier behind a sheet, faded in as it is drawn up.
+  Q_PROPERTY(QColor barrier MEMBER barrier CONSTANT)
 
  public:
   QColor scrim;
@@ -351,6 +361,11 @@ class VelmarScreenColors {
   QColor spinnerFade;
   QColor statusOn;
   QColor statusOff;
+  QColor paper;
+  QColor onPaper;
+  QColor disabledEdge;
+  QColor scanFrame;
+  QColor barrier;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();
