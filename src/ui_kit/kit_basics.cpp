@@ -8,6 +8,7 @@
 #include "ui_kit/frames/frame_rules.h"
 #include "ui_kit/images/image_address.h"
 #include "ui_kit/kit_theme.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
@@ -25,9 +26,6 @@ std::optional<double> sizeOf(const QVariant& value) {
   if (!ok || size < 0) return std::nullopt;
   return size;
 }
-
-constexpr QRgb kQuendaCancel = 0xFFE2100C;
-constexpr QRgb kQuendaAccept = 0xFFAED13A;
 
 }  // namespace
 
@@ -71,7 +69,7 @@ CustomInkWellLook KitBasics::inkWellLook(int form, bool hasTap, bool disabled, b
 }
 
 QColor KitBasics::quendaDialogButtonColor(bool cancel) const {
-  return QColor::fromRgba(cancel ? kQuendaCancel : kQuendaAccept);
+  return RolePalette::steady(cancel ? ColorRole::cancel : ColorRole::confirm);
 }
 
 int KitBasics::scaffoldDrawer(bool drawerFlag, int type, bool hasGivenDrawer) const {
@@ -91,15 +89,21 @@ QString KitBasics::labelledSwitchText(bool value, const QString& onText, const Q
   return SwitchRules::labelledSwitchText(value, onText, offText);
 }
 
-QColor KitBasics::labelledSwitchTrack() const { return QColor::fromRgba(SwitchRules::kLabelledSwitchTrack); }
+QColor KitBasics::labelledSwitchTrack() const {
+  return RolePalette::steady(SwitchRules::kLabelledSwitchTrack);
+}
 
 bool KitBasics::tileCheckMarkShown(bool value, bool showCheck) const {
   return SwitchRules::tileCheckMarkShown(value, showCheck);
 }
 
-QColor KitBasics::tileSwitchTrack() const { return QColor::fromRgba(SwitchRules::kTileSwitchTrack); }
+QColor KitBasics::tileSwitchTrack() const {
+  return RolePalette::steady(SwitchRules::kTileSwitchTrack);
+}
 
-QColor KitBasics::tileCheckMark() const { return QColor::fromRgba(SwitchRules::kTileCheckMark); }
+QColor KitBasics::tileCheckMark() const {
+  return RolePalette::steady(SwitchRules::kTileCheckMark);
+}
 
 QColor KitBasics::checkoutBorder(const QVariant& border, const QVariant& fill) const {
   return SwitchRules::checkoutBorder(colorOf(border), colorOf(fill));

@@ -14,6 +14,7 @@
 #include "ui_kit/dialogs/url_rules.h"
 #include "ui_kit/kit_theme.h"
 #include "ui_kit/theme/custom_typography.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 KitComponents::ExitHandler& exitHandler() {
@@ -68,7 +69,9 @@ bool KitComponents::counterPlusActive(double count, double maximum) const {
   return CustomCounterKeys::plusActive(count, maximum);
 }
 
-QColor KitComponents::counterInactiveColor() const { return QColor::fromRgba(CustomCounterKeys::kInactiveColor); }
+QColor KitComponents::counterInactiveColor() const {
+  return RolePalette::steady(CustomCounterKeys::kInactiveColor);
+}
 
 double KitComponents::sheetContentHeight(double natural, double areaHeight) const {
   return BottomSheetDrag::contentHeight(natural, areaHeight);

@@ -53,8 +53,10 @@ void KitTheme::follow(UiAppearance* appearance) {
 void KitTheme::rebuild() {
   if (appearance_) light_ = appearance_->lightBrightness();
   theme_ = VelmarTheme::fromBrightness(light_);
-  screenColors_ = light_ ? VelmarScreenColors::light() : VelmarScreenColors::dark();
   const AppInterface edition = appearance_ ? appearance_->edition() : AppInterface::velmarpos;
+  // As the root theme: the Velmar colours until the interface state has loaded.
+  const bool loaded = appearance_ && appearance_->loaded();
+  screenColors_ = VelmarScreenColors::of(light_, loaded ? AppTheme::familyOf(edition) : ThemeFamily::velmar);
   appTheme_ = AppTheme::forRoot(edition, light_, appearance_ && appearance_->loaded(), false);
   quendaEdition_ = edition == AppInterface::quenda;
   ++revision_;

@@ -34,7 +34,7 @@ class KitTheme : public QObject {
   // Bindings that ask a decision pass it, so that they re-run on a theme change:
   //   color: KitTheme.listTileBackground(selected, KitTheme.revision)
   Q_PROPERTY(int revision READ revision NOTIFY themeChanged)
-  // --- Colour roles of screens beyond the kit's scheme, for the brightness ---
+  // --- Colour roles of screens beyond the kit's scheme, in the edition's family and the brightness ---
   Q_PROPERTY(VelmarScreenColors screenColors READ screenColors NOTIFY themeChanged)
   // The same in the light brightness, for pages drawn light whatever it is.
   Q_PROPERTY(VelmarScreenColors lightScreenColors READ lightScreenColors CONSTANT)

@@ -63,7 +63,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("aiChatEmptyHint")
                 font.pixelSize: KitTheme.text.headlineMedium.pixelSize
-                color: KitTheme.screenColors.chatEmptyHint
+                color: KitTheme.screenColors.hint
             }
             ListView {
                 id: conversation
@@ -99,7 +99,7 @@ Rectangle {
                         width: Math.max(45, Math.min(bubbleText.implicitWidth + 24, page.width * 0.6))
                         height: bubbleText.implicitHeight + 24
                         radius: 12
-                        color: bubbleRow.isUser ? KitTheme.screenColors.chatQuestion : KitTheme.screenColors.chatAnswer
+                        color: bubbleRow.isUser ? KitTheme.screenColors.outgoing : KitTheme.screenColors.incoming
                         // The corner on the speaker's side stays square.
                         Rectangle {
                             anchors { bottom: parent.bottom; right: bubbleRow.isUser ? parent.right : undefined; left: bubbleRow.isUser ? undefined : parent.left }
@@ -115,7 +115,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             text: bubbleRow.text
                             font.pixelSize: KitTheme.text.bodyLarge.pixelSize
-                            color: KitTheme.screenColors.onChatBubble
+                            color: KitTheme.screenColors.onAction
                         }
                     }
                 }
@@ -129,7 +129,7 @@ Rectangle {
                         width: 60
                         height: 45
                         radius: 12
-                        color: KitTheme.screenColors.chatAnswer
+                        color: KitTheme.screenColors.incoming
                         Rectangle {
                             anchors { bottom: parent.bottom; left: parent.left }
                             width: 12
@@ -142,7 +142,7 @@ Rectangle {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: ".".repeat(dots.step + 1)
-                            color: KitTheme.screenColors.onChatBubble
+                            color: KitTheme.screenColors.onAction
                             font.pixelSize: KitTheme.text.bodyLarge.pixelSize
                             NumberAnimation on step {
                                 running: page.controller.waiting

@@ -54,7 +54,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: KitTheme.screenColors.unchosen
+            color: KitTheme.screenColors.unselected
         }
     }
 
@@ -108,8 +108,8 @@ Rectangle {
                 transformOrigin: Item.TopLeft
                 scale: screen.controller.fitToScreen ? canvas.fit : 1
                 editing: true
-                gridColor: KitTheme.screenColors.floorPlanGrid
-                borderColor: KitTheme.screenColors.floorPlanBorder
+                gridColor: KitTheme.screenColors.planGrid
+                borderColor: KitTheme.screenColors.planGridBorder
                 backgroundSetting: screen.controller.background
 
                 Repeater {
@@ -143,7 +143,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: 1
-            color: KitTheme.screenColors.unchosen
+            color: KitTheme.screenColors.unselected
         }
 
         Flickable {
@@ -227,7 +227,7 @@ Rectangle {
                             radius: 8
                             color: "transparent"
                             border.width: 1
-                            border.color: KitTheme.screenColors.unchosen
+                            border.color: KitTheme.screenColors.unselected
                             IObject {
                                 anchors.centerIn: parent
                                 width: addKey.modelData.w

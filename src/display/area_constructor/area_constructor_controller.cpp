@@ -15,12 +15,16 @@
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/dialogs/url_rules.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
 QString areaConstructorScreenText(const char* key) { return AppLocalizations::instance().text(QString::fromLatin1(key)); }
 
-QColor areaConstructorArgb(quint32 argb) { return QColor::fromRgba(argb); }
+// The editor draws its objects alike in either brightness.
+QColor areaConstructorColour(ColorRole role) {
+  return RolePalette::steady(role);
+}
 
 QString roundedUp(double v) { return QString::number(static_cast<qint64>(std::ceil(v))); }
 
@@ -115,11 +119,11 @@ void AreaConstructorController::refresh() {
     row.planWidth = o.width;
     row.planHeight = o.height;
     row.shape = static_cast<int>(paint.shape);
-    row.bodyFill = areaConstructorArgb(paint.fill);
-    row.bodyOutline = areaConstructorArgb(paint.outline);
+    row.bodyFill = areaConstructorColour(paint.fill);
+    row.bodyOutline = areaConstructorColour(paint.outline);
     row.cornerRadius = paint.cornerRadius;
     row.label = o.label.value_or(QString());
-    row.labelColour = QColor(Qt::black);
+    row.labelColour = areaConstructorColour(ColorRole::planLabel);
     row.removed = entry.isRemoved;
     row.selected = entry.isSelected;
     rows.push_back(std::move(row));

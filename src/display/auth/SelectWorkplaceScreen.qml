@@ -51,7 +51,7 @@ Rectangle {
                     radius: 8
                     color: KitTheme.colors.surface
                     border.width: 2
-                    border.color: chosen ? KitTheme.screenColors.chosen : KitTheme.screenColors.unchosen
+                    border.color: chosen ? KitTheme.screenColors.primary : KitTheme.screenColors.unselected
 
                     Column {
                         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
@@ -91,7 +91,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? 64 : 0
         visible: page.controller.status === SelectWorkplaceController.Completed
-        color: KitTheme.screenColors.chosen
+        color: KitTheme.screenColors.primary
         opacity: page.controller.canLogIn ? 1 : 0.6
 
         Text {

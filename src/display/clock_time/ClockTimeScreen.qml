@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool onBreak: controller.standing === ClockTimeScreenController.OnBreak
     readonly property bool working: controller.standing === ClockTimeScreenController.Working
     readonly property color frameColor: controller.darkFrame ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
-    readonly property color frameText: controller.darkFrame ? KitTheme.screenColors.onDarkFrame : KitTheme.colors.onSurface
+    readonly property color frameText: controller.darkFrame ? KitTheme.screenColors.onDarkGround : KitTheme.colors.onSurface
 
     color: frameColor
 
@@ -249,8 +249,8 @@ Rectangle {
                 objectName: "clockTimeClock"
                 visible: !screen.onBreak
                 text: L10n.tr.format(screen.working ? "clockTimeContentClockOut" : "clockTimeContentClockIn")
-                background: screen.working ? KitTheme.screenColors.clockOut : KitTheme.screenColors.clockIn
-                textColor: KitTheme.screenColors.onDarkFrame
+                background: screen.working ? KitTheme.screenColors.negative : KitTheme.screenColors.primary
+                textColor: KitTheme.screenColors.onDarkGround
                 tapAction: () => screen.working ? screen.controller.clockOut() : screen.controller.clockIn()
             }
             VelmarTextButton {

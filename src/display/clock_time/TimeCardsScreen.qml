@@ -16,7 +16,7 @@ Rectangle {
 
     component TimeCardsHeading: VelmarText {
         font.bold: true
-        color: KitTheme.screenColors.timeCardOut
+        color: KitTheme.screenColors.markOut
     }
 
     component TimeCardsList: Column {
@@ -52,7 +52,7 @@ Rectangle {
                     VelmarText {
                         text: L10n.tr.format(card.clockedIn ? "timeCardsScreenIn" : "timeCardsScreenOut")
                         font.bold: true
-                        color: card.clockedIn ? KitTheme.screenColors.timeCardIn : KitTheme.screenColors.timeCardOut
+                        color: card.clockedIn ? KitTheme.screenColors.markIn : KitTheme.screenColors.markOut
                     }
                 }
                 Rectangle {

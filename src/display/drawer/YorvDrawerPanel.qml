@@ -33,7 +33,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: panel.controller.headerIcon
                     font.pixelSize: 40
-                    color: KitTheme.screenColors.accept
+                    color: KitTheme.screenColors.confirm
                 }
                 Text {
                     objectName: "yorvDrawerTitle"

@@ -74,7 +74,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: row.desc
-                color: KitTheme.lightScreenColors.errorDetail
+                color: KitTheme.lightScreenColors.errorText
                 font.pixelSize: 13
             }
             Rectangle {

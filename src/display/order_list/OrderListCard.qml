@@ -13,13 +13,13 @@ Item {
 
     function buttonColour(role: string): color {
         switch (role) {
-        case "red": return KitTheme.screenColors.orderRed
-        case "green": return KitTheme.screenColors.orderGreen
-        case "orange": return KitTheme.screenColors.orderOrange
-        case "purple": return KitTheme.screenColors.orderPurple
+        case "red": return KitTheme.screenColors.danger
+        case "green": return KitTheme.screenColors.positive
+        case "orange": return KitTheme.screenColors.warning
+        case "purple": return KitTheme.screenColors.special
         case "onSurface": return KitTheme.colors.onSurface
         }
-        return KitTheme.screenColors.chosen
+        return KitTheme.screenColors.primary
     }
 
     objectName: "orderListCard" + cardView.index
@@ -55,7 +55,7 @@ Item {
                 anchors.right: parent.right
                 text: cardView.card.tableName
                 textStyle: KitTheme.text.titleMedium
-                color: KitTheme.screenColors.chosen
+                color: KitTheme.screenColors.primary
             }
         }
         VelmarText {
@@ -91,7 +91,7 @@ Item {
                         id: paymentText
                         text: paymentRow.text
                         font.strikeout: paymentRow.struck
-                        color: paymentRow.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                        color: paymentRow.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                     }
                 }
             }
@@ -129,13 +129,13 @@ Item {
                     visible: !lineRow.modifier
                     width: 3
                     height: parent.height
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
                 VelmarText {
                     id: lineText
                     x: lineRow.modifier ? 28 : 10
                     text: lineRow.text
-                    color: lineRow.negative ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                    color: lineRow.negative ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                 }
                 Rectangle {
                     visible: lineRow.voided
@@ -143,7 +143,7 @@ Item {
                     width: lineText.implicitWidth
                     anchors.verticalCenter: lineText.verticalCenter
                     height: 2
-                    color: KitTheme.screenColors.orderRed
+                    color: KitTheme.screenColors.danger
                 }
             }
         }

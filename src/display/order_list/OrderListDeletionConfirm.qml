@@ -45,12 +45,12 @@ Rectangle {
                     radius: 10
                     color: "transparent"
                     border.width: 1
-                    border.color: KitTheme.screenColors.chosen
+                    border.color: KitTheme.screenColors.primary
                     VelmarText {
                         anchors.centerIn: parent
                         text: L10n.tr.format("kioskButtonsNo")
                         textStyle: KitTheme.text.titleSmall
-                        color: KitTheme.screenColors.chosen
+                        color: KitTheme.screenColors.primary
                     }
                     TapHandler { onTapped: frame.dialog.no() }
                 }
@@ -59,12 +59,12 @@ Rectangle {
                     width: (parent.width - 20) / 2
                     height: 50
                     radius: 10
-                    color: KitTheme.screenColors.orderRed
+                    color: KitTheme.screenColors.danger
                     VelmarText {
                         anchors.centerIn: parent
                         text: L10n.tr.format("orderListButtonsYes")
                         textStyle: KitTheme.text.titleSmall
-                        color: KitTheme.screenColors.onAttention
+                        color: KitTheme.screenColors.onAction
                     }
                     TapHandler { onTapped: frame.dialog.yes() }
                 }

@@ -62,7 +62,7 @@ Rectangle {
                             width: dateField.width
                             height: 44
                             radius: 8
-                            color: KitTheme.screenColors.unchosen
+                            color: KitTheme.screenColors.unselected
                             VelmarText {
                                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                                 text: dateField.index === 0 ? frame.dialog.startText : frame.dialog.endText

@@ -40,7 +40,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             visible: screen.controller.status === OrderListMarkOrdersDeletedController.Failed
             text: L10n.tr.format("errorOccured")
-            color: KitTheme.screenColors.orderRed
+            color: KitTheme.screenColors.danger
         }
         ListView {
             id: list

@@ -31,7 +31,7 @@ Column {
         width: picker.width
         height: 44
         radius: 8
-        color: KitTheme.screenColors.unchosen
+        color: KitTheme.screenColors.unselected
         VelmarText {
             anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight

@@ -90,7 +90,7 @@ Rectangle {
                         : tab.index === 1 ? L10n.tr.format("orderListContentPendingTips")
                         : L10n.tr.format("orderListContentClosed")).toUpperCase()
                     textStyle: KitTheme.text.titleSmall
-                    color: tab.selected ? KitTheme.screenColors.chosen : KitTheme.colors.onSurface
+                    color: tab.selected ? KitTheme.screenColors.primary : KitTheme.colors.onSurface
                 }
                 // The count: a small number beside the label, in a badge on
                 // the pending-tips tab; none for 0.
@@ -101,21 +101,21 @@ Rectangle {
                     width: Math.max(18, countText.implicitWidth + 8)
                     height: 18
                     radius: 9
-                    color: tab.index === 1 ? KitTheme.screenColors.orderRed : "transparent"
+                    color: tab.index === 1 ? KitTheme.screenColors.danger : "transparent"
                     VelmarText {
                         id: countText
                         anchors.centerIn: parent
                         text: String(tab.count)
                         textStyle: KitTheme.text.labelSmall
-                        color: tab.index === 1 ? KitTheme.screenColors.onAttention
-                            : (tab.selected ? KitTheme.screenColors.chosen : KitTheme.colors.onSurface)
+                        color: tab.index === 1 ? KitTheme.screenColors.onAction
+                            : (tab.selected ? KitTheme.screenColors.primary : KitTheme.colors.onSurface)
                     }
                 }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 3
                     visible: tab.selected
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
                 TapHandler {
                     enabled: tab.present

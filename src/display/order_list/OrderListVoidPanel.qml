@@ -44,7 +44,7 @@ Rectangle {
                 visible: frame.dialog.message !== ""
                 width: parent.width
                 text: frame.dialog.message
-                color: KitTheme.screenColors.orderRed
+                color: KitTheme.screenColors.danger
             }
             Row {
                 width: parent.width

@@ -26,7 +26,7 @@ Rectangle {
         objectName: "pinError"
         anchors.fill: parent
         visible: page.controller.view === AuthPinScreenController.Error
-        color: KitTheme.screenColors.pinGround
+        color: KitTheme.screenColors.darkGround
 
         Column {
             anchors.centerIn: parent
@@ -41,7 +41,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: page.controller.errorText
                 font.pixelSize: 16
-                color: KitTheme.screenColors.onPinGround
+                color: KitTheme.screenColors.onDarkGround
             }
             CustomButton {
                 objectName: "pinTryAgain"
@@ -163,7 +163,7 @@ Rectangle {
             anchors.fill: parent
             visible: page.controller.edition === 1
             objectName: "pinQuenda"
-            color: KitTheme.screenColors.pinGround
+            color: KitTheme.screenColors.darkGround
 
             AuthPinBackground {
                 anchors.fill: parent
@@ -176,14 +176,14 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: page.controller.salesPointName
                 font.pixelSize: 20
-                color: KitTheme.screenColors.onPinGround
+                color: KitTheme.screenColors.onDarkGround
             }
             Rectangle {
                 anchors.centerIn: parent
                 width: quendaCalculator.width + 32
                 height: quendaCalculator.height + 32
                 radius: 12
-                color: page.controller.backgroundUrl !== "" ? KitTheme.screenColors.pinPanel : "transparent"
+                color: page.controller.backgroundUrl !== "" ? KitTheme.screenColors.translucentPanel : "transparent"
 
                 VelmarTextController { id: quendaText }
                 QuendaCalculator {
@@ -207,7 +207,7 @@ Rectangle {
             anchors.fill: parent
             visible: page.controller.edition === 2
             objectName: "pinVantor"
-            color: KitTheme.screenColors.pinGround
+            color: KitTheme.screenColors.darkGround
 
             Text {
                 id: vantorTitle
@@ -215,7 +215,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: page.controller.salesPointName
                 font.pixelSize: 20
-                color: KitTheme.screenColors.onPinGround
+                color: KitTheme.screenColors.onDarkGround
             }
             Flickable {
                 anchors { left: parent.left; right: parent.right; top: vantorTitle.bottom; bottom: parent.bottom }
@@ -229,7 +229,7 @@ Rectangle {
                     width: vantorContent.width + 32
                     height: vantorContent.height + 32
                     radius: 12
-                    color: page.controller.backgroundUrl !== "" ? KitTheme.screenColors.pinPanel : "transparent"
+                    color: page.controller.backgroundUrl !== "" ? KitTheme.screenColors.translucentPanel : "transparent"
 
                     Column {
                         id: vantorContent
@@ -241,7 +241,7 @@ Rectangle {
                             width: 70
                             height: 70
                             radius: 35
-                            color: KitTheme.screenColors.onPinGround
+                            color: KitTheme.screenColors.onDarkGround
                             Image {
                                 id: vantorLogo
                                 anchors.centerIn: parent
@@ -265,7 +265,7 @@ Rectangle {
                             text: page.controller.workplaceName !== "" ? page.controller.workplaceName
                                                                        : L10n.tr.format("drawerHeaderWorkplace")
                             font.pixelSize: 16
-                            color: KitTheme.screenColors.onPinGround
+                            color: KitTheme.screenColors.onDarkGround
                         }
                         VantorPinPad {
                             id: vantorPad
@@ -285,7 +285,7 @@ Rectangle {
             visible: page.controller.edition === 3
             objectName: "pinDravon"
             readonly property bool portrait: dravonPage.height >= dravonPage.width
-            color: KitTheme.screenColors.pinGround
+            color: KitTheme.screenColors.darkGround
             // Shown, the layout offers the quick access.
             onVisibleChanged: if (dravonPage.visible) page.controller.dravonLayoutShown()
             Component.onCompleted: if (dravonPage.visible) page.controller.dravonLayoutShown()
@@ -301,7 +301,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: page.controller.salesPointName
                 font.pixelSize: 20
-                color: KitTheme.screenColors.onPinGround
+                color: KitTheme.screenColors.onDarkGround
             }
             Grid {
                 anchors.centerIn: parent
@@ -315,21 +315,21 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: dravonClock.time
                         font.pixelSize: dravonPage.portrait ? 28 : 56
-                        color: KitTheme.screenColors.onPinGround
+                        color: KitTheme.screenColors.onDarkGround
                     }
                     Text {
                         objectName: "pinDravonDate"
                         textFormat: Text.PlainText
                         text: dravonClock.date
                         font.pixelSize: 18
-                        color: KitTheme.screenColors.onPinGround
+                        color: KitTheme.screenColors.onDarkGround
                     }
                     Text {
                         visible: !dravonPage.portrait
                         textFormat: Text.PlainText
                         text: page.controller.salesPointName
                         font.pixelSize: 18
-                        color: KitTheme.screenColors.onPinGround
+                        color: KitTheme.screenColors.onDarkGround
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -337,7 +337,7 @@ Rectangle {
                                                                    : L10n.tr.format("drawerHeaderWorkplace")
                         font.pixelSize: 20
                         font.weight: Font.Medium
-                        color: KitTheme.screenColors.onPinGround
+                        color: KitTheme.screenColors.onDarkGround
                     }
                     CustomButton {
                         objectName: "pinQuickAccess"
@@ -352,7 +352,7 @@ Rectangle {
                     objectName: "pinDravonForm"
                     showClockTime: true
                     title: dravonPage.portrait ? "" : L10n.tr.format("authPinEnterPass")
-                    keyColor: KitTheme.screenColors.pinKey
+                    keyColor: KitTheme.screenColors.keyFace
                     // The edition theme's hint reads on the white field in
                     // either brightness.
                     hintColor: KitTheme.appTheme.hintColor
@@ -388,14 +388,14 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 56
             radius: 12
-            color: KitTheme.screenColors.statusBand
+            color: KitTheme.screenColors.progress
             Text {
                 objectName: "pinStatusText"
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 text: page.controller.statusSheetText
                 font.pixelSize: 16
-                color: KitTheme.screenColors.onPinGround
+                color: KitTheme.screenColors.onDarkGround
             }
         }
     }

@@ -168,7 +168,7 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: screen.controller.message
-            color: KitTheme.screenColors.onDarkFrame
+            color: KitTheme.screenColors.onDarkGround
         }
     }
 }

@@ -93,7 +93,7 @@ Rectangle {
                             color: KitTheme.colors.onSurface
                             font.pixelSize: 16
                         }
-                        Text { textFormat: Text.PlainText; text: "\u2713"; color: KitTheme.screenColors.checkMark; font.pixelSize: 20 }
+                        Text { textFormat: Text.PlainText; text: "\u2713"; color: KitTheme.screenColors.checked; font.pixelSize: 20 }
                     }
                     Rectangle { width: parent.width; height: 1; color: KitTheme.screenColors.hairline }
                 }
@@ -157,7 +157,7 @@ Rectangle {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderOrderCheckoutScreenOrderRecieptNoReceipt")
-                            color: KitTheme.screenColors.onAttention
+                            color: KitTheme.screenColors.onAction
                             font.pixelSize: 16
                         }
                         MouseArea {
@@ -171,13 +171,13 @@ Rectangle {
                         width: (buttons.width - buttons.spacing) / 2
                         height: 48
                         radius: 8
-                        color: enabledToSubmit ? KitTheme.screenColors.accept : KitTheme.screenColors.acceptDisabled
+                        color: enabledToSubmit ? KitTheme.screenColors.confirm : KitTheme.screenColors.confirmDisabled
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderOrderCheckoutScreenButtonsSubmit")
-                            color: parent.enabledToSubmit ? KitTheme.screenColors.onAccept
-                                                          : KitTheme.screenColors.onAcceptDisabled
+                            color: parent.enabledToSubmit ? KitTheme.screenColors.onAction
+                                                          : KitTheme.screenColors.onConfirmDisabled
                             font.pixelSize: 16
                         }
                         MouseArea {

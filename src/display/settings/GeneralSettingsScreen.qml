@@ -231,7 +231,7 @@ Item {
                         width: 10
                         height: 10
                         radius: 5
-                        color: page.controller.patchAvailable ? KitTheme.screenColors.accept
+                        color: page.controller.patchAvailable ? KitTheme.screenColors.confirm
                                                               : KitTheme.screenColors.attention
                     }
                     Text {
@@ -289,7 +289,7 @@ Item {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: page.controller.message
-            color: KitTheme.screenColors.onDarkFrame
+            color: KitTheme.screenColors.onDarkGround
         }
     }
 }

@@ -112,7 +112,7 @@ Rectangle {
                 CustomButton {
                     objectName: "clientDeleteData"
                     text: L10n.tr.format("localServerDeleteData").toUpperCase()
-                    background: KitTheme.screenColors.orderRed
+                    background: KitTheme.screenColors.danger
                     textColor: "white"
                     tapAction: () => deletePopup.show()
                 }

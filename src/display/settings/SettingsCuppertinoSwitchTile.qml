@@ -30,7 +30,7 @@ Item {
         width: 51
         height: 31
         radius: height / 2
-        color: tile.value ? KitTheme.screenColors.settingsSwitchOn : KitTheme.screenColors.settingsSwitchOff
+        color: tile.value ? KitTheme.screenColors.switchOn : KitTheme.screenColors.switchOff
 
         Rectangle {
             width: 27

@@ -54,13 +54,13 @@ Rectangle {
             width: mergeLabel.implicitWidth + 32
             height: 40
             radius: 20
-            color: bar.controller.mergeOn ? KitTheme.screenColors.accept : "transparent"
+            color: bar.controller.mergeOn ? KitTheme.screenColors.confirm : "transparent"
 
             Text {
                 id: mergeLabel
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                color: bar.controller.mergeOn ? KitTheme.screenColors.onAccept : KitTheme.colors.onSurface
+                color: bar.controller.mergeOn ? KitTheme.screenColors.onAction : KitTheme.colors.onSurface
                 text: L10n.tr.format("tableServiceQuendaMergeButton")
             }
             MouseArea {

@@ -93,12 +93,12 @@ Rectangle {
                     objectName: "toGoCreateButton"
                     width: box.width
                     height: 56
-                    color: KitTheme.screenColors.accept
+                    color: KitTheme.screenColors.confirm
 
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
-                        color: KitTheme.screenColors.onAccept
+                        color: KitTheme.screenColors.onAction
                         text: L10n.tr.format("tableServiceToGoCreateOrder")
                     }
                     MouseArea {

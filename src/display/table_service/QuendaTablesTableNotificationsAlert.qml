@@ -17,7 +17,7 @@ Rectangle {
     height: 32
     radius: 16
     z: 2
-    color: KitTheme.screenColors.quendaNotifications
+    color: KitTheme.screenColors.info
 
     Text {
         anchors.centerIn: parent

@@ -61,13 +61,13 @@ Rectangle {
             width: transferLabel.implicitWidth + 32
             height: 40
             radius: 20
-            color: bar.controller.transferOn ? KitTheme.screenColors.accept : KitTheme.screenColors.acceptDisabled
+            color: bar.controller.transferOn ? KitTheme.screenColors.confirm : KitTheme.screenColors.confirmDisabled
 
             Text {
                 id: transferLabel
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                color: KitTheme.screenColors.onAccept
+                color: KitTheme.screenColors.onAction
                 text: L10n.tr.format("tableServiceQuendaTransfer")
             }
             MouseArea {

@@ -82,7 +82,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: table.round ? table.scaledTextSize : table.nameTextSize
             font.weight: Font.Medium
-            color: table.round ? KitTheme.screenColors.planRoundText : "black"
+            color: table.round ? KitTheme.screenColors.planTableText : "black"
             text: table.name
         }
 
@@ -117,19 +117,19 @@ Item {
                         objectName: "planTableGuests"
                         textFormat: Text.PlainText
                         font.pixelSize: table.scaledTextSize
-                        color: table.round ? KitTheme.screenColors.planRoundText : "black"
+                        color: table.round ? KitTheme.screenColors.planTableText : "black"
                         text: table.planGuests
                     }
                     TablePersonIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         size: table.scaledTextSize
-                        tint: table.round ? KitTheme.screenColors.planRoundText : "black"
+                        tint: table.round ? KitTheme.screenColors.planTableText : "black"
                     }
                     Text {
                         objectName: "planTableTime"
                         textFormat: Text.PlainText
                         font.pixelSize: table.scaledTextSize
-                        color: table.round ? KitTheme.screenColors.planRoundText : "black"
+                        color: table.round ? KitTheme.screenColors.planTableText : "black"
                         text: table.planTime
                     }
                 }
@@ -142,7 +142,7 @@ Item {
                     minimumPixelSize: 6
                     textFormat: Text.PlainText
                     font.pixelSize: table.scaledTextSize
-                    color: table.round ? KitTheme.screenColors.planRoundText : "black"
+                    color: table.round ? KitTheme.screenColors.planTableText : "black"
                     text: table.employeeName
                 }
             }

@@ -22,7 +22,7 @@ Rectangle {
         objectName: box.objectName + "Label"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        color: box.focused ? KitTheme.screenColors.onAttention : KitTheme.colors.onSurface
+        color: box.focused ? KitTheme.screenColors.onAction : KitTheme.colors.onSurface
         text: box.label
     }
     MouseArea {

@@ -21,7 +21,7 @@ Item {
         objectName: "quendaBackground"
         visible: panel.completed
         anchors.fill: parent
-        color: KitTheme.screenColors.roomBackground
+        color: KitTheme.screenColors.roomGround
 
         Image {
             anchors.fill: parent

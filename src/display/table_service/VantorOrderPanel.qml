@@ -15,7 +15,7 @@ Rectangle {
 
     signal closeRequested()
 
-    color: panel.showOrderData ? KitTheme.screenColors.vantorPanelOpen : KitTheme.screenColors.vantorPanel
+    color: panel.showOrderData ? KitTheme.screenColors.darkPanelOpen : KitTheme.screenColors.darkPanel
     radius: 12
 
     component Card: Rectangle {

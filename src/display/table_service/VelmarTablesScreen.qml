@@ -108,7 +108,7 @@ Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 3
                     visible: tab.selected
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
                 TapHandler {
                     onTapped: screen.controller.chooseRoom(tab.index)
@@ -137,7 +137,7 @@ Rectangle {
                 label: Rectangle {
                     anchors.fill: parent
                     radius: 8
-                    color: screen.showOrderList ? KitTheme.screenColors.vantorSwitchOn : KitTheme.screenColors.vantorPanel
+                    color: screen.showOrderList ? KitTheme.screenColors.switchActive : KitTheme.screenColors.darkPanel
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
@@ -163,7 +163,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: KitTheme.screenColors.unchosen
+            color: KitTheme.screenColors.unselected
         }
     }
 
@@ -311,7 +311,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 1
-            color: KitTheme.screenColors.unchosen
+            color: KitTheme.screenColors.unselected
         }
         Row {
             id: buttons

@@ -39,7 +39,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: "\U0001F37D"
                 font.pixelSize: 32
-                color: KitTheme.screenColors.chosen
+                color: KitTheme.screenColors.primary
             }
             Text {
                 objectName: "yorvTablesTitle"
@@ -108,7 +108,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: tab.modelData
                 font.pixelSize: 22
-                color: tab.selected ? "white" : KitTheme.screenColors.yorvTabIdle
+                color: tab.selected ? "white" : KitTheme.screenColors.muted
             }
             TapHandler { onTapped: bar.controller.chooseRoom(tab.index) }
         }

@@ -4,21 +4,19 @@ namespace FloorPlanObjects {
 
 namespace {
 
-constexpr quint32 kPlanRed = 0xFFE2100C;
-constexpr quint32 kPlanGreen = 0xFF27AD5D;
-
-quint32 floorPlanFill(ObjectType type, std::optional<quint32> colour) {
-  if (colour == kPlanRed) return 0xFFFCE5E7;
-  if (colour == kPlanGreen) return 0xFFE2F4EB;
-  return type == ObjectType::barrier ? 0xFF000000 : 0xFFFFFFFF;
+ColorRole floorPlanFill(ObjectType type, std::optional<ColorRole> colour, FaceTint tint) {
+  if (tint == FaceTint::byStatus && colour == ColorRole::tableOwn) return ColorRole::tableOwnTint;
+  if (tint == FaceTint::byStatus && colour == ColorRole::tableFree) return ColorRole::tableFreeTint;
+  return type == ObjectType::barrier ? ColorRole::planBarrier : ColorRole::planObjectFace;
 }
 
 }  // namespace
 
-ObjectPaint paintOf(ObjectType type, std::optional<quint32> colour, double width, double height) {
+ObjectPaint paintOf(ObjectType type, std::optional<ColorRole> colour, double width, double height,
+                    FaceTint tint) {
   ObjectPaint paint;
-  paint.fill = floorPlanFill(type, colour);
-  paint.outline = colour.value_or(0xFF000000);
+  paint.fill = floorPlanFill(type, colour, tint);
+  paint.outline = colour.value_or(ColorRole::planOutline);
   switch (type) {
     case ObjectType::square:
       paint.shape = Shape::roundedRect;
@@ -44,12 +42,13 @@ ObjectPaint paintOf(ObjectType type, std::optional<quint32> colour, double width
   return paint;
 }
 
-ObjectPaint viewOf(ObjectType type, std::optional<quint32> colour, bool selected, double width, double height) {
-  return paintOf(type, selected ? std::optional<quint32>(kSelectedTint) : colour, width, height);
+ObjectPaint viewOf(ObjectType type, std::optional<ColorRole> colour, bool selected, double width,
+                   double height) {
+  return paintOf(type, selected ? std::optional<ColorRole>(kSelectedTint) : colour, width, height);
 }
 
-QString pictureOf(ObjectType type, std::optional<quint32> colour) {
-  const bool red = colour == kPlanRed;
+QString pictureOf(ObjectType type, std::optional<ColorRole> colour) {
+  const bool red = colour == ColorRole::tableOwn;
   if (type == ObjectType::square)
     return red ? QStringLiteral("assets/images/tables/square_red.svg")
                : QStringLiteral("assets/images/tables/square_green.svg");

@@ -15,7 +15,8 @@ namespace TableDisplay {
 
 namespace {
 
-constexpr quint32 kTableDisplayTileRest = 0xFF9DABB5;
+// A mark written without its alpha is opaque.
+constexpr quint32 kOpaque = 0xFFu << 24;
 
 quint32 tableDisplayArgb(const QString& text) {
   QString digits = text.trimmed();
@@ -24,7 +25,7 @@ quint32 tableDisplayArgb(const QString& text) {
   bool ok = false;
   quint32 value = digits.toUInt(&ok, 16);
   if (!ok) return 0;
-  if (digits.size() <= 6) value |= 0xFF000000u;
+  if (digits.size() <= 6) value |= kOpaque;
   return value;
 }
 
@@ -44,36 +45,50 @@ quint32 groupColourOf(const SObjectWithOrderId& table) {
   return table.groupColor ? tableDisplayArgb(*table.groupColor) : 0;
 }
 
-quint32 velmarAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+namespace {
+
+// The body of a table in a room view: its owner and, for the waiter's own,
+// whether lines wait to be sent. The family of the view gives the colours.
+ColorRole tableDisplayStatus(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
   switch (ownerOf(table, employeeId)) {
-    case TableOwner::free: return 0xFF27AD5D;
-    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0xFFE2100C;
+    case TableOwner::free:
+      return ColorRole::tableFree;
+    case TableOwner::own:
+      return table.hasUnsentItems ? ColorRole::tableUnsent : ColorRole::tableOwn;
     case TableOwner::other: break;
   }
-  return 0xFF607D8B;
+  return ColorRole::tableOther;
 }
 
-std::optional<quint32> velmarTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+}  // namespace
+
+ColorRole velmarAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  return tableDisplayStatus(table, employeeId);
+}
+
+std::optional<ColorRole> velmarTileFill(const SObjectWithOrderId& table,
+                                        const std::optional<QString>& employeeId) {
   switch (ownerOf(table, employeeId)) {
     case TableOwner::free: return std::nullopt;
-    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0x7F3CB141;
+    case TableOwner::own:
+      return table.hasUnsentItems ? ColorRole::tableUnsent : ColorRole::tableOwnFill;
     case TableOwner::other: break;
   }
-  return 0xFFD9D4D4;
+  return ColorRole::tableOtherFill;
 }
 
 TableBorder mergeBorder(const SObjectWithOrderId& table, const QSet<QString>& selection, TableBorder otherwise) {
-  if (selection.contains(table.id)) return {3, kMergePickColour};
+  if (selection.contains(table.id)) return {3, ColorRole::selected};
   if (showsGroupFlag(table)) return {3, groupColourOf(table)};
   return otherwise;
 }
 
 TableBorder velmarTileBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
-  return mergeBorder(table, selection, {1, kTableDisplayTileRest});
+  return mergeBorder(table, selection, {1, ColorRole::muted});
 }
 
 TableBorder velmarAreaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
-  return mergeBorder(table, selection, {0, 0});
+  return mergeBorder(table, selection, {});
 }
 
 QString tileGuestsText(const QString& guestcount, const QString& capacity) {
@@ -97,13 +112,8 @@ QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, cons
   return TableServiceTime::formatSkeleton(*created, today ? "jm" : "yMd", locale);
 }
 
-quint32 vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
-  switch (ownerOf(table, employeeId)) {
-    case TableOwner::free: return 0xFF515672;
-    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0xFFA4535E;
-    case TableOwner::other: break;
-  }
-  return 0xFF607D8B;
+ColorRole vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  return tableDisplayStatus(table, employeeId);
 }
 
 QString vantorGuestsText(const QString& guestcount) {
@@ -130,17 +140,12 @@ QString vantorTotalText(const SObjectWithOrderId& table) {
   return ok ? DecimalExtension::correctWithMark(total) : QString();
 }
 
-quint32 planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
-  switch (ownerOf(table, employeeId)) {
-    case TableOwner::free: return 0xFFCFCFCF;
-    case TableOwner::own: return table.hasUnsentItems ? 0xFFF6AB32 : 0xFFADD326;
-    case TableOwner::other: break;
-  }
-  return 0xFF607D8B;
+ColorRole planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  return tableDisplayStatus(table, employeeId);
 }
 
-quint32 quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
-  if (ownerOf(table, employeeId) == TableOwner::free) return 0xFFFFFFFF;
+ColorRole quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+  if (ownerOf(table, employeeId) == TableOwner::free) return ColorRole::tableFreeFill;
   return planColour(table, employeeId);
 }
 
@@ -171,7 +176,7 @@ std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrder
     card.name = table.name;
     card.mine = owner == TableOwner::own;
     card.objectType = table.obj ? static_cast<int>(table.obj->objectType) : -1;
-    card.colour = table.obj ? vantorAreaColour(table, employeeId) : 0xFFACAA35;
+    card.colour = table.obj ? vantorAreaColour(table, employeeId) : ColorRole::tableUnplaced;
     const auto found = orders.find(table.id);
     if (found != orders.end()) {
       for (const AOrder& order : found->second) {
@@ -190,17 +195,19 @@ std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrder
   return mine;
 }
 
-quint32 yorvTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
+ColorRole yorvTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId) {
   switch (ownerOf(table, employeeId)) {
-    case TableOwner::free: return 0xFFFFFFFF;
-    case TableOwner::own: return 0xB32196F3;
+    case TableOwner::free:
+      return ColorRole::tableFreeFill;
+    case TableOwner::own:
+      return ColorRole::tableOwnFill;
     default: break;
   }
-  return 0xFFDEE0E1;
+  return ColorRole::tableOtherFill;
 }
 
 TableBorder quendaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection) {
-  return mergeBorder(table, selection, {0, 0});
+  return mergeBorder(table, selection, {});
 }
 
 QString planGuestsText(const SObjectWithOrderId& table) {

@@ -11,13 +11,15 @@
 #include "data/models/order_aggregate.h"
 #include "data/models/order_header.h"
 #include "data/models/s_location.h"
+#include "ui_kit/theme/color_role.h"
 
 // How the room views and table grids draw one table: colours, borders, the
 // merge-group flag and the texts, worked out without rendering. Colours are
-// ARGB numbers.
+// theme roles, which each view resolves in its edition's family (the Velmar
+// tiles and room view in the Velmar one, the plan and grid in the Quenda one,
+// and so on); a merge group's mark is the colour its data carries.
 namespace TableDisplay {
 
-inline constexpr quint32 kMergePickColour = 0xFF1A72DD;
 inline constexpr int kGroupFlagSize = 20;
 
 // What a table's view reads besides the table.
@@ -32,7 +34,7 @@ enum class TableOwner { free, own, other };
 
 struct TableBorder {
   int width = 0;  // 0: no border
-  quint32 colour = 0;
+  ShownColour colour = ColorRole::transparent;
   bool operator==(const TableBorder&) const = default;
 };
 
@@ -44,10 +46,11 @@ bool showsGroupFlag(const SObjectWithOrderId& table);
 quint32 groupColourOf(const SObjectWithOrderId& table);
 
 // The Velmar room view's body colour.
-quint32 velmarAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+ColorRole velmarAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
 // The Velmar tile's strip fill; none for a free table.
-std::optional<quint32> velmarTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
-// Picked for a merge: 3 in the pick colour; grouped: 3 in the group colour;
+std::optional<ColorRole> velmarTileFill(const SObjectWithOrderId& table,
+                                        const std::optional<QString>& employeeId);
+// Picked for a merge: 3 in the selected role; grouped: 3 in the group colour;
 // otherwise `otherwise`.
 TableBorder mergeBorder(const SObjectWithOrderId& table, const QSet<QString>& selection, TableBorder otherwise);
 TableBorder velmarTileBorder(const SObjectWithOrderId& table, const QSet<QString>& selection);
@@ -63,8 +66,7 @@ QString tileTimeText(const SObjectWithOrderId& table, const QString& locale);
 QString areaTimeText(const SObjectWithOrderId& table, const QDateTime& now, const QString& locale);
 
 // The Vantor body colour.
-quint32 vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
-inline constexpr quint32 kVantorTileColour = 0xFFACAA35;
+ColorRole vantorAreaColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
 // The Vantor guests: "" for "0", else the count.
 QString vantorGuestsText(const QString& guestcount);
 // The owner's initials: first letter of the first word and of the last
@@ -76,7 +78,7 @@ QString vantorElapsedText(const SObjectWithOrderId& table, const QDateTime& now)
 QString vantorTotalText(const SObjectWithOrderId& table);
 
 // The floor-plan view's body colour (the Quenda plan).
-quint32 planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+ColorRole planColour(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
 // One card of the Vantor order panel: a table of the shown room with an
 // open order.
 struct VantorOrderCard {
@@ -84,7 +86,7 @@ struct VantorOrderCard {
   QString name;
   bool mine = false;        // the signed-in waiter's ("My Tables"); only these open
   int objectType = -1;      // its floor-plan object's type, -1 without one
-  quint32 colour = 0;
+  ColorRole colour = ColorRole::tableUnplaced;
   QString items;            // each line's name followed by ", "; "" when the order is unknown
   bool known = false;       // the order itself was read, lines and all
   QString elapsed;          // since the last action, "" when that time does not read
@@ -106,12 +108,11 @@ std::vector<VantorOrderCard> vantorOrderCards(const std::vector<SObjectWithOrder
                                               const std::map<QString, std::vector<AOrder>>& orders,
                                               const std::optional<QString>& employeeId, const QDateTime& now);
 
-// The Yorv round tile's fill: white while free, blue at 70 % for the
-// signed-in waiter's order, 0xFFDEE0E1 for a colleague's.
-quint32 yorvTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+// The Yorv round tile's fill: free, own or a colleague's fill.
+ColorRole yorvTileFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
 // The Quenda grid tile's fill.
-quint32 quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
-// The Quenda pick and group border: 3 in the pick colour, 3 in the group
+ColorRole quendaGridFill(const SObjectWithOrderId& table, const std::optional<QString>& employeeId);
+// The Quenda pick and group border: 3 in the selected role, 3 in the group
 // colour, or none.
 TableBorder quendaBorder(const SObjectWithOrderId& table, const QSet<QString>& selection);
 // The floor plan's guests: the order's guests, else the seats, else "0".
@@ -150,8 +151,8 @@ QString ordersSheetEntry(const DOrder& order, const QString& dateFormat, const Q
 
 // Everything a Velmar tile or room-view table shows.
 struct VelmarTableModel {
-  quint32 areaColour = 0;
-  std::optional<quint32> tileFill;
+  ColorRole areaColour = ColorRole::tableFree;
+  std::optional<ColorRole> tileFill;
   TableBorder tileBorder;
   TableBorder areaBorder;
   bool groupFlag = false;

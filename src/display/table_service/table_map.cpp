@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/utils/sql_literal.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
@@ -30,9 +31,16 @@ QDateTime tableMapCookingTime(const QString& text, const QDateTime& now) {
 namespace TableMapRules {
 
 const std::vector<QString>& groupColours() {
-  static const std::vector<QString> colours{QStringLiteral("#FF2196F3"), QStringLiteral("#FFF44336"),
-                                            QStringLiteral("#FFFF9800"), QStringLiteral("#FF9C27B0"),
-                                            QStringLiteral("#FF4CAF50"), QStringLiteral("#FF03A9F4")};
+  // Written into the table as a mark read from the venue would be: "#AARRGGBB".
+  static const std::vector<QString> colours = [] {
+    std::vector<QString> out;
+    for (ColorRole role : {ColorRole::mergeGroup1, ColorRole::mergeGroup2, ColorRole::mergeGroup3,
+                           ColorRole::mergeGroup4, ColorRole::mergeGroup5, ColorRole::mergeGroup6}) {
+      const QRgb argb = RolePalette::steady(role).rgba();
+      out.push_back(QLatin1Char('#') + QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper());
+    }
+    return out;
+  }();
   return colours;
 }
 

@@ -23,6 +23,7 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/theme/role_palette.h"
 #include "ui_kit/ui_appearance.h"
 
 namespace {
@@ -181,15 +182,25 @@ std::pair<double, double> tablesScreenPlanSize(const TablesState& state, int tab
   return found == state.areasSize.end() ? std::pair<double, double>{0, 0} : found->second;
 }
 
-// The object view's body of `type` in `colour`: a square or circle is its
-// picture tinted in the colour, any other type the painter's fill.
+// The colours of one view's family in the page's brightness (the light one
+// before the interface state is at hand).
+struct TablesScreenPalette {
+  ThemeFamily family = ThemeFamily::velmar;
+  bool light = true;
+  QColor operator()(const ShownColour& shown) const { return RolePalette::color(shown, family, light); }
+};
+
+// The object view's body of `type` in `colour`, as the Velmar plan draws it:
+// a square or circle is its picture tinted in the colour, any other type the
+// painter's fill.
 template <typename Row>
-void tablesScreenPaintBody(Row& row, ObjectType type, quint32 colour, double width, double height) {
+void tablesScreenPaintBody(Row& row, ObjectType type, ColorRole colour, double width, double height,
+                           const TablesScreenPalette& velmar) {
   const FloorPlanObjects::ObjectPaint paint = FloorPlanObjects::viewOf(type, colour, false, width, height);
   const bool pictured = !FloorPlanObjects::pictureOf(type, colour).isEmpty();
   row.shape = static_cast<int>(paint.shape);
-  row.bodyFill = QColor::fromRgba(pictured ? colour : paint.fill);
-  row.bodyOutline = QColor::fromRgba(paint.outline);
+  row.bodyFill = velmar(pictured ? colour : paint.fill);
+  row.bodyOutline = velmar(paint.outline);
   row.cornerRadius = paint.cornerRadius;
 }
 
@@ -218,6 +229,11 @@ bool TablesScreenController::showOptions() const { return ApplicationRights::pos
 
 void TablesScreenController::refresh() {
   const TablesState& state = s_.tables->state();
+  const bool light = !s_.appearance || s_.appearance->lightBrightness();
+  const TablesScreenPalette velmar{ThemeFamily::velmar, light};
+  const TablesScreenPalette quendaLook{ThemeFamily::quenda, light};
+  const TablesScreenPalette vantorLook{ThemeFamily::vantor, light};
+  const TablesScreenPalette yorvLook{ThemeFamily::yorv, light};
   if (quenda_) quenda_->setModes(state.isMergeTables, state.isTransferOrder);
   std::vector<TablesScreenTableRow> rows;
   const int tab = tabIndex();
@@ -239,32 +255,32 @@ void TablesScreenController::refresh() {
       row.tileGuests = model.tileGuests;
       row.tileTime = model.tileTime;
       row.hasFill = model.tileFill.has_value();
-      row.fillColour = QColor::fromRgba(model.tileFill.value_or(0));
+      row.fillColour = velmar(model.tileFill.value_or(ColorRole::transparent));
       row.borderWidth = model.tileBorder.width;
-      row.borderColour = QColor::fromRgba(model.tileBorder.colour);
+      row.borderColour = velmar(model.tileBorder.colour);
       row.groupFlag = model.groupFlag;
       row.groupColour = QColor::fromRgba(model.groupColour);
-      row.areaColour = QColor::fromRgba(model.areaColour);
+      row.areaColour = velmar(model.areaColour);
       row.areaGuests = model.areaGuests;
       row.areaTime = model.areaTime;
       row.areaBorderWidth = model.areaBorder.width;
-      row.areaBorderColour = QColor::fromRgba(model.areaBorder.colour);
+      row.areaBorderColour = velmar(model.areaBorder.colour);
       row.guestcount = table.guestcount;
       row.note = TableDisplay::noteLabel(table).value_or(QString());
-      row.planFill = QColor::fromRgba(TableDisplay::planColour(table, context.employeeId));
-      row.gridFill = QColor::fromRgba(TableDisplay::quendaGridFill(table, context.employeeId));
+      row.planFill = quendaLook(TableDisplay::planColour(table, context.employeeId));
+      row.gridFill = quendaLook(TableDisplay::quendaGridFill(table, context.employeeId));
       const TableDisplay::TableBorder quenda = TableDisplay::quendaBorder(table, context.mergeSelection);
       row.quendaBorderWidth = quenda.width;
-      row.quendaBorderColour = QColor::fromRgba(quenda.colour);
+      row.quendaBorderColour = quendaLook(quenda.colour);
       row.planGuests = TableDisplay::planGuestsText(table);
       row.planTime = TableDisplay::planTimeText(table, context.now, dateFormat, timeFormat, context.locale);
-      const quint32 vantor = TableDisplay::vantorAreaColour(table, context.employeeId);
-      row.vantorColour = QColor::fromRgba(vantor);
+      const ColorRole vantor = TableDisplay::vantorAreaColour(table, context.employeeId);
+      row.vantorColour = vantorLook(vantor);
       row.vantorGuests = TableDisplay::vantorGuestsText(table.guestcount);
       row.vantorElapsed = TableDisplay::vantorElapsedText(table, context.now);
       row.vantorTotal = TableDisplay::vantorTotalText(table);
       row.vantorInitials = TableDisplay::vantorInitials(row.employeeName);
-      row.yorvFill = QColor::fromRgba(TableDisplay::yorvTileFill(table, context.employeeId));
+      row.yorvFill = yorvLook(TableDisplay::yorvTileFill(table, context.employeeId));
       row.yorvGuests = table.guestcount == QLatin1String("0") ? QString() : table.guestcount;
       if (s_.notifications && tablesScreenHasOrder(table))
         row.notificationCount = NotificationsBloc::unreadFor(s_.notifications->state(), *table.order_id);
@@ -275,9 +291,10 @@ void TablesScreenController::refresh() {
         row.noteTextSize = sizes.note;
         row.objectType = static_cast<int>(table.obj->objectType);
         const FloorPlanObjects::ObjectPaint painted =
-            FloorPlanObjects::paintOf(table.obj->objectType, vantor, table.obj->width, table.obj->height);
-        row.vantorFill = QColor::fromRgba(painted.fill);
-        row.vantorOutline = QColor::fromRgba(painted.outline);
+            FloorPlanObjects::paintOf(table.obj->objectType, vantor, table.obj->width, table.obj->height,
+                                      FloorPlanObjects::FaceTint::none);
+        row.vantorFill = vantorLook(painted.fill);
+        row.vantorOutline = vantorLook(painted.outline);
       }
       if (table.obj) {
         row.placed = true;
@@ -286,7 +303,8 @@ void TablesScreenController::refresh() {
         row.planY = table.obj->y;
         row.planWidth = table.obj->width;
         row.planHeight = table.obj->height;
-        tablesScreenPaintBody(row, table.obj->objectType, model.areaColour, table.obj->width, table.obj->height);
+        tablesScreenPaintBody(row, table.obj->objectType, model.areaColour, table.obj->width,
+                              table.obj->height, velmar);
       }
       rows.push_back(std::move(row));
     }
@@ -303,7 +321,8 @@ void TablesScreenController::refresh() {
         row.planY = object.y;
         row.planWidth = object.width;
         row.planHeight = object.height;
-        tablesScreenPaintBody(row, object.objectType, FloorPlanObjects::kDecorColour, object.width, object.height);
+        tablesScreenPaintBody(row, object.objectType, FloorPlanObjects::kDecorColour, object.width,
+                              object.height, velmar);
         row.label = object.label.value_or(QString());
         decor.push_back(std::move(row));
       }
@@ -573,7 +592,8 @@ void TablesScreenController::refreshVantorCards() {
       row.tableId = card.tableId;
       row.name = card.name;
       row.objectType = card.objectType;
-      row.colour = QColor::fromRgba(card.colour);
+      row.colour = RolePalette::color(card.colour, ThemeFamily::vantor,
+                                      !s_.appearance || s_.appearance->lightBrightness());
       row.items = card.known && !card.items.isEmpty() ? card.items : l10n.text(u"tableServiceVantorNoItems");
       row.client = l10n.text(u"tableServiceVantorAnyClient");
       if (vantorDetails_) {

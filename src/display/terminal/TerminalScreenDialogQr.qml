@@ -48,7 +48,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.pixelSize: 22
                     font.bold: true
-                    color: KitTheme.screenColors.onBankMark
+                    color: KitTheme.screenColors.onAction
                     text: L10n.tr.format("terminalScreenQrBankName")
                 }
             }

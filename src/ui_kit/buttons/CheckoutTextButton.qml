@@ -12,7 +12,7 @@ Rectangle {
     property real padding: 12
     property var fill
     property var borderColor
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     property var cornerRadius
     property real fontSize: 14
     property int fontWeight: Font.Normal
@@ -54,7 +54,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 1
                 height: parent.height
-                color: "#DEE7EC"
+                color: KitTheme.screenColors.splitLine
             }
         }
         Loader {

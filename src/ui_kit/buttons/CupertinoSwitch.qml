@@ -13,7 +13,7 @@ Rectangle {
     implicitWidth: 51
     implicitHeight: 31
     radius: height / 2
-    color: checked ? activeColor : "#E9E9EA"
+    color: checked ? activeColor : KitTheme.screenColors.trackOff
 
     Rectangle {
         objectName: "switchKnob"
@@ -22,9 +22,9 @@ Rectangle {
         radius: width / 2
         y: 2
         x: track.checked ? track.width - width - 2 : 2
-        color: "white"
+        color: KitTheme.screenColors.paper
         border.width: 1
-        border.color: "#1A000000"
+        border.color: KitTheme.screenColors.thumbEdge
     }
     MouseArea {
         anchors.fill: parent

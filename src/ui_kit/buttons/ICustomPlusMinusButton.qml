@@ -8,7 +8,7 @@ Row {
 
     property string caption
     property var action: null
-    readonly property color ink: KitTheme.quendaEdition ? "black" : KitTheme.appTheme.colorScheme.onSurface
+    readonly property color ink: KitTheme.quendaEdition ? KitTheme.screenColors.onPaper : KitTheme.appTheme.colorScheme.onSurface
 
     spacing: 8
 
@@ -24,7 +24,7 @@ Row {
         radius: 8
         color: "transparent"
         border.width: 1
-        border.color: "black"
+        border.color: KitTheme.screenColors.onPaper
 
         Rectangle {
             anchors.centerIn: parent
@@ -50,7 +50,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: pair.caption
         textStyle: KitTheme.appTheme.textTheme.bodySmall
-        color: KitTheme.quendaEdition ? "black" : textStyle.color
+        color: KitTheme.quendaEdition ? KitTheme.screenColors.onPaper : textStyle.color
     }
     PairKey {
         objectName: "minusKey"

@@ -14,7 +14,7 @@ Item {
     id: button
 
     property string text
-    property color color: KitTheme.screenColors.quendaNeutral
+    property color color: KitTheme.screenColors.neutral
     property var tapAction: null
     property bool bold: false
     property bool disabled: false
@@ -28,7 +28,7 @@ Item {
         radius: 6
         color: button.disabled
                ? Qt.rgba(button.color.r, button.color.g, button.color.b, 180 / 255)
-               : (area.pressed || area.containsMouse) ? KitTheme.screenColors.quendaConfirm : button.color
+               : (area.pressed || area.containsMouse) ? KitTheme.screenColors.active : button.color
         Behavior on color { ColorAnimation { duration: 200 } }
     }
     VelmarText {
@@ -42,7 +42,7 @@ Item {
         elide: Text.ElideRight
         font.pixelSize: 16
         font.weight: button.bold ? Font.Bold : Font.Normal
-        color: button.disabled ? KitTheme.screenColors.quendaSlate : "white"
+        color: button.disabled ? KitTheme.screenColors.dimPanel : KitTheme.screenColors.onAction
         text: button.text
     }
     MouseArea {

@@ -21,7 +21,7 @@ Rectangle {
         width: Math.min(implicitWidth, button.width - 32)
         text: button.text
         textStyle: KitTheme.appTheme.textTheme.bodyLarge
-        color: "white"
+        color: KitTheme.screenColors.onAction
         maximumLineCount: 1
         elide: Text.ElideRight
     }

@@ -12,7 +12,7 @@ Rectangle {
     readonly property bool pressed: fingersDown > 0
 
     radius: 8
-    color: text === "" ? "transparent" : text === "OK" ? "#4CAF50" : pressed ? "#D0D7E2" : "white"
+    color: text === "" ? "transparent" : text === "OK" ? KitTheme.screenColors.keyConfirm : pressed ? KitTheme.screenColors.keyPressed : KitTheme.screenColors.paper
 
     Text {
         objectName: "keyLabel"
@@ -20,7 +20,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: key.text
         font.pixelSize: 24
-        color: key.text === "OK" ? "white" : "#4A637C"
+        color: key.text === "OK" ? KitTheme.screenColors.onAction : KitTheme.screenColors.fieldLabel
     }
     MultiPointTouchArea {
         anchors.fill: parent

@@ -1,21 +1,16 @@
 #include "ui_kit/buttons/custom_button_look.h"
 
+#include "ui_kit/theme/role_palette.h"
 #include "ui_kit/theme/velmar_theme_data.h"
 
 namespace {
 
-constexpr QRgb kElevatedPrimary = 0xFFE4EEFB;
-constexpr QRgb kGrey300 = 0xFFE0E0E0;
-constexpr QRgb kBlue700 = 0xFF1976D2;
-constexpr QRgb kSecondaryDisabled = 0xFFF8FAFD;
-constexpr QRgb kSecondaryDisabledText = 0xFFBABBBE;
-constexpr QRgb kButtonRed = 0xFFF44336;
-constexpr QRgb kRegisterBlue = 0xFF2B63F3;
-constexpr QRgb kRegisterDisabled = 0xFF8FAFF9;
 constexpr double kBigKey = 65;
 constexpr double kSmallKey = 36;
 
-QColor rgb(QRgb value) { return QColor::fromRgba(value); }
+QColor rgb(ColorRole role) {
+  return RolePalette::steady(role);
+}
 
 // The one label the clock-in screens need on four lines.
 bool wrapsFourLines(const QString& label) { return label == QStringLiteral("Clock Time"); }
@@ -32,20 +27,21 @@ CustomButtonLook CustomButtonLook::of(const Params& p, const VelmarAmbientColorS
   look.acceptsTaps = p.enabled;
   switch (p.type) {
     case CustomButtonType::elevatedPrimary:
-      look.background = rgb(p.enabled ? kElevatedPrimary : kGrey300);
+      look.background = rgb(p.enabled ? ColorRole::keyFace : ColorRole::buttonDisabled);
       look.foreground = Qt::black;
       break;
     case CustomButtonType::elevatedSecondary:
-      look.background = rgb(p.enabled ? kBlue700 : kSecondaryDisabled);
-      look.foreground = p.enabled ? QColor(Qt::white) : rgb(kSecondaryDisabledText);
+      look.background = rgb(p.enabled ? ColorRole::secondaryAction : ColorRole::secondaryDisabled);
+      look.foreground = p.enabled ? QColor(Qt::white) : rgb(ColorRole::onSecondaryDisabled);
       break;
     case CustomButtonType::elevatedDanger:
-      look.background = rgb(kButtonRed);
+      look.background = rgb(ColorRole::critical);
       look.foreground = Qt::white;
       look.fillsScreenWidth = true;
       break;
     case CustomButtonType::blueRegisterButton:
-      look.background = p.enabled ? p.background.value_or(rgb(kRegisterBlue)) : rgb(kRegisterDisabled);
+      look.background =
+          p.enabled ? p.background.value_or(rgb(ColorRole::primary)) : rgb(ColorRole::primaryDisabled);
       look.foreground = p.textColor.value_or(QColor(Qt::white));
       look.maxWidth = 450;
       look.height = 48;

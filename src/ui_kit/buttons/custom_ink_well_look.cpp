@@ -1,26 +1,25 @@
 #include "ui_kit/buttons/custom_ink_well_look.h"
 
+#include "ui_kit/theme/role_palette.h"
+
 namespace {
 
-constexpr QRgb kInertBorder = 0xFF9DABB5;
-constexpr QRgb kApplyBlue = 0xFF2B63F3;
 constexpr double kDialogButtonHeight = 48;
-constexpr QRgb kPrintText = 0xFFF2F5FE;
 
 CustomInkWellLook::Params withForm(CustomInkWellLook::Params p) {
   switch (p.form) {
     case CustomInkWellLook::Form::plain:
       break;
     case CustomInkWellLook::Form::apply:
-      p.background = p.background.value_or(QColor::fromRgba(kApplyBlue));
-      p.borderColor = QColor::fromRgba(kApplyBlue);
+      p.background = p.background.value_or(RolePalette::steady(ColorRole::primary));
+      p.borderColor = RolePalette::steady(ColorRole::primary);
       p.showBorder = true;
       p.height = kDialogButtonHeight;
       break;
     case CustomInkWellLook::Form::makeDefault:
     case CustomInkWellLook::Form::print:
-      p.background = QColor::fromRgba(kApplyBlue);
-      p.borderColor = QColor::fromRgba(kApplyBlue);
+      p.background = RolePalette::steady(ColorRole::primary);
+      p.borderColor = RolePalette::steady(ColorRole::primary);
       p.showBorder = true;
       p.disabled = false;
       p.height = kDialogButtonHeight;
@@ -49,7 +48,7 @@ CustomInkWellLook CustomInkWellLook::of(const Params& given, const QColor& onSur
   look.background = background;
   // A button without a tap action shows it is inert, whatever its border says.
   if (!p.hasTap) {
-    look.borderColor = QColor::fromRgba(kInertBorder);
+    look.borderColor = RolePalette::steady(ColorRole::muted);
     look.borderWidth = 1;
   } else if (p.explicitBorder) {
     look.borderColor = *p.explicitBorder;
@@ -75,7 +74,7 @@ CustomInkWellLook CustomInkWellLook::of(const Params& given, const QColor& onSur
       break;
     case Form::print:
       look.textKey = QStringLiteral("kitbasicPrint");
-      look.textColor = QColor::fromRgba(kPrintText);
+      look.textColor = RolePalette::steady(ColorRole::onPrimarySoft);
       break;
   }
   return look;

@@ -5,12 +5,14 @@
 
 #include <optional>
 
+#include "ui_kit/theme/color_role.h"
+
 // The choices of the labelled switches and the checkout text button.
 namespace SwitchRules {
 
-inline constexpr QRgb kLabelledSwitchTrack = 0xFF2B63F3;
-inline constexpr QRgb kTileSwitchTrack = 0xFFA5CB5A;
-inline constexpr QRgb kTileCheckMark = 0xFF1A72DD;
+inline constexpr ColorRole kLabelledSwitchTrack = ColorRole::primary;
+inline constexpr ColorRole kTileSwitchTrack = ColorRole::switchOn;
+inline constexpr ColorRole kTileCheckMark = ColorRole::selected;
 
 QString labelledSwitchText(bool value, const QString& onText, const QString& offText);
 bool tileCheckMarkShown(bool value, bool showCheck);

@@ -43,7 +43,7 @@ Column {
         width: 270
         height: 52
         radius: 4
-        color: "white"
+        color: KitTheme.screenColors.paper
         border.width: 1
         border.color: KitTheme.theme.inputBorderColor
         Text {
@@ -53,7 +53,7 @@ Column {
             text: pinRules.displayText
             elide: Text.ElideLeft
             font.pointSize: 18
-            color: form.onImage ? "black" : "#212121"
+            color: form.onImage ? KitTheme.screenColors.onPaper : KitTheme.screenColors.ink
         }
         Text {
             objectName: "accessPinHint"
@@ -76,7 +76,7 @@ Column {
                 anchors.centerIn: parent
                 codePoint: eye.codePoint
                 size: 24
-                color: form.onImage ? "white" : "#616161"
+                color: form.onImage ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.inkMuted
             }
             MouseArea {
                 anchors.fill: parent

@@ -40,14 +40,14 @@ Column {
         maximumLineCount: 1
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Rectangle {
         width: parent.width
         height: inner.height + 32
         radius: 32
         color: "transparent"
-        border.color: "#999999"
+        border.color: KitTheme.screenColors.keypadEdge
 
         Column {
             id: inner

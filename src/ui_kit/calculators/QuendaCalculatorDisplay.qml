@@ -11,8 +11,8 @@ Rectangle {
 
     implicitHeight: 72
     radius: 8
-    color: "#F7F8FA"
-    border.color: "#EFF1F5"
+    color: KitTheme.screenColors.entryFace
+    border.color: KitTheme.screenColors.fieldEdge
     border.width: 1
 
     Text {
@@ -21,7 +21,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: display.controller ? display.controller.text : ""
         font.pixelSize: 36
-        color: "#999999"
+        color: KitTheme.screenColors.placeholder
     }
     VelmarIcon {
         objectName: "displayBackspace"
@@ -30,7 +30,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         codePoint: 0xE90F
         size: 28
-        color: "#999999"
+        color: KitTheme.screenColors.placeholder
         MouseArea {
             anchors.fill: parent
             anchors.margins: -8

@@ -7,18 +7,18 @@ Rectangle {
 
     property string text
     property var tapAction: null
-    property color textColor: isOk ? "white" : "#4A637C"
+    property color textColor: isOk ? KitTheme.screenColors.onAction : KitTheme.screenColors.fieldLabel
     readonly property bool isOk: text === "OK"
 
     implicitWidth: 96
     implicitHeight: 80
     radius: 8
-    color: text === "" ? "transparent" : isOk ? "#AED13A" : "white"
+    color: text === "" ? "transparent" : isOk ? KitTheme.screenColors.confirm : KitTheme.screenColors.paper
 
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        color: "#999999"
+        color: KitTheme.screenColors.keypadEdge
         opacity: area.pressed && key.text !== "" ? 0.3 : 0
     }
     Text {

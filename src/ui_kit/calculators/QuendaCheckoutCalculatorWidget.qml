@@ -46,14 +46,14 @@ Column {
         elide: Text.ElideRight
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Rectangle {
         width: parent.width
         height: inner.height + 32
         radius: 32
         color: "transparent"
-        border.color: "#999999"
+        border.color: KitTheme.screenColors.keypadEdge
 
         Column {
             id: inner
@@ -73,8 +73,8 @@ Column {
                     width: inner.width
                     height: 64
                     radius: 8
-                    color: "white"
-                    border.color: "#EFF1F5"
+                    color: KitTheme.screenColors.paper
+                    border.color: KitTheme.screenColors.fieldEdge
                     Text {
                         objectName: "checkoutCalculatorText"
                         anchors.centerIn: parent
@@ -88,7 +88,7 @@ Column {
                                : panel.refundLook ? panel.zeroPrice : L10n.tr.format("reportsContentAmount"))
                             : (panel.currencyPrefix ? VelmarCalculators.currencySymbol() + " " : "") + value
                         font.pixelSize: 28
-                        color: value === "" ? "#999999" : "#26292C"
+                        color: value === "" ? KitTheme.screenColors.placeholder : KitTheme.screenColors.entryText
                     }
                     VelmarIcon {
                         objectName: "checkoutCalculatorBackspace"
@@ -97,7 +97,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         codePoint: 0xE90F
                         size: 28
-                        color: "#999999"
+                        color: KitTheme.screenColors.placeholder
                         MouseArea {
                             anchors.fill: parent
                             anchors.margins: -8
@@ -137,8 +137,8 @@ Column {
             objectName: "checkoutPercent"
             width: (panel.width - 12) / 2
             height: 56
-            color: "#AED13A"
-            textColor: "white"
+            color: KitTheme.screenColors.confirm
+            textColor: KitTheme.screenColors.onAction
             text: "%"
             tapAction: () => rules.pressPercent()
         }
@@ -146,8 +146,8 @@ Column {
             objectName: "checkoutAmount"
             width: (panel.width - 12) / 2
             height: 56
-            color: "#AED13A"
-            textColor: "white"
+            color: KitTheme.screenColors.confirm
+            textColor: KitTheme.screenColors.onAction
             text: "$"
             tapAction: () => rules.pressAmount()
         }

@@ -30,7 +30,7 @@ Column {
         text: L10n.tr.format("calculatorsDiscountTitle")
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     ShakeWidget {
         id: shaker
@@ -44,7 +44,7 @@ Column {
             height: inner.height + 32
             radius: 32
             color: "transparent"
-            border.color: "#999999"
+            border.color: KitTheme.screenColors.keypadEdge
 
             Column {
                 id: inner
@@ -70,8 +70,8 @@ Column {
                         objectName: "discountPercent"
                         width: (inner.width - 12) / 2
                         height: 56
-                        color: "#AED13A"
-            textColor: "white"
+                        color: KitTheme.screenColors.confirm
+            textColor: KitTheme.screenColors.onAction
                         text: "%"
                         tapAction: () => rules.pressPercent()
                     }
@@ -79,8 +79,8 @@ Column {
                         objectName: "discountAmount"
                         width: (inner.width - 12) / 2
                         height: 56
-                        color: "#AED13A"
-            textColor: "white"
+                        color: KitTheme.screenColors.confirm
+            textColor: KitTheme.screenColors.onAction
                         text: VelmarCalculators.currencySymbol()
                         tapAction: () => rules.pressAmount()
                     }

@@ -19,8 +19,8 @@ Rectangle {
 
     implicitHeight: shown.implicitHeight + 2 * verticalPadding
     radius: 8
-    color: "white"
-    border.color: "#EFF1F5"
+    color: KitTheme.screenColors.paper
+    border.color: KitTheme.screenColors.fieldEdge
 
     Text {
         id: shown
@@ -36,7 +36,7 @@ Rectangle {
             : (form.fixedDecimals ? VelmarCalculators.currencySymbol() + " " : "")
               + (form.obscure ? "\u2022".repeat(form.text.length) : form.text)
         font.pixelSize: 28
-        color: form.text === "" ? "#999999" : "#26292C"
+        color: form.text === "" ? KitTheme.screenColors.placeholder : KitTheme.screenColors.entryText
     }
     VelmarIcon {
         objectName: "inputFormBackspace"
@@ -45,7 +45,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         codePoint: 0xE90F
         size: 28
-        color: "#999999"
+        color: KitTheme.screenColors.placeholder
         MouseArea {
             anchors.fill: parent
             anchors.margins: -8

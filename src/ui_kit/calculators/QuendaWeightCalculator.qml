@@ -25,14 +25,14 @@ Column {
         text: L10n.tr.format("calculatorsWeightTitle")
         font.pixelSize: 36
         font.weight: Font.Light
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Rectangle {
         width: 350
         height: inner.height + 32
         radius: 32
         color: "transparent"
-        border.color: "#999999"
+        border.color: KitTheme.screenColors.keypadEdge
 
         Column {
             id: inner

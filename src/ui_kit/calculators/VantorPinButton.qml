@@ -15,7 +15,7 @@ Rectangle {
 
     height: 56
     radius: 4
-    color: "#616161"
+    color: KitTheme.screenColors.darkKey
 
     Text {
         objectName: "vantorKeyDigit"
@@ -25,7 +25,7 @@ Rectangle {
         text: key.digit
         font.pixelSize: 22
         fontSizeMode: Text.Fit
-        color: "white"
+        color: KitTheme.screenColors.onDarkGround
     }
     Column {
         anchors.centerIn: parent
@@ -35,7 +35,7 @@ Rectangle {
             visible: key.iconCodePoint > 0
             codePoint: key.iconCodePoint
             size: key.iconSize
-            color: "white"
+            color: KitTheme.screenColors.onDarkGround
         }
         Text {
             objectName: "vantorKeyCaption"
@@ -52,7 +52,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             font.pixelSize: key.captionPixelSize
-            color: "white"
+            color: KitTheme.screenColors.onDarkGround
         }
     }
     MouseArea {

@@ -20,7 +20,7 @@ Column {
         text: entry.caption
         elide: Text.ElideRight
         font.pointSize: 12
-        color: "#8EB0F2"
+        color: KitTheme.screenColors.entryAccent
     }
     Item {
         width: entry.width
@@ -38,7 +38,7 @@ Column {
             passwordCharacter: "\u2022"
             text: entry.text
             font.pointSize: 20
-            color: "#8EB0F2"
+            color: KitTheme.screenColors.entryAccent
         }
         Text {
             objectName: "vantorEntryHint"
@@ -47,13 +47,13 @@ Column {
             textFormat: Text.PlainText
             text: entry.hint
             font.pointSize: 16
-            color: "#707070"
+            color: KitTheme.screenColors.fieldText
         }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#8EB0F2"
+            color: KitTheme.screenColors.entryAccent
         }
     }
 }

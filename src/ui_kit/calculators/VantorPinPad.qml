@@ -57,7 +57,7 @@ Column {
                                                              : "vantorKey"
                     visible: cell.modelData.kind !== "empty"
                     width: cell.width
-                    color: cell.modelData.kind === "go" ? "#8EB0F2" : "#616161"
+                    color: cell.modelData.kind === "go" ? KitTheme.screenColors.entryAccent : KitTheme.screenColors.darkKey
                     digit: cell.modelData.kind === "digit" ? String(cell.modelData.digit) : ""
                     iconSize: cell.pad && cell.pad.mobile ? 20 : 30
                     captionPixelSize: cell.pad && cell.pad.mobile ? 12 : 22

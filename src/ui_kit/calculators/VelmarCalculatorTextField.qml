@@ -23,7 +23,7 @@ Column {
         textFormat: Text.PlainText
         text: field.title
         font.pointSize: 12
-        color: "#707070"
+        color: KitTheme.screenColors.fieldText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
     }
@@ -34,7 +34,7 @@ Column {
         height: 48
         radius: 12
         color: "transparent"
-        border.color: "#2B63F3"
+        border.color: KitTheme.screenColors.primary
         border.width: 1
 
         TextInput {
@@ -60,7 +60,7 @@ Column {
             textFormat: Text.PlainText
             text: field.hint
             font.pointSize: 16
-            color: "#707070"
+            color: KitTheme.screenColors.fieldText
         }
     }
 }

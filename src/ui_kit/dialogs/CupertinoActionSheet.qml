@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.UiKit
 
 // An iOS-style action sheet at the bottom of its area (a box of `height`
 // when given): a title and one row per action, each {text, isDestructive,
@@ -33,7 +34,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: sheet.close(undefined)
@@ -58,7 +59,7 @@ Item {
             // Opaque: without the platform's blur a translucent box lets the lines
             // of the page behind show through faintly. The shade is what the
             // translucent one gave over the dimmed page.
-            color: "#FFF2F2F2"
+            color: KitTheme.screenColors.sheet
             clip: true
             MouseArea { anchors.fill: parent }
             Column {
@@ -73,7 +74,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText
                     font.pixelSize: 13
-                    color: "#FF8A8A8E"
+                    color: KitTheme.screenColors.sheetCaption
                     text: sheet.title
                 }
                 Repeater {
@@ -84,12 +85,12 @@ Item {
                         objectName: "sheetAction"
                         width: parent ? parent.width : 0
                         height: 56
-                        Rectangle { width: parent.width; height: 1; color: "#FFD1D1D6" }
+                        Rectangle { width: parent.width; height: 1; color: KitTheme.screenColors.sheetDivider }
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             font.pixelSize: 20
-                            color: action.modelData.isDestructive ? "#FFFF3B30" : "#FF007AFF"
+                            color: action.modelData.isDestructive ? KitTheme.screenColors.destructive : KitTheme.screenColors.link
                             text: action.modelData.text
                         }
                         MouseArea {
@@ -109,13 +110,13 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 8 }
             height: 56
             radius: 14
-            color: "#FFFFFFFF"
+            color: KitTheme.screenColors.sheetFace
             Text {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
-                color: "#FF007AFF"
+                color: KitTheme.screenColors.link
                 text: sheet.cancelText
             }
             MouseArea {

@@ -45,7 +45,7 @@ Item {
     Rectangle {
         objectName: "alertBarrier"
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: {
@@ -64,7 +64,7 @@ Item {
         // Opaque: without the platform's blur a translucent box lets the lines
         // of the page behind show through faintly. The shade is what the
         // translucent one gave over the dimmed page.
-        color: "#FFF2F2F2"
+        color: KitTheme.screenColors.sheet
         clip: true
 
         MouseArea { anchors.fill: parent }
@@ -82,7 +82,7 @@ Item {
                 wrapMode: Text.Wrap
                 textStyle: dialog.titleStyle
                 // The box is light in either brightness: so is its text dark.
-                color: "#FF000000"
+                color: KitTheme.screenColors.onDialogCard
                 text: dialog.title
             }
             Item { width: 1; height: dialog.title !== "" ? 8 : 0 }
@@ -94,7 +94,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: dialog.messageStyle
-                color: "#FF000000"
+                color: KitTheme.screenColors.onDialogCard
                 text: dialog.message
             }
             Loader {
@@ -114,14 +114,14 @@ Item {
                         objectName: "alertAction"
                         width: parent ? parent.width : 0
                         height: 44
-                        Rectangle { width: parent.width; height: 1; color: "#FFD1D1D6" }
+                        Rectangle { width: parent.width; height: 1; color: KitTheme.screenColors.sheetDivider }
                         Text {
                             objectName: "alertActionText"
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             font.pixelSize: 17
                             font.weight: action.modelData.isDefault ? Font.DemiBold : Font.Normal
-                            color: action.modelData.isDestructive ? "#FFFF3B30" : "#FF007AFF"
+                            color: action.modelData.isDestructive ? KitTheme.screenColors.destructive : KitTheme.screenColors.link
                             text: action.modelData.text
                         }
                         MouseArea {

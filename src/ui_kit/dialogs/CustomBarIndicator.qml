@@ -18,7 +18,7 @@ Rectangle {
         width: 50
         height: 8
         radius: 8
-        color: "#E5E5E5"
+        color: KitTheme.screenColors.grabHandle
     }
     MouseArea {
         anchors.fill: parent

@@ -39,7 +39,7 @@ Item {
                 width: 50
                 height: 8
                 radius: 8
-                color: "#FFE5E5E5"
+                color: KitTheme.screenColors.grabHandle
             }
             MouseArea {
                 anchors.fill: parent

@@ -28,7 +28,7 @@ Rectangle {
     implicitHeight: label.implicitHeight + 28
     radius: 8
     clip: true
-    color: "#FFFCE5E7"
+    color: KitTheme.screenColors.invalidFace
 
     KitTimer {
         id: timer
@@ -40,7 +40,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#FFE2100C"
+        color: KitTheme.screenColors.invalid
         font.family: KitTheme.appTheme.textTheme.bodyMedium.font.family
         font.pixelSize: 14
         text: bar.message

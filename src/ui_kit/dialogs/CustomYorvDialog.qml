@@ -22,7 +22,7 @@ T.Popup {
 
     background: Rectangle {
         radius: 1
-        color: "white"
+        color: KitTheme.screenColors.paper
     }
     contentItem: layout
     // Made here rather than in the deferred content item, so that its parts
@@ -42,7 +42,7 @@ T.Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 text: L10n.tr.format("deliveryLabelsAddNote")
                 textStyle: KitTheme.appTheme.textTheme.headlineSmall
-                color: "black"
+                color: KitTheme.screenColors.onPaper
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -69,7 +69,7 @@ T.Popup {
         Rectangle {
             id: box
             objectName: "yorvBox"
-            color: "white"
+            color: KitTheme.screenColors.paper
             width: dialog.parent ? dialog.parent.width / 2 : 400
             height: dialog.parent ? dialog.parent.height / 5 : 120
 

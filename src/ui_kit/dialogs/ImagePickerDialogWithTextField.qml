@@ -40,7 +40,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: dialog.cancel()
@@ -51,7 +51,7 @@ Item {
         width: Math.min(parent.width - 32, 450)
         height: column.implicitHeight + 32
         radius: 8
-        color: "white"
+        color: KitTheme.screenColors.paper
         MouseArea { anchors.fill: parent }
         Column {
             id: column
@@ -63,7 +63,7 @@ Item {
                 width: parent.width
                 height: 48
                 radius: 4
-                border.color: "#FF9DABB5"
+                border.color: KitTheme.screenColors.muted
                 TextInput {
                     id: address
                     // Tab and Shift+Tab walk the form's fields in reading order.
@@ -80,7 +80,7 @@ Item {
                     visible: address.text === ""
                     textFormat: Text.PlainText
                     font.pixelSize: 16
-                    color: "#FF9DABB5"
+                    color: KitTheme.screenColors.fieldHint
                     text: L10n.tr.format("kitDialogsPictureAddress")
                 }
             }

@@ -65,7 +65,7 @@ Item {
     Rectangle {
         objectName: "sheetBarrier"
         anchors.fill: parent
-        color: "black"
+        color: KitTheme.screenColors.barrier
         opacity: 0.54 * drag.value
         MouseArea {
             anchors.fill: parent

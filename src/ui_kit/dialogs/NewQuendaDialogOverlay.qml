@@ -54,7 +54,7 @@ Item {
             width: 360
             height: cardColumn.implicitHeight + 32
             radius: 12
-            color: KitTheme.screenColors.quendaCard
+            color: KitTheme.screenColors.dialogCard
             border.color: KitTheme.screenColors.captionShade
 
             MouseArea { anchors.fill: parent }
@@ -91,7 +91,7 @@ Item {
                         width: cardColumn.width
                         height: 42
                         radius: 6
-                        color: KitTheme.screenColors.quendaCardButton
+                        color: KitTheme.screenColors.dialogCardButton
                         VelmarText {
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, parent.width - 16)

@@ -34,8 +34,8 @@ Rectangle {
     width: parent ? Math.min(parent.width - 32, 600) : 600
     implicitHeight: Math.max(48, row.implicitHeight + 24)
     radius: 4
-    color: "white"
-    border.color: "#1F000000"
+    color: KitTheme.screenColors.paper
+    border.color: KitTheme.screenColors.faintEdge
 
     KitTimer {
         id: timer
@@ -52,7 +52,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 16
             text: ["⊗", "ⓘ", "⚠", "✓"][bar.content.type]
-            color: ["#FFFF5252", "#FF40C4FF", "#FFFFEB3B", "#FF4CAF50"][bar.content.type]
+            color: [KitTheme.screenColors.alertError, KitTheme.screenColors.alertInfo, KitTheme.screenColors.alertWarning, KitTheme.screenColors.alertSuccess][bar.content.type]
         }
         Text {
             objectName: "snackBarText"
@@ -62,7 +62,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 30
-            color: "black"
+            color: KitTheme.screenColors.onPaper
             font.pixelSize: 14
             text: bar.content.text
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.UiKit
 
 // A short message at the bottom of the screen; shown while its text is not
 // empty (the screen's controller decides how long).
@@ -10,7 +11,7 @@ Rectangle {
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
     implicitHeight: label.implicitHeight + 28
     radius: 4
-    color: "#323232"
+    color: KitTheme.screenColors.messageFace
     visible: label.text !== ""
 
     Text {
@@ -18,7 +19,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#ffffff"
+        color: KitTheme.screenColors.onDarkGround
         font.pixelSize: 16
     }
 }

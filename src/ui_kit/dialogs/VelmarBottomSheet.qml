@@ -85,7 +85,7 @@ Item {
                                 anchors.centerIn: parent
                                 visible: parent.checked
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: KitTheme.screenColors.onAction
                                 text: "✓"
                             }
                         }

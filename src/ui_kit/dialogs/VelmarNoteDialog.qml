@@ -48,14 +48,14 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
     }
     Rectangle {
         anchors.centerIn: parent
         width: dialog.yorv ? parent.width / 2 : Math.min(parent.width - 32, 500)
         height: column.implicitHeight + 48
         radius: 8
-        color: "white"
+        color: KitTheme.screenColors.paper
         MouseArea { anchors.fill: parent }
         Column {
             id: column
@@ -77,7 +77,7 @@ Item {
                     font.family: KitTheme.appTheme.textTheme.bodyMedium.font.family
                     font.pixelSize: 20
                     font.bold: true
-                    color: "black"
+                    color: KitTheme.screenColors.onPaper
                     text: dialog.yorv ? L10n.tr.format("deliveryLabelsAddNote") : L10n.tr.format("orderOrderScreenActionsNoteAdd")
                 }
                 VelmarIconButton {

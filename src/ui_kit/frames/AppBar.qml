@@ -12,7 +12,7 @@ Rectangle {
     signal backClicked()
 
     implicitHeight: 56
-    color: "#f2f2f2"
+    color: KitTheme.screenColors.sheet
 
     Rectangle {
         objectName: "appBarBack"
@@ -20,7 +20,7 @@ Rectangle {
         width: backLabel.implicitWidth + 32
         height: 40
         radius: 6
-        color: backArea.pressed ? "#d9d9d9" : "#e6e6e6"
+        color: backArea.pressed ? KitTheme.screenColors.sheetButtonPressed : KitTheme.screenColors.sheetButton
         visible: bar.backVisible
 
         Text {

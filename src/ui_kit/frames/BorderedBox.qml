@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.UiKit
 
 // A framed block of text as wide as its parent lets it be.
 Rectangle {
@@ -10,7 +11,7 @@ Rectangle {
 
     implicitHeight: label.implicitHeight + 24
     color: "transparent"
-    border.color: "#9e9e9e"
+    border.color: KitTheme.screenColors.frame
     border.width: 1
     radius: 4
 

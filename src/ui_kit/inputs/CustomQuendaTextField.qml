@@ -11,5 +11,5 @@ CustomTextField {
     horizontalPadding: 10
     verticalPadding: 4
     showSuffix: false
-    borderColor: "#FFEFF1F5"
+    borderColor: KitTheme.screenColors.fieldEdge
 }

@@ -16,9 +16,9 @@ Column {
     property real labelGap: 4
     property string initialValue
     property string hintText
-    property color hintColor: "#FF9DABB5"
+    property color hintColor: KitTheme.screenColors.fieldHint
     property real hintFontSize: 16
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     property real fontSize: -1
     property bool isPassword: false
     property bool isUnderline: false
@@ -40,7 +40,7 @@ Column {
     property Component suffix: null
     property bool showSuffix: true
     property var suffixTapAction: null
-    property color fillColor: "white"
+    property color fillColor: KitTheme.screenColors.paper
     property real horizontalPadding: 16
     property real verticalPadding: 0
     property real boxHeight: -1
@@ -152,7 +152,7 @@ Column {
                         id: cursor
                         readonly property TextInput input: parent as TextInput
                         width: 1
-                        color: "#FF1976D2"
+                        color: KitTheme.screenColors.cursor
                         visible: cursor.input !== null && cursor.input.cursorVisible
                     }
                     clip: true
@@ -211,7 +211,7 @@ Column {
                     VelmarIcon {
                         anchors.centerIn: parent
                         codePoint: defaultSuffix.kind === 1 ? 0xE906 : defaultSuffix.kind === 2 ? 0xE905 : 0xE903
-                        color: "#FF9DABB5"
+                        color: KitTheme.screenColors.fieldHint
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -231,7 +231,7 @@ Column {
         width: field.width
         textFormat: Text.PlainText
         text: field.errorText
-        color: "#FFE2100C"
+        color: KitTheme.screenColors.invalid
         font.pixelSize: 12
         wrapMode: Text.Wrap
         maximumLineCount: 2

@@ -3,5 +3,5 @@ import Velmar.UiKit
 
 // The Quenda edition's text field, filled, with a suffix button.
 VelmarTextField {
-    textColor: "#FF707070"
+    textColor: KitTheme.screenColors.fieldText
 }

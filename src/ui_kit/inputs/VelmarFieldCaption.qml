@@ -9,7 +9,7 @@ VelmarText {
 
     property int form: 1
     property string caption
-    property color fieldColor: "#8EB0F2"
+    property color fieldColor: KitTheme.screenColors.entryAccent
 
     text: KitTheme.fieldCaptionText(form, caption)
     leftPadding: KitTheme.fieldCaptionLeftPadding(form)
@@ -17,5 +17,5 @@ VelmarText {
     elide: KitTheme.fieldCaptionElides(form) ? Text.ElideRight : Text.ElideNone
     font.pixelSize: 12
     font.weight: Font.Normal
-    color: form === 3 ? fieldColor : "#707070"
+    color: form === 3 ? fieldColor : KitTheme.screenColors.fieldText
 }

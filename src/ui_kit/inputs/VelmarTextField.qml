@@ -20,8 +20,8 @@ Column {
     property var tapAction: null
     property int inputMethodHints: Qt.ImhNone
     property var formatter: null
-    property color fillColor: "#E1E4EEFB"
-    property color textColor: "black"
+    property color fillColor: KitTheme.screenColors.fieldFill
+    property color textColor: KitTheme.screenColors.onPaper
     readonly property string shownError: validationError !== "" ? validationError : errorText
     property string validationError
     readonly property VelmarTextController effectiveController: controller ? controller : own
@@ -52,7 +52,7 @@ Column {
         leftPadding: 16
         width: field.width
         text: field.title.length > 0 ? field.title.charAt(0).toUpperCase() + field.title.slice(1) : ""
-        color: "#FF707070"
+        color: KitTheme.screenColors.fieldText
         font.pixelSize: 12
         elide: Text.ElideRight
     }
@@ -99,7 +99,7 @@ Column {
             visible: input.text === ""
             textFormat: Text.PlainText
             text: field.hint
-            color: "black"
+            color: KitTheme.screenColors.onPaper
             font.pixelSize: 16
         }
         Loader {
@@ -133,7 +133,7 @@ Column {
         leftPadding: 16
         textFormat: Text.PlainText
         text: field.shownError
-        color: "#FFE2100C"
+        color: KitTheme.screenColors.invalid
         font.pixelSize: 12
         elide: Text.ElideRight
     }

@@ -2,13 +2,15 @@
 
 #include <Qt>
 
+#include "ui_kit/theme/role_palette.h"
+
 namespace CustomTextFieldRules {
 
 namespace {
 
-const QColor kFocused(0xFF2B63F3);
-const QColor kError(0xFFE2100C);
-const QColor kEnabled(0xFFEFF1F5);
+const QColor kFocused = RolePalette::steady(ColorRole::primary);
+const QColor kError = RolePalette::steady(ColorRole::invalid);
+const QColor kEnabled = RolePalette::steady(ColorRole::fieldEdge);
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ui_kit/theme/role_palette.h"
+
 namespace {
 
 constexpr double kCanvasWidth = 169;
@@ -36,7 +38,7 @@ void VelmarLogoPainter::paint(QPainter* p) {
   p->translate(target.topLeft());
   p->scale(target.width() / kCanvasWidth, target.height() / kCanvasHeight);
 
-  const QColor blue = QColor::fromRgba(0xFF256E9E);
+  const QColor blue = RolePalette::steady(ColorRole::brandBlue);
   p->setPen(QPen(blue, 9));
   p->setBrush(Qt::NoBrush);
   p->drawRoundedRect(QRectF(22, 10, 125, 92), 30, 30);
@@ -50,10 +52,10 @@ void VelmarLogoPainter::paint(QPainter* p) {
 
   p->setPen(Qt::NoPen);
   if (!variant_) {
-    p->setBrush(QColor::fromRgba(0xFF9B9D9F));
+    p->setBrush(RolePalette::steady(ColorRole::brandGrey));
     p->drawRoundedRect(QRectF(128, 148, 30, 12), 6, 6);
     return;
   }
-  p->setBrush(QColor::fromRgba(0xFF9D9D9D));
+  p->setBrush(RolePalette::steady(ColorRole::brandDots));
   for (int i = 0; i < 3; ++i) p->drawEllipse(QRectF(126 + i * 12, 149, 9, 9));
 }

@@ -105,7 +105,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: KitTheme.screenColors.scrimLight
         MouseArea { anchors.fill: parent }
     }
     Rectangle {
@@ -133,7 +133,7 @@ Item {
                 visible: !state.canApply
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                color: "#FFE2100C"
+                color: KitTheme.screenColors.invalid
                 text: L10n.tr.format("kitDialogsRangeReversed")
             }
             Row {

@@ -45,7 +45,7 @@ Rectangle {
     implicitHeight: face.implicitHeight + 8
     radius: 8
     border.width: 1
-    border.color: "#FF4A637C"
+    border.color: KitTheme.screenColors.fieldFrame
     color: "transparent"
     onFromChanged: _reset()
     onToChanged: _reset()

@@ -27,9 +27,9 @@ Column {
         changeAction: field.changeAction
         radius: 8
         fillColor: KitTheme.appTheme.hintColor
-        lineColor: "#FFEFF1F5"
-        focusedLineColor: "#FF2B63F3"
-        errorLineColor: "#FFE2100C"
+        lineColor: KitTheme.screenColors.fieldEdge
+        focusedLineColor: KitTheme.screenColors.primary
+        errorLineColor: KitTheme.screenColors.invalid
         textColor: KitTheme.appTheme.colorScheme.onSurface
     }
 }

@@ -7,7 +7,7 @@ Column {
 
     property string dateLine
     property string timeLine
-    property color color: "#FF4A637C"
+    property color color: KitTheme.screenColors.fieldLabel
 
     Repeater {
         model: [{ glyph: "\u{1F4C5}", text: face.dateLine, name: "faceDates" },

@@ -12,7 +12,7 @@ Item {
     property var value
     property var changeAction: null
     property string hint
-    property color hintColor: "#FF9DABB5"
+    property color hintColor: KitTheme.screenColors.fieldHint
     property color fillColor: "transparent"
     property real radius: 12
     property bool underline: false
@@ -20,10 +20,10 @@ Item {
     property color focusedLineColor: lineColor
     property color errorLineColor: lineColor
     property string errorText
-    property color textColor: "black"
+    property color textColor: KitTheme.screenColors.onPaper
     property real fontSize: 16
-    property color listColor: "white"
-    property color arrowColor: "black"
+    property color listColor: KitTheme.screenColors.paper
+    property color arrowColor: KitTheme.screenColors.onPaper
     readonly property bool opened: popup.opened
     readonly property var selectedItem: {
         for (const item of items) {
@@ -151,7 +151,7 @@ Item {
         width: dropdown.width
         textFormat: Text.PlainText
         text: dropdown.errorText
-        color: "#FFE2100C"
+        color: KitTheme.screenColors.invalid
         font.pixelSize: 12
         wrapMode: Text.Wrap
     }

@@ -23,7 +23,7 @@ ListView {
             turned(currentIndex);
     }
     onSelectedIndexChanged: currentIndex = selectedIndex
-    highlight: Rectangle { color: "#14000000"; radius: 6 }
+    highlight: Rectangle { color: KitTheme.screenColors.chosenBand; radius: 6 }
     delegate: Item {
         id: row
         required property int index

@@ -3,8 +3,8 @@ import Velmar.UiKit
 
 // The Quenda edition's drop-down: filled 0xFF4A637C with rounded corners.
 KitDropdownField {
-    fillColor: "#FF4A637C"
-    textColor: "white"
+    fillColor: KitTheme.screenColors.fieldFrame
+    textColor: KitTheme.screenColors.onDarkGround
     fontSize: width < height ? 12 : 14
-    hintColor: "#FF3168F3"
+    hintColor: KitTheme.screenColors.fieldHintAccent
 }

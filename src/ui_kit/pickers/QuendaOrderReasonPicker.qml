@@ -69,14 +69,14 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "#66000000"
+            color: KitTheme.screenColors.scrimLight
         }
         Rectangle {
             anchors.centerIn: parent
             width: Math.min(parent.width - 32, 500)
             height: column.implicitHeight + 48
             radius: 8
-            color: "white"
+            color: KitTheme.screenColors.paper
             MouseArea { anchors.fill: parent }
             Column {
                 id: column
@@ -90,7 +90,7 @@ Item {
                     font.family: KitTheme.appTheme.textTheme.bodyMedium.font.family
                     font.pixelSize: 20
                     font.bold: true
-                    color: "black"
+                    color: KitTheme.screenColors.onPaper
                     text: L10n.tr.format("kitDialogsYourReason")
                 }
                 CustomTextField {

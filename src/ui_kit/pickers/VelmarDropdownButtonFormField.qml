@@ -20,7 +20,7 @@ Column {
         leftPadding: 16
         width: field.width
         text: field.title.length > 0 ? field.title.charAt(0).toUpperCase() + field.title.slice(1) : ""
-        color: "#FF707070"
+        color: KitTheme.screenColors.fieldText
         font.pixelSize: 12
         elide: Text.ElideRight
     }
@@ -31,8 +31,8 @@ Column {
         value: field.value
         changeAction: field.changeAction
         hint: field.hint
-        hintColor: "black"
+        hintColor: KitTheme.screenColors.onPaper
         errorText: field.errorText
-        fillColor: "#E1E4EEFB"
+        fillColor: KitTheme.screenColors.fieldFill
     }
 }

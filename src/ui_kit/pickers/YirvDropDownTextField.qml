@@ -9,8 +9,8 @@ Column {
     property var changeAction: null
     property var items: []
     property var value
-    property color iconDisableColor: "grey"
-    property color iconEnabledColor: "black"
+    property color iconDisableColor: KitTheme.screenColors.disabledEdge
+    property color iconEnabledColor: KitTheme.screenColors.onPaper
 
     padding: 8
     spacing: 8
@@ -20,7 +20,7 @@ Column {
         objectName: "fieldLabel"
         text: field.label
         textStyle: KitTheme.appTheme.textTheme.labelSmall
-        color: "#FF4A637C"
+        color: KitTheme.screenColors.fieldLabel
     }
     KitDropdownField {
         objectName: "dropdown"
@@ -29,8 +29,8 @@ Column {
         value: field.value
         changeAction: field.changeAction
         underline: true
-        lineColor: "black"
-        listColor: "white"
+        lineColor: KitTheme.screenColors.onPaper
+        listColor: KitTheme.screenColors.paper
         arrowColor: field.enabled ? field.iconEnabledColor : field.iconDisableColor
         textColor: KitTheme.appTheme.colorScheme.onSurface
     }

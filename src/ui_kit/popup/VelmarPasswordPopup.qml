@@ -44,7 +44,7 @@ T.Popup {
     }
     background: Rectangle {
         radius: 12
-        color: "white"
+        color: KitTheme.screenColors.paper
     }
     contentItem: layout
     // Made here rather than in the deferred content item, so that its parts
@@ -57,7 +57,7 @@ T.Popup {
             textFormat: Text.PlainText
             text: popup.title
             font.pixelSize: 20
-            color: "black"
+            color: KitTheme.screenColors.onPaper
         }
         Item { width: 1; height: 8 }
         CustomTextField {

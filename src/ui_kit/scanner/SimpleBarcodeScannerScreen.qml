@@ -23,7 +23,7 @@ Item {
             objectName: "cameraView"
             width: parent.width
             height: parent.height
-            color: "black"
+            color: KitTheme.screenColors.darkGround
 
             VelmarText {
                 objectName: "noCamera"
@@ -34,7 +34,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: L10n.tr.format("kitbasicNoCamera")
                 textStyle: KitTheme.appTheme.textTheme.bodyLarge
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
             }
             Rectangle {
                 objectName: "scanWindow"
@@ -44,7 +44,7 @@ Item {
                 height: controller.scanWindow.height
                 color: "transparent"
                 border.width: 2
-                border.color: "green"
+                border.color: KitTheme.screenColors.scanFrame
             }
         }
     }

@@ -15,7 +15,7 @@ Item {
         width: 142
         height: 142
         radius: 6
-        color: "black"
+        color: KitTheme.screenColors.darkGround
 
         Column {
             anchors.centerIn: parent
@@ -25,14 +25,14 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.pixelSize: 18
                 font.bold: true
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
                 text: L10n.tr.format("kitQuendaPlease").toUpperCase()
             }
             CustomLoadingIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 32
                 height: 32
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
                 visible: indicator.visible
             }
             VelmarText {
@@ -40,7 +40,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.pixelSize: 18
                 font.bold: true
-                color: "white"
+                color: KitTheme.screenColors.onDarkGround
                 text: L10n.tr.format("kitQuendaWait").toUpperCase()
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.UiKit
 
 // A small round mark: green when on, red when off.
 Rectangle {
@@ -7,5 +8,5 @@ Rectangle {
     implicitWidth: 12
     implicitHeight: 12
     radius: width / 2
-    color: on ? "#2e7d32" : "#c62828"
+    color: on ? KitTheme.screenColors.statusOn : KitTheme.screenColors.statusOff
 }

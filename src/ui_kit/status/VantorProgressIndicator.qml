@@ -8,7 +8,7 @@ Rectangle {
     // The spinner's radius, in the screen's scaled units.
     property real spinnerRadius: 30
 
-    color: "#080808"
+    color: KitTheme.screenColors.spinnerGround
 
     Item {
         objectName: "vantorSpinner"
@@ -18,7 +18,7 @@ Rectangle {
 
         GradientArcPainter {
             anchors.fill: parent
-            colors: ["#00FFFFFF", "#FFFFFFFF"]
+            colors: [KitTheme.screenColors.spinnerFade, KitTheme.screenColors.onDarkGround]
             RotationAnimator on rotation {
                 from: 0
                 to: 360

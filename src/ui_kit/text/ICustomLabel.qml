@@ -12,7 +12,7 @@ Row {
     property alias text: field.text
     property int inputMethodHints: Qt.ImhNone
     property var submitAction: null
-    readonly property color ink: KitTheme.quendaEdition ? "black" : "white"
+    readonly property color ink: KitTheme.quendaEdition ? KitTheme.screenColors.onPaper : KitTheme.screenColors.onDarkGround
 
     spacing: 8
 
@@ -29,7 +29,7 @@ Row {
         objectName: "labelField"
         width: labelled.fieldWidth
         font.pixelSize: 12
-        color: KitTheme.quendaEdition ? "black" : KitTheme.appTheme.colorScheme.onSurface
+        color: KitTheme.quendaEdition ? KitTheme.screenColors.onPaper : KitTheme.appTheme.colorScheme.onSurface
         inputMethodHints: labelled.inputMethodHints
         topPadding: 6
         bottomPadding: 6
@@ -37,7 +37,7 @@ Row {
             radius: 8
             color: "transparent"
             border.width: 1
-            border.color: "grey"
+            border.color: KitTheme.screenColors.disabledEdge
         }
         onAccepted: KitFields.call(labelled.submitAction, text)
     }

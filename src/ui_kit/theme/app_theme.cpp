@@ -142,6 +142,20 @@ VelmarThemeData AppTheme::newVelmarTheme(bool lightBrightness) {
   return VelmarTheme::fromBrightness(lightBrightness);
 }
 
+ThemeFamily AppTheme::familyOf(AppInterface edition) {
+  switch (edition) {
+    case AppInterface::quenda:
+      return ThemeFamily::quenda;
+    case AppInterface::tovel:
+      return ThemeFamily::vantor;
+    case AppInterface::yorv:
+      return ThemeFamily::yorv;
+    case AppInterface::velmarpos:
+      break;
+  }
+  return ThemeFamily::velmar;
+}
+
 VelmarThemeData AppTheme::forRoot(AppInterface edition, bool lightBrightness, bool interfaceLoaded,
                                   bool customerDisplay) {
   VelmarThemeData theme = light();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layout/app_interface.h"
+#include "ui_kit/theme/color_role.h"
 #include "ui_kit/theme/velmar_theme_data.h"
 
 // The application's own themes, one per interface edition and brightness.
@@ -21,4 +22,6 @@ class AppTheme {
   // case with the kit extensions of the current brightness.
   static VelmarThemeData forRoot(AppInterface edition, bool lightBrightness, bool interfaceLoaded,
                                  bool customerDisplay);
+  // The family whose role colours the edition's screens take.
+  static ThemeFamily familyOf(AppInterface edition);
 };

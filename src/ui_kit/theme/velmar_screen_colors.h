@@ -4,251 +4,373 @@
 #include <QColor>
 #include <QObject>
 
-// Colour roles that screens need beyond the kit's scheme, each named for
-// what it means on a page, in both brightnesses. QML reads them as
-// KitTheme.screenColors.<role>. Action colours keep their hue in both
+#include "ui_kit/theme/color_role.h"
+
+// The colour roles of the screens as QML reads them, KitTheme.screenColors.<role>,
+// in one edition family and brightness; each is the RolePalette colour of
+// the ColorRole of the same name. Action colours keep their hue in both
 // brightnesses, as the kit's accents do; lines follow the surface.
 class VelmarScreenColors {
   Q_GADGET
   QML_VALUE_TYPE(velmarScreenColors)
-  // --- Roles of the tips, receipt-options and log pages ---
   // Laid over a page behind a modal panel.
   Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
   // A figure that must stand out, such as a total to pay.
   Q_PROPERTY(QColor emphasis MEMBER emphasis CONSTANT)
-  // The confirming action of the second edition, and its label.
-  Q_PROPERTY(QColor accept MEMBER accept CONSTANT)
-  Q_PROPERTY(QColor onAccept MEMBER onAccept CONSTANT)
-  // The same action while it cannot be taken, and its label.
-  Q_PROPERTY(QColor acceptDisabled MEMBER acceptDisabled CONSTANT)
-  Q_PROPERTY(QColor onAcceptDisabled MEMBER onAcceptDisabled CONSTANT)
-  // A way out, or something pending, that draws the eye; and its label.
+  // A confirming action on a light page or keypad.
+  Q_PROPERTY(QColor confirm MEMBER confirm CONSTANT)
+  // A confirming action that cannot be taken yet.
+  Q_PROPERTY(QColor confirmDisabled MEMBER confirmDisabled CONSTANT)
+  // The label of a confirming action that cannot be taken yet.
+  Q_PROPERTY(QColor onConfirmDisabled MEMBER onConfirmDisabled CONSTANT)
+  // Text or an icon on a coloured action, mark or bubble.
+  Q_PROPERTY(QColor onAction MEMBER onAction CONSTANT)
+  // Something pending or a way out that draws the eye; a picked object.
   Q_PROPERTY(QColor attention MEMBER attention CONSTANT)
-  Q_PROPERTY(QColor onAttention MEMBER onAttention CONSTANT)
   // The tick of an option that is included.
-  Q_PROPERTY(QColor checkMark MEMBER checkMark CONSTANT)
+  Q_PROPERTY(QColor checked MEMBER checked CONSTANT)
   // A faint line between rows or under a field.
   Q_PROPERTY(QColor hairline MEMBER hairline CONSTANT)
   // The text of a recorded error.
-  Q_PROPERTY(QColor errorDetail MEMBER errorDetail CONSTANT)
-  // --- end ---
-  // --- Roles of the terminal payment pages ---
-  // The QR payment's stand-in for the bank's logo and its lettering: the
-  // bank's own green, whatever the brightness.
+  Q_PROPERTY(QColor errorText MEMBER errorText CONSTANT)
+  // The bank's own green, behind its logo's stand-in.
   Q_PROPERTY(QColor bankMark MEMBER bankMark CONSTANT)
-  Q_PROPERTY(QColor onBankMark MEMBER onBankMark CONSTANT)
-  // --- end ---
-  // --- Roles of the sign-in pages ---
-  // The chosen tile's border and the confirming action beside it.
-  Q_PROPERTY(QColor chosen MEMBER chosen CONSTANT)
-  // The border of a tile not chosen.
-  Q_PROPERTY(QColor unchosen MEMBER unchosen CONSTANT)
-  // --- end ---
-  // --- Roles of the PIN screen ---
-  // The dark ground of the Quenda and Vantor layouts, and what stands on it.
-  Q_PROPERTY(QColor pinGround MEMBER pinGround CONSTANT)
-  Q_PROPERTY(QColor onPinGround MEMBER onPinGround CONSTANT)
+  // The main action of a page, the frame of the tile it applies to, the line of a field in focus.
+  Q_PROPERTY(QColor primary MEMBER primary CONSTANT)
+  // The frame of a tile not chosen.
+  Q_PROPERTY(QColor unselected MEMBER unselected CONSTANT)
+  // What is picked or already held: a table picked for a merge, an item the seat holds.
+  Q_PROPERTY(QColor selected MEMBER selected CONSTANT)
+  // A page drawn dark whatever the brightness.
+  Q_PROPERTY(QColor darkGround MEMBER darkGround CONSTANT)
+  // What stands on a dark ground, frame or message.
+  Q_PROPERTY(QColor onDarkGround MEMBER onDarkGround CONSTANT)
   // The translucent box over a background picture.
-  Q_PROPERTY(QColor pinPanel MEMBER pinPanel CONSTANT)
-  // The keys of the Dravon layout's PIN entry.
-  Q_PROPERTY(QColor pinKey MEMBER pinKey CONSTANT)
-  // The progress band of a PIN sign-in.
-  Q_PROPERTY(QColor statusBand MEMBER statusBand CONSTANT)
-  // --- Roles of the clock-time pages ---
-  // The clock-in and clock-out actions (white labels), the time cards' "IN"
-  // and "OUT" marks, and the frame of the dark Tovel layout with its text.
-  Q_PROPERTY(QColor clockIn MEMBER clockIn CONSTANT)
-  Q_PROPERTY(QColor clockOut MEMBER clockOut CONSTANT)
-  Q_PROPERTY(QColor timeCardIn MEMBER timeCardIn CONSTANT)
-  Q_PROPERTY(QColor timeCardOut MEMBER timeCardOut CONSTANT)
+  Q_PROPERTY(QColor translucentPanel MEMBER translucentPanel CONSTANT)
+  // The pale face of a key or light button, and the pale frame of a checkout button.
+  Q_PROPERTY(QColor keyFace MEMBER keyFace CONSTANT)
+  // A band that shows work in progress.
+  Q_PROPERTY(QColor progress MEMBER progress CONSTANT)
+  // Something ended or not available: the clock-out action, a sold-out tag.
+  Q_PROPERTY(QColor negative MEMBER negative CONSTANT)
+  // The mark of a start, such as a time card's IN.
+  Q_PROPERTY(QColor markIn MEMBER markIn CONSTANT)
+  // The mark of an end, such as a time card's OUT.
+  Q_PROPERTY(QColor markOut MEMBER markOut CONSTANT)
+  // The frame of a layout drawn dark.
   Q_PROPERTY(QColor darkFrame MEMBER darkFrame CONSTANT)
-  Q_PROPERTY(QColor onDarkFrame MEMBER onDarkFrame CONSTANT)
-  // The order list's button and mark colours.
-  Q_PROPERTY(QColor orderRed MEMBER orderRed CONSTANT)
-  Q_PROPERTY(QColor orderGreen MEMBER orderGreen CONSTANT)
-  Q_PROPERTY(QColor orderOrange MEMBER orderOrange CONSTANT)
-  Q_PROPERTY(QColor orderPurple MEMBER orderPurple CONSTANT)
-  // --- end ---
-  // --- Roles of the order page ---
-  // The stop-list tag of a sold-out item, and the frame and count of an
-  // item the seat already holds.
-  Q_PROPERTY(QColor stockOut MEMBER stockOut CONSTANT)
-  Q_PROPERTY(QColor seatHeld MEMBER seatHeld CONSTANT)
-  // A tile's frame, and the tag of an item with stock left.
-  Q_PROPERTY(QColor tileEdge MEMBER tileEdge CONSTANT)
-  Q_PROPERTY(QColor pay MEMBER pay CONSTANT)
-  // --- end ---
-  // --- Roles of the room views ---
-  // A room without its own picture, a plan table's light face and its dark
-  // text on a round table, and the shade under a caption.
-  Q_PROPERTY(QColor roomBackground MEMBER roomBackground CONSTANT)
+  // An action that removes or voids, and a red mark.
+  Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
+  // An action that pays or completes, and a green mark; stock left.
+  Q_PROPERTY(QColor positive MEMBER positive CONSTANT)
+  // An action or mark that asks for care.
+  Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
+  // A mark set apart from the others.
+  Q_PROPERTY(QColor special MEMBER special CONSTANT)
+  // A frame or tab at rest.
+  Q_PROPERTY(QColor muted MEMBER muted CONSTANT)
+  // A room without its own picture.
+  Q_PROPERTY(QColor roomGround MEMBER roomGround CONSTANT)
+  // A plan table's light face.
   Q_PROPERTY(QColor planTableFace MEMBER planTableFace CONSTANT)
-  Q_PROPERTY(QColor planRoundText MEMBER planRoundText CONSTANT)
+  // The dark text on a plan table's face.
+  Q_PROPERTY(QColor planTableText MEMBER planTableText CONSTANT)
+  // The shade under a caption over a picture.
   Q_PROPERTY(QColor captionShade MEMBER captionShade CONSTANT)
-  // The floor-plan editor's grid paper and its border.
-  Q_PROPERTY(QColor floorPlanGrid MEMBER floorPlanGrid CONSTANT)
-  Q_PROPERTY(QColor floorPlanBorder MEMBER floorPlanBorder CONSTANT)
-  // The Yorv tables' room tab not chosen.
-  Q_PROPERTY(QColor yorvTabIdle MEMBER yorvTabIdle CONSTANT)
-  // --- end ---
-  // --- Roles of the checkout ---
-  // Cash actions, card actions, a muted or disabled value, a divider, the
-  // amount still due, text on a coloured action, and the light frame of a panel.
-  Q_PROPERTY(QColor checkoutCash MEMBER checkoutCash CONSTANT)
-  Q_PROPERTY(QColor checkoutCard MEMBER checkoutCard CONSTANT)
-  Q_PROPERTY(QColor checkoutMuted MEMBER checkoutMuted CONSTANT)
-  Q_PROPERTY(QColor checkoutEdge MEMBER checkoutEdge CONSTANT)
-  Q_PROPERTY(QColor checkoutDue MEMBER checkoutDue CONSTANT)
-  Q_PROPERTY(QColor checkoutOnAction MEMBER checkoutOnAction CONSTANT)
-  Q_PROPERTY(QColor checkoutFrame MEMBER checkoutFrame CONSTANT)
-  // --- end ---
+  // The grid paper of a floor plan being edited.
+  Q_PROPERTY(QColor planGrid MEMBER planGrid CONSTANT)
+  // The border of that grid paper.
+  Q_PROPERTY(QColor planGridBorder MEMBER planGridBorder CONSTANT)
+  // A cash payment's action.
+  Q_PROPERTY(QColor cash MEMBER cash CONSTANT)
+  // A card payment's action.
+  Q_PROPERTY(QColor card MEMBER card CONSTANT)
+  // A button without a stake, and a muted or disabled value.
+  Q_PROPERTY(QColor neutral MEMBER neutral CONSTANT)
+  // A divider inside a panel.
+  Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
+  // The amount still due.
+  Q_PROPERTY(QColor due MEMBER due CONSTANT)
+  // The light frame of a panel.
+  Q_PROPERTY(QColor panelFrame MEMBER panelFrame CONSTANT)
   // The fill of a form's filled input field.
   Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
-  // The Vantor order panel and its closed switch.
-  Q_PROPERTY(QColor vantorPanel MEMBER vantorPanel CONSTANT)
-  // The Vantor order panel while its order data shows.
-  Q_PROPERTY(QColor vantorPanelOpen MEMBER vantorPanelOpen CONSTANT)
-  // The Vantor order-list switch while the list shows.
-  Q_PROPERTY(QColor vantorSwitchOn MEMBER vantorSwitchOn CONSTANT)
-  // The Vantor order list's and menu's background.
-  Q_PROPERTY(QColor vantorListBackground MEMBER vantorListBackground CONSTANT)
-  // A Vantor order card.
-  Q_PROPERTY(QColor vantorListCard MEMBER vantorListCard CONSTANT)
-  // The chosen Vantor order card.
-  Q_PROPERTY(QColor vantorListCardChosen MEMBER vantorListCardChosen CONSTANT)
-  // The order kind's badge of a Vantor card.
-  Q_PROPERTY(QColor vantorListBadge MEMBER vantorListBadge CONSTANT)
-  // The Vantor panel's closed-order bar.
-  Q_PROPERTY(QColor vantorListClosedBar MEMBER vantorListClosedBar CONSTANT)
-  // A Vantor panel line sent to the kitchen.
-  Q_PROPERTY(QColor vantorLineSent MEMBER vantorLineSent CONSTANT)
-  // A disabled Vantor panel line.
-  Q_PROPERTY(QColor vantorLineDisabled MEMBER vantorLineDisabled CONSTANT)
-  // Any other Vantor panel line.
-  Q_PROPERTY(QColor vantorLinePlain MEMBER vantorLinePlain CONSTANT)
-  // The track of the settings rows' switch, on and off.
-  Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn CONSTANT)
-  Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff CONSTANT)
-  // The Quenda notifications tab and its counter.
-  Q_PROPERTY(QColor quendaNotifications MEMBER quendaNotifications CONSTANT)
-  // The Quenda failed-printouts tab.
-  Q_PROPERTY(QColor quendaPrintouts MEMBER quendaPrintouts CONSTANT)
-  // The Quenda menus' backdrop.
-  Q_PROPERTY(QColor quendaBackdrop MEMBER quendaBackdrop CONSTANT)
-  // The Quenda bars and headings.
-  Q_PROPERTY(QColor quendaBar MEMBER quendaBar CONSTANT)
-  // The Quenda side menu's dark rows.
-  Q_PROPERTY(QColor quendaBarDark MEMBER quendaBarDark CONSTANT)
-  // The buttons of the Quenda portrait tables' bottom panel.
-  Q_PROPERTY(QColor quendaPanelButton MEMBER quendaPanelButton CONSTANT)
-  // The Quenda checkout: the confirm green (confirming actions, the active
-  // choice, a pressed button), the neutral grey-blue of every other button,
-  // the dark slate of its panels and disabled labels, and its dialog card
-  // with the card's buttons.
-  Q_PROPERTY(QColor quendaConfirm MEMBER quendaConfirm CONSTANT)
-  Q_PROPERTY(QColor quendaNeutral MEMBER quendaNeutral CONSTANT)
-  Q_PROPERTY(QColor quendaSlate MEMBER quendaSlate CONSTANT)
-  Q_PROPERTY(QColor quendaCard MEMBER quendaCard CONSTANT)
-  Q_PROPERTY(QColor quendaCardButton MEMBER quendaCardButton CONSTANT)
-  // Text on the Quenda dialog card, in either brightness.
-  Q_PROPERTY(QColor onQuendaCard MEMBER onQuendaCard CONSTANT)
-  // The Dravon filters' field labels.
-  Q_PROPERTY(QColor dravonFieldLabel MEMBER dravonFieldLabel CONSTANT)
-  // The shadow under the light bar of a Dravon detail screen.
+  // A panel on a dark ground, and its closed switch.
+  Q_PROPERTY(QColor darkPanel MEMBER darkPanel CONSTANT)
+  // That panel while it shows its details.
+  Q_PROPERTY(QColor darkPanelOpen MEMBER darkPanelOpen CONSTANT)
+  // A panel switch while what it opens shows.
+  Q_PROPERTY(QColor switchActive MEMBER switchActive CONSTANT)
+  // A card on a dark ground.
+  Q_PROPERTY(QColor darkCard MEMBER darkCard CONSTANT)
+  // The chosen card on a dark ground.
+  Q_PROPERTY(QColor darkCardSelected MEMBER darkCardSelected CONSTANT)
+  // A card's badge, such as the order kind.
+  Q_PROPERTY(QColor badge MEMBER badge CONSTANT)
+  // The bar of a closed order.
+  Q_PROPERTY(QColor closedBar MEMBER closedBar CONSTANT)
+  // An order line sent to the kitchen.
+  Q_PROPERTY(QColor lineSent MEMBER lineSent CONSTANT)
+  // An order line that cannot be changed.
+  Q_PROPERTY(QColor lineDisabled MEMBER lineDisabled CONSTANT)
+  // Any other order line on a dark panel.
+  Q_PROPERTY(QColor linePlain MEMBER linePlain CONSTANT)
+  // The track of a switch that is on.
+  Q_PROPERTY(QColor switchOn MEMBER switchOn CONSTANT)
+  // The track of a switch that is off.
+  Q_PROPERTY(QColor switchOff MEMBER switchOff CONSTANT)
+  // Notifications and their counter.
+  Q_PROPERTY(QColor info MEMBER info CONSTANT)
+  // Something that failed, such as a printout; leaving the account.
+  Q_PROPERTY(QColor failure MEMBER failure CONSTANT)
+  // The light backdrop behind menus.
+  Q_PROPERTY(QColor backdrop MEMBER backdrop CONSTANT)
+  // Bars and headings.
+  Q_PROPERTY(QColor bar MEMBER bar CONSTANT)
+  // The darker rows of a side menu.
+  Q_PROPERTY(QColor barDark MEMBER barDark CONSTANT)
+  // The buttons of a bottom panel.
+  Q_PROPERTY(QColor panelButton MEMBER panelButton CONSTANT)
+  // A confirming action, the active choice, a pressed button on a slate panel.
+  Q_PROPERTY(QColor active MEMBER active CONSTANT)
+  // A slate panel, and a disabled label.
+  Q_PROPERTY(QColor dimPanel MEMBER dimPanel CONSTANT)
+  // A dialog's card.
+  Q_PROPERTY(QColor dialogCard MEMBER dialogCard CONSTANT)
+  // The buttons on a dialog's card.
+  Q_PROPERTY(QColor dialogCardButton MEMBER dialogCardButton CONSTANT)
+  // Text on a dialog's card or an alert, in either brightness.
+  Q_PROPERTY(QColor onDialogCard MEMBER onDialogCard CONSTANT)
+  // The label of a field or a key on a light face.
+  Q_PROPERTY(QColor fieldLabel MEMBER fieldLabel CONSTANT)
+  // The shadow under a light bar.
   Q_PROPERTY(QColor barShadow MEMBER barShadow CONSTANT)
-  // The assistant chat's bubbles: the employee's questions, the answers
-  // and their text.
-  Q_PROPERTY(QColor chatQuestion MEMBER chatQuestion CONSTANT)
-  Q_PROPERTY(QColor chatAnswer MEMBER chatAnswer CONSTANT)
-  Q_PROPERTY(QColor onChatBubble MEMBER onChatBubble CONSTANT)
-  // The hint of a conversation that has not started: light grey, still legible.
-  Q_PROPERTY(QColor chatEmptyHint MEMBER chatEmptyHint CONSTANT)
+  // A message the employee sent.
+  Q_PROPERTY(QColor outgoing MEMBER outgoing CONSTANT)
+  // A message the employee received.
+  Q_PROPERTY(QColor incoming MEMBER incoming CONSTANT)
+  // The hint of something empty: light grey, still legible.
+  Q_PROPERTY(QColor hint MEMBER hint CONSTANT)
+  // The border of a framed box.
+  Q_PROPERTY(QColor frame MEMBER frame CONSTANT)
+  // A light sheet, alert or bar over a page.
+  Q_PROPERTY(QColor sheet MEMBER sheet CONSTANT)
+  // A button on a light bar.
+  Q_PROPERTY(QColor sheetButton MEMBER sheetButton CONSTANT)
+  // That button while pressed.
+  Q_PROPERTY(QColor sheetButtonPressed MEMBER sheetButtonPressed CONSTANT)
+  // The lines between a sheet's entries.
+  Q_PROPERTY(QColor sheetDivider MEMBER sheetDivider CONSTANT)
+  // The title and message of an action sheet.
+  Q_PROPERTY(QColor sheetCaption MEMBER sheetCaption CONSTANT)
+  // The face of a sheet's separate button.
+  Q_PROPERTY(QColor sheetFace MEMBER sheetFace CONSTANT)
+  // An action written as text that removes something.
+  Q_PROPERTY(QColor destructive MEMBER destructive CONSTANT)
+  // An action written as text.
+  Q_PROPERTY(QColor link MEMBER link CONSTANT)
+  // The handle a sheet is dragged by.
+  Q_PROPERTY(QColor grabHandle MEMBER grabHandle CONSTANT)
+  // Dark text on a light form.
+  Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
+  // An icon beside a form's text.
+  Q_PROPERTY(QColor inkMuted MEMBER inkMuted CONSTANT)
+  // A key on a dark ground.
+  Q_PROPERTY(QColor darkKey MEMBER darkKey CONSTANT)
+  // The frame of a keypad, and the shade of a pressed key.
+  Q_PROPERTY(QColor keypadEdge MEMBER keypadEdge CONSTANT)
+  // The hint or caption of an empty keypad entry.
+  Q_PROPERTY(QColor placeholder MEMBER placeholder CONSTANT)
+  // The face of a keypad's entry display.
+  Q_PROPERTY(QColor entryFace MEMBER entryFace CONSTANT)
+  // The figures typed into a keypad's entry.
+  Q_PROPERTY(QColor entryText MEMBER entryText CONSTANT)
+  // The line or border of a field at rest.
+  Q_PROPERTY(QColor fieldEdge MEMBER fieldEdge CONSTANT)
+  // The grey text of a field: its caption, hint or entry.
+  Q_PROPERTY(QColor fieldText MEMBER fieldText CONSTANT)
+  // The hint of an empty field.
+  Q_PROPERTY(QColor fieldHint MEMBER fieldHint CONSTANT)
+  // The hint of a field on a slate fill.
+  Q_PROPERTY(QColor fieldHintAccent MEMBER fieldHintAccent CONSTANT)
+  // The frame of a picker and the fill of a dropdown on the slate pages.
+  Q_PROPERTY(QColor fieldFrame MEMBER fieldFrame CONSTANT)
+  // An entry in focus on a dark ground: its text, its lines and its go key.
+  Q_PROPERTY(QColor entryAccent MEMBER entryAccent CONSTANT)
+  // A field's text cursor.
+  Q_PROPERTY(QColor cursor MEMBER cursor CONSTANT)
+  // What is wrong: a field's error text and line, an error message.
+  Q_PROPERTY(QColor invalid MEMBER invalid CONSTANT)
+  // The light face behind an error message.
+  Q_PROPERTY(QColor invalidFace MEMBER invalidFace CONSTANT)
+  // The lighter scrim behind a dialog or picker.
+  Q_PROPERTY(QColor scrimLight MEMBER scrimLight CONSTANT)
+  // The band behind the chosen row of a wheel.
+  Q_PROPERTY(QColor chosenBand MEMBER chosenBand CONSTANT)
+  // The faint edge of a floating message.
+  Q_PROPERTY(QColor faintEdge MEMBER faintEdge CONSTANT)
+  // The edge of a switch's thumb.
+  Q_PROPERTY(QColor thumbEdge MEMBER thumbEdge CONSTANT)
+  // The track of a light switch that is off.
+  Q_PROPERTY(QColor trackOff MEMBER trackOff CONSTANT)
+  // A message about an error.
+  Q_PROPERTY(QColor alertError MEMBER alertError CONSTANT)
+  // A message for information.
+  Q_PROPERTY(QColor alertInfo MEMBER alertInfo CONSTANT)
+  // A message that warns.
+  Q_PROPERTY(QColor alertWarning MEMBER alertWarning CONSTANT)
+  // A message about a success.
+  Q_PROPERTY(QColor alertSuccess MEMBER alertSuccess CONSTANT)
+  // The dark face of a short message.
+  Q_PROPERTY(QColor messageFace MEMBER messageFace CONSTANT)
+  // The OK key of a keypad.
+  Q_PROPERTY(QColor keyConfirm MEMBER keyConfirm CONSTANT)
+  // A key while pressed.
+  Q_PROPERTY(QColor keyPressed MEMBER keyPressed CONSTANT)
+  // The line that splits a two-part button.
+  Q_PROPERTY(QColor splitLine MEMBER splitLine CONSTANT)
+  // The ground behind a dark page's spinner.
+  Q_PROPERTY(QColor spinnerGround MEMBER spinnerGround CONSTANT)
+  // Where a spinner's light trail fades out.
+  Q_PROPERTY(QColor spinnerFade MEMBER spinnerFade CONSTANT)
+  // A status that is on.
+  Q_PROPERTY(QColor statusOn MEMBER statusOn CONSTANT)
+  // A status that is off.
+  Q_PROPERTY(QColor statusOff MEMBER statusOff CONSTANT)
+  // The white face of a light panel, dialog, key or field.
+  Q_PROPERTY(QColor paper MEMBER paper CONSTANT)
+  // Text, lines and icons on a white face.
+  Q_PROPERTY(QColor onPaper MEMBER onPaper CONSTANT)
+  // The frame or icon of what cannot be used.
+  Q_PROPERTY(QColor disabledEdge MEMBER disabledEdge CONSTANT)
+  // The frame a code is scanned in.
+  Q_PROPERTY(QColor scanFrame MEMBER scanFrame CONSTANT)
+  // The barrier behind a sheet, faded in as it is drawn up.
+  Q_PROPERTY(QColor barrier MEMBER barrier CONSTANT)
 
  public:
   QColor scrim;
   QColor emphasis;
-  QColor accept;
-  QColor onAccept;
-  QColor acceptDisabled;
-  QColor onAcceptDisabled;
+  QColor confirm;
+  QColor confirmDisabled;
+  QColor onConfirmDisabled;
+  QColor onAction;
   QColor attention;
-  QColor onAttention;
-  QColor checkMark;
+  QColor checked;
   QColor hairline;
-  QColor errorDetail;
+  QColor errorText;
   QColor bankMark;
-  QColor onBankMark;
-  QColor chosen;
-  QColor unchosen;
-  QColor pinGround;
-  QColor onPinGround;
-  QColor pinPanel;
-  QColor pinKey;
-  QColor statusBand;
-  QColor clockIn;
-  QColor clockOut;
-  QColor timeCardIn;
-  QColor timeCardOut;
+  QColor primary;
+  QColor unselected;
+  QColor selected;
+  QColor darkGround;
+  QColor onDarkGround;
+  QColor translucentPanel;
+  QColor keyFace;
+  QColor progress;
+  QColor negative;
+  QColor markIn;
+  QColor markOut;
   QColor darkFrame;
-  QColor onDarkFrame;
-  QColor stockOut;
-  QColor seatHeld;
-  QColor tileEdge;
-  QColor pay;
-  QColor roomBackground;
+  QColor danger;
+  QColor positive;
+  QColor warning;
+  QColor special;
+  QColor muted;
+  QColor roomGround;
   QColor planTableFace;
-  QColor planRoundText;
+  QColor planTableText;
   QColor captionShade;
-  QColor floorPlanGrid;
-  QColor floorPlanBorder;
-  QColor yorvTabIdle;
-  QColor checkoutCash;
-  QColor checkoutCard;
-  QColor checkoutMuted;
-  QColor checkoutEdge;
-  QColor checkoutDue;
-  QColor checkoutOnAction;
-  QColor checkoutFrame;
+  QColor planGrid;
+  QColor planGridBorder;
+  QColor cash;
+  QColor card;
+  QColor neutral;
+  QColor divider;
+  QColor due;
+  QColor panelFrame;
   QColor fieldFill;
-  QColor vantorPanel;
-  QColor vantorPanelOpen;
-  QColor vantorSwitchOn;
-  QColor vantorListBackground;
-  QColor vantorListCard;
-  QColor vantorListCardChosen;
-  QColor vantorListBadge;
-  QColor vantorListClosedBar;
-  QColor vantorLineSent;
-  QColor vantorLineDisabled;
-  QColor vantorLinePlain;
-  QColor settingsSwitchOn;
-  QColor settingsSwitchOff;
-  QColor quendaNotifications;
-  QColor quendaPrintouts;
-  QColor quendaBackdrop;
-  QColor quendaBar;
-  QColor quendaBarDark;
-  QColor quendaPanelButton;
-  QColor quendaConfirm;
-  QColor quendaNeutral;
-  QColor quendaSlate;
-  QColor quendaCard;
-  QColor quendaCardButton;
-  QColor onQuendaCard;
-  QColor dravonFieldLabel;
+  QColor darkPanel;
+  QColor darkPanelOpen;
+  QColor switchActive;
+  QColor darkCard;
+  QColor darkCardSelected;
+  QColor badge;
+  QColor closedBar;
+  QColor lineSent;
+  QColor lineDisabled;
+  QColor linePlain;
+  QColor switchOn;
+  QColor switchOff;
+  QColor info;
+  QColor failure;
+  QColor backdrop;
+  QColor bar;
+  QColor barDark;
+  QColor panelButton;
+  QColor active;
+  QColor dimPanel;
+  QColor dialogCard;
+  QColor dialogCardButton;
+  QColor onDialogCard;
+  QColor fieldLabel;
   QColor barShadow;
-  QColor chatQuestion;
-  QColor chatAnswer;
-  QColor chatEmptyHint;
-  QColor onChatBubble;
-  QColor orderRed;
-  QColor orderGreen;
-  QColor orderOrange;
-  QColor orderPurple;
+  QColor outgoing;
+  QColor incoming;
+  QColor hint;
+  QColor frame;
+  QColor sheet;
+  QColor sheetButton;
+  QColor sheetButtonPressed;
+  QColor sheetDivider;
+  QColor sheetCaption;
+  QColor sheetFace;
+  QColor destructive;
+  QColor link;
+  QColor grabHandle;
+  QColor ink;
+  QColor inkMuted;
+  QColor darkKey;
+  QColor keypadEdge;
+  QColor placeholder;
+  QColor entryFace;
+  QColor entryText;
+  QColor fieldEdge;
+  QColor fieldText;
+  QColor fieldHint;
+  QColor fieldHintAccent;
+  QColor fieldFrame;
+  QColor entryAccent;
+  QColor cursor;
+  QColor invalid;
+  QColor invalidFace;
+  QColor scrimLight;
+  QColor chosenBand;
+  QColor faintEdge;
+  QColor thumbEdge;
+  QColor trackOff;
+  QColor alertError;
+  QColor alertInfo;
+  QColor alertWarning;
+  QColor alertSuccess;
+  QColor messageFace;
+  QColor keyConfirm;
+  QColor keyPressed;
+  QColor splitLine;
+  QColor spinnerGround;
+  QColor spinnerFade;
+  QColor statusOn;
+  QColor statusOff;
+  QColor paper;
+  QColor onPaper;
+  QColor disabledEdge;
+  QColor scanFrame;
+  QColor barrier;
 
   static VelmarScreenColors light();
   static VelmarScreenColors dark();
-  static VelmarScreenColors of(bool light) { return light ? VelmarScreenColors::light() : dark(); }
+  // The roles in an edition family's colours.
+  static VelmarScreenColors of(bool light, ThemeFamily family = ThemeFamily::velmar);
 
   bool operator==(const VelmarScreenColors&) const = default;
 };

@@ -7,11 +7,12 @@
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/recording_access_pin.h"
-#include "display/table_service/quenda/quenda_tables_menus.h"
-#include "domain/navigation/payment_routes.h"
 #include "display/table_service/quenda/quenda_menu_flows.h"
+#include "display/table_service/quenda/quenda_tables_menus.h"
 #include "display/table_service/quenda/quenda_tables_rules.h"
+#include "domain/navigation/payment_routes.h"
 #include "support/temp_profile.h"
+#include "ui_kit/theme/role_palette.h"
 
 using namespace QuendaTablesRules;
 
@@ -237,11 +238,12 @@ TEST(QuendaTablesRulesTest, TheCountersShowTheirListsInTheirColoursAndTheErrorLo
   const auto all = counters(state, quendaRights({"pos.interface.settings"}), true);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].tab, NotificationsTab::Errors);
-  EXPECT_EQ(all[0].colour, 0xFFF99227u);
+  const auto argb = [](ColorRole role) { return RolePalette::color(role, ThemeFamily::quenda, true).rgba(); };
+  EXPECT_EQ(argb(all[0].colour), 0xFFF99227u);
   EXPECT_EQ(all[0].count, 2);
-  EXPECT_EQ(all[1].colour, 0xFFE36C44u);
+  EXPECT_EQ(argb(all[1].colour), 0xFFE36C44u);
   EXPECT_EQ(all[1].count, 1);
-  EXPECT_EQ(all[2].colour, 0xFF8EB0F2u);
+  EXPECT_EQ(argb(all[2].colour), 0xFF8EB0F2u);
   EXPECT_EQ(all[2].count, 3);
   const auto waiter = counters(state, quendaRights({}), false);
   ASSERT_EQ(waiter.size(), 2u);
@@ -279,7 +281,8 @@ TEST(QuendaTablesRulesTest, TheBarsShowTheMergeBarOverTheTransferBarAndPickModeK
     EXPECT_EQ(album.historyAndOptions, c.historyAndOptions);
     EXPECT_EQ(portrait.actions, c.actions);
     EXPECT_FALSE(portrait.backButton);
-    EXPECT_EQ(portrait.background, c.portraitBackground);
+    EXPECT_EQ(RolePalette::color(portrait.background, ThemeFamily::quenda, true).rgba(),
+              c.portraitBackground);
   }
   EXPECT_FALSE(portraitBottomPanel(true, quendaRights(kEveryQuendaRight)).shown);
   const BottomPanel infoOnly = portraitBottomPanel(false, quendaRights({}));

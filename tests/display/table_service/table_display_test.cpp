@@ -5,6 +5,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/money_settings.h"
 #include "display/table_service/table_display.h"
+#include "ui_kit/theme/role_palette.h"
 
 using namespace TableDisplay;
 
@@ -27,6 +28,21 @@ SObjectWithOrderId tableDisplayTable(std::optional<QString> owner = std::nullopt
   return table;
 }
 
+// What a decision's colour is on screen, in a view of `family`.
+quint32 tableDisplayArgb(const ShownColour& shown, ThemeFamily family = ThemeFamily::velmar) {
+  return RolePalette::color(shown, family, true).rgba();
+}
+
+std::optional<quint32> tableDisplayFillArgb(const std::optional<ColorRole>& role) {
+  return role ? std::optional<quint32>(tableDisplayArgb(*role)) : std::nullopt;
+}
+
+// A border's width and colour as drawn.
+std::pair<int, quint32> tableDisplayDrawn(const TableBorder& border,
+                                          ThemeFamily family = ThemeFamily::velmar) {
+  return {border.width, tableDisplayArgb(border.colour, family)};
+}
+
 struct TableDisplayColourCase {
   const char* name;
   SObjectWithOrderId table;
@@ -45,12 +61,14 @@ TEST(TableDisplayTest, BodyColoursFollowWhoseOrderTheTableHolds) {
       {"a colleague's", tableDisplayTable(QStringLiteral("8"), true), 0xFF607D8B, 0xFFD9D4D4, 0xFF607D8B},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(velmarAreaColour(c.table, kTableDisplayMe), c.velmarArea) << c.name;
-    EXPECT_EQ(velmarTileFill(c.table, kTableDisplayMe), c.velmarTile) << c.name;
-    EXPECT_EQ(vantorAreaColour(c.table, kTableDisplayMe), c.vantorArea) << c.name;
+    EXPECT_EQ(tableDisplayArgb(velmarAreaColour(c.table, kTableDisplayMe)), c.velmarArea) << c.name;
+    EXPECT_EQ(tableDisplayFillArgb(velmarTileFill(c.table, kTableDisplayMe)), c.velmarTile) << c.name;
+    EXPECT_EQ(tableDisplayArgb(vantorAreaColour(c.table, kTableDisplayMe), ThemeFamily::vantor), c.vantorArea)
+        << c.name;
   }
   // Nobody signed in owns nothing.
-  EXPECT_EQ(velmarAreaColour(tableDisplayTable(QStringLiteral("7")), std::nullopt), 0xFF607D8Bu);
+  EXPECT_EQ(tableDisplayArgb(velmarAreaColour(tableDisplayTable(QStringLiteral("7")), std::nullopt)),
+            0xFF607D8Bu);
 }
 
 TEST(TableDisplayTest, ThePickOutranksTheGroupAndTheGroupShowsItsFlag) {
@@ -67,7 +85,7 @@ TEST(TableDisplayTest, ThePickOutranksTheGroupAndTheGroupShowsItsFlag) {
     const char* name;
     SObjectWithOrderId table;
     QSet<QString> selection;
-    TableBorder tile, area;
+    std::pair<int, quint32> tile, area;
     bool flag;
   };
   const std::vector<Case> cases{
@@ -78,8 +96,8 @@ TEST(TableDisplayTest, ThePickOutranksTheGroupAndTheGroupShowsItsFlag) {
       {"alone", tableDisplayTable(), {}, {1, 0xFF9DABB5}, {0, 0}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(velmarTileBorder(c.table, c.selection), c.tile) << c.name;
-    EXPECT_EQ(velmarAreaBorder(c.table, c.selection), c.area) << c.name;
+    EXPECT_EQ(tableDisplayDrawn(velmarTileBorder(c.table, c.selection)), c.tile) << c.name;
+    EXPECT_EQ(tableDisplayDrawn(velmarAreaBorder(c.table, c.selection)), c.area) << c.name;
     EXPECT_EQ(showsGroupFlag(c.table), c.flag) << c.name;
   }
   EXPECT_EQ(kGroupFlagSize, 20);
@@ -159,9 +177,9 @@ TEST(TableDisplayTest, TheVelmarModelGathersEveryPart) {
   table.parentid = QStringLiteral("5");
   table.groupColor = QStringLiteral("#FF2196F3");
   const auto model = velmarModel(table, {kTableDisplayMe, {}, kTableDisplayNow, QStringLiteral("en")});
-  EXPECT_EQ(model.areaColour, 0xFFF6AB32u);
-  EXPECT_EQ(model.tileFill, 0xFFF6AB32u);
-  EXPECT_EQ(model.tileBorder, (TableBorder{3, 0xFF2196F3}));
+  EXPECT_EQ(tableDisplayArgb(model.areaColour), 0xFFF6AB32u);
+  EXPECT_EQ(tableDisplayFillArgb(model.tileFill), 0xFFF6AB32u);
+  EXPECT_EQ(tableDisplayDrawn(model.tileBorder), (std::pair<int, quint32>{3, 0xFF2196F3}));
   EXPECT_TRUE(model.groupFlag);
   EXPECT_EQ(model.groupColour, 0xFF2196F3u);
   EXPECT_EQ(model.tileGuests, QStringLiteral("2/4"));
@@ -183,12 +201,16 @@ TEST(TableDisplayTest, FloorPlanAndQuendaGridColoursFollowWhoseOrderTheTableHold
       {"a colleague's", tableDisplayTable(QStringLiteral("8")), 0xFF607D8B, 0xFF607D8B},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(planColour(c.table, kTableDisplayMe), c.plan) << c.name;
-    EXPECT_EQ(quendaGridFill(c.table, kTableDisplayMe), c.grid) << c.name;
+    EXPECT_EQ(tableDisplayArgb(planColour(c.table, kTableDisplayMe), ThemeFamily::quenda), c.plan) << c.name;
+    EXPECT_EQ(tableDisplayArgb(quendaGridFill(c.table, kTableDisplayMe), ThemeFamily::quenda), c.grid)
+        << c.name;
   }
   SObjectWithOrderId picked = tableDisplayTable();
-  EXPECT_EQ(quendaBorder(picked, {QStringLiteral("1")}), (TableBorder{3, kMergePickColour}));
-  EXPECT_EQ(quendaBorder(picked, {}), (TableBorder{0, 0}));
+  EXPECT_EQ(quendaBorder(picked, {QStringLiteral("1")}), (TableBorder{3, ColorRole::selected}));
+  EXPECT_EQ(tableDisplayDrawn(quendaBorder(picked, {QStringLiteral("1")}), ThemeFamily::quenda),
+            (std::pair<int, quint32>{3, 0xFF1A72DD}));
+  EXPECT_EQ(tableDisplayDrawn(quendaBorder(picked, {}), ThemeFamily::quenda),
+            (std::pair<int, quint32>{0, 0}));
 }
 
 TEST(TableDisplayTest, FloorPlanTextsNotesAndSizes) {

@@ -4,12 +4,13 @@
 
 #include "display/checkout/checkout_recorders.h"
 #include "display/screen_window.h"
-#include "display/table_service/table_service_fixture.h"
-#include "display/table_service/table_display.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"
+#include "display/table_service/table_display.h"
+#include "display/table_service/table_service_fixture.h"
 #include "display/table_service/tables_screen_controller.h"
 #include "display/window_dialog_host.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/theme/role_palette.h"
 #include "ui_kit/ui_appearance.h"
 
 namespace {
@@ -729,14 +730,17 @@ TEST_F(TablesScreenTest, TheVantorPlanSendsTapsToTheRulesEvenInMergeModeAndItsGr
 }
 
 TEST(YorvTablesTest, ARoundTileIsWhiteWhileFreeBlueForTheWaitersOrderAndGreyForAColleagues) {
+  const auto fill = [](const SObjectWithOrderId& table, const std::optional<QString>& employee) {
+    return RolePalette::color(TableDisplay::yorvTileFill(table, employee), ThemeFamily::yorv, true).rgba();
+  };
   SObjectWithOrderId table;
   table.id = QStringLiteral("1");
-  EXPECT_EQ(TableDisplay::yorvTileFill(table, QStringLiteral("5")), 0xFFFFFFFFu);
+  EXPECT_EQ(fill(table, QStringLiteral("5")), 0xFFFFFFFFu);
   table.order_id = QStringLiteral("9");
   table.orderEmployeeId = QStringLiteral("5");
-  EXPECT_EQ(TableDisplay::yorvTileFill(table, QStringLiteral("5")), 0xB32196F3u);
-  EXPECT_EQ(TableDisplay::yorvTileFill(table, QStringLiteral("6")), 0xFFDEE0E1u);
-  EXPECT_EQ(TableDisplay::yorvTileFill(table, std::nullopt), 0xFFDEE0E1u);
+  EXPECT_EQ(fill(table, QStringLiteral("5")), 0xB32196F3u);
+  EXPECT_EQ(fill(table, QStringLiteral("6")), 0xFFDEE0E1u);
+  EXPECT_EQ(fill(table, std::nullopt), 0xFFDEE0E1u);
 }
 
 TEST_F(TablesScreenTest, TheYorvTablesShowRoundTilesUnderTheDravonBarAndTellTheDrawerTheOpenedTotal) {

@@ -2,6 +2,7 @@
 
 #include "ui_kit/theme/app_theme.h"
 #include "ui_kit/theme/custom_typography.h"
+#include "ui_kit/theme/role_palette.h"
 #include "ui_kit/theme/velmar_theme.h"
 
 namespace {
@@ -129,4 +130,27 @@ TEST(Typography, GettersLayFixedValuesOverTheThemeRoles) {
   EXPECT_EQ(CoreTextStyles::iErrorTitleBold(kit).weight(), 700);
   EXPECT_EQ(CustomTextThemeExtensions::bodySmallBlack(kit).color(), argbAppTheme(0xFF000000));
   EXPECT_EQ(CoreColors::iShadow(), argbAppTheme(0xFFE0E0E0));
+}
+
+// Each edition takes the role colours of the look its screens are drawn in:
+// the Tovel edition's tables are the Vantor ones, with their dark slate for a
+// free table.
+TEST(AppThemes, EachEditionTakesTheRoleColoursOfItsLook) {
+  struct Case {
+    AppInterface edition;
+    ThemeFamily family;
+    quint32 freeTable;
+  };
+  const std::vector<Case> cases{
+      {AppInterface::velmarpos, ThemeFamily::velmar, 0xFF27AD5D},
+      {AppInterface::quenda, ThemeFamily::quenda, 0xFFCFCFCF},
+      {AppInterface::tovel, ThemeFamily::vantor, 0xFF515672},
+      {AppInterface::yorv, ThemeFamily::yorv, 0xFF27AD5D},
+  };
+  for (const Case& c : cases) {
+    const ThemeFamily family = AppTheme::familyOf(c.edition);
+    EXPECT_EQ(family, c.family) << static_cast<int>(c.edition);
+    EXPECT_EQ(RolePalette::color(ColorRole::tableFree, family, true).rgba(), c.freeTable)
+        << static_cast<int>(c.edition);
+  }
 }

@@ -26,7 +26,7 @@ Row {
         objectName: "quendaConfirmSelection"
         visible: row.selectionControls
         width: row.share
-        color: KitTheme.screenColors.quendaConfirm
+        color: KitTheme.screenColors.active
         text: L10n.tr.format("quendaCheckoutConfirm")
         tapAction: () => row.controller.confirmSelection()
     }
@@ -34,7 +34,7 @@ Row {
         objectName: "quendaBill"
         visible: !row.selectionControls
         width: row.share
-        color: row.controller.billGreen ? KitTheme.screenColors.quendaConfirm : KitTheme.screenColors.quendaNeutral
+        color: row.controller.billGreen ? KitTheme.screenColors.active : KitTheme.screenColors.neutral
         disabled: row.controller.settled
         text: L10n.tr.format("quendaCheckoutBill")
         tapAction: () => row.controller.bill()
@@ -43,7 +43,7 @@ Row {
         objectName: "quendaSplitBySeats"
         visible: !row.selectionControls && row.controller.splitBySeatsShown
         width: row.share
-        color: row.controller.splitBySeatsGreen ? KitTheme.screenColors.quendaConfirm : KitTheme.screenColors.quendaNeutral
+        color: row.controller.splitBySeatsGreen ? KitTheme.screenColors.active : KitTheme.screenColors.neutral
         disabled: row.controller.settled
         text: L10n.tr.format("quendaCheckoutSplitBySeats")
         tapAction: () => row.controller.splitBySeats()
@@ -52,7 +52,7 @@ Row {
         objectName: "quendaSplitCheck"
         visible: !row.selectionControls
         width: row.share
-        color: row.controller.splitCheckGreen ? KitTheme.screenColors.quendaConfirm : KitTheme.screenColors.quendaNeutral
+        color: row.controller.splitCheckGreen ? KitTheme.screenColors.active : KitTheme.screenColors.neutral
         disabled: row.controller.settled
         text: L10n.tr.format("quendaCheckoutSplitCheck")
         tapAction: () => row.controller.splitCheck()

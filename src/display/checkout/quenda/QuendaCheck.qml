@@ -12,7 +12,7 @@ Item {
 
     required property QuendaCheckoutController controller
     property bool showHeader: true
-    readonly property color band: Qt.lighter(KitTheme.screenColors.quendaNeutral, 1.35)
+    readonly property color band: Qt.lighter(KitTheme.screenColors.neutral, 1.35)
     // QuendaCheckRow::Kind in declaration order.
     readonly property var kinds: ({heading: 0, band: 1, line: 2, modifier: 3, note: 4, discount: 5, figure: 6,
                                    divider: 7, space: 8})
@@ -94,7 +94,7 @@ Item {
                 font.bold: row.bold || row.kind === check.kinds.heading
                 font.strikeout: row.struck
                 opacity: row.faded ? 0.5 : 1
-                color: row.kind === check.kinds.note ? KitTheme.screenColors.orderGreen : KitTheme.colors.onSurface
+                color: row.kind === check.kinds.note ? KitTheme.screenColors.positive : KitTheme.colors.onSurface
                 text: row.kind === check.kinds.note && row.amount !== "" ? row.text + "\n" + row.amount : row.text
             }
             Text {
@@ -106,7 +106,7 @@ Item {
                 font.pixelSize: 14
                 font.bold: row.kind === check.kinds.line || row.bold
                 opacity: row.faded ? 0.5 : 1
-                color: row.kind === check.kinds.discount ? KitTheme.screenColors.orderGreen : KitTheme.colors.onSurface
+                color: row.kind === check.kinds.discount ? KitTheme.screenColors.positive : KitTheme.colors.onSurface
                 text: row.amount
             }
             Text {
@@ -115,7 +115,7 @@ Item {
                 anchors { right: parent.right; rightMargin: 10; top: figure.visible ? figure.bottom : parent.top; topMargin: figure.visible ? 0 : 5 }
                 textFormat: Text.PlainText
                 font.pixelSize: 14
-                color: KitTheme.screenColors.orderGreen
+                color: KitTheme.screenColors.positive
                 text: row.secondAmount
             }
             MouseArea {

@@ -10,7 +10,7 @@ Rectangle {
 
     required property QuendaCheckoutController controller
 
-    color: KitTheme.screenColors.quendaSlate
+    color: KitTheme.screenColors.dimPanel
     radius: 12
 
     Column {

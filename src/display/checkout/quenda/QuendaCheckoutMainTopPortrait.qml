@@ -40,7 +40,7 @@ Item {
             visible: !mainTop.controller.selecting && mainTop.controller.settled
             width: parent.width
             bold: true
-            color: KitTheme.screenColors.quendaConfirm
+            color: KitTheme.screenColors.active
             text: L10n.tr.format("quendaCheckoutClose")
             tapAction: () => mainTop.controller.closeCheck()
         }
@@ -92,8 +92,8 @@ Item {
             width: mainTop.width / 3.5
             height: 96
             radius: 8
-            color: splitCard.active ? KitTheme.screenColors.quendaConfirm
-                                    : Qt.lighter(KitTheme.screenColors.quendaNeutral, 1.35)
+            color: splitCard.active ? KitTheme.screenColors.active
+                                    : Qt.lighter(KitTheme.screenColors.neutral, 1.35)
             opacity: splitCard.done ? 0.5 : 1
             Column {
                 anchors.fill: parent
@@ -135,7 +135,7 @@ Item {
             objectName: "quendaPortraitConfirm"
             visible: mainTop.controller.selecting
             width: lower.pair
-            color: KitTheme.screenColors.quendaConfirm
+            color: KitTheme.screenColors.active
             text: L10n.tr.format("quendaCheckoutConfirm")
             tapAction: () => mainTop.controller.confirmSelection()
         }

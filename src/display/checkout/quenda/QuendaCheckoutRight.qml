@@ -29,7 +29,7 @@ Row {
             width: parent.width
             height: visible ? buttons.share : 0
             text: L10n.tr.format("quendaCheckoutClose")
-            color: KitTheme.screenColors.quendaConfirm
+            color: KitTheme.screenColors.active
             bold: true
             tapAction: () => panel.controller.closeCheck()
         }

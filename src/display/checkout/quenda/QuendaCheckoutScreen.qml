@@ -124,7 +124,7 @@ Item {
                 objectName: "quendaOptions"
                 anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                 width: 120
-                color: KitTheme.screenColors.quendaNeutral
+                color: KitTheme.screenColors.neutral
                 text: L10n.tr.format("quendaCheckoutOptions")
                 tapAction: () => screen.controller.openOptions()
             }
@@ -149,7 +149,7 @@ Item {
             id: messageText
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            color: KitTheme.screenColors.onDarkFrame
+            color: KitTheme.screenColors.onDarkGround
             text: screen.controller.message
         }
     }

@@ -65,7 +65,7 @@ Rectangle {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: tip.modelData
-                        color: KitTheme.screenColors.onAttention
+                        color: KitTheme.screenColors.onAction
                         font.pixelSize: 14
                     }
                     MouseArea {

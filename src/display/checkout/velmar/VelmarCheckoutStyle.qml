@@ -5,14 +5,14 @@ import Velmar.UiKit
 // The Velmar checkout's names for the kit's checkout colour roles, in both
 // brightnesses, and its text sizes.
 QtObject {
-    readonly property color cash: KitTheme.screenColors.checkoutCash
-    readonly property color card: KitTheme.screenColors.checkoutCard
-    readonly property color muted: KitTheme.screenColors.checkoutMuted
-    readonly property color edge: KitTheme.screenColors.checkoutEdge
-    readonly property color due: KitTheme.screenColors.checkoutDue
-    readonly property color refused: KitTheme.screenColors.orderRed
-    readonly property color onAction: KitTheme.screenColors.checkoutOnAction
-    readonly property color frame: KitTheme.light ? KitTheme.screenColors.checkoutFrame : KitTheme.colors.primaryContainer
+    readonly property color cash: KitTheme.screenColors.cash
+    readonly property color card: KitTheme.screenColors.card
+    readonly property color muted: KitTheme.screenColors.neutral
+    readonly property color edge: KitTheme.screenColors.divider
+    readonly property color due: KitTheme.screenColors.due
+    readonly property color refused: KitTheme.screenColors.danger
+    readonly property color onAction: KitTheme.screenColors.onAction
+    readonly property color frame: KitTheme.light ? KitTheme.screenColors.panelFrame : KitTheme.colors.primaryContainer
     readonly property color onFrame: KitTheme.light ? KitTheme.colors.onSurface : KitTheme.colors.onPrimaryContainer
 
     // Text sizes: headline, title, label, body and text; the keys' size

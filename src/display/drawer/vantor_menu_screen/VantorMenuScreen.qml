@@ -11,7 +11,7 @@ Rectangle {
 
     required property VantorMenuController controller
 
-    color: KitTheme.screenColors.vantorListBackground
+    color: KitTheme.screenColors.darkGround
 
     onWidthChanged: screen.controller.setWindow(screen.width, screen.height)
     onHeightChanged: screen.controller.setWindow(screen.width, screen.height)
@@ -24,7 +24,7 @@ Rectangle {
         required property string icon
         signal tapped()
         radius: 12
-        color: KitTheme.screenColors.vantorPanelOpen
+        color: KitTheme.screenColors.darkPanelOpen
         Column {
             anchors.centerIn: parent
             spacing: 8

@@ -13,6 +13,7 @@
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/theme/role_palette.h"
 
 namespace {
 
@@ -119,8 +120,10 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
   for (Entry entry : shown_) {
     YorvDrawerEntryRow row;
     row.title = yorvDrawerText(yorvEntryKey(entry));
-    if (entry == Entry::settings || entry == Entry::help) row.colour = QColor::fromRgba(0xFF91969F);
-    if (entry == Entry::logout) row.colour = QColor::fromRgba(0xFFE36C44);
+    // The drawer's entries keep their colours in either brightness.
+    if (entry == Entry::settings || entry == Entry::help)
+      row.colour = RolePalette::steady(ColorRole::subdued, ThemeFamily::yorv);
+    if (entry == Entry::logout) row.colour = RolePalette::steady(ColorRole::failure, ThemeFamily::yorv);
     rows.push_back(std::move(row));
   }
   rows_.setRecords(std::move(rows));

@@ -35,7 +35,7 @@ Column {
             textFormat: Text.PlainText
             text: "*"
             font.pixelSize: 12
-            color: KitTheme.screenColors.orderRed
+            color: KitTheme.screenColors.danger
         }
     }
     VelmarTextField {

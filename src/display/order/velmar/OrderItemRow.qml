@@ -72,7 +72,7 @@ Item {
             textFormat: Text.PlainText
             text: "\u2715"
             font.pixelSize: 14
-            color: KitTheme.screenColors.acceptDisabled
+            color: KitTheme.screenColors.confirmDisabled
         }
         Text {
             anchors.centerIn: parent
@@ -92,7 +92,7 @@ Item {
             objectName: "orderLineEdge"
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
             width: 5
-            color: row.stored ? "transparent" : KitTheme.screenColors.chosen
+            color: row.stored ? "transparent" : KitTheme.screenColors.primary
         }
         Column {
             id: lineBody
@@ -111,7 +111,7 @@ Item {
                     text: row.quantity + "* "
                     font.pixelSize: 15
                     font.bold: row.expanded
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
                 Text {
                     id: name

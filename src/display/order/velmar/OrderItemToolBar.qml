@@ -43,9 +43,9 @@ Flickable {
         implicitWidth: Math.max(32, keyText.implicitWidth + 16)
         implicitHeight: 32
         radius: 6
-        color: key.chosen ? KitTheme.screenColors.chosen : KitTheme.colors.surface
+        color: key.chosen ? KitTheme.screenColors.primary : KitTheme.colors.surface
         border.width: 1
-        border.color: key.danger ? KitTheme.screenColors.orderRed : KitTheme.screenColors.hairline
+        border.color: key.danger ? KitTheme.screenColors.danger : KitTheme.screenColors.hairline
 
         Text {
             id: keyText
@@ -53,8 +53,8 @@ Flickable {
             textFormat: Text.PlainText
             text: key.label
             font.pixelSize: 14
-            color: key.chosen ? KitTheme.screenColors.onAccept
-                              : key.danger ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+            color: key.chosen ? KitTheme.screenColors.onAction
+                              : key.danger ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
         }
         // A mouse area takes the tap for itself, so the line under the key
         // does not fold.

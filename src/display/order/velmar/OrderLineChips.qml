@@ -38,7 +38,7 @@ Flickable {
                 radius: 14
                 color: "transparent"
                 border.width: 1
-                border.color: chips.accented ? KitTheme.screenColors.chosen : KitTheme.screenColors.tileEdge
+                border.color: chips.accented ? KitTheme.screenColors.primary : KitTheme.screenColors.muted
 
                 Text {
                     id: chipText
@@ -57,7 +57,7 @@ Flickable {
                     textFormat: Text.PlainText
                     text: chip.price
                     font.pixelSize: 12
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
             }
         }

@@ -25,7 +25,7 @@ Rectangle {
     radius: 8
     color: tile.hasColour ? tile.colour : KitTheme.colors.surface
     border.width: 1
-    border.color: tile.seatCount > 0 ? KitTheme.screenColors.seatHeld : KitTheme.screenColors.tileEdge
+    border.color: tile.seatCount > 0 ? KitTheme.screenColors.selected : KitTheme.screenColors.muted
     clip: true
 
     Image {
@@ -63,7 +63,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: tile.price
         font.pixelSize: 12
-        color: KitTheme.screenColors.chosen
+        color: KitTheme.screenColors.primary
     }
 
     Rectangle {
@@ -72,7 +72,7 @@ Rectangle {
         anchors { right: parent.right; top: parent.top }
         width: Math.max(20, countText.implicitWidth + 8)
         height: 18
-        color: KitTheme.screenColors.seatHeld
+        color: KitTheme.screenColors.selected
 
         Text {
             id: countText
@@ -80,7 +80,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: String(tile.seatCount)
             font.pixelSize: 11
-            color: KitTheme.screenColors.onAccept
+            color: KitTheme.screenColors.onAction
         }
     }
 
@@ -90,7 +90,7 @@ Rectangle {
         anchors { left: parent.left; bottom: parent.bottom }
         width: 50
         height: 16
-        color: tile.stock === OrderScreenController.OutOfStock ? KitTheme.screenColors.stockOut : KitTheme.screenColors.tileEdge
+        color: tile.stock === OrderScreenController.OutOfStock ? KitTheme.screenColors.negative : KitTheme.screenColors.muted
 
         Text {
             objectName: "orderMenuTileStockText"
@@ -103,7 +103,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.stockText
             font.pixelSize: 10
-            color: KitTheme.screenColors.onAccept
+            color: KitTheme.screenColors.onAction
         }
     }
 

@@ -106,7 +106,7 @@ Rectangle {
                                     textFormat: Text.PlainText
                                     text: " *"
                                     font: headerText.font
-                                    color: KitTheme.screenColors.orderRed
+                                    color: KitTheme.screenColors.danger
                                 }
                             }
 
@@ -118,7 +118,7 @@ Rectangle {
                                 radius: 8
                                 color: KitTheme.colors.surface
                                 border.width: cell.selected ? 2 : 1
-                                border.color: cell.selected ? KitTheme.screenColors.chosen : KitTheme.screenColors.hairline
+                                border.color: cell.selected ? KitTheme.screenColors.primary : KitTheme.screenColors.hairline
 
                                 MouseArea {
                                     anchors.fill: parent

@@ -64,12 +64,12 @@ Rectangle {
                     width: 140
                     height: 56
                     radius: 8
-                    color: KitTheme.screenColors.unchosen
+                    color: KitTheme.screenColors.unselected
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: L10n.tr.format("orderOrderScreenStopListImagePickerFile")
-                        color: KitTheme.screenColors.chosen
+                        color: KitTheme.screenColors.primary
                     }
                     TapHandler { onTapped: files.open() }
                 }
@@ -78,12 +78,12 @@ Rectangle {
                     width: 140
                     height: 56
                     radius: 8
-                    color: KitTheme.screenColors.unchosen
+                    color: KitTheme.screenColors.unselected
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
                         text: L10n.tr.format("orderStopListAddressApply")
-                        color: KitTheme.screenColors.chosen
+                        color: KitTheme.screenColors.primary
                     }
                     TapHandler { onTapped: frame.dialog.takeAddress(address.effectiveController.text) }
                 }

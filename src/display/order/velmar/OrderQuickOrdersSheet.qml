@@ -70,7 +70,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: row.modelData
                     font.pixelSize: 16
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
                 TapHandler {
                     id: rowTap

@@ -67,7 +67,7 @@ Rectangle {
                                     height: 20
                                     radius: 10
                                     border.width: 2
-                                    border.color: KitTheme.screenColors.chosen
+                                    border.color: KitTheme.screenColors.primary
                                     color: "transparent"
                                     Rectangle {
                                         anchors.centerIn: parent
@@ -75,7 +75,7 @@ Rectangle {
                                         height: 10
                                         radius: 5
                                         visible: choice.chosen
-                                        color: KitTheme.screenColors.chosen
+                                        color: KitTheme.screenColors.primary
                                     }
                                 }
                                 Text {

@@ -107,7 +107,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 3
                 visible: tab.selected
-                color: KitTheme.screenColors.chosen
+                color: KitTheme.screenColors.primary
             }
             TapHandler {
                 onTapped: strip.controller.tapTab(tab.index)
@@ -130,7 +130,7 @@ Rectangle {
             text: strip.portrait ? "+" : L10n.tr.format("orderOrderScreenButtonsCreateNew")
             font.pixelSize: 15
             font.bold: true
-            color: strip.controller.createNewEnabled ? KitTheme.screenColors.chosen : KitTheme.screenColors.acceptDisabled
+            color: strip.controller.createNewEnabled ? KitTheme.screenColors.primary : KitTheme.screenColors.confirmDisabled
             TapHandler {
                 enabled: strip.controller.createNewEnabled
                 onTapped: strip.controller.createNewQuickOrder()

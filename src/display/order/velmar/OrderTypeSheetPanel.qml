@@ -47,7 +47,7 @@ Rectangle {
                 width: kindList.width
                 height: 56
                 radius: 8
-                color: kind.selected ? KitTheme.screenColors.chosen : KitTheme.colors.surface
+                color: kind.selected ? KitTheme.screenColors.primary : KitTheme.colors.surface
                 border.width: kind.selected ? 0 : 1
                 border.color: KitTheme.screenColors.hairline
 
@@ -56,7 +56,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: kind.name
                     font.pixelSize: 16
-                    color: kind.selected ? KitTheme.screenColors.onAccept : KitTheme.colors.onSurface
+                    color: kind.selected ? KitTheme.screenColors.onAction : KitTheme.colors.onSurface
                 }
                 TapHandler {
                     onTapped: {

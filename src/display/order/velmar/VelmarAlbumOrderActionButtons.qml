@@ -46,8 +46,8 @@ Row {
         glyph: "\u25A4"
         label: L10n.tr.format("orderScreenPayment")
         showLabel: !keys.portrait
-        ground: KitTheme.screenColors.pay
-        ink: KitTheme.screenColors.onAccept
+        ground: KitTheme.screenColors.positive
+        ink: KitTheme.screenColors.onAction
         onTapped: keys.controller.pay()
     }
     OrderActionKey {

@@ -61,7 +61,7 @@ Rectangle {
                     text: view.order ? view.order.total : ""
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
-                    color: KitTheme.screenColors.chosen
+                    color: KitTheme.screenColors.primary
                 }
                 Text {
                     objectName: "closedOrderNote"
@@ -96,7 +96,7 @@ Rectangle {
 
             width: lines.width
             height: line.isHeader ? 36 : Math.max(44, lineText.implicitHeight + 16)
-            color: line.isHeader ? KitTheme.screenColors.unchosen : KitTheme.colors.surface
+            color: line.isHeader ? KitTheme.screenColors.unselected : KitTheme.colors.surface
 
             Text {
                 visible: line.isHeader
@@ -118,7 +118,7 @@ Rectangle {
                 elide: Text.ElideRight
                 text: line.quantity + line.name + line.note
                 font.pixelSize: 15
-                color: KitTheme.screenColors.chosen
+                color: KitTheme.screenColors.primary
             }
             Text {
                 id: lineTotal
@@ -179,13 +179,13 @@ Rectangle {
                     Text {
                         textFormat: Text.PlainText
                         text: card.typeName
-                        color: card.refund ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                        color: card.refund ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                     }
                     Text {
                         objectName: "closedOrderCardTail"
                         textFormat: Text.PlainText
                         text: card.cardTail
-                        color: KitTheme.screenColors.chosen
+                        color: KitTheme.screenColors.primary
                     }
                 }
                 Row {
@@ -195,7 +195,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: card.amount
-                        color: card.refund ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                        color: card.refund ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                     }
                     VelmarIconButton {
                         objectName: "closedOrderPaymentMenu"
@@ -212,7 +212,7 @@ Rectangle {
                     visible: card.reversed && !card.refund
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
                     height: 2
-                    color: KitTheme.screenColors.orderRed
+                    color: KitTheme.screenColors.danger
                 }
                 // The entries open inside the card, beside its menu key: the
                 // list holds the cards' height only and clips below them.
@@ -316,13 +316,13 @@ Rectangle {
         width: 56
         height: 56
         radius: 28
-        color: KitTheme.screenColors.chosen
+        color: KitTheme.screenColors.primary
         Text {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: view.order && view.order.paymentsShown ? "\u2630" : "\u25A6"
             font.pixelSize: 24
-            color: KitTheme.screenColors.onAccept
+            color: KitTheme.screenColors.onAction
         }
         Rectangle {
             objectName: "closedOrderBadge"
@@ -331,14 +331,14 @@ Rectangle {
             width: Math.max(32, badge.implicitWidth + 12)
             height: 32
             radius: 16
-            color: KitTheme.screenColors.chosen
-            border.color: KitTheme.screenColors.onAccept
+            color: KitTheme.screenColors.primary
+            border.color: KitTheme.screenColors.onAction
             Text {
                 id: badge
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 text: view.order ? String(view.order.lineCount) : ""
-                color: KitTheme.screenColors.onAccept
+                color: KitTheme.screenColors.onAction
             }
         }
         TapHandler { onTapped: if (view.order) view.order.togglePanel() }

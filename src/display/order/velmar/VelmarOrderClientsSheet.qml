@@ -88,7 +88,7 @@ Rectangle {
                 width: clientsList.width
                 height: 48
                 radius: 8
-                color: row.selected ? KitTheme.screenColors.chosen : KitTheme.colors.surface
+                color: row.selected ? KitTheme.screenColors.primary : KitTheme.colors.surface
                 border.color: KitTheme.screenColors.hairline
 
                 Text {
@@ -98,7 +98,7 @@ Rectangle {
                     elide: Text.ElideRight
                     text: row.name
                     font.pixelSize: 16
-                    color: row.selected ? KitTheme.screenColors.onAccept : KitTheme.colors.onSurface
+                    color: row.selected ? KitTheme.screenColors.onAction : KitTheme.colors.onSurface
                 }
                 TapHandler {
                     onTapped: frame.dialog.pick(row.index)

@@ -153,7 +153,7 @@ Rectangle {
                             anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 12 }
                             textFormat: Text.PlainText
                             text: L10n.tr.format("orderCustomItemDeleteEntry")
-                            color: KitTheme.screenColors.orderRed
+                            color: KitTheme.screenColors.danger
                         }
                         TapHandler {
                             onTapped: {

@@ -85,7 +85,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: "\u2713"
                         font.pixelSize: 18
-                        color: KitTheme.screenColors.checkMark
+                        color: KitTheme.screenColors.checked
                     }
                     Rectangle {
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -98,14 +98,14 @@ Rectangle {
                 width: 56
                 height: 56
                 radius: 28
-                color: KitTheme.screenColors.chosen
+                color: KitTheme.screenColors.primary
 
                 Text {
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
                     text: screen.controller.linesShown ? "\u25A6" : "\u2630"
                     font.pixelSize: 24
-                    color: KitTheme.screenColors.onAccept
+                    color: KitTheme.screenColors.onAction
                 }
                 Rectangle {
                     objectName: "orderBadge"
@@ -114,7 +114,7 @@ Rectangle {
                     width: Math.max(22, badgeText.implicitWidth + 10)
                     height: 22
                     radius: 11
-                    color: KitTheme.screenColors.stockOut
+                    color: KitTheme.screenColors.negative
 
                     Text {
                         id: badgeText
@@ -123,7 +123,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: String(screen.controller.badgeCount)
                         font.pixelSize: 12
-                        color: KitTheme.screenColors.onAccept
+                        color: KitTheme.screenColors.onAction
                     }
                 }
                 TapHandler {

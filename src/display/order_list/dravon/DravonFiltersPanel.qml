@@ -97,7 +97,7 @@ Rectangle {
                         padding: 8
                         VelmarText {
                             textStyle: KitTheme.appTheme.textTheme.labelSmall
-                            color: KitTheme.screenColors.dravonFieldLabel
+                            color: KitTheme.screenColors.fieldLabel
                             text: L10n.tr.format(dayField.start ? "dravonStartDate" : "dravonEndDate")
                         }
                         Rectangle {
@@ -132,7 +132,7 @@ Rectangle {
                     visible: frame.dialog.dateMessage !== ""
                     width: parent.width
                     wrapMode: Text.Wrap
-                    color: KitTheme.screenColors.orderRed
+                    color: KitTheme.screenColors.danger
                     text: frame.dialog.dateMessage
                 }
                 Row {

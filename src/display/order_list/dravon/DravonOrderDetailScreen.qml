@@ -24,12 +24,12 @@ Rectangle {
         z: -1
         radius: 4
         visible: tone !== 0
-        color: tone === 1 ? KitTheme.screenColors.orderGreen : KitTheme.screenColors.orderRed
+        color: tone === 1 ? KitTheme.screenColors.positive : KitTheme.screenColors.danger
     }
 
     function toneColor(tone) {
-        return tone === 0 ? KitTheme.screenColors.orderRed
-            : tone === 1 ? KitTheme.screenColors.orderOrange : KitTheme.screenColors.orderGreen;
+        return tone === 0 ? KitTheme.screenColors.danger
+            : tone === 1 ? KitTheme.screenColors.warning : KitTheme.screenColors.positive;
     }
 
     component Info: Column {
@@ -90,13 +90,13 @@ Rectangle {
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     Text {
                         textFormat: Text.PlainText
-                        color: payment.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                        color: payment.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                         text: payment.amount
                     }
                     Text {
                         objectName: "dravonPaymentMark"
                         textFormat: Text.PlainText
-                        color: payment.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                        color: payment.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                         text: payment.mark
                     }
                 }
@@ -250,13 +250,13 @@ Rectangle {
                         height: 28
                         Text {
                             textFormat: Text.PlainText
-                            color: total.accent ? KitTheme.screenColors.orderOrange : KitTheme.colors.onSurfaceVariant
+                            color: total.accent ? KitTheme.screenColors.warning : KitTheme.colors.onSurfaceVariant
                             text: total.label
                         }
                         Text {
                             anchors.right: parent.right
                             textFormat: Text.PlainText
-                            color: total.accent ? KitTheme.screenColors.orderOrange : KitTheme.colors.onSurfaceVariant
+                            color: total.accent ? KitTheme.screenColors.warning : KitTheme.colors.onSurfaceVariant
                             text: total.amount
                         }
                     }
@@ -402,7 +402,7 @@ Rectangle {
                     x: parent.width * 0.3
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    color: refund.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                    color: refund.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                     text: refund.amount
                 }
                 Column {
@@ -410,7 +410,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         textFormat: Text.PlainText
-                        color: refund.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                        color: refund.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                         text: "\u2713 " + refund.mark
                     }
                     Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurfaceVariant; text: refund.orderId }
@@ -419,7 +419,7 @@ Rectangle {
                     visible: !screen.portrait
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    color: refund.red ? KitTheme.screenColors.orderRed : KitTheme.colors.onSurface
+                    color: refund.red ? KitTheme.screenColors.danger : KitTheme.colors.onSurface
                     text: refund.employee
                 }
                 MouseArea {

@@ -17,8 +17,8 @@ Rectangle {
     MouseArea { anchors.fill: parent }
 
     function toneColor(tone) {
-        return tone === 0 ? KitTheme.screenColors.orderRed
-            : tone === 1 ? KitTheme.screenColors.orderOrange : KitTheme.screenColors.orderGreen;
+        return tone === 0 ? KitTheme.screenColors.danger
+            : tone === 1 ? KitTheme.screenColors.warning : KitTheme.screenColors.positive;
     }
 
     Rectangle {
@@ -41,7 +41,7 @@ Rectangle {
             VelmarText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u25A4"
-                color: KitTheme.screenColors.orderOrange
+                color: KitTheme.screenColors.warning
                 textStyle: KitTheme.text.titleLarge
             }
             VelmarText {

@@ -26,7 +26,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    color: KitTheme.screenColors.onQuendaCard
+                    color: KitTheme.screenColors.onDialogCard
                     text: L10n.tr.format("voidPrompt")
                 }
                 CustomTextField {

@@ -12,7 +12,7 @@ Rectangle {
     required property QuendaOrderListController controller
     readonly property bool portrait: height > width
 
-    color: KitTheme.screenColors.quendaBackdrop
+    color: KitTheme.screenColors.backdrop
 
     // The layout below stays out of reach while this one is shown.
     MouseArea { anchors.fill: parent }
@@ -25,7 +25,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: 31
-            color: KitTheme.screenColors.quendaBarDark
+            color: KitTheme.screenColors.barDark
             Text {
                 objectName: "quendaEmployee"
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
@@ -44,7 +44,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: 48
-            color: KitTheme.screenColors.quendaBar
+            color: KitTheme.screenColors.bar
             VelmarTextButton {
                 objectName: "quendaBack"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
@@ -62,7 +62,7 @@ Rectangle {
                         width: screen.width / 4
                         height: 40
                         radius: 8
-                        color: screen.controller.tabIndex === tab.index ? KitTheme.screenColors.accept : "transparent"
+                        color: screen.controller.tabIndex === tab.index ? KitTheme.screenColors.confirm : "transparent"
                         Text {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
@@ -161,7 +161,7 @@ Rectangle {
         visible: screen.controller.message !== ""
         anchors { horizontalCenter: parent.horizontalCenter; top: filters.bottom }
         textFormat: Text.PlainText
-        color: KitTheme.screenColors.orderRed
+        color: KitTheme.screenColors.danger
         text: screen.controller.message
         MouseArea { anchors.fill: parent; onClicked: screen.controller.dismissMessage() }
     }
@@ -272,7 +272,7 @@ Rectangle {
                     width: voidedText.width + 12
                     height: 18
                     radius: 4
-                    color: KitTheme.screenColors.orderRed
+                    color: KitTheme.screenColors.danger
                     Text {
                         id: voidedText
                         anchors.centerIn: parent
@@ -315,7 +315,7 @@ Rectangle {
                 width: parent.width
                 height: 32
                 radius: 8
-                color: KitTheme.screenColors.quendaBar
+                color: KitTheme.screenColors.bar
                 Text {
                     anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
@@ -393,7 +393,7 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: picker.top }
             visible: screen.controller.rangeMessage !== ""
             textFormat: Text.PlainText
-            color: KitTheme.screenColors.orderRed
+            color: KitTheme.screenColors.danger
             text: screen.controller.rangeMessage
         }
     }

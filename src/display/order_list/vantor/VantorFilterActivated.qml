@@ -10,7 +10,7 @@ Rectangle {
 
     required property VantorOrderListController controller
 
-    color: KitTheme.screenColors.vantorPanelOpen
+    color: KitTheme.screenColors.darkPanelOpen
     radius: 8
 
     Flickable {
@@ -72,7 +72,7 @@ Rectangle {
             VantorOrderDataButton {
                 objectName: "vantorFiltersDone"
                 width: parent.width
-                fill: KitTheme.screenColors.vantorSwitchOn
+                fill: KitTheme.screenColors.switchActive
                 text: L10n.tr.format("vantorListDone")
                 tapAction: () => filters.controller.done()
             }

@@ -13,7 +13,7 @@ Rectangle {
     required property VantorOrderListController controller
     property bool withBack: false
 
-    color: KitTheme.screenColors.vantorPanelOpen
+    color: KitTheme.screenColors.darkPanelOpen
     radius: 8
 
     Column {
@@ -25,7 +25,7 @@ Rectangle {
             visible: panel.withBack
             width: parent.width
             height: visible ? 40 : 0
-            color: KitTheme.screenColors.vantorPanel
+            color: KitTheme.screenColors.darkPanel
             Text {
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
@@ -48,7 +48,7 @@ Rectangle {
             width: parent.width
             height: visible ? 56 : 0
             radius: 8
-            color: KitTheme.screenColors.vantorPanel
+            color: KitTheme.screenColors.darkPanel
             Text {
                 id: menuButton
                 objectName: "vantorPanelMenu"
@@ -83,7 +83,7 @@ Rectangle {
             visible: !panel.withBack && panel.controller.panelClosed !== ""
             width: parent.width
             height: visible ? 40 : 0
-            color: KitTheme.screenColors.vantorListClosedBar
+            color: KitTheme.screenColors.closedBar
             Text {
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
@@ -110,9 +110,9 @@ Rectangle {
             width: ListView.view.width
             height: line.kind === 0 ? 36 : 26
             color: line.kind === 2 ? "transparent"
-                : line.tone === 0 ? KitTheme.screenColors.vantorLineSent
-                : line.tone === 1 ? KitTheme.screenColors.vantorLineDisabled
-                : KitTheme.screenColors.vantorLinePlain
+                : line.tone === 0 ? KitTheme.screenColors.lineSent
+                : line.tone === 1 ? KitTheme.screenColors.lineDisabled
+                : KitTheme.screenColors.linePlain
             Text {
                 anchors { left: parent.left; leftMargin: line.kind === 1 ? 24 : 10; verticalCenter: parent.verticalCenter }
                 visible: line.kind !== 2
@@ -186,7 +186,7 @@ Rectangle {
             objectName: "vantorPay"
             visible: panel.controller.payText !== ""
             width: parent.width
-            fill: KitTheme.screenColors.vantorSwitchOn
+            fill: KitTheme.screenColors.switchActive
             text: panel.controller.payText
             tapAction: () => panel.controller.pay()
         }

@@ -7,7 +7,7 @@ Rectangle {
     id: button
 
     property string text
-    property color fill: KitTheme.screenColors.vantorListCard
+    property color fill: KitTheme.screenColors.darkCard
     property color edge: "transparent"
     property var tapAction: null
 

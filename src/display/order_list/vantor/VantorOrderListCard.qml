@@ -19,7 +19,7 @@ Rectangle {
 
     implicitHeight: 84
     radius: 8
-    color: card.selected ? KitTheme.screenColors.vantorListCardChosen : KitTheme.screenColors.vantorListCard
+    color: card.selected ? KitTheme.screenColors.darkCardSelected : KitTheme.screenColors.darkCard
     border.color: card.selected ? "white" : "transparent"
     border.width: card.selected ? 1 : 0
 
@@ -28,7 +28,7 @@ Rectangle {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 1 }
         width: 4
         radius: 2
-        color: KitTheme.screenColors.vantorSwitchOn
+        color: KitTheme.screenColors.switchActive
     }
     Column {
         id: left
@@ -46,7 +46,7 @@ Rectangle {
             width: Math.min(left.width, kindText.implicitWidth + 12)
             height: 20
             radius: 4
-            color: KitTheme.screenColors.vantorListBadge
+            color: KitTheme.screenColors.badge
             Text {
                 id: kindText
                 anchors.centerIn: parent

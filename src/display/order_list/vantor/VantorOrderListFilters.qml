@@ -25,7 +25,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Math.max(frame.height * frame.dialog.heightFraction, 0)
         radius: 16
-        color: KitTheme.screenColors.vantorPanelOpen
+        color: KitTheme.screenColors.darkPanelOpen
 
         MouseArea { anchors.fill: parent }
         // The grip: dragging it changes the sheet's height, never to the full window.
@@ -68,7 +68,7 @@ Rectangle {
                         width: fields.width
                         height: 48
                         radius: 8
-                        color: KitTheme.screenColors.vantorPanel
+                        color: KitTheme.screenColors.darkPanel
                         opacity: frame.dialog.datesEnabled ? 1 : 0.5
                         Text {
                             anchors { left: parent.left; leftMargin: 12; top: parent.top; topMargin: 4 }
@@ -125,7 +125,7 @@ Rectangle {
                         width: (parent.width - 12) / 2
                         radius: 8
                         fill: "transparent"
-                        edge: KitTheme.screenColors.vantorSwitchOn
+                        edge: KitTheme.screenColors.switchActive
                         text: L10n.tr.format("orderListHintsCancel")
                         tapAction: () => frame.dialog.close()
                     }
@@ -133,7 +133,7 @@ Rectangle {
                         objectName: "vantorFiltersApply"
                         width: (parent.width - 12) / 2
                         radius: 8
-                        fill: KitTheme.screenColors.vantorSwitchOn
+                        fill: KitTheme.screenColors.switchActive
                         text: L10n.tr.format("orderListHintsApply")
                         tapAction: () => frame.dialog.apply()
                     }

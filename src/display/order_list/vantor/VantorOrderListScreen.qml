@@ -12,7 +12,7 @@ Rectangle {
 
     required property VantorOrderListController controller
 
-    color: KitTheme.screenColors.vantorListBackground
+    color: KitTheme.screenColors.darkGround
 
     onWidthChanged: screen.controller.setWindow(screen.width, screen.height)
     onHeightChanged: screen.controller.setWindow(screen.width, screen.height)
@@ -293,7 +293,7 @@ Rectangle {
             objectName: "vantorOrderOverlay"
             anchors.fill: parent
             visible: screen.controller.small && screen.controller.showOrderOverlay && !screen.controller.empty
-            color: KitTheme.screenColors.vantorListBackground
+            color: KitTheme.screenColors.darkGround
             MouseArea { anchors.fill: parent }
             VantorOrderData {
                 anchors.fill: parent

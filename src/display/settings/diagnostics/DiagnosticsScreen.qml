@@ -41,7 +41,7 @@ Rectangle {
             text: row.mark === 1 ? "\u2713" : row.mark === 2 ? "\u2715" : row.value
             font.pixelSize: row.mark === 0 ? 16 : 20
             font.bold: row.mark !== 0
-            color: row.mark === 1 ? KitTheme.screenColors.settingsSwitchOn
+            color: row.mark === 1 ? KitTheme.screenColors.switchOn
                  : row.mark === 2 ? KitTheme.colors.error : screen.look.onSurface
         }
     }

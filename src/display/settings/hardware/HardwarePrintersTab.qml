@@ -133,7 +133,7 @@ Flickable {
                                     width: 8
                                     height: 8
                                     radius: 4
-                                    color: row.online ? KitTheme.screenColors.accept
+                                    color: row.online ? KitTheme.screenColors.confirm
                                                       : KitTheme.colors.error
                                 }
                             }

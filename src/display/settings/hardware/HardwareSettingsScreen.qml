@@ -129,7 +129,7 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: page.controller.message
-            color: KitTheme.screenColors.onDarkFrame
+            color: KitTheme.screenColors.onDarkGround
         }
     }
 }

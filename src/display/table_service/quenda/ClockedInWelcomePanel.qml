@@ -22,7 +22,7 @@ Rectangle {
         width: Math.min(parent.width - 32, content.implicitWidth + 256)
         height: content.implicitHeight + 48
         radius: 16
-        color: KitTheme.screenColors.quendaBar
+        color: KitTheme.screenColors.bar
 
         Column {
             id: content

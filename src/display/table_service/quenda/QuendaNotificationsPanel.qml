@@ -196,7 +196,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: row.title
-                    color: KitTheme.screenColors.quendaNotifications
+                    color: KitTheme.screenColors.info
                     font.pixelSize: 20
                 }
                 Text {
@@ -227,7 +227,7 @@ Rectangle {
                     visible: row.order !== ""
                     textFormat: Text.PlainText
                     text: row.order
-                    color: KitTheme.screenColors.quendaNotifications
+                    color: KitTheme.screenColors.info
                     font.pixelSize: 20
                 }
                 Text {
@@ -249,7 +249,7 @@ Rectangle {
                             required property string modelData
                             textFormat: Text.PlainText
                             text: option.modelData
-                            color: KitTheme.screenColors.quendaPrintouts
+                            color: KitTheme.screenColors.failure
                             font.pixelSize: 16
                             TapHandler {
                                 onTapped: frame.dialog.printout(row.index, option.index)
@@ -269,7 +269,7 @@ Rectangle {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: KitTheme.screenColors.quendaBackdrop
+                color: KitTheme.screenColors.backdrop
             }
         }
     }

@@ -36,7 +36,7 @@ Rectangle {
                     visible: panelColumn.index > 0
                     width: 1
                     height: 220
-                    color: KitTheme.screenColors.quendaSlate
+                    color: KitTheme.screenColors.dimPanel
                 }
                 Column {
                     objectName: "quendaPanelColumn" + panelColumn.index
@@ -68,7 +68,7 @@ Rectangle {
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 text: row.label
-                                color: row.heading ? KitTheme.screenColors.quendaBar : (row.entryEnabled ? "black" : "grey")
+                                color: row.heading ? KitTheme.screenColors.bar : (row.entryEnabled ? "black" : "grey")
                                 font.letterSpacing: row.heading ? 3 : 0
                                 font.pixelSize: row.heading ? 14 : 16
                             }

@@ -11,7 +11,7 @@ Rectangle {
 
     implicitHeight: 44
     radius: 5
-    color: KitTheme.screenColors.quendaPanelButton
+    color: KitTheme.screenColors.panelButton
     opacity: button.enabled ? 1.0 : 0.5
 
     Text {

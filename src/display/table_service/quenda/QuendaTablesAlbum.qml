@@ -12,7 +12,7 @@ Rectangle {
 
     required property TablesScreenController controller
     readonly property QuendaTablesMenus menus: album.controller.quenda
-    readonly property color barColour: KitTheme.screenColors.quendaBar
+    readonly property color barColour: KitTheme.screenColors.bar
 
     objectName: "quendaAlbum"
     color: album.barColour

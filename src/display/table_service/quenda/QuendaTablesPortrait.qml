@@ -15,7 +15,7 @@ Rectangle {
     readonly property QuendaTablesMenus menus: portrait.controller.quenda
 
     objectName: "quendaPortrait"
-    color: KitTheme.screenColors.quendaBar
+    color: KitTheme.screenColors.bar
 
     Rectangle {
         id: topBar
@@ -137,7 +137,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? bottomColumn.implicitHeight + 40 : 0
         radius: 20
-        color: KitTheme.screenColors.quendaBar
+        color: KitTheme.screenColors.bar
 
         Column {
             id: bottomColumn

@@ -34,7 +34,7 @@ Flickable {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: side.menus.accountLogin
-                    color: KitTheme.screenColors.quendaBarDark
+                    color: KitTheme.screenColors.barDark
                     font.pixelSize: 18
                 }
                 Text {
@@ -43,7 +43,7 @@ Flickable {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: side.menus.workplaceName
-                    color: KitTheme.screenColors.quendaBarDark
+                    color: KitTheme.screenColors.barDark
                     font.pixelSize: 18
                 }
             }
@@ -74,7 +74,7 @@ Flickable {
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 8; rightMargin: 8 }
                     height: 1
-                    color: KitTheme.screenColors.quendaBackdrop
+                    color: KitTheme.screenColors.backdrop
                     opacity: 0.4
                 }
                 TapHandler {

@@ -24,7 +24,7 @@ Rectangle {
         id: band
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
-        color: KitTheme.screenColors.quendaNotifications
+        color: KitTheme.screenColors.info
 
         Text {
             anchors.centerIn: parent
@@ -76,7 +76,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: row.title
-                    color: KitTheme.screenColors.quendaNotifications
+                    color: KitTheme.screenColors.info
                     font.pixelSize: 20
                 }
                 Text {
@@ -98,7 +98,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     text: row.order
-                    color: KitTheme.screenColors.quendaNotifications
+                    color: KitTheme.screenColors.info
                     font.pixelSize: 20
                 }
                 Text {

@@ -5,22 +5,28 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/table_service/table_service_logging.h"
+#include "ui_kit/theme/role_palette.h"
 
 using namespace QuendaTablesRules;
 
 namespace {
+
+// The dialog's tabs keep their colours in either brightness.
+QColor quendaTabColour(ColorRole role) {
+  return RolePalette::steady(role, ThemeFamily::quenda);
+}
 
 QString quendaNoteText(const char* key) { return AppLocalizations::instance().format(QString::fromLatin1(key)); }
 
 struct QuendaTabLook {
   NotificationsTab tab;
   const char* caption;
-  quint32 colour;
+  ColorRole colour;
 };
 constexpr QuendaTabLook kQuendaTabLooks[] = {
-    {NotificationsTab::Notifications, "tableServiceQuendaNotifications", 0xFF64B5F6u},
-    {NotificationsTab::Errors, "tableServiceQuendaError", 0xFFF99227u},
-    {NotificationsTab::Printouts, "tableServiceQuendaFailedPrintouts", 0xFFE36C44u},
+    {NotificationsTab::Notifications, "tableServiceQuendaNotifications", ColorRole::info},
+    {NotificationsTab::Errors, "tableServiceQuendaError", ColorRole::attention},
+    {NotificationsTab::Printouts, "tableServiceQuendaFailedPrintouts", ColorRole::failure},
 };
 
 QDateTime quendaNoteTime(const std::optional<QString>& text) {
@@ -71,7 +77,7 @@ bool QuendaNotificationsDialog::sortArrowUp() const {
 }
 
 QColor QuendaNotificationsDialog::colour() const {
-  return QColor::fromRgba(kQuendaTabLooks[static_cast<int>(tab_)].colour);
+  return quendaTabColour(kQuendaTabLooks[static_cast<int>(tab_)].colour);
 }
 
 void QuendaNotificationsDialog::refresh() {
@@ -81,7 +87,7 @@ void QuendaNotificationsDialog::refresh() {
     const QuendaTabLook& look = kQuendaTabLooks[static_cast<int>(t)];
     QuendaNotificationsTabRow row;
     row.caption = quendaNoteText(look.caption);
-    row.colour = QColor::fromRgba(look.colour);
+    row.colour = quendaTabColour(look.colour);
     row.selected = t == tab_;
     row.share = row.selected ? 3 : 1;
     row.tab = t;

@@ -5,15 +5,16 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/clock_time/clock_time_bloc.h"
+#include "display/printouts/printouts_routes.h"
+#include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "display/table_service/table_service_logging.h"
 #include "domain/navigation/navigator.h"
-#include "display/printouts/printouts_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/access_pin_port.h"
-#include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
+#include "ui_kit/theme/role_palette.h"
 
 using namespace QuendaTablesRules;
 
@@ -79,7 +80,8 @@ void QuendaTablesMenus::refresh() {
   for (const Counter& c : QuendaTablesRules::counters(notes, s_.rights, !pickMode_)) {
     QuendaCounterRow row;
     row.label = AppLocalizations::instance().format(c.labelKey);
-    row.colour = QColor::fromRgba(c.colour);
+    // The counters keep their colours in either brightness.
+    row.colour = RolePalette::steady(c.colour, ThemeFamily::quenda);
     row.count = c.count;
     row.opacity = c.opacity;
     row.enabled = c.enabled;

@@ -16,6 +16,7 @@
 #include "display/table_service/quenda/quenda_tables_rules.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
+#include "ui_kit/theme/role_palette.h"
 
 class AccessPinPort;
 class ClockTimeBloc;
@@ -150,7 +151,8 @@ class QuendaTablesMenus : public QObject {
   QString employeeName() const;
   QString accountLogin() const;
   QString workplaceName() const;
-  QColor portraitBackground() const { return QColor::fromRgba(portrait_.background); }
+  // The bar keeps its colours in either brightness.
+  QColor portraitBackground() const { return RolePalette::steady(portrait_.background, ThemeFamily::quenda); }
   bool portraitControls() const { return portrait_.exitAndClock; }
   bool actionsShown() const { return actions_.shown; }
   double actionsOpacity() const { return actions_.opacity; }

@@ -187,12 +187,12 @@ std::vector<Counter> counters(const NotificationsState& state, const HasRight& h
   std::vector<Counter> out;
   const double opacity = enabled ? 1.0 : kQuendaInert;
   if (has(R::posInterfaceSettings))
-    out.push_back({NotificationsTab::Errors, QStringLiteral("tableServiceQuendaError"), 0xFFF99227u,
+    out.push_back({NotificationsTab::Errors, QStringLiteral("tableServiceQuendaError"), ColorRole::attention,
                    int(state.errors.size()), opacity, enabled});
-  out.push_back({NotificationsTab::Printouts, QStringLiteral("tableServiceQuendaFailedPrintouts"), 0xFFE36C44u,
-                 int(state.printoutsErrors.size()), opacity, enabled});
-  out.push_back({NotificationsTab::Notifications, QStringLiteral("tableServiceQuendaNotifications"), 0xFF8EB0F2u,
-                 int(state.notifications.size()), opacity, enabled});
+  out.push_back({NotificationsTab::Printouts, QStringLiteral("tableServiceQuendaFailedPrintouts"),
+                 ColorRole::failure, int(state.printoutsErrors.size()), opacity, enabled});
+  out.push_back({NotificationsTab::Notifications, QStringLiteral("tableServiceQuendaNotifications"),
+                 ColorRole::infoSoft, int(state.notifications.size()), opacity, enabled});
   return out;
 }
 
@@ -236,7 +236,7 @@ TopBar albumTopBar(bool mergeMode, bool transferMode, bool pickMode) {
 
 TopBar portraitTopBar(bool mergeMode, bool transferMode, bool pickMode) {
   TopBar bar;
-  bar.background = transferMode ? 0xFFE5E5E5u : 0xFF4A637Cu;
+  bar.background = transferMode ? ColorRole::barMode : ColorRole::bar;
   if (mergeMode) {
     bar.kind = TopBarKind::merge;
   } else if (transferMode) {

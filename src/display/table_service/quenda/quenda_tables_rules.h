@@ -12,6 +12,7 @@
 #include "display/table_service/notifications_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/employee_pin_lookup.h"
+#include "ui_kit/theme/color_role.h"
 
 // What the Quenda tables layouts show and let through, decided without
 // rendering: the menus and sheets by the employee's rights, the off-duty and
@@ -97,7 +98,7 @@ std::vector<MenuEntry> sideMenu(const HasRight& has, const ClockTimeState& clock
 struct Counter {
   NotificationsTab tab = NotificationsTab::Notifications;
   QString labelKey;
-  quint32 colour = 0;
+  ColorRole colour = ColorRole::info;
   int count = 0;
   double opacity = 1.0;
   bool enabled = true;
@@ -132,7 +133,7 @@ struct TopBar {
   bool exitAndClock = false;    // outside pick mode
   bool historyAndOptions = false;  // album, outside pick mode
   bool actions = false;         // portrait, outside pick mode
-  quint32 background = 0;       // portrait
+  ColorRole background = ColorRole::bar;  // portrait
 };
 TopBar albumTopBar(bool mergeMode, bool transferMode, bool pickMode);
 TopBar portraitTopBar(bool mergeMode, bool transferMode, bool pickMode);
