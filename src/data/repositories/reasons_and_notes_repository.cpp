@@ -1,4 +1,4 @@
-#include "display/reasons_and_notes/reasons_and_notes_repository.h"
+#include "data/repositories/reasons_and_notes_repository.h"
 
 #include "core/json/json.h"
 #include "data/db/local_db.h"

@@ -1,4 +1,4 @@
-#include "display/reasons_and_notes/note_category.h"
+#include "data/models/note_category.h"
 
 #include "core/l10n/app_localizations.h"
 

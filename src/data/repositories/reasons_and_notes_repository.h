@@ -8,7 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "data/models/s_types_payment.h"
-#include "display/reasons_and_notes/note_category.h"
+#include "data/models/note_category.h"
 
 class LocalDB;
 
