@@ -33,7 +33,7 @@
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_reasons_bloc.h"
 #include "display/order/order_stop_list_sheet.h"
-#include "display/order/stop_list_bloc.h"
+#include "domain/order/stop_list_bloc.h"
 #include "display/order/velmar_order_tile_ports.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/rights/application_rights.h"

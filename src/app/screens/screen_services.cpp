@@ -2,7 +2,7 @@
 
 #include "app/screens/checkout_action_ports.h"
 #include "display/checkout/checkout_logging.h"
-#include "display/order/stop_list_bloc.h"
+#include "domain/order/stop_list_bloc.h"
 #include "hardware/printing/open_cash_drawer.h"
 
 #include "app/gui/interface_state.h"

@@ -1,7 +1,7 @@
 #include "app/screens/table_service_machines.h"
 
 #include "app/screens/order_list_services.h"
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 
 #include <QGuiApplication>
 #include <QPointer>

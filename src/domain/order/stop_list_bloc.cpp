@@ -1,4 +1,4 @@
-#include "display/order/stop_list_bloc.h"
+#include "domain/order/stop_list_bloc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
-#include "display/order_list/order_list_logging.h"
+#include "domain/order_list/order_list_logging.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ QCoro::Task<> OrderListBloc::failed(std::exception_ptr error, QString className,
   OrderListState next = emitter.state();
   next.status = OrderListBlocStatus::error;
   next.error = ExceptionUtils::describe(error);
-  qCWarning(lcDisplayOrderList).noquote() << method << next.error.value_or(QString());
+  qCWarning(lcOrderList).noquote() << method << next.error.value_or(QString());
   emitter(std::move(next));
   co_await ExceptionUtils::logRuntime(error, QString(), std::move(className), std::move(method));
 }

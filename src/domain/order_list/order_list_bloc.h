@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/bloc/bloc.h"
-#include "display/order_list/order_list_entry.h"
-#include "display/order_list/order_list_filters.h"
-#include "display/order_list/order_list_repository.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_filters.h"
+#include "domain/order_list/order_list_repository.h"
+#include "domain/order_list/order_list_types.h"
 
 // Everything one order list shows. Equal states are not published: every
 // field takes part, the entries by the identity of the list a load made.

@@ -1,4 +1,4 @@
-#include "display/order_list/order_list_conditions.h"
+#include "domain/order_list/order_list_conditions.h"
 
 #include "core/utils/extensions.h"
 #include "core/utils/sql_literal.h"

@@ -7,7 +7,7 @@
 
 #include "core/layout/app_interface.h"
 #include "data/models/order_header.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_types.h"
 
 // The condition texts of the order list's server search. Every id that enters
 // a text is checked to be an id, and the operator's order-number text is

@@ -1,4 +1,4 @@
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 
 #include "core/l10n/app_localizations.h"
 #include "domain/order/line_list_operations.h"

@@ -14,7 +14,7 @@
 #include "data/models/s_employee.h"
 #include "data/models/s_location.h"
 #include "data/models/s_types_payment.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_types.h"
 
 // One payment of an order-list entry.
 struct OrderListPayment {

@@ -1,4 +1,4 @@
-#include "display/order_list/order_list_filters.h"
+#include "domain/order_list/order_list_filters.h"
 
 OrderListFiltersChanged OrderListFiltersChanged::copyWith(const Changes& changes) const {
   OrderListFiltersChanged copy = *this;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "data/models/order_header.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_types.h"
 
 // The filter record of the order list: the value its filter dialog edits and
 // the event that sets every filter of the list at once. Every field takes part

@@ -1,4 +1,4 @@
-#include "display/order_list/order_list_repository.h"
+#include "domain/order_list/order_list_repository.h"
 
 #include <algorithm>
 #include <map>
@@ -11,7 +11,7 @@
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
-#include "display/order_list/order_list_conditions.h"
+#include "domain/order_list/order_list_conditions.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/remove_operations.h"
 #include "domain/usecases/orders/update_remote_order.h"

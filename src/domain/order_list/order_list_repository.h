@@ -15,8 +15,8 @@
 #include "data/models/s_employee.h"
 #include "data/models/s_location.h"
 #include "data/models/s_types_payment.h"
-#include "display/order_list/order_list_entry.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_types.h"
 
 class GetLocalClients;
 class OrderReasonsWriter;

@@ -1,4 +1,4 @@
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_types.h"
 
 #include "core/l10n/app_localizations.h"
 

@@ -11,7 +11,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
-#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_routes.h"
 #include "display/logs/logs_routes.h"
 #include "display/poslink_test/poslink_test_routes.h"
 #include "display/printouts/printouts_routes.h"

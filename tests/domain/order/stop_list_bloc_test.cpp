@@ -3,7 +3,7 @@
 #include "app/registry/service_registry.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
-#include "display/order/stop_list_bloc.h"
+#include "domain/order/stop_list_bloc.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/sync/sync_table.h"

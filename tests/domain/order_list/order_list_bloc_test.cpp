@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "display/order_list/order_list_bloc.h"
-#include "display/order_list/order_list_fixture.h"
-#include "display/order_list/order_list_reasons.h"
+#include "domain/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_fixture.h"
+#include "domain/order_list/order_list_reasons.h"
 #include "domain/order/remove_operations.h"
 #include "domain/usecases/orders/update_remote_order.h"
 

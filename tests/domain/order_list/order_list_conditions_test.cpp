@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "core/l10n/app_localizations.h"
-#include "display/order_list/order_list_conditions.h"
-#include "display/order_list/order_list_filters.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_conditions.h"
+#include "domain/order_list/order_list_filters.h"
+#include "domain/order_list/order_list_types.h"
 
 namespace {
 

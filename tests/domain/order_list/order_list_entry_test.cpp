@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/l10n/app_localizations.h"
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 #include "support/temp_profile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
-#include "display/order_list/order_list_repository.h"
+#include "domain/order_list/order_list_repository.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
 #include "domain/usecases/devices/reference_lists.h"
