@@ -2,7 +2,7 @@
 
 #include "domain/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_page_controller.h"
-#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
