@@ -31,6 +31,7 @@
 #include "app/l10n/locale_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
+#include "display/app_settings/app_settings_screens.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
@@ -408,6 +409,7 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
                          order.accessPin =
                              std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
                          order.fromLogin = fromLogin;
+                         order.settingsOf = appSettingsInView;
                          return std::make_unique<OrderSettingsController>(std::move(order));
                        }});
     return s;
