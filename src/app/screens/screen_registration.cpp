@@ -13,6 +13,7 @@
 #include "app/screens/order_screen_services.h"
 #include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/screens/support_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
@@ -27,6 +28,7 @@
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
+#include "display/printouts/printouts_screens.h"
 #include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
@@ -62,6 +64,7 @@ void registerStatusScreen(AppRouter& router) {
 
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
+  ScreenPorts& ports = *new ShellScreenPorts(registry, router);
   registerStatusScreen(router);
   registerTableServiceMachines(registry, router);
   registerOrderLineMachines(registry);
@@ -115,8 +118,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTipsScreens(router, std::move(tips));
   registerRecieptOptionsScreens(router, std::move(receipt));
   registerTerminalScreens(router, std::move(terminal), payments);
-  registerLogsScreens(router, {&navigator, [&registry] { return registry.get<GetLocalZLogs>(); }});
-  registerPrintoutsScreens(router, printoutsScreenServices(registry, navigator));
+  registerLogsScreens(router, ports);
+  registerPrintoutsScreens(router, ports);
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
   registerAreaConstructorScreens(router, areaConstructorScreens(router));

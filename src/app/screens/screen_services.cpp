@@ -201,30 +201,6 @@ RecieptOptionsBloc::Services recieptOptionsMachine(ServiceRegistry& registry) {
   return s;
 }
 
-PrintoutsBloc::Services printoutsMachine(ServiceRegistry& registry) {
-  PrintoutsBloc::Services s;
-  s.printouts = registry.get<GetRemotePrintouts>();
-  s.updateSingle = registry.get<UpdateRemoteSinglePrintout>();
-  s.updateMany = registry.get<UpdateRemotePrintouts>();
-  s.queue = registry.get<GetRemotePrintQueue>();
-  s.print = [&registry](PrintQueue job) -> QCoro::Task<> {
-    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(),
-                    BottomStatusBarStream::instance(), printerOptions());
-    co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
-  };
-  // No right of its own exists for the print queue; changing it is a settings matter.
-  s.confirmAccess = []() {
-    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings});
-  };
-  s.venueId = [] { return preference("apid").value_or(QString()); };
-  s.employee = []() -> std::optional<SEmployee> {
-    const Json& row = EmployeeUtils::instance().employee();
-    if (!EmployeeUtils::instance().employeeId() || !row.is_object()) return std::nullopt;
-    return SEmployee::fromJson(row);
-  };
-  return s;
-}
-
 ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
   ClockTimeBloc::Services s;
   s.transactions = registry.get<GetRemoteTransactions>();
@@ -612,16 +588,6 @@ TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigat
   s.paymentDevices = [&registry] { return registry.get<GetPaymentDevices>(); };
   s.settings = terminalScreenSettings;
   s.exits = terminalExits(registry, std::move(noReceipt));
-  return s;
-}
-
-PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator) {
-  PrintoutsScreenServices s;
-  s.navigator = &navigator;
-  s.hold = keptFor<PrintoutsBloc>(registry, BlocUtils::Scope::device);
-  s.machine = [&registry] { return printoutsMachine(registry); };
-  s.dateFormat = &AppSettings::dateFormat();
-  s.timeFormat = &AppSettings::timeFormat();
   return s;
 }
 

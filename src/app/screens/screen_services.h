@@ -7,7 +7,6 @@
 #include "display/clock_time/clock_time_screens.h"
 #include "display/pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screens.h"
-#include "display/printouts/printouts_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/terminal/terminal_screens.h"
 #include "display/tips/tips_screens.h"
@@ -44,7 +43,6 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
 // `noReceipt` is the receipt step's finish without its page.
 TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               RecieptOptionsFinish noReceipt);
-PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator);
 // The clock-time screens navigate on `router`.
 ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router);
 
