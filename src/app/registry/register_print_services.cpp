@@ -174,7 +174,9 @@ void registerPrintServices(ServiceRegistry& r) {
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
   r.registerSingleton<OrderKitchenTicket>(std::make_shared<PrintedKitchenTicket>());
   r.registerSingleton(std::make_shared<ReportCloseBatchFactory>());
-  r.registerSingleton(std::make_shared<ReceiptPaymentFactory>());
+  auto receipts = std::make_shared<ReceiptPaymentFactory>();
+  r.registerSingleton(receipts);
+  r.registerSingleton<ReceiptPaymentMaker>(receipts);
   r.registerSingleton(std::make_shared<ReportRemoteKassaFactory>());
   r.registerFactory<OpenCashDrawer>([]() {
     return std::make_shared<OpenCashDrawer>(sl<GetLocalDefaultPrinters>(),

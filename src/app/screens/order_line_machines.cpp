@@ -16,7 +16,6 @@
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
-#include "domain/order/stop_list_bloc.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/r_table_record_writer.h"
@@ -80,24 +79,6 @@ void registerOrderLineMachines(ServiceRegistry& registry) {
     };
     return std::make_shared<OrderModifiersBloc>(std::move(s));
   });
-  registry.registerFactory<StopListBloc>([&registry] {
-    StopListBloc::Services s;
-    s.current = registry.get<GetLocalStopList>();
-    s.create = registry.get<CreateRemoteStopList>();
-    s.update = registry.get<UpdateRemoteStopList>();
-    s.syncTable = registry.get<SyncTable>();
-    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.openOrderIdout = []() -> std::optional<QString> {
-      const OrderLoaded* loaded = orderLineMachinesLoaded();
-      if (!loaded) return std::nullopt;
-      return loaded->dOrder.idout;
-    };
-    s.newId = [] { return OldUtils::getUniqueID(); };
-    s.reloadMenu = [] {
-      if (BlocUtils::isHeld<OrderItemsBloc>()) BlocUtils::field<OrderItemsBloc>()->add(OrderItemsReload{true});
-    };
-    return std::make_shared<StopListBloc>(std::move(s));
-  });
   registry.registerFactory<OrderClientsBloc>([&registry] {
     OrderClientsBloc::Services s;
     s.clients = registry.get<GetLocalClients>();
@@ -135,8 +116,4 @@ void registerOrderLineMachines(ServiceRegistry& registry) {
     };
     return std::make_shared<OrderCustomItemBloc>(std::move(s));
   });
-  // The engine asks for its stop list when it is made; it is the stop-list
-  // machine of the same employee.
-  registry.registerFactory<OrderStopList>(
-      []() -> std::shared_ptr<OrderStopList> { return BlocUtils::field<StopListBloc>(); });
 }

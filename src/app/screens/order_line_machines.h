@@ -6,8 +6,8 @@ class ServiceRegistry;
 
 // Registers the machines beside the order engine for BlocUtils to make: the
 // reasons and audit rows (one for the device), and per signed-in employee
-// the notes, the line increments, the item pictures, the stop-list writes
-// and the modifiers, the clients and the custom dishes. The order engine's stop list is the stop-list machine.
+// the notes, the line increments, the item pictures, the modifiers, the
+// clients and the custom dishes.
 void registerOrderLineMachines(ServiceRegistry& registry);
 
 // The client fields a new client needs ("requiredFields" of the order

@@ -9,6 +9,8 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/router/app_router_order_route_guard.h"
+#include "app/screens/app_wide_machines.h"
+#include "app/screens/checkout_action_ports.h"
 #include "app/screens/drawer_services.h"
 #include "app/screens/order_screen_services.h"
 #include "app/screens/order_list_services.h"
@@ -20,17 +22,24 @@
 #include "app/screens/local_server_services.h"
 #include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
+#include "app/startup/local_servers.h"
+#include "server/socket_server.h"
 #include "app/state/bloc_utils.h"
+#include "core/utils/old_utils.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
 #include "display/access_pin/access_pin_screens.h"
 #include "display/area_constructor/area_constructor_screens.h"
+#include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
+#include "display/receipt_options/receipt_options_screens.h"
 #include "display/printouts/printouts_screens.h"
 #include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_screens.h"
+#include "display/terminal/terminal_screens.h"
+#include "display/tips/tips_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
@@ -67,6 +76,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   ScreenPorts& ports = *new ShellScreenPorts(registry, router);
   registerStatusScreen(router);
   registerTableServiceMachines(registry, router);
+  registerAppWideMachines(registry, ports);
   registerOrderLineMachines(registry);
   registerOrderActionMachines(registry);
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
@@ -100,24 +110,27 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   });
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
-  RecieptOptionsScreenServices receipt = recieptOptionsScreenServices(registry, navigator);
-  TerminalScreenServices terminal =
-      terminalScreenServices(registry, navigator, recieptOptionsFinish(receipt));
-  const TerminalPayments payments = makeTerminalPayments(terminal);
+  const RecieptOptionsShellLinks receiptLinks{
+      &ChangeStreams::instance(),
+      [](const QString& workplaceId) { return LocalServers::pushServer().admittedToken(workplaceId); }};
+  const TerminalNoReceipt noReceipt = [finish = recieptOptionsFinish(ports, receiptLinks), &ports](
+                                          NavigateTo navigateTo, AOrder order) {
+    if (finish) finish(navigateTo, std::move(order), ports.edition());
+  };
+  const TerminalPayments payments = makeTerminalPayments(ports, noReceipt);
   // Every settings scope hands its order settings to the payment flow.
   registerAppSettingsScreens({[&registry]() -> std::shared_ptr<SettingsRepository> {
                                 if (!registry.isRegistered<SettingsRepository>()) return nullptr;
                                 return registry.get<SettingsRepository>();
                               },
-                              [bloc = terminal.bloc](std::shared_ptr<SettingsOrder> order) {
-                                bloc()->setOrderSettings(std::move(order));
+                              [&ports](std::shared_ptr<SettingsOrder> order) {
+                                ports.machine<TerminalBloc>(ScreenPorts::Scope::device)
+                                    ->setOrderSettings(std::move(order));
                               }});
-  registerCheckoutScreens(router, checkoutScreenServices(registry, navigator, payments.entry));
-  TipsScreenServices tips = tipsScreenServices(registry, navigator, payments.entry);
-  tips.orderSettings = [bloc = terminal.bloc] { return bloc()->orderSettings(); };
-  registerTipsScreens(router, std::move(tips));
-  registerRecieptOptionsScreens(router, std::move(receipt));
-  registerTerminalScreens(router, std::move(terminal), payments);
+  registerCheckoutScreens(router, ports, payments.entry, checkoutShellLinks(registry, navigator));
+  registerTipsScreens(router, ports, payments.entry);
+  registerRecieptOptionsScreens(router, ports, receiptLinks);
+  registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
   registerPrintoutsScreens(router, ports);
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));

@@ -1,7 +1,27 @@
 #include "display/checkout/checkout_screens.h"
 
+#include "core/async/guarded.h"
+#include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "display/checkout/checkout_logging.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_page_controller.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_math.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/order/stop_list_bloc.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/staff/staff.h"
+#include "hardware/printing/open_cash_drawer.h"
 #include "domain/navigation/checkout_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
@@ -126,4 +146,87 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
       {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderParticuallyRefundRouteArgs& route) {
         return std::make_unique<PartRefundController>(screens->partRefundBloc(), orderOf(route.order));
       }));
+}
+
+CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
+                                              CheckoutShellLinks links) {
+  CheckoutScreenServices s;
+  s.navigator = &ports.navigator();
+  s.engine = [&ports] { return ports.machine<NewOrderCheckoutBloc>(); };
+  s.terminal = terminal;
+  s.dialogHost = ports.dialogHostLookup();
+  s.allows = [&ports](const ApplicationRightModel& right) { return ports.allows(RightRefs{&right}); };
+  s.quickCash = [&ports](double amount) -> QCoro::Task<std::vector<double>> {
+    if (!ports.offers<GetLocalSettings>()) co_return std::vector<double>{};
+    co_return co_await CheckoutFunctions::getQuickCashListTest(*ports.use<GetLocalSettings>(), amount);
+  };
+  s.quickCashSums = [&ports](double amount) -> QCoro::Task<std::vector<double>> {
+    if (!ports.offers<GetLocalSettings>()) co_return std::vector<double>{};
+    co_return co_await CheckoutFunctions::getQuickCashList(*ports.use<GetLocalSettings>(), amount);
+  };
+  s.edition = [&ports] { return ports.edition(); };
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  // The order screen's first load of the order, as it is stored now.
+  s.reloadOrder = [&ports](QString orderId) {
+    OrderEventLoaded load;
+    load.orderId = orderId;
+    load.firstLoad = true;
+    ports.machine<OrderBloc>()->add(std::move(load));
+  };
+  s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
+  s.snackBar = [&ports](QString text, int milliseconds) { ports.showSnackBar(text, milliseconds); };
+  s.employeeName = [&ports](QString id) -> QCoro::Task<QString> {
+    if (!ports.offers<GetLocalEmployee>()) co_return QString();
+    const std::optional<SEmployee> employee = co_await ports.use<GetLocalEmployee>()->handle(id);
+    co_return employee ? employee->fio : QString();
+  };
+  s.clientName = [&ports](QString id) -> QCoro::Task<QString> {
+    if (!ports.offers<GetLocalClients>()) co_return QString();
+    const std::vector<SClient> clients = co_await ports.use<GetLocalClients>()->handle();
+    for (const SClient& client : clients) {
+      if (client.id == id) co_return client.name;
+    }
+    co_return QString();
+  };
+  s.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+  // The default taxes the order engine read when it last loaded an order.
+  s.defaultTaxes = [&ports] {
+    return ports.holds<OrderBloc>() && !ports.machine<OrderBloc>()->addedOrder.defaultTaxes.empty();
+  };
+  s.velmarPorts = std::move(links.velmarPorts);
+  s.pickReason = std::move(links.pickReason);
+  s.openCashDrawer = [&ports] {
+    if (!ports.offers<OpenCashDrawer>()) return;
+    std::shared_ptr<OpenCashDrawer> drawer = ports.use<OpenCashDrawer>();
+    spawnGuarded([drawer]() -> QCoro::Task<> { co_await drawer->handle(); }, lcDisplayCheckout(),
+                 QStringLiteral("QuendaCheckout"), QStringLiteral("openCashDrawer"));
+  };
+  s.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
+    const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
+    co_return row && row->stock_quantity.has_value();
+  };
+  s.returnToStock = [&ports](TOrder line) -> QCoro::Task<> {
+    co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
+  };
+  s.partRefund = [&ports, terminal] {
+    PartRefundBloc::Services p;
+    p.getOrders = ports.use<GetRemoteOrders>();
+    p.getOrder = ports.use<GetRemoteOrder>();
+    p.createOrder = ports.use<CreateRemoteOrder>();
+    p.updateOrder = ports.use<UpdateRemoteOrder>();
+    p.taxes = ports.use<TaxesAndFeesOperations>();
+    p.paymentTypes = ports.use<TypesOfPaymentsOperations>();
+    p.orderMath = ports.use<OrderMath>();
+    p.rights = ports.use<OrderRightsGate>();
+    p.terminal = terminal;
+    p.cashId = [] { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); };
+    p.newId = [] { return OldUtils::getUniqueID(); };
+    return p;
+  };
+  return s;
+}
+
+void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
+                             CheckoutShellLinks links) {
+  registerCheckoutScreens(routes, checkoutScreenServices(ports, std::move(terminal), std::move(links)));
 }

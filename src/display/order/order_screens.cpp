@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "display/order/order_items_bloc.h"
+
 void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
   // The shell keeps only the top page: the order page goes while the split
   // page shows and is made again when it leaves, then over the order the
@@ -28,4 +30,8 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
         };
         return std::make_unique<OrderSplitScreenController>(std::move(split), args);
       }));
+}
+
+void reloadOrderMenu(ScreenPorts& ports) {
+  if (ports.holds<OrderItemsBloc>()) ports.machine<OrderItemsBloc>()->add(OrderItemsReload{true});
 }

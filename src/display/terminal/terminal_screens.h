@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "display/screen_ports.h"
 #include "display/terminal/navigator_terminal_screen_shell.h"
 #include "display/terminal/terminal_screen_shell.h"
 #include "domain/navigation/screen_routes.h"
@@ -57,3 +58,16 @@ struct TerminalProviderDialogs {
   std::shared_ptr<InstantFundingDialog> instantFunding;
 };
 TerminalProviderDialogs terminalProviderDialogs(KitDialogHostLookup host);
+
+// The terminal screen in the terminal, filled from the shell's `ports`: the
+// payment engine is the device's TerminalBloc; `noReceipt` is the receipt
+// step's finish without its page, which the "no receipt" exit takes.
+using TerminalNoReceipt = std::function<void(NavigateTo navigateTo, AOrder order)>;
+TerminalScreenServices terminalScreenServices(ScreenPorts& ports, TerminalNoReceipt noReceipt);
+TerminalPayments makeTerminalPayments(ScreenPorts& ports, TerminalNoReceipt noReceipt);
+void registerTerminalScreens(ScreenRoutes& routes, ScreenPorts& ports, TerminalNoReceipt noReceipt,
+                             TerminalPayments payments);
+
+// What the terminal screen reads of the settings and the interface state
+// when it opens.
+TerminalScreenSettings terminalScreenSettings(ScreenPorts& ports);

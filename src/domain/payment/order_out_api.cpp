@@ -1,4 +1,4 @@
-#include "app/registry/order_out_api.h"
+#include "domain/payment/order_out_api.h"
 
 #include <exception>
 
