@@ -9,6 +9,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/router/app_router_order_route_guard.h"
+#include "app/router/velmar_layout.h"
 #include "app/screens/app_wide_machines.h"
 #include "app/screens/checkout_action_ports.h"
 #include "app/screens/drawer_services.h"
@@ -26,6 +27,8 @@
 #include "server/socket_server.h"
 #include "app/state/bloc_utils.h"
 #include "core/utils/old_utils.h"
+#include "data/db/local_db.h"
+#include "data/repositories/reasons_and_notes_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
 #include "display/access_pin/access_pin_screens.h"
@@ -34,6 +37,7 @@
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
+#include "display/reasons_and_notes/reasons_and_notes_screens.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "display/printouts/printouts_screens.h"
 #include "display/table_guests/table_guests_screens.h"
@@ -143,7 +147,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
-  registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
+  registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),
+                                 [shown = &router] { return isWideLayout(shown->layout()); });
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   registerSupportFeatureScreens(router, registry);
   return payments.entry;

@@ -418,23 +418,6 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
   return services;
 }
 
-ReasonsAndNotesScreens reasonsAndNotesScreens(ServiceRegistry& registry, AppRouter& router) {
-  // One repository for the run, as every page of the section reads the same database.
-  auto repository = std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance());
-  AppRouter* shown = &router;
-  ReasonsAndNotesScreens screens;
-  screens.services = [&registry, shown, repository] {
-    ReasonsAndNotesScreenServices s;
-    s.repository = repository;
-    s.wide = [shown] { return isWideLayout(shown->layout()); };
-    s.openDrawer = [&registry] {
-      if (registry.isRegistered<SideDrawer>()) registry.get<SideDrawer>()->open();
-    };
-    return s;
-  };
-  return screens;
-}
-
 // The hardware settings reach the registry's use cases and printer driver from here:
 // the display layer does not see the registry.
 HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {

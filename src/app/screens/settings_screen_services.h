@@ -1,6 +1,5 @@
 #pragma once
 
-#include "display/reasons_and_notes/reasons_and_notes_screens.h"
 #include "display/settings/account/account_sign_out.h"
 #include "display/settings/hardware/hardware_settings_rules.h"
 #include "display/settings/settings_screens.h"
@@ -15,10 +14,6 @@ class ServiceRegistry;
 // in memory, and `router` for the ways out. The page list is where the later
 // sections add theirs.
 SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRouter& router);
-
-// The reasons and notes over the local database, with the drawer of the
-// layout and its width class.
-ReasonsAndNotesScreens reasonsAndNotesScreens(ServiceRegistry& registry, AppRouter& router);
 
 // What the printer kinds and the payment providers of the hardware page read
 // of the device.
