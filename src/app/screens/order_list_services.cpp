@@ -26,7 +26,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/orders_repository.h"
 #include "display/order_list/order_functions.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/navigator.h"

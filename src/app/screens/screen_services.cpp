@@ -43,7 +43,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
-#include "display/clock_time/clock_time_logging.h"
+#include "domain/clock_time/clock_time_logging.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
@@ -141,8 +141,13 @@ ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
   // The holders are read at each call: a sign-in may change the patterns.
   s.formatDate = [](const QDateTime& time) { return AppSettings::dateFormat().dateFormatter().format(time); };
   s.formatTime = [](const QDateTime& time) { return AppSettings::timeFormat().timeFormatter().format(time); };
-  s.stamp = [](WaiterClockTimeStamp stamp) {
-    auto report = std::make_shared<ReportWaiterClockTimeStamp>(reportServices(), std::move(stamp));
+  s.stamp = [](ClockTimeStamp stamp) {
+    WaiterClockTimeStamp note;
+    note.employee = std::move(stamp.employee);
+    note.clockOut = stamp.clockOut;
+    note.clockIn = stamp.clockIn;
+    note.isClockOut = stamp.isClockOut;
+    auto report = std::make_shared<ReportWaiterClockTimeStamp>(reportServices(), std::move(note));
     spawnGuarded([report] { return report->handle(); }, QStringLiteral("ClockTimeBloc"),
                  QStringLiteral("stamp"));
   };

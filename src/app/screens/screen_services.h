@@ -4,7 +4,7 @@
 
 #include "display/auth/auth_screens.h"
 #include "display/clock_time/clock_time_screens.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screens.h"
 
 class AppRouter;

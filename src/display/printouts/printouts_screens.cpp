@@ -7,7 +7,7 @@
 #include "data/repositories/devices_repository.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
-#include "display/printouts/printouts_routes.h"
+#include "domain/navigation/printouts_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"

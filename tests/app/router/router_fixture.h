@@ -14,7 +14,7 @@
 #include "domain/navigation/checkout_routes.h"
 #include "display/logs/logs_routes.h"
 #include "display/poslink_test/poslink_test_routes.h"
-#include "display/printouts/printouts_routes.h"
+#include "domain/navigation/printouts_routes.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/rights/rights_fixture.h"

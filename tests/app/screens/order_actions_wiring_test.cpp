@@ -28,7 +28,7 @@
 #include "data/db/shared_db.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
 #include "display/order_list/order_functions.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/payment/checkout_terminal.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"

@@ -1,4 +1,4 @@
-#include "display/clock_time/clock_time_action.h"
+#include "domain/clock_time/clock_time_action.h"
 
 DURVTransaction ClockTimeActions::transactionOf(ClockTimeAction action, const QString& employeeId,
                                                 const QString& roleId) {

@@ -1,4 +1,4 @@
-#include "display/clock_time/clock_time_open_orders.h"
+#include "domain/clock_time/clock_time_open_orders.h"
 
 #include "core/l10n/app_localizations.h"
 

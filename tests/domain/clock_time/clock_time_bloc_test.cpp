@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/clock_time/clock_time_fixture.h"
+#include "domain/clock_time/clock_time_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/models/d_change.h"
 #include "data/models/s_employee.h"
-#include "display/clock_time/clock_time_model.h"
+#include "domain/clock_time/clock_time_model.h"
 
 // Pairs an employee's clock transactions into worked intervals. Rows pair
 // two by two whatever their kind, so a break start closes a work interval

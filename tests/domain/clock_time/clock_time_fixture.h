@@ -16,7 +16,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/shifts/get_remote_transactions.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
@@ -84,7 +84,7 @@ class ClockTimeBlocTest : public OrdersBackOfficeTest {
     s.tipsInUse = [this] { return tipsInUse; };
     s.formatDate = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd")); };
     s.formatTime = [](const QDateTime& t) { return t.toString(QStringLiteral("HH:mm")); };
-    s.stamp = [this](WaiterClockTimeStamp stamp) { stamps.push_back(std::move(stamp)); };
+    s.stamp = [this](ClockTimeStamp stamp) { stamps.push_back(std::move(stamp)); };
     return s;
   }
 
@@ -166,7 +166,7 @@ class ClockTimeBlocTest : public OrdersBackOfficeTest {
 
   std::optional<QString> signedIn;
   bool tipsInUse = false;
-  std::vector<WaiterClockTimeStamp> stamps;
+  std::vector<ClockTimeStamp> stamps;
   std::unique_ptr<ClockTimeBloc> bloc;
   std::vector<ClockTimeState> seen;
   Subscription recording;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 
 // The PIN sign-in's state with only its status changed.
 inline void emitAuthPinStatus(AuthPinBloc::Emit& emitter, AuthPinStatus status) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/clock_time/clock_time_state.h"
+#include "domain/clock_time/clock_time_state.h"
 
 // Whether an employee's orders hold off a clock out or a break start: any
 // open order, or card orders still without a tip where tips are in use.

@@ -1,4 +1,4 @@
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,10 +7,10 @@
 #include "core/errors/exception_utils.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
-#include "display/clock_time/clock_time_conditions.h"
-#include "display/clock_time/clock_time_intervals.h"
-#include "display/clock_time/clock_time_logging.h"
-#include "display/clock_time/clock_time_open_orders.h"
+#include "domain/clock_time/clock_time_conditions.h"
+#include "domain/clock_time/clock_time_intervals.h"
+#include "domain/clock_time/clock_time_logging.h"
+#include "domain/clock_time/clock_time_open_orders.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "domain/usecases/shifts/get_remote_transactions.h"
 #include "domain/usecases/shifts/shift_use_cases.h"
@@ -291,7 +291,7 @@ QCoro::Task<> ClockTimeBloc::startStamp(Services s, QString employeeId, bool clo
     intervals = std::move(named.intervals);
   }
   const QDateTime now = Clock::instance().now();
-  WaiterClockTimeStamp stamp;
+  ClockTimeStamp stamp;
   stamp.employee = *employee;
   stamp.clockIn = intervals.empty() ? now : intervals.front().startTime;
   stamp.clockOut = intervals.empty() ? now : intervals.front().endTime;

@@ -1,4 +1,4 @@
-#include "display/clock_time/clock_time_conditions.h"
+#include "domain/clock_time/clock_time_conditions.h"
 
 #include "data/db/sql_value.h"
 

@@ -1,3 +1,3 @@
-#include "display/pin/auth_pin_logging.h"
+#include "domain/auth_pin/auth_pin_logging.h"
 
 Q_LOGGING_CATEGORY(lcDisplayPin, "velmar.display.pin")

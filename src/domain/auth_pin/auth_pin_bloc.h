@@ -18,8 +18,8 @@
 #include "data/models/s_automated_point.h"
 #include "data/models/s_employee.h"
 #include "data/models/t_workplace.h"
-#include "display/pin/auth_pin_events.h"
-#include "display/pin/auth_pin_state.h"
+#include "domain/auth_pin/auth_pin_events.h"
+#include "domain/auth_pin/auth_pin_state.h"
 
 class ClockStatusSource;
 class CreateDChanges;

@@ -1,4 +1,4 @@
-#include "display/clock_time/clock_time_status.h"
+#include "domain/clock_time/clock_time_status.h"
 
 ClockTimeStatus ClockTimeStatusRules::getFromTransaction(const QString& event, const QString& state) {
   const bool working = state == QLatin1String("1");

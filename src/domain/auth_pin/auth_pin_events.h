@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "core/bloc/reset_events.h"
-#include "display/pin/auth_pin_state.h"
+#include "domain/auth_pin/auth_pin_state.h"
 
 struct EventPinSubmitted {
   AuthPinType type = AuthPinType::login;

@@ -1,4 +1,4 @@
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 
 #include "core/l10n/app_localizations.h"
 

@@ -7,7 +7,7 @@
 #include "core/layout/app_brightness.h"
 #include "data/models/s_automated_point.h"
 #include "data/models/s_employee.h"
-#include "ui_kit/calculators/pin_submit_sink.h"
+#include "core/values/pin_submission.h"
 
 // What the PIN screen does next.
 enum class AuthPinStatus {

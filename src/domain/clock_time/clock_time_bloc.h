@@ -13,9 +13,8 @@
 #include "data/db/connection_type.h"
 #include "data/models/d_change.h"
 #include "data/models/report_qvnd_entity.h"
-#include "display/clock_time/clock_time_action.h"
-#include "display/clock_time/clock_time_state.h"
-#include "hardware/printing/reports/waiter_clock_time_stamp.h"
+#include "domain/clock_time/clock_time_action.h"
+#include "domain/clock_time/clock_time_state.h"
 
 class CreateRemoteTransaction;
 class GetLocalEmployee;
@@ -59,6 +58,14 @@ using ClockTimeEvent = std::variant<ClockTimeLoadTransactions, ClockTimeLoadAllT
 // that the sign-in, the clock-time screens and the drawers share. The sign-in
 // sends ClockTimeLoadTransactions for the employee it accepted and waits while
 // state().status is `loading`.
+// One accepted clock in or out, as its printed or mailed note shows it.
+struct ClockTimeStamp {
+  SEmployee employee;
+  QDateTime clockOut;  // now while the time card is open
+  QDateTime clockIn;
+  bool isClockOut = false;
+};
+
 class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
  public:
   struct Services {
@@ -80,7 +87,7 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
     std::function<QString(const QDateTime&)> formatTime;
     // Prints and/or mails the stamp of a clock in or out; not awaited, and
     // its failures stay its own.
-    std::function<void(WaiterClockTimeStamp)> stamp;
+    std::function<void(ClockTimeStamp)> stamp;
   };
 
   explicit ClockTimeBloc(Services services, QObject* parent = nullptr);

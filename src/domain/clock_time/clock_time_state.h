@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/models/s_employee.h"
-#include "display/clock_time/clock_time_model.h"
-#include "display/clock_time/clock_time_status.h"
+#include "domain/clock_time/clock_time_model.h"
+#include "domain/clock_time/clock_time_status.h"
 
 // `clockedIn` and `clockedOut` are one-shot marks right after an accepted
 // action, followed at once by `completed`; `restricted` is a refused action.

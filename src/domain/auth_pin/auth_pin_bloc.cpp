@@ -1,4 +1,4 @@
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -13,10 +13,10 @@
 #include "core/l10n/app_localizations.h"
 #include "core/utils/sql_literal.h"
 #include "data/db/dio_client_errors.h"
-#include "display/pin/auth_pin_emit.h"
-#include "display/pin/auth_pin_logging.h"
-#include "display/pin/clock_status_source.h"
-#include "display/pin/tables_port.h"
+#include "domain/auth_pin/auth_pin_emit.h"
+#include "domain/auth_pin/auth_pin_logging.h"
+#include "domain/auth_pin/clock_status_source.h"
+#include "domain/auth_pin/tables_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/employee_pin_lookup.h"
 #include "domain/usecases/settings/get_local_settings.h"
@@ -29,7 +29,7 @@ namespace {
 
 using Emit = AuthPinBloc::Emit;
 
-const QString kClass = QStringLiteral("AuthPinBloc");
+const QString kAuthPinClass = QStringLiteral("AuthPinBloc");
 constexpr qint64 kClockPollMs = 100;
 
 QString text(const char16_t* key) {
@@ -92,7 +92,7 @@ bool shiftClosed(const DChange& shift) {
   return shift.dtclosed && !shift.dtclosed->isEmpty() && *shift.dtclosed != QLatin1String("null");
 }
 
-QString idOf(const Json& reply) {
+QString shiftIdOf(const Json& reply) {
   if (!reply.is_object()) return QString();
   const auto data = reply.find("data");
   if (data == reply.end() || !data->is_object() || !data->contains("id")) return QString();
@@ -165,7 +165,7 @@ QCoro::Task<> AuthPinBloc::onPinSubmitted(const EventPinSubmitted& event, Emit& 
   // The progress message never outlives the failure, whatever it was.
   if (emitter.isActive()) closeAndFail(emitter, failureText(error));
   qCWarning(lcDisplayPin).noquote() << "PIN sign-in failed:" << ExceptionUtils::describe(error);
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("_onPinSubmitted"));
+  co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinClass, QStringLiteral("_onPinSubmitted"));
 }
 
 QCoro::Task<> AuthPinBloc::submit(EventPinSubmitted event, Emit& emitter) {
@@ -219,7 +219,7 @@ QCoro::Task<> AuthPinBloc::submit(EventPinSubmitted event, Emit& emitter) {
   if (event.openShift) {
     const Json reply = co_await services_.createShift->handle(apid, employee.id, wpid);
     if (!self || !emitter.isActive()) co_return;
-    const QString shiftId = idOf(reply);
+    const QString shiftId = shiftIdOf(reply);
     if (shiftId.isEmpty()) {
       closeAndFail(emitter, text(u"authPinErrorsWithApi"));
       co_return;
@@ -334,7 +334,7 @@ QCoro::Task<> AuthPinBloc::onInit(const AuthPinInit&, Emit& emitter) {
     next.exception = ExceptionUtils::describe(error);
     emitter(std::move(next));
   }
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("_onAuthPinInit"));
+  co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinClass, QStringLiteral("_onAuthPinInit"));
 }
 
 QCoro::Task<> AuthPinBloc::onReset(const AuthPinReset&, Emit& emitter) {
@@ -388,7 +388,7 @@ QCoro::Task<> AuthPinBloc::onApplyTheme(const AuthPinApplyAppThemeEvent&, Emit& 
   }
   if (!error) co_return;
   if (emitter.isActive()) fail(emitter, ExceptionUtils::describe(error));
-  co_await ExceptionUtils::logRuntime(error, QString(), kClass, QStringLiteral("_applyTheme"));
+  co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinClass, QStringLiteral("_applyTheme"));
 }
 
 QCoro::Task<> AuthPinBloc::onGetInitialState(const AuthPinGetInitialState&, Emit& emitter) {

@@ -1,4 +1,4 @@
-#include "display/clock_time/clock_time_state.h"
+#include "domain/clock_time/clock_time_state.h"
 
 #include <algorithm>
 
