@@ -276,11 +276,3 @@ QCoro::Task<bool> ShellVelmarCheckoutPorts::writeAutoGratuityChange(QString orde
 void ShellVelmarCheckoutPorts::showLog(QString orderId) {
   qCInfo(lcDisplayCheckout) << "the operations log of order" << orderId << "has no screen yet";
 }
-
-CheckoutShellLinks checkoutShellLinks(ServiceRegistry& registry, Navigator& navigator) {
-  auto ports = std::make_shared<ShellVelmarCheckoutPorts>(registry, navigator);
-  CheckoutShellLinks links;
-  links.velmarPorts = [ports]() -> VelmarCheckoutPorts* { return ports.get(); };
-  links.pickReason = [ports](ReasonType type) { return ports->reason(type); };
-  return links;
-}

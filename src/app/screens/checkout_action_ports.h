@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "display/checkout/checkout_screens.h"
 #include "display/checkout/velmar/velmar_checkout_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
@@ -81,6 +80,3 @@ class ShellVelmarCheckoutPorts : public VelmarCheckoutPorts {
   // reason is chosen or refused.
   std::weak_ptr<OrderCalculatorDialog> gratuityCalculator_;
 };
-
-// The checkout's actions menu and reason picker over one ShellVelmarCheckoutPorts.
-CheckoutShellLinks checkoutShellLinks(ServiceRegistry& registry, Navigator& navigator);

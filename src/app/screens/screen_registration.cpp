@@ -11,10 +11,9 @@
 #include "app/router/app_router_order_route_guard.h"
 #include "app/router/velmar_layout.h"
 #include "app/screens/app_wide_machines.h"
-#include "app/screens/checkout_action_ports.h"
 #include "app/screens/drawer_services.h"
 #include "app/screens/order_screen_services.h"
-#include "app/screens/order_list_services.h"
+#include "app/screens/shell_links.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/shell_screen_ports.h"
 #include "app/screens/support_services.h"
@@ -23,10 +22,7 @@
 #include "app/screens/local_server_services.h"
 #include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
-#include "app/startup/local_servers.h"
-#include "server/socket_server.h"
 #include "app/state/bloc_utils.h"
-#include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/repositories/reasons_and_notes_repository.h"
 #include "data/sources/remote/session_reset.h"
@@ -114,9 +110,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   });
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
-  const RecieptOptionsShellLinks receiptLinks{
-      &ChangeStreams::instance(),
-      [](const QString& workplaceId) { return LocalServers::pushServer().admittedToken(workplaceId); }};
+  const RecieptOptionsShellLinks receiptLinks = recieptOptionsShellLinks();
   const TerminalNoReceipt noReceipt = [finish = recieptOptionsFinish(ports, receiptLinks), &ports](
                                           NavigateTo navigateTo, AOrder order) {
     if (finish) finish(navigateTo, std::move(order), ports.edition());
@@ -143,7 +137,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
   registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
-  registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
+  registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));

@@ -1,6 +1,7 @@
 #include "app/screens/table_service_machines.h"
 
-#include "app/screens/order_list_services.h"
+#include "app/screens/shell_screen_ports.h"
+#include "display/order_list/order_list_screens.h"
 #include "domain/order_list/order_list_bloc.h"
 
 #include <QGuiApplication>
@@ -437,8 +438,11 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.stopDeliveryTimer = [] {
       if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
     };
+    // The order list's machine over ports of this route table, made once.
     s.vantorOrders = [&registry, shown]() -> std::shared_ptr<VantorOrderDetails> {
-      return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(registry, &shown->navigator()));
+      static QPointer<ShellScreenPorts> listPorts;
+      if (!listPorts || &listPorts->router() != shown) listPorts = new ShellScreenPorts(registry, *shown);
+      return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(*listPorts, &shown->navigator()));
     };
     s.showErrorSnack = [](const QString& text) {
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 1000);

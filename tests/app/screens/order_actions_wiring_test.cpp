@@ -7,7 +7,8 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
-#include "app/screens/order_list_services.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/screens/order_screen_services.h"
 #include "app/screens/screen_registration.h"
 #include "app/state/bloc_utils.h"
@@ -342,7 +343,8 @@ TEST_F(OrderActionsWiringTest, TheSecondEditionsReasonPickerListsTheStoredReason
                                      {"mark_deleted", "0"}}}));
   run(SyncTable(sl<DBRepository>(), sl<SyncRepository>()).handle(QStringLiteral("s_note")));
   const std::shared_ptr<OrderFunctionsView> views =
-      orderListScreensServices(ServiceRegistry::instance(), *router, nullptr).listScreen().quendaViews();
+      orderListScreensServices(*new ShellScreenPorts(ServiceRegistry::instance(), *router), nullptr,
+                               orderListShellLinks(ServiceRegistry::instance(), *router)).listScreen().quendaViews();
   ASSERT_TRUE(views);
   for (const bool choose : {true, false}) {
     std::optional<QString> answer = QStringLiteral("<none yet>");
@@ -391,7 +393,8 @@ TEST_F(OrderActionsWiringTest, TheDravonRefundAsksTheAmountAndTheQuestionOnTheRo
   card.payment_data = QStringLiteral("{\"ref\":\"R1\"}");
   storeOrder(QStringLiteral("7311"), {card});
   auto terminal = std::make_shared<WiringTerminal>();
-  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, terminal);
+  const OrderListScreensServices services = orderListScreensServices(*new ShellScreenPorts(ServiceRegistry::instance(), *router), terminal,
+                               orderListShellLinks(ServiceRegistry::instance(), *router));
   YirvDetailOrderRouteArgs args;
   SOrderList entry;
   entry.aOrder.dOrder.id = QStringLiteral("7311");
@@ -453,7 +456,8 @@ TEST_F(OrderActionsWiringTest, TheDravonRefundAsksTheAmountAndTheQuestionOnTheRo
 // waiter picker of "Assign" opens on the same host.
 TEST_F(OrderActionsWiringTest, TheTransferAsksOnTheRootViewAndYesOpensTheTablesWithTheOrdersTable) {
   storeOrder(QStringLiteral("7312"));
-  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, nullptr);
+  const OrderListScreensServices services = orderListScreensServices(*new ShellScreenPorts(ServiceRegistry::instance(), *router), nullptr,
+                               orderListShellLinks(ServiceRegistry::instance(), *router));
   const std::shared_ptr<OrderFunctions> functions = services.listScreen().functions();
   AOrder order;
   order.dOrder.id = QStringLiteral("7312");

@@ -2,7 +2,8 @@
 
 #include "app/registry/order_engine_session.h"
 #include "app/router/router_fixture.h"
-#include "app/screens/order_list_services.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/socket/socket_environment.h"
 
 namespace {
@@ -25,7 +26,8 @@ class ShellSnackCallersTest : public RouterFixture {
 };
 
 TEST_F(ShellSnackCallersTest, TheOrderListsTextsAreOneSecondSnacksRefusalsRedAndDeletionsAsSuccesses) {
-  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, nullptr);
+  const OrderListScreensServices services = orderListScreensServices(*new ShellScreenPorts(ServiceRegistry::instance(), *router), nullptr,
+                               orderListShellLinks(ServiceRegistry::instance(), *router));
   services.listScreen().snack(QStringLiteral("Access is restricted. Please, call administrator"));
   const OrderListDeletionServices deletion = services.deletion();
   deletion.snack(QStringLiteral("Orders deleted successfully"), true);
