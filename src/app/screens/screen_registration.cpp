@@ -12,13 +12,11 @@
 #include "app/router/velmar_layout.h"
 #include "app/screens/app_wide_machines.h"
 #include "app/screens/drawer_services.h"
-#include "app/screens/order_screen_services.h"
 #include "app/screens/shell_links.h"
+#include "app/screens/shell_machine_makers.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/shell_screen_ports.h"
 #include "app/screens/support_services.h"
-#include "app/screens/order_action_machines.h"
-#include "app/screens/order_line_machines.h"
 #include "app/screens/local_server_services.h"
 #include "app/screens/settings_screen_services.h"
 #include "app/screens/table_service_machines.h"
@@ -76,9 +74,13 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   ScreenPorts& ports = *new ShellScreenPorts(registry, router);
   registerStatusScreen(router);
   registerTableServiceMachines(registry, router);
-  registerAppWideMachines(registry, ports);
-  registerOrderLineMachines(registry);
-  registerOrderActionMachines(registry);
+  // The machines outlive this route table: they are made with ports that
+  // follow the route table registered last.
+  ScreenPorts& machinePorts = ShellMachinePorts::following(registry, router);
+  registerAppWideMachines(registry, machinePorts);
+  ShellMachineMakers makers(registry);
+  registerOrderMachines(makers, machinePorts);
+  registerRecieptOptionsMachines(makers, machinePorts);
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   NavigationUtils::hooks().authVerify = [auth] { auth()->add(AuthVerified{false}); };
@@ -121,11 +123,11 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
                                 if (!registry.isRegistered<SettingsRepository>()) return nullptr;
                                 return registry.get<SettingsRepository>();
                               },
-                              [&ports](std::shared_ptr<SettingsOrder> order) {
-                                ports.machine<TerminalBloc>(ScreenPorts::Scope::device)
+                              [&machinePorts](std::shared_ptr<SettingsOrder> order) {
+                                machinePorts.machine<TerminalBloc>(ScreenPorts::Scope::device)
                                     ->setOrderSettings(std::move(order));
                               }});
-  registerCheckoutScreens(router, ports, payments.entry, checkoutShellLinks(registry, navigator));
+  registerCheckoutScreens(router, ports, payments.entry, checkoutShellLinks(ports));
   registerTipsScreens(router, ports, payments.entry);
   registerRecieptOptionsScreens(router, ports, receiptLinks);
   registerTerminalScreens(router, ports, noReceipt, payments);
@@ -135,9 +137,9 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
   registerAreaConstructorScreens(router, areaConstructorScreens(router));
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
-  registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
+  registerOrderScreens(router, ports, orderShellLinks(router, ports, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
-  registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router));
+  registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router, ports));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));

@@ -6,6 +6,7 @@
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/checkout/checkout_logging.h"
+#include "display/checkout/order_checkout_interface.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "display/checkout/checkout_page_controller.h"
@@ -229,4 +230,30 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
 void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
                              CheckoutShellLinks links) {
   registerCheckoutScreens(routes, checkoutScreenServices(ports, std::move(terminal), std::move(links)));
+}
+
+CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal) {
+  // Read at each tap: the sales point's payment types follow its settings.
+  auto checkout = [&ports, terminal] {
+    OrderCheckoutInterface::Context context;
+    context.terminal = terminal.get();
+    context.navigator = &ports.navigator();
+    context.cashId = SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
+    context.slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
+    context.edition = AppInterface::velmarpos;
+    return OrderCheckoutInterface(std::move(context));
+  };
+  CheckoutClosedOrderPayments out;
+  if (terminal) {
+    out.voidPayment = [checkout](const AOrder& order, const TOrderPriceType& payment) {
+      checkout().onVoidTap(order, NavigateTo::closedOrder, payment);
+    };
+  }
+  out.refund = [checkout](const AOrder& order, const TOrderPriceType& payment, double amount) {
+    checkout().onRefundTap(order, NavigateTo::orderList, std::nullopt, payment, amount);
+  };
+  out.adjustTips = [checkout](const AOrder& order, const TOrderPriceType& payment) {
+    checkout().onAdjustTap(order, NavigateTo::orderList, payment);
+  };
+  return out;
 }

@@ -83,3 +83,13 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
                                               CheckoutShellLinks links);
 void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
                              CheckoutShellLinks links);
+
+// A closed order's void, refund and tip change as the checkout's operations
+// run them: the void through the terminal payment flow of `terminal` (none
+// without one), the refund and the tips on their pages.
+struct CheckoutClosedOrderPayments {
+  std::function<void(const AOrder&, const TOrderPriceType&)> voidPayment;
+  std::function<void(const AOrder&, const TOrderPriceType&, double amount)> refund;
+  std::function<void(const AOrder&, const TOrderPriceType&)> adjustTips;
+};
+CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);

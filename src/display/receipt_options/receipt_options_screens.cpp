@@ -141,3 +141,8 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, Rec
 RecieptOptionsFinish recieptOptionsFinish(ScreenPorts& ports, RecieptOptionsShellLinks links) {
   return recieptOptionsFinish(recieptOptionsScreenServices(ports, std::move(links)));
 }
+
+void registerRecieptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
+  makers.offer<RecieptOptionsBloc>(
+      [&machinePorts] { return std::make_shared<RecieptOptionsBloc>(recieptOptionsMachine(machinePorts)); });
+}

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "display/receipt_options/receipt_options_bloc.h"
+#include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
 #include "display/receipt_options/receipt_options_controller.h"
 #include "domain/navigation/screen_routes.h"
@@ -69,3 +70,7 @@ struct RecieptOptionsShellLinks {
 RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports, RecieptOptionsShellLinks links);
 void registerRecieptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, RecieptOptionsShellLinks links);
 RecieptOptionsFinish recieptOptionsFinish(ScreenPorts& ports, RecieptOptionsShellLinks links);
+
+// Offers the maker of the receipt step's machine, kept for the signed-in
+// employee, over `machinePorts`, which live as long as the machine.
+void registerRecieptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);

@@ -8,6 +8,14 @@
 
 namespace {
 
+// The order list's services as the shell fills them, over ports that are a
+// child of `router`.
+OrderListScreensServices snackOrderListServices(AppRouter& router, std::shared_ptr<CheckoutTerminal> terminal) {
+  auto* ports = new ShellScreenPorts(ServiceRegistry::instance(), router);
+  return orderListScreensServices(*ports, std::move(terminal),
+                                  orderListShellLinks(ServiceRegistry::instance(), router, *ports));
+}
+
 using SnackKind = AppDialogs::SnackKind;
 
 // The order list, the order page and the socket show their short texts in
@@ -26,8 +34,7 @@ class ShellSnackCallersTest : public RouterFixture {
 };
 
 TEST_F(ShellSnackCallersTest, TheOrderListsTextsAreOneSecondSnacksRefusalsRedAndDeletionsAsSuccesses) {
-  const OrderListScreensServices services = orderListScreensServices(*new ShellScreenPorts(ServiceRegistry::instance(), *router), nullptr,
-                               orderListShellLinks(ServiceRegistry::instance(), *router));
+  const OrderListScreensServices services = snackOrderListServices(*router, nullptr);
   services.listScreen().snack(QStringLiteral("Access is restricted. Please, call administrator"));
   const OrderListDeletionServices deletion = services.deletion();
   deletion.snack(QStringLiteral("Orders deleted successfully"), true);

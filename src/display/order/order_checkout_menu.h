@@ -1,27 +1,28 @@
 #pragma once
 
-#include "core/values/reason_type.h"
-
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
-#include "display/checkout/velmar/velmar_checkout_ports.h"
+#include "core/values/reason_type.h"
+#include "display/order/order_clients_dialogs.h"
+#include "display/screen_ports.h"
+#include "domain/checkout/velmar_checkout_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class Navigator;
 class OrderCalculatorDialog;
-class ServiceRegistry;
 
 // One question put to the operator through dialogs: every dialog raised
 // through it (the first one and those it raises in turn, such as a reason
 // or an edit) goes to the real host, and the question is settled by its
 // answer or, without one, once all of them have closed.
-class ShellDialogQuestion : public QObject, public KitDialogHost {
+class OrderDialogQuestion : public QObject, public KitDialogHost {
   Q_OBJECT
 
  public:
-  explicit ShellDialogQuestion(KitDialogHostLookup host, QObject* parent = nullptr);
+  explicit OrderDialogQuestion(KitDialogHostLookup host, QObject* parent = nullptr);
 
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override;
   void settle();
@@ -38,19 +39,32 @@ class ShellDialogQuestion : public QObject, public KitDialogHost {
 
 // The second edition's reason picker of a kind over the stored reasons,
 // which it reloads when it opens; none when it was closed without one.
-QCoro::Task<std::optional<QString>> quendaReasonPicker(ReasonType type);
+QCoro::Task<std::optional<QString>> pickOrderReason(ScreenPorts& ports, ReasonType type);
 
 // The waiter picker for the order's header, which writes the new waiter
 // itself; true once it did.
-QCoro::Task<bool> shellEmployeePicker(DOrder header);
+QCoro::Task<bool> pickOrderEmployee(ScreenPorts& ports, DOrder header);
+
+// Opens the tables to pick a table, for moving lines or for a change of the
+// order's table; `picked` runs only when a table was picked, and is dropped
+// when the tables are left without one.
+void openTablePick(Navigator& navigator, bool movingLines, std::function<void(const SObjectWithOrderId&)> picked);
+
+// The clients sheet and form as the terminal shows them; `chosen` takes the
+// id of the client applied.
+OrderClientsViews orderClientsViews(ScreenPorts& ports, std::function<void(QString clientId)> chosen);
+
+// The client fields a new client needs ("requiredFields" of the order
+// settings, "0,1,2" when unset).
+QString orderClientRequiredFields(ScreenPorts& ports);
 
 // The Velmar checkout's actions menu in the terminal: the order page's
 // dialogs and sheets, the order operations, the tables in their
 // changing-the-table mode and the move-order machine. The operations log
 // has no screen in this edition yet, so its entry is not offered.
-class ShellVelmarCheckoutPorts : public VelmarCheckoutPorts {
+class OrderCheckoutMenu : public VelmarCheckoutPorts {
  public:
-  ShellVelmarCheckoutPorts(ServiceRegistry& registry, Navigator& navigator);
+  explicit OrderCheckoutMenu(ScreenPorts& ports);
 
   bool has(Dialog dialog) const override;
   QCoro::Task<std::optional<QString>> editNote(QString note) override;
@@ -74,8 +88,7 @@ class ShellVelmarCheckoutPorts : public VelmarCheckoutPorts {
   void showLog(QString orderId) override;
 
  private:
-  ServiceRegistry& registry_;
-  Navigator& navigator_;
+  ScreenPorts& ports_;
   // The auto-gratuity's calculator stays under the reason picker until a
   // reason is chosen or refused.
   std::weak_ptr<OrderCalculatorDialog> gratuityCalculator_;
