@@ -12,7 +12,7 @@
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
-#include "app/screens/settings_screen_services.h"
+#include "app/screens/shell_seams.h"
 #include "app/screens/table_service_machines.h"
 #include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"

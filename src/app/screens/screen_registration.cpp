@@ -18,7 +18,7 @@
 #include "app/screens/shell_screen_ports.h"
 #include "app/screens/support_services.h"
 #include "app/screens/local_server_services.h"
-#include "app/screens/settings_screen_services.h"
+#include "app/screens/shell_seams.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/db/local_db.h"
@@ -81,6 +81,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   ShellMachineMakers makers(registry);
   registerOrderMachines(makers, machinePorts);
   registerRecieptOptionsMachines(makers, machinePorts);
+  registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   NavigationUtils::hooks().authVerify = [auth] { auth()->add(AuthVerified{false}); };
@@ -141,7 +142,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router, ports));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
-  registerSettingsScreens(router, settingsFeatureServices(registry, router));
+  registerSettingsScreens(router, ports, settingsShellLinks(registry, router));
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
   registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),
                                  [shown = &router] { return isWideLayout(shown->layout()); });

@@ -38,10 +38,15 @@ void ShellMachineMakers::offerMaker(const std::type_index& type, std::function<s
   if (!registry_.isRegistered(type)) registry_.registerFactory(type, std::move(make));
 }
 
-ShellMachinePorts& ShellMachinePorts::following(ServiceRegistry& registry, AppRouter& router) {
+ShellMachinePorts& ShellMachinePorts::shared(ServiceRegistry& registry) {
   static ShellMachinePorts* ports = new ShellMachinePorts(registry);
-  ports->router_ = &router;
   return *ports;
+}
+
+ShellMachinePorts& ShellMachinePorts::following(ServiceRegistry& registry, AppRouter& router) {
+  ShellMachinePorts& ports = shared(registry);
+  ports.router_ = &router;
+  return ports;
 }
 
 Navigator& ShellMachinePorts::navigator() {

@@ -31,6 +31,8 @@ class ShellMachinePorts : public ScreenPorts {
  public:
   // The one of `registry`, following `router` from now on.
   static ShellMachinePorts& following(ServiceRegistry& registry, AppRouter& router);
+  // The same, where it stands.
+  static ShellMachinePorts& shared(ServiceRegistry& registry);
 
   // Throws std::logic_error while no route table is registered.
   Navigator& navigator() override;

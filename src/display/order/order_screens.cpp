@@ -503,3 +503,7 @@ void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLi
 std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports) {
   return std::make_shared<OrderCheckoutMenu>(ports);
 }
+
+void clearOrderCustomItemDefault(ScreenPorts& ports) {
+  if (ports.holds<OrderCustomItemBloc>()) ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemClearDefault{});
+}

@@ -65,3 +65,6 @@ OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports);
 // the checkout borrows (as the order list does the pickers of
 // order_checkout_menu.h).
 std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports);
+
+// A sign-out forgets the custom dish's default of the signed-in employee.
+void clearOrderCustomItemDefault(ScreenPorts& ports);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/screens/settings_screen_services.h"
+#include "display/settings/settings_screens.h"
 #include "display/settings/hardware/hardware_payment_rules.h"
 #include "domain/settings/device_utils.h"
 
