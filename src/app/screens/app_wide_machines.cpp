@@ -42,7 +42,8 @@ void registerStopList(ServiceRegistry& registry, ScreenPorts& ports) {
 
 void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
   if (!registry.isRegistered<TerminalBloc>()) {
-    registry.registerFactory<TerminalBloc>([] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
+    registry.registerFactory<TerminalBloc>(
+        [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
   }
   if (!registry.isRegistered<StopListBloc>()) registerStopList(registry, ports);
 }

@@ -3,9 +3,9 @@
 #include <qcoro/qcorosignal.h>
 
 #include "app/navigation/navigation_utils.h"
+#include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
-#include "app/registry/register_report_services.h"
 #include "app/startup/local_servers.h"
 #include "app/startup/old_platform_info.h"
 #include "core/utils/old_utils.h"
@@ -46,7 +46,8 @@ OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& ro
   return links;
 }
 
-OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal) {
+OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
+                                std::shared_ptr<CheckoutTerminal> terminal) {
   AppRouter* shown = &router;
   OrderShellLinks links;
   links.popToTables = [shown] { return NavigationUtils::popToTableService(*shown); };
@@ -54,7 +55,8 @@ OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports, std::shar
   links.popToDelivery = [shown] { return NavigationUtils::popToDelivery(*shown); };
   links.popUntilRoot = [shown] { shown->popUntilRoot(); };
   links.printLabels = [](OrderStopListEditor::Label label, int copies) -> QCoro::Task<> {
-    co_await printProductLabels(reportServices(), ProductLabelData{label.name, label.price, label.barcode}, copies);
+    co_await printProductLabels(reportServices(), ProductLabelData{label.name, label.price, label.barcode},
+                                copies);
   };
   const CheckoutClosedOrderPayments payments = checkoutClosedOrderPayments(ports, std::move(terminal));
   links.closedCheckout = {payments.voidPayment, payments.refund, payments.adjustTips};

@@ -16,4 +16,5 @@ RecieptOptionsShellLinks recieptOptionsShellLinks();
 CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports);
 OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& router, ScreenPorts& ports);
 // A closed order's payments go to the checkout through `terminal`.
-OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);
+OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
+                                std::shared_ptr<CheckoutTerminal> terminal);

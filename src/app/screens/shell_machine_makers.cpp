@@ -34,7 +34,8 @@ AppDialogs::SnackKind machineSnackKind(ScreenPorts::SnackKind kind) {
 
 }  // namespace
 
-void ShellMachineMakers::offerMaker(const std::type_index& type, std::function<std::shared_ptr<void>()> make) {
+void ShellMachineMakers::offerMaker(const std::type_index& type,
+                                    std::function<std::shared_ptr<void>()> make) {
   if (!registry_.isRegistered(type)) registry_.registerFactory(type, std::move(make));
 }
 
@@ -99,7 +100,8 @@ void ShellMachinePorts::showMessage(const QString& title, const QString& text) {
 }
 
 void ShellMachinePorts::showSnackBar(const QString& text, int milliseconds, SnackKind kind) {
-  if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, milliseconds, machineSnackKind(kind));
+  if (AppDialogs* dialogs = AppDialogs::current())
+    dialogs->showSnackBar(text, milliseconds, machineSnackKind(kind));
 }
 
 std::shared_ptr<void> ShellMachinePorts::service(const std::type_index& type) const {

@@ -2,69 +2,68 @@
 
 #include "data/db/dio_client.h"
 
+#include "app/registry/register_payment_services.h"
 #include "app/screens/shell_machine_makers.h"
-#include "display/order/order_screens.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/devices_repository.h"
+#include "display/order/order_screens.h"
+#include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_settings_bloc.h"
+#include "domain/payment/checkout_terminal.h"
+#include "domain/settings/device_utils.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
-#include "app/registry/register_payment_services.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer.h"
 #include "hardware/printer/printer_status.h"
-#include "hardware/printer/printer_windows.h"
-#include "hardware/terminal/terminal.h"
 #include "hardware/printer/printer_utils_impl_new.h"
+#include "hardware/printer/printer_windows.h"
 #include "hardware/printing/printer_lan_services.h"
-#include "display/settings/hardware/hardware_payments_controller.h"
-#include "domain/payment/checkout_terminal.h"
-#include "domain/settings/device_utils.h"
+#include "hardware/terminal/terminal.h"
 #include "platform/star/star_prnt.h"
-#include "domain/usecases/devices/reference_lists.h"
 
 #include <QCoreApplication>
 
+#include "app/gui/inactivity_guard.h"
 #include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
-#include "app/gui/inactivity_guard.h"
 #include "app/l10n/locale_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
-#include "display/app_settings/app_settings_screens.h"
+#include "app/registry/register_report_services.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
+#include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
+#include "app/router/velmar_layout.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
+#include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/remote_db_constants.h"
-#include "app/router/velmar_layout.h"
 #include "data/db/server_pinger.h"
-#include "data/sources/remote/remote_db.h"
-#include "data/sources/socket/socket_client.h"
-#include "app/router/app_dialogs.h"
-#include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
+#include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
+#include "data/sources/socket/socket_client.h"
+#include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_routes.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/navigation/printouts_routes.h"
-#include "domain/settings/device_utils.h"
-#include "hardware/printing/reports/receipt_test.h"
-#include "app/registry/register_report_services.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/currency_utils.h"
 #include "domain/settings/date_format_utils.h"
+#include "domain/settings/device_utils.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
 #include "domain/settings/order_info.h"
@@ -75,13 +74,13 @@
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
-#include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/venue/workplaces.h"
-#include "data/db/local_db.h"
+#include "hardware/printing/reports/receipt_test.h"
 #include "platform/code_push/stand_in_code_push_updater.h"
 
 namespace {
@@ -105,7 +104,9 @@ void restartSettingsViews() {
 
 AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* router) {
   AccountSignOut::Steps steps;
-  steps.clearCustomItemDefault = [&registry] { clearOrderCustomItemDefault(ShellMachinePorts::shared(registry)); };
+  steps.clearCustomItemDefault = [&registry] {
+    clearOrderCustomItemDefault(ShellMachinePorts::shared(registry));
+  };
   steps.clearTables = [&registry](QStringList tables) -> QCoro::Task<> {
     if (registry.isRegistered<SyncTables>()) co_await registry.get<SyncTables>()->clearTableByList(tables);
   };
@@ -150,11 +151,12 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
   }
   if (ServiceRegistry::instance().isRegistered<Printer::Options>()) {
     const auto printer = [] {
-      return std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
-                                       *sl<Printer::Options>());
+      return std::make_shared<Printer>(sl<DevicesRepository>(), *sl<PrintBusyFlag>(),
+                                       BottomStatusBarStream::instance(), *sl<Printer::Options>());
     };
-    r.checkCorrectSettings = [printer](AppPrinterType kind,
-                                       QString address) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
+    r.checkCorrectSettings =
+        [printer](AppPrinterType kind,
+                  QString address) -> QCoro::Task<std::optional<HardwareSettingsPrinterProblem>> {
       const std::shared_ptr<Printer> driver = printer();
       const std::optional<PrinterStatusType> status = co_await driver->checkCorrectSettings(kind, address);
       if (!status) co_return std::nullopt;
@@ -171,7 +173,8 @@ HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
 
 HardwarePaymentsServices HardwarePaymentsServicesFactory::create(std::shared_ptr<HardwareSettingsBloc> bloc,
                                                                  std::shared_ptr<AccessPinPort> accessPin,
-                                                                 KitDialogHostLookup dialogHost, bool fromLogin) {
+                                                                 KitDialogHostLookup dialogHost,
+                                                                 bool fromLogin) {
   HardwarePaymentsServices s;
   s.bloc = std::move(bloc);
   s.accessPin = std::move(accessPin);
@@ -219,7 +222,8 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
   SettingsShellLinks links;
   links.restartViews = restartSettingsViews;
   links.restartInactivity = [] {
-    if (ShellRoot* root = settingsShellRoot(); root && root->inactivityGuard()) root->inactivityGuard()->restart();
+    if (ShellRoot* root = settingsShellRoot(); root && root->inactivityGuard())
+      root->inactivityGuard()->restart();
   };
   links.pingThreshold = [](int ms) { ServerPinger::instance().setThreshold(ms); };
   links.pingReadings = [](QObject* context, std::function<void(int)> reading) {
@@ -245,10 +249,11 @@ SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& rout
   links.openPrintQueue = [shown] { shown->navigator().push(routeTo(PrintoutPage{})); };
   links.settingsOf = appSettingsInView;
   links.hardwareRepository = [] { return HardwareSettingsBlocRepositoryFactory::create(); };
-  links.hardwarePayments = [](std::shared_ptr<HardwareSettingsBloc> bloc, std::shared_ptr<AccessPinPort> accessPin,
-                              KitDialogHostLookup dialogHost, bool fromLogin) {
-    return HardwarePaymentsServicesFactory::create(std::move(bloc), std::move(accessPin), std::move(dialogHost),
-                                                   fromLogin);
+  links.hardwarePayments = [](std::shared_ptr<HardwareSettingsBloc> bloc,
+                              std::shared_ptr<AccessPinPort> accessPin, KitDialogHostLookup dialogHost,
+                              bool fromLogin) {
+    return HardwarePaymentsServicesFactory::create(std::move(bloc), std::move(accessPin),
+                                                   std::move(dialogHost), fromLogin);
   };
   return links;
 }

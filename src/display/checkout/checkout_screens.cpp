@@ -6,37 +6,39 @@
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
 #include "display/checkout/checkout_logging.h"
+#include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/order_checkout_interface.h"
+#include "display/checkout/order_checkout_screen_controller.h"
+#include "display/checkout/order_refund_controller.h"
+#include "display/checkout/part_refund_controller.h"
+#include "display/checkout/quenda/quenda_checkout_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
+#include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/checkout_order_json.h"
-#include "display/checkout/checkout_page_controller.h"
+#include "domain/navigation/checkout_routes.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/order/stop_list_bloc.h"
+#include "domain/rights/application_rights.h"
 #include "domain/usecases/clients/clients.h"
-#include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/staff/staff.h"
 #include "hardware/printing/open_cash_drawer.h"
-#include "domain/navigation/checkout_routes.h"
-#include "display/checkout/order_checkout_screen_controller.h"
-#include "display/checkout/order_refund_controller.h"
-#include "display/checkout/part_refund_controller.h"
-#include "display/checkout/quick_checkout_dialogs.h"
-#include "display/checkout/quenda/quenda_checkout_controller.h"
-#include "display/checkout/velmar/velmar_checkout_controller.h"
-#include "domain/navigation/navigator.h"
-#include "domain/navigation/payment_routes.h"
-#include "domain/rights/application_rights.h"
 
 namespace {
 
-AOrder orderOf(const Json& json) { return CheckoutOrderJson::read(json).value_or(AOrder{}); }
+AOrder orderOf(const Json& json) {
+  return CheckoutOrderJson::read(json).value_or(AOrder{});
+}
 
 // The screens hold the services; the refund by lines shares one state machine
 // between its openings, made when it first opens.
@@ -103,7 +105,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           controller->setQuenda(std::make_unique<QuendaCheckoutController>(
               engine, page.orderId, page.tableName, page.navigateTo, args.dOrderType, std::move(quenda)));
         } else if (s.edition && s.edition() != AppInterface::velmarpos) {
-          controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+          controller->setPage(
+              std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
           VelmarCheckoutController::Services velmar;
           velmar.terminal = s.terminal.get();
@@ -121,7 +124,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           // Back to the order screen goes through the shell, which reloads it.
           OrderCheckoutScreenController* shell = controller.get();
           velmar.back = [shell] { shell->back(); };
-          controller->setVelmar(std::make_unique<VelmarCheckoutController>(engine, page.navigateTo, std::move(velmar)));
+          controller->setVelmar(
+              std::make_unique<VelmarCheckoutController>(engine, page.navigateTo, std::move(velmar)));
         }
         return controller;
       }));
@@ -140,7 +144,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           args.splitCheck->splitType =
               QString::fromStdString(route.splitGuestModel->value("splitType", std::string()));
         }
-        return std::make_unique<OrderRefundController>(args, *screens->services.terminal, screens->services.clock);
+        return std::make_unique<OrderRefundController>(args, *screens->services.terminal,
+                                                       screens->services.clock);
       }));
   routes.add(screenRoute<OrderParticuallyRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,
@@ -227,12 +232,13 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
   return s;
 }
 
-void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
-                             CheckoutShellLinks links) {
+void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                             std::shared_ptr<CheckoutTerminal> terminal, CheckoutShellLinks links) {
   registerCheckoutScreens(routes, checkoutScreenServices(ports, std::move(terminal), std::move(links)));
 }
 
-CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal) {
+CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports,
+                                                        std::shared_ptr<CheckoutTerminal> terminal) {
   // Read at each tap: the sales point's payment types follow its settings.
   auto checkout = [&ports, terminal] {
     OrderCheckoutInterface::Context context;

@@ -81,8 +81,8 @@ struct CheckoutShellLinks {
 // their payments go through `terminal`.
 CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
                                               CheckoutShellLinks links);
-void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
-                             CheckoutShellLinks links);
+void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                             std::shared_ptr<CheckoutTerminal> terminal, CheckoutShellLinks links);
 
 // A closed order's void, refund and tip change as the checkout's operations
 // run them: the void through the terminal payment flow of `terminal` (none
@@ -92,4 +92,5 @@ struct CheckoutClosedOrderPayments {
   std::function<void(const AOrder&, const TOrderPriceType&, double amount)> refund;
   std::function<void(const AOrder&, const TOrderPriceType&)> adjustTips;
 };
-CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);
+CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports,
+                                                        std::shared_ptr<CheckoutTerminal> terminal);

@@ -48,7 +48,8 @@ QCoro::Task<bool> pickOrderEmployee(ScreenPorts& ports, DOrder header);
 // Opens the tables to pick a table, for moving lines or for a change of the
 // order's table; `picked` runs only when a table was picked, and is dropped
 // when the tables are left without one.
-void openTablePick(Navigator& navigator, bool movingLines, std::function<void(const SObjectWithOrderId&)> picked);
+void openTablePick(Navigator& navigator, bool movingLines,
+                   std::function<void(const SObjectWithOrderId&)> picked);
 
 // The clients sheet and form as the terminal shows them; `chosen` takes the
 // id of the client applied.
@@ -70,7 +71,8 @@ class OrderCheckoutMenu : public VelmarCheckoutPorts {
   QCoro::Task<std::optional<QString>> editNote(QString note) override;
   QCoro::Task<> updateNote(DOrder header, QString note) override;
   QCoro::Task<> changeClient(DOrder header, QString clientId) override;
-  QCoro::Task<std::optional<DiscountChoice>> orderDiscount(DOrder header, std::vector<TOrderDiscounts> discounts,
+  QCoro::Task<std::optional<DiscountChoice>> orderDiscount(DOrder header,
+                                                           std::vector<TOrderDiscounts> discounts,
                                                            double most) override;
   QCoro::Task<std::optional<SObjectWithOrderId>> pickTable() override;
   void moveOrder(SObjectWithOrderId table, DOrder header) override;

@@ -137,7 +137,8 @@ OrderStopListViews orderScreenStopList(ScreenPorts& ports, const OrderShellLinks
   views.itemPictures = [&ports] { return ports.machine<OrderDetailItemBloc>(); };
   views.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
   views.storedPrice = [&ports](QString itemId) -> QCoro::Task<std::optional<double>> {
-    const std::optional<Row> row = co_await ports.use<DBRepository>()->getRowById(itemId, QStringLiteral("s_items"));
+    const std::optional<Row> row =
+        co_await ports.use<DBRepository>()->getRowById(itemId, QStringLiteral("s_items"));
     if (!row) co_return std::nullopt;
     bool ok = false;
     const double price = json::text(*row, "price").toDouble(&ok);
@@ -176,8 +177,10 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
       "qrc:/qt/qml/Velmar/Display/Order/velmar/VelmarOrderScreen.qml", RecordRule::required, {},
       [services, backFromSplit](const OrderRouteArgs& args) {
         auto controller = std::make_unique<OrderScreenController>(services.screen(), args);
-        if (std::exchange(*backFromSplit, false)) controller->resume();
-        else controller->start();
+        if (std::exchange(*backFromSplit, false))
+          controller->resume();
+        else
+          controller->start();
         return controller;
       }));
   routes.add(screenRoute<OrderSplitRouteArgs>(
@@ -212,7 +215,9 @@ void offerOrderLineMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
     s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
     return std::make_shared<OrderNoteBloc>(std::move(s));
   });
-  makers.offer<TOrderBloc>([&ports] { return std::make_shared<TOrderBloc>(TOrderBloc::Services{[&ports] { return orderEngine(ports); }}); });
+  makers.offer<TOrderBloc>([&ports] {
+    return std::make_shared<TOrderBloc>(TOrderBloc::Services{[&ports] { return orderEngine(ports); }});
+  });
   makers.offer<OrderDetailItemBloc>(
       [&ports] { return std::make_shared<OrderDetailItemBloc>(ports.use<SItemOperations>()); });
   makers.offer<OrderModifiersBloc>([&ports] {
@@ -248,7 +253,9 @@ void offerOrderLineMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
     s.taxLinks = ports.use<TTaxOperations>();
     s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
     s.readPreference = [](const QString& key) { return SharedDB::instance().read(key); };
-    s.writePreference = [](const QString& key, const QString& value) { return SharedDB::instance().write(key, value); };
+    s.writePreference = [](const QString& key, const QString& value) {
+      return SharedDB::instance().write(key, value);
+    };
     s.removePreference = [](const QString& key) { return SharedDB::instance().remove(key); };
     s.newId = [] { return OldUtils::getUniqueID(); };
     s.engine = [&ports] { return orderEngine(ports); };
@@ -283,7 +290,9 @@ void offerOrderActionMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
       if (!loaded) return std::nullopt;
       return loaded->dOrder;
     };
-    s.showLoading = [&ports](const QString& text) { ports.machine<OrderBloc>()->add(OrderShowLoading{text}); };
+    s.showLoading = [&ports](const QString& text) {
+      ports.machine<OrderBloc>()->add(OrderShowLoading{text});
+    };
     s.endLoading = [&ports] { ports.machine<OrderBloc>()->add(OrderEventReloaded{}); };
     s.showError = [&ports](const QString& text) { ports.showSnackBar(text, 3000); };
     s.reloadCheckout = [&ports](const QString& orderId) {
@@ -304,7 +313,9 @@ void offerOrderActionMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
     EmployeePickerBloc::Services s;
     s.employees = ports.use<GetLocalEmployees>();
     auto reports = std::make_shared<ReportsRemoteSource>();
-    s.lastClockRows = [reports](std::vector<QString> ids) { return reports->getLastClockRows(std::move(ids)); };
+    s.lastClockRows = [reports](std::vector<QString> ids) {
+      return reports->getLastClockRows(std::move(ids));
+    };
     s.employeeRights = [](QString employeeId, RightRefs rights) {
       return RightUtils::getEmployeeRights(std::move(employeeId), std::move(rights));
     };
@@ -315,14 +326,15 @@ void offerOrderActionMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
   });
 }
 
-
 OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports) {
   OrderActionsFlows::Ports p;
   p.order = ports.machine<OrderBloc>();
   p.dialogHost = ports.dialogHostLookup();
   p.reasons = ports.use<OrderReasonsWriter>();
   p.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-  p.reasonNotes = [&ports] { return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes; };
+  p.reasonNotes = [&ports] {
+    return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
+  };
   p.currencySymbol = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
   p.pickTable = [&ports](bool movingLines, std::function<void(const SObjectWithOrderId&)> picked) {
     openTablePick(ports.navigator(), movingLines, std::move(picked));
@@ -365,7 +377,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
     };
     tiles.itemPictures = [&ports] { return ports.machine<OrderDetailItemBloc>(); };
     tiles.itemStopList = [&ports, links](SItem item) {
-      spawnGuarded([views = orderScreenStopList(ports, links), item]() { return openOrderStopListEditor(views, item); },
+      spawnGuarded([views = orderScreenStopList(ports, links),
+                    item]() { return openOrderStopListEditor(views, item); },
                    lcDisplayOrder(), QStringLiteral("OrderStopListWidget"), QStringLiteral("open"));
     };
     tiles.clients = [&ports] { return orderScreenClients(ports); };
@@ -387,7 +400,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
     s.lineTools.reasons = [&ports] {
       return ports.machine<OrderReasonsBloc>(ScreenPorts::Scope::device)->state().notes;
     };
-    s.lineTools.modifiersOf = [&ports](QString itemId, QString parentId) -> QCoro::Task<std::vector<SModifier>> {
+    s.lineTools.modifiersOf = [&ports](QString itemId,
+                                       QString parentId) -> QCoro::Task<std::vector<SModifier>> {
       co_return co_await ports.use<CatalogueRepository>()->getModifiersByItemId(itemId, parentId);
     };
     s.modifiersOf = [&ports](SItem item) -> QCoro::Task<std::vector<SModifier>> {
@@ -430,7 +444,9 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
       popUntilRoot();
       ports.navigator().replaceAll(DeliveryPage{});
     };
-    s.backToOrderList = [&ports] { ports.navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
+    s.backToOrderList = [&ports] {
+      ports.navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute"));
+    };
     s.signedIn = [&ports] { return ports.signedIn().employeeId().has_value(); };
     s.quickOrderTime = [&ports](const QDateTime& time) {
       const SettingHolders holders = ports.settings();
@@ -439,7 +455,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
     };
     s.actions.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
     s.actions.snack = [&ports](const QString& text, int ms) { ports.showSnackBar(text, ms); };
-    s.actions.actions[OrderActionsRules::OrderAction::changeClient] = [&ports](OrderLoaded state) -> QCoro::Task<> {
+    s.actions.actions[OrderActionsRules::OrderAction::changeClient] =
+        [&ports](OrderLoaded state) -> QCoro::Task<> {
       co_await pickOrderClient(orderScreenClients(ports), state.dOrder.clientid);
     };
     s.actions.actions[OrderActionsRules::OrderAction::customItems] = [&ports](OrderLoaded) -> QCoro::Task<> {
@@ -476,7 +493,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
       }
     };
     s.changePrice = [&ports](TOrder line) {
-      spawnGuarded([actions = orderActionsPorts(ports), line]() { return OrderActionsFlows::changePrice(actions, line); },
+      spawnGuarded([actions = orderActionsPorts(ports),
+                    line]() { return OrderActionsFlows::changePrice(actions, line); },
                    lcDisplayOrder(), QStringLiteral("OrderItemPrice"), QStringLiteral("changePrice"));
     };
     return s;
@@ -493,7 +511,8 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
 void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
   offerOrderLineMachines(makers, ports);
   offerOrderActionMachines(makers, ports);
-  makers.offer<OrderItemsBloc>([&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
+  makers.offer<OrderItemsBloc>(
+      [&ports] { return std::make_shared<OrderItemsBloc>(orderItemsMachine(ports)); });
 }
 
 void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links) {
@@ -505,5 +524,6 @@ std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports) {
 }
 
 void clearOrderCustomItemDefault(ScreenPorts& ports) {
-  if (ports.holds<OrderCustomItemBloc>()) ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemClearDefault{});
+  if (ports.holds<OrderCustomItemBloc>())
+    ports.machine<OrderCustomItemBloc>()->add(OrderCustomItemClearDefault{});
 }

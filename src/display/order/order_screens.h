@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "display/order/order_screen_controller.h"
-#include "display/order/order_split_state.h"
-#include "display/order/order_tile_ports.h"
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_checkout_menu.h"
+#include "display/order/order_screen_controller.h"
+#include "display/order/order_split_state.h"
 #include "display/order/order_stop_list_editor.h"
+#include "display/order/order_tile_ports.h"
 #include "display/order/velmar_closed_order.h"
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"

@@ -91,7 +91,9 @@ class OrderListProcessClock : public Clock {
   QCoro::Task<> sleep(qint64 ms) override { return Clock::instance().sleep(ms); }
 };
 
-std::optional<QString> orderListPreference(const QString& key) { return SharedDB::instance().read(key); }
+std::optional<QString> orderListPreference(const QString& key) {
+  return SharedDB::instance().read(key);
+}
 
 std::optional<SEmployee> orderListSignedIn(ScreenPorts& ports) {
   const Json& row = ports.signedIn().employee();
@@ -255,7 +257,9 @@ std::shared_ptr<OrderListRepository> makeOrderListRepository(ScreenPorts& ports)
     co_await remove->removeDOrder(header, lines, std::move(reason), std::move(options));
   };
   std::shared_ptr<OrderKitchenTicket> kitchen = ports.use<OrderKitchenTicket>();
-  s.printKitchen = [kitchen](QString orderId) -> QCoro::Task<> { co_await kitchen->handle(std::move(orderId)); };
+  s.printKitchen = [kitchen](QString orderId) -> QCoro::Task<> {
+    co_await kitchen->handle(std::move(orderId));
+  };
   s.updateRemoteOrder = ports.use<UpdateRemoteOrder>();
   s.reasons = ports.use<OrderReasonsWriter>();
   return std::make_shared<OrderListRepository>(std::move(s));
@@ -279,7 +283,8 @@ std::shared_ptr<OrderListBloc> makeOrderListBloc(ScreenPorts& ports, Navigator* 
   return std::make_shared<OrderListBloc>(std::move(b));
 }
 
-OrderListScreensServices orderListScreensServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
+OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
+                                                  std::shared_ptr<CheckoutTerminal> terminal,
                                                   OrderListShellLinks links) {
   OrderListScreensServices services;
   services.listScreen = [&ports, links, terminal] {
@@ -440,7 +445,8 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports, std::share
     s.dialogHost = ports.dialogHostLookup();
     s.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
     s.snack = [&ports](QString text, bool success) {
-      ports.showSnackBar(text, 1000, success ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
+      ports.showSnackBar(text, 1000,
+                         success ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
     };
     s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
     s.locale = [] { return AppLocalizations::instance().language(); };
@@ -449,7 +455,7 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports, std::share
   return services;
 }
 
-void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
-                              OrderListShellLinks links) {
+void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                              std::shared_ptr<CheckoutTerminal> terminal, OrderListShellLinks links) {
   registerOrderListScreens(routes, orderListScreensServices(ports, std::move(terminal), std::move(links)));
 }

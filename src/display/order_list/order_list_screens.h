@@ -6,10 +6,10 @@
 // pages of its deletion menu ("/order-list/remove", "/order-list/delete").
 #include <functional>
 
+#include "core/values/reason_type.h"
 #include "display/order_list/order_list_deletion_screens.h"
 #include "display/order_list/order_list_screen_controller.h"
 #include "display/screen_ports.h"
-#include "core/values/reason_type.h"
 
 class CheckoutTerminal;
 #include "domain/navigation/screen_routes.h"
@@ -50,7 +50,8 @@ std::shared_ptr<OrderListBloc> makeOrderListBloc(ScreenPorts& ports, Navigator* 
 
 // The order list's pages in the terminal, filled from the shell's `ports`;
 // the payments they void go through `terminal`.
-OrderListScreensServices orderListScreensServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
+OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
+                                                  std::shared_ptr<CheckoutTerminal> terminal,
                                                   OrderListShellLinks links);
-void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
-                              OrderListShellLinks links);
+void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                              std::shared_ptr<CheckoutTerminal> terminal, OrderListShellLinks links);

@@ -41,7 +41,8 @@ RecieptOptionsBloc::Services recieptOptionsMachine(ScreenPorts& ports) {
     co_return co_await fiscal.send();
   };
   s.customerScreenPaired = [&ports] {
-    return !ports.settings().customerScreen.pairedCustomerScreen().isEmpty() && ports.device().customerDisplayOpened;
+    return !ports.settings().customerScreen.pairedCustomerScreen().isEmpty() &&
+           ports.device().customerDisplayOpened;
   };
   return s;
 }
@@ -63,7 +64,8 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
         RecieptOptionsScreenArgs args;
         OrderReader::Options read;
         read.registerLines = false;
-        if (std::optional<AOrder> order = OrderReader::read(route.orderNew, read)) args.orderNew = std::move(*order);
+        if (std::optional<AOrder> order = OrderReader::read(route.orderNew, read))
+          args.orderNew = std::move(*order);
         args.last = route.last;
         args.navigateTo = route.navigateTo;
         args.autoPrint = route.autoPrint;
@@ -85,13 +87,15 @@ RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services)
   };
 }
 
-RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports, RecieptOptionsShellLinks links) {
+RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports,
+                                                          RecieptOptionsShellLinks links) {
   RecieptOptionsScreenServices s;
   s.navigator = &ports.navigator();
   s.hold = ports.keep<RecieptOptionsBloc>(ScreenPorts::Scope::employee);
   s.machine = [&ports] { return recieptOptionsMachine(ports); };
   s.paidHere = [&ports] {
-    return ports.holds<TerminalBloc>() && ports.machine<TerminalBloc>(ScreenPorts::Scope::device)->isPayHere();
+    return ports.holds<TerminalBloc>() &&
+           ports.machine<TerminalBloc>(ScreenPorts::Scope::device)->isPayHere();
   };
   // Until the interface state machine exists the page runs the Velmar
   // edition, as the order and checkout sessions do.

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "display/receipt_options/receipt_options_bloc.h"
+#include "display/receipt_options/receipt_options_controller.h"
 #include "display/screen_machine_makers.h"
 #include "display/screen_ports.h"
-#include "display/receipt_options/receipt_options_controller.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/split_check.h"
 

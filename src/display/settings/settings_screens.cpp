@@ -60,14 +60,22 @@ namespace {
 
 QCoro::Task<> refreshSettingHolder(ScreenPorts& ports, QString key) {
   const SettingHolders holders = ports.settings();
-  if (key == QLatin1String("dateFormat")) co_await holders.dateFormat.init();
-  else if (key == QLatin1String("timeFormat")) co_await holders.timeFormat.init();
-  else if (key == QLatin1String("tip_use")) co_await holders.tips.init();
-  else if (key == QLatin1String("reports.use_d_urv_transactions")) co_await holders.reports.init();
-  else if (key == QLatin1String("currency.symbol")) co_await holders.currency.init();
-  else if (key == QLatin1String("phone_format")) co_await holders.phoneFormat.init();
-  else if (key == QLatin1String("app.pop_hide")) co_await holders.exitToPin.init();
-  else if (key == QLatin1String("app.inactivity_timer")) co_await holders.inactivityTimer.init();
+  if (key == QLatin1String("dateFormat"))
+    co_await holders.dateFormat.init();
+  else if (key == QLatin1String("timeFormat"))
+    co_await holders.timeFormat.init();
+  else if (key == QLatin1String("tip_use"))
+    co_await holders.tips.init();
+  else if (key == QLatin1String("reports.use_d_urv_transactions"))
+    co_await holders.reports.init();
+  else if (key == QLatin1String("currency.symbol"))
+    co_await holders.currency.init();
+  else if (key == QLatin1String("phone_format"))
+    co_await holders.phoneFormat.init();
+  else if (key == QLatin1String("app.pop_hide"))
+    co_await holders.exitToPin.init();
+  else if (key == QLatin1String("app.inactivity_timer"))
+    co_await holders.inactivityTimer.init();
 }
 
 std::shared_ptr<UIBloc> settingsUi(ScreenPorts& ports) {
@@ -76,14 +84,16 @@ std::shared_ptr<UIBloc> settingsUi(ScreenPorts& ports) {
 
 std::function<QCoro::Task<std::optional<QString>>()> accountWebsocketUrl(ScreenPorts& ports) {
   return [&ports]() -> QCoro::Task<std::optional<QString>> {
-    const std::optional<CBaseConfig> row = co_await ports.use<GetLocalSettings>()->getSettingByApidAndNameConfig(
-        QStringLiteral("0"), QStringLiteral("websocket.url"), QStringLiteral("0"));
+    const std::optional<CBaseConfig> row =
+        co_await ports.use<GetLocalSettings>()->getSettingByApidAndNameConfig(
+            QStringLiteral("0"), QStringLiteral("websocket.url"), QStringLiteral("0"));
     if (!row) co_return std::nullopt;
     co_return row->keyValue;
   };
 }
 
-GeneralSettingsScreenServices generalPageServices(ScreenPorts& ports, const SettingsShellLinks& links, bool fromLogin) {
+GeneralSettingsScreenServices generalPageServices(ScreenPorts& ports, const SettingsShellLinks& links,
+                                                  bool fromLogin) {
   GeneralSettingsScreenServices s;
   s.bloc = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
@@ -92,7 +102,8 @@ GeneralSettingsScreenServices generalPageServices(ScreenPorts& ports, const Sett
   s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
   s.interfaceLanguage = [] { return AppLocalizations::instance().language(); };
   s.setInterfaceLanguage = [&ports](QString code) {
-    std::shared_ptr<Localization> localization = ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
+    std::shared_ptr<Localization> localization =
+        ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
     if (!localization) return;
     spawnGuarded([localization, code]() -> QCoro::Task<> { co_await localization->setLocale(code); },
                  QStringLiteral("GeneralSettingsLanguagePicker"), QStringLiteral("LanguagePicker"));
@@ -121,7 +132,9 @@ DiagnosticsScreenServices diagnosticsServices(ScreenPorts& ports, const Settings
   s.websocketUrl = accountWebsocketUrl(ports);
   s.fallbackSocketAddress = RemoteDBConstants::secureSocketEndpoint();
   s.apiUrl = links.apiUrl;
-  s.deviceIsServer = [] { return SharedDB::instance().read(QStringLiteral("is_server_on")) == QStringLiteral("true"); };
+  s.deviceIsServer = [] {
+    return SharedDB::instance().read(QStringLiteral("is_server_on")) == QStringLiteral("true");
+  };
   s.serverPing = [&ports]() -> QCoro::Task<std::optional<QString>> {
     const std::optional<CBaseConfig> row =
         co_await ports.use<GetLocalSettings>()->getSettingByNameConfig(QStringLiteral("server_ping"));
@@ -135,11 +148,14 @@ DiagnosticsScreenServices diagnosticsServices(ScreenPorts& ports, const Settings
     spawnGuarded(reconnect, QStringLiteral("GeneralSettingsReconnectButton"), QStringLiteral("onPressed"));
   };
   s.checkNetworkHealth = links.checkNetworkHealth;
-  s.snackBar = [&ports](QString text, int ms) { ports.showSnackBar(text, ms, ScreenPorts::SnackKind::warning); };
+  s.snackBar = [&ports](QString text, int ms) {
+    ports.showSnackBar(text, ms, ScreenPorts::SnackKind::warning);
+  };
   return s;
 }
 
-HardwareSettingsScreenServices hardwarePageServices(ScreenPorts& ports, const SettingsShellLinks& links, bool fromLogin) {
+HardwareSettingsScreenServices hardwarePageServices(ScreenPorts& ports, const SettingsShellLinks& links,
+                                                    bool fromLogin) {
   HardwareSettingsScreenServices s;
   // A new machine for each visit of the page, loaded at once.
   s.bloc = std::make_shared<HardwareSettingsBloc>(links.hardwareRepository());
@@ -155,7 +171,8 @@ HardwareSettingsScreenServices hardwarePageServices(ScreenPorts& ports, const Se
   return s;
 }
 
-AccountSettingsScreenServices accountPageServices(ScreenPorts& ports, const SettingsShellLinks& links, bool fromLogin) {
+AccountSettingsScreenServices accountPageServices(ScreenPorts& ports, const SettingsShellLinks& links,
+                                                  bool fromLogin) {
   AccountSettingsScreenServices s;
   s.bloc = ports.machine<AccountSettingsBloc>(ScreenPorts::Scope::device);
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
@@ -181,65 +198,68 @@ AccountSettingsScreenServices accountPageServices(ScreenPorts& ports, const Sett
 
 }  // namespace
 
-void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports, const SettingsShellLinks& links) {
+void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
+                              const SettingsShellLinks& links) {
   makers.offer<GeneralSettingsBloc>([&ports, pingThreshold = links.pingThreshold,
                                      workplaceLanguage = links.workplaceLanguage,
                                      restartInactivity = links.restartInactivity] {
-      GeneralSettingsBloc::Services s;
-      s.settings = ports.use<GetLocalSettings>();
-      s.update = ports.use<UpdateRemoteSettings>();
-      s.create = ports.use<CreateRemoteSetting>();
-      s.sync = ports.use<SyncTable>();
-      s.codePush = [&ports]() -> std::shared_ptr<CodePushUpdater> {
-        return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>()
-                                               : std::make_shared<StandInCodePushUpdater>();
-      };
-      s.refreshHolder = [&ports](QString key) { return refreshSettingHolder(ports, std::move(key)); };
-      s.priceFactor = [&ports](double factor) { ports.settings().orderInfo.increasePriceMultiplier = factor; };
-      s.pingThreshold = pingThreshold;
-      s.workplaceLanguage = workplaceLanguage;
-      s.interfaceState = [&ports](UIEventLoaded event) {
-        if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->add(std::move(event));
-      };
-      s.currencyPosition = [&ports](std::optional<CBaseConfig> row) {
-        if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->setCurrencyPosition(std::move(row));
-      };
-      s.restartInactivity = restartInactivity;
-      return std::make_shared<GeneralSettingsBloc>(std::move(s));
-    });
+    GeneralSettingsBloc::Services s;
+    s.settings = ports.use<GetLocalSettings>();
+    s.update = ports.use<UpdateRemoteSettings>();
+    s.create = ports.use<CreateRemoteSetting>();
+    s.sync = ports.use<SyncTable>();
+    s.codePush = [&ports]() -> std::shared_ptr<CodePushUpdater> {
+      return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>()
+                                             : std::make_shared<StandInCodePushUpdater>();
+    };
+    s.refreshHolder = [&ports](QString key) { return refreshSettingHolder(ports, std::move(key)); };
+    s.priceFactor = [&ports](double factor) { ports.settings().orderInfo.increasePriceMultiplier = factor; };
+    s.pingThreshold = pingThreshold;
+    s.workplaceLanguage = workplaceLanguage;
+    s.interfaceState = [&ports](UIEventLoaded event) {
+      if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->add(std::move(event));
+    };
+    s.currencyPosition = [&ports](std::optional<CBaseConfig> row) {
+      if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->setCurrencyPosition(std::move(row));
+    };
+    s.restartInactivity = restartInactivity;
+    return std::make_shared<GeneralSettingsBloc>(std::move(s));
+  });
   makers.offer<AppearanceSettingsBloc>([&ports, sessionReset = links.sessionReset] {
-      // A chosen workplace is the one the general settings show next.
-      auto bloc = std::make_shared<AppearanceSettingsBloc>([&ports](const QString& apid, const QString& wpid) {
-        const auto general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
-        general->add(GeneralSettingsChangeWpId{apid, wpid});
-        general->add(GeneralSettingsLoadEvent{});
-      });
-      // A sign-out forgets the chosen section and workplace.
-      static std::shared_ptr<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>> disposals;
-      disposals = std::make_shared<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>(bloc);
-      if (sessionReset) sessionReset->attach<AppearanceSettingsDispose>(disposals);
-      return bloc;
+    // A chosen workplace is the one the general settings show next.
+    auto bloc = std::make_shared<AppearanceSettingsBloc>([&ports](const QString& apid, const QString& wpid) {
+      const auto general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+      general->add(GeneralSettingsChangeWpId{apid, wpid});
+      general->add(GeneralSettingsLoadEvent{});
     });
+    // A sign-out forgets the chosen section and workplace.
+    static std::shared_ptr<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>
+        disposals;
+    disposals =
+        std::make_shared<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>(bloc);
+    if (sessionReset) sessionReset->attach<AppearanceSettingsDispose>(disposals);
+    return bloc;
+  });
   makers.offer<DiagnosticsSocketBloc>([&ports] {
-      DiagnosticsSocketBloc::Services s;
-      s.websocketUrl = accountWebsocketUrl(ports);
-      s.fallbackAddress = RemoteDBConstants::secureSocketEndpoint();
-      s.preference = [](const QString& key) { return SharedDB::instance().read(key).value_or(QString()); };
-      s.employeeId = [&ports] { return ports.signedIn().employeeId().value_or(QString()); };
-      return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
-    });
+    DiagnosticsSocketBloc::Services s;
+    s.websocketUrl = accountWebsocketUrl(ports);
+    s.fallbackAddress = RemoteDBConstants::secureSocketEndpoint();
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key).value_or(QString()); };
+    s.employeeId = [&ports] { return ports.signedIn().employeeId().value_or(QString()); };
+    return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
+  });
   makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn] {
-      AccountSettingsBloc::Services s;
-      s.settings = ports.use<GetLocalSettings>();
-      s.update = ports.use<UpdateRemoteSettings>();
-      s.create = ports.use<CreateRemoteSetting>();
-      s.sync = ports.use<SyncTable>();
-      s.addDump = ports.use<AddRemoteDump>();
-      s.dumpList = ports.use<GetRemoteDumpList>();
-      s.getDump = ports.use<GetRemoteDump>();
-      s.verifySignIn = verifySignIn;
-      return std::make_shared<AccountSettingsBloc>(std::move(s));
-    });
+    AccountSettingsBloc::Services s;
+    s.settings = ports.use<GetLocalSettings>();
+    s.update = ports.use<UpdateRemoteSettings>();
+    s.create = ports.use<CreateRemoteSetting>();
+    s.sync = ports.use<SyncTable>();
+    s.addDump = ports.use<AddRemoteDump>();
+    s.dumpList = ports.use<GetRemoteDumpList>();
+    s.getDump = ports.use<GetRemoteDump>();
+    s.verifySignIn = verifySignIn;
+    return std::make_shared<AccountSettingsBloc>(std::move(s));
+  });
   makers.offer<HardwareTabsBloc>([] { return std::make_shared<HardwareTabsBloc>(); });
 }
 
@@ -269,7 +289,8 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
     };
     s.backToSignIn = [&ports] {
       // The PIN machine's next synchronisation only applies the theme again.
-      if (ports.offers<AuthPinBloc>()) ports.machine<AuthPinBloc>(ScreenPorts::Scope::device)->themeOnlyOnNextSync = true;
+      if (ports.offers<AuthPinBloc>())
+        ports.machine<AuthPinBloc>(ScreenPorts::Scope::device)->themeOnlyOnNextSync = true;
       SettingsResult::accept();
       ports.navigator().pop();
     };
@@ -299,29 +320,29 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
                          return std::make_unique<GeneralSettingsController>(
                              generalPageServices(ports, links, fromLogin));
                        }});
-    s.pages.push_back({AppearanceSettings::hardware,
-                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsScreen.qml")),
-                       [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
-                         return std::make_unique<HardwareSettingsController>(
-                             hardwarePageServices(ports, links, fromLogin));
-                       }});
-    s.pages.push_back({AppearanceSettings::account,
-                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountSettingsScreen.qml")),
-                       [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
-                         return std::make_unique<AccountSettingsController>(
-                             accountPageServices(ports, links, fromLogin));
-                       }});
-    s.pages.push_back({AppearanceSettings::order,
-                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrder.qml")),
-                       [&ports, settingsOf = links.settingsOf, fromLogin]() -> std::unique_ptr<QObject> {
-                         OrderSettingsScreenServices order;
-                         order.general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
-                         order.accessPin =
-                             std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-                         order.fromLogin = fromLogin;
-                         order.settingsOf = settingsOf;
-                         return std::make_unique<OrderSettingsController>(std::move(order));
-                       }});
+    s.pages.push_back(
+        {AppearanceSettings::hardware,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsScreen.qml")),
+         [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
+           return std::make_unique<HardwareSettingsController>(hardwarePageServices(ports, links, fromLogin));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::account,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountSettingsScreen.qml")),
+         [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
+           return std::make_unique<AccountSettingsController>(accountPageServices(ports, links, fromLogin));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::order,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrder.qml")),
+         [&ports, settingsOf = links.settingsOf, fromLogin]() -> std::unique_ptr<QObject> {
+           OrderSettingsScreenServices order;
+           order.general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+           order.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+           order.fromLogin = fromLogin;
+           order.settingsOf = settingsOf;
+           return std::make_unique<OrderSettingsController>(std::move(order));
+         }});
     return s;
   };
   services.diagnostics = [&ports, links] { return diagnosticsServices(ports, links); };
@@ -329,7 +350,10 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
 }
 
 HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device) {
-  return {.sunmi = device.isSunmi, .sunmiP2 = device.isP2A11, .valor = device.isNewlandOrQti, .pax = device.isPax};
+  return {.sunmi = device.isSunmi,
+          .sunmiP2 = device.isP2A11,
+          .valor = device.isNewlandOrQti,
+          .pax = device.isPax};
 }
 
 void registerSettingsScreens(ScreenRoutes& routes, ScreenPorts& ports, SettingsShellLinks links) {

@@ -2,18 +2,18 @@
 
 #include <functional>
 
+#include "display/screen_machine_makers.h"
+#include "display/screen_ports.h"
+#include "display/settings/account/account_sign_out.h"
 #include "display/settings/diagnostics/diagnostics_controller.h"
 #include "display/settings/diagnostics/diagnostics_routes.h"
-#include "display/settings/account/account_sign_out.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_settings_bloc.h"
 #include "display/settings/hardware/hardware_settings_rules.h"
 #include "display/settings/settings_screen_controller.h"
-#include "display/screen_machine_makers.h"
-#include "display/screen_ports.h"
-#include "domain/settings/app_settings_in_view.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/settings/app_settings_in_view.h"
 
 // What the settings frame is built from; the shell fills it once and asks
 // for the services of the moment each time the page opens.
@@ -60,15 +60,16 @@ struct SettingsShellLinks {
   // (HardwareSettingsBlocRepositoryFactory, HardwarePaymentsServicesFactory).
   std::function<HardwareSettingsBlocRepository()> hardwareRepository;
   std::function<HardwarePaymentsServices(std::shared_ptr<HardwareSettingsBloc> bloc,
-                                         std::shared_ptr<AccessPinPort> accessPin, KitDialogHostLookup dialogHost,
-                                         bool fromLogin)>
+                                         std::shared_ptr<AccessPinPort> accessPin,
+                                         KitDialogHostLookup dialogHost, bool fromLogin)>
       hardwarePayments;
 };
 
 // Offers the makers of the settings' machines of the device (general,
 // appearance, diagnostics socket, account, hardware tabs) over
 // `machinePorts`, which live as long as the machines.
-void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts, const SettingsShellLinks& links);
+void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts,
+                              const SettingsShellLinks& links);
 
 // The settings frame and its pages in the terminal, filled from `ports`.
 SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShellLinks links);

@@ -51,11 +51,12 @@ TerminalPayments makeTerminalPayments(const TerminalScreenServices& services) {
   return {std::make_shared<TerminalPaymentEntry>(services.paymentDevices, flow), flow};
 }
 
-void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices services, TerminalPayments payments) {
+void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices services,
+                             TerminalPayments payments) {
   routes.add(screenRoute<TerminalRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Terminal/TerminalScreen.qml", RecordRule::fromPath, {},
-      [flow = payments.flow, bloc = services.bloc, settings = services.settings](
-          const TerminalRouteArgs& request) -> std::unique_ptr<QObject> {
+      [flow = payments.flow, bloc = services.bloc,
+       settings = services.settings](const TerminalRouteArgs& request) -> std::unique_ptr<QObject> {
         // A page reached by its path carries no request; one shown again has run its request.
         if (!request.paymentData && !request.reportData) return nullptr;
         if (!flow->firstShowing()) return nullptr;
@@ -65,7 +66,8 @@ void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices servic
 }
 
 TerminalProviderDialogs terminalProviderDialogs(KitDialogHostLookup host) {
-  return {std::make_shared<OverlayQrPaymentDialog>(host), std::make_shared<OverlayInstantFundingDialog>(host)};
+  return {std::make_shared<OverlayQrPaymentDialog>(host),
+          std::make_shared<OverlayInstantFundingDialog>(host)};
 }
 
 TerminalScreenServices terminalScreenServices(ScreenPorts& ports, TerminalNoReceipt noReceipt) {

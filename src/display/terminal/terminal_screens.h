@@ -48,7 +48,8 @@ struct TerminalPayments {
 TerminalPayments makeTerminalPayments(const TerminalScreenServices& services);
 
 // Adds the terminal payment screen's row, opened through `payments`.
-void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices services, TerminalPayments payments);
+void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices services,
+                             TerminalPayments payments);
 
 // The card terminals' own dialogs over the window that `host` finds: the
 // QR code of a QR payment and the instant deposit offer. The shell hands

@@ -49,7 +49,8 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         screen.orderSettings = services.orderSettings;
         const TipsScreenServices::Machine made = services.machine();
         OrderTipsBloc::Services machine;
-        machine.repository = std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);
+        machine.repository =
+            std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);
         machine.paymentDevices = made.paymentDevices;
         machine.orderOut = made.orderOut;
         machine.client = made.client;
@@ -87,10 +88,13 @@ TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<Checko
     co_return value == QLatin1String("1") || value == QLatin1String("true");
   };
   // The order settings the payment flow holds from a settings provider.
-  s.orderSettings = [&ports] { return ports.machine<TerminalBloc>(ScreenPorts::Scope::device)->orderSettings(); };
+  s.orderSettings = [&ports] {
+    return ports.machine<TerminalBloc>(ScreenPorts::Scope::device)->orderSettings();
+  };
   return s;
 }
 
-void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal) {
+void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                         std::shared_ptr<CheckoutTerminal> terminal) {
   registerTipsScreens(routes, tipsScreenServices(ports, std::move(terminal)));
 }

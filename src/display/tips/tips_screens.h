@@ -50,4 +50,5 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services);
 // The tips page in the terminal: its services filled from the shell's
 // `ports`, its payments taken through `terminal`.
 TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);
-void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);
+void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                         std::shared_ptr<CheckoutTerminal> terminal);
