@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/order_list/order_list_fixture.h"
+#include "domain/order_list/order_list_fixture.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "domain/usecases/venue/sales_points.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "hardware/printer/app_printer_functions.h"
+#include "hardware/printer/device_print.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printing_web_view.h"
 #include "hardware/printer/templates.h"
@@ -145,7 +146,22 @@ std::shared_ptr<ReceiptKitchen> ReceiptKitchenFactory::make(const QString& order
   return std::make_shared<ReceiptKitchen>(kitchenServices(), orderId);
 }
 
+namespace {
+
+// A job printed on a Printer made for it, with the terminal's options.
+class TerminalDevicePrint : public DevicePrint {
+ public:
+  QCoro::Task<> print(QString tag, PrintQueue job) override {
+    Printer printer(sl<DevicesRepository>(), *sl<PrintBusyFlag>(), BottomStatusBarStream::instance(),
+                    printerOptions());
+    co_await printer.devicePrint(std::move(tag), std::move(job));
+  }
+};
+
+}  // namespace
+
 void registerPrintServices(ServiceRegistry& r) {
+  r.registerSingleton<DevicePrint>(std::make_shared<TerminalDevicePrint>());
   r.registerFactory<GetRemotePrintQueue>([]() {
     return std::make_shared<GetRemotePrintQueue>(sl<DevicesRepository>(), sl<GetLocalPrintQueueConfig>(),
                                                  [] { return RemoteDB::setEndpoint(); });
@@ -158,7 +174,9 @@ void registerPrintServices(ServiceRegistry& r) {
   r.registerSingleton(std::make_shared<ReceiptKitchenFactory>());
   r.registerSingleton<OrderKitchenTicket>(std::make_shared<PrintedKitchenTicket>());
   r.registerSingleton(std::make_shared<ReportCloseBatchFactory>());
-  r.registerSingleton(std::make_shared<ReceiptPaymentFactory>());
+  auto receipts = std::make_shared<ReceiptPaymentFactory>();
+  r.registerSingleton(receipts);
+  r.registerSingleton<ReceiptPaymentMaker>(receipts);
   r.registerSingleton(std::make_shared<ReportRemoteKassaFactory>());
   r.registerFactory<OpenCashDrawer>([]() {
     return std::make_shared<OpenCashDrawer>(sl<GetLocalDefaultPrinters>(),

@@ -12,6 +12,7 @@ void registerPrintServices(ServiceRegistry& r);
 
 #include "core/json/json_fwd.h"
 #include "hardware/printer/printer.h"
+#include "hardware/printing/receipts/receipt_payment_maker.h"
 
 class BatchReportDialog;
 class PrintingQueue;
@@ -46,9 +47,9 @@ class ReportCloseBatchFactory {
 };
 
 // The guest check or payment receipt of an order.
-class ReceiptPaymentFactory {
+class ReceiptPaymentFactory : public ReceiptPaymentMaker {
  public:
-  std::shared_ptr<ReceiptPayment> make(const ReceiptPaymentArgs& args) const;
+  std::shared_ptr<ReceiptPayment> make(const ReceiptPaymentArgs& args) const override;
 };
 
 // The X or Z report a cash-register service answered, for the bill printers.

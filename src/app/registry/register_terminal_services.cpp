@@ -2,7 +2,7 @@
 
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
-#include "app/registry/order_out_api.h"
+#include "domain/payment/order_out_api.h"
 #include "app/registry/register_checkout_services.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/service_registry.h"

@@ -25,6 +25,11 @@ class ServiceRegistry {
     add(typeid(T), [factory = std::move(factory)]() -> std::shared_ptr<void> { return factory(); });
   }
 
+  // The same by a type known only at run time.
+  void registerFactory(const std::type_index& type, std::function<std::shared_ptr<void>()> factory) {
+    add(type, std::move(factory));
+  }
+
   // Throws std::logic_error naming the type when it was never registered.
   template <typename T>
   std::shared_ptr<T> get() const {
@@ -38,6 +43,8 @@ class ServiceRegistry {
   bool isRegistered() const {
     return entries_.count(typeid(T)) > 0;
   }
+
+  bool isRegistered(const std::type_index& type) const { return entries_.count(type) > 0; }
 
   void resetForTests() { entries_.clear(); }
 

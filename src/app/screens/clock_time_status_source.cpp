@@ -1,6 +1,6 @@
 #include "clock_time_status_source.h"
 
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 
 ClockTimeStatusSource::ClockTimeStatusSource(std::function<std::shared_ptr<ClockTimeBloc>()> machine)
     : machine_(std::move(machine)) {}

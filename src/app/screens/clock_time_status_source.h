@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "display/clock_time/clock_time_state.h"
-#include "display/pin/clock_status_source.h"
+#include "domain/clock_time/clock_time_state.h"
+#include "domain/auth_pin/clock_status_source.h"
 
 class ClockTimeBloc;
 

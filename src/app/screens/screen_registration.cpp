@@ -9,26 +9,35 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/router/app_router_order_route_guard.h"
+#include "app/router/velmar_layout.h"
+#include "app/screens/app_wide_machines.h"
 #include "app/screens/drawer_services.h"
-#include "app/screens/order_screen_services.h"
-#include "app/screens/order_list_services.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_machine_makers.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/screens/support_services.h"
-#include "app/screens/order_action_machines.h"
-#include "app/screens/order_line_machines.h"
 #include "app/screens/local_server_services.h"
-#include "app/screens/settings_screen_services.h"
+#include "app/screens/shell_seams.h"
 #include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
+#include "data/db/local_db.h"
+#include "data/repositories/reasons_and_notes_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
 #include "display/access_pin/access_pin_screens.h"
 #include "display/area_constructor/area_constructor_screens.h"
+#include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
 #include "display/poslink_test/poslink_test_screens.h"
+#include "display/reasons_and_notes/reasons_and_notes_screens.h"
+#include "display/receipt_options/receipt_options_screens.h"
+#include "display/printouts/printouts_screens.h"
 #include "display/table_guests/table_guests_screens.h"
 #include "display/table_service/table_service_screens.h"
+#include "display/terminal/terminal_screens.h"
+#include "display/tips/tips_screens.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/custom_status_route.h"
 #include "domain/order/order_bloc.h"
@@ -61,10 +70,17 @@ void registerStatusScreen(AppRouter& router) {
 
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
+  ScreenPorts& ports = *new ShellScreenPorts(registry, router);
   registerStatusScreen(router);
   registerTableServiceMachines(registry, router);
-  registerOrderLineMachines(registry);
-  registerOrderActionMachines(registry);
+  // The machines outlive this route table: they are made with ports that
+  // follow the route table registered last.
+  ScreenPorts& machinePorts = ShellMachinePorts::following(registry, router);
+  registerAppWideMachines(registry, machinePorts);
+  ShellMachineMakers makers(registry);
+  registerOrderMachines(makers, machinePorts);
+  registerRecieptOptionsMachines(makers, machinePorts);
+  registerSettingsMachines(makers, machinePorts, settingsShellLinks(registry, router));
   const AuthMachine auth = registerAuthScreens(router, authScreenServices(registry, router));
   NavigationUtils::hooks().authInit = [auth] { auth()->add(AuthInit{}); };
   NavigationUtils::hooks().authVerify = [auth] { auth()->add(AuthVerified{false}); };
@@ -96,37 +112,39 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   });
   // The screens that take money open the terminal screen, whose "no
   // receipt" exit is the receipt step's: the flow is made before them.
-  RecieptOptionsScreenServices receipt = recieptOptionsScreenServices(registry, navigator);
-  TerminalScreenServices terminal =
-      terminalScreenServices(registry, navigator, recieptOptionsFinish(receipt));
-  const TerminalPayments payments = makeTerminalPayments(terminal);
+  const RecieptOptionsShellLinks receiptLinks = recieptOptionsShellLinks();
+  const TerminalNoReceipt noReceipt = [finish = recieptOptionsFinish(ports, receiptLinks), &ports](
+                                          NavigateTo navigateTo, AOrder order) {
+    if (finish) finish(navigateTo, std::move(order), ports.edition());
+  };
+  const TerminalPayments payments = makeTerminalPayments(ports, noReceipt);
   // Every settings scope hands its order settings to the payment flow.
   registerAppSettingsScreens({[&registry]() -> std::shared_ptr<SettingsRepository> {
                                 if (!registry.isRegistered<SettingsRepository>()) return nullptr;
                                 return registry.get<SettingsRepository>();
                               },
-                              [bloc = terminal.bloc](std::shared_ptr<SettingsOrder> order) {
-                                bloc()->setOrderSettings(std::move(order));
+                              [&machinePorts](std::shared_ptr<SettingsOrder> order) {
+                                machinePorts.machine<TerminalBloc>(ScreenPorts::Scope::device)
+                                    ->setOrderSettings(std::move(order));
                               }});
-  registerCheckoutScreens(router, checkoutScreenServices(registry, navigator, payments.entry));
-  TipsScreenServices tips = tipsScreenServices(registry, navigator, payments.entry);
-  tips.orderSettings = [bloc = terminal.bloc] { return bloc()->orderSettings(); };
-  registerTipsScreens(router, std::move(tips));
-  registerRecieptOptionsScreens(router, std::move(receipt));
-  registerTerminalScreens(router, std::move(terminal), payments);
-  registerLogsScreens(router, {&navigator, [&registry] { return registry.get<GetLocalZLogs>(); }});
-  registerPrintoutsScreens(router, printoutsScreenServices(registry, navigator));
+  registerCheckoutScreens(router, ports, payments.entry, checkoutShellLinks(ports));
+  registerTipsScreens(router, ports, payments.entry);
+  registerRecieptOptionsScreens(router, ports, receiptLinks);
+  registerTerminalScreens(router, ports, noReceipt, payments);
+  registerLogsScreens(router, ports);
+  registerPrintoutsScreens(router, ports);
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
   registerAreaConstructorScreens(router, areaConstructorScreens(router));
   registerTableGuestsScreens(router, tableGuestsScreenServices(router));
-  registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
+  registerOrderScreens(router, ports, orderShellLinks(router, ports, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
-  registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
+  registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router, ports));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
-  registerSettingsScreens(router, settingsFeatureServices(registry, router));
+  registerSettingsScreens(router, ports, settingsShellLinks(registry, router));
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
-  registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
+  registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),
+                                 [shown = &router] { return isWideLayout(shown->layout()); });
   registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
   registerSupportFeatureScreens(router, registry);
   return payments.entry;

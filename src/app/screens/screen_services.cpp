@@ -1,9 +1,5 @@
 #include "app/screens/screen_services.h"
 
-#include "app/screens/checkout_action_ports.h"
-#include "display/checkout/checkout_logging.h"
-#include "display/order/stop_list_bloc.h"
-#include "hardware/printing/open_cash_drawer.h"
 
 #include "app/gui/interface_state.h"
 #include "app/gui/root_navigation.h"
@@ -15,7 +11,6 @@
 #include "app/registry/app_settings.h"
 #include "app/screens/support_services.h"
 #include "display/support_screen/support_screens.h"
-#include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_report_services.h"
 #include "app/registry/register_terminal_services.h"
@@ -48,7 +43,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/sources/socket/socket_client.h"
-#include "display/clock_time/clock_time_logging.h"
+#include "domain/clock_time/clock_time_logging.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
@@ -125,104 +120,8 @@ MachineHolder<T> keptFor(ServiceRegistry& registry, BlocUtils::Scope scope) {
   };
 }
 
-// Whether the checkout's current order already holds the guest's signature.
-bool checkoutOrderHasSignature() {
-  const auto engine = BlocUtils::field<NewOrderCheckoutBloc>();
-  if (!engine) return false;
-  for (const RTableDetail& row : engine->state().rTableDetails) {
-    if (row.key_name == QLatin1String("payment.signature")) return true;
-  }
-  return false;
-}
-
-// The order screen's first load of the order, as it is stored now.
-void reloadOrderScreen(const QString& orderId) {
-  OrderEventLoaded load;
-  load.orderId = orderId;
-  load.firstLoad = true;
-  BlocUtils::field<OrderBloc>()->add(std::move(load));
-}
-
-// The order engine starts a new quick order: after a payment
-// (`fromCheckout`) or as a fresh one.
-void startQuickOrder(bool fromCheckout) {
-  OrderEventLoaded load;
-  load.firstLoad = true;
-  load.dOrderType = DOrderType::quickOrder;
-  if (fromCheckout) {
-    load.fromCheckout = true;
-  } else {
-    load.createNewQuickOrder = true;
-  }
-  BlocUtils::field<OrderBloc>()->add(load);
-}
-
-// The checkout reloads the order, showing its loading state.
-void reloadCheckout(const QString& orderId) {
-  LoadEvent load;
-  load.orderId = orderId;
-  load.showLoading = true;
-  BlocUtils::field<NewOrderCheckoutBloc>()->add(load);
-}
-
-std::optional<SplitCheck> activeSplitCheck() {
-  if (!BlocUtils::isHeld<NewOrderCheckoutBloc>()) return std::nullopt;
-  const NewOrderCheckoutState& checkout = BlocUtils::field<NewOrderCheckoutBloc>()->state();
-  const int index = checkout.activeSplitCheck;
-  if (checkout.splitChecks.empty() || index < 0 || index >= checkout.splitChecks.size()) return std::nullopt;
-  return checkout.splitChecks.at(index);
-}
-
 std::optional<QString> preference(const char* key) {
   return SharedDB::instance().read(QString::fromLatin1(key));
-}
-
-RecieptOptionsBloc::Services recieptOptionsMachine(ServiceRegistry& registry) {
-  RecieptOptionsBloc::Services s;
-  s.client = [&registry](QString id) -> QCoro::Task<std::optional<SClient>> {
-    co_return co_await registry.get<GetLocalClients>()->getClientById(std::move(id));
-  };
-  s.shortlink = registry.get<GetOrderShortlink>();
-  s.sendEmail = registry.get<SendEmail>();
-  s.sendSms = registry.get<SendSMS>();
-  s.salesPointKnown = [&registry]() -> QCoro::Task<bool> {
-    const QString apid = preference("apid").value_or(QString());
-    const std::optional<SAutomatedPoint> point = co_await registry.get<GetAutomatedPoints>()->handle(apid);
-    co_return point.has_value();
-  };
-  s.fiscalSale = [&registry](AOrder order) -> QCoro::Task<FiscalResult> {
-    Fiscal fiscal(registry.get<FiscalContext>(), TFiscalOperation::sale, std::move(order), std::nullopt, 0);
-    co_return co_await fiscal.send();
-  };
-  s.customerScreenPaired = [] {
-    return !AppSettings::customerScreen().pairedCustomerScreen().isEmpty() &&
-           AppSettings::device().customerDisplayOpened;
-  };
-  return s;
-}
-
-PrintoutsBloc::Services printoutsMachine(ServiceRegistry& registry) {
-  PrintoutsBloc::Services s;
-  s.printouts = registry.get<GetRemotePrintouts>();
-  s.updateSingle = registry.get<UpdateRemoteSinglePrintout>();
-  s.updateMany = registry.get<UpdateRemotePrintouts>();
-  s.queue = registry.get<GetRemotePrintQueue>();
-  s.print = [&registry](PrintQueue job) -> QCoro::Task<> {
-    Printer printer(registry.get<DevicesRepository>(), *registry.get<PrintBusyFlag>(),
-                    BottomStatusBarStream::instance(), printerOptions());
-    co_await printer.devicePrint(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
-  };
-  // No right of its own exists for the print queue; changing it is a settings matter.
-  s.confirmAccess = []() {
-    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings});
-  };
-  s.venueId = [] { return preference("apid").value_or(QString()); };
-  s.employee = []() -> std::optional<SEmployee> {
-    const Json& row = EmployeeUtils::instance().employee();
-    if (!EmployeeUtils::instance().employeeId() || !row.is_object()) return std::nullopt;
-    return SEmployee::fromJson(row);
-  };
-  return s;
 }
 
 ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
@@ -242,34 +141,17 @@ ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
   // The holders are read at each call: a sign-in may change the patterns.
   s.formatDate = [](const QDateTime& time) { return AppSettings::dateFormat().dateFormatter().format(time); };
   s.formatTime = [](const QDateTime& time) { return AppSettings::timeFormat().timeFormatter().format(time); };
-  s.stamp = [](WaiterClockTimeStamp stamp) {
-    auto report = std::make_shared<ReportWaiterClockTimeStamp>(reportServices(), std::move(stamp));
+  s.stamp = [](ClockTimeStamp stamp) {
+    WaiterClockTimeStamp note;
+    note.employee = std::move(stamp.employee);
+    note.clockOut = stamp.clockOut;
+    note.clockIn = stamp.clockIn;
+    note.isClockOut = stamp.isClockOut;
+    auto report = std::make_shared<ReportWaiterClockTimeStamp>(reportServices(), std::move(note));
     spawnGuarded([report] { return report->handle(); }, QStringLiteral("ClockTimeBloc"),
                  QStringLiteral("stamp"));
   };
   return s;
-}
-
-NavigatorTerminalScreenShell::Hooks terminalExits(ServiceRegistry& registry, RecieptOptionsFinish noReceipt) {
-  NavigatorTerminalScreenShell::Hooks hooks;
-  hooks.reloadCheckout = [](QString orderId) { reloadCheckout(orderId); };
-  hooks.noReceipt = [noReceipt = std::move(noReceipt)](NavigateTo navigateTo, AOrder order) {
-    if (noReceipt) noReceipt(navigateTo, std::move(order), shellEdition());
-  };
-  hooks.printCopy = [&registry](AOrder order, bool customerCopy) -> QCoro::Task<> {
-    ReceiptPaymentArgs args;
-    args.orderId = order.dOrder.id;
-    if (!order.tOrderPriceTypes.empty()) args.payment = order.tOrderPriceTypes.back();
-    std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
-    co_await receipt->handleMerchantCustomerCopy(customerCopy);
-  };
-  hooks.askAccess = [](RightRefs rights) -> QCoro::Task<bool> {
-    co_return co_await AccessPinUtils::instance().showAccessToFeatureDialog(std::move(rights));
-  };
-  hooks.showFailure = [](QString text) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
-  };
-  return hooks;
 }
 
 AuthSignIn signInOf(AuthDestination destination) {
@@ -452,192 +334,6 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
     p.openSupport = [&registry, navigator] { showVelmarSupportDialog(supportScreenServices(registry, *navigator)); };
     return p;
   };
-  return s;
-}
-
-CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
-                                              std::shared_ptr<CheckoutTerminal> terminal) {
-  CheckoutScreenServices s;
-  s.navigator = &navigator;
-  s.engine = [] { return BlocUtils::field<NewOrderCheckoutBloc>(); };
-  s.terminal = terminal;
-  s.dialogHost = &ShellDialogHost::current;
-  s.allows = [](const ApplicationRightModel& right) {
-    return AccessPinUtils::instance().showAccessToFeatureDialog(RightRefs{&right});
-  };
-  s.quickCash = [&registry](double amount) -> QCoro::Task<std::vector<double>> {
-    if (!registry.isRegistered<GetLocalSettings>()) co_return std::vector<double>{};
-    co_return co_await CheckoutFunctions::getQuickCashListTest(*registry.get<GetLocalSettings>(), amount);
-  };
-  s.quickCashSums = [&registry](double amount) -> QCoro::Task<std::vector<double>> {
-    if (!registry.isRegistered<GetLocalSettings>()) co_return std::vector<double>{};
-    co_return co_await CheckoutFunctions::getQuickCashList(*registry.get<GetLocalSettings>(), amount);
-  };
-  s.edition = shellEdition;
-  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
-  s.reloadOrder = [](QString orderId) { reloadOrderScreen(orderId); };
-  s.alert = [](QString title, QString text) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(title, text);
-  };
-  s.snackBar = [](QString text, int milliseconds) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, milliseconds);
-  };
-  s.employeeName = [&registry](QString id) -> QCoro::Task<QString> {
-    if (!registry.isRegistered<GetLocalEmployee>()) co_return QString();
-    const std::optional<SEmployee> employee = co_await registry.get<GetLocalEmployee>()->handle(id);
-    co_return employee ? employee->fio : QString();
-  };
-  s.clientName = [&registry](QString id) -> QCoro::Task<QString> {
-    if (!registry.isRegistered<GetLocalClients>()) co_return QString();
-    const std::vector<SClient> clients = co_await registry.get<GetLocalClients>()->handle();
-    for (const SClient& client : clients) {
-      if (client.id == id) co_return client.name;
-    }
-    co_return QString();
-  };
-  s.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
-  // The default taxes the order engine read when it last loaded an order.
-  s.defaultTaxes = [] {
-    return BlocUtils::isHeld<OrderBloc>() && !BlocUtils::field<OrderBloc>()->addedOrder.defaultTaxes.empty();
-  };
-  auto ports = std::make_shared<ShellVelmarCheckoutPorts>(registry, navigator);
-  s.velmarPorts = [ports]() -> VelmarCheckoutPorts* { return ports.get(); };
-  s.pickReason = [ports](ReasonType type) { return ports->reason(type); };
-  s.openCashDrawer = [&registry] {
-    if (!registry.isRegistered<OpenCashDrawer>()) return;
-    std::shared_ptr<OpenCashDrawer> drawer = registry.get<OpenCashDrawer>();
-    spawnGuarded([drawer]() -> QCoro::Task<> { co_await drawer->handle(); }, lcDisplayCheckout(),
-                 QStringLiteral("QuendaCheckout"), QStringLiteral("openCashDrawer"));
-  };
-  s.countedItem = [&registry](QString itemId) -> QCoro::Task<bool> {
-    const std::optional<SStopList> row = co_await registry.get<GetLocalStopList>()->handle(std::move(itemId));
-    co_return row && row->stock_quantity.has_value();
-  };
-  s.returnToStock = [](TOrder line) -> QCoro::Task<> {
-    co_await BlocUtils::field<StopListBloc>()->onReturnToStopList(std::move(line));
-  };
-  s.partRefund = [&registry, terminal] {
-    PartRefundBloc::Services p;
-    p.getOrders = registry.get<GetRemoteOrders>();
-    p.getOrder = registry.get<GetRemoteOrder>();
-    p.createOrder = registry.get<CreateRemoteOrder>();
-    p.updateOrder = registry.get<UpdateRemoteOrder>();
-    p.taxes = registry.get<TaxesAndFeesOperations>();
-    p.paymentTypes = registry.get<TypesOfPaymentsOperations>();
-    p.orderMath = registry.get<OrderMath>();
-    p.rights = registry.get<OrderRightsGate>();
-    p.terminal = terminal;
-    p.cashId = [] { return preference("cashid").value_or(QString()); };
-    p.newId = [] { return OldUtils::getUniqueID(); };
-    return p;
-  };
-  return s;
-}
-
-TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,
-                                      std::shared_ptr<CheckoutTerminal> terminal) {
-  TipsScreenServices s;
-  s.navigator = &navigator;
-  s.terminal = std::move(terminal);
-  s.machine = [&registry] {
-    TipsScreenServices::Machine m;
-    m.tips = registry.get<GetLocalTips>();
-    m.updateOrder = registry.get<UpdateRemoteOrder>();
-    m.tables = registry.get<DBRepository>();
-    m.paymentDevices = registry.get<GetPaymentDevices>();
-    m.orderOut = std::make_shared<OrderOutApi>(registry.get<CreateOrderForOrderout>(),
-                                               QStringLiteral("OrderTipsBloc"));
-    m.client = clientLookup();
-    m.orderoutId = [] { return AppSettings::orderInfo().orderoutId; };
-    return m;
-  };
-  s.edition = shellEdition;
-  s.autoPrint = [] { return AppSettings::orderInfo().autoPrintCheck; };
-  s.orderHasSignature = checkoutOrderHasSignature;
-  s.readAskSignature = [&registry]() -> QCoro::Task<bool> {
-    if (!registry.isRegistered<GetLocalSettings>()) co_return false;
-    const QString value =
-        co_await registry.get<GetLocalSettings>()->getSettingByName(QStringLiteral("tip_ask_signature"));
-    co_return value == QLatin1String("1") || value == QLatin1String("true");
-  };
-  return s;
-}
-
-RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& registry, Navigator& navigator) {
-  RecieptOptionsScreenServices s;
-  s.navigator = &navigator;
-  s.hold = keptFor<RecieptOptionsBloc>(registry, BlocUtils::Scope::employee);
-  s.machine = [&registry] { return recieptOptionsMachine(registry); };
-  s.paidHere = [] {
-    return BlocUtils::isHeld<TerminalBloc>() && BlocUtils::field<TerminalBloc>()->isPayHere();
-  };
-  // Until the interface state machine exists the page runs the Velmar
-  // edition, as the order and checkout sessions do.
-  s.edition = [] { return AppInterface::velmarpos; };
-  s.digits = [] { return AppSettings::decimalDigits().digitsOrDefault(); };
-  s.printReceipt = [&registry](ReceiptPaymentArgs args) {
-    std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);
-    spawnGuarded([receipt] { return receipt->handle(); }, QStringLiteral("RecieptOptionsScreen"),
-                 QStringLiteral("print"));
-  };
-  s.activeSplitCheck = activeSplitCheck;
-  s.pairedCustomerScreen = [] { return AppSettings::customerScreen().pairedCustomerScreen(); };
-  s.changes = &ChangeStreams::instance();
-  s.admittedToken = [](const QString& workplaceId) {
-    return LocalServers::pushServer().admittedToken(workplaceId);
-  };
-  s.reloadCheckout = [](QString orderId) { reloadCheckout(orderId); };
-  s.startQuickOrder = startQuickOrder;
-  s.options = [] {
-    RecieptOptionsController::Options options;
-    options.isCustomerDisplay = AppSettings::device().isCustomerDisplay;
-    options.phoneMask = AppSettings::phoneFormat().format();
-    return options;
-  };
-  return s;
-}
-
-TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
-                                              RecieptOptionsFinish noReceipt) {
-  TerminalScreenServices s;
-  s.navigator = &navigator;
-  s.dialogs = &ShellDialogHost::current;
-  s.bloc = [&registry] {
-    if (!registry.isRegistered<TerminalBloc>()) {
-      registry.registerFactory<TerminalBloc>(
-          [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
-    }
-    return BlocUtils::field<TerminalBloc>(BlocUtils::Scope::device);
-  };
-  s.paymentDevices = [&registry] { return registry.get<GetPaymentDevices>(); };
-  s.settings = terminalScreenSettings;
-  s.exits = terminalExits(registry, std::move(noReceipt));
-  return s;
-}
-
-PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator) {
-  PrintoutsScreenServices s;
-  s.navigator = &navigator;
-  s.hold = keptFor<PrintoutsBloc>(registry, BlocUtils::Scope::device);
-  s.machine = [&registry] { return printoutsMachine(registry); };
-  s.dateFormat = &AppSettings::dateFormat();
-  s.timeFormat = &AppSettings::timeFormat();
-  return s;
-}
-
-TerminalScreenSettings terminalScreenSettings() {
-  TerminalScreenSettings s;
-  const Json& order = AppSettings::interfaceSettings().orderSettings();
-  const auto option = [&](const char* key) {
-    return receiptPrintOptionByName(order.is_object() && order.contains(key) ? json::textForm(order.at(key))
-                                                                             : QString());
-  };
-  s.merchantCopy = option("print.merchant_copy");
-  s.customerCopy = option("print.customer_copy");
-  s.cardPaymentType = preference("slipid").value_or(QString());
-  s.yorvEdition = InterfaceState::instance().edition() == AppInterface::yorv;
-  s.withCustomerDisplay = AppSettings::device().isCustomerDisplay ||
-                          !AppSettings::customerScreen().pairedCustomerScreen().isEmpty();
   return s;
 }
 

@@ -3,14 +3,9 @@
 #include <memory>
 
 #include "display/auth/auth_screens.h"
-#include "display/checkout/checkout_screens.h"
 #include "display/clock_time/clock_time_screens.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screens.h"
-#include "display/printouts/printouts_screens.h"
-#include "display/receipt_options/receipt_options_screens.h"
-#include "display/terminal/terminal_screens.h"
-#include "display/tips/tips_screens.h"
 
 class AppRouter;
 class CheckoutTerminal;
@@ -36,18 +31,6 @@ AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry);
 // The PIN screen over the device's PIN sign-in; its "Back" signs the
 // terminal out through `auth`.
 PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
-CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
-                                              std::shared_ptr<CheckoutTerminal> terminal);
-TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,
-                                      std::shared_ptr<CheckoutTerminal> terminal);
-RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& registry, Navigator& navigator);
-// `noReceipt` is the receipt step's finish without its page.
-TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
-                                              RecieptOptionsFinish noReceipt);
-PrintoutsScreenServices printoutsScreenServices(ServiceRegistry& registry, Navigator& navigator);
 // The clock-time screens navigate on `router`.
 ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router);
 
-// What the terminal screen reads of the settings and the interface state
-// when it opens.
-TerminalScreenSettings terminalScreenSettings();

@@ -1,7 +1,8 @@
 #include "app/screens/table_service_machines.h"
 
-#include "app/screens/order_list_services.h"
-#include "display/order_list/order_list_bloc.h"
+#include "app/screens/shell_screen_ports.h"
+#include "display/order_list/order_list_screens.h"
+#include "domain/order_list/order_list_bloc.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -29,9 +30,9 @@
 #include "data/sources/remote/session_reset.h"
 #include "app/gui/interface_state.h"
 #include "display/area_constructor/area_constructor_screens.h"
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 #include "display/order/order_stop_list_sheet.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/settings/general_settings_bloc.h"
 #include "domain/rights/access_pin_dialog.h"
 #include "domain/rights/rights_access.h"
@@ -437,8 +438,11 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.stopDeliveryTimer = [] {
       if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
     };
+    // The order list's machine over ports of this route table, made once.
     s.vantorOrders = [&registry, shown]() -> std::shared_ptr<VantorOrderDetails> {
-      return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(registry, &shown->navigator()));
+      static QPointer<ShellScreenPorts> listPorts;
+      if (!listPorts || &listPorts->router() != shown) listPorts = new ShellScreenPorts(registry, *shown);
+      return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(*listPorts, &shown->navigator()));
     };
     s.showErrorSnack = [](const QString& text) {
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 1000);

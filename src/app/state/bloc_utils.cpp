@@ -40,6 +40,15 @@ std::shared_ptr<void> BlocUtils::held(const std::type_index& type, Scope scope,
   return it->second.instance;
 }
 
+std::shared_ptr<void> BlocUtils::field(const std::type_index& type, Scope scope, Closer close) {
+  return held(type, scope, [&type, &close] {
+    std::shared_ptr<void> instance = create(type);
+    Holder holder{instance, nullptr};
+    if (close) holder.close = [instance, close] { close(instance); };
+    return holder;
+  });
+}
+
 void BlocUtils::setCreator(Creator value) {
   creator() = std::move(value);
 }

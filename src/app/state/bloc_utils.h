@@ -36,6 +36,12 @@ class BlocUtils {
     return contains(typeid(T));
   }
 
+  // The same read by a type known only at run time; `close`, when given,
+  // closes the instance when its scope ends.
+  using Closer = std::function<void(const std::shared_ptr<void>&)>;
+  static std::shared_ptr<void> field(const std::type_index& type, Scope scope, Closer close);
+  static bool isHeld(const std::type_index& type) { return contains(type); }
+
   // Closes and forgets the machines of Scope::employee.
   static void resetEmployeeState();
   // Counts the resets, so that a view holding an instance can tell it is stale.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "domain/settings/app_settings_in_view.h"
+
 class SettingsRepository;
 struct SettingsOrder;
 
@@ -15,3 +17,7 @@ struct AppSettingsScreenServices {
 };
 
 void registerAppSettingsScreens(AppSettingsScreenServices services);
+
+// The settings of the AppSettingsProvider nearest above `view`, for the
+// screens of other features that edit them.
+std::optional<AppSettingsInView> appSettingsInView(const QObject* view);

@@ -1,21 +1,44 @@
 #include "display/checkout/checkout_screens.h"
 
-#include "domain/checkout/checkout_order_json.h"
+#include "core/async/guarded.h"
+#include "core/money/decimal_extension.h"
+#include "core/money/money_settings.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "display/checkout/checkout_logging.h"
 #include "display/checkout/checkout_page_controller.h"
-#include "display/checkout/checkout_routes.h"
+#include "display/checkout/order_checkout_interface.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/part_refund_controller.h"
-#include "display/checkout/quick_checkout_dialogs.h"
 #include "display/checkout/quenda/quenda_checkout_controller.h"
+#include "display/checkout/quick_checkout_dialogs.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
+#include "domain/checkout/checkout_functions.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/order_math.h"
+#include "domain/order/order_rights_gate.h"
+#include "domain/order/stop_list_bloc.h"
 #include "domain/rights/application_rights.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/orders/create_remote_order.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/staff/staff.h"
+#include "hardware/printing/open_cash_drawer.h"
 
 namespace {
 
-AOrder orderOf(const Json& json) { return CheckoutOrderJson::read(json).value_or(AOrder{}); }
+AOrder orderOf(const Json& json) {
+  return CheckoutOrderJson::read(json).value_or(AOrder{});
+}
 
 // The screens hold the services; the refund by lines shares one state machine
 // between its openings, made when it first opens.
@@ -82,7 +105,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           controller->setQuenda(std::make_unique<QuendaCheckoutController>(
               engine, page.orderId, page.tableName, page.navigateTo, args.dOrderType, std::move(quenda)));
         } else if (s.edition && s.edition() != AppInterface::velmarpos) {
-          controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+          controller->setPage(
+              std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
           VelmarCheckoutController::Services velmar;
           velmar.terminal = s.terminal.get();
@@ -100,7 +124,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           // Back to the order screen goes through the shell, which reloads it.
           OrderCheckoutScreenController* shell = controller.get();
           velmar.back = [shell] { shell->back(); };
-          controller->setVelmar(std::make_unique<VelmarCheckoutController>(engine, page.navigateTo, std::move(velmar)));
+          controller->setVelmar(
+              std::make_unique<VelmarCheckoutController>(engine, page.navigateTo, std::move(velmar)));
         }
         return controller;
       }));
@@ -119,11 +144,122 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           args.splitCheck->splitType =
               QString::fromStdString(route.splitGuestModel->value("splitType", std::string()));
         }
-        return std::make_unique<OrderRefundController>(args, *screens->services.terminal, screens->services.clock);
+        return std::make_unique<OrderRefundController>(args, *screens->services.terminal,
+                                                       screens->services.clock);
       }));
   routes.add(screenRoute<OrderParticuallyRefundRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", RecordRule::required,
       {&ApplicationRights::posOrderRefundPayment}, [screens](const OrderParticuallyRefundRouteArgs& route) {
         return std::make_unique<PartRefundController>(screens->partRefundBloc(), orderOf(route.order));
       }));
+}
+
+CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
+                                              CheckoutShellLinks links) {
+  CheckoutScreenServices s;
+  s.navigator = &ports.navigator();
+  s.engine = [&ports] { return ports.machine<NewOrderCheckoutBloc>(); };
+  s.terminal = terminal;
+  s.dialogHost = ports.dialogHostLookup();
+  s.allows = [&ports](const ApplicationRightModel& right) { return ports.allows(RightRefs{&right}); };
+  s.quickCash = [&ports](double amount) -> QCoro::Task<std::vector<double>> {
+    if (!ports.offers<GetLocalSettings>()) co_return std::vector<double>{};
+    co_return co_await CheckoutFunctions::getQuickCashListTest(*ports.use<GetLocalSettings>(), amount);
+  };
+  s.quickCashSums = [&ports](double amount) -> QCoro::Task<std::vector<double>> {
+    if (!ports.offers<GetLocalSettings>()) co_return std::vector<double>{};
+    co_return co_await CheckoutFunctions::getQuickCashList(*ports.use<GetLocalSettings>(), amount);
+  };
+  s.edition = [&ports] { return ports.edition(); };
+  s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+  // The order screen's first load of the order, as it is stored now.
+  s.reloadOrder = [&ports](QString orderId) {
+    OrderEventLoaded load;
+    load.orderId = orderId;
+    load.firstLoad = true;
+    ports.machine<OrderBloc>()->add(std::move(load));
+  };
+  s.alert = [&ports](QString title, QString text) { ports.showMessage(title, text); };
+  s.snackBar = [&ports](QString text, int milliseconds) { ports.showSnackBar(text, milliseconds); };
+  s.employeeName = [&ports](QString id) -> QCoro::Task<QString> {
+    if (!ports.offers<GetLocalEmployee>()) co_return QString();
+    const std::optional<SEmployee> employee = co_await ports.use<GetLocalEmployee>()->handle(id);
+    co_return employee ? employee->fio : QString();
+  };
+  s.clientName = [&ports](QString id) -> QCoro::Task<QString> {
+    if (!ports.offers<GetLocalClients>()) co_return QString();
+    const std::vector<SClient> clients = co_await ports.use<GetLocalClients>()->handle();
+    for (const SClient& client : clients) {
+      if (client.id == id) co_return client.name;
+    }
+    co_return QString();
+  };
+  s.currency = [] { return MoneySettings::current().currencySymbol.value_or(QStringLiteral("$")); };
+  // The default taxes the order engine read when it last loaded an order.
+  s.defaultTaxes = [&ports] {
+    return ports.holds<OrderBloc>() && !ports.machine<OrderBloc>()->addedOrder.defaultTaxes.empty();
+  };
+  s.velmarPorts = std::move(links.velmarPorts);
+  s.pickReason = std::move(links.pickReason);
+  s.openCashDrawer = [&ports] {
+    if (!ports.offers<OpenCashDrawer>()) return;
+    std::shared_ptr<OpenCashDrawer> drawer = ports.use<OpenCashDrawer>();
+    spawnGuarded([drawer]() -> QCoro::Task<> { co_await drawer->handle(); }, lcDisplayCheckout(),
+                 QStringLiteral("QuendaCheckout"), QStringLiteral("openCashDrawer"));
+  };
+  s.countedItem = [&ports](QString itemId) -> QCoro::Task<bool> {
+    const std::optional<SStopList> row = co_await ports.use<GetLocalStopList>()->handle(std::move(itemId));
+    co_return row && row->stock_quantity.has_value();
+  };
+  s.returnToStock = [&ports](TOrder line) -> QCoro::Task<> {
+    co_await ports.machine<StopListBloc>()->onReturnToStopList(std::move(line));
+  };
+  s.partRefund = [&ports, terminal] {
+    PartRefundBloc::Services p;
+    p.getOrders = ports.use<GetRemoteOrders>();
+    p.getOrder = ports.use<GetRemoteOrder>();
+    p.createOrder = ports.use<CreateRemoteOrder>();
+    p.updateOrder = ports.use<UpdateRemoteOrder>();
+    p.taxes = ports.use<TaxesAndFeesOperations>();
+    p.paymentTypes = ports.use<TypesOfPaymentsOperations>();
+    p.orderMath = ports.use<OrderMath>();
+    p.rights = ports.use<OrderRightsGate>();
+    p.terminal = terminal;
+    p.cashId = [] { return SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString()); };
+    p.newId = [] { return OldUtils::getUniqueID(); };
+    return p;
+  };
+  return s;
+}
+
+void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                             std::shared_ptr<CheckoutTerminal> terminal, CheckoutShellLinks links) {
+  registerCheckoutScreens(routes, checkoutScreenServices(ports, std::move(terminal), std::move(links)));
+}
+
+CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports,
+                                                        std::shared_ptr<CheckoutTerminal> terminal) {
+  // Read at each tap: the sales point's payment types follow its settings.
+  auto checkout = [&ports, terminal] {
+    OrderCheckoutInterface::Context context;
+    context.terminal = terminal.get();
+    context.navigator = &ports.navigator();
+    context.cashId = SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
+    context.slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
+    context.edition = AppInterface::velmarpos;
+    return OrderCheckoutInterface(std::move(context));
+  };
+  CheckoutClosedOrderPayments out;
+  if (terminal) {
+    out.voidPayment = [checkout](const AOrder& order, const TOrderPriceType& payment) {
+      checkout().onVoidTap(order, NavigateTo::closedOrder, payment);
+    };
+  }
+  out.refund = [checkout](const AOrder& order, const TOrderPriceType& payment, double amount) {
+    checkout().onRefundTap(order, NavigateTo::orderList, std::nullopt, payment, amount);
+  };
+  out.adjustTips = [checkout](const AOrder& order, const TOrderPriceType& payment) {
+    checkout().onAdjustTap(order, NavigateTo::orderList, payment);
+  };
+  return out;
 }

@@ -11,6 +11,7 @@
 #include "core/values/reason_type.h"
 #include "data/models/order_aggregate.h"
 #include "display/checkout/part_refund_bloc.h"
+#include "display/screen_ports.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/order_bloc_ports.h"
@@ -67,3 +68,29 @@ struct CheckoutScreenServices {
 
 // The checkout page, the refund by amount and the refund by lines.
 void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices services);
+
+// What the checkout reaches beyond the shell's ports: the Velmar actions
+// menu's dialogs and the Quenda reason picker, which the order page's
+// dialogs make.
+struct CheckoutShellLinks {
+  std::function<VelmarCheckoutPorts*()> velmarPorts;
+  std::function<QCoro::Task<std::optional<QString>>(ReasonType)> pickReason;
+};
+
+// The checkout's screens in the terminal, filled from the shell's `ports`;
+// their payments go through `terminal`.
+CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal,
+                                              CheckoutShellLinks links);
+void registerCheckoutScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                             std::shared_ptr<CheckoutTerminal> terminal, CheckoutShellLinks links);
+
+// A closed order's void, refund and tip change as the checkout's operations
+// run them: the void through the terminal payment flow of `terminal` (none
+// without one), the refund and the tips on their pages.
+struct CheckoutClosedOrderPayments {
+  std::function<void(const AOrder&, const TOrderPriceType&)> voidPayment;
+  std::function<void(const AOrder&, const TOrderPriceType&, double amount)> refund;
+  std::function<void(const AOrder&, const TOrderPriceType&)> adjustTips;
+};
+CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports,
+                                                        std::shared_ptr<CheckoutTerminal> terminal);

@@ -1,6 +1,6 @@
 #include "display/checkout/order_checkout_interface.h"
 
-#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 

@@ -6,10 +6,10 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "display/clock_time/clock_time_dialogs.h"
-#include "display/clock_time/clock_time_logging.h"
+#include "domain/clock_time/clock_time_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"

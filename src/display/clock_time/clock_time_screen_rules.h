@@ -6,7 +6,7 @@
 
 #include "core/layout/app_interface.h"
 #include "data/models/s_employee.h"
-#include "display/clock_time/clock_time_state.h"
+#include "domain/clock_time/clock_time_state.h"
 
 // Where the shown employee stands, from the newest row's state and event.
 enum class ClockTimeStanding { working, onBreak, clockedOut };

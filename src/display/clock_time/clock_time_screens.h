@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/layout/app_interface.h"
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/screen_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "display/clock_time/clock_time_bloc.h"
+#include "domain/clock_time/clock_time_bloc.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "domain/navigation/navigator.h"
 

@@ -15,7 +15,7 @@
 #include "core/layout/app_interface.h"
 #include "data/models/order_header.h"
 #include "data/models/s_employee.h"
-#include "display/clock_time/clock_time_status.h"
+#include "domain/clock_time/clock_time_status.h"
 #include "domain/rights/application_rights.h"
 
 class GetLocalEmployees;

@@ -2,9 +2,16 @@
 
 #include <functional>
 
+#include "display/order/order_actions_flows.h"
+#include "display/order/order_checkout_menu.h"
 #include "display/order/order_screen_controller.h"
 #include "display/order/order_split_state.h"
+#include "display/order/order_stop_list_editor.h"
 #include "display/order/order_tile_ports.h"
+#include "display/order/velmar_closed_order.h"
+#include "display/screen_machine_makers.h"
+#include "display/screen_ports.h"
+#include "domain/checkout/velmar_checkout_ports.h"
 #include "domain/navigation/screen_routes.h"
 
 // What the order page is built from; the shell fills it once.
@@ -20,3 +27,44 @@ struct OrderFeatureServices {
 // engine, and the split page it opens ("/order-split"). The shell adds the
 // order route's own guard to the order's row.
 void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services);
+
+// The menu side of the signed-in employee reloads its items, when it is
+// made (the stop list changed), and the order recalculates.
+void reloadOrderMenu(ScreenPorts& ports);
+
+// What the order page reaches of the shell beyond its ports: the ways back
+// to the tables and the delivery list, the root of the route table, the
+// product labels' printing, and a closed order's payments, which the
+// checkout's operations take.
+struct OrderShellLinks {
+  std::function<QCoro::Task<>()> popToTables;
+  std::function<void()> pushToTables;
+  std::function<QCoro::Task<>()> popToDelivery;
+  std::function<void()> popUntilRoot;
+  std::function<QCoro::Task<>(OrderStopListEditor::Label label, int copies)> printLabels;
+  ClosedOrderCheckout closedCheckout;
+};
+
+// Offers the makers of the machines beside the order engine: the reasons
+// and audit rows, the move of lines and orders between tables (whose
+// finished move loads the destination's order into the order engine) and
+// the waiter picker (one each for the device), and per signed-in employee
+// the notes, the line increments, the item pictures, the modifiers, the
+// clients, the custom dishes and the menu side. `ports` live as long as the
+// machines.
+void registerOrderMachines(ScreenMachineMakers& makers, ScreenPorts& ports);
+
+// What the order page is built from in the terminal, filled from `ports`.
+OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks links);
+void registerOrderScreens(ScreenRoutes& routes, ScreenPorts& ports, OrderShellLinks links);
+
+// What the order actions' dialogs reach in the running terminal.
+OrderActionsFlows::Ports orderActionsPorts(ScreenPorts& ports);
+
+// The Velmar checkout's actions menu over the order page's dialogs, which
+// the checkout borrows (as the order list does the pickers of
+// order_checkout_menu.h).
+std::shared_ptr<VelmarCheckoutPorts> makeOrderCheckoutMenu(ScreenPorts& ports);
+
+// A sign-out forgets the custom dish's default of the signed-in employee.
+void clearOrderCustomItemDefault(ScreenPorts& ports);

@@ -4,7 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/order_list/order_list_logging.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/rights/access_pin_port.h"
 

@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_cards.h"
 #include "domain/navigation/page_route_info.h"
 #include "domain/navigation/payment_routes.h"

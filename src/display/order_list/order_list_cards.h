@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 
 // What one card of the Velmar order list shows of its entry, and which tool
 // bar buttons it offers. Plain values: the screen's controller turns them

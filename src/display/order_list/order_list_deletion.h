@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/bloc/bloc.h"
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 
 class GetLocalClients;
 class GetLocalEmployee;

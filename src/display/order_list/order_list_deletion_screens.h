@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/bloc/bloc_base.h"
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_card_item.h"
 #include "display/order_list/order_list_deletion.h"
 #include "display/order_list/order_list_rows.h"

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "display/order_list/order_list_bloc.h"
-#include "display/order_list/order_list_filters.h"
+#include "domain/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_filters.h"
 #include "display/order_list/order_list_rows.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"

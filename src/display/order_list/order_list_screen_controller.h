@@ -11,7 +11,7 @@
 
 #include "display/order_list/dravon/dravon_order_list.h"
 #include "display/order_list/order_list_actions.h"
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_card_item.h"
 #include "display/order_list/order_list_rows.h"
 #include "display/order_list/quenda/quenda_order_list.h"

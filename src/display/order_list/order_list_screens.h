@@ -6,8 +6,12 @@
 // pages of its deletion menu ("/order-list/remove", "/order-list/delete").
 #include <functional>
 
+#include "core/values/reason_type.h"
 #include "display/order_list/order_list_deletion_screens.h"
 #include "display/order_list/order_list_screen_controller.h"
+#include "display/screen_ports.h"
+
+class CheckoutTerminal;
 #include "domain/navigation/screen_routes.h"
 
 // What the order list's pages are built from; the shell fills it once.
@@ -20,3 +24,34 @@ struct OrderListScreensServices {
 };
 
 void registerOrderListScreens(ScreenRoutes& routes, OrderListScreensServices services);
+
+// What the order list reaches of the shell beyond its ports: the route
+// table's stack (the list's place in it, and its changes while the tables
+// pick a transfer's target), the Vantor list's switch of user (the delivery
+// list's timer stops, the stack goes back to the PIN), the waiter
+// picker and the second edition's reason picker (the order page's dialogs),
+// and the package's version.
+struct OrderListShellLinks {
+  std::function<QStringList()> stackNames;
+  std::function<QCoro::Task<>()> stackChanged;
+  std::function<void()> stopDeliveryTimer;
+  std::function<QCoro::Task<>()> popToPin;
+  std::function<QCoro::Task<bool>(DOrder header)> pickEmployee;
+  std::function<QCoro::Task<std::optional<QString>>(ReasonType type)> pickReason;
+  std::function<QString()> appVersion;
+};
+
+// The order list's repository over the registered use cases: one for each
+// list screen (and for the closed list of the mark screen).
+std::shared_ptr<OrderListRepository> makeOrderListRepository(ScreenPorts& ports);
+// A list machine over such a repository; a reopened order opens on
+// `navigator` (none: nowhere). The tables' Vantor details drive one too.
+std::shared_ptr<OrderListBloc> makeOrderListBloc(ScreenPorts& ports, Navigator* navigator);
+
+// The order list's pages in the terminal, filled from the shell's `ports`;
+// the payments they void go through `terminal`.
+OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
+                                                  std::shared_ptr<CheckoutTerminal> terminal,
+                                                  OrderListShellLinks links);
+void registerOrderListScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                              std::shared_ptr<CheckoutTerminal> terminal, OrderListShellLinks links);

@@ -6,7 +6,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "display/pin/auth_pin_dialogs.h"
-#include "display/pin/auth_pin_logging.h"
+#include "domain/auth_pin/auth_pin_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"

@@ -11,7 +11,7 @@
 
 #include "core/layout/app_brightness.h"
 #include "core/layout/app_interface.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screen_rules.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/calculators/pin_submit_sink.h"

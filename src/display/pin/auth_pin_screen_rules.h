@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/layout/app_interface.h"
-#include "display/pin/auth_pin_events.h"
-#include "display/pin/auth_pin_state.h"
+#include "domain/auth_pin/auth_pin_events.h"
+#include "domain/auth_pin/auth_pin_state.h"
 #include "domain/navigation/page_route_info.h"
 
 // The PIN screen's decisions, apart from any drawing: what each layout's

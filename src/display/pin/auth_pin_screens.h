@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screen_controller.h"
 #include "domain/navigation/screen_routes.h"
 

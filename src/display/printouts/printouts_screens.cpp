@@ -2,33 +2,64 @@
 
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
+#include "data/repositories/devices_repository.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
-#include "display/printouts/printouts_routes.h"
+#include "domain/navigation/printouts_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/time_format_utils.h"
+#include "hardware/printer/device_print.h"
+#include "hardware/printing/get_remote_print_queue.h"
+#include "hardware/printing/printouts_use_cases.h"
 
-void registerPrintoutsScreens(ScreenRoutes& routes, PrintoutsScreenServices services) {
+namespace {
+
+QString venueId() {
+  return SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
+}
+
+PrintoutsBloc::Services printoutsMachine(ScreenPorts& ports) {
+  PrintoutsBloc::Services s;
+  s.printouts = ports.use<GetRemotePrintouts>();
+  s.updateSingle = ports.use<UpdateRemoteSinglePrintout>();
+  s.updateMany = ports.use<UpdateRemotePrintouts>();
+  s.queue = ports.use<GetRemotePrintQueue>();
+  s.print = [print = ports.use<DevicePrint>()](PrintQueue job) -> QCoro::Task<> {
+    co_await print->print(QStringLiteral("PrintoutsBloc._reprintAllPrintouts"), std::move(job));
+  };
+  // No right of its own exists for the print queue; changing it is a settings matter.
+  s.confirmAccess = [&ports]() { return ports.allows({&ApplicationRights::posInterfaceSettings}); };
+  s.venueId = venueId;
+  s.employee = [&ports]() -> std::optional<SEmployee> {
+    const EmployeeUtils& signedIn = ports.signedIn();
+    const Json& row = signedIn.employee();
+    if (!signedIn.employeeId() || !row.is_object()) return std::nullopt;
+    return SEmployee::fromJson(row);
+  };
+  return s;
+}
+
+}  // namespace
+
+void registerPrintoutsScreens(ScreenRoutes& routes, ScreenPorts& ports) {
   routes.add(screenRoute<PrintoutPage>(
       "qrc:/qt/qml/Velmar/Display/Printouts/PrintoutScreen.qml", RecordRule::required,
-      {&ApplicationRights::posInterfaceSettings}, [services = std::move(services)] {
-        const DateFormatUtils* dates = services.dateFormat;
-        const TimeFormatUtils* times = services.timeFormat;
+      {&ApplicationRights::posInterfaceSettings}, [&ports] {
         // The holders are read at each call: a sign-in may change the patterns.
-        const auto dateTime = [dates, times](const QDateTime& time) {
+        const auto dateTime = [&ports](const QDateTime& time) {
+          const SettingHolders holders = ports.settings();
           const QString language = AppLocalizations::instance().language();
-          const QString date =
-              IcuDateFormat(dates ? dates->dateFormat() : DateFormatUtils().dateFormat(), language)
-                  .format(time);
-          return date + u' ' +
-                 (times ? times->timeFormatter() : TimeFormatUtils().timeFormatter()).format(time);
+          const QString date = IcuDateFormat(holders.dateFormat.dateFormat(), language).format(time);
+          return date + u' ' + holders.timeFormat.timeFormatter().format(time);
         };
-        Navigator* navigator = services.navigator;
-        std::function<PrintoutsBloc::Services()> machine = services.machine;
-        std::shared_ptr<PrintoutsBloc> bloc =
-            services.hold([machine] { return std::make_shared<PrintoutsBloc>(machine()); });
+        Navigator* navigator = &ports.navigator();
+        std::shared_ptr<PrintoutsBloc> bloc = ports.keep<PrintoutsBloc>(ScreenPorts::Scope::device)(
+            [&ports] { return std::make_shared<PrintoutsBloc>(printoutsMachine(ports)); });
         return std::make_unique<PrintoutsController>(bloc, dateTime, [navigator] { navigator->pop(); });
       }));
 }

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
-#include "display/reasons_and_notes/reasons_and_notes_repository.h"
+#include "data/repositories/reasons_and_notes_repository.h"
 
 // The texts of one category, read once when its page is made.
 //

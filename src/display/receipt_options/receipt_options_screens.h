@@ -6,6 +6,8 @@
 
 #include "display/receipt_options/receipt_options_bloc.h"
 #include "display/receipt_options/receipt_options_controller.h"
+#include "display/screen_machine_makers.h"
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/split_check.h"
 
@@ -54,3 +56,21 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
 // as the page's "No receipt", for the order as its route would carry it.
 using RecieptOptionsFinish = std::function<void(NavigateTo navigateTo, AOrder order, AppInterface edition)>;
 RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services);
+
+// What the receipt step reaches of the shell beyond its ports: where the
+// customer display's messages arrive, and the token with which a
+// workplace's connection to this terminal's push server was admitted.
+struct RecieptOptionsShellLinks {
+  ChangeStreams* changes = nullptr;
+  std::function<QString(const QString& workplaceId)> admittedToken;
+};
+
+// The receipt step in the terminal, filled from the shell's `ports`; its
+// state machine is kept for the signed-in employee.
+RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports, RecieptOptionsShellLinks links);
+void registerRecieptOptionsScreens(ScreenRoutes& routes, ScreenPorts& ports, RecieptOptionsShellLinks links);
+RecieptOptionsFinish recieptOptionsFinish(ScreenPorts& ports, RecieptOptionsShellLinks links);
+
+// Offers the maker of the receipt step's machine, kept for the signed-in
+// employee, over `machinePorts`, which live as long as the machine.
+void registerRecieptOptionsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts);

@@ -6,7 +6,6 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "display/app_settings/app_settings_scope.h"
 #include "display/settings/settings_access.h"
 #include "display/settings/settings_logging.h"
 #include "domain/settings/receipt_print_option.h"
@@ -58,17 +57,15 @@ bool OrderSettingsController::tipUse() const { return GeneralSettingsRules::swit
 void OrderSettingsController::start() { services_.general->add(GeneralSettingsLoadEvent{}); }
 
 void OrderSettingsController::attach(QQuickItem* view) {
-  AppSettingsScope* scope = nullptr;
-  try {
-    scope = &AppSettingsScope::of(view);
-  } catch (const std::logic_error& error) {
-    qCWarning(lcDisplaySettings) << error.what();
+  const std::optional<AppSettingsInView> scope = services_.settingsOf ? services_.settingsOf(view) : std::nullopt;
+  if (!scope) {
+    qCWarning(lcDisplaySettings) << "a view asked for the settings outside any AppSettingsProvider";
     return;
   }
-  const std::shared_ptr<AppSettingsEntries> held = scope->settings();
+  const std::shared_ptr<AppSettingsEntries> held = scope->settings;
   SettingsOrder& order = held->order;
-  const QString ap = scope->salesPointId();
-  const QString wp = scope->workplaceId();
+  const QString ap = scope->salesPointId;
+  const QString wp = scope->workplaceId;
   tipAsk_.bind<bool>(held, *order.tipAsk, orderFlagShown, orderFlagChosen, ap, wp);
   tipAskSignature_.bind<bool>(held, *order.tipAskSignature, orderFlagShown, orderFlagChosen, ap, wp);
   printTipsSuggestion_.bind<bool>(held, *order.printTipsSuggestion, orderFlagShown, orderFlagChosen, ap, wp);

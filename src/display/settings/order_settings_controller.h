@@ -10,6 +10,7 @@
 #include "display/settings/general_settings_bloc.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_entry_tile.h"
+#include "domain/settings/app_settings_in_view.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/record_list_model.h"
 
@@ -21,6 +22,8 @@ struct OrderSettingsScreenServices {
   std::shared_ptr<AccessPinPort> accessPin;
   // Opened from the sign-in screens: every write asks the PIN then.
   bool fromLogin = false;
+  // The settings the frame's provider loaded, found from the page's view.
+  AppSettingsInViewLookup settingsOf;
 };
 
 // The order section of the settings screen: the tip-use switch over the

@@ -1,6 +1,47 @@
 #include "display/settings/settings_screens.h"
 
+#include <QCoreApplication>
+
+#include "core/async/guarded.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/localization.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/local_db.h"
+#include "data/db/remote_db_constants.h"
+#include "data/db/shared_db.h"
+#include "data/sources/remote/session_reset.h"
+#include "display/settings/account/account_settings_controller.h"
+#include "display/settings/general_settings_controller.h"
+#include "display/settings/hardware/hardware_payments_controller.h"
+#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "display/settings/hardware/hardware_settings_controller.h"
+#include "display/settings/order_settings_controller.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
+#include "domain/navigation/navigator.h"
+#include "domain/navigation/settings_result.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/currency_utils.h"
+#include "domain/settings/date_format_utils.h"
+#include "domain/settings/device_utils.h"
+#include "domain/settings/drawer_info.h"
+#include "domain/settings/exit_to_pin_utils.h"
+#include "domain/settings/inactivity_timer_utils.h"
+#include "domain/settings/order_info.h"
+#include "domain/settings/phone_format_utils.h"
+#include "domain/settings/reports_utils.h"
+#include "domain/settings/time_format_utils.h"
+#include "domain/settings/tips_utils.h"
+#include "domain/settings/ui_bloc.h"
+#include "domain/usecases/devices/taxes_and_links.h"
+#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/settings/get_local_settings.h"
+#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/sync/sync_table.h"
+#include "domain/usecases/venue/workplaces.h"
+#include "platform/code_push/stand_in_code_push_updater.h"
 
 void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices services) {
   routes.add(screenRoute<SettingsRouteArgs>(
@@ -13,4 +54,308 @@ void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices servi
         "qrc:/qt/qml/Velmar/Display/Settings/diagnostics/DiagnosticsScreen.qml", RecordRule::required, {},
         [services] { return std::make_unique<DiagnosticsController>(services.diagnostics()); }));
   }
+}
+
+namespace {
+
+QCoro::Task<> refreshSettingHolder(ScreenPorts& ports, QString key) {
+  const SettingHolders holders = ports.settings();
+  if (key == QLatin1String("dateFormat"))
+    co_await holders.dateFormat.init();
+  else if (key == QLatin1String("timeFormat"))
+    co_await holders.timeFormat.init();
+  else if (key == QLatin1String("tip_use"))
+    co_await holders.tips.init();
+  else if (key == QLatin1String("reports.use_d_urv_transactions"))
+    co_await holders.reports.init();
+  else if (key == QLatin1String("currency.symbol"))
+    co_await holders.currency.init();
+  else if (key == QLatin1String("phone_format"))
+    co_await holders.phoneFormat.init();
+  else if (key == QLatin1String("app.pop_hide"))
+    co_await holders.exitToPin.init();
+  else if (key == QLatin1String("app.inactivity_timer"))
+    co_await holders.inactivityTimer.init();
+}
+
+std::shared_ptr<UIBloc> settingsUi(ScreenPorts& ports) {
+  return ports.offers<UIBloc>() ? ports.use<UIBloc>() : nullptr;
+}
+
+std::function<QCoro::Task<std::optional<QString>>()> accountWebsocketUrl(ScreenPorts& ports) {
+  return [&ports]() -> QCoro::Task<std::optional<QString>> {
+    const std::optional<CBaseConfig> row =
+        co_await ports.use<GetLocalSettings>()->getSettingByApidAndNameConfig(
+            QStringLiteral("0"), QStringLiteral("websocket.url"), QStringLiteral("0"));
+    if (!row) co_return std::nullopt;
+    co_return row->keyValue;
+  };
+}
+
+GeneralSettingsScreenServices generalPageServices(ScreenPorts& ports, const SettingsShellLinks& links,
+                                                  bool fromLogin) {
+  GeneralSettingsScreenServices s;
+  s.bloc = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.fromLogin = fromLogin;
+  s.dialogHost = ports.dialogHostLookup();
+  s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
+  s.interfaceLanguage = [] { return AppLocalizations::instance().language(); };
+  s.setInterfaceLanguage = [&ports](QString code) {
+    std::shared_ptr<Localization> localization =
+        ports.offers<Localization>() ? ports.use<Localization>() : nullptr;
+    if (!localization) return;
+    spawnGuarded([localization, code]() -> QCoro::Task<> { co_await localization->setLocale(code); },
+                 QStringLiteral("GeneralSettingsLanguagePicker"), QStringLiteral("LanguagePicker"));
+  };
+  s.restartViews = links.restartViews;
+  s.interfaceState = [&ports](UIEventLoaded event) {
+    if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->add(std::move(event));
+  };
+  s.taxes = [&ports]() -> QCoro::Task<std::vector<TaxesAndFeesSheet::Choice>> {
+    std::vector<TaxesAndFeesSheet::Choice> choices;
+    if (!ports.offers<TaxesAndFeesOperations>()) co_return choices;
+    const std::shared_ptr<TaxesAndFeesOperations> taxes = ports.use<TaxesAndFeesOperations>();
+    for (const SNDSType& tax : co_await taxes->getAllNDSTypes()) choices.push_back({tax.id, tax.name});
+    co_return choices;
+  };
+  s.exitProcess = [] { QCoreApplication::exit(0); };
+  s.openLogs = links.openLogs;
+  s.openDiagnostics = [&ports] { ports.navigator().push(routeTo(DiagnosticsPage{})); };
+  return s;
+}
+
+DiagnosticsScreenServices diagnosticsServices(ScreenPorts& ports, const SettingsShellLinks& links) {
+  DiagnosticsScreenServices s;
+  s.socket = ports.machine<DiagnosticsSocketBloc>(ScreenPorts::Scope::device);
+  if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) s.edition = ui->edition();
+  s.websocketUrl = accountWebsocketUrl(ports);
+  s.fallbackSocketAddress = RemoteDBConstants::secureSocketEndpoint();
+  s.apiUrl = links.apiUrl;
+  s.deviceIsServer = [] {
+    return SharedDB::instance().read(QStringLiteral("is_server_on")) == QStringLiteral("true");
+  };
+  s.serverPing = [&ports]() -> QCoro::Task<std::optional<QString>> {
+    const std::optional<CBaseConfig> row =
+        co_await ports.use<GetLocalSettings>()->getSettingByNameConfig(QStringLiteral("server_ping"));
+    if (!row) co_return std::nullopt;
+    co_return row->keyValue;
+  };
+  s.pingReadings = links.pingReadings;
+  s.back = [&ports] { ports.navigator().pop(); };
+  s.openSocketLogs = links.openSocketLogs;
+  s.reconnect = [reconnect = links.reconnectSocket] {
+    spawnGuarded(reconnect, QStringLiteral("GeneralSettingsReconnectButton"), QStringLiteral("onPressed"));
+  };
+  s.checkNetworkHealth = links.checkNetworkHealth;
+  s.snackBar = [&ports](QString text, int ms) {
+    ports.showSnackBar(text, ms, ScreenPorts::SnackKind::warning);
+  };
+  return s;
+}
+
+HardwareSettingsScreenServices hardwarePageServices(ScreenPorts& ports, const SettingsShellLinks& links,
+                                                    bool fromLogin) {
+  HardwareSettingsScreenServices s;
+  // A new machine for each visit of the page, loaded at once.
+  s.bloc = std::make_shared<HardwareSettingsBloc>(links.hardwareRepository());
+  s.tabs = ports.machine<HardwareTabsBloc>(ScreenPorts::Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.fromLogin = fromLogin;
+  s.dialogHost = ports.dialogHostLookup();
+  s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
+  s.device = hardwareDeviceFacts(ports.device());
+  s.printerNeedsPort = ports.device().printerNeedsPort();
+  s.openPrintQueue = links.openPrintQueue;
+  s.payments = links.hardwarePayments(s.bloc, s.accessPin, s.dialogHost, fromLogin);
+  return s;
+}
+
+AccountSettingsScreenServices accountPageServices(ScreenPorts& ports, const SettingsShellLinks& links,
+                                                  bool fromLogin) {
+  AccountSettingsScreenServices s;
+  s.bloc = ports.machine<AccountSettingsBloc>(ScreenPorts::Scope::device);
+  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+  s.fromLogin = fromLogin;
+  s.dialogHost = ports.dialogHostLookup();
+  s.signedInLogin = [&ports] { return ports.settings().drawer.login; };
+  s.viewsLocalServer = [] { return ApplicationRights::posInterfaceServerSettings.view; };
+  s.holdsEmployees = [localDb = links.localDb]() -> QCoro::Task<bool> {
+    if (!localDb) co_return false;
+    LocalDB& db = *localDb;
+    if (!co_await db.checkTableIsExist(QStringLiteral("s_employee"))) co_return false;
+    co_return !(co_await db.rawQuery(QStringLiteral("SELECT id FROM s_employee LIMIT 1"))).empty();
+  };
+  // The local-server screens are opened by their paths.
+  s.openLocalServer = [pushPath = links.pushPath](bool client) {
+    const QString path = client ? QStringLiteral("/server-client") : QStringLiteral("/server");
+    spawnGuarded([pushPath, path]() -> QCoro::Task<> { co_await pushPath(path); },
+                 QStringLiteral("AccountSettingsScreen"), QStringLiteral("AccountSettingsLocalServerButton"));
+  };
+  s.restartViews = links.restartViews;
+  return s;
+}
+
+}  // namespace
+
+void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
+                              const SettingsShellLinks& links) {
+  makers.offer<GeneralSettingsBloc>([&ports, pingThreshold = links.pingThreshold,
+                                     workplaceLanguage = links.workplaceLanguage,
+                                     restartInactivity = links.restartInactivity] {
+    GeneralSettingsBloc::Services s;
+    s.settings = ports.use<GetLocalSettings>();
+    s.update = ports.use<UpdateRemoteSettings>();
+    s.create = ports.use<CreateRemoteSetting>();
+    s.sync = ports.use<SyncTable>();
+    s.codePush = [&ports]() -> std::shared_ptr<CodePushUpdater> {
+      return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>()
+                                             : std::make_shared<StandInCodePushUpdater>();
+    };
+    s.refreshHolder = [&ports](QString key) { return refreshSettingHolder(ports, std::move(key)); };
+    s.priceFactor = [&ports](double factor) { ports.settings().orderInfo.increasePriceMultiplier = factor; };
+    s.pingThreshold = pingThreshold;
+    s.workplaceLanguage = workplaceLanguage;
+    s.interfaceState = [&ports](UIEventLoaded event) {
+      if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->add(std::move(event));
+    };
+    s.currencyPosition = [&ports](std::optional<CBaseConfig> row) {
+      if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) ui->setCurrencyPosition(std::move(row));
+    };
+    s.restartInactivity = restartInactivity;
+    return std::make_shared<GeneralSettingsBloc>(std::move(s));
+  });
+  makers.offer<AppearanceSettingsBloc>([&ports, sessionReset = links.sessionReset] {
+    // A chosen workplace is the one the general settings show next.
+    auto bloc = std::make_shared<AppearanceSettingsBloc>([&ports](const QString& apid, const QString& wpid) {
+      const auto general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+      general->add(GeneralSettingsChangeWpId{apid, wpid});
+      general->add(GeneralSettingsLoadEvent{});
+    });
+    // A sign-out forgets the chosen section and workplace.
+    static std::shared_ptr<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>
+        disposals;
+    disposals =
+        std::make_shared<ForwardingResetReceiver<AppearanceSettingsDispose, AppearanceSettingsBloc>>(bloc);
+    if (sessionReset) sessionReset->attach<AppearanceSettingsDispose>(disposals);
+    return bloc;
+  });
+  makers.offer<DiagnosticsSocketBloc>([&ports] {
+    DiagnosticsSocketBloc::Services s;
+    s.websocketUrl = accountWebsocketUrl(ports);
+    s.fallbackAddress = RemoteDBConstants::secureSocketEndpoint();
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key).value_or(QString()); };
+    s.employeeId = [&ports] { return ports.signedIn().employeeId().value_or(QString()); };
+    return std::make_shared<DiagnosticsSocketBloc>(std::move(s));
+  });
+  makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn] {
+    AccountSettingsBloc::Services s;
+    s.settings = ports.use<GetLocalSettings>();
+    s.update = ports.use<UpdateRemoteSettings>();
+    s.create = ports.use<CreateRemoteSetting>();
+    s.sync = ports.use<SyncTable>();
+    s.addDump = ports.use<AddRemoteDump>();
+    s.dumpList = ports.use<GetRemoteDumpList>();
+    s.getDump = ports.use<GetRemoteDump>();
+    s.verifySignIn = verifySignIn;
+    return std::make_shared<AccountSettingsBloc>(std::move(s));
+  });
+  makers.offer<HardwareTabsBloc>([] { return std::make_shared<HardwareTabsBloc>(); });
+}
+
+SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShellLinks links) {
+  SettingsFeatureServices services;
+  services.frame = [&ports, links](const SettingsRouteArgs& args) {
+    SettingsScreenServices s;
+    s.appearance = ports.machine<AppearanceSettingsBloc>(ScreenPorts::Scope::device);
+    s.hardwareTabs = ports.machine<HardwareTabsBloc>(ScreenPorts::Scope::device);
+    s.search = [] {
+      // Built at the first search, in the language of that moment.
+      static std::shared_ptr<SettingsSearchTable> table;
+      if (!table) table = std::make_shared<SettingsSearchTable>();
+      return table;
+    };
+    s.fromLogin = args.fromLogin;
+    if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) {
+      s.edition = ui->edition();
+      s.brightness = ui->brightness();
+    }
+    s.wpid = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
+    s.workplace = [&ports](QString id) -> QCoro::Task<std::optional<TWorkplace>> {
+      co_return co_await ports.use<TWorkplacesOperations>()->getLocalWorkplaceById(std::move(id));
+    };
+    s.workplaces = [&ports]() -> QCoro::Task<std::vector<TWorkplace>> {
+      co_return co_await ports.use<TWorkplacesOperations>()->getLocalWorkplaces();
+    };
+    s.backToSignIn = [&ports] {
+      // The PIN machine's next synchronisation only applies the theme again.
+      if (ports.offers<AuthPinBloc>())
+        ports.machine<AuthPinBloc>(ScreenPorts::Scope::device)->themeOnlyOnNextSync = true;
+      SettingsResult::accept();
+      ports.navigator().pop();
+    };
+    s.backToPin = [popToPin = links.popToPin] {
+      spawnGuarded(popToPin, QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
+    };
+    s.tovelMenu = [&ports] {
+      VantorMenuEmployeeRouteArgs menu;
+      menu.header = true;
+      menu.server = true;
+      menu.fromLogin = false;
+      spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                   QStringLiteral("SettingsScreen"), QStringLiteral("_settingsLeadingWidget"));
+    };
+    s.openDrawer = [&ports] {
+      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+    };
+    s.signOut = [signOutSteps = links.signOutSteps] {
+      spawnGuarded([signOutSteps]() -> QCoro::Task<> { co_await AccountSignOut::run(signOutSteps()); },
+                   QStringLiteral("AccountSettingsExitButton"), QStringLiteral("onTap"));
+    };
+    const bool fromLogin = args.fromLogin;
+    // Each section's page: the later sections add theirs here.
+    s.pages.push_back({AppearanceSettings::general,
+                       QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/GeneralSettingsScreen.qml")),
+                       [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
+                         return std::make_unique<GeneralSettingsController>(
+                             generalPageServices(ports, links, fromLogin));
+                       }});
+    s.pages.push_back(
+        {AppearanceSettings::hardware,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/hardware/HardwareSettingsScreen.qml")),
+         [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
+           return std::make_unique<HardwareSettingsController>(hardwarePageServices(ports, links, fromLogin));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::account,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/account/AccountSettingsScreen.qml")),
+         [&ports, links, fromLogin]() -> std::unique_ptr<QObject> {
+           return std::make_unique<AccountSettingsController>(accountPageServices(ports, links, fromLogin));
+         }});
+    s.pages.push_back(
+        {AppearanceSettings::order,
+         QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Settings/SettingsAppearanceOrder.qml")),
+         [&ports, settingsOf = links.settingsOf, fromLogin]() -> std::unique_ptr<QObject> {
+           OrderSettingsScreenServices order;
+           order.general = ports.machine<GeneralSettingsBloc>(ScreenPorts::Scope::device);
+           order.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
+           order.fromLogin = fromLogin;
+           order.settingsOf = settingsOf;
+           return std::make_unique<OrderSettingsController>(std::move(order));
+         }});
+    return s;
+  };
+  services.diagnostics = [&ports, links] { return diagnosticsServices(ports, links); };
+  return services;
+}
+
+HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device) {
+  return {.sunmi = device.isSunmi,
+          .sunmiP2 = device.isP2A11,
+          .valor = device.isNewlandOrQti,
+          .pax = device.isPax};
+}
+
+void registerSettingsScreens(ScreenRoutes& routes, ScreenPorts& ports, SettingsShellLinks links) {
+  registerSettingsScreens(routes, settingsFeatureServices(ports, std::move(links)));
 }

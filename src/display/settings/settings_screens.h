@@ -2,11 +2,18 @@
 
 #include <functional>
 
+#include "display/screen_machine_makers.h"
+#include "display/screen_ports.h"
+#include "display/settings/account/account_sign_out.h"
 #include "display/settings/diagnostics/diagnostics_controller.h"
 #include "display/settings/diagnostics/diagnostics_routes.h"
+#include "display/settings/hardware/hardware_payments_controller.h"
+#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "display/settings/hardware/hardware_settings_rules.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/navigation/work_routes.h"
+#include "domain/settings/app_settings_in_view.h"
 
 // What the settings frame is built from; the shell fills it once and asks
 // for the services of the moment each time the page opens.
@@ -18,3 +25,56 @@ struct SettingsFeatureServices {
 // The settings frame ("/settings", typed SettingsRouteArgs), behind the right
 // "pos.interface.settings"; the diagnostics screen ("/diagnostics-screen").
 void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices services);
+
+class DeviceUtils;
+class LocalDB;
+class SessionReset;
+
+// What the settings reach of the shell beyond their ports: the root view's
+// restart and inactivity guard, the server pinger, the workplace language,
+// the sign-out's reset channel, the back office's address, the socket's
+// reconnection and health check, the sign-in's check, the ways back to the
+// PIN and to a page by its path, the account's sign-out steps, the local
+// database, the logs and print queue pages (other features'), the settings
+// in a view (the settings provider's) and the hardware page's registry seams.
+struct SettingsShellLinks {
+  std::function<void()> restartViews;
+  std::function<void()> restartInactivity;
+  std::function<void(int ms)> pingThreshold;
+  std::function<void(QObject* context, std::function<void(int ms)> reading)> pingReadings;
+  std::function<void(QString code)> workplaceLanguage;
+  SessionReset* sessionReset = nullptr;
+  std::function<QString()> apiUrl;
+  std::function<QCoro::Task<>()> reconnectSocket;
+  std::function<QCoro::Task<bool>()> checkNetworkHealth;
+  std::function<void()> verifySignIn;
+  std::function<QCoro::Task<>()> popToPin;
+  std::function<QCoro::Task<>(QString path)> pushPath;
+  std::function<AccountSignOut::Steps()> signOutSteps;
+  LocalDB* localDb = nullptr;
+  std::function<void()> openLogs;
+  std::function<void()> openSocketLogs;
+  std::function<void()> openPrintQueue;
+  AppSettingsInViewLookup settingsOf;
+  // The hardware page's repository and payment services over the registry
+  // (HardwareSettingsBlocRepositoryFactory, HardwarePaymentsServicesFactory).
+  std::function<HardwareSettingsBlocRepository()> hardwareRepository;
+  std::function<HardwarePaymentsServices(std::shared_ptr<HardwareSettingsBloc> bloc,
+                                         std::shared_ptr<AccessPinPort> accessPin,
+                                         KitDialogHostLookup dialogHost, bool fromLogin)>
+      hardwarePayments;
+};
+
+// Offers the makers of the settings' machines of the device (general,
+// appearance, diagnostics socket, account, hardware tabs) over
+// `machinePorts`, which live as long as the machines.
+void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts,
+                              const SettingsShellLinks& links);
+
+// The settings frame and its pages in the terminal, filled from `ports`.
+SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShellLinks links);
+void registerSettingsScreens(ScreenRoutes& routes, ScreenPorts& ports, SettingsShellLinks links);
+
+// What the printer kinds and the payment providers of the hardware page read
+// of the device.
+HardwareSettingsRules::DeviceFacts hardwareDeviceFacts(const DeviceUtils& device);

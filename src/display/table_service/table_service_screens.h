@@ -10,7 +10,7 @@
 #include "display/table_service/tables_bloc.h"
 #include "display/table_service/tables_screen_controller.h"
 #include "display/table_service/to_go_menu_bloc.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/navigation/screen_routes.h"
 
 // What the table service's pages are built from; the shell fills it once.

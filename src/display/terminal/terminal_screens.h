@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "display/screen_ports.h"
 #include "display/terminal/navigator_terminal_screen_shell.h"
 #include "display/terminal/terminal_screen_shell.h"
 #include "domain/navigation/screen_routes.h"
@@ -47,7 +48,8 @@ struct TerminalPayments {
 TerminalPayments makeTerminalPayments(const TerminalScreenServices& services);
 
 // Adds the terminal payment screen's row, opened through `payments`.
-void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices services, TerminalPayments payments);
+void registerTerminalScreens(ScreenRoutes& routes, TerminalScreenServices services,
+                             TerminalPayments payments);
 
 // The card terminals' own dialogs over the window that `host` finds: the
 // QR code of a QR payment and the instant deposit offer. The shell hands
@@ -57,3 +59,16 @@ struct TerminalProviderDialogs {
   std::shared_ptr<InstantFundingDialog> instantFunding;
 };
 TerminalProviderDialogs terminalProviderDialogs(KitDialogHostLookup host);
+
+// The terminal screen in the terminal, filled from the shell's `ports`: the
+// payment engine is the device's TerminalBloc; `noReceipt` is the receipt
+// step's finish without its page, which the "no receipt" exit takes.
+using TerminalNoReceipt = std::function<void(NavigateTo navigateTo, AOrder order)>;
+TerminalScreenServices terminalScreenServices(ScreenPorts& ports, TerminalNoReceipt noReceipt);
+TerminalPayments makeTerminalPayments(ScreenPorts& ports, TerminalNoReceipt noReceipt);
+void registerTerminalScreens(ScreenRoutes& routes, ScreenPorts& ports, TerminalNoReceipt noReceipt,
+                             TerminalPayments payments);
+
+// What the terminal screen reads of the settings and the interface state
+// when it opens.
+TerminalScreenSettings terminalScreenSettings(ScreenPorts& ports);

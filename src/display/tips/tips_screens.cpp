@@ -1,9 +1,34 @@
 #include "display/tips/tips_screens.h"
 
-#include "domain/checkout/checkout_order_json.h"
+#include "data/repositories/db_repository.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_repository.h"
-#include "domain/navigation/payment_routes.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/checkout/new_order_checkout_bloc.h"
+#include "domain/navigation/tips_routes.h"
+#include "domain/payment/order_out_api.h"
+#include "domain/payment/terminal_bloc.h"
+#include "domain/settings/order_info.h"
+#include "domain/usecases/clients/clients.h"
+#include "domain/usecases/devices/get_payment_devices.h"
+#include "domain/usecases/devices/reference_lists.h"
+#include "domain/usecases/orders/create_order_for_orderout.h"
+#include "domain/usecases/orders/update_remote_order.h"
+#include "domain/usecases/settings/get_local_settings.h"
+
+namespace {
+
+// Whether the checkout's current order already holds the guest's signature.
+bool tipsOrderHasSignature(ScreenPorts& ports) {
+  const auto engine = ports.machine<NewOrderCheckoutBloc>();
+  if (!engine) return false;
+  for (const RTableDetail& row : engine->state().rTableDetails) {
+    if (row.key_name == QLatin1String("payment.signature")) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
   routes.add(screenRoute<OrderTipsRouteArgs>(
@@ -24,7 +49,8 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         screen.orderSettings = services.orderSettings;
         const TipsScreenServices::Machine made = services.machine();
         OrderTipsBloc::Services machine;
-        machine.repository = std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);
+        machine.repository =
+            std::make_shared<OrderTipsRepositoryImpl>(made.tips, made.updateOrder, made.tables);
         machine.paymentDevices = made.paymentDevices;
         machine.orderOut = made.orderOut;
         machine.client = made.client;
@@ -32,4 +58,43 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         auto bloc = std::make_shared<OrderTipsBloc>(std::move(machine));
         return std::make_unique<OrderTipsController>(bloc, screen, *services.terminal, *services.navigator);
       }));
+}
+
+TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal) {
+  TipsScreenServices s;
+  s.navigator = &ports.navigator();
+  s.terminal = std::move(terminal);
+  s.machine = [&ports] {
+    TipsScreenServices::Machine m;
+    m.tips = ports.use<GetLocalTips>();
+    m.updateOrder = ports.use<UpdateRemoteOrder>();
+    m.tables = ports.use<DBRepository>();
+    m.paymentDevices = ports.use<GetPaymentDevices>();
+    m.orderOut =
+        std::make_shared<OrderOutApi>(ports.use<CreateOrderForOrderout>(), QStringLiteral("OrderTipsBloc"));
+    m.client = [&ports](QString id) -> QCoro::Task<std::optional<SClient>> {
+      co_return co_await ports.use<GetLocalClients>()->getClientById(std::move(id));
+    };
+    m.orderoutId = [&ports] { return ports.settings().orderInfo.orderoutId; };
+    return m;
+  };
+  s.edition = [&ports] { return ports.edition(); };
+  s.autoPrint = [&ports] { return ports.settings().orderInfo.autoPrintCheck; };
+  s.orderHasSignature = [&ports] { return tipsOrderHasSignature(ports); };
+  s.readAskSignature = [&ports]() -> QCoro::Task<bool> {
+    if (!ports.offers<GetLocalSettings>()) co_return false;
+    const QString value =
+        co_await ports.use<GetLocalSettings>()->getSettingByName(QStringLiteral("tip_ask_signature"));
+    co_return value == QLatin1String("1") || value == QLatin1String("true");
+  };
+  // The order settings the payment flow holds from a settings provider.
+  s.orderSettings = [&ports] {
+    return ports.machine<TerminalBloc>(ScreenPorts::Scope::device)->orderSettings();
+  };
+  return s;
+}
+
+void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                         std::shared_ptr<CheckoutTerminal> terminal) {
+  registerTipsScreens(routes, tipsScreenServices(ports, std::move(terminal)));
 }

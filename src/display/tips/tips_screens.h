@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "display/screen_ports.h"
 #include "display/tips/order_tips_bloc.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/order/order_bloc_ports.h"
@@ -45,3 +46,9 @@ struct TipsScreenServices {
 };
 
 void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services);
+
+// The tips page in the terminal: its services filled from the shell's
+// `ports`, its payments taken through `terminal`.
+TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<CheckoutTerminal> terminal);
+void registerTipsScreens(ScreenRoutes& routes, ScreenPorts& ports,
+                         std::shared_ptr<CheckoutTerminal> terminal);

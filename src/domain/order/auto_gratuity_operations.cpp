@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kClass = QStringLiteral("AutoGratuityOperations");
+const QString kAutoGratuityClass = QStringLiteral("AutoGratuityOperations");
 const QString kTable = QString::fromLatin1(SNDSType::table);
 
 }  // namespace
@@ -35,7 +35,7 @@ Row AutoGratuityOperations::gratuityRow(const QString& id, const QString& extra,
 }
 
 QCoro::Task<std::optional<SNDSType>> AutoGratuityOperations::getAutoGratuity() {
-  co_return co_await logged(kClass, QStringLiteral("getAutoGratuity"), std::optional<SNDSType>{},
+  co_return co_await logged(kAutoGratuityClass, QStringLiteral("getAutoGratuity"), std::optional<SNDSType>{},
                             [&]() -> QCoro::Task<std::optional<SNDSType>> {
                               const Rows rows = co_await repository_->getLocalTable(kTable);
                               for (const Json& row : rows) {
@@ -49,7 +49,7 @@ QCoro::Task<std::optional<SNDSType>> AutoGratuityOperations::getAutoGratuity() {
 QCoro::Task<SNDSType> AutoGratuityOperations::createAutoGratuity(QString extra, bool isOn, QString name,
                                                                  QString value) {
   co_return co_await loggedRethrow(
-      kClass, QStringLiteral("createAutoGratuity"), [&]() -> QCoro::Task<SNDSType> {
+      kAutoGratuityClass, QStringLiteral("createAutoGratuity"), [&]() -> QCoro::Task<SNDSType> {
         const Row stored =
             co_await repository_->createRemote(gratuityRow(QString(), extra, isOn, name, value), kTable);
         co_return SNDSType::fromJson(stored);
@@ -58,7 +58,7 @@ QCoro::Task<SNDSType> AutoGratuityOperations::createAutoGratuity(QString extra, 
 
 QCoro::Task<bool> AutoGratuityOperations::updateAutoGratuity(QString extra, QString id, bool isOn,
                                                              QString name, QString value) {
-  co_return co_await logged(kClass, QStringLiteral("updateAutoGratuity"), false, [&]() -> QCoro::Task<bool> {
+  co_return co_await logged(kAutoGratuityClass, QStringLiteral("updateAutoGratuity"), false, [&]() -> QCoro::Task<bool> {
     co_return co_await repository_->updateRemoteRow(gratuityRow(id, extra, isOn, name, value), id, kTable);
   });
 }

@@ -1,16 +1,6 @@
 #pragma once
 
-#include <QString>
-
-// What a typed PIN is for.
-enum class AuthPinType { login, clockTime };
-
-struct PinSubmission {
-  AuthPinType type = AuthPinType::login;
-  QString pin;
-  bool openShift = false;
-  bool reloadTables = false;
-};
+#include "core/values/pin_submission.h"
 
 // Where the PIN pads hand a submitted PIN: the application's PIN sign-in
 // state machine. The PIN goes nowhere else, least of all into a log.

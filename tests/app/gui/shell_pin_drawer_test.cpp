@@ -16,7 +16,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screen_controller.h"
 #include "domain/rights/application_rights.h"
 #include "support/temp_profile.h"

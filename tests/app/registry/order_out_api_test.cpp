@@ -5,7 +5,8 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/shell_fakes.h"
-#include "app/screens/screen_services.h"
+#include "app/screens/shell_screen_ports.h"
+#include "display/tips/tips_screens.h"
 #include "domain/settings/order_info.h"
 #include "support/registered_terminal.h"
 
@@ -64,8 +65,8 @@ TEST_F(OrderOutApiTest, ARefusalOrAFailedPushIsLoggedUnderItsCallerAndNeverThrow
     std::shared_ptr<OrderOutChannel> channel;
   };
   AppRouter router([] { return layoutForWidth(1280); });
-  const TipsScreenServices tips =
-      tipsScreenServices(ServiceRegistry::instance(), router.navigator(), nullptr);
+  ShellScreenPorts ports(ServiceRegistry::instance(), router);
+  const TipsScreenServices tips = tipsScreenServices(ports, nullptr);
   const std::vector<Channel> channels = {{"TerminalBloc", terminalBlocServices().orderOut},
                                          {"OrderTipsBloc", tips.machine().orderOut}};
   for (const Channel& wired : channels) {

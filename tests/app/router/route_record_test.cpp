@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/router/route_args.h"
-#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "shell_fakes.h"

@@ -5,7 +5,7 @@
 #include "app/router/router_fixture.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/navigation/work_routes.h"
 

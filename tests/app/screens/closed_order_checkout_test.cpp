@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/router/router_fixture.h"
-#include "app/screens/order_screen_services.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
 #include "data/db/shared_db.h"
 #include "display/order/velmar_closed_order.h"
 #include "domain/payment/checkout_terminal.h"
@@ -45,7 +46,8 @@ class ClosedOrderCheckoutTest : public RouterFixture {
     state.aOrder.tOrderPriceTypes = {payment("p1", "2", 100), payment("p2", "1", 20)};
     ClosedOrderServices services;
     services.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
-    services.checkout = closedOrderCheckout(*router, terminal);
+    services.checkout =
+        orderShellLinks(*router, *new ShellScreenPorts(ServiceRegistry::instance(), *router), terminal).closedCheckout;
     services.context = [] {
       ClosedOrderRules::PaymentContext context;
       context.cardTypeId = QStringLiteral("2");

@@ -11,7 +11,7 @@
 #include "core/async/guarded.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
-#include "display/pin/auth_pin_bloc.h"
+#include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/recording_side_drawer.h"
 #include "domain/navigation/settings_result.h"
 #include "domain/rights/application_rights.h"

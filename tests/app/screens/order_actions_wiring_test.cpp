@@ -7,8 +7,10 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
-#include "app/screens/order_list_services.h"
-#include "app/screens/order_screen_services.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/screens/screen_registration.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
@@ -28,7 +30,7 @@
 #include "data/db/shared_db.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
 #include "display/order_list/order_functions.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/payment/checkout_terminal.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/new_quenda_dialog.h"
@@ -44,6 +46,14 @@
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
 
 namespace {
+
+// The order list's services as the shell fills them, over ports that are a
+// child of `router`.
+OrderListScreensServices shellOrderListServices(AppRouter& router, std::shared_ptr<CheckoutTerminal> terminal) {
+  auto* ports = new ShellScreenPorts(ServiceRegistry::instance(), router);
+  return orderListScreensServices(*ports, std::move(terminal),
+                                  orderListShellLinks(ServiceRegistry::instance(), router, *ports));
+}
 
 // Keeps the requests handed to the terminal payment flow.
 class WiringTerminal : public CheckoutTerminal {
@@ -301,7 +311,8 @@ TEST_F(OrderActionsWiringGratuityTest, TheCheckoutsAutoGratuityEntryWritesTheCha
 // dishes entries, set before the action flows joined them, open their
 // dialogs.
 TEST_F(OrderActionsWiringTest, TheOrderPagesClientAndCustomDishesEntriesOpenTheirDialogs) {
-  OrderScreenServices services = orderFeatureServices(ServiceRegistry::instance(), *router, nullptr).screen();
+  auto* ports = new ShellScreenPorts(ServiceRegistry::instance(), *router);
+  OrderScreenServices services = orderFeatureServices(*ports, orderShellLinks(*router, *ports, nullptr)).screen();
   OrderActionsController::Services wired = services.actions;
   wired.dialogHost = services.dialogHost;
   OrderActionsController actions(wired);
@@ -342,7 +353,7 @@ TEST_F(OrderActionsWiringTest, TheSecondEditionsReasonPickerListsTheStoredReason
                                      {"mark_deleted", "0"}}}));
   run(SyncTable(sl<DBRepository>(), sl<SyncRepository>()).handle(QStringLiteral("s_note")));
   const std::shared_ptr<OrderFunctionsView> views =
-      orderListScreensServices(ServiceRegistry::instance(), *router, nullptr).listScreen().quendaViews();
+      shellOrderListServices(*router, nullptr).listScreen().quendaViews();
   ASSERT_TRUE(views);
   for (const bool choose : {true, false}) {
     std::optional<QString> answer = QStringLiteral("<none yet>");
@@ -391,7 +402,7 @@ TEST_F(OrderActionsWiringTest, TheDravonRefundAsksTheAmountAndTheQuestionOnTheRo
   card.payment_data = QStringLiteral("{\"ref\":\"R1\"}");
   storeOrder(QStringLiteral("7311"), {card});
   auto terminal = std::make_shared<WiringTerminal>();
-  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, terminal);
+  const OrderListScreensServices services = shellOrderListServices(*router, terminal);
   YirvDetailOrderRouteArgs args;
   SOrderList entry;
   entry.aOrder.dOrder.id = QStringLiteral("7311");
@@ -453,7 +464,7 @@ TEST_F(OrderActionsWiringTest, TheDravonRefundAsksTheAmountAndTheQuestionOnTheRo
 // waiter picker of "Assign" opens on the same host.
 TEST_F(OrderActionsWiringTest, TheTransferAsksOnTheRootViewAndYesOpensTheTablesWithTheOrdersTable) {
   storeOrder(QStringLiteral("7312"));
-  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, nullptr);
+  const OrderListScreensServices services = shellOrderListServices(*router, nullptr);
   const std::shared_ptr<OrderFunctions> functions = services.listScreen().functions();
   AOrder order;
   order.dOrder.id = QStringLiteral("7312");

@@ -6,7 +6,7 @@
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_modifiers_bloc.h"
 #include "display/order/order_reasons_bloc.h"
-#include "display/order/stop_list_bloc.h"
+#include "domain/order/stop_list_bloc.h"
 #include "domain/order/order_bloc.h"
 
 namespace {

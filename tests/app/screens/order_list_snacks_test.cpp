@@ -2,10 +2,19 @@
 
 #include "app/registry/order_engine_session.h"
 #include "app/router/router_fixture.h"
-#include "app/screens/order_list_services.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/socket/socket_environment.h"
 
 namespace {
+
+// The order list's services as the shell fills them, over ports that are a
+// child of `router`.
+OrderListScreensServices snackOrderListServices(AppRouter& router, std::shared_ptr<CheckoutTerminal> terminal) {
+  auto* ports = new ShellScreenPorts(ServiceRegistry::instance(), router);
+  return orderListScreensServices(*ports, std::move(terminal),
+                                  orderListShellLinks(ServiceRegistry::instance(), router, *ports));
+}
 
 using SnackKind = AppDialogs::SnackKind;
 
@@ -25,7 +34,7 @@ class ShellSnackCallersTest : public RouterFixture {
 };
 
 TEST_F(ShellSnackCallersTest, TheOrderListsTextsAreOneSecondSnacksRefusalsRedAndDeletionsAsSuccesses) {
-  const OrderListScreensServices services = orderListScreensServices(ServiceRegistry::instance(), *router, nullptr);
+  const OrderListScreensServices services = snackOrderListServices(*router, nullptr);
   services.listScreen().snack(QStringLiteral("Access is restricted. Please, call administrator"));
   const OrderListDeletionServices deletion = services.deletion();
   deletion.snack(QStringLiteral("Orders deleted successfully"), true);

@@ -12,7 +12,7 @@
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/checkout_recorders.h"
-#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/screen_window.h"

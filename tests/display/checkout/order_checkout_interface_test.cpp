@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_routes.h"
+#include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/checkout_navigation.h"
 #include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_interface.h"

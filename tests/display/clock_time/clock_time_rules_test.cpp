@@ -4,11 +4,11 @@
 
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
-#include "display/clock_time/clock_time_action.h"
-#include "display/clock_time/clock_time_conditions.h"
-#include "display/clock_time/clock_time_intervals.h"
-#include "display/clock_time/clock_time_open_orders.h"
-#include "display/clock_time/clock_time_status.h"
+#include "domain/clock_time/clock_time_action.h"
+#include "domain/clock_time/clock_time_conditions.h"
+#include "domain/clock_time/clock_time_intervals.h"
+#include "domain/clock_time/clock_time_open_orders.h"
+#include "domain/clock_time/clock_time_status.h"
 
 namespace {
 

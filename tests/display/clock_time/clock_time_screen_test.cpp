@@ -4,7 +4,7 @@
 #include "core/formats/icu_date_format.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/clock_time/clock_time_dialogs.h"
-#include "display/clock_time/clock_time_fixture.h"
+#include "domain/clock_time/clock_time_fixture.h"
 #include "display/clock_time/clock_time_screen_controller.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "display/clock_time/time_cards_controller.h"

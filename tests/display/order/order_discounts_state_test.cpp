@@ -4,7 +4,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/order/order_discounts_state.h"
-#include "display/order_list/order_list_reasons.h"
+#include "domain/order_list/order_list_reasons.h"
 
 namespace {
 

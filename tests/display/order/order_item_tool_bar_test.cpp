@@ -3,7 +3,7 @@
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_line_satellites.h"
 #include "display/order/order_line_tools.h"
-#include "display/order/stop_list_bloc.h"
+#include "domain/order/stop_list_bloc.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "display/recording_access_pin.h"
 #include "domain/rights/access_pin_port.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/order/order_price_change.h"
-#include "display/order_list/order_list_reasons.h"
+#include "domain/order_list/order_list_reasons.h"
 #include "display/table_service/table_service_fixture.h"
 
 namespace {

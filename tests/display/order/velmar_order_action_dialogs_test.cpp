@@ -6,7 +6,7 @@
 #include "display/order/order_actions_flows.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_split_state.h"
-#include "display/order_list/order_list_reasons.h"
+#include "domain/order_list/order_list_reasons.h"
 #include "display/recording_access_pin.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/staff/staff.h"

@@ -2,8 +2,8 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/order_list/order_functions.h"
-#include "display/order_list/order_list_reasons.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order_list/order_list_reasons.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/rights/access_pin_port.h"
 #include "support/temp_profile.h"
 

@@ -6,7 +6,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/order_list/order_list_deletion_screens.h"
 #include "display/order_list/order_list_dialogs.h"
-#include "display/order_list/order_list_fixture.h"
+#include "domain/order_list/order_list_fixture.h"
 #include "display/screen_window.h"
 #include "display/order_list/order_list_pin.h"
 #include "domain/usecases/staff/staff.h"

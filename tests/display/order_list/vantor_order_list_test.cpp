@@ -4,7 +4,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_dialogs.h"
-#include "display/order_list/order_list_fixture.h"
+#include "domain/order_list/order_list_fixture.h"
 #include "display/order_list/order_list_pin.h"
 #include "display/order_list/order_list_printing.h"
 #include "display/order_list/order_list_screen_controller.h"

@@ -6,6 +6,7 @@
 #include "asked_pin.h"
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/settings_repository.h"
+#include "display/app_settings/app_settings_screens.h"
 #include "display/settings/order_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
 #include "general_settings_fixture.h"
@@ -53,6 +54,7 @@ class OrderSettingsPageTest : public GeneralSettingsFixture {
                          o.general = bloc;
                          o.accessPin = pin;
                          o.fromLogin = fromLogin;
+                         o.settingsOf = appSettingsInView;
                          return std::unique_ptr<QObject>(std::make_unique<OrderSettingsController>(o));
                        }});
     return s;

@@ -4,7 +4,7 @@
 
 #include "data/repositories/reports_repository_impl.h"
 #include "display/checkout/checkout_recorders.h"
-#include "display/clock_time/clock_time_fixture.h"
+#include "domain/clock_time/clock_time_fixture.h"
 #include "display/screen_window.h"
 #include "display/table_service/quenda/quenda_menu_flows.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"

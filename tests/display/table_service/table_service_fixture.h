@@ -15,7 +15,7 @@
 #include "display/table_service/merge_tables_bloc.h"
 #include "display/table_service/notifications_bloc.h"
 #include "display/table_service/tables_bloc.h"
-#include "display/table_service/transfer_order_bloc.h"
+#include "domain/order/transfer_order_bloc.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/order/order_rights_gate.h"

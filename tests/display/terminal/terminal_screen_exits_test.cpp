@@ -6,7 +6,8 @@
 #include "app/registry/app_settings.h"
 #include "app/router/app_routes.h"
 #include "app/router/router_fixture.h"
-#include "app/screens/screen_services.h"
+#include "app/screens/shell_screen_ports.h"
+#include "display/terminal/terminal_screens.h"
 #include "display/terminal/navigator_terminal_screen_shell.h"
 #include "display/terminal/terminal_screen_controller.h"
 #include "domain/checkout/checkout_order_json.h"
@@ -253,11 +254,13 @@ TEST(TerminalScreenEdition, TheYorvSwitchFollowsTheInterfaceStateAndTheCustomerD
       {"Yorv", AppInterface::yorv, false, Exit::yorvReceipt, true},
       {"Yorv on the customer display", AppInterface::yorv, true, Exit::receiptOptions, false},
   };
+  AppRouter router([] { return layoutForWidth(1280); });
+  ShellScreenPorts ports(ServiceRegistry::instance(), router);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InterfaceState::instance().setEdition(c.edition);
     AppSettings::device().isCustomerDisplay = c.customerDisplay;
-    const TerminalScreenSettings settings = terminalScreenSettings();
+    const TerminalScreenSettings settings = terminalScreenSettings(ports);
     EXPECT_EQ(settings.yorvEdition, c.edition == AppInterface::yorv);
     EXPECT_EQ(settings.withCustomerDisplay, c.customerDisplay);
     TerminalPaymentInfo request;

@@ -15,7 +15,7 @@
 #include "display/checkout/velmar/velmar_check_details.h"
 #include "display/checkout/velmar/velmar_checkout_actions.h"
 #include "display/checkout/velmar/velmar_checkout_layout.h"
-#include "display/checkout/velmar/velmar_checkout_ports.h"
+#include "domain/checkout/velmar_checkout_ports.h"
 #include "display/checkout/velmar/velmar_payment_list.h"
 #include "core/json/json.h"
 #include "domain/navigation/checkout_navigation.h"

@@ -6,7 +6,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/order_list/dravon/dravon_order_rules.h"
 #include "display/order_list/order_list_filters_dialog.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_types.h"
 
 namespace {
 

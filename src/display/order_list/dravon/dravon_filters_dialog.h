@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "display/order_list/order_list_bloc.h"
-#include "display/order_list/order_list_filters.h"
+#include "domain/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_filters.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The Dravon list's filter dialog: the date sort, the order type (all,

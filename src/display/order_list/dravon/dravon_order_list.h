@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "display/order_list/order_list_entry.h"
-#include "display/order_list/order_list_types.h"
+#include "domain/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_types.h"
 #include "domain/checkout/new_order_checkout_state.h"
 
 // What the Dravon order list and its order detail show, decided without

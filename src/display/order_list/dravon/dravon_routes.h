@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 #include "domain/navigation/route_record.h"
 
 // The Dravon order detail: the list row's placed-at text, the list entry

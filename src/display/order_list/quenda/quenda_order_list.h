@@ -13,7 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_rows.h"
 #include "display/order_list/quenda/quenda_order_list_rules.h"
 #include "ui_kit/bloc_controller.h"

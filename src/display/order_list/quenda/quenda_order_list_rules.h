@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/models/s_location.h"
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 #include "display/order_list/order_list_rows.h"
 
 // The ten local sorts of the album table, in their declaration order.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "display/order_list/order_list_actions.h"
-#include "display/order_list/order_list_bloc.h"
+#include "domain/order_list/order_list_bloc.h"
 #include "display/order_list/order_list_filters_dialog.h"
 #include "display/order_list/vantor/vantor_order_list_rows.h"
 #include "display/order_list/vantor/vantor_order_list_rules.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/order_list/order_list_entry.h"
+#include "domain/order_list/order_list_entry.h"
 
 // What the Vantor order list decides without drawing anything: the tab
 // labels, how the cards pair up in rows, the local sort and order-type

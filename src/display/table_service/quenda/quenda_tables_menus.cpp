@@ -4,11 +4,11 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "display/clock_time/clock_time_bloc.h"
-#include "display/printouts/printouts_routes.h"
+#include "domain/clock_time/clock_time_bloc.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "display/table_service/table_service_logging.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/printouts_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/work_routes.h"

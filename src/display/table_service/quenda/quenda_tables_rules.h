@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/clock_time/clock_time_state.h"
+#include "domain/clock_time/clock_time_state.h"
 #include "display/table_service/notifications_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/employee_pin_lookup.h"

@@ -11,7 +11,7 @@
 #include "display/checkout/other_payment_controller.h"
 #include "display/checkout/velmar/velmar_checkout_actions.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
-#include "display/checkout/velmar/velmar_checkout_ports.h"
+#include "domain/checkout/velmar_checkout_ports.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
 #include "domain/navigation/custom_status_route.h"

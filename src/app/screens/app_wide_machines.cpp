@@ -1,0 +1,49 @@
+#include "app/screens/app_wide_machines.h"
+
+#include "app/registry/register_terminal_services.h"
+#include "app/registry/service_registry.h"
+#include "app/state/bloc_utils.h"
+#include "core/utils/old_utils.h"
+#include "data/db/shared_db.h"
+#include "display/order/order_screens.h"
+#include "domain/order/order_bloc.h"
+#include "domain/order/stop_list_bloc.h"
+#include "domain/payment/terminal_bloc.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/orders/order_use_cases.h"
+#include "domain/usecases/sync/sync_table.h"
+
+namespace {
+
+void registerStopList(ServiceRegistry& registry, ScreenPorts& ports) {
+  registry.registerFactory<StopListBloc>([&registry, &ports] {
+    StopListBloc::Services s;
+    s.current = registry.get<GetLocalStopList>();
+    s.create = registry.get<CreateRemoteStopList>();
+    s.update = registry.get<UpdateRemoteStopList>();
+    s.syncTable = registry.get<SyncTable>();
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    s.openOrderIdout = []() -> std::optional<QString> {
+      const OrderLoaded* loaded = BlocUtils::field<OrderBloc>()->state().as<OrderLoaded>();
+      if (!loaded) return std::nullopt;
+      return loaded->dOrder.idout;
+    };
+    s.newId = [] { return OldUtils::getUniqueID(); };
+    s.reloadMenu = [&ports] { reloadOrderMenu(ports); };
+    return std::make_shared<StopListBloc>(std::move(s));
+  });
+  // The engine asks for its stop list when it is made; it is the stop-list
+  // machine of the same employee.
+  registry.registerFactory<OrderStopList>(
+      []() -> std::shared_ptr<OrderStopList> { return BlocUtils::field<StopListBloc>(); });
+}
+
+}  // namespace
+
+void registerAppWideMachines(ServiceRegistry& registry, ScreenPorts& ports) {
+  if (!registry.isRegistered<TerminalBloc>()) {
+    registry.registerFactory<TerminalBloc>(
+        [] { return std::make_shared<TerminalBloc>(terminalBlocServices()); });
+  }
+  if (!registry.isRegistered<StopListBloc>()) registerStopList(registry, ports);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "display/checkout/checkout_screens.h"
+#include "display/order/order_screens.h"
+#include "display/order_list/order_list_screens.h"
+#include "display/receipt_options/receipt_options_screens.h"
+
+class AppRouter;
+class ServiceRegistry;
+
+// What some features reach of the shell beyond the screen ports, as the
+// terminal fills it: the customer display's channel, the order page's
+// dialogs that the checkout and the order list borrow, the route table's
+// stack and the ways back to the PIN.
+RecieptOptionsShellLinks recieptOptionsShellLinks();
+CheckoutShellLinks checkoutShellLinks(ScreenPorts& ports);
+OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& router, ScreenPorts& ports);
+// A closed order's payments go to the checkout through `terminal`.
+OrderShellLinks orderShellLinks(AppRouter& router, ScreenPorts& ports,
+                                std::shared_ptr<CheckoutTerminal> terminal);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "display/settings/settings_screens.h"
+
+class AppRouter;
+class ServiceRegistry;
+
+// The account's sign-out as the account page and the drawers' "Log Out" run
+// it, ending at the sign-in of `router`.
+AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* router);
+
+// What the settings reach of the shell beyond their ports, over `router`.
+// (The hardware page's repository and payment services, which the settings
+// declare, are defined beside these over the registry.)
+SettingsShellLinks settingsShellLinks(ServiceRegistry& registry, AppRouter& router);

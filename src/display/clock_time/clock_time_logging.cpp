@@ -1,3 +1,0 @@
-#include "display/clock_time/clock_time_logging.h"
-
-Q_LOGGING_CATEGORY(lcDisplayClockTime, "velmar.display.clock_time")

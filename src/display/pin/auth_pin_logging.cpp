@@ -1,3 +1,0 @@
-#include "display/pin/auth_pin_logging.h"
-
-Q_LOGGING_CATEGORY(lcDisplayPin, "velmar.display.pin")

@@ -1,0 +1,308 @@
+#include "domain/clock_time/clock_time_bloc.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/clock.h"
+#include "core/errors/exception_utils.h"
+#include "core/formats/icu_date_format.h"
+#include "core/l10n/app_localizations.h"
+#include "domain/clock_time/clock_time_conditions.h"
+#include "domain/clock_time/clock_time_intervals.h"
+#include "domain/clock_time/clock_time_logging.h"
+#include "domain/clock_time/clock_time_open_orders.h"
+#include "domain/usecases/orders/get_order_type_count.h"
+#include "domain/usecases/shifts/get_remote_transactions.h"
+#include "domain/usecases/shifts/shift_use_cases.h"
+#include "domain/usecases/staff/staff.h"
+
+namespace {
+
+const QString kClockTimeClass = QStringLiteral("ClockTimeBloc");
+
+QString employeeNotLoaded() {
+  return AppLocalizations::instance().text(u"clockTimeEmployeeNotLoaded");
+}
+QString repeatedStatus() {
+  return AppLocalizations::instance().text(u"clockTimeRepeatedStatus");
+}
+
+void failWith(Emitter<ClockTimeState>& emitter, const QString& text) {
+  ClockTimeState failed = emitter.state().copyWith(ClockTimeBlocStatus::failed);
+  failed.error = text;
+  emitter(std::move(failed));
+}
+
+QCoro::Task<> reportFailure(std::exception_ptr failure, QString method, Emitter<ClockTimeState>& emitter) {
+  const QString text = ExceptionUtils::describe(failure);
+  qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << method << text;
+  co_await ExceptionUtils::logRuntime(failure, QString(), kClockTimeClass, method);
+  failWith(emitter, text);
+}
+
+// The counts of the employee's own orders at the sales point.
+GetOrderTypeCount::Args employeeOrders(const QString& pointId, const QString& employeeId) {
+  GetOrderTypeCount::Args args;
+  args.pointId = pointId;
+  args.allEmployees = false;
+  args.employeeId = employeeId;
+  return args;
+}
+
+std::optional<SEmployee> employeeIn(const std::vector<SEmployee>& employees, const QString& id) {
+  const auto found =
+      std::find_if(employees.begin(), employees.end(), [&](const SEmployee& e) { return e.id == id; });
+  if (found == employees.end()) return std::nullopt;
+  return *found;
+}
+
+std::vector<ClockTimeModel> intervalsOf(const ClockTimeBloc::Services& s,
+                                        const std::vector<DURVTransaction>& rows,
+                                        std::vector<SPosition> roles, const QDateTime& serverNow) {
+  ClockTimeIntervals::Formats formats;
+  formats.date = s.formatDate;
+  formats.time = s.formatTime;
+  formats.noRole = AppLocalizations::instance().text(u"clockTimeContentNoPositionName");
+  return ClockTimeIntervals(std::move(roles), std::move(formats))
+      .build(rows, serverNow, Clock::instance().now());
+}
+
+// The time cards in the server's order; a time that does not parse fails them all.
+QCoro::Task<ClockTimeState> withTimeCards(ClockTimeBloc::Services s, std::vector<DURVTransaction> rows,
+                                          ClockTimeState next) {
+  for (const DURVTransaction& row : rows) {
+    if (!row.dateTime) throw std::runtime_error("Invalid date format: " + row.dt.toStdString());
+    const std::optional<SEmployee> employee = co_await s.employee->handle(row.id_employee);
+    TimeCardModel card;
+    card.employeeName = employee ? employee->fio : QStringLiteral("-");
+    card.date = s.formatDate(*row.dateTime);
+    card.time = s.formatTime(*row.dateTime);
+    // An employee on a break is not working: listed with those clocked out.
+    (row.state == QLatin1String("1") ? next.timeCardsClockedIn : next.timeCardsClockedOut).push_back(card);
+  }
+  co_return next;
+}
+
+}  // namespace
+
+ClockTimeBloc::ClockTimeBloc(Services services, QObject* parent)
+    : Bloc(ClockTimeState{}, parent), services_(std::move(services)) {
+  if (!services_.formatDate) {
+    services_.formatDate = [](const QDateTime& time) {
+      return IcuDateFormat(QStringLiteral("MM/dd/yyyy"), AppLocalizations::instance().language())
+          .format(time);
+    };
+  }
+  if (!services_.formatTime) {
+    services_.formatTime = [](const QDateTime& time) {
+      return IcuDateFormat(QStringLiteral("hh:mm a"), AppLocalizations::instance().language()).format(time);
+    };
+  }
+  on<ClockTimeLoadTransactions>(&ClockTimeBloc::onLoadTransactions);
+  on<ClockTimeLoadAllTransactions>(&ClockTimeBloc::onLoadAllTransactions);
+  on<ClockTimeClockIn>(&ClockTimeBloc::onClockIn);
+  on<ClockTimeClockOut>(&ClockTimeBloc::onClockOut);
+  on<ClockTimeBreakIn>(&ClockTimeBloc::onBreakIn);
+  on<ClockTimeBreakOut>(&ClockTimeBloc::onBreakOut);
+}
+
+QCoro::Task<> ClockTimeBloc::onLoadTransactions(const ClockTimeLoadTransactions& event, Emit& emitter) {
+  co_await loadTransactions(event.employeeId, emitter);
+}
+
+QCoro::Task<ClockTimeBloc::Loaded> ClockTimeBloc::load(Services s, QString employeeId,
+                                                       std::vector<SPosition> roles) {
+  const QDateTime serverNow = co_await s.serverTime();
+  const std::optional<SEmployee> stored = co_await s.employee->handle(employeeId);
+  const ConnectionType dialect = co_await s.connectionType();
+  const std::optional<QString> lastDay = ClockTimeConditions::lastDay(dialect, employeeId);
+  std::vector<DURVTransaction> rows = co_await s.transactions->handle(lastDay, std::nullopt);
+  if (rows.empty()) {
+    // Nothing in the last day: the newest row, however old, still tells the status.
+    const std::optional<QString> every = ClockTimeConditions::employee(employeeId);
+    rows = co_await s.transactions->handle(every, 1);
+  }
+  Loaded loaded;
+  loaded.employeeId = stored ? stored->id : QString();
+  loaded.intervals = intervalsOf(s, rows, std::move(roles), serverNow);
+  loaded.rows = std::move(rows);
+  loaded.employees = co_await s.employees->handle();
+  co_return loaded;
+}
+
+QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employeeId, Emit& emitter) {
+  const Services s = services_;
+  emitter(emitter.state().copyWith(ClockTimeBlocStatus::loading));
+  std::exception_ptr failure;
+  try {
+    std::vector<SPosition> roles = co_await s.positions->handle();
+    QString id = employeeId.value_or(QString());
+    if (id.isEmpty() && s.signedInEmployeeId) id = s.signedInEmployeeId().value_or(QString());
+    if (id.isEmpty()) {
+      failWith(emitter, employeeNotLoaded());
+      co_return false;
+    }
+    Loaded loaded = co_await load(s, id, roles);
+    const std::optional<DURVTransaction> newest =
+        loaded.rows.empty() ? std::nullopt : std::optional<DURVTransaction>(loaded.rows.front());
+    ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
+    next.clockStatus = ClockTimeStatusRules::fromNewest(loaded.rows);
+    next.lastEvent = newest ? newest->event : QStringLiteral("0");
+    next.lastState = newest ? newest->state : QStringLiteral("0");
+    next.employeeRoleId = newest ? newest->roleid : QStringLiteral("0");
+    next.employees = std::move(loaded.employees);
+    next.employeeId = loaded.employeeId;
+    next.roles = std::move(roles);
+    next.clockTimeData = std::move(loaded.intervals);
+    emitter(std::move(next));
+    co_return true;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  co_await reportFailure(failure, QStringLiteral("_loadTransactions"), emitter);
+  co_return false;
+}
+
+QCoro::Task<> ClockTimeBloc::onLoadAllTransactions(const ClockTimeLoadAllTransactions&, Emit& emitter) {
+  const Services s = services_;
+  emitter(emitter.state().copyWith(ClockTimeBlocStatus::loading));
+  std::exception_ptr failure;
+  try {
+    std::vector<DURVTransaction> rows = co_await s.timeCards->handle();
+    ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
+    next.timeCardsClockedIn.clear();
+    next.timeCardsClockedOut.clear();
+    next = co_await withTimeCards(s, std::move(rows), std::move(next));
+    emitter(std::move(next));
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  co_await reportFailure(failure, QStringLiteral("_loadAllTransactions"), emitter);
+}
+
+QCoro::Task<> ClockTimeBloc::onClockIn(const ClockTimeClockIn&, Emit& emitter) {
+  co_await write(ClockTimeAction::clockIn, std::nullopt, emitter);
+}
+
+QCoro::Task<> ClockTimeBloc::onClockOut(const ClockTimeClockOut& event, Emit& emitter) {
+  co_await write(ClockTimeAction::clockOut, event.report, emitter);
+}
+
+QCoro::Task<> ClockTimeBloc::onBreakIn(const ClockTimeBreakIn&, Emit& emitter) {
+  co_await write(ClockTimeAction::breakStart, std::nullopt, emitter);
+}
+
+QCoro::Task<> ClockTimeBloc::onBreakOut(const ClockTimeBreakOut&, Emit& emitter) {
+  co_await write(ClockTimeAction::breakEnd, std::nullopt, emitter);
+}
+
+QCoro::Task<> ClockTimeBloc::write(ClockTimeAction action, std::optional<ReportQvndEntity> report,
+                                   Emit& emitter) {
+  emitter(emitter.state().copyWith(ClockTimeBlocStatus::loading));
+  std::exception_ptr failure;
+  try {
+    co_await runWrite(action, std::move(report), emitter);
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  co_await reportFailure(failure, QStringLiteral("_addJob"), emitter);
+}
+
+QCoro::Task<> ClockTimeBloc::runWrite(ClockTimeAction action, std::optional<ReportQvndEntity> report,
+                                      Emit& emitter) {
+  const Services s = services_;
+  const QString ownId = emitter.state().employeeId;
+  const QString employeeId = report ? report->employeeId : ownId;
+  const QString roleId = report ? report->positionId : emitter.state().employeeRoleId;
+  if (employeeId.isEmpty()) {
+    failWith(emitter, employeeNotLoaded());
+    co_return;
+  }
+  if (action == ClockTimeAction::clockOut || action == ClockTimeAction::breakStart) {
+    const bool refused = co_await refusedForOrders(s, action, employeeId, emitter);
+    if (refused) {
+      reloadLater(emitter, ownId);
+      co_return;
+    }
+  }
+  const std::optional<QString> guard = ClockTimeConditions::guard(employeeId);
+  const std::vector<DURVTransaction> newest = co_await s.transactions->handle(guard, 1);
+  if (ClockTimeActions::repeats(action, newest)) {
+    ClockTimeState refused = emitter.state().copyWith(ClockTimeBlocStatus::restricted);
+    refused.error = repeatedStatus();
+    if (action == ClockTimeAction::clockOut) refused.errorType = ClockTimeErrorType::repeatedClockIn;
+    emitter(std::move(refused));
+    reloadLater(emitter, ownId);
+    co_return;
+  }
+  // A failed write throws: no mark and no stamp for a row the server never had.
+  DURVTransaction row = ClockTimeActions::transactionOf(action, employeeId, roleId);
+  co_await s.createTransaction->handle(std::move(row));
+  if (!emitter.isActive()) co_return;
+
+  if (action == ClockTimeAction::breakStart || action == ClockTimeAction::breakEnd) {
+    const bool started = action == ClockTimeAction::breakStart;
+    emitter(
+        emitter.state().copyWith(started ? ClockTimeBlocStatus::clockedOut : ClockTimeBlocStatus::clockedIn));
+    emitter(emitter.state().copyWith(ClockTimeBlocStatus::completed));
+    reloadLater(emitter, ownId);
+    co_return;
+  }
+  const bool loaded = co_await loadTransactions(ownId, emitter);
+  if (!loaded) co_return;
+  const bool clockOut = action == ClockTimeAction::clockOut;
+  co_await startStamp(s, employeeId, clockOut, emitter);
+  ClockTimeState marked =
+      emitter.state().copyWith(clockOut ? ClockTimeBlocStatus::clockedOut : ClockTimeBlocStatus::clockedIn);
+  if (clockOut) marked.transactionEmployeeId = employeeId;
+  emitter(std::move(marked));
+  emitter(emitter.state().copyWith(ClockTimeBlocStatus::completed));
+}
+
+QCoro::Task<bool> ClockTimeBloc::refusedForOrders(Services s, ClockTimeAction action, QString employeeId,
+                                                  Emit& emitter) {
+  const QString pointId = s.preference ? s.preference(QStringLiteral("apid")).value_or(QString()) : QString();
+  GetOrderTypeCount::Args args = employeeOrders(pointId, employeeId);
+  const std::vector<int> counts = co_await s.orderCounts->handle(std::move(args));
+  const std::optional<ClockTimeOpenOrders> orders = ClockTimeOpenOrders::fromCounts(counts);
+  if (!orders) co_return false;
+  const bool tipsInUse = s.tipsInUse && s.tipsInUse();
+  const auto refusal = orders->refusal(tipsInUse, action == ClockTimeAction::clockOut);
+  if (!refusal) co_return false;
+  ClockTimeState refused = emitter.state().copyWith(ClockTimeBlocStatus::restricted);
+  refused.error = refusal->message;
+  refused.errorType = refusal->type;
+  refused.transactionEmployeeId = employeeId;
+  emitter(std::move(refused));
+  co_return true;
+}
+
+QCoro::Task<> ClockTimeBloc::startStamp(Services s, QString employeeId, bool clockOut, Emit& emitter) {
+  const ClockTimeState shown = emitter.state();
+  const std::optional<SEmployee> employee = employeeIn(shown.employees, employeeId);
+  if (!employee) throw std::runtime_error(employeeNotLoaded().toStdString());
+  std::vector<ClockTimeModel> intervals = shown.clockTimeData;
+  // A clock out from the end-of-day report names someone else: the stamp
+  // tells that employee's own shift, not the one on the screen.
+  if (employeeId != shown.employeeId) {
+    Loaded named = co_await load(s, employeeId, shown.roles);
+    intervals = std::move(named.intervals);
+  }
+  const QDateTime now = Clock::instance().now();
+  ClockTimeStamp stamp;
+  stamp.employee = *employee;
+  stamp.clockIn = intervals.empty() ? now : intervals.front().startTime;
+  stamp.clockOut = intervals.empty() ? now : intervals.front().endTime;
+  stamp.isClockOut = clockOut;
+  if (s.stamp) s.stamp(std::move(stamp));
+}
+
+void ClockTimeBloc::reloadLater(Emit& emitter, const QString& employeeId) {
+  // The load runs in its own turn; an inactive emitter means the machine is gone.
+  if (!emitter.isActive()) return;
+  ClockTimeLoadTransactions load;
+  if (!employeeId.isEmpty()) load.employeeId = employeeId;
+  add(load);
+}

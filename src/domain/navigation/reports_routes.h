@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <tuple>
+
+#include "domain/navigation/route_record.h"
+
+// The reports, opened from the drawers and the menus.
+
+struct ReportsRouteArgs {
+  bool isTableService = false;  // required
+  std::optional<QString> key;
+
+  static constexpr const char* kRoute = "ReportsRoute";
+  static constexpr const char* kPath = "/reports";
+  static constexpr const char* kRecord = "ReportsRouteArgs";
+  static constexpr auto fields() {
+    return std::tuple{field("isTableService", &ReportsRouteArgs::isTableService),
+                      field("key", &ReportsRouteArgs::key)};
+  }
+};
