@@ -22,7 +22,8 @@
 #                         feature's header (display/<b>/...); the files
 #                         directly in display/ are shared by all
 #   app-display-include   the shell includes a display header other than a
-#                         feature's registration, *_screens.h
+#                         feature's registration, *_screens.h, or the
+#                         shared headers directly in display/ (the ports)
 #   instance              a process-wide object looked up with X::instance()
 #                         in the layers that get what they need handed in,
 #                         other than the few in instanceAllowed
@@ -181,7 +182,7 @@ FNR == 1 {
       report("include-source", sprintf("includes \"%s\": domain reaches data through repositories, not sources", target))
     if (ownFeature != "" && top == "display" && tn >= 3 && tparts[2] != ownFeature)
       report("feature-include", sprintf("includes \"%s\": the display feature %s includes the feature %s", target, ownFeature, tparts[2]))
-    if (own == "app" && top == "display" && target !~ /_screens\.h$/)
+    if (own == "app" && top == "display" && tn >= 3 && target !~ /_screens\.h$/)
       report("app-display-include", sprintf("includes \"%s\": the shell includes a feature through its *_screens.h only", target))
   }
   if ((own in noGui) && target ~ /^(QtGui|QtQml|QtQuick|QtQuickControls2)(\/|$)|^QGuiApplication$|^QQml|^QQuick/)

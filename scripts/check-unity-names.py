@@ -221,7 +221,11 @@ def targets(build):
             m = re.match(r'#include "(.*\.cpp)"', line)
             if not m or "/.rcc/" in m.group(1) or "_autogen/" in m.group(1):
                 continue
-            found[target].append(pathlib.Path(m.group(1)))
+            source = pathlib.Path(m.group(1))
+            # A build folder keeps the batches of sources since moved or
+            # removed until its target is configured anew.
+            if source.exists():
+                found[target].append(source)
     return found
 
 

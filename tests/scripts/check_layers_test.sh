@@ -66,7 +66,8 @@ cases=(
   'display/order/a.cpp|#include "display/screen_kit.h"|0'
   # The shell meets a feature through its registration header only.
   'app/main.cpp|#include "display/logs/x.h"|1|app-display-include'
-  'app/gui/a.h|#include "display/screen_kit.h"|1|app-display-include'
+  # ... and the shared headers of display/ itself, the ports it hands over.
+  'app/gui/a.h|#include "display/screen_ports.h"|0'
   'app/screens/a.cpp|#include "display/order/order_screens_rows.h"|1|app-display-include'
   'app/screens/a.cpp|#include "display/pin/auth_pin_screens.h"|0'
   'app/screens/a.cpp|#include "display/settings/local_server/local_server_screens.h"|0'
