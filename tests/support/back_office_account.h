@@ -24,7 +24,9 @@ struct sqlite3;
 class BackOfficeAccount {
  public:
   // Builds the account's database under `dataDir` (a temporary folder when
-  // empty) from the fixture folder `fixtures`. Throws std::runtime_error.
+  // empty) from the fixture folder `fixtures`. A database already in
+  // `dataDir` is served as it was left: its orders, payments, shifts and
+  // tokens. Throws std::runtime_error.
   explicit BackOfficeAccount(const QString& fixtures = QStringLiteral(":/support/fixtures/demo"),
                              const QString& dataDir = QString());
   ~BackOfficeAccount();
@@ -33,6 +35,13 @@ class BackOfficeAccount {
 
   // Answers a request to "/api/v1.9/<endpoint>"; none for an unknown endpoint.
   std::optional<ScriptedReply> handle(const RecordedRequest& request);
+
+  // Whether the database was found in its folder, and whether the fixtures
+  // it was made from have changed since.
+  bool resumed() const { return resumed_; }
+  bool fixturesChanged() const { return fixturesChanged_; }
+  // Removes a kept day from `dataDir`, so that the next account starts afresh.
+  static void removeDay(const QString& dataDir);
 
   // --- what tests look at and change ---
   const Json& schema() const { return schema_; }  // [{"version", "request"}]
@@ -114,6 +123,8 @@ class BackOfficeAccount {
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
+  bool resumed_ = false;
+  bool fixturesChanged_ = false;
   sqlite3* db_ = nullptr;      // writes
   sqlite3* readDb_ = nullptr;  // the client's conditions and reports run here, read-only
   Json schema_;
