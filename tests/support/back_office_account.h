@@ -48,6 +48,8 @@ class BackOfficeAccount {
   QString databasePath() const { return path_; }
   Json rows(const QString& table, const QString& where = {}) const;  // read-only query
   int count(const QString& table) const;
+  // The columns of a table of the account's schema, in their order.
+  QStringList columns(const QString& table) const;
   // Inserts or replaces rows directly, in one transaction.
   void putRows(const QString& table, const Json& rows);
   // A token for the demo terminal login, as "/getToken" would issue it.
@@ -94,7 +96,6 @@ class BackOfficeAccount {
   friend class BackOfficeOrders;
   Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
   bool tableExists(const QString& table) const;
-  QStringList columns(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);
 
   // A new token with the ids of the terminal `login` (an entry of "logins").
