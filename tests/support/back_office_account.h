@@ -89,6 +89,7 @@ class BackOfficeAccount {
   // The store's offer ("/appList", "/getApp"); the account's installed
   // applications are the live rows of its `apps` table.
   void setStoreOffer(Json offer) { storeOffer_ = std::move(offer); }
+  Json storeOffer() const;
   // Splits a multipart/form-data body; empty when it is not one.
   static Form parseMultipart(const QByteArray& contentType, const QByteArray& body);
 

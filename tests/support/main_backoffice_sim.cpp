@@ -2,7 +2,10 @@
 // 127.0.0.1 until stopped. Used by scripts/run. Its port is not the terminal's
 // own local server (36500) or push server (36501), so the demo can run beside
 // them.
-//   velmar-backoffice-sim [--port 36510] [--data <folder for its database>] [--reset] [--edition 0|1|2|3]
+//   velmar-backoffice-sim [--port 36510] [--socket-port 36511] [--data <folder>] [--reset] [--edition 0|1|2|3]
+// The WebSocket channel listens on --socket-port (the HTTP port + 1 unless
+// given) and answers the terminals' pings, as the back office's does; the
+// account's "websocket.url" setting points the terminals at it.
 // With --data the day (orders, payments, shifts, clock-ins, tokens) is kept in
 // that folder across starts; it starts afresh from the demo fixtures when the
 // folder holds none or --reset is given. A stop by SIGINT or SIGTERM leaves
@@ -45,6 +48,34 @@ void stopOnSignals(QCoreApplication& app) {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// The store's applications open pages that this back office serves, so that
+// the demo's mini app loads without leaving the machine.
+void serveMiniApps(SimulatedBackOffice& server) {
+  Json offer = server.account()->storeOffer();
+  for (Json& app : offer) {
+    const QString id = QString::fromStdString(app.value("id", std::string()));
+    const QString name = QString::fromStdString(app.value("name", std::string())).toHtmlEscaped();
+    const QString path = QStringLiteral("/apps/") + id + QLatin1Char('/');
+    app["domain"] = (server.baseUrl() + path).toStdString();
+    for (const char* link : {"privacy_link", "terms_of_use_link"}) app[link] = (server.baseUrl() + path).toStdString();
+    const QByteArray page =
+        (QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                        "<style>body{font-family:sans-serif;margin:2em;color:#222}li{margin:.4em 0}</style></head>"
+                        "<body><h1>%1</h1><p>A demo application served by the simulated back office.</p>"
+                        "<ul><li>Table 4, 19:00 &mdash; Berg, 2 guests</li><li>Table 7, 19:30 &mdash; Ruiz, 4 guests</li>"
+                        "<li>Bar, 20:15 &mdash; Chen, 1 guest</li></ul></body></html>")
+             .arg(name))
+            .toUtf8();
+    server.on(path, [page](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.body = page;
+      reply.contentType = "text/html; charset=utf-8";
+      return reply;
+    });
+  }
+  server.account()->setStoreOffer(offer);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +87,8 @@ int main(int argc, char** argv) {
                     QStringLiteral("36510")});
   parser.addOption({QStringLiteral("data"), QStringLiteral("Folder for the account's database."),
                     QStringLiteral("folder")});
+  parser.addOption({QStringLiteral("socket-port"), QStringLiteral("Port of the WebSocket channel on 127.0.0.1."),
+                    QStringLiteral("port")});
   parser.addOption({QStringLiteral("reset"), QStringLiteral("Start the day afresh from the demo fixtures.")});
   parser.addOption({QStringLiteral("edition"), QStringLiteral("The demo workplaces' edition (0 to 3)."),
                     QStringLiteral("code")});
@@ -110,11 +143,32 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "cannot load the demo account: " << e.what() << Qt::endl;
     return 1;
   }
-  if (!server.start(static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt()))) {
+  const quint16 port = static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt());
+  if (!server.start(port)) {
     QTextStream(stderr) << "cannot listen on 127.0.0.1:" << parser.value(QStringLiteral("port")) << Qt::endl;
     return 1;
   }
-  QTextStream(stdout) << "Simulated back office at " << server.apiBase() << " (demo login: demo.bistro / demo)"
-                      << Qt::endl;
+  const quint16 socketPort = parser.isSet(QStringLiteral("socket-port"))
+                                 ? static_cast<quint16>(parser.value(QStringLiteral("socket-port")).toUInt())
+                                 : static_cast<quint16>(server.port() + 1);
+  if (!server.startSocketEndpoint(socketPort)) {
+    QTextStream(stderr) << "cannot listen on 127.0.0.1:" << socketPort << " for the WebSocket channel" << Qt::endl;
+    return 1;
+  }
+  server.socketEndpoint().answerPings(true);
+  serveMiniApps(server);
+  // The terminals find the channel through the account-wide setting.
+  server.account()->putRows(QStringLiteral("c_base_config"),
+                            Json::array({Json{{"id", "9000"},
+                                              {"key_name", "websocket.url"},
+                                              {"name", "websocket.url"},
+                                              {"key_value", server.socketEndpoint().url().toStdString()},
+                                              {"ap_id", "0"},
+                                              {"wp_id", "0"},
+                                              {"input_type", ""},
+                                              {"dtedit", BackOfficeAccount::now().toStdString()},
+                                              {"mark_deleted", "0"}}}));
+  QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
+                      << server.socketEndpoint().url() << " (demo login: demo.bistro / demo)" << Qt::endl;
   return app.exec();
 }

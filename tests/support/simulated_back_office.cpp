@@ -49,11 +49,13 @@ void SimulatedBackOffice::kill() {
 bool SimulatedBackOffice::restart() { return listen(QHostAddress::LocalHost, port_) == port_; }
 
 SimulatedSocketEndpoint& SimulatedBackOffice::socketEndpoint() {
-  if (!socket_) {
-    socket_ = std::make_unique<SimulatedSocketEndpoint>();
-    socket_->start();
-  }
+  if (!socket_) startSocketEndpoint(0);
   return *socket_;
+}
+
+bool SimulatedBackOffice::startSocketEndpoint(quint16 port) {
+  socket_ = std::make_unique<SimulatedSocketEndpoint>();
+  return socket_->start(port);
 }
 
 QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }

@@ -58,6 +58,8 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   bool restart();
   // The socket channel, started on a port of its own at the first call.
   SimulatedSocketEndpoint& socketEndpoint();
+  // Starts the socket channel on `port` (0: any); false when it is taken.
+  bool startSocketEndpoint(quint16 port);
   quint16 port() const { return port_; }
   QString baseUrl() const;  // "http://127.0.0.1:<port>"
 
