@@ -24,6 +24,7 @@
 
 #include "support/back_office_account.h"
 #include "support/simulated_back_office.h"
+#include "support/simulated_socket_endpoint.h"
 
 namespace {
 
