@@ -152,23 +152,11 @@ int main(int argc, char** argv) {
   const quint16 socketPort = parser.isSet(QStringLiteral("socket-port"))
                                  ? static_cast<quint16>(parser.value(QStringLiteral("socket-port")).toUInt())
                                  : static_cast<quint16>(server.port() + 1);
-  if (!server.startSocketEndpoint(socketPort)) {
+  if (!server.openDemoChannel(socketPort)) {
     QTextStream(stderr) << "cannot listen on 127.0.0.1:" << socketPort << " for the WebSocket channel" << Qt::endl;
     return 1;
   }
-  server.socketEndpoint().answerPings(true);
   serveMiniApps(server);
-  // The terminals find the channel through the account-wide setting.
-  server.account()->putRows(QStringLiteral("c_base_config"),
-                            Json::array({Json{{"id", "9000"},
-                                              {"key_name", "websocket.url"},
-                                              {"name", "websocket.url"},
-                                              {"key_value", server.socketEndpoint().url().toStdString()},
-                                              {"ap_id", "0"},
-                                              {"wp_id", "0"},
-                                              {"input_type", ""},
-                                              {"dtedit", BackOfficeAccount::now().toStdString()},
-                                              {"mark_deleted", "0"}}}));
   QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
                       << server.socketEndpoint().url() << " (demo login: demo.bistro / demo)" << Qt::endl;
   return app.exec();

@@ -58,6 +58,23 @@ bool SimulatedBackOffice::startSocketEndpoint(quint16 port) {
   return socket_->start(port);
 }
 
+bool SimulatedBackOffice::openDemoChannel(quint16 port) {
+  if (!startSocketEndpoint(port)) return false;
+  socket_->answerPings(true);
+  if (!account_) return true;
+  account_->putRows(QStringLiteral("c_base_config"),
+                    Json::array({Json{{"id", "9000"},
+                                      {"key_name", "websocket.url"},
+                                      {"name", "websocket.url"},
+                                      {"key_value", socket_->url().toStdString()},
+                                      {"ap_id", "0"},
+                                      {"wp_id", "0"},
+                                      {"input_type", ""},
+                                      {"dtedit", BackOfficeAccount::now().toStdString()},
+                                      {"mark_deleted", "0"}}}));
+  return true;
+}
+
 QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
 void SimulatedBackOffice::storeReplies(bool on) {

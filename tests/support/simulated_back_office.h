@@ -60,6 +60,10 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   SimulatedSocketEndpoint& socketEndpoint();
   // Starts the socket channel on `port` (0: any); false when it is taken.
   bool startSocketEndpoint(quint16 port);
+  // The channel as the back office runs it: on `port`, answering the
+  // terminals' pings, and named by the served account's account-wide
+  // "websocket.url" setting, so that terminals connect to it and stay.
+  bool openDemoChannel(quint16 port);
   quint16 port() const { return port_; }
   QString baseUrl() const;  // "http://127.0.0.1:<port>"
 
