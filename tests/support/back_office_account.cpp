@@ -283,6 +283,11 @@ Json BackOfficeAccount::rows(const QString& table, const QString& where) const {
              (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
 }
 
+void BackOfficeAccount::removeRows(const QString& table, const QString& where) {
+  if (!isIdentifier(table)) fail(QStringLiteral("Invalid table ") + table);
+  run(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + where);
+}
+
 int BackOfficeAccount::count(const QString& table) const {
   return static_cast<int>(rows(table).size());
 }

@@ -52,6 +52,8 @@ class BackOfficeAccount {
   QStringList columns(const QString& table) const;
   // Inserts or replaces rows directly, in one transaction.
   void putRows(const QString& table, const Json& rows);
+  // Deletes the rows that `where` picks (an SQL condition of the test's own).
+  void removeRows(const QString& table, const QString& where);
   // A token for the demo terminal login, as "/getToken" would issue it.
   QString issueToken();
   void revokeTokens();

@@ -38,6 +38,22 @@
 
 namespace {
 
+// Every host beyond this machine that a connection of the process is asked
+// for: the sockets and the HTTP client ask the proxy choice before they look
+// a name up or connect (loopback addresses go direct without asking).
+class HostRecorder : public QNetworkProxyFactory {
+ public:
+  explicit HostRecorder(QStringList& hosts) : hosts_(hosts) {}
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+    const QString host = query.peerHostName().isEmpty() ? query.url().host() : query.peerHostName();
+    if (!host.isEmpty()) hosts_ << host;
+    return {QNetworkProxy(QNetworkProxy::NoProxy)};
+  }
+
+ private:
+  QStringList& hosts_;
+};
+
 // The waiter's whole road on the terminal as it ships: its own start-up,
 // registry and screens, offscreen, against the simulated back office of the
 // demo venue, whose kitchen and receipt printers are fake network printers
@@ -217,7 +233,17 @@ class MainRoadTest : public TempProfile {
   QQuickWindow* window = nullptr;
 };
 
+// The demo as scripts/run starts it: the back office as the venue server, its
+// WebSocket channel named by the account's setting. Along the whole road the
+// process asks for no host beyond this machine, its socket channel stays up,
+// and the connection badge measures the back office it talks to.
 TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFreeAgain) {
+  ASSERT_TRUE(server.openDemoChannel(0));
+  QStringList hosts;
+  QNetworkProxyFactory::setApplicationProxyFactory(new HostRecorder(hosts));
+  struct Restore {
+    ~Restore() { QNetworkProxyFactory::setApplicationProxyFactory(nullptr); }
+  } restore;
   start();
   ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
   // The start-up's own notice (no print bridge here) is a window of its own.
@@ -317,49 +343,6 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   const Json receipts = account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'paymentReceipt'"));
   ASSERT_EQ(receipts.size(), 1u) << receipts.dump();
   EXPECT_EQ(receipts[0]["printer_id"], "2");
-}
-
-// Every host beyond this machine that a connection of the process is asked
-// for: the sockets and the HTTP client ask the proxy choice before they look
-// a name up or connect (loopback addresses go direct without asking).
-class HostRecorder : public QNetworkProxyFactory {
- public:
-  explicit HostRecorder(QStringList& hosts) : hosts_(hosts) {}
-  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-    const QString host = query.peerHostName().isEmpty() ? query.url().host() : query.peerHostName();
-    if (!host.isEmpty()) hosts_ << host;
-    return {QNetworkProxy(QNetworkProxy::NoProxy)};
-  }
-
- private:
-  QStringList& hosts_;
-};
-
-// The demo as scripts/run starts it (the back office as the venue server,
-// its WebSocket channel named by the account's setting) asks for no host
-// beyond this machine through the sign-in, the PIN, the shift and the first
-// synchronisation, its socket channel stays up, and the connection badge
-// measures the back office it talks to.
-TEST_F(MainRoadTest, TheDemoStartsSignsInAndSyncsWithoutAskingForAHostBeyondThisMachine) {
-  ASSERT_TRUE(server.openDemoChannel(0));
-  QStringList hosts;
-  QNetworkProxyFactory::setApplicationProxyFactory(new HostRecorder(hosts));
-  struct Restore {
-    ~Restore() { QNetworkProxyFactory::setApplicationProxyFactory(nullptr); }
-  } restore;
-
-  start();
-  ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
-  page<AuthScreenController>()->setLogin(QStringLiteral("demo.bistro"));
-  page<AuthScreenController>()->setPassword(QStringLiteral("demo"));
-  ASSERT_TRUE(tap(QStringLiteral("signInButton")));
-  ASSERT_TRUE(waitForRoute("AuthPinRoute", 60'000)) << route().toStdString();
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(QStringLiteral("pinPadKey_number1"), 60'000));
-  ASSERT_TRUE(tap(QStringLiteral("pinPadKey_custom")));
-  ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.socketEndpoint().openClients() > 0; }, 30'000));
-  // A few more seconds of the running terminal: pings, pulls, the print queue.
-  QTest::qWait(4'000);
 
   EXPECT_GT(server.socketEndpoint().openClients(), 0);
   EXPECT_EQ(ServerPinger::instance().host(), QStringLiteral("127.0.0.1"));
