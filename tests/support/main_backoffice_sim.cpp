@@ -49,34 +49,6 @@ void stopOnSignals(QCoreApplication& app) {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-// The store's applications open pages that this back office serves, so that
-// the demo's mini app loads without leaving the machine.
-void serveMiniApps(SimulatedBackOffice& server) {
-  Json offer = server.account()->storeOffer();
-  for (Json& app : offer) {
-    const QString id = QString::fromStdString(app.value("id", std::string()));
-    const QString name = QString::fromStdString(app.value("name", std::string())).toHtmlEscaped();
-    const QString path = QStringLiteral("/apps/") + id + QLatin1Char('/');
-    app["domain"] = (server.baseUrl() + path).toStdString();
-    for (const char* link : {"privacy_link", "terms_of_use_link"}) app[link] = (server.baseUrl() + path).toStdString();
-    const QByteArray page =
-        (QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                        "<style>body{font-family:sans-serif;margin:2em;color:#222}li{margin:.4em 0}</style></head>"
-                        "<body><h1>%1</h1><p>A demo application served by the simulated back office.</p>"
-                        "<ul><li>Table 4, 19:00 &mdash; Berg, 2 guests</li><li>Table 7, 19:30 &mdash; Ruiz, 4 guests</li>"
-                        "<li>Bar, 20:15 &mdash; Chen, 1 guest</li></ul></body></html>")
-             .arg(name))
-            .toUtf8();
-    server.on(path, [page](const RecordedRequest&) {
-      ScriptedReply reply;
-      reply.body = page;
-      reply.contentType = "text/html; charset=utf-8";
-      return reply;
-    });
-  }
-  server.account()->setStoreOffer(offer);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +128,7 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "cannot listen on 127.0.0.1:" << socketPort << " for the WebSocket channel" << Qt::endl;
     return 1;
   }
-  serveMiniApps(server);
+  server.serveStoreApps();
   QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
                       << server.socketEndpoint().url() << " (demo login: demo.bistro / demo)" << Qt::endl;
   return app.exec();

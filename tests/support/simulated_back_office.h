@@ -64,6 +64,9 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   // terminals' pings, and named by the served account's account-wide
   // "websocket.url" setting, so that terminals connect to it and stay.
   bool openDemoChannel(quint16 port);
+  // The store's applications of the served account open pages that this
+  // server serves ("/apps/<id>/"), so that a mini app loads on loopback.
+  void serveStoreApps();
   quint16 port() const { return port_; }
   QString baseUrl() const;  // "http://127.0.0.1:<port>"
 

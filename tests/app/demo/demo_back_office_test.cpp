@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -134,4 +137,27 @@ TEST(DemoBackOfficeOrderNumberTest, EachSalesPointNumbersItsOwnOrdersOnce) {
   numbered["d_order"]["idout"] = "41";
   EXPECT_EQ(number(answered(account, "addOrder", numbered)), "41");
   EXPECT_EQ(number(answered(account, "addOrder", orderBody("6006", "1"))), "42");
+}
+
+// The store's applications open pages the back office serves on loopback:
+// the demo's installed mini app loads without leaving the machine.
+TEST(DemoBackOfficeStoreTest, EachApplicationOpensAPageThisServerServes) {
+  SimulatedBackOffice server;
+  ASSERT_TRUE(server.start());
+  server.serveAccount();
+  server.serveStoreApps();
+  const Json offer = server.account()->storeOffer();
+  ASSERT_FALSE(offer.empty());
+  QNetworkAccessManager network;
+  for (const Json& app : offer) {
+    const QString domain = QString::fromStdString(app.value("domain", std::string()));
+    SCOPED_TRACE(domain.toStdString());
+    EXPECT_TRUE(domain.startsWith(server.baseUrl() + QStringLiteral("/apps/")));
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(domain)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_TRUE(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QStringLiteral("text/html")));
+    EXPECT_TRUE(reply->readAll().contains(QString::fromStdString(app.value("name", std::string())).toUtf8()));
+    reply->deleteLater();
+  }
 }
