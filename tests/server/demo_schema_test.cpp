@@ -12,7 +12,8 @@
 
 namespace {
 
-QStringList missingColumns(const BackOfficeAccount& account, const QString& table, const QStringList& written) {
+QStringList missingColumns(const BackOfficeAccount& account, const QString& table,
+                           const QStringList& written) {
   const QStringList columns = account.columns(table);
   QStringList missing;
   for (const QString& column : written) {
@@ -33,7 +34,8 @@ TEST(DemoSchemaTest, EveryColumnTheServersOrderRecordsWriteIsInTheDeliveredTable
   const BackOfficeAccount account;
   QStringList delivery;
   const Json deliveryRow = DOrderDelivery{}.toJson();
-  for (auto it = deliveryRow.begin(); it != deliveryRow.end(); ++it) delivery << QString::fromStdString(it.key());
+  for (auto it = deliveryRow.begin(); it != deliveryRow.end(); ++it)
+    delivery << QString::fromStdString(it.key());
   const struct {
     const char* table;
     QStringList written;
@@ -51,7 +53,9 @@ TEST(DemoSchemaTest, EveryColumnTheServersOrderRecordsWriteIsInTheDeliveredTable
   for (const auto& record : records) {
     SCOPED_TRACE(record.table);
     ASSERT_FALSE(account.columns(QString::fromLatin1(record.table)).isEmpty());
-    EXPECT_EQ(missingColumns(account, QString::fromLatin1(record.table), record.written).join(", ").toStdString(), "");
+    EXPECT_EQ(
+        missingColumns(account, QString::fromLatin1(record.table), record.written).join(", ").toStdString(),
+        "");
   }
 }
 

@@ -135,4 +135,6 @@ std::optional<ScriptedReply> BackOfficeAccount::handleStore(const QString& endpo
   return std::nullopt;
 }
 
-Json BackOfficeAccount::storeOffer() const { return storeOffer_.is_null() ? demoStoreOffer() : storeOffer_; }
+Json BackOfficeAccount::storeOffer() const {
+  return storeOffer_.is_null() ? demoStoreOffer() : storeOffer_;
+}

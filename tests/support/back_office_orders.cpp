@@ -58,16 +58,19 @@ BackOfficeOrders::BackOfficeOrders(BackOfficeAccount& account) : account_(accoun
   // A kept day goes on from the ids it already gave.
   for (const char* table : {"d_order", "t_order", "t_order_tax", "t_order_cookingtime", "t_order_discount",
                             "t_order_price_type", "d_order_delivery", "r_table_details", "s_stop_list"}) {
-    const Json found = account_.run(QStringLiteral("SELECT max(CAST(id AS INTEGER)) AS id FROM %1 WHERE length(id) = 12 "
-                                                   "AND id GLOB '9[0-9]*'")
-                                        .arg(QLatin1String(table)));
-    if (!found.empty() && found[0]["id"].is_number_integer()) lastId_ = std::max(lastId_, found[0]["id"].get<qint64>());
+    const Json found =
+        account_.run(QStringLiteral("SELECT max(CAST(id AS INTEGER)) AS id FROM %1 WHERE length(id) = 12 "
+                                    "AND id GLOB '9[0-9]*'")
+                         .arg(QLatin1String(table)));
+    if (!found.empty() && found[0]["id"].is_number_integer())
+      lastId_ = std::max(lastId_, found[0]["id"].get<qint64>());
   }
 }
 
 QString BackOfficeOrders::nextOrderNumber(const QString& salesPoint) const {
   const Json found = account_.run(
-      QStringLiteral("SELECT max(CAST(idout AS INTEGER)) AS n FROM d_order WHERE coalesce(idautomated_point, '') = ?"),
+      QStringLiteral(
+          "SELECT max(CAST(idout AS INTEGER)) AS n FROM d_order WHERE coalesce(idautomated_point, '') = ?"),
       args({salesPoint}));
   const qint64 last = !found.empty() && found[0]["n"].is_number_integer() ? found[0]["n"].get<qint64>() : 0;
   return QString::number(last + 1);

@@ -35,10 +35,10 @@ struct EscPosRun {
 struct EscPosRow {
   enum class Kind { text, image, cut, feed, note } kind = Kind::text;
   std::vector<EscPosRun> runs;  // text
-  int align = 0;          // 0 left, 1 centre, 2 right
-  QImage picture;         // image
-  int height = 0;         // its height on the paper, in dots
-  QString note;           // what the text rendering says of a row that is no text
+  int align = 0;                // 0 left, 1 centre, 2 right
+  QImage picture;               // image
+  int height = 0;               // its height on the paper, in dots
+  QString note;                 // what the text rendering says of a row that is no text
 };
 
 QString escPosDecoded(const QByteArray& bytes, const char* charset) {
@@ -117,9 +117,7 @@ class EscPosInterpreter {
   int byte(qsizetype at) const { return at < job_.size() ? static_cast<unsigned char>(job_.at(at)) : -1; }
   bool has(qsizetype count) const { return i_ + count <= job_.size(); }
 
-  void text(char c) {
-    pending_.append(c);
-  }
+  void text(char c) { pending_.append(c); }
 
   // The bytes gathered so far become a run of the current style.
   void closeRun() {
@@ -191,8 +189,10 @@ class EscPosInterpreter {
       if (f == 'p') i_ += 2;  // a stored picture (FS p n m)
     } else if (c == 0x10) {
       const int f = byte(i_++);
-      if (f == 0x04) i_ += 1;
-      else if (f == 0x14) i_ += 3;
+      if (f == 0x04)
+        i_ += 1;
+      else if (f == 0x14)
+        i_ += 3;
     } else if (c >= 0x20) {
       // Alignment holds for the line once its first character is in.
       if (line_.empty() && pending_.isEmpty()) lineAlign_ = align_;
@@ -211,7 +211,9 @@ class EscPosInterpreter {
         codePage_ = 0;
         spacing_ = kDefaultSpacing;
         break;
-      case 't': codePage_ = byte(i_++); break;
+      case 't':
+        codePage_ = byte(i_++);
+        break;
       case '!': {
         const int n = byte(i_++);
         next.bold = n & 0x08;
@@ -232,16 +234,25 @@ class EscPosInterpreter {
         setStyle(next);
         break;
       }
-      case 'a': align_ = byte(i_++) & 3; if (line_.empty() && pending_.isEmpty()) lineAlign_ = align_; break;
-      case '3': spacing_ = byte(i_++); break;
-      case '2': spacing_ = kDefaultSpacing; break;
+      case 'a':
+        align_ = byte(i_++) & 3;
+        if (line_.empty() && pending_.isEmpty()) lineAlign_ = align_;
+        break;
+      case '3':
+        spacing_ = byte(i_++);
+        break;
+      case '2':
+        spacing_ = kDefaultSpacing;
+        break;
       case 'd': {
         flushLine(false);
         const int n = byte(i_++);
         for (int k = 0; k < n; ++k) flushLine(true);
         break;
       }
-      case 'J': addMark(EscPosRow::Kind::feed, byte(i_++), QString()); break;
+      case 'J':
+        addMark(EscPosRow::Kind::feed, byte(i_++), QString());
+        break;
       case '*': {
         const int m = byte(i_);
         const int columns = byte(i_ + 1) + 256 * byte(i_ + 2);
@@ -261,9 +272,20 @@ class EscPosInterpreter {
         i_ += 3;
         addMark(EscPosRow::Kind::note, 0, QStringLiteral("[cash drawer pulse]"));
         break;
-      case 'c': i_ += 2; break;
-      case 'M': case 'R': case 'V': case 'r': case '{': case 'U': case ' ': i_ += 1; break;
-      default: break;
+      case 'c':
+        i_ += 2;
+        break;
+      case 'M':
+      case 'R':
+      case 'V':
+      case 'r':
+      case '{':
+      case 'U':
+      case ' ':
+        i_ += 1;
+        break;
+      default:
+        break;
     }
   }
 
@@ -285,7 +307,8 @@ class EscPosInterpreter {
       case 'V': {
         const int m = byte(i_++);
         if (m == 65 || m == 66) ++i_;
-        addMark(EscPosRow::Kind::cut, kCutHeight, QStringLiteral("-------------------- cut --------------------"));
+        addMark(EscPosRow::Kind::cut, kCutHeight,
+                QStringLiteral("-------------------- cut --------------------"));
         break;
       }
       case 'v': {
@@ -320,9 +343,22 @@ class EscPosInterpreter {
         addMark(EscPosRow::Kind::note, kCellHeight * 2, QStringLiteral("[barcode]"));
         break;
       }
-      case 'L': case 'W': i_ += 2; break;
-      case 'H': case 'f': case 'h': case 'w': case 'a': case 'r': case 'I': case 'b': i_ += 1; break;
-      default: break;
+      case 'L':
+      case 'W':
+        i_ += 2;
+        break;
+      case 'H':
+      case 'f':
+      case 'h':
+      case 'w':
+      case 'a':
+      case 'r':
+      case 'I':
+      case 'b':
+        i_ += 1;
+        break;
+      default:
+        break;
     }
   }
 

@@ -2,7 +2,8 @@
 // 127.0.0.1 until stopped. Used by scripts/run. Its port is not the terminal's
 // own local server (36500) or push server (36501), so the demo can run beside
 // them.
-//   velmar-backoffice-sim [--port 36510] [--socket-port 36511] [--data <folder>] [--reset] [--edition 0|1|2|3]
+//   velmar-backoffice-sim [--port 36510] [--socket-port 36511] [--data <folder>] [--reset] [--edition
+//   0|1|2|3]
 // The WebSocket channel listens on --socket-port (the HTTP port + 1 unless
 // given) and answers the terminals' pings, as the back office's does; the
 // account's "websocket.url" setting points the terminals at it.
@@ -18,9 +19,9 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "support/back_office_account.h"
 #include "support/simulated_back_office.h"
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
                     QStringLiteral("36510")});
   parser.addOption({QStringLiteral("data"), QStringLiteral("Folder for the account's database."),
                     QStringLiteral("folder")});
-  parser.addOption({QStringLiteral("socket-port"), QStringLiteral("Port of the WebSocket channel on 127.0.0.1."),
-                    QStringLiteral("port")});
+  parser.addOption({QStringLiteral("socket-port"),
+                    QStringLiteral("Port of the WebSocket channel on 127.0.0.1."), QStringLiteral("port")});
   parser.addOption({QStringLiteral("reset"), QStringLiteral("Start the day afresh from the demo fixtures.")});
   parser.addOption({QStringLiteral("edition"), QStringLiteral("The demo workplaces' edition (0 to 3)."),
                     QStringLiteral("code")});
@@ -72,8 +73,7 @@ int main(int argc, char** argv) {
   const QString data = parser.value(QStringLiteral("data"));
   if (parser.isSet(QStringLiteral("reset")) && !data.isEmpty()) BackOfficeAccount::removeDay(data);
   try {
-    auto account = std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"),
-                                                       data);
+    auto account = std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"), data);
     if (data.isEmpty()) {
       QTextStream(stdout) << "The back office's day is not kept (no --data folder)" << Qt::endl;
     } else if (account->resumed()) {
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
                                  ? static_cast<quint16>(parser.value(QStringLiteral("socket-port")).toUInt())
                                  : static_cast<quint16>(server.port() + 1);
   if (!server.openDemoChannel(socketPort)) {
-    QTextStream(stderr) << "cannot listen on 127.0.0.1:" << socketPort << " for the WebSocket channel" << Qt::endl;
+    QTextStream(stderr) << "cannot listen on 127.0.0.1:" << socketPort << " for the WebSocket channel"
+                        << Qt::endl;
     return 1;
   }
   server.serveStoreApps();

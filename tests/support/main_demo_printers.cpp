@@ -20,10 +20,12 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("velmar-demo-printers"));
   QCommandLineParser parser;
   parser.addHelpOption();
-  parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the printouts."), QStringLiteral("folder")});
+  parser.addOption(
+      {QStringLiteral("out"), QStringLiteral("Folder for the printouts."), QStringLiteral("folder")});
   parser.addOption({QStringLiteral("printer"), QStringLiteral("A printer as name=port (repeatable)."),
                     QStringLiteral("name=port")});
-  parser.addOption({QStringLiteral("paper"), QStringLiteral("Printable width in dots (576 for 80 mm, 384 for 58 mm)."),
+  parser.addOption({QStringLiteral("paper"),
+                    QStringLiteral("Printable width in dots (576 for 80 mm, 384 for 58 mm)."),
                     QStringLiteral("dots"), QStringLiteral("576")});
   parser.process(app);
   const QString out = parser.value(QStringLiteral("out"));
@@ -59,8 +61,8 @@ int main(int argc, char** argv) {
     printer->onJob([keeper, name](const QByteArray& job) {
       const QString kept = keeper->keep(job);
       QTextStream(stdout) << (kept.isEmpty() ? QStringLiteral("could not keep a job of ") + name
-                                             : QStringLiteral("printed on ") + name + QStringLiteral(": ") + kept +
-                                                   QStringLiteral(".txt"))
+                                             : QStringLiteral("printed on ") + name + QStringLiteral(": ") +
+                                                   kept + QStringLiteral(".txt"))
                           << Qt::endl;
     });
     QTextStream(stdout) << "Demo printer " << name << " at 127.0.0.1:" << port << Qt::endl;

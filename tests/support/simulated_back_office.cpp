@@ -68,11 +68,13 @@ void SimulatedBackOffice::serveStoreApps() {
     const std::string address = (baseUrl() + path).toStdString();
     for (const char* link : {"domain", "privacy_link", "terms_of_use_link"}) app[link] = address;
     const QByteArray page =
-        (QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                        "<style>body{font-family:sans-serif;margin:2em;color:#222}li{margin:.4em 0}</style></head>"
-                        "<body><h1>%1</h1><p>A demo application served by the simulated back office.</p>"
-                        "<ul><li>Table 4, 19:00 &mdash; Berg, 2 guests</li><li>Table 7, 19:30 &mdash; Ruiz, 4 guests</li>"
-                        "<li>Bar, 20:15 &mdash; Chen, 1 guest</li></ul></body></html>")
+        (QStringLiteral(
+             "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+             "<style>body{font-family:sans-serif;margin:2em;color:#222}li{margin:.4em 0}</style></head>"
+             "<body><h1>%1</h1><p>A demo application served by the simulated back office.</p>"
+             "<ul><li>Table 4, 19:00 &mdash; Berg, 2 guests</li><li>Table 7, 19:30 &mdash; Ruiz, 4 "
+             "guests</li>"
+             "<li>Bar, 20:15 &mdash; Chen, 1 guest</li></ul></body></html>")
              .arg(name))
             .toUtf8();
     on(path, [page](const RecordedRequest&) {

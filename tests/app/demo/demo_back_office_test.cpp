@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,20 @@ namespace {
 
 Json orderBody(const std::string& id, const std::string& salesPoint, double paid = 0) {
   Json body = Json::object();
-  body["d_order"] = {{"id", id},           {"idout", nullptr},  {"idautomated_point", salesPoint},
-                     {"changeid", "7001"}, {"closed", "0"},     {"totalsum", 12.5},
-                     {"mark_deleted", "0"}, {"order_type", 1}};
-  body["t_order"] = Json::array({{{"id", id + "-1"}, {"name", "Flat white"}, {"quantity", 1}, {"price", 12.5}}});
+  body["d_order"] = {{"id", id},
+                     {"idout", nullptr},
+                     {"idautomated_point", salesPoint},
+                     {"changeid", "7001"},
+                     {"closed", "0"},
+                     {"totalsum", 12.5},
+                     {"mark_deleted", "0"},
+                     {"order_type", 1}};
+  body["t_order"] =
+      Json::array({{{"id", id + "-1"}, {"name", "Flat white"}, {"quantity", 1}, {"price", 12.5}}});
   body["t_order_price_type"] = Json::array();
   if (paid > 0) {
-    body["t_order_price_type"].push_back({{"id", id + "-p"}, {"pricetypeid", "1"}, {"sum", paid}, {"mark_deleted", "0"}});
+    body["t_order_price_type"].push_back(
+        {{"id", id + "-p"}, {"pricetypeid", "1"}, {"sum", paid}, {"mark_deleted", "0"}});
   }
   return body;
 }
@@ -97,7 +104,8 @@ TEST(DemoBackOfficeDayTest, AnEmptiedFolderStartsAfreshFromTheFixtures) {
 TEST(DemoBackOfficeDayTest, AServerStoppedAndStartedOnTheFolderFindsThePayment) {
   QTemporaryDir data;
   auto start = [&](SimulatedBackOffice& server) {
-    server.serveAccount(std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"), data.path()));
+    server.serveAccount(
+        std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"), data.path()));
     return server.start();
   };
   {
@@ -120,8 +128,7 @@ TEST(DemoBackOfficeOrderNumberTest, EachSalesPointNumbersItsOwnOrdersOnce) {
     const char* salesPoint;
     const char* expected;
   } steps[] = {
-      {"addOrder", "6001", "1", "1"},
-      {"addOrder", "6002", "1", "2"},
+      {"addOrder", "6001", "1", "1"},    {"addOrder", "6002", "1", "2"},
       {"addOrder", "6003", "2", "1"},     // another sales point counts from one
       {"updateOrder", "6001", "1", "1"},  // an update without a number keeps it
       {"addOrder", "6004", "1", "3"},
@@ -156,7 +163,8 @@ TEST(DemoBackOfficeStoreTest, EachApplicationOpensAPageThisServerServes) {
     QNetworkReply* reply = network.get(QNetworkRequest(QUrl(domain)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    EXPECT_TRUE(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QStringLiteral("text/html")));
+    EXPECT_TRUE(
+        reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QStringLiteral("text/html")));
     EXPECT_TRUE(reply->readAll().contains(QString::fromStdString(app.value("name", std::string())).toUtf8()));
     reply->deleteLater();
   }

@@ -38,19 +38,24 @@ TEST(EscPosPageTest, TheReadableTextDecodesTheCodeTableAndNamesWhatIsNoText) {
     QByteArray job;
     QString expected;
   } cases[] = {
-      {"code table 17 is CP866", escPosBytes({0x1b, 0x40, 0x1b, 0x74, 17}) + QByteArray("\x8f\xa8\xe6\xe6\xa0\n"),
+      {"code table 17 is CP866",
+       escPosBytes({0x1b, 0x40, 0x1b, 0x74, 17}) + QByteArray("\x8f\xa8\xe6\xe6\xa0\n"),
        QStringLiteral("Пицца\n")},
-      {"code table 16 is Windows-1252", escPosBytes({0x1b, 0x74, 16}) + QByteArray("Cr\xe8me\n"), QStringLiteral("Crème\n")},
+      {"code table 16 is Windows-1252", escPosBytes({0x1b, 0x74, 16}) + QByteArray("Cr\xe8me\n"),
+       QStringLiteral("Crème\n")},
       {"no code table is CP437", QByteArray("Caf\x82\n"), QStringLiteral("Café\n")},
-      {"centred on 48 columns", escPosBytes({0x1b, 0x61, 1}) + QByteArray("T2\n"), QString(23, QLatin1Char(' ')) + "T2\n"},
+      {"centred on 48 columns", escPosBytes({0x1b, 0x61, 1}) + QByteArray("T2\n"),
+       QString(23, QLatin1Char(' ')) + "T2\n"},
       {"double width takes two columns", escPosBytes({0x1b, 0x61, 2, 0x1d, 0x21, 0x10}) + QByteArray("AB\n"),
        QString(44, QLatin1Char(' ')) + "AB\n"},
-      {"markers between the words", QByteArray("Soup ") + escPosBytes({0x1b, 0x45, 1}) + "x2" + escPosBytes({0x1b, 0x45, 0}) + "\n",
+      {"markers between the words",
+       QByteArray("Soup ") + escPosBytes({0x1b, 0x45, 1}) + "x2" + escPosBytes({0x1b, 0x45, 0}) + "\n",
        QStringLiteral("Soup x2\n")},
       {"a cut", QByteArray("Tea\n") + escPosBytes({0x1d, 0x56, 0x30}),
        QStringLiteral("Tea\n-------------------- cut --------------------\n")},
       {"a drawer pulse", escPosBytes({0x1b, 0x70, 0, 0x19, 0xfa}), QStringLiteral("[cash drawer pulse]\n")},
-      {"a bit image band", escPosBytes({0x1b, 0x2a, 33, 2, 0, 0xff, 0xff, 0xff, 0, 0, 0}) + QByteArray("\nEnd\n"),
+      {"a bit image band",
+       escPosBytes({0x1b, 0x2a, 33, 2, 0, 0xff, 0xff, 0xff, 0, 0, 0}) + QByteArray("\nEnd\n"),
        QStringLiteral("[picture 2 x 24 dots]\nEnd\n")},
   };
   for (const auto& c : cases) {
@@ -119,8 +124,8 @@ TEST_F(DemoPrinterQueueTest, AKitchenTicketFromThePrintQueueLandsAsTextAndPictur
   PrintoutFolder folder(out.path(), QStringLiteral("kitchen"));
   QStringList kept;
   fake.onJob([&](const QByteArray& job) { kept << folder.keep(job); });
-  const SPrinter printer = addPrinter("71", "Kitchen", std::nullopt, QStringLiteral("lan"), QStringLiteral("text"),
-                                      QStringLiteral("0"));
+  const SPrinter printer = addPrinter("71", "Kitchen", std::nullopt, QStringLiteral("lan"),
+                                      QStringLiteral("text"), QStringLiteral("0"));
   PrintJobArgs args;
   args.sourceTxt = QStringList{QStringLiteral("%bTable T2"), QStringLiteral("2 x Café latte"),
                                QStringLiteral("  + Oat milk")};
@@ -132,11 +137,14 @@ TEST_F(DemoPrinterQueueTest, AKitchenTicketFromThePrintQueueLandsAsTextAndPictur
   QFile text(kept[0] + ".txt");
   ASSERT_TRUE(text.open(QIODevice::ReadOnly));
   const QString printed = QString::fromUtf8(text.readAll());
-  EXPECT_TRUE(printed.contains(QStringLiteral("Table T2\n2 x Café latte\n  + Oat milk\n"))) << printed.toStdString();
-  EXPECT_TRUE(printed.trimmed().endsWith(QStringLiteral("cut --------------------"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Table T2\n2 x Café latte\n  + Oat milk\n")))
+      << printed.toStdString();
+  EXPECT_TRUE(printed.trimmed().endsWith(QStringLiteral("cut --------------------")))
+      << printed.toStdString();
   const QImage page(kept[0] + ".png");
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(inkOf(page), 0);
-  EXPECT_EQ(json::text(serverRow(json::qs(bodiesTo("create").back()["data"]["id"].get<std::string>())), "last_result"),
+  EXPECT_EQ(json::text(serverRow(json::qs(bodiesTo("create").back()["data"]["id"].get<std::string>())),
+                       "last_result"),
             "Printing is done");
 }

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkProxyFactory>
 #include <QFile>
+#include <QNetworkProxyFactory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -20,14 +20,14 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/local_servers.h"
 #include "core/errors/exception_utils.h"
-#include "display/auth/auth_screen_controller.h"
-#include "display/auth/select_workplace_controller.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/server_pinger.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
+#include "display/auth/auth_screen_controller.h"
+#include "display/auth/select_workplace_controller.h"
 #include "domain/navigation/navigator.h"
 #include "platform/print_bridge/process_print_bridge_launcher.h"
 #include "support/back_office_account.h"
@@ -352,7 +352,8 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   hosts.removeAll(QStringLiteral("probe.invalid"));
   QStringList beyond;
   for (const QString& host : hosts) {
-    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") && host != QLatin1String("::1"))
+    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
+        host != QLatin1String("::1"))
       beyond << host;
   }
   EXPECT_TRUE(beyond.isEmpty()) << beyond.join(QStringLiteral(", ")).toStdString();

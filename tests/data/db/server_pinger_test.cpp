@@ -125,7 +125,8 @@ TEST_F(ServerPingerTest, ItMeasuresTheServerTheTerminalTalksTo) {
        "venue.example.test"},
       {"a host without its port is no venue server", "127.0.0.1", nullptr, "", "api.velmarpos.com"},
       {"no venue server", nullptr, nullptr, "", "api.velmarpos.com"},
-      {"the endpoint chosen last", nullptr, nullptr, "https://eu.api.example.test/api/v1.9", "eu.api.example.test"},
+      {"the endpoint chosen last", nullptr, nullptr, "https://eu.api.example.test/api/v1.9",
+       "eu.api.example.test"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,7 +152,8 @@ TEST(ServerPingerHost, TheHostOfAServerAddress) {
       {"[::1]:36500", "::1"},
       {" till-1.local ", "till-1.local"},
   };
-  for (const auto& [address, host] : cases) EXPECT_EQ(ServerPinger::hostOf(QString::fromLatin1(address)), host) << address;
+  for (const auto& [address, host] : cases)
+    EXPECT_EQ(ServerPinger::hostOf(QString::fromLatin1(address)), host) << address;
 }
 
 }  // namespace
