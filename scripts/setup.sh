@@ -21,6 +21,8 @@ packages=(
   # libraries
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libicu-dev
   libqrencode-dev libzint-dev libxlsxwriter-dev
+  # the connection badge's round trip: the pinger runs the system's ping
+  iputils-ping
   # tests and benchmarks (libclang-rt-16-dev: the sanitizers' runtime)
   libclang-rt-16-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
 )

@@ -6,33 +6,13 @@
 #include "server/local_server_fixture.h"
 #include "server/model/order_records.h"
 
-// The venue's server over order tables with every column the order records
-// write, declared TEXT as in the back office's schema, each table keyed by
-// its id (the delivery by its order), with the schema's indexes.
+// The venue's server over the order tables as the back office delivers them
+// (the demo account's schema, which the fixture's local database is made
+// from), so that a column the delivered tables lack fails here as it would
+// on a till. `createTable` makes tables of the records that the structure
+// does not deliver.
 class OrderTablesFixture : public LocalServerFixture {
  protected:
-  void SetUp() override {
-    LocalServerFixture::SetUp();
-    createTable(QStringLiteral("d_order"), DOrderRemote::fields());
-    createTable(QStringLiteral("t_order"), TOrderRemote::fields());
-    createTable(QStringLiteral("t_order_tax"), TOrderTaxRemote::fields());
-    createTable(QStringLiteral("t_order_cookingtime"), TOrderCookingTimeRemote::fields());
-    createTable(QStringLiteral("t_order_price_type"), TOrderPriceTypeRemote::fields());
-    createTable(QStringLiteral("t_order_discount"), TOrderDiscountRemote::fields());
-    createTable(QStringLiteral("r_table_details"), RTableDetailsRemote::fields());
-    createTable(QStringLiteral("s_stop_list"), SStopListRemote::fields());
-    // The indexes of the account's schema.
-    exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_t_order_orderid ON t_order (orderid)"));
-    exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_s_stop_list_menu_item_id ON s_stop_list (menu_item_id)"));
-    QStringList delivery;
-    const Json columns = DOrderDelivery{}.toJson();
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-      delivery << json::qs(it.key()) + (it.key() == "d_order_id" ? QStringLiteral(" TEXT PRIMARY KEY") : QStringLiteral(" TEXT"));
-    }
-    exec(QStringLiteral("DROP TABLE IF EXISTS d_order_delivery"));
-    exec(QStringLiteral("CREATE TABLE d_order_delivery (") + delivery.join(QStringLiteral(", ")) + QLatin1Char(')'));
-  }
-
   void createTable(const QString& table, const std::vector<ServerRecordField>& fields) {
     QStringList columns;
     bool editTime = false;

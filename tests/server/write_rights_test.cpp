@@ -21,8 +21,6 @@ class WriteRightsTest : public LocalServerFixture {
     insert(QStringLiteral("s_employee"), Json::array({manager}));
     grantRights(QStringLiteral("8"),
                 {"s_employee", "s_role", "s_automated_point", "pos.interface.settings"});
-    // The settings rows of a terminal's synchronisation wait for their upload.
-    exec(QStringLiteral("ALTER TABLE c_base_config ADD COLUMN idlink TEXT"));
     waiterToken = token;
     managerToken = signIn("manager.cafe", "55");
   }

@@ -1,7 +1,9 @@
 #include "support/back_office_account.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -132,23 +134,52 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   }
   QDir().mkpath(dir);
   path_ = dir + QStringLiteral("/backoffice.db");
-  QFile::remove(path_);
   schema_ = readJson(fixtures + QStringLiteral("/schema.json"));
   account_ = readJson(fixtures + QStringLiteral("/account.json"));
+  const QDir tables(fixtures + QStringLiteral("/tables"));
+  const QStringList tableFiles = tables.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+  // What the day was made from: a kept day over other fixtures is still
+  // served, and the difference said, since the data may no longer agree.
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  for (const QString& name : {QStringLiteral("/schema.json"), QStringLiteral("/account.json")}) {
+    QFile file(fixtures + name);
+    if (file.open(QIODevice::ReadOnly)) digest.addData(file.readAll());
+  }
+  for (const QString& file : tableFiles) {
+    QFile table(tables.filePath(file));
+    digest.addData(file.toUtf8());
+    if (table.open(QIODevice::ReadOnly)) digest.addData(table.readAll());
+  }
+  const QString fixturesDigest = QString::fromLatin1(digest.result().toHex());
+  // A folder of its own keeps the day across starts (the developer's back
+  // office); tests start from the fixtures every time.
+  resumed_ = !dataDir.isEmpty() && QFileInfo(path_).size() > 0;
+  if (!resumed_) removeDay(dir);
   db_ = open(path_, false);
   run(QStringLiteral("PRAGMA journal_mode=WAL"));
-  run(QStringLiteral("PRAGMA synchronous=OFF"));
-  for (const Json& statement : schema_) run(accountText(statement["request"]));
-  // Server-side tables that the terminal has no local copy of.
-  run(QStringLiteral(
-      "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
-      "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
-      "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
-      "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, printer_type TEXT, printer_sys_name TEXT, "
-      "dtedit TEXT)"));
-  const QDir tables(fixtures + QStringLiteral("/tables"));
-  for (const QString& file : tables.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-    putRows(file.chopped(5), readJson(tables.filePath(file)));
+  // A kept day must outlive a killed process; a test's need not.
+  run(resumed_ || !dataDir.isEmpty() ? QStringLiteral("PRAGMA synchronous=NORMAL")
+                                     : QStringLiteral("PRAGMA synchronous=OFF"));
+  if (resumed_) {
+    if (!tableExists(QStringLiteral("backoffice_state")) || !tableExists(QStringLiteral("d_order"))) {
+      fail(QStringLiteral("%1 is not a back office day; start afresh").arg(path_));
+    }
+    const Json made = run(QStringLiteral("SELECT value FROM backoffice_state WHERE key = 'fixtures'"));
+    fixturesChanged_ = made.empty() || accountText(made[0]["value"]) != fixturesDigest;
+  } else {
+    for (const Json& statement : schema_) run(accountText(statement["request"]));
+    // Server-side tables that the terminal has no local copy of.
+    run(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS print_queue (id TEXT PRIMARY KEY, dt TEXT, start_print_dt TEXT, "
+        "print_data_img TEXT, print_data_text TEXT, device_sn TEXT, wp_id TEXT, drawer_need_open TEXT, "
+        "printed_dt TEXT, attempt_count TEXT, last_result TEXT, document_type TEXT, document_number TEXT, "
+        "mark_deleted TEXT, printer_id TEXT, is_print_server TEXT, printer_type TEXT, printer_sys_name TEXT, "
+        "dtedit TEXT)"));
+    run(QStringLiteral("CREATE TABLE backoffice_state (key TEXT PRIMARY KEY, value TEXT)"));
+    for (const QString& file : tableFiles) putRows(file.chopped(5), readJson(tables.filePath(file)));
+    Json stamp = Json::array();
+    stamp.push_back(fixturesDigest.toStdString());
+    run(QStringLiteral("INSERT INTO backoffice_state (key, value) VALUES ('fixtures', ?)"), stamp);
   }
   readDb_ = open(path_, true);
   if (!dataDir.isEmpty()) {
@@ -164,8 +195,19 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   setClockOffset(0);
 }
 
+void BackOfficeAccount::removeDay(const QString& dataDir) {
+  const QString db = dataDir + QStringLiteral("/backoffice.db");
+  for (const QString& file : {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm"),
+                              dataDir + QStringLiteral("/tokens.txt")}) {
+    QFile::remove(file);
+  }
+}
+
 BackOfficeAccount::~BackOfficeAccount() {
   sqlite3_close_v2(readDb_);
+  // The last connection's close folds the log into the database file and
+  // removes it, so that a kept day is one file again.
+  if (db_) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
   sqlite3_close_v2(db_);
 }
 
@@ -239,6 +281,11 @@ Json BackOfficeAccount::rows(const QString& table, const QString& where) const {
   if (!isIdentifier(table)) fail(QStringLiteral("Invalid table ") + table);
   return run(QStringLiteral("SELECT * FROM ") + table +
              (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+}
+
+void BackOfficeAccount::removeRows(const QString& table, const QString& where) {
+  if (!isIdentifier(table)) fail(QStringLiteral("Invalid table ") + table);
+  run(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + where);
 }
 
 int BackOfficeAccount::count(const QString& table) const {

@@ -24,7 +24,9 @@ struct sqlite3;
 class BackOfficeAccount {
  public:
   // Builds the account's database under `dataDir` (a temporary folder when
-  // empty) from the fixture folder `fixtures`. Throws std::runtime_error.
+  // empty) from the fixture folder `fixtures`. A database already in
+  // `dataDir` is served as it was left: its orders, payments, shifts and
+  // tokens. Throws std::runtime_error.
   explicit BackOfficeAccount(const QString& fixtures = QStringLiteral(":/support/fixtures/demo"),
                              const QString& dataDir = QString());
   ~BackOfficeAccount();
@@ -34,13 +36,24 @@ class BackOfficeAccount {
   // Answers a request to "/api/v1.9/<endpoint>"; none for an unknown endpoint.
   std::optional<ScriptedReply> handle(const RecordedRequest& request);
 
+  // Whether the database was found in its folder, and whether the fixtures
+  // it was made from have changed since.
+  bool resumed() const { return resumed_; }
+  bool fixturesChanged() const { return fixturesChanged_; }
+  // Removes a kept day from `dataDir`, so that the next account starts afresh.
+  static void removeDay(const QString& dataDir);
+
   // --- what tests look at and change ---
   const Json& schema() const { return schema_; }  // [{"version", "request"}]
   QString databasePath() const { return path_; }
   Json rows(const QString& table, const QString& where = {}) const;  // read-only query
   int count(const QString& table) const;
+  // The columns of a table of the account's schema, in their order.
+  QStringList columns(const QString& table) const;
   // Inserts or replaces rows directly, in one transaction.
   void putRows(const QString& table, const Json& rows);
+  // Deletes the rows that `where` picks (an SQL condition of the test's own).
+  void removeRows(const QString& table, const QString& where);
   // A token for the demo terminal login, as "/getToken" would issue it.
   QString issueToken();
   void revokeTokens();
@@ -78,6 +91,7 @@ class BackOfficeAccount {
   // The store's offer ("/appList", "/getApp"); the account's installed
   // applications are the live rows of its `apps` table.
   void setStoreOffer(Json offer) { storeOffer_ = std::move(offer); }
+  Json storeOffer() const;
   // Splits a multipart/form-data body; empty when it is not one.
   static Form parseMultipart(const QByteArray& contentType, const QByteArray& body);
 
@@ -85,7 +99,6 @@ class BackOfficeAccount {
   friend class BackOfficeOrders;
   Json run(const QString& sql, const Json& args = Json::array(), bool readOnly = false) const;
   bool tableExists(const QString& table) const;
-  QStringList columns(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);
 
   // A new token with the ids of the terminal `login` (an entry of "logins").
@@ -114,6 +127,8 @@ class BackOfficeAccount {
 
   std::unique_ptr<QTemporaryDir> tempDir_;
   QString path_;
+  bool resumed_ = false;
+  bool fixturesChanged_ = false;
   sqlite3* db_ = nullptr;      // writes
   sqlite3* readDb_ = nullptr;  // the client's conditions and reports run here, read-only
   Json schema_;

@@ -58,7 +58,7 @@ std::optional<ScriptedReply> BackOfficeAccount::handleSupport(const QString& end
 }
 
 std::optional<ScriptedReply> BackOfficeAccount::handleStore(const QString& endpoint, const Json& body) {
-  const Json offer = storeOffer_.is_null() ? demoStoreOffer() : storeOffer_;
+  const Json offer = storeOffer();
   const QString appId = supportText(body.is_object() ? body.value("app_id", Json()) : Json());
   Json idArgs = Json::array();
   idArgs.push_back(appId.toStdString());
@@ -133,4 +133,8 @@ std::optional<ScriptedReply> BackOfficeAccount::handleStore(const QString& endpo
     return ScriptedReply::ofJson(supportReply("success"));
   }
   return std::nullopt;
+}
+
+Json BackOfficeAccount::storeOffer() const {
+  return storeOffer_.is_null() ? demoStoreOffer() : storeOffer_;
 }

@@ -54,7 +54,27 @@ QString where(const QString& condition) {
 
 }  // namespace
 
-BackOfficeOrders::BackOfficeOrders(BackOfficeAccount& account) : account_(account) {}
+BackOfficeOrders::BackOfficeOrders(BackOfficeAccount& account) : account_(account) {
+  // A kept day goes on from the ids it already gave.
+  for (const char* table : {"d_order", "t_order", "t_order_tax", "t_order_cookingtime", "t_order_discount",
+                            "t_order_price_type", "d_order_delivery", "r_table_details", "s_stop_list"}) {
+    const Json found =
+        account_.run(QStringLiteral("SELECT max(CAST(id AS INTEGER)) AS id FROM %1 WHERE length(id) = 12 "
+                                    "AND id GLOB '9[0-9]*'")
+                         .arg(QLatin1String(table)));
+    if (!found.empty() && found[0]["id"].is_number_integer())
+      lastId_ = std::max(lastId_, found[0]["id"].get<qint64>());
+  }
+}
+
+QString BackOfficeOrders::nextOrderNumber(const QString& salesPoint) const {
+  const Json found = account_.run(
+      QStringLiteral(
+          "SELECT max(CAST(idout AS INTEGER)) AS n FROM d_order WHERE coalesce(idautomated_point, '') = ?"),
+      args({salesPoint}));
+  const qint64 last = !found.empty() && found[0]["n"].is_number_integer() ? found[0]["n"].get<qint64>() : 0;
+  return QString::number(last + 1);
+}
 
 QString BackOfficeOrders::withServerClock(QString sql) {
   static const QRegularExpression datetimeNow(QStringLiteral("datetime\\(\\s*'now'\\s*\\)"),
@@ -202,6 +222,11 @@ Json BackOfficeOrders::addOrder(const Json& body) {
                                       QStringLiteral("Duplicate entry '%1' for key 'PRIMARY'").arg(id));
   }
   header["id"] = id.toStdString();
+  // The back office numbers its orders for people to read, one running
+  // number per sales point.
+  if (member(header, "idout").isEmpty()) {
+    header["idout"] = nextOrderNumber(member(header, "idautomated_point")).toStdString();
+  }
   account_.storeRow(QStringLiteral("d_order"), header, false);
   storeChildren(id, body);
   return order(id);
@@ -214,7 +239,10 @@ Json BackOfficeOrders::updateOrder(const Json& body) {
   const QString id = member(body["d_order"], "id");
   if (!exists(QStringLiteral("d_order"), id))
     return errorReplyBackOfficeOrders("404", QStringLiteral("Order %1 not found").arg(id));
-  account_.storeRow(QStringLiteral("d_order"), body["d_order"], true);
+  Json header = body["d_order"];
+  // A client that never saw the number sends none; the order keeps its own.
+  if (member(header, "idout").isEmpty()) header.erase("idout");
+  account_.storeRow(QStringLiteral("d_order"), header, true);
   storeChildren(id, body);
   return order(id);
 }

@@ -55,6 +55,8 @@ class BackOfficeOrders {
   Json upsert(const QString& table, Json row);
   bool exists(const QString& table, const QString& id) const;
   QString newId();
+  // One more than the highest order number of the sales point.
+  QString nextOrderNumber(const QString& salesPoint) const;
 
   BackOfficeAccount& account_;
   int pageSize_ = 50;

@@ -4,7 +4,7 @@
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 
-FakeNetworkPrinter::FakeNetworkPrinter() {
+FakeNetworkPrinter::FakeNetworkPrinter(quint16 port) : port_(port) {
   QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
   listen();
 }
@@ -14,8 +14,7 @@ FakeNetworkPrinter::~FakeNetworkPrinter() { server_.close(); }
 void FakeNetworkPrinter::listen() {
   if (server_.isListening()) return;
   // The same port again, so that a refused printer comes back where it was.
-  server_.listen(QHostAddress::LocalHost, port_);
-  port_ = server_.serverPort();
+  if (server_.listen(QHostAddress::LocalHost, port_)) port_ = server_.serverPort();
 }
 
 void FakeNetworkPrinter::setMode(Mode mode) {
@@ -41,6 +40,7 @@ void FakeNetworkPrinter::accept() {
     QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, bytes] {
       bytes->append(socket->readAll());
       ++closed_;
+      if (onJob_ && !bytes->isEmpty()) onJob_(*bytes);
       socket->deleteLater();
     });
     if (!statusAnswer_.isEmpty()) socket->write(statusAnswer_);

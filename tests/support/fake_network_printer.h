@@ -4,20 +4,24 @@
 #include <QList>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 
-// A network printer on 127.0.0.1 at a random port. It keeps the bytes of
-// every connection; it can instead refuse connections (the port is closed),
-// stall (accept and never read, so a large write cannot finish) or answer
-// every connection with fixed status bytes.
+// A network printer on 127.0.0.1 at `port` (a random one for 0). It keeps
+// the bytes of every connection; it can instead refuse connections (the port
+// is closed), stall (accept and never read, so a large write cannot finish)
+// or answer every connection with fixed status bytes.
 class FakeNetworkPrinter {
  public:
   enum class Mode { accept, refuse, stall };
 
-  FakeNetworkPrinter();
+  explicit FakeNetworkPrinter(quint16 port = 0);
   ~FakeNetworkPrinter();
 
+  bool isListening() const { return server_.isListening(); }
   quint16 port() const { return port_; }
+  // Called with the bytes of each job once its connection has closed.
+  void onJob(std::function<void(const QByteArray&)> handler) { onJob_ = std::move(handler); }
   void setMode(Mode mode);
   void setStatusAnswer(QByteArray bytes) { statusAnswer_ = std::move(bytes); }
 
@@ -37,4 +41,5 @@ class FakeNetworkPrinter {
   QByteArray statusAnswer_;
   QList<std::shared_ptr<QByteArray>> received_;
   int closed_ = 0;
+  std::function<void(const QByteArray&)> onJob_;
 };

@@ -2,16 +2,55 @@
 // 127.0.0.1 until stopped. Used by scripts/run. Its port is not the terminal's
 // own local server (36500) or push server (36501), so the demo can run beside
 // them.
-//   velmar-backoffice-sim [--port 36510] [--data <folder for its database>] [--edition 0|1|2|3]
+//   velmar-backoffice-sim [--port 36510] [--socket-port 36511] [--data <folder>] [--reset] [--edition
+//   0|1|2|3]
+// The WebSocket channel listens on --socket-port (the HTTP port + 1 unless
+// given) and answers the terminals' pings, as the back office's does; the
+// account's "websocket.url" setting points the terminals at it.
+// With --data the day (orders, payments, shifts, clock-ins, tokens) is kept in
+// that folder across starts; it starts afresh from the demo fixtures when the
+// folder holds none or --reset is given. A stop by SIGINT or SIGTERM leaves
+// the database as one file.
 // --edition stores "app.mode_interface" for every workplace of the demo, so the
 // demo can be looked at as the Quenda (1), Tovel (2) or Yorv (3) edition; 0 goes
 // back to Velmar.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <csignal>
 
 #include "support/back_office_account.h"
 #include "support/simulated_back_office.h"
+#include "support/simulated_socket_endpoint.h"
+
+namespace {
+
+int stopPipe[2] = {-1, -1};
+
+void askToStop(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(stopPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop, so that the account closes its
+// database as a clean stop.
+void stopOnSignals(QCoreApplication& app) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, stopPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(stopPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+  struct sigaction action = {};
+  action.sa_handler = askToStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -22,14 +61,31 @@ int main(int argc, char** argv) {
                     QStringLiteral("36510")});
   parser.addOption({QStringLiteral("data"), QStringLiteral("Folder for the account's database."),
                     QStringLiteral("folder")});
+  parser.addOption({QStringLiteral("socket-port"),
+                    QStringLiteral("Port of the WebSocket channel on 127.0.0.1."), QStringLiteral("port")});
+  parser.addOption({QStringLiteral("reset"), QStringLiteral("Start the day afresh from the demo fixtures.")});
   parser.addOption({QStringLiteral("edition"), QStringLiteral("The demo workplaces' edition (0 to 3)."),
                     QStringLiteral("code")});
   parser.process(app);
+  stopOnSignals(app);
 
   SimulatedBackOffice server;
+  const QString data = parser.value(QStringLiteral("data"));
+  if (parser.isSet(QStringLiteral("reset")) && !data.isEmpty()) BackOfficeAccount::removeDay(data);
   try {
-    auto account = std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"),
-                                                       parser.value(QStringLiteral("data")));
+    auto account = std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"), data);
+    if (data.isEmpty()) {
+      QTextStream(stdout) << "The back office's day is not kept (no --data folder)" << Qt::endl;
+    } else if (account->resumed()) {
+      QTextStream(stdout) << "The back office goes on with the day kept in " << data
+                          << " (--reset starts afresh)" << Qt::endl;
+      if (account->fixturesChanged()) {
+        QTextStream(stdout) << "The demo's fixtures changed since that day began; --reset takes the new ones"
+                            << Qt::endl;
+      }
+    } else {
+      QTextStream(stdout) << "The back office starts a fresh day in " << data << Qt::endl;
+    }
     if (parser.isSet(QStringLiteral("edition"))) {
       const QString code = parser.value(QStringLiteral("edition"));
       if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {
@@ -60,11 +116,21 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "cannot load the demo account: " << e.what() << Qt::endl;
     return 1;
   }
-  if (!server.start(static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt()))) {
+  const quint16 port = static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt());
+  if (!server.start(port)) {
     QTextStream(stderr) << "cannot listen on 127.0.0.1:" << parser.value(QStringLiteral("port")) << Qt::endl;
     return 1;
   }
-  QTextStream(stdout) << "Simulated back office at " << server.apiBase() << " (demo login: demo.bistro / demo)"
-                      << Qt::endl;
+  const quint16 socketPort = parser.isSet(QStringLiteral("socket-port"))
+                                 ? static_cast<quint16>(parser.value(QStringLiteral("socket-port")).toUInt())
+                                 : static_cast<quint16>(server.port() + 1);
+  if (!server.openDemoChannel(socketPort)) {
+    QTextStream(stderr) << "cannot listen on 127.0.0.1:" << socketPort << " for the WebSocket channel"
+                        << Qt::endl;
+    return 1;
+  }
+  server.serveStoreApps();
+  QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
+                      << server.socketEndpoint().url() << " (demo login: demo.bistro / demo)" << Qt::endl;
   return app.exec();
 }

@@ -49,11 +49,59 @@ void SimulatedBackOffice::kill() {
 bool SimulatedBackOffice::restart() { return listen(QHostAddress::LocalHost, port_) == port_; }
 
 SimulatedSocketEndpoint& SimulatedBackOffice::socketEndpoint() {
-  if (!socket_) {
-    socket_ = std::make_unique<SimulatedSocketEndpoint>();
-    socket_->start();
-  }
+  if (!socket_) startSocketEndpoint(0);
   return *socket_;
+}
+
+bool SimulatedBackOffice::startSocketEndpoint(quint16 port) {
+  socket_ = std::make_unique<SimulatedSocketEndpoint>();
+  return socket_->start(port);
+}
+
+void SimulatedBackOffice::serveStoreApps() {
+  if (!account_) return;
+  Json offer = account_->storeOffer();
+  for (Json& app : offer) {
+    const QString id = QString::fromStdString(app.value("id", std::string()));
+    const QString name = QString::fromStdString(app.value("name", std::string())).toHtmlEscaped();
+    const QString path = QStringLiteral("/apps/") + id + QLatin1Char('/');
+    const std::string address = (baseUrl() + path).toStdString();
+    for (const char* link : {"domain", "privacy_link", "terms_of_use_link"}) app[link] = address;
+    const QByteArray page =
+        (QStringLiteral(
+             "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+             "<style>body{font-family:sans-serif;margin:2em;color:#222}li{margin:.4em 0}</style></head>"
+             "<body><h1>%1</h1><p>A demo application served by the simulated back office.</p>"
+             "<ul><li>Table 4, 19:00 &mdash; Berg, 2 guests</li><li>Table 7, 19:30 &mdash; Ruiz, 4 "
+             "guests</li>"
+             "<li>Bar, 20:15 &mdash; Chen, 1 guest</li></ul></body></html>")
+             .arg(name))
+            .toUtf8();
+    on(path, [page](const RecordedRequest&) {
+      ScriptedReply reply;
+      reply.body = page;
+      reply.contentType = "text/html; charset=utf-8";
+      return reply;
+    });
+  }
+  account_->setStoreOffer(offer);
+}
+
+bool SimulatedBackOffice::openDemoChannel(quint16 port) {
+  if (!startSocketEndpoint(port)) return false;
+  socket_->answerPings(true);
+  if (!account_) return true;
+  account_->putRows(QStringLiteral("c_base_config"),
+                    Json::array({Json{{"id", "9000"},
+                                      {"key_name", "websocket.url"},
+                                      {"name", "websocket.url"},
+                                      {"key_value", socket_->url().toStdString()},
+                                      {"ap_id", "0"},
+                                      {"wp_id", "0"},
+                                      {"input_type", ""},
+                                      {"dtedit", BackOfficeAccount::now().toStdString()},
+                                      {"mark_deleted", "0"}}}));
+  return true;
 }
 
 QString SimulatedBackOffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }

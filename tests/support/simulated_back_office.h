@@ -58,6 +58,15 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   bool restart();
   // The socket channel, started on a port of its own at the first call.
   SimulatedSocketEndpoint& socketEndpoint();
+  // Starts the socket channel on `port` (0: any); false when it is taken.
+  bool startSocketEndpoint(quint16 port);
+  // The channel as the back office runs it: on `port`, answering the
+  // terminals' pings, and named by the served account's account-wide
+  // "websocket.url" setting, so that terminals connect to it and stay.
+  bool openDemoChannel(quint16 port);
+  // The store's applications of the served account open pages that this
+  // server serves ("/apps/<id>/"), so that a mini app loads on loopback.
+  void serveStoreApps();
   quint16 port() const { return port_; }
   QString baseUrl() const;  // "http://127.0.0.1:<port>"
 

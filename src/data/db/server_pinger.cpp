@@ -53,8 +53,26 @@ ServerPinger& ServerPinger::instance() {
   return pinger;
 }
 
-ServerPinger::ServerPinger()
-    : host_(QUrl(RemoteDBConstants::releaseRemoteDBEndpoint()).host()), probe_(std::make_shared<SystemEchoProbe>()) {}
+ServerPinger::ServerPinger() : probe_(std::make_shared<SystemEchoProbe>()) {}
+
+QString ServerPinger::hostOf(const QString& address) {
+  const QString text = address.trimmed();
+  if (text.contains(QLatin1String("://"))) return QUrl(text).host();
+  // "name:port" or a bare name; an IPv6 address in brackets keeps its inside.
+  if (text.startsWith(QLatin1Char('['))) return text.mid(1, text.indexOf(QLatin1Char(']')) - 1);
+  return text.count(QLatin1Char(':')) == 1 ? text.section(QLatin1Char(':'), 0, 0) : text;
+}
+
+QString ServerPinger::host() const {
+  if (!host_.isEmpty()) return host_;
+  const SharedDB& prefs = SharedDB::instance();
+  const QString venueHost = prefs.read(QStringLiteral("host")).value_or(QString());
+  if (!venueHost.isEmpty() && !prefs.read(QStringLiteral("port")).value_or(QString()).isEmpty()) {
+    const QString host = hostOf(venueHost);
+    if (!host.isEmpty()) return host;
+  }
+  return hostOf(RemoteDBConstants::releaseRemoteDBEndpoint());
+}
 
 PingerState ServerPinger::rate(std::optional<int> reading, int threshold) {
   if (!reading) return PingerState{3000, true};
@@ -102,7 +120,7 @@ void ServerPinger::startPinging() {
 QCoro::Task<> ServerPinger::pingLoop(quint64 generation) {
   while (pinging_ && generation == generation_) {
     std::shared_ptr<EchoProbe> probe = probe_;
-    const std::optional<int> reply = co_await probe->echo(host_);
+    const std::optional<int> reply = co_await probe->echo(host());
     if (!pinging_ || generation != generation_) co_return;
     const PingerState state = rate(reply, threshold_);
     Q_EMIT reading(state);
@@ -120,6 +138,7 @@ void ServerPinger::resetForTests() {
   pinging_ = false;
   ++generation_;
   threshold_ = kDefaultThresholdMs;
+  host_.clear();
   probe_ = std::make_shared<SystemEchoProbe>();
   PingStateNotifier::instance().resetForTests();
 }

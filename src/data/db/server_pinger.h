@@ -51,7 +51,8 @@ class SystemEchoProbe : public EchoProbe {
   static std::optional<int> parseReply(const QString& output);
 };
 
-// Measures the connection to the back office every 3 s once started and
+// Measures the connection to the server the terminal talks to every 3 s
+// once started and
 // publishes each reading, bad when there was no reply or the round trip
 // exceeded the threshold (the setting "server_ping", 1000 ms by default).
 class ServerPinger : public QObject {
@@ -79,8 +80,14 @@ class ServerPinger : public QObject {
   static PingerState rate(std::optional<int> reading, int threshold);
 
   void setProbe(std::shared_ptr<EchoProbe> probe) { probe_ = std::move(probe); }
+  // The host measured: the one the HTTP client was last pointed at (set
+  // with the endpoint), else the venue server of the preferences ("host"
+  // with "port"), else the back office's built-in host.
   void setHost(const QString& host) { host_ = host; }
-  QString host() const { return host_; }
+  QString host() const;
+  // The host part of a server address: "https://api.example/api/v1.9" and
+  // "api.example:443" give "api.example"; a bare name or address stays.
+  static QString hostOf(const QString& address);
 
   // Stops the loop and restores the defaults (tests).
   void resetForTests();

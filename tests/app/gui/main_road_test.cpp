@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxyFactory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -19,21 +20,39 @@
 #include "app/startup/app_startup.h"
 #include "app/startup/local_servers.h"
 #include "core/errors/exception_utils.h"
-#include "display/auth/auth_screen_controller.h"
-#include "display/auth/select_workplace_controller.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
+#include "data/db/server_pinger.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
+#include "display/auth/auth_screen_controller.h"
+#include "display/auth/select_workplace_controller.h"
 #include "domain/navigation/navigator.h"
 #include "platform/print_bridge/process_print_bridge_launcher.h"
 #include "support/back_office_account.h"
 #include "support/fake_network_printer.h"
 #include "support/simulated_back_office.h"
+#include "support/simulated_socket_endpoint.h"
 #include "support/temp_profile.h"
 
 namespace {
+
+// Every host beyond this machine that a connection of the process is asked
+// for: the sockets and the HTTP client ask the proxy choice before they look
+// a name up or connect (loopback addresses go direct without asking).
+class HostRecorder : public QNetworkProxyFactory {
+ public:
+  explicit HostRecorder(QStringList& hosts) : hosts_(hosts) {}
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+    const QString host = query.peerHostName().isEmpty() ? query.url().host() : query.peerHostName();
+    if (!host.isEmpty()) hosts_ << host;
+    return {QNetworkProxy(QNetworkProxy::NoProxy)};
+  }
+
+ private:
+  QStringList& hosts_;
+};
 
 // The waiter's whole road on the terminal as it ships: its own start-up,
 // registry and screens, offscreen, against the simulated back office of the
@@ -214,7 +233,17 @@ class MainRoadTest : public TempProfile {
   QQuickWindow* window = nullptr;
 };
 
+// The demo as scripts/run starts it: the back office as the venue server, its
+// WebSocket channel named by the account's setting. Along the whole road the
+// process asks for no host beyond this machine, its socket channel stays up,
+// and the connection badge measures the back office it talks to.
 TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFreeAgain) {
+  ASSERT_TRUE(server.openDemoChannel(0));
+  QStringList hosts;
+  QNetworkProxyFactory::setApplicationProxyFactory(new HostRecorder(hosts));
+  struct Restore {
+    ~Restore() { QNetworkProxyFactory::setApplicationProxyFactory(nullptr); }
+  } restore;
   start();
   ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
   // The start-up's own notice (no print bridge here) is a window of its own.
@@ -314,6 +343,20 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   const Json receipts = account->rows(QStringLiteral("print_queue"), QStringLiteral("document_type = 'paymentReceipt'"));
   ASSERT_EQ(receipts.size(), 1u) << receipts.dump();
   EXPECT_EQ(receipts[0]["printer_id"], "2");
+
+  EXPECT_GT(server.socketEndpoint().openClients(), 0);
+  EXPECT_EQ(ServerPinger::instance().host(), QStringLiteral("127.0.0.1"));
+  // The recorder is the one the sockets ask.
+  QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QStringLiteral("probe.invalid"), 443));
+  ASSERT_EQ(hosts.count(QStringLiteral("probe.invalid")), 1);
+  hosts.removeAll(QStringLiteral("probe.invalid"));
+  QStringList beyond;
+  for (const QString& host : hosts) {
+    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
+        host != QLatin1String("::1"))
+      beyond << host;
+  }
+  EXPECT_TRUE(beyond.isEmpty()) << beyond.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

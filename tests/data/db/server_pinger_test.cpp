@@ -15,6 +15,7 @@ class ScriptedEcho : public EchoProbe {
  public:
   QCoro::Task<std::optional<int>> echo(QString host) override {
     ++calls;
+    hosts << host;
     if (replies.empty()) co_return std::nullopt;
     const std::optional<int> reply = replies.front();
     replies.pop_front();
@@ -22,6 +23,7 @@ class ScriptedEcho : public EchoProbe {
   }
   std::deque<std::optional<int>> replies;
   int calls = 0;
+  QStringList hosts;
 };
 
 class ServerPingerTest : public BackOfficeFixture {
@@ -104,6 +106,54 @@ TEST_F(ServerPingerTest, ReadingsEvery3sWithOneLoopAndTheNotifierToldOnlyOfChang
   // good -> bad (1001) -> good (20): the two silent readings told nobody.
   EXPECT_EQ(changes.count(), 2);
   EXPECT_FALSE(PingStateNotifier::instance().isNotWell());
+}
+
+// The reading is of the server the terminal talks to: the venue server when
+// the preferences name one, the back office otherwise, and whatever host the
+// HTTP client was pointed at last.
+TEST_F(ServerPingerTest, ItMeasuresTheServerTheTerminalTalksTo) {
+  const struct {
+    const char* what;
+    const char* host;  // preference "host"; none when null
+    const char* port;  // preference "port"; none when null
+    const char* pointedAt;
+    const char* measured;
+  } cases[] = {
+      {"a venue server by address", "127.0.0.1", "36510", "", "127.0.0.1"},
+      {"a venue server by name", "till-1.local", "36500", "", "till-1.local"},
+      {"a venue server written as an address of its own", "https://venue.example.test", "443", "",
+       "venue.example.test"},
+      {"a host without its port is no venue server", "127.0.0.1", nullptr, "", "api.velmarpos.com"},
+      {"no venue server", nullptr, nullptr, "", "api.velmarpos.com"},
+      {"the endpoint chosen last", nullptr, nullptr, "https://eu.api.example.test/api/v1.9",
+       "eu.api.example.test"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pinger.resetForTests();
+    pinger.setProbe(echo);
+    echo->hosts.clear();
+    for (const char* key : {"host", "port"}) run(SharedDB::instance().remove(QString::fromLatin1(key)));
+    if (c.host) setPref(QStringLiteral("host"), QString::fromLatin1(c.host));
+    if (c.port) setPref(QStringLiteral("port"), QString::fromLatin1(c.port));
+    if (*c.pointedAt) pinger.setHost(ServerPinger::hostOf(QString::fromLatin1(c.pointedAt)));
+    pinger.startPinging();
+    ASSERT_FALSE(echo->hosts.isEmpty());
+    EXPECT_EQ(echo->hosts.front(), QString::fromLatin1(c.measured));
+  }
+}
+
+TEST(ServerPingerHost, TheHostOfAServerAddress) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://api.velmarpos.com/api/v1.9", "api.velmarpos.com"},
+      {"http://127.0.0.1:36510/api/v1.9", "127.0.0.1"},
+      {"192.168.1.4", "192.168.1.4"},
+      {"192.168.1.4:36500", "192.168.1.4"},
+      {"[::1]:36500", "::1"},
+      {" till-1.local ", "till-1.local"},
+  };
+  for (const auto& [address, host] : cases)
+    EXPECT_EQ(ServerPinger::hostOf(QString::fromLatin1(address)), host) << address;
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ class GeneralSettingsFixture : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
+    // The cases seed the venue's currency and phone format themselves.
+    account->removeRows(QStringLiteral("c_base_config"),
+                        QStringLiteral("key_name IN ('currency.symbol', 'phone_format')"));
     bloc = std::make_shared<GeneralSettingsBloc>(services());
     following = bloc->onState([this](const GeneralSettingsState& s) { statuses.push_back(s.status); });
     notices = bloc->onEffect([this](const GeneralSettingsNotice& n) { told.push_back(n); });

@@ -3,6 +3,7 @@
 #include "data/db/dio_client.h"
 #include "data/db/dio_client_interceptor.h"
 #include "data/db/local_db.h"
+#include "data/db/server_pinger.h"
 #include "data/db/shared_db.h"
 #include "data/models/c_base_config.h"
 #include "data/sources/local/db_local_source_impl.h"
@@ -72,6 +73,7 @@ QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
     const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
     const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
     instance().setBaseUrl(QUrl(localServerBase(host, port)));
+    ServerPinger::instance().setHost(ServerPinger::hostOf(host));
     const auto type = prefs.read(QStringLiteral("hostDBType"));
     co_return !type || *type == QLatin1String("mysql") ? ConnectionType::remoteMysql
                                                        : ConnectionType::remoteSqlite;
@@ -83,10 +85,12 @@ QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
     // An unreadable settings table means the built-in address.
   }
   instance().setBaseUrl(QUrl(base));
+  ServerPinger::instance().setHost(ServerPinger::hostOf(base));
   co_return ConnectionType::remoteMysql;
 }
 
 QCoro::Task<> RemoteDB::setEndpointSync() {
   const QString base = co_await accountApiUrl();
   instance().setBaseUrl(QUrl(base));
+  ServerPinger::instance().setHost(ServerPinger::hostOf(base));
 }

@@ -1,0 +1,171 @@
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/back_office_account.h"
+#include "support/back_office_orders.h"
+#include "support/simulated_back_office.h"
+
+// The developer's back office over a data folder of its own, as the demo
+// runs it: the day outlives a restart, and orders get the numbers that
+// people read.
+
+namespace {
+
+Json orderBody(const std::string& id, const std::string& salesPoint, double paid = 0) {
+  Json body = Json::object();
+  body["d_order"] = {{"id", id},
+                     {"idout", nullptr},
+                     {"idautomated_point", salesPoint},
+                     {"changeid", "7001"},
+                     {"closed", "0"},
+                     {"totalsum", 12.5},
+                     {"mark_deleted", "0"},
+                     {"order_type", 1}};
+  body["t_order"] =
+      Json::array({{{"id", id + "-1"}, {"name", "Flat white"}, {"quantity", 1}, {"price", 12.5}}});
+  body["t_order_price_type"] = Json::array();
+  if (paid > 0) {
+    body["t_order_price_type"].push_back(
+        {{"id", id + "-p"}, {"pricetypeid", "1"}, {"sum", paid}, {"mark_deleted", "0"}});
+  }
+  return body;
+}
+
+Json answered(BackOfficeAccount& account, const char* endpoint, const Json& body) {
+  const auto reply = account.orders().handle(QString::fromLatin1(endpoint), body);
+  if (!reply) return Json();
+  return Json::parse(reply->body.constData(), nullptr, false);
+}
+
+std::string number(const Json& order) {
+  const Json idout = order["d_order"].value("idout", Json());
+  return idout.is_string() ? idout.get<std::string>() : idout.dump();
+}
+
+}  // namespace
+
+TEST(DemoBackOfficeDayTest, OrdersPaymentsAndTokensOutliveARestartOnTheSameFolder) {
+  QTemporaryDir data;
+  QString token;
+  std::string firstNumber;
+  {
+    BackOfficeAccount account(QStringLiteral(":/support/fixtures/demo"), data.path());
+    EXPECT_FALSE(account.resumed());
+    firstNumber = number(answered(account, "addOrder", orderBody("5001", "1", 12.5)));
+    token = account.issueToken();
+  }
+  // A clean stop leaves one file, the log folded into it.
+  EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("backoffice.db-wal"))));
+
+  BackOfficeAccount again(QStringLiteral(":/support/fixtures/demo"), data.path());
+  EXPECT_TRUE(again.resumed());
+  EXPECT_FALSE(again.fixturesChanged());
+  const Json order = again.orders().order(QStringLiteral("5001"));
+  ASSERT_TRUE(order.is_object());
+  EXPECT_EQ(number(order), firstNumber);
+  ASSERT_EQ(order["t_order"].size(), 1u);
+  ASSERT_EQ(order["t_order_price_type"].size(), 1u);
+  EXPECT_EQ(order["t_order_price_type"][0]["sum"], "12.5");
+  EXPECT_TRUE(again.isValidToken(token));
+  // The fixtures are not laid over the kept day a second time.
+  EXPECT_EQ(again.count(QStringLiteral("backoffice_state")), 1);
+
+  // Rows the back office numbers itself go on after the ones it gave before.
+  Json withoutIds = orderBody("5002", "1");
+  withoutIds["t_order"][0].erase("id");
+  const Json second = answered(again, "addOrder", withoutIds);
+  const Json first = answered(again, "getOrder", Json{{"id", "5001"}});
+  EXPECT_NE(second["t_order"][0]["id"], first["t_order"][0]["id"]);
+  EXPECT_EQ(number(second), std::to_string(std::stoi(firstNumber) + 1));
+}
+
+TEST(DemoBackOfficeDayTest, AnEmptiedFolderStartsAfreshFromTheFixtures) {
+  QTemporaryDir data;
+  {
+    BackOfficeAccount account(QStringLiteral(":/support/fixtures/demo"), data.path());
+    answered(account, "addOrder", orderBody("5001", "1"));
+    account.issueToken();
+  }
+  BackOfficeAccount::removeDay(data.path());
+  BackOfficeAccount fresh(QStringLiteral(":/support/fixtures/demo"), data.path());
+  EXPECT_FALSE(fresh.resumed());
+  EXPECT_EQ(fresh.orders().orderCount(), 0);
+  EXPECT_GT(fresh.count(QStringLiteral("s_items")), 0);
+  EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("tokens.txt"))));
+}
+
+TEST(DemoBackOfficeDayTest, AServerStoppedAndStartedOnTheFolderFindsThePayment) {
+  QTemporaryDir data;
+  auto start = [&](SimulatedBackOffice& server) {
+    server.serveAccount(
+        std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"), data.path()));
+    return server.start();
+  };
+  {
+    SimulatedBackOffice server;
+    ASSERT_TRUE(start(server));
+    answered(*server.account(), "addOrder", orderBody("5001", "1", 4.0));
+  }
+  SimulatedBackOffice server;
+  ASSERT_TRUE(start(server));
+  EXPECT_EQ(server.account()->orders().order(QStringLiteral("5001"))["t_order_price_type"][0]["sum"], "4.0");
+}
+
+// The number shown on the checkout, the order list and the tickets: one
+// running number per sales point, kept by the order for good.
+TEST(DemoBackOfficeOrderNumberTest, EachSalesPointNumbersItsOwnOrdersOnce) {
+  BackOfficeAccount account;
+  const struct {
+    const char* endpoint;
+    const char* id;
+    const char* salesPoint;
+    const char* expected;
+  } steps[] = {
+      {"addOrder", "6001", "1", "1"},    {"addOrder", "6002", "1", "2"},
+      {"addOrder", "6003", "2", "1"},     // another sales point counts from one
+      {"updateOrder", "6001", "1", "1"},  // an update without a number keeps it
+      {"addOrder", "6004", "1", "3"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.endpoint) + " " + step.id);
+    const Json answer = answered(account, step.endpoint, orderBody(step.id, step.salesPoint));
+    EXPECT_EQ(number(answer), step.expected);
+    EXPECT_EQ(number(account.orders().order(QString::fromLatin1(step.id))), step.expected);
+  }
+  // A number the client already holds is not given again.
+  Json numbered = orderBody("6005", "1");
+  numbered["d_order"]["idout"] = "41";
+  EXPECT_EQ(number(answered(account, "addOrder", numbered)), "41");
+  EXPECT_EQ(number(answered(account, "addOrder", orderBody("6006", "1"))), "42");
+}
+
+// The store's applications open pages the back office serves on loopback:
+// the demo's installed mini app loads without leaving the machine.
+TEST(DemoBackOfficeStoreTest, EachApplicationOpensAPageThisServerServes) {
+  SimulatedBackOffice server;
+  ASSERT_TRUE(server.start());
+  server.serveAccount();
+  server.serveStoreApps();
+  const Json offer = server.account()->storeOffer();
+  ASSERT_FALSE(offer.empty());
+  QNetworkAccessManager network;
+  for (const Json& app : offer) {
+    const QString domain = QString::fromStdString(app.value("domain", std::string()));
+    SCOPED_TRACE(domain.toStdString());
+    EXPECT_TRUE(domain.startsWith(server.baseUrl() + QStringLiteral("/apps/")));
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(domain)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_TRUE(
+        reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QStringLiteral("text/html")));
+    EXPECT_TRUE(reply->readAll().contains(QString::fromStdString(app.value("name", std::string())).toUtf8()));
+    reply->deleteLater();
+  }
+}
