@@ -1,9 +1,13 @@
 #include "app/gui/interface_state.h"
 
+#include "app/gui/edition_registration.h"
+
 InterfaceState& InterfaceState::instance() {
   static InterfaceState* state = new InterfaceState();
   return *state;
 }
+
+InterfaceState::InterfaceState() { registerEditions(editions_); }
 
 void InterfaceState::setCompleted(bool completed) {
   if (completed_ == completed) return;

@@ -38,7 +38,9 @@
 #include "domain/navigation/side_drawer.h"
 #include "domain/rights/application_rights.h"
 #include "domain/order/order_bloc.h"
+#include "domain/settings/date_format_utils.h"
 #include "domain/settings/interface_settings.h"
+#include "domain/settings/time_format_utils.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/orders/order_use_cases.h"
@@ -66,7 +68,7 @@ OrderItemsBloc::Services orderItemsMachine(ServiceRegistry& registry) {
   s.menus = registry.get<GetLocalMenus>();
   s.stopList = registry.get<GetLocalStopList>();
   s.orderSettings = [] { return AppSettings::interfaceSettings().orderSettings(); };
-  s.edition = [] { return AppInterface::velmarpos; };
+  s.edition = mainEdition;
   s.toOrder = [](OrderEvent event) { BlocUtils::field<OrderBloc>()->add(std::move(event)); };
   s.showNoItems = [] {
     if (AppDialogs* dialogs = AppDialogs::current()) {
@@ -142,7 +144,7 @@ ClosedOrderCheckout closedOrderCheckout(AppRouter& router, std::shared_ptr<Check
     context.navigator = &shown->navigator();
     context.cashId = orderShellPreference("cashid");
     context.slipId = orderShellPreference("slipid");
-    context.edition = AppInterface::velmarpos;
+    context.edition = mainEdition();
     return OrderCheckoutInterface(std::move(context));
   };
   ClosedOrderCheckout out;
@@ -219,7 +221,7 @@ OrderFeatureServices orderFeatureServices(ServiceRegistry& registry, AppRouter& 
       co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
                                                  QStringLiteral("for_customer_screen"));
     };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = mainEdition;
     s.orderSettings = [] { return AppSettings::interfaceSettings().orderSettings(); };
     s.openShift = [&registry]() -> QCoro::Task<bool> {
       const QString employee = EmployeeUtils::instance().employeeId().value_or(QString());

@@ -111,8 +111,8 @@ std::function<QCoro::Task<>()> workplaceLanguage(ServiceRegistry& registry) {
   };
 }
 
-AppInterface shellEdition() {
-  return InterfaceState::instance().edition();
+const Edition& shellEdition() {
+  return InterfaceState::instance().description();
 }
 
 // The machine of type T that BlocUtils keeps for `scope`, made by the
@@ -404,7 +404,7 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
     spawnGuarded([data, kind]() { return SocketClient::sendMessageToSocket(data, kind); },
                  QStringLiteral("AuthPinBloc"), QStringLiteral("sendMessageToSocket"));
   };
-  s.edition = [] { return InterfaceState::instance().edition(); };
+  s.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
   s.clearRights = [] { ApplicationRights::resetRights(); };
   s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
@@ -431,7 +431,7 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
     p.uiCompleted = [&registry] {
       return registry.isRegistered<UIBloc>() && registry.get<UIBloc>()->state().status == UIState::Status::completed;
     };
-    p.edition = [] { return InterfaceState::instance().edition(); };
+    p.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
     p.light = [] { return InterfaceState::instance().light(); };
     p.watchAppearance = [](QObject* receiver, std::function<void()> changed) {
       QObject::connect(&InterfaceState::instance(), &InterfaceState::changed, receiver, std::move(changed));
@@ -573,7 +573,7 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
   };
   // Until the interface state machine exists the page runs the Velmar
   // edition, as the order and checkout sessions do.
-  s.edition = [] { return AppInterface::velmarpos; };
+  s.edition = mainEdition;
   s.digits = [] { return AppSettings::decimalDigits().digitsOrDefault(); };
   s.printReceipt = [&registry](ReceiptPaymentArgs args) {
     std::shared_ptr<ReceiptPayment> receipt = registry.get<ReceiptPaymentFactory>()->make(args);

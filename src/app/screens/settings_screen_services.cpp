@@ -28,6 +28,7 @@
 #include "app/gui/shell_dialog_host.h"
 #include "app/gui/shell_root.h"
 #include "app/gui/inactivity_guard.h"
+#include "app/gui/interface_state.h"
 #include "app/l10n/locale_utils.h"
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
@@ -235,7 +236,7 @@ GeneralSettingsScreenServices generalPageServices(ServiceRegistry& registry, App
 DiagnosticsScreenServices diagnosticsServices(ServiceRegistry& registry, AppRouter* router) {
   DiagnosticsScreenServices s;
   s.socket = BlocUtils::field<DiagnosticsSocketBloc>(BlocUtils::Scope::device);
-  if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) s.edition = ui->edition();
+  if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) s.edition = InterfaceState::instance().descriptionOf(ui->edition());
   s.websocketUrl = accountWebsocketUrl(registry);
   s.fallbackSocketAddress = RemoteDBConstants::secureSocketEndpoint();
   s.apiUrl = [] { return RemoteDB::instance().baseUrl().toString(); };
@@ -346,7 +347,7 @@ SettingsFeatureServices settingsFeatureServices(ServiceRegistry& registry, AppRo
     };
     s.fromLogin = args.fromLogin;
     if (const std::shared_ptr<UIBloc> ui = settingsUi(registry)) {
-      s.edition = ui->edition();
+      s.edition = InterfaceState::instance().descriptionOf(ui->edition());
       s.brightness = ui->brightness();
     }
     s.wpid = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());

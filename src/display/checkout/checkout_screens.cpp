@@ -60,9 +60,10 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         page_services.edition = s.edition;
         page_services.formatPrice = s.formatPrice;
         page_services.clock = s.clock;
-        // One page follows the engine's effects: the Velmar edition's own, or
-        // the plain page of the other editions.
-        if (s.edition && s.edition() == AppInterface::quenda) {
+        // One page follows the engine's effects: the edition's own, or the
+        // plain page.
+        const EditionCheckout shown = s.edition ? s.edition().checkout.page : EditionCheckout::velmar;
+        if (shown == EditionCheckout::quenda) {
           QuendaCheckoutController::Services quenda;
           quenda.terminal = s.terminal.get();
           quenda.navigator = s.navigator;
@@ -81,7 +82,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           quenda.back = [shell] { shell->back(); };
           controller->setQuenda(std::make_unique<QuendaCheckoutController>(
               engine, page.orderId, page.tableName, page.navigateTo, args.dOrderType, std::move(quenda)));
-        } else if (s.edition && s.edition() != AppInterface::velmarpos) {
+        } else if (shown == EditionCheckout::plain) {
           controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
           VelmarCheckoutController::Services velmar;

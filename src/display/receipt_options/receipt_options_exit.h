@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/layout/edition/edition.h"
 #include "data/models/order_aggregate.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/navigation/page_route_info.h"
@@ -40,4 +41,4 @@ class RecieptOptionsNavigation {
 // The one way out of the receipt step. `digits` are the money digits that
 // decide whether the order is fully paid.
 void onNoReceiptTap(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
-                    AppInterface edition, int digits, std::optional<QString> splitLabel = std::nullopt);
+                    const Edition& edition, int digits, std::optional<QString> splitLabel = std::nullopt);

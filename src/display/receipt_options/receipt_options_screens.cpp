@@ -29,7 +29,7 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
 }
 
 RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services) {
-  return [services = std::move(services)](NavigateTo navigateTo, AOrder order, AppInterface edition) {
+  return [services = std::move(services)](NavigateTo navigateTo, AOrder order, const Edition& edition) {
     leaveRecieptOptions(services, CheckoutOrderJson::write(order), navigateTo, order, edition, std::nullopt);
   };
 }

@@ -18,7 +18,7 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         screen.isAdjust = args.isAdjust;
         screen.isFromTransactions = args.isFromTransactions;
         screen.autoPrint = services.autoPrint();
-        screen.edition = services.edition();
+        screen.edition = services.edition ? services.edition() : mainEdition();
         screen.orderHasSignature = services.orderHasSignature();
         screen.readAskSignature = services.readAskSignature;
         screen.orderSettings = services.orderSettings;

@@ -13,6 +13,7 @@
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/checkout_routes.h"
+#include "display/edition_fixture.h"
 #include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
 #include "display/screen_window.h"
@@ -52,7 +53,7 @@ class CheckoutPlainPageTest : public CheckoutTest {
       co_return co_await CheckoutFunctions::getQuickCashListTest(*sl<GetLocalSettings>(), amount);
     };
     services.clock = clock;
-    services.edition = [] { return AppInterface::velmarpos; };
+    services.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     services.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     controller->setPage(std::make_unique<CheckoutPageController>(engine, NavigateTo::tables, services));
     return controller;

@@ -11,6 +11,7 @@
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/other_payment_controller.h"
 #include "display/checkout/quick_checkout_dialogs.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 
@@ -59,7 +60,7 @@ class CheckoutScreensTest : public ::testing::Test {
 
   std::unique_ptr<OrderCheckoutScreenController> shell(std::shared_ptr<RecordingCheckoutEngine> engine) {
     OrderCheckoutScreenController::Hooks hooks;
-    hooks.edition = [this] { return edition; };
+    hooks.edition = [this]() -> const Edition& { return editionFor(edition); };
     hooks.reloadOrder = [log = engine->log](QString id) { (*log) << QStringLiteral("reload ") + id; };
     hooks.pop = [log = engine->log] { (*log) << QStringLiteral("pop"); };
     return std::make_unique<OrderCheckoutScreenController>(

@@ -9,6 +9,7 @@
 #include "display/checkout/checkout_recorders.h"
 #include "display/drawer/drawer_controller.h"
 #include "display/drawer/drawer_entries.h"
+#include "display/edition_fixture.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
 #include "core/l10n/app_localizations.h"
@@ -94,7 +95,7 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        true},
       {"the Quenda tables clock in themselves",
        everyDrawerRight(),
-       {.atWorkplace = true, .edition = AppInterface::quenda, .apps = oneApp},
+       {.atWorkplace = true, .edition = editionFor(AppInterface::quenda), .apps = oneApp},
        withoutDrawerIds(kEveryWorkEntry, {Id::clockTime}),
        false},
       {"on a break under compulsory clocking",

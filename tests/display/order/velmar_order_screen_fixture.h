@@ -11,6 +11,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_items_fixture.h"
 #include "display/order/order_screen_controller.h"
@@ -86,7 +87,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     s.menus = sl<GetLocalMenus>();
     s.stopList = sl<GetLocalStopList>();
     s.orderSettings = [this] { return orderSettings; };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     s.toOrder = [this](OrderEvent event) { engine->add(std::move(event)); };
     s.showNoItems = [] {};
     items = std::make_shared<OrderItemsBloc>(std::move(s));
@@ -119,7 +120,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
       ++resets;
       co_return;
     };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     s.orderSettings = [this] { return orderSettings; };
     s.openShift = [this]() -> QCoro::Task<bool> {
       ++shiftRequests;

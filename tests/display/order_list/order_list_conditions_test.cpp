@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
 #include "display/order_list/order_list_conditions.h"
 #include "display/order_list/order_list_filters.h"
 #include "display/order_list/order_list_types.h"
@@ -63,7 +64,7 @@ TEST(OrderListConditionsTest, DOrderConditionKeepsEveryBlank) {
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17  AND totalsum <= 0"},
       {"a payment type is no d_order condition", with([](Inputs& i) { i.selectedPriceTypeId = "3"; }),
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17 "},
-      {"no closed flag in the edition searching both", with([](Inputs& i) { i.edition = AppInterface::yorv; }),
+      {"no closed flag in the edition searching both", with([](Inputs& i) { i.search = editionFor(AppInterface::yorv).orderList.search; }),
        "`mark_deleted` != 1  AND `employeeid`=17 "},
       {"every filter", with([](Inputs& i) {
          i.mayViewOthers = true;

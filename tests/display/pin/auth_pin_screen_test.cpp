@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/pin/auth_pin_dialogs.h"
 #include "display/pin/auth_pin_fixture.h"
@@ -85,14 +86,14 @@ TEST(AuthPinLastWorkMode, ALoginGoesByEditionOnceTheInterfaceHasLoaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.edition) * 10 + c.completed);
-    const PinScreenStep step = pinLoginStep(c.edition, c.completed);
+    const PinScreenStep step = pinLoginStep(editionFor(c.edition), c.completed);
     EXPECT_EQ(step.kind, c.kind);
     if (!c.route) continue;
     EXPECT_TRUE(step.reset);
     EXPECT_EQ(step.page->name, QString::fromLatin1(c.route));
   }
-  EXPECT_TRUE(pinLoginStep(AppInterface::quenda, true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
-  EXPECT_TRUE(pinLoginStep(AppInterface::tovel, true).page->argsAs<VantorMenuEmployeeRouteArgs>()->fromLogin);
+  EXPECT_TRUE(pinLoginStep(editionFor(AppInterface::quenda), true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
+  EXPECT_TRUE(pinLoginStep(editionFor(AppInterface::tovel), true).page->argsAs<VantorMenuEmployeeRouteArgs>()->fromLogin);
 }
 
 TEST(AuthPinLayouts, EachControlSubmitsItsKindTextAndFlags) {
@@ -236,7 +237,7 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.clock = clock;
     s.signOut = [this] { ++signOuts; };
     s.uiCompleted = [this] { return uiCompleted; };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.watchAppearance = [this](QObject*, std::function<void()> changed) { appearanceChanged = std::move(changed); };
     s.read = [](const QString& key) { return SharedDB::instance().read(key); };
     s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };

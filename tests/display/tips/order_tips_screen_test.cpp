@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
@@ -270,7 +271,7 @@ TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
 // page with the saved order.
 TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   screen.isAdjust = false;
-  screen.edition = AppInterface::yorv;
+  screen.edition = editionFor(AppInterface::yorv);
   screen.payment.needToShelterPrinting = true;
   auto controller = open(0, QStringLiteral("0"), QString());
   ScreenWindow window(kTipsScreen, controller.get());
