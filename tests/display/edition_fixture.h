@@ -1,13 +1,20 @@
 #pragma once
 
-#include "app/gui/edition_registration.h"
+#include "core/layout/edition/quenda/quenda_edition.h"
+#include "core/layout/edition/tovel/tovel_edition.h"
+#include "core/layout/edition/velmar/velmar_edition.h"
+#include "core/layout/edition/yorv/yorv_edition.h"
 
-// The description the shell registers for `id`, for tests that go through
-// the editions by their stored value.
+// The description of `id`, for tests that go through the editions by their
+// stored value. Registered here as the shell does, without linking the
+// shell (the benchmarks share these fixtures).
 inline const Edition& editionFor(AppInterface id) {
   static const EditionCatalog catalog = [] {
     EditionCatalog c;
-    registerEditions(c);
+    registerVelmarEdition(c);
+    registerQuendaEdition(c);
+    registerTovelEdition(c);
+    registerYorvEdition(c);
     return c;
   }();
   return catalog.of(id);

@@ -7,7 +7,9 @@ InterfaceState& InterfaceState::instance() {
   return *state;
 }
 
-InterfaceState::InterfaceState() { registerEditions(editions_); }
+InterfaceState::InterfaceState() {
+  registerEditions(editions_);
+}
 
 void InterfaceState::setCompleted(bool completed) {
   if (completed_ == completed) return;

@@ -88,7 +88,7 @@ class OrderItemsBloc : public Bloc<std::variant<std::shared_ptr<const OrderItems
     std::shared_ptr<GetLocalMenus> menus;
     std::shared_ptr<GetLocalStopList> stopList;
     std::function<Json()> orderSettings;                 // the "interface.order" section
-    EditionLookup edition;               // the interface edition
+    EditionLookup edition;                               // the interface edition
     std::function<void(OrderEvent)> toOrder;             // the order engine
     std::function<void()> showNoItems;                   // the "Error" / "There is no items" dialog
   };

@@ -24,7 +24,8 @@ bool orderListIsRefundOrder(const AOrder& order) {
 }
 
 // Whether the entry belongs to the list asked for.
-bool orderListKeeps(const SOrderList& entry, OrderListType requested, const Edition& edition, bool tipsInUse) {
+bool orderListKeeps(const SOrderList& entry, OrderListType requested, const Edition& edition,
+                    bool tipsInUse) {
   const QString& closed = entry.aOrder.dOrder.closed;
   switch (requested) {
     case OrderListType::all:

@@ -36,7 +36,8 @@ OrderListBarContext orderListScreenBarContext(const OrderListState& state, const
 }  // namespace
 
 std::vector<OrderListEvent> OrderListScreenController::firstEvents(const OrderListRouteArgs& args,
-                                                                   const Edition& edition, const QDateTime& now) {
+                                                                   const Edition& edition,
+                                                                   const QDateTime& now) {
   std::vector<OrderListEvent> events;
   if (args.employeeId) events.emplace_back(OrderListEmployeeFilterSelected{*args.employeeId});
   switch (edition.orderList.firstLoad) {

@@ -6,8 +6,8 @@
 
 #include "core/layout/edition/edition.h"
 #include "data/models/order_aggregate.h"
-#include "domain/order/order_bloc_ports.h"
 #include "domain/navigation/page_route_info.h"
+#include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
 
 // The navigations and reloads that leaving the receipt step is made of; the

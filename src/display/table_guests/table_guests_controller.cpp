@@ -18,10 +18,14 @@ TableGuestsController::TableGuestsController(Services services, TableGuestsRoute
 
 TableGuestsController::Layout TableGuestsController::layout() const {
   switch ((s_.edition ? s_.edition() : mainEdition()).layout) {
-    case EditionLayout::quenda: return Layout::Quenda;
-    case EditionLayout::vantor: return Layout::Vantor;
-    case EditionLayout::dravon: return Layout::Yorv;
-    case EditionLayout::velmar: break;
+    case EditionLayout::quenda:
+      return Layout::Quenda;
+    case EditionLayout::vantor:
+      return Layout::Vantor;
+    case EditionLayout::dravon:
+      return Layout::Yorv;
+    case EditionLayout::velmar:
+      break;
   }
   return Layout::Velmar;
 }

@@ -124,10 +124,14 @@ TablesScreenController::Layout TablesScreenController::layout() const {
   if (!s_.appearance) return Layout::Velmar;
   if (!s_.appearance->loaded()) return Layout::Loading;
   switch ((s_.edition ? s_.edition() : mainEdition()).layout) {
-    case EditionLayout::quenda: return Layout::Quenda;
-    case EditionLayout::vantor: return Layout::Vantor;
-    case EditionLayout::dravon: return Layout::Yorv;
-    case EditionLayout::velmar: break;
+    case EditionLayout::quenda:
+      return Layout::Quenda;
+    case EditionLayout::vantor:
+      return Layout::Vantor;
+    case EditionLayout::dravon:
+      return Layout::Yorv;
+    case EditionLayout::velmar:
+      break;
   }
   return Layout::Velmar;
 }

@@ -28,7 +28,8 @@ TEST(CheckoutEffectsTest, LoadingFlagMovesOnlyOnAChange) {
   EffectsRecorder r;
   CheckoutEffects effects = r.effects(&r.navigator);
   NewOrderCheckoutState state;
-  for (Listener listener : {Listener::showLoading, Listener::showLoading, Listener::hideLoading, Listener::hideLoading}) {
+  for (Listener listener :
+       {Listener::showLoading, Listener::showLoading, Listener::hideLoading, Listener::hideLoading}) {
     EXPECT_TRUE(effects.take(listener, state));
   }
   EXPECT_FALSE(effects.loading());

@@ -13,13 +13,13 @@
 #include "display/checkout/checkout_page_controller.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/checkout_routes.h"
-#include "display/edition_fixture.h"
-#include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
-#include "domain/checkout/checkout_order_json.h"
 #include "domain/checkout/checkout_functions.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {

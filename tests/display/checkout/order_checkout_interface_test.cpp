@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_recorders.h"
 #include "display/checkout/checkout_routes.h"
+#include "display/checkout/order_checkout_interface.h"
 #include "display/edition_fixture.h"
 #include "domain/navigation/checkout_navigation.h"
 #include "domain/navigation/payment_routes.h"
-#include "display/checkout/order_checkout_interface.h"
-#include "display/checkout/checkout_recorders.h"
 #include "support/temp_profile.h"
 
 namespace {

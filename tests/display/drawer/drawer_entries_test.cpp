@@ -6,13 +6,13 @@
 
 #include <vector>
 
+#include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/drawer/drawer_controller.h"
 #include "display/drawer/drawer_entries.h"
 #include "display/edition_fixture.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
-#include "core/l10n/app_localizations.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/work_routes.h"
@@ -91,7 +91,7 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        everyDrawerRight(),
        {.atWorkplace = false, .accountOnly = true, .apps = oneApp},
        withoutDrawerIds(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
-                                 Id::clockTime, Id::orderList, Id::exit}),
+                                          Id::clockTime, Id::orderList, Id::exit}),
        true},
       {"the Quenda tables clock in themselves",
        everyDrawerRight(),
@@ -104,8 +104,10 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        {Id::settings, Id::exit},
        false},
       // The import writes the catalogue: it goes with "Items" and "Categories".
-      {"the catalogue right", {&Rights::sItems}, {.atWorkplace = true}, {Id::inventoryImport, Id::items,
-                                                                          Id::categories, Id::exit},
+      {"the catalogue right",
+       {&Rights::sItems},
+       {.atWorkplace = true},
+       {Id::inventoryImport, Id::items, Id::categories, Id::exit},
        false},
       {"the price checker goes with delivery",
        {&Rights::posInterfaceDelivery},

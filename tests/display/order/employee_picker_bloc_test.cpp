@@ -10,11 +10,11 @@
 #include "data/sources/remote/reports_remote_source.h"
 #include "display/edition_fixture.h"
 #include "display/order/employee_picker_bloc.h"
+#include "display/table_service/table_service_fixture.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/staff/staff.h"
-#include "display/table_service/table_service_fixture.h"
 
 namespace {
 

@@ -151,7 +151,8 @@ TEST(OrderScreenRulesTest, SaveRoutineTurnsTheCallersOptionsIntoTheEngineEvent) 
     OrderLoaded state;
     state.dOrder = orderRulesHeader("1", c.orderType, c.headerTable);
     state.navigateTo = c.stateTarget;
-    const OrderEvent event = OrderScreenRules::onTapSave(QStringLiteral("fallback"), state, c.options, editionFor(c.edition));
+    const OrderEvent event =
+        OrderScreenRules::onTapSave(QStringLiteral("fallback"), state, c.options, editionFor(c.edition));
     switch (c.kind) {
       case Kind::save: {
         const auto* e = std::get_if<OrderSaveEvent>(&event);

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
+#include <qcoro/qcorotask.h>
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "display/edition_fixture.h"
 #include "display/order/order_screen_shell.h"
-#include <qcoro/qcorotask.h>
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/order/order_bloc_fixture.h"
-#include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/settings/interface_settings.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
 // The dialogs and the increments the screen hands on, as they were asked for.

@@ -2,11 +2,11 @@
 
 #include "display/checkout/checkout_recorders.h"
 #include "display/edition_fixture.h"
-#include "display/screen_window.h"
 #include "display/pin/auth_pin_dialogs.h"
 #include "display/pin/auth_pin_fixture.h"
 #include "display/pin/auth_pin_screen_controller.h"
 #include "display/pin/auth_pin_screen_rules.h"
+#include "display/screen_window.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
@@ -92,8 +92,11 @@ TEST(AuthPinLastWorkMode, ALoginGoesByEditionOnceTheInterfaceHasLoaded) {
     EXPECT_TRUE(step.reset);
     EXPECT_EQ(step.page->name, QString::fromLatin1(c.route));
   }
-  EXPECT_TRUE(pinLoginStep(editionFor(AppInterface::quenda), true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
-  EXPECT_TRUE(pinLoginStep(editionFor(AppInterface::tovel), true).page->argsAs<VantorMenuEmployeeRouteArgs>()->fromLogin);
+  EXPECT_TRUE(
+      pinLoginStep(editionFor(AppInterface::quenda), true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
+  EXPECT_TRUE(pinLoginStep(editionFor(AppInterface::tovel), true)
+                  .page->argsAs<VantorMenuEmployeeRouteArgs>()
+                  ->fromLogin);
 }
 
 TEST(AuthPinLayouts, EachControlSubmitsItsKindTextAndFlags) {

@@ -2,11 +2,11 @@
 
 #include "../screen_window.h"
 #include "../window_dialog_host.h"
+#include "asked_pin.h"
 #include "core/l10n/app_localizations.h"
 #include "display/edition_fixture.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
-#include "asked_pin.h"
 #include "domain/rights/access_pin_port.h"
 #include "general_settings_fixture.h"
 

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
-#include "display/edition_fixture.h"
-#include "domain/navigation/payment_routes.h"
-#include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_recorders.h"
 #include "display/app_settings/app_settings_screens_fixture.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_fixture.h"
 #include "display/tips/order_tips_layout.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route_record.h"
 #include "support/order_settings_store.h"
 
 namespace {

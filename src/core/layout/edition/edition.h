@@ -25,9 +25,9 @@ enum class EditionCheckout { velmar, quenda, plain };
 
 // Where a payment goes once it is taken or declined a receipt.
 enum class EditionReceipt {
-  options,       // the receipt options, then back to the checkout
-  quenda,        // the second edition's own options and exits
-  yorvReceipt,   // the Yorv receipt page
+  options,      // the receipt options, then back to the checkout
+  quenda,       // the second edition's own options and exits
+  yorvReceipt,  // the Yorv receipt page
 };
 
 // The order list's first load when its page opens.
@@ -39,9 +39,9 @@ enum class OrderListFirstLoad {
 
 // How the order list asks the server for a list.
 enum class OrderListSearch {
-  byList,              // the list's kind; closed ones by closing time and pending tips apart
-  closedByDate,        // open ones, or every closed one in the span
-  openOrClosedBetween, // open and closed together, either time in the span
+  byList,               // the list's kind; closed ones by closing time and pending tips apart
+  closedByDate,         // open ones, or every closed one in the span
+  openOrClosedBetween,  // open and closed together, either time in the span
 };
 
 // One interface edition, described once: which layout its screens take,

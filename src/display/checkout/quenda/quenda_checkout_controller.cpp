@@ -53,8 +53,8 @@ QCoro::Task<> quendaClosed(std::shared_ptr<KitOverlayDialog> dialog) {
 }  // namespace
 
 QuendaCheckoutController::QuendaCheckoutController(
-    std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine, QString orderId, QString tableName,
-    NavigateTo navigateTo, DOrderType orderType, Services services, QObject* parent)
+    std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine, QString orderId,
+    QString tableName, NavigateTo navigateTo, DOrderType orderType, Services services, QObject* parent)
     : BlocController(*engine, parent),
       engine_(std::move(engine)),
       orderId_(std::move(orderId)),
@@ -63,8 +63,9 @@ QuendaCheckoutController::QuendaCheckoutController(
       orderType_(orderType),
       services_(std::move(services)),
       seatChecks_([this](int index) { selectCheck(index); }),
-      message_(services_.clock, kQuendaRefusalMs, [this] { emit messageChanged(); },
-               QStringLiteral("QuendaCheckoutController")),
+      message_(
+          services_.clock, kQuendaRefusalMs, [this] { emit messageChanged(); },
+          QStringLiteral("QuendaCheckoutController")),
       effects_({services_.navigator, [this] { emit loadingChanged(); },
                 [this](const NewOrderCheckoutState& state) {
                   QPointer<QuendaCheckoutController> self(this);

@@ -13,8 +13,8 @@
 
 #include "core/bloc/bloc.h"
 #include "core/values/reason_type.h"
-#include "display/checkout/checkout_effects.h"
 #include "data/models/order_aggregate.h"
+#include "display/checkout/checkout_effects.h"
 #include "display/checkout/quenda/quenda_checkout_rows.h"
 #include "display/checkout/quenda/quenda_checkout_rules.h"
 #include "display/checkout/split_by_seat_checks.h"

@@ -35,4 +35,6 @@ const Edition& quendaEdition() {
   return edition;
 }
 
-void registerQuendaEdition(EditionCatalog& catalog) { catalog.add(quendaEdition()); }
+void registerQuendaEdition(EditionCatalog& catalog) {
+  catalog.add(quendaEdition());
+}

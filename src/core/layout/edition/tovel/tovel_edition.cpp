@@ -36,4 +36,6 @@ const Edition& tovelEdition() {
   return edition;
 }
 
-void registerTovelEdition(EditionCatalog& catalog) { catalog.add(tovelEdition()); }
+void registerTovelEdition(EditionCatalog& catalog) {
+  catalog.add(tovelEdition());
+}

@@ -35,6 +35,10 @@ const Edition& velmarEdition() {
   return edition;
 }
 
-const Edition& mainEdition() { return velmarEdition(); }
+const Edition& mainEdition() {
+  return velmarEdition();
+}
 
-void registerVelmarEdition(EditionCatalog& catalog) { catalog.add(velmarEdition()); }
+void registerVelmarEdition(EditionCatalog& catalog) {
+  catalog.add(velmarEdition());
+}

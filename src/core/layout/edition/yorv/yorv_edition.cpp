@@ -35,4 +35,6 @@ const Edition& yorvEdition() {
   return edition;
 }
 
-void registerYorvEdition(EditionCatalog& catalog) { catalog.add(yorvEdition()); }
+void registerYorvEdition(EditionCatalog& catalog) {
+  catalog.add(yorvEdition());
+}
