@@ -18,7 +18,11 @@ enum class EditionHome {
 };
 
 // What the menu button of a screen opens.
-enum class EditionMenu { drawer, vantorMenu };
+enum class EditionMenu {
+  drawer,        // the side drawer
+  vantorMenu,    // the employee menu of the Vantor layout
+  dravonDrawer,  // the side drawer with the Dravon layout's employee part
+};
 
 // Which checkout page the checkout shell shows.
 enum class EditionCheckout { velmar, quenda, plain };

@@ -8,7 +8,7 @@ const Edition& yorvEdition() {
     e.layout = EditionLayout::dravon;
     e.themeFamily = EditionLayout::dravon;
     e.home = EditionHome::dravonLauncher;
-    e.menu = EditionMenu::drawer;
+    e.menu = EditionMenu::dravonDrawer;
     e.pin.signInByClock = true;
     e.pin.reloadsOnReset = false;
     e.clockTime.screen = true;
