@@ -34,6 +34,8 @@ class InterfaceState : public UiAppearance {
   // The description of the shown edition, as the shell registered it.
   const Edition& description() const { return editions_.of(edition_); }
   const Edition& descriptionOf(AppInterface edition) const { return editions_.of(edition); }
+  // The shown edition's description, as the screens' services take it.
+  static const Edition& shownEdition() { return instance().description(); }
   bool lightBrightness() const override { return light_; }
   bool loaded() const override { return completed_ && !customerDisplay_; }
 

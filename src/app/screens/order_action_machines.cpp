@@ -108,7 +108,7 @@ void registerOrderActionMachines(ServiceRegistry& registry) {
     };
     s.updateOrder = registry.get<UpdateRemoteOrder>();
     s.reasons = registry.get<OrderReasonsWriter>();
-    s.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+    s.edition = InterfaceState::shownEdition;
     return std::make_shared<EmployeePickerBloc>(std::move(s));
   });
 }

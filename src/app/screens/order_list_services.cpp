@@ -211,7 +211,7 @@ std::shared_ptr<OrderListRepository> makeOrderListRepository(ServiceRegistry& re
     if (!employee) return std::nullopt;
     return employee->id;
   };
-  s.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+  s.edition = InterfaceState::shownEdition;
   s.tipsInUse = [] { return AppSettings::tips().tipsEnabled(); };
   s.mayViewOthers = [] { return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view; };
   s.mayEditOthers = [] { return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.edit; };
@@ -230,7 +230,7 @@ std::shared_ptr<OrderListRepository> makeOrderListRepository(ServiceRegistry& re
 std::shared_ptr<OrderListBloc> makeOrderListBloc(ServiceRegistry& registry, Navigator* navigator) {
   OrderListBloc::Services b;
   b.repository = makeOrderListRepository(registry);
-  b.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+  b.edition = InterfaceState::shownEdition;
   b.tipsInUse = [] { return AppSettings::tips().tipsEnabled(); };
   b.currentEmployee = orderListSignedIn;
   b.openOrder = [navigator](OrderListOpenOrder open) {
@@ -253,7 +253,7 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
     Navigator* navigator = &shown->navigator();
     OrderListScreenServices s;
     s.makeBloc = [&registry, navigator] { return makeOrderListBloc(registry, navigator); };
-    s.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+    s.edition = InterfaceState::shownEdition;
     s.clock = std::make_shared<OrderListProcessClock>();
     s.navigator = navigator;
     s.dialogHost = &ShellDialogHost::current;
@@ -267,7 +267,7 @@ OrderListScreensServices orderListScreensServices(ServiceRegistry& registry, App
       f.reasons = registry.get<OrderReasonsWriter>();
       f.cashTypeId = [] { return orderListPreference(QStringLiteral("cashid")).value_or(QString()); };
       f.cardTypeId = [] { return orderListPreference(QStringLiteral("slipid")).value_or(QString()); };
-      f.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+      f.edition = InterfaceState::shownEdition;
       std::shared_ptr<GetRemoteOrder> read = registry.get<GetRemoteOrder>();
       f.readOrder = [read](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
         RemoteOrderRead got = co_await read->handle(std::move(orderId));

@@ -404,7 +404,7 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
     spawnGuarded([data, kind]() { return SocketClient::sendMessageToSocket(data, kind); },
                  QStringLiteral("AuthPinBloc"), QStringLiteral("sendMessageToSocket"));
   };
-  s.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+  s.edition = InterfaceState::shownEdition;
   s.clearRights = [] { ApplicationRights::resetRights(); };
   s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
@@ -431,7 +431,7 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
     p.uiCompleted = [&registry] {
       return registry.isRegistered<UIBloc>() && registry.get<UIBloc>()->state().status == UIState::Status::completed;
     };
-    p.edition = []() -> const Edition& { return InterfaceState::instance().description(); };
+    p.edition = InterfaceState::shownEdition;
     p.light = [] { return InterfaceState::instance().light(); };
     p.watchAppearance = [](QObject* receiver, std::function<void()> changed) {
       QObject::connect(&InterfaceState::instance(), &InterfaceState::changed, receiver, std::move(changed));
