@@ -11,6 +11,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "domain/navigation/screen_routes.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/setting_holders.h"
@@ -58,8 +59,15 @@ class ScreenPorts {
   virtual QCoro::Task<bool> allows(RightRefs rights) = 0;
   // The access-PIN check itself, for engines that take it.
   virtual AccessPinPort& accessPin() = 0;
-  // The edition the terminal runs now, and the interface state it is read from.
-  virtual AppInterface edition() = 0;
+  // The description of the edition the terminal shows now: which layout each
+  // screen takes, its home, its menu. Screens ask it instead of comparing
+  // the edition.
+  virtual const Edition& edition() = 0;
+  // The description of a stored edition (the one a setting names).
+  virtual const Edition& editionOf(AppInterface id) = 0;
+  EditionLookup editionLookup() {
+    return [this]() -> const Edition& { return edition(); };
+  }
   virtual UiAppearance& appearance() = 0;
   // The side drawer the root view lends; none before it exists.
   virtual SideDrawer* sideDrawer() = 0;

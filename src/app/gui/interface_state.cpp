@@ -1,8 +1,14 @@
 #include "app/gui/interface_state.h"
 
+#include "app/gui/edition_registration.h"
+
 InterfaceState& InterfaceState::instance() {
   static InterfaceState* state = new InterfaceState();
   return *state;
+}
+
+InterfaceState::InterfaceState() {
+  registerEditions(editions_);
 }
 
 void InterfaceState::setCompleted(bool completed) {

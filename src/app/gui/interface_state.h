@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "core/layout/edition/edition_catalog.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/settings/ui_bloc.h"
 #include "ui_kit/ui_appearance.h"
@@ -30,6 +31,11 @@ class InterfaceState : public UiAppearance {
   bool customerDisplay() const { return customerDisplay_; }
 
   AppInterface edition() const override { return edition_; }
+  // The description of the shown edition, as the shell registered it.
+  const Edition& description() const { return editions_.of(edition_); }
+  const Edition& descriptionOf(AppInterface edition) const { return editions_.of(edition); }
+  // The shown edition's description, as the screens' services take it.
+  static const Edition& shownEdition() { return instance().description(); }
   bool lightBrightness() const override { return light_; }
   bool loaded() const override { return completed_ && !customerDisplay_; }
 
@@ -45,7 +51,8 @@ class InterfaceState : public UiAppearance {
   void resetForTests();
 
  private:
-  InterfaceState() = default;
+  InterfaceState();
+  EditionCatalog editions_;
   bool completed_ = false;
   bool customerDisplay_ = false;
   AppInterface edition_ = AppInterface::velmarpos;

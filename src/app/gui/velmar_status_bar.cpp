@@ -79,8 +79,8 @@ QString VelmarStatusBar::pingText() const {
 }
 
 bool VelmarStatusBar::brandWhite() const {
-  const AppInterface edition = InterfaceState::instance().edition();
-  return edition == AppInterface::quenda || edition == AppInterface::yorv;
+  // The editions drawn in colours of their own show the white brand.
+  return InterfaceState::instance().description().themeFamily != EditionLayout::velmar;
 }
 
 QString VelmarStatusBar::buildVersion() const {

@@ -87,7 +87,7 @@ DrawerController::Facts drawerFacts(bool employeeMode) {
   const PreferenceStore& store = PreferenceStore::instance();
   facts.conditions.accountOnly = store.text(QStringLiteral("apid")).isEmpty() &&
                                  store.text(QStringLiteral("wpid")).isEmpty();
-  facts.conditions.edition = InterfaceState::instance().edition();
+  facts.conditions.edition = InterfaceState::instance().description();
   facts.conditions.clockGateOpen = !employeeMode || drawerClockGate();
   facts.buildVersion = BuildUtils::buildVersion();
   facts.buildDate = BuildUtils::buildDate();

@@ -106,8 +106,8 @@ std::function<QCoro::Task<>()> workplaceLanguage(ServiceRegistry& registry) {
   };
 }
 
-AppInterface shellEdition() {
-  return InterfaceState::instance().edition();
+const Edition& shellEdition() {
+  return InterfaceState::instance().description();
 }
 
 // The machine of type T that BlocUtils keeps for `scope`, made by the
@@ -286,7 +286,7 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
     spawnGuarded([data, kind]() { return SocketClient::sendMessageToSocket(data, kind); },
                  QStringLiteral("AuthPinBloc"), QStringLiteral("sendMessageToSocket"));
   };
-  s.edition = [] { return InterfaceState::instance().edition(); };
+  s.edition = InterfaceState::shownEdition;
   s.clearRights = [] { ApplicationRights::resetRights(); };
   s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
@@ -313,7 +313,7 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
     p.uiCompleted = [&registry] {
       return registry.isRegistered<UIBloc>() && registry.get<UIBloc>()->state().status == UIState::Status::completed;
     };
-    p.edition = [] { return InterfaceState::instance().edition(); };
+    p.edition = InterfaceState::shownEdition;
     p.light = [] { return InterfaceState::instance().light(); };
     p.watchAppearance = [](QObject* receiver, std::function<void()> changed) {
       QObject::connect(&InterfaceState::instance(), &InterfaceState::changed, receiver, std::move(changed));

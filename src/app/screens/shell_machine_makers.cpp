@@ -71,8 +71,12 @@ AccessPinPort& ShellMachinePorts::accessPin() {
   return AccessPinUtils::instance();
 }
 
-AppInterface ShellMachinePorts::edition() {
-  return InterfaceState::instance().edition();
+const Edition& ShellMachinePorts::edition() {
+  return InterfaceState::shownEdition();
+}
+
+const Edition& ShellMachinePorts::editionOf(AppInterface id) {
+  return InterfaceState::instance().descriptionOf(id);
 }
 
 UiAppearance& ShellMachinePorts::appearance() {

@@ -40,7 +40,8 @@ class ShellMachinePorts : public ScreenPorts {
   Clock& clock() override;
   QCoro::Task<bool> allows(RightRefs rights) override;
   AccessPinPort& accessPin() override;
-  AppInterface edition() override;
+  const Edition& edition() override;
+  const Edition& editionOf(AppInterface id) override;
   UiAppearance& appearance() override;
   SideDrawer* sideDrawer() override;
   SettingHolders settings() override;

@@ -55,8 +55,12 @@ AccessPinPort& ShellScreenPorts::accessPin() {
   return AccessPinUtils::instance();
 }
 
-AppInterface ShellScreenPorts::edition() {
-  return InterfaceState::instance().edition();
+const Edition& ShellScreenPorts::edition() {
+  return InterfaceState::shownEdition();
+}
+
+const Edition& ShellScreenPorts::editionOf(AppInterface id) {
+  return InterfaceState::instance().descriptionOf(id);
 }
 
 UiAppearance& ShellScreenPorts::appearance() {

@@ -423,6 +423,7 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
     s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
     s.locale = [] { return AppLocalizations::instance().language(); };
     s.tableInfo = [&registry, shown] { return tableServiceInfoServices(registry, shown); };
+    s.edition = InterfaceState::shownEdition;
     s.appearance = &InterfaceState::instance();
     if (registry.isRegistered<ClockTimeBloc>()) s.clockTime = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device);
     s.accessPin = &AccessPinUtils::instance();
@@ -463,6 +464,7 @@ TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router) {
   services.screen = [shown] {
     TableGuestsController::Services s;
     s.navigator = &shown->navigator();
+    s.edition = InterfaceState::shownEdition;
     s.appearance = &InterfaceState::instance();
     s.showMessage = [](const QString& text) {
       if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);

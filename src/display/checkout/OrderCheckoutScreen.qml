@@ -20,8 +20,8 @@ FocusScope {
     }
 
     // The Velmar and Quenda editions' own checkouts cover the shell's plain page.
-    readonly property bool velmarShown: screen.controller.velmar !== null && screen.controller.edition === "velmarpos"
-    readonly property bool quendaShown: screen.controller.quenda !== null && screen.controller.edition === "quenda"
+    readonly property bool velmarShown: screen.controller.velmar !== null && screen.controller.layout === OrderCheckoutScreenController.Velmar
+    readonly property bool quendaShown: screen.controller.quenda !== null && screen.controller.layout === OrderCheckoutScreenController.Quenda
 
     Loader {
         objectName: "velmarCheckout"

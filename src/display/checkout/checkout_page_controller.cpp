@@ -41,7 +41,7 @@ OrderCheckoutInterface CheckoutPageController::actions() const {
   context.terminal = services_.terminal;
   context.dialogs = services_.dialogs;
   context.navigator = services_.navigator;
-  context.edition = services_.edition ? services_.edition() : AppInterface::velmarpos;
+  context.edition = services_.edition ? services_.edition() : mainEdition();
   context.formatPrice = services_.formatPrice;
   return OrderCheckoutInterface::ofEngine(engine_, state(), std::move(context));
 }

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/layout/edition/edition.h"
 #include "display/checkout/checkout_list_rows.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
@@ -76,7 +77,7 @@ class CheckoutPageController : public BlocController {
     // The quick-cash amounts for a cash amount due; throws when the
     // setting cannot give them.
     std::function<QCoro::Task<std::vector<double>>(double)> quickCash;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     std::function<QString(double)> formatPrice;
     // Times the errors; the process clock without one.
     std::shared_ptr<Clock> clock;

@@ -83,9 +83,10 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         page_services.edition = s.edition;
         page_services.formatPrice = s.formatPrice;
         page_services.clock = s.clock;
-        // One page follows the engine's effects: the Velmar edition's own, or
-        // the plain page of the other editions.
-        if (s.edition && s.edition() == AppInterface::quenda) {
+        // One page follows the engine's effects: the edition's own, or the
+        // plain page.
+        const EditionCheckout shown = s.edition ? s.edition().checkout.page : EditionCheckout::velmar;
+        if (shown == EditionCheckout::quenda) {
           QuendaCheckoutController::Services quenda;
           quenda.terminal = s.terminal.get();
           quenda.navigator = s.navigator;
@@ -104,9 +105,8 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
           quenda.back = [shell] { shell->back(); };
           controller->setQuenda(std::make_unique<QuendaCheckoutController>(
               engine, page.orderId, page.tableName, page.navigateTo, args.dOrderType, std::move(quenda)));
-        } else if (s.edition && s.edition() != AppInterface::velmarpos) {
-          controller->setPage(
-              std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
+        } else if (shown == EditionCheckout::plain) {
+          controller->setPage(std::make_unique<CheckoutPageController>(engine, page.navigateTo, page_services));
         } else {
           VelmarCheckoutController::Services velmar;
           velmar.terminal = s.terminal.get();
@@ -170,7 +170,7 @@ CheckoutScreenServices checkoutScreenServices(ScreenPorts& ports, std::shared_pt
     if (!ports.offers<GetLocalSettings>()) co_return std::vector<double>{};
     co_return co_await CheckoutFunctions::getQuickCashList(*ports.use<GetLocalSettings>(), amount);
   };
-  s.edition = [&ports] { return ports.edition(); };
+  s.edition = ports.editionLookup();
   s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
   // The order screen's first load of the order, as it is stored now.
   s.reloadOrder = [&ports](QString orderId) {
@@ -246,7 +246,7 @@ CheckoutClosedOrderPayments checkoutClosedOrderPayments(ScreenPorts& ports,
     context.navigator = &ports.navigator();
     context.cashId = SharedDB::instance().read(QStringLiteral("cashid")).value_or(QString());
     context.slipId = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
-    context.edition = AppInterface::velmarpos;
+    context.edition = mainEdition();
     return OrderCheckoutInterface(std::move(context));
   };
   CheckoutClosedOrderPayments out;

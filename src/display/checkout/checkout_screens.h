@@ -8,6 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/layout/edition/edition.h"
 #include "core/values/reason_type.h"
 #include "data/models/order_aggregate.h"
 #include "display/checkout/part_refund_bloc.h"
@@ -42,7 +43,7 @@ struct CheckoutScreenServices {
   // The checkout engine's quick-cash sums for a cash amount due, the next
   // whole amount first (the second edition's cash dialog); unset: none.
   std::function<QCoro::Task<std::vector<double>>(double)> quickCashSums;
-  std::function<AppInterface()> edition;
+  EditionLookup edition;
   std::function<QString(double)> formatPrice;
   // The order engine's first load of the order (the order screen below).
   std::function<void(QString)> reloadOrder;

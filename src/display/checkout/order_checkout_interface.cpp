@@ -64,7 +64,7 @@ QCoro::Task<> OrderCheckoutInterface::onCashTap(AOrder order, std::optional<Spli
   request.navigateTo = navigateTo;
   request.splitCheck = std::move(splitCheck);
   request.isCash = true;
-  if (change > 0 && context_.edition != AppInterface::yorv) {
+  if (change > 0 && context_.edition.checkout.changeNotice) {
     const QString content = QStringLiteral("Your Change ") + context_.formatPrice(change);
     // However the notice closes, the guest has handed the cash over.
     co_await context_.dialogs->showNotice(QStringLiteral("Change"), content);

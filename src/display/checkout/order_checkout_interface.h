@@ -10,9 +10,10 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_aggregate.h"
-#include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/checkout_shown.h"
+#include "domain/checkout/new_order_checkout_events.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
 #include "domain/order/split_check.h"
@@ -36,7 +37,7 @@ class OrderCheckoutInterface {
     // empty when it has none.
     QString cashId;
     QString slipId;
-    AppInterface edition = AppInterface::velmarpos;
+    Edition edition = mainEdition();
     // A price as the interface shows it, with its currency symbol.
     std::function<QString(double)> formatPrice;
     // Sends the checkout engine's close event.

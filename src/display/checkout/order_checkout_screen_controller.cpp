@@ -37,17 +37,19 @@ void OrderCheckoutScreenController::setQuenda(std::unique_ptr<QuendaCheckoutCont
 }
 
 QString OrderCheckoutScreenController::edition() const {
-  switch (hooks_.edition ? hooks_.edition() : AppInterface::velmarpos) {
-    case AppInterface::quenda:
-      return QStringLiteral("quenda");
-    case AppInterface::tovel:
-      return QStringLiteral("tovel");
-    case AppInterface::yorv:
-      return QStringLiteral("yorv");
-    case AppInterface::velmarpos:
+  return QString::fromLatin1((hooks_.edition ? hooks_.edition() : mainEdition()).name);
+}
+
+OrderCheckoutScreenController::Layout OrderCheckoutScreenController::layout() const {
+  switch ((hooks_.edition ? hooks_.edition() : mainEdition()).checkout.page) {
+    case EditionCheckout::velmar:
+      return Layout::Velmar;
+    case EditionCheckout::quenda:
+      return Layout::Quenda;
+    case EditionCheckout::plain:
       break;
   }
-  return QStringLiteral("velmarpos");
+  return Layout::Plain;
 }
 
 void OrderCheckoutScreenController::refresh() { seatChecks_.show(engine_->state()); }

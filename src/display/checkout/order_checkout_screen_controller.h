@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/bloc/bloc.h"
+#include "core/layout/edition/edition.h"
 #include "display/checkout/split_by_seat_checks.h"
 #include "domain/checkout/new_order_checkout_events.h"
 #include "domain/checkout/new_order_checkout_state.h"
@@ -32,8 +33,10 @@ class OrderCheckoutScreenController : public BlocController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with the checkout engine")
-  // "velmarpos", "quenda", "tovel" or "yorv".
+  // The edition's name: "velmarpos", "quenda", "tovel" or "yorv".
   Q_PROPERTY(QString edition READ edition NOTIFY stateChanged)
+  // Which checkout page the edition shows over the plain one.
+  Q_PROPERTY(Layout layout READ layout NOTIFY stateChanged)
   Q_PROPERTY(QString orderId READ orderId CONSTANT)
   Q_PROPERTY(QString tableName READ tableName CONSTANT)
   // The split-by-seat strip; no cards without split checks.
@@ -49,13 +52,16 @@ class OrderCheckoutScreenController : public BlocController {
   Q_MOC_INCLUDE("display/checkout/quenda/quenda_checkout_controller.h")
 
  public:
+  enum class Layout { Velmar, Quenda, Plain };
+  Q_ENUM(Layout)
+
   struct Page {
     QString orderId;
     QString tableName;
     NavigateTo navigateTo = NavigateTo::tables;
   };
   struct Hooks {
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     // The order engine's first load of the order (the order screen below).
     std::function<void(QString)> reloadOrder;
     // Closes the page.
@@ -68,6 +74,7 @@ class OrderCheckoutScreenController : public BlocController {
   ~OrderCheckoutScreenController() override;
 
   QString edition() const;
+  Layout layout() const;
   QString orderId() const { return page_.orderId; }
   QString tableName() const { return page_.tableName; }
   SplitBySeatChecks* seatChecksStrip() { return &seatChecks_; }

@@ -23,9 +23,8 @@ namespace {
 QString clockScreenText(const char16_t* key) { return AppLocalizations::instance().text(key); }
 
 // Where "Open orders" leads for a refusal of `state`.
-PageRouteInfo clockScreenOpenOrdersRoute(const ClockTimeState& state, AppInterface edition) {
-  if (state.errorType == ClockTimeErrorType::openOrdersPaid &&
-      (edition == AppInterface::quenda || edition == AppInterface::yorv)) {
+PageRouteInfo clockScreenOpenOrdersRoute(const ClockTimeState& state, const Edition& edition) {
+  if (state.errorType == ClockTimeErrorType::openOrdersPaid && edition.clockTime.paidOrdersInTransactions) {
     return routeTo(TransactionsRouteArgs{});
   }
   OrderListRouteArgs args;
@@ -143,7 +142,7 @@ void ClockTimeScreenController::openTimeCards() {
 
 void ClockTimeScreenController::openMenu() {
   // Tovel leads to its employee menu; the other editions slide in the drawer.
-  if (services_.edition == AppInterface::tovel) {
+  if (services_.edition.menu == EditionMenu::vantorMenu) {
     if (services_.openVantorMenu) services_.openVantorMenu();
     return;
   }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/bloc/bloc_base.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "display/clock_time/clock_time_rows.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "ui_kit/bloc_controller.h"
@@ -57,7 +57,7 @@ class ClockTimeScreenController : public BlocController {
     Navigator* navigator = nullptr;
     SideDrawer* drawer = nullptr;
     KitDialogHostLookup dialogHost;
-    AppInterface edition = AppInterface::velmarpos;
+    Edition edition = mainEdition();
     // Back to the employee PIN screen.
     std::function<void()> exitToPin;
     // The Vantor employee menu that the Tovel app bar's menu button opens.
@@ -69,8 +69,8 @@ class ClockTimeScreenController : public BlocController {
 
   Status status() const;
   Layout layout() const;
-  bool yorvTheme() const { return services_.edition == AppInterface::yorv; }
-  bool darkFrame() const { return services_.edition == AppInterface::tovel; }
+  bool yorvTheme() const { return services_.edition.layout == EditionLayout::dravon; }
+  bool darkFrame() const { return services_.edition.layout == EditionLayout::vantor; }
   QString employeeName() const;
   QString roleName() const;
   QString avatarUrl() const;

@@ -40,17 +40,9 @@ QString totalHours(const ClockTimeState& state) {
   return NumExtension::formatSecondsAsTotalHoursString(static_cast<qint64>(std::llround(seconds)));
 }
 
-ClockTimeLayout layoutOf(AppInterface edition) {
-  switch (edition) {
-    case AppInterface::tovel:
-      return ClockTimeLayout::vantor;
-    case AppInterface::quenda:
-      return ClockTimeLayout::empty;
-    case AppInterface::velmarpos:
-    case AppInterface::yorv:
-      return ClockTimeLayout::main;
-  }
-  return ClockTimeLayout::main;
+ClockTimeLayout layoutOf(const Edition& edition) {
+  if (!edition.clockTime.screen) return ClockTimeLayout::empty;
+  return edition.layout == EditionLayout::vantor ? ClockTimeLayout::vantor : ClockTimeLayout::main;
 }
 
 ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart) {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/s_employee.h"
 #include "domain/clock_time/clock_time_state.h"
 
@@ -38,7 +38,7 @@ std::optional<SEmployee> shownEmployee(const ClockTimeState& state);
 std::optional<QString> roleNameOf(const ClockTimeState& state);
 // The sum of every interval, in the total-hours form ("4:30").
 QString totalHours(const ClockTimeState& state);
-ClockTimeLayout layoutOf(AppInterface edition);
+ClockTimeLayout layoutOf(const Edition& edition);
 // `afterBreakStart`: the state follows this screen's own break start, which
 // also ends in `clockedOut` but is no clock out, so it shows no report.
 ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart);

@@ -18,7 +18,7 @@ ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ClockTimeScreenS
         s.navigator = services.navigator;
         s.drawer = services.drawer ? services.drawer() : nullptr;
         s.dialogHost = services.dialogHost;
-        s.edition = services.edition ? services.edition() : AppInterface::velmarpos;
+        s.edition = services.edition ? services.edition() : mainEdition();
         s.exitToPin = services.exitToPin;
         s.openVantorMenu = services.openVantorMenu;
         return std::make_unique<ClockTimeScreenController>(std::move(s));

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/navigation/screen_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -21,7 +21,7 @@ struct ClockTimeScreenServices {
   // The side drawer of the root view of the moment, or null.
   std::function<SideDrawer*()> drawer;
   KitDialogHostLookup dialogHost;
-  std::function<AppInterface()> edition;
+  EditionLookup edition;
   // Back to the employee PIN screen.
   std::function<void()> exitToPin;
   // The Vantor employee menu (the Tovel app bar's menu button).

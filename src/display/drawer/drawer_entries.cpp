@@ -197,7 +197,7 @@ EmployeeDrawerLayout employeeLayout(const DrawerEntryConditions& conditions) {
     for (const DrawerWorkRow& row : drawerWorkRows()) {
       if (!row.shownBy->view) continue;
       if (row.needsWorkplace && !conditions.atWorkplace) continue;
-      if (row.id == DrawerEntryId::clockTime && conditions.edition == AppInterface::quenda) continue;
+      if (row.id == DrawerEntryId::clockTime && !conditions.edition.clockTime.screen) continue;
       entries.push_back(drawerEntryOf(row));
     }
     if (Rights::posInterfaceAppstore.view) {

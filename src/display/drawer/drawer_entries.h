@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "domain/navigation/page_route_info.h"
 #include "domain/usecases/app_store/get_local_installed_apps.h"
 
@@ -84,7 +84,7 @@ struct DrawerEntryConditions {
   bool atWorkplace = false;
   // The preferences hold neither "apid" nor "wpid".
   bool accountOnly = false;
-  AppInterface edition = AppInterface::velmarpos;
+  Edition edition = mainEdition();
   std::vector<LocalInstalledApp> apps;
 };
 

@@ -115,7 +115,8 @@ QCoro::Task<> EmployeePickerBloc::onLoad(const OrderEmployeePickerLoad& event, E
   done.error.reset();
   done.selectedEmployeeId = asked.employeeId;
   done.clockTime = std::move(clockTime);
-  done.employees = s.edition && s.edition() == AppInterface::tovel ? std::move(every) : std::move(admitted);
+  done.employees =
+      s.edition && s.edition().order.pickerListsEveryone ? std::move(every) : std::move(admitted);
   emitter(std::move(done));
 }
 

@@ -12,7 +12,7 @@
 
 #include "core/bloc/bloc.h"
 #include "core/json/json.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_header.h"
 #include "data/models/s_employee.h"
 #include "domain/clock_time/clock_time_status.h"
@@ -77,7 +77,7 @@ class EmployeePickerBloc : public Bloc<EmployeePickerEvent, EmployeePickerState>
         employeeRights;
     std::shared_ptr<UpdateRemoteOrder> updateOrder;
     std::shared_ptr<OrderReasonsWriter> reasons;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
   };
 
   explicit EmployeePickerBloc(Services services, QObject* parent = nullptr);

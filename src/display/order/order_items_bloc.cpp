@@ -155,8 +155,8 @@ QString OrderItemsBloc::setting(const char* key, const QString& fallback) const 
   return value ? *value : fallback;
 }
 
-AppInterface OrderItemsBloc::edition() const {
-  return services_.edition ? services_.edition() : AppInterface::velmarpos;
+const Edition& OrderItemsBloc::edition() const {
+  return services_.edition ? services_.edition() : mainEdition();
 }
 
 void OrderItemsBloc::toOrder(OrderEvent event) const {
@@ -175,11 +175,11 @@ QCoro::Task<> OrderItemsBloc::loaded(const OrderItemsLoaded& event, Emit& emitte
   if (!emitter.isActive()) co_return;
   std::erase_if(roots, [](const SItem& item) { return item.isgroup == QLatin1String("0"); });
 
-  const AppInterface app = edition();
+  const Edition::Order app = edition().order;
   std::optional<SItem> chosenMenu;
   std::optional<SItem> chosenCategory;
-  if ((app == AppInterface::quenda || app == AppInterface::yorv) && !roots.empty()) chosenMenu = roots.front();
-  if (app == AppInterface::quenda) {
+  if (app.opensFirstMenu && !roots.empty()) chosenMenu = roots.front();
+  if (app.remembersMenu) {
     const std::optional<QString> storedMenu = SharedDB::instance().read(kOrderItemsMenuKey);
     const std::optional<QString> storedCategory = SharedDB::instance().read(kOrderItemsCategoryKey);
     if (storedMenu) {
@@ -198,7 +198,7 @@ QCoro::Task<> OrderItemsBloc::loaded(const OrderItemsLoaded& event, Emit& emitte
     } else {
       for (const SMenu& menu : menus) menuList.push_back(orderItemsMenuEntry(menu));
     }
-    if (app == AppInterface::velmarpos) {
+    if (app.mainMenuEntry) {
       if (!rootSetting || *rootSetting == QLatin1String("0")) {
         top.push_back(SItem::empty(QStringLiteral("Main menu"), QStringLiteral("0"), QStringLiteral("menu")));
       }
@@ -209,7 +209,7 @@ QCoro::Task<> OrderItemsBloc::loaded(const OrderItemsLoaded& event, Emit& emitte
   orderItemsSortRow(top);
   orderItemsSortRow(menuList);
 
-  if (app == AppInterface::quenda) {
+  if (app.remembersMenu) {
     if (!chosenMenu) {
       // A catalogue without root categories or menus has nothing to choose:
       // the grid stays empty instead of failing.
@@ -223,9 +223,8 @@ QCoro::Task<> OrderItemsBloc::loaded(const OrderItemsLoaded& event, Emit& emitte
   }
 
   OrderItemsState next = emitter.state();
-  const bool keepsMenu = app != AppInterface::velmarpos && app != AppInterface::tovel;
-  next.selectedMenu = keepsMenu ? chosenMenu : std::nullopt;
-  next.selectedCategory = app == AppInterface::quenda ? chosenCategory : std::nullopt;
+  next.selectedMenu = app.opensFirstMenu ? chosenMenu : std::nullopt;
+  next.selectedCategory = app.remembersMenu ? chosenCategory : std::nullopt;
   next.menuOrderListLink.clear();
   next.topMenuItems = std::move(top);
   next.menus = menus;
@@ -237,8 +236,8 @@ QCoro::Task<> OrderItemsBloc::loaded(const OrderItemsLoaded& event, Emit& emitte
 
 QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitter) {
   const OrderItemsState start = emitter.state();
-  const AppInterface app = edition();
-  const bool quenda = app == AppInterface::quenda;
+  const Edition::Order app = edition().order;
+  const bool strip = app.categoryStrip;
   std::vector<SItem> bottom = start.bottomMenuItems;
   std::optional<SItem> category = start.selectedCategory;
   std::vector<SItem> entries;
@@ -252,7 +251,7 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
       if (!start.menus.empty()) {
         const QString root = setting("root_items_category", QStringLiteral("0"));
         const SItem mainMenu = SItem::empty(QStringLiteral("Main menu"), QStringLiteral("0"), QStringLiteral("main_menu"));
-        if (app == AppInterface::velmarpos) {
+        if (app.mainMenuEntry) {
           if (root == QLatin1String("0")) list.push_back(mainMenu);
           if (root == QLatin1String("0") || root == QLatin1String("-1")) {
             for (const SMenu& menu : start.menus) list.push_back(orderItemsMenuEntry(menu));
@@ -298,7 +297,7 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
         for (const SItem& entry : entries) {
           if (entry.isgroup == QLatin1String("1")) bottom.push_back(entry);
         }
-        if (quenda) {
+        if (app.remembersMenu) {
           const std::optional<QString> stored = SharedDB::instance().read(kOrderItemsCategoryKey);
           for (const SItem& group : bottom) {
             if (stored && group.id == *stored) category = group;
@@ -309,12 +308,12 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
         if ((!category || category->id == QLatin1String("0")) && !bottom.empty() && !plainItem) {
           category = bottom.front();
         }
-        if (quenda && !bottom.empty()) {
+        if (strip && !bottom.empty()) {
           const QString parent = category ? category->id : bottom.front().id;
           entries = co_await services_.items->getItemsWithPictureJoin(parent);
           if (!emitter.isActive()) co_return;
         }
-        if (quenda) {
+        if (strip) {
           entries = orderItemsWithoutGroups(std::move(entries));
         } else {
           std::erase_if(entries, [&](const SItem& item) {
@@ -328,7 +327,7 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
 
     const bool groupsLeft = std::any_of(entries.begin(), entries.end(),
                                         [](const SItem& item) { return item.isgroup == QLatin1String("1"); });
-    if (quenda && groupsLeft) {
+    if (strip && groupsLeft) {
       for (const SItem& entry : entries) {
         if (entry.isgroup != QLatin1String("1") || bottom.empty()) continue;
         const bool known =
@@ -336,7 +335,7 @@ QCoro::Task<> OrderItemsBloc::reload(const OrderItemsReload& event, Emit& emitte
         if (!known) bottom.push_back(entry);
       }
       entries = orderItemsWithoutGroups(std::move(entries));
-    } else if (!quenda && start.selectedMenu && start.selectedCategory &&
+    } else if (!strip && start.selectedMenu && start.selectedCategory &&
                start.selectedCategory->parentid == start.selectedMenu->id) {
       const QString menuId = start.selectedMenu->id;
       std::erase_if(bottom, [&](const SItem& group) { return group.parentid != menuId; });
@@ -382,7 +381,7 @@ QCoro::Task<> OrderItemsBloc::menuTapped(const OrderItemsMenuTapped& event, Emit
     if (item.parentid != QLatin1String("0")) menu = topEntryOf(item.parentid).value_or(item);
     co_await SharedDB::instance().write(kOrderItemsMenuKey, menu.id);
     if (!emitter.isActive()) co_return;
-  } else if (edition() == AppInterface::quenda) {
+  } else if (edition().order.remembersMenu) {
     menu = topEntryOf(item.parentid).value_or(item);
   }
 
@@ -491,7 +490,7 @@ QCoro::Task<> OrderItemsBloc::tabAdded(Emit& emitter) {
 }
 
 QCoro::Task<> OrderItemsBloc::dispose(Emit& emitter) {
-  if (edition() != AppInterface::quenda) {
+  if (!edition().order.remembersMenu) {
     co_await SharedDB::instance().remove(kOrderItemsPathKey);
     co_await SharedDB::instance().remove(kOrderItemsMenuKey);
     co_await SharedDB::instance().remove(kOrderItemsCategoryKey);

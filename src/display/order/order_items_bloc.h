@@ -11,7 +11,7 @@
 
 #include "core/bloc/bloc.h"
 #include "core/json/json.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/s_item.h"
 #include "data/models/s_menu.h"
 #include "domain/order/order_events.h"
@@ -88,7 +88,7 @@ class OrderItemsBloc : public Bloc<std::variant<std::shared_ptr<const OrderItems
     std::shared_ptr<GetLocalMenus> menus;
     std::shared_ptr<GetLocalStopList> stopList;
     std::function<Json()> orderSettings;                 // the "interface.order" section
-    std::function<AppInterface()> edition;               // the interface edition
+    EditionLookup edition;                               // the interface edition
     std::function<void(OrderEvent)> toOrder;             // the order engine
     std::function<void()> showNoItems;                   // the "Error" / "There is no items" dialog
   };
@@ -124,7 +124,7 @@ class OrderItemsBloc : public Bloc<std::variant<std::shared_ptr<const OrderItems
   QCoro::Task<> dispose(Emit& emitter);
 
   QString setting(const char* key, const QString& fallback) const;
-  AppInterface edition() const;
+  const Edition& edition() const;
   void toOrder(OrderEvent event) const;
 
   Services services_;

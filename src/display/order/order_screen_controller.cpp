@@ -717,7 +717,7 @@ void OrderScreenController::createNewQuickOrder() {
     options.createNewQuickOrder = true;
     options.isSend = true;
     options.savingOrderWithoutSending = true;
-    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    const Edition& edition = s_.edition ? s_.edition() : mainEdition();
     toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options, edition));
     return;
   }
@@ -837,7 +837,7 @@ void OrderScreenController::pickQuickOrder(const DOrder& chosen) {
   if (state->isChanged) {
     OrderScreenRules::SaveOptions options;
     options.savingOrderWithoutSending = true;
-    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    const Edition& edition = s_.edition ? s_.edition() : mainEdition();
     toOrder(OrderScreenRules::onTapSave(args_.objectId.value_or(QString()), *state, options, edition));
     return;
   }

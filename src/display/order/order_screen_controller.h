@@ -15,7 +15,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "core/json/json.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "display/order/order_actions_menu.h"
 #include "display/order/order_items_bloc.h"
 #include "display/order/order_line_tools.h"
@@ -49,7 +49,7 @@ struct OrderScreenServices {
   std::function<QCoro::Task<std::vector<SModifier>>(SItem item)> modifiersOf;
   std::function<void()> loadReasons;
   std::function<QCoro::Task<>()> resetCustomerScreen;
-  std::function<AppInterface()> edition;
+  EditionLookup edition;
   std::function<Json()> orderSettings;  // the "interface.order" section
   // Opens a new shift; answers once the back office has answered, true
   // when the shift exists.

@@ -87,13 +87,13 @@ std::optional<OrderEvent> saveHook(const OrderLoaded& state, const OrderRouteArg
 }
 
 OrderEvent onTapSave(const QString& tableId, const OrderLoaded& state, const SaveOptions& options,
-                     AppInterface edition) {
+                     const Edition& edition) {
   const DOrderType kind = state.dOrder.order_type;
   std::optional<NavigateTo> target;
   if (!options.createNewQuickOrder) {
     if (kind == DOrderType::delivery || kind == DOrderType::pickUp) {
       target = NavigateTo::delivery;
-    } else if (edition == AppInterface::yorv && !state.savingOrderWithoutSending && options.isPay) {
+    } else if (edition.order.registerScreen && !state.savingOrderWithoutSending && options.isPay) {
       target = NavigateTo::checkout;
     } else {
       target = NavigateTo::tables;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "domain/navigation/payment_routes.h"
@@ -45,7 +45,7 @@ struct SaveOptions {
   bool savingOrderWithoutSending = false;
 };
 OrderEvent onTapSave(const QString& tableId, const OrderLoaded& state, const SaveOptions& options,
-                     AppInterface edition);
+                     const Edition& edition);
 
 // Groups the modifier lines (quantity above 0) under their parent line's id
 // and attaches each group to its parent; a parent without any keeps its list.

@@ -40,7 +40,7 @@ void OrderScreenShell::moveStateChanged(const MoveOrderState& state) {
 }
 
 QCoro::Task<> OrderScreenShell::close() {
-  const bool registerEdition = ports_.edition && ports_.edition() == AppInterface::yorv;
+  const bool registerEdition = ports_.edition && ports_.edition().order.registerScreen;
   const std::function<QCoro::Task<>()> reset = ports_.resetCustomerScreen;
   const std::function<void(OrderItemsEvent)> toItems = ports_.toItems;
   // The reset goes first and is not waited for; the menu side clears meanwhile.

@@ -7,7 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_header.h"
 #include "display/order/move_order_bloc.h"
 #include "display/order/order_items_bloc.h"
@@ -26,7 +26,7 @@ class OrderScreenShell {
     // The customer display's reset: ["customer_screen","reset"] with the
     // status "for_customer_screen".
     std::function<QCoro::Task<>()> resetCustomerScreen;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
   };
 
   OrderScreenShell(OrderRouteArgs args, Ports ports);

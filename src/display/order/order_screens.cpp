@@ -104,7 +104,7 @@ OrderItemsBloc::Services orderItemsMachine(ScreenPorts& ports) {
   s.menus = ports.use<GetLocalMenus>();
   s.stopList = ports.use<GetLocalStopList>();
   s.orderSettings = [&ports] { return ports.settings().interface.orderSettings(); };
-  s.edition = [] { return AppInterface::velmarpos; };
+  s.edition = mainEdition;
   s.toOrder = [&ports](OrderEvent event) { ports.machine<OrderBloc>()->add(std::move(event)); };
   s.showNoItems = [&ports] {
     ports.showMessage(AppLocalizations::instance().text(u"orderScreenErrorTitle"),
@@ -321,7 +321,7 @@ void offerOrderActionMachines(ScreenMachineMakers& makers, ScreenPorts& ports) {
     };
     s.updateOrder = ports.use<UpdateRemoteOrder>();
     s.reasons = ports.use<OrderReasonsWriter>();
-    s.edition = [&ports] { return ports.edition(); };
+    s.edition = ports.editionLookup();
     return std::make_shared<EmployeePickerBloc>(std::move(s));
   });
 }
@@ -414,7 +414,7 @@ OrderFeatureServices orderFeatureServices(ScreenPorts& ports, OrderShellLinks li
       co_await SocketClient::sendMessageToSocket({QStringLiteral("customer_screen"), QStringLiteral("reset")},
                                                  QStringLiteral("for_customer_screen"));
     };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = mainEdition;
     s.orderSettings = [&ports] { return ports.settings().interface.orderSettings(); };
     s.openShift = [&ports]() -> QCoro::Task<bool> {
       const QString employee = ports.signedIn().employeeId().value_or(QString());

@@ -52,7 +52,7 @@ QCoro::Task<> OrderFunctions::adjustTip(AOrder order, TOrderPriceType payment, b
   route.order = std::move(order);
   route.paymentId = payment.id.value_or(QString());
   route.navigateTo = navigateTo;
-  route.isFromTransactions = s.edition() == AppInterface::yorv;
+  route.isFromTransactions = s.edition && s.edition().orderList.inTransactions;
   co_await s.view->openTips(std::move(route));
 }
 

@@ -8,7 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_location.h"
 #include "domain/order/order_navigation.h"
@@ -72,7 +72,7 @@ class OrderFunctions {
     // The sales point's cash ("cashid") and card ("slipid") payment types.
     std::function<QString()> cashTypeId;
     std::function<QString()> cardTypeId;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     // The stored order by id, none when the server has no such order;
     // throws when the read got no answer.
     std::function<QCoro::Task<std::optional<AOrder>>(QString orderId)> readOrder;

@@ -36,17 +36,17 @@ OrderListBarContext orderListScreenBarContext(const OrderListState& state, const
 }  // namespace
 
 std::vector<OrderListEvent> OrderListScreenController::firstEvents(const OrderListRouteArgs& args,
-                                                                   AppInterface edition, const QDateTime& now) {
+                                                                   const Edition& edition,
+                                                                   const QDateTime& now) {
   std::vector<OrderListEvent> events;
   if (args.employeeId) events.emplace_back(OrderListEmployeeFilterSelected{*args.employeeId});
-  switch (edition) {
-    case AppInterface::velmarpos:
-    case AppInterface::quenda:
+  switch (edition.orderList.firstLoad) {
+    case OrderListFirstLoad::byFilter:
       events.emplace_back(OrderListLoad{args.typeFiter, std::nullopt, std::nullopt});
       break;
-    case AppInterface::tovel:
+    case OrderListFirstLoad::onShow:
       break;
-    case AppInterface::yorv:
+    case OrderListFirstLoad::aroundNow:
       events.emplace_back(OrderListLoad{args.typeFiter.value_or(OrderListType::all),
                                         now.addSecs(-kOrderListYorvSpanSeconds),
                                         now.addSecs(kOrderListYorvSpanSeconds)});
@@ -106,13 +106,13 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
   a.voidDialog = [self](AOrder order, OrderListType listType, bool paymentMode) {
     if (self) self->showVoidDialog(std::move(order), listType, paymentMode);
   };
-  const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
-  if (edition == AppInterface::tovel && s_.vantor) {
+  const EditionLayout layout = (s_.edition ? s_.edition() : mainEdition()).layout;
+  if (layout == EditionLayout::vantor && s_.vantor) {
     std::shared_ptr<VantorOrderListView> kept = resumed_ && s_.kept ? s_.kept->vantorView : nullptr;
     vantor_ = std::make_unique<VantorOrderListController>(bloc_, a, s_.vantor(), args_.typeFiter, std::move(kept));
   }
   actions_ = std::make_shared<OrderListActions>(std::move(a));
-  if (s_.edition && s_.edition() == AppInterface::yorv) {
+  if (layout == EditionLayout::dravon) {
     layout_ = Layout::Dravon;
     DravonOrderListController::Services d;
     d.bloc = bloc_;
@@ -127,7 +127,7 @@ OrderListScreenController::OrderListScreenController(OrderListScreenServices ser
     d.openDrawer = [self] { if (self) self->openDrawer(); };
     dravon_ = std::make_unique<DravonOrderListController>(std::move(d));
   }
-  if (s_.edition && s_.edition() == AppInterface::quenda) {
+  if (layout == EditionLayout::quenda) {
     layout_ = Layout::Quenda;
     QuendaOrderListController::Services q;
     q.bloc = bloc_;
@@ -171,7 +171,7 @@ OrderListScreenController::~OrderListScreenController() {
 
 void OrderListScreenController::start() {
   if (!resumed_) {
-    const AppInterface edition = s_.edition ? s_.edition() : AppInterface::velmarpos;
+    const Edition& edition = s_.edition ? s_.edition() : mainEdition();
     const QDateTime now = s_.clock ? s_.clock->now() : Clock::instance().now();
     for (OrderListEvent& event : firstEvents(args_, edition, now)) bloc_->add(std::move(event));
   }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/layout/edition/edition.h"
 #include "display/order_list/dravon/dravon_order_list.h"
 #include "display/order_list/order_list_actions.h"
 #include "domain/order_list/order_list_bloc.h"
@@ -42,7 +43,7 @@ struct OrderListKeptMachine {
 struct OrderListScreenServices {
   // A fresh list machine over a repository of its own, one per opening.
   std::function<std::shared_ptr<OrderListBloc>()> makeBloc;
-  std::function<AppInterface()> edition;
+  EditionLookup edition;
   std::shared_ptr<Clock> clock;
   Navigator* navigator = nullptr;
   KitDialogHostLookup dialogHost;
@@ -120,7 +121,7 @@ class OrderListScreenController : public BlocController {
 
   // The events an opening sends first, by edition: the employee filter when
   // an employee is given, then the first load.
-  static std::vector<OrderListEvent> firstEvents(const OrderListRouteArgs& args, AppInterface edition,
+  static std::vector<OrderListEvent> firstEvents(const OrderListRouteArgs& args, const Edition& edition,
                                                  const QDateTime& now);
 
   // Sends the first events of a new opening; nothing when the page shows

@@ -247,7 +247,7 @@ std::shared_ptr<OrderListRepository> makeOrderListRepository(ScreenPorts& ports)
     if (!employee) return std::nullopt;
     return employee->id;
   };
-  s.edition = [&ports] { return ports.edition(); };
+  s.edition = ports.editionLookup();
   s.tipsInUse = [&ports] { return ports.settings().tips.tipsEnabled(); };
   s.mayViewOthers = [] { return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view; };
   s.mayEditOthers = [] { return ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.edit; };
@@ -268,7 +268,7 @@ std::shared_ptr<OrderListRepository> makeOrderListRepository(ScreenPorts& ports)
 std::shared_ptr<OrderListBloc> makeOrderListBloc(ScreenPorts& ports, Navigator* navigator) {
   OrderListBloc::Services b;
   b.repository = makeOrderListRepository(ports);
-  b.edition = [&ports] { return ports.edition(); };
+  b.edition = ports.editionLookup();
   b.tipsInUse = [&ports] { return ports.settings().tips.tipsEnabled(); };
   b.currentEmployee = [&ports] { return orderListSignedIn(ports); };
   b.openOrder = [navigator](OrderListOpenOrder open) {
@@ -291,7 +291,7 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
     Navigator* navigator = &ports.navigator();
     OrderListScreenServices s;
     s.makeBloc = [&ports, navigator] { return makeOrderListBloc(ports, navigator); };
-    s.edition = [&ports] { return ports.edition(); };
+    s.edition = ports.editionLookup();
     s.clock = std::make_shared<OrderListProcessClock>();
     s.navigator = navigator;
     s.dialogHost = ports.dialogHostLookup();
@@ -305,7 +305,7 @@ OrderListScreensServices orderListScreensServices(ScreenPorts& ports,
       f.reasons = ports.use<OrderReasonsWriter>();
       f.cashTypeId = [] { return orderListPreference(QStringLiteral("cashid")).value_or(QString()); };
       f.cardTypeId = [] { return orderListPreference(QStringLiteral("slipid")).value_or(QString()); };
-      f.edition = [&ports] { return ports.edition(); };
+      f.edition = ports.editionLookup();
       std::shared_ptr<GetRemoteOrder> read = ports.use<GetRemoteOrder>();
       f.readOrder = [read](QString orderId) -> QCoro::Task<std::optional<AOrder>> {
         RemoteOrderRead got = co_await read->handle(std::move(orderId));

@@ -67,7 +67,7 @@ Rectangle {
         Rectangle {
             id: velmarLayout
             anchors.fill: parent
-            visible: page.controller.edition === 0
+            visible: page.controller.layout === AuthPinScreenController.Velmar
             objectName: "pinVelmar"
             color: KitTheme.colors.surface
 
@@ -161,7 +161,7 @@ Rectangle {
         Rectangle {
             id: quendaLayout
             anchors.fill: parent
-            visible: page.controller.edition === 1
+            visible: page.controller.layout === AuthPinScreenController.Quenda
             objectName: "pinQuenda"
             color: KitTheme.screenColors.darkGround
 
@@ -205,7 +205,7 @@ Rectangle {
         Rectangle {
             id: vantorLayout
             anchors.fill: parent
-            visible: page.controller.edition === 2
+            visible: page.controller.layout === AuthPinScreenController.Vantor
             objectName: "pinVantor"
             color: KitTheme.screenColors.darkGround
 
@@ -282,7 +282,7 @@ Rectangle {
         Rectangle {
             id: dravonPage
             anchors.fill: parent
-            visible: page.controller.edition === 3
+            visible: page.controller.layout === AuthPinScreenController.Dravon
             objectName: "pinDravon"
             readonly property bool portrait: dravonPage.height >= dravonPage.width
             color: KitTheme.screenColors.darkGround

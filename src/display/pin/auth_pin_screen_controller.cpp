@@ -82,8 +82,18 @@ AuthPinScreenController::View AuthPinScreenController::view() const {
   return View::Layout;
 }
 
-int AuthPinScreenController::edition() const {
-  return static_cast<int>(services_.edition ? services_.edition() : AppInterface::velmarpos);
+AuthPinScreenController::Layout AuthPinScreenController::layout() const {
+  switch ((services_.edition ? services_.edition() : mainEdition()).layout) {
+    case EditionLayout::quenda:
+      return Layout::Quenda;
+    case EditionLayout::vantor:
+      return Layout::Vantor;
+    case EditionLayout::dravon:
+      return Layout::Dravon;
+    case EditionLayout::velmar:
+      break;
+  }
+  return Layout::Velmar;
 }
 
 AuthPinScreenController::Body AuthPinScreenController::velmarBody() const {
@@ -248,7 +258,7 @@ QCoro::Task<> AuthPinScreenController::followLogin() {
   if (services_.setEmployeeLocale) co_await services_.setEmployeeLocale();
   if (!self) co_return;
   const bool completed = services_.uiCompleted && services_.uiCompleted();
-  const AppInterface edition = services_.edition ? services_.edition() : AppInterface::velmarpos;
+  const Edition& edition = services_.edition ? services_.edition() : mainEdition();
   const PinScreenStep step = pinLoginStep(edition, completed);
   qCDebug(lcDisplayPin) << "signed in; the interface loaded:" << completed;
   if (step.kind == PinScreenStep::Kind::lastWorkMode) {

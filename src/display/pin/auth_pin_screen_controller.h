@@ -10,7 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/layout/app_brightness.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "display/pin/auth_pin_screen_rules.h"
 #include "ui_kit/bloc_controller.h"
@@ -36,7 +36,8 @@ class AuthPinScreenController : public BlocController {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application shell with the PIN sign-in machine")
   Q_PROPERTY(View view READ view NOTIFY stateChanged)
-  Q_PROPERTY(int edition READ edition NOTIFY stateChanged)
+  // The edition's layout of the page.
+  Q_PROPERTY(Layout layout READ layout NOTIFY stateChanged)
   Q_PROPERTY(Body velmarBody READ velmarBody NOTIFY stateChanged)
   // The failed synchronisation's text.
   Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
@@ -56,6 +57,8 @@ class AuthPinScreenController : public BlocController {
  public:
   enum class View { FullSync, Error, Layout };
   Q_ENUM(View)
+  enum class Layout { Velmar, Quenda, Vantor, Dravon };
+  Q_ENUM(Layout)
   enum class Body { Loading, ChooseMenu, PinPad };
   Q_ENUM(Body)
   // The layouts' controls, as PinControl.
@@ -76,7 +79,7 @@ class AuthPinScreenController : public BlocController {
     std::function<void(QString modeInterface, AppBrightness brightness)> applyTheme;
     // The interface state machine has loaded.
     std::function<bool()> uiCompleted;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     std::function<bool()> light;
     // Calls back (for as long as the receiver lives) whenever the edition or
     // the brightness changes: a first sign-in learns them while the screen shows.
@@ -98,7 +101,7 @@ class AuthPinScreenController : public BlocController {
   ~AuthPinScreenController() override;
 
   View view() const;
-  int edition() const;
+  Layout layout() const;
   Body velmarBody() const;
   QString errorText() const;
   QString salesPointName() const;

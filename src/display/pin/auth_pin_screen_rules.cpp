@@ -98,31 +98,31 @@ PinScreenStep pinLastWorkModeStep(const QString& apid, const QString& wpid, cons
   return drawer;
 }
 
-PinScreenStep pinLoginStep(AppInterface edition, bool uiCompleted) {
+PinScreenStep pinLoginStep(const Edition& edition, bool uiCompleted) {
   PinScreenStep last;
   last.kind = PinScreenStep::Kind::lastWorkMode;
   if (!uiCompleted) return last;
-  switch (edition) {
-    case AppInterface::quenda: {
+  switch (edition.home) {
+    case EditionHome::tables: {
       TablesRouteArgs tables;
       tables.fromPINScreen = true;
       return pinRulesReplace(std::move(tables));
     }
-    case AppInterface::tovel: {
+    case EditionHome::vantorMenu: {
       VantorMenuEmployeeRouteArgs menu;
       menu.header = Json::object();
       menu.server = Json::object();
       menu.fromLogin = true;
       return pinRulesReplace(std::move(menu));
     }
-    case AppInterface::yorv: {
+    case EditionHome::dravonLauncher: {
       PinScreenStep step;
       step.kind = PinScreenStep::Kind::push;
       step.page = PageRouteInfo(routeTo(YirvMainMenuPage{}));
       step.reset = true;
       return step;
     }
-    case AppInterface::velmarpos:
+    case EditionHome::lastWorkMode:
       break;
   }
   return last;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "domain/auth_pin/auth_pin_events.h"
 #include "domain/auth_pin/auth_pin_state.h"
 #include "domain/navigation/page_route_info.h"
@@ -57,7 +57,7 @@ PinScreenStep pinLastWorkModeStep(const QString& apid, const QString& wpid, cons
 
 // Where a `login` leads by edition; `uiCompleted` is the interface state
 // machine's completed status. `lastWorkMode` means the step above.
-PinScreenStep pinLoginStep(AppInterface edition, bool uiCompleted);
+PinScreenStep pinLoginStep(const Edition& edition, bool uiCompleted);
 
 // The EPI ID dialog's field check: the message key of the failure, or none.
 std::optional<QString> epiIdProblem(const QString& text);

@@ -27,13 +27,13 @@ class RecieptOptionsController::Ports : public RecieptOptionsScreenPorts {
       : owner_(owner), shell_(std::move(shell)) {}
 
   bool paidHere() const override { return shell_->paidHere(); }
-  AppInterface edition() const override { return shell_->edition(); }
+  const Edition& edition() const override { return shell_->edition(); }
   void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
     shell_->printPaymentReceipt(args);
   }
   void askCustomerScreen(const RecieptOptionsScreenArgs& args) override { shell_->askCustomerScreen(args); }
   void showError(const QString& text) override { owner_.showMessage(text); }
-  void leave(AppInterface edition, std::optional<QString> splitLabel) override {
+  void leave(const Edition& edition, std::optional<QString> splitLabel) override {
     shell_->leave(edition, std::move(splitLabel));
   }
 
@@ -55,7 +55,7 @@ RecieptOptionsController::RecieptOptionsController(std::shared_ptr<RecieptOption
           options_.clock, kMessageMs, [this] { emit messageChanged(); },
           QStringLiteral("RecieptOptionsScreen")) {
   if (options_.phoneMask.isEmpty()) options_.phoneMask = QStringLiteral("+1 ### ### ####");
-  quenda_ = shell_->edition() == AppInterface::quenda;
+  quenda_ = shell_->edition().checkout.receipt == EditionReceipt::quenda;
   shown_ = shownNow();
   logic_ = std::make_unique<RecieptOptionsScreenLogic>(*bloc_, std::make_shared<Ports>(*this, shell_), args_);
 }

@@ -61,7 +61,7 @@ void leaveClosed(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, co
 }
 
 void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
-           AppInterface edition, int digits, const std::optional<QString>& splitLabel) {
+           const Edition& edition, int digits, const std::optional<QString>& splitLabel) {
   navigation.sendReceiptSelected(order.dOrder.id);
   if (navigateTo == NavigateTo::customerScreen) {
     navigation.popTo(QStringLiteral("CustomerRoute"));
@@ -69,7 +69,7 @@ void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AO
     return;
   }
   const bool closed = OrderMath::getClosed(order.dOrder, order.tOrderPriceTypes, digits);
-  if (edition == AppInterface::quenda) {
+  if (edition.checkout.receipt == EditionReceipt::quenda) {
     leaveQuenda(navigation, navigateTo, order, closed);
     return;
   }
@@ -77,7 +77,7 @@ void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AO
     leaveClosed(navigation, navigateTo, order);
     return;
   }
-  if (edition == AppInterface::yorv) {
+  if (edition.checkout.receipt == EditionReceipt::yorvReceipt) {
     navigation.showYorvReceipt(navigateTo, order, splitLabel);
   } else {
     navigation.popTo(QStringLiteral("OrderCheckoutRoute"));
@@ -88,7 +88,7 @@ void leave(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AO
 }  // namespace
 
 void onNoReceiptTap(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
-                    AppInterface edition, int digits, std::optional<QString> splitLabel) {
+                    const Edition& edition, int digits, std::optional<QString> splitLabel) {
   try {
     leave(navigation, navigateTo, order, edition, digits, splitLabel);
   } catch (...) {

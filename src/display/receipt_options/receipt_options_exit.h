@@ -4,9 +4,10 @@
 
 #include <optional>
 
+#include "core/layout/edition/edition.h"
 #include "data/models/order_aggregate.h"
-#include "domain/order/order_bloc_ports.h"
 #include "domain/navigation/page_route_info.h"
+#include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
 
 // The navigations and reloads that leaving the receipt step is made of; the
@@ -40,4 +41,4 @@ class RecieptOptionsNavigation {
 // The one way out of the receipt step. `digits` are the money digits that
 // decide whether the order is fully paid.
 void onNoReceiptTap(RecieptOptionsNavigation& navigation, NavigateTo navigateTo, const AOrder& order,
-                    AppInterface edition, int digits, std::optional<QString> splitLabel = std::nullopt);
+                    const Edition& edition, int digits, std::optional<QString> splitLabel = std::nullopt);

@@ -26,8 +26,8 @@ bool RecieptOptionsPagePorts::paidHere() const {
   return services_.paidHere && services_.paidHere();
 }
 
-AppInterface RecieptOptionsPagePorts::edition() const {
-  return services_.edition ? services_.edition() : AppInterface::velmarpos;
+const Edition& RecieptOptionsPagePorts::edition() const {
+  return services_.edition ? services_.edition() : mainEdition();
 }
 
 void RecieptOptionsPagePorts::printPaymentReceipt(const RecieptOptionsScreenArgs& args) {
@@ -56,12 +56,12 @@ void RecieptOptionsPagePorts::askCustomerScreen(const RecieptOptionsScreenArgs& 
                lcDisplayRecieptOptions(), kRecieptPortsClass, kRecieptPortsClass);
 }
 
-void RecieptOptionsPagePorts::leave(AppInterface edition, std::optional<QString> splitLabel) {
+void RecieptOptionsPagePorts::leave(const Edition& edition, std::optional<QString> splitLabel) {
   leaveRecieptOptions(services_, order_, args_.navigateTo, args_.orderNew, edition, std::move(splitLabel));
 }
 
 void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
-                         NavigateTo navigateTo, const AOrder& orderNew, AppInterface edition,
+                         NavigateTo navigateTo, const AOrder& orderNew, const Edition& edition,
                          std::optional<QString> splitLabel) {
   NavigatorRecieptOptionsNavigation navigation(*services.navigator, order,
                                                {services.startQuickOrder, services.reloadCheckout});

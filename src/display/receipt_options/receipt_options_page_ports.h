@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/json/json.h"
+#include "core/layout/edition/edition.h"
 #include "display/receipt_options/receipt_options_screens.h"
 #include "domain/order/split_check.h"
 #include "hardware/printing/receipts/receipt_payment.h"
@@ -20,11 +21,11 @@ class RecieptOptionsPagePorts : public RecieptOptionsScreenPorts {
                           std::weak_ptr<RecieptOptionsBloc> bloc);
 
   bool paidHere() const override;
-  AppInterface edition() const override;
+  const Edition& edition() const override;
   void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override;
   void askCustomerScreen(const RecieptOptionsScreenArgs& args) override;
   void showError(const QString&) override {}
-  void leave(AppInterface edition, std::optional<QString> splitLabel) override;
+  void leave(const Edition& edition, std::optional<QString> splitLabel) override;
 
  private:
   RecieptOptionsScreenServices services_;
@@ -36,7 +37,7 @@ class RecieptOptionsPagePorts : public RecieptOptionsScreenPorts {
 // The receipt step's finish without a receipt, on `navigator`, for the
 // order as the route carried it (`order`).
 void leaveRecieptOptions(const RecieptOptionsScreenServices& services, const Json& order,
-                         NavigateTo navigateTo, const AOrder& orderNew, AppInterface edition,
+                         NavigateTo navigateTo, const AOrder& orderNew, const Edition& edition,
                          std::optional<QString> splitLabel);
 
 // The payment receipt of the screen's order: the payment row of its

@@ -9,7 +9,7 @@ RecieptOptionsScreenLogic::RecieptOptionsScreenLogic(RecieptOptionsBloc& bloc,
                                ports_->paidHere()});
   if (args_.autoPrint) {
     ports_->printPaymentReceipt(args_);
-    ports_->leave(AppInterface::velmarpos, std::nullopt);
+    ports_->leave(mainEdition(), std::nullopt);
   }
 }
 

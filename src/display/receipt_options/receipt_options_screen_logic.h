@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
+#include "core/layout/edition/edition.h"
 #include "display/receipt_options/receipt_options_bloc.h"
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_navigation.h"
@@ -28,14 +29,14 @@ class RecieptOptionsScreenPorts {
  public:
   virtual ~RecieptOptionsScreenPorts() = default;
   virtual bool paidHere() const = 0;
-  virtual AppInterface edition() const = 0;
+  virtual const Edition& edition() const = 0;
   // The payment receipt; the screen does not wait for it.
   virtual void printPaymentReceipt(const RecieptOptionsScreenArgs& args) = 0;
   // Subscribes to the paired customer display and asks it for the choice.
   virtual void askCustomerScreen(const RecieptOptionsScreenArgs& args) = 0;
   virtual void showError(const QString& text) = 0;
   // The way out of the receipt step.
-  virtual void leave(AppInterface edition, std::optional<QString> splitLabel) = 0;
+  virtual void leave(const Edition& edition, std::optional<QString> splitLabel) = 0;
 };
 
 // The edition-independent half of the receipt-options screen: what it sends

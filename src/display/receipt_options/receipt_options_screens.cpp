@@ -82,7 +82,7 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
 }
 
 RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services) {
-  return [services = std::move(services)](NavigateTo navigateTo, AOrder order, AppInterface edition) {
+  return [services = std::move(services)](NavigateTo navigateTo, AOrder order, const Edition& edition) {
     leaveRecieptOptions(services, CheckoutOrderJson::write(order), navigateTo, order, edition, std::nullopt);
   };
 }
@@ -99,7 +99,7 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ScreenPorts& ports,
   };
   // Until the interface state machine exists the page runs the Velmar
   // edition, as the order and checkout sessions do.
-  s.edition = [] { return AppInterface::velmarpos; };
+  s.edition = mainEdition;
   s.digits = [&ports] { return ports.settings().decimalDigits.digitsOrDefault(); };
   s.printReceipt = [&ports](ReceiptPaymentArgs args) {
     std::shared_ptr<ReceiptPayment> receipt = ports.use<ReceiptPaymentMaker>()->make(args);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/layout/edition/edition.h"
 #include "display/receipt_options/receipt_options_bloc.h"
 #include "display/receipt_options/receipt_options_controller.h"
 #include "display/screen_machine_makers.h"
@@ -26,7 +27,7 @@ struct RecieptOptionsScreenServices {
   // on the customer display.
   std::function<bool()> paidHere;
   // The page's edition.
-  std::function<AppInterface()> edition;
+  EditionLookup edition;
   // The money digits that decide whether the order is fully paid.
   std::function<int()> digits;
   // Prints the payment receipt; the page does not wait for it.
@@ -54,7 +55,7 @@ void registerRecieptOptionsScreens(ScreenRoutes& routes, RecieptOptionsScreenSer
 // The receipt step's finish without a receipt for a payment that does not
 // show the page (the terminal screen's "no receipt" exit): the same way out
 // as the page's "No receipt", for the order as its route would carry it.
-using RecieptOptionsFinish = std::function<void(NavigateTo navigateTo, AOrder order, AppInterface edition)>;
+using RecieptOptionsFinish = std::function<void(NavigateTo navigateTo, AOrder order, const Edition& edition)>;
 RecieptOptionsFinish recieptOptionsFinish(RecieptOptionsScreenServices services);
 
 // What the receipt step reaches of the shell beyond its ports: where the

@@ -12,7 +12,7 @@
 #include "core/async/async_mutex.h"
 #include "core/bloc/bloc.h"
 #include "core/layout/app_brightness.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/c_base_config.h"
 #include "domain/settings/ui_bloc.h"
 
@@ -85,7 +85,7 @@ struct GeneralSettingsUpdateSetting {
   QString value;
 };
 struct GeneralSettingsThemeSettingsUpdate {
-  AppInterface edition = AppInterface::velmarpos;
+  AppInterface edition = mainEdition().id;
 };
 struct GeneralSettingsChangeAppBrightness {
   AppBrightness brightness = AppBrightness::light;

@@ -27,21 +27,21 @@ SettingsScreenController::SettingsScreenController(SettingsScreenServices servic
 SettingsScreenController::~SettingsScreenController() { *alive_ = false; }
 
 bool SettingsScreenController::dark() const {
-  return services_.brightness == AppBrightness::dark || services_.edition == AppInterface::quenda;
+  return services_.brightness == AppBrightness::dark || services_.edition.settings.alwaysDark;
 }
 
 SettingsScreenController::Leading SettingsScreenController::leading() const {
-  if (services_.fromLogin || services_.edition == AppInterface::quenda) return Leading::Back;
-  if (services_.edition == AppInterface::tovel) return Leading::Menu;
+  if (services_.fromLogin || services_.edition.settings.backToPin) return Leading::Back;
+  if (services_.edition.menu == EditionMenu::vantorMenu) return Leading::Menu;
   return Leading::None;
 }
 
 void SettingsScreenController::leave() {
   if (services_.fromLogin) {
     if (services_.backToSignIn) services_.backToSignIn();
-  } else if (services_.edition == AppInterface::quenda) {
+  } else if (services_.edition.settings.backToPin) {
     if (services_.backToPin) services_.backToPin();
-  } else if (services_.edition == AppInterface::tovel) {
+  } else if (services_.edition.menu == EditionMenu::vantorMenu) {
     if (services_.tovelMenu) services_.tovelMenu();
   }
 }

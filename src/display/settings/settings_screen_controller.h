@@ -15,7 +15,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "core/layout/app_brightness.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/t_workplace.h"
 #include "display/settings/settings_sections.h"
 #include "ui_kit/bloc_controller.h"
@@ -58,7 +58,7 @@ struct SettingsScreenServices {
   std::function<std::shared_ptr<SettingsSearchTable>()> search;
   // Opened from the sign-in screens, before an employee signed in.
   bool fromLogin = false;
-  AppInterface edition = AppInterface::velmarpos;
+  Edition edition = mainEdition();
   AppBrightness brightness = AppBrightness::light;
   // The preference "wpid", empty when the device has no workplace.
   QString wpid;

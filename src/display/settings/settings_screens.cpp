@@ -128,7 +128,7 @@ GeneralSettingsScreenServices generalPageServices(ScreenPorts& ports, const Sett
 DiagnosticsScreenServices diagnosticsServices(ScreenPorts& ports, const SettingsShellLinks& links) {
   DiagnosticsScreenServices s;
   s.socket = ports.machine<DiagnosticsSocketBloc>(ScreenPorts::Scope::device);
-  if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) s.edition = ui->edition();
+  if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) s.edition = ports.editionOf(ui->edition());
   s.websocketUrl = accountWebsocketUrl(ports);
   s.fallbackSocketAddress = RemoteDBConstants::secureSocketEndpoint();
   s.apiUrl = links.apiUrl;
@@ -277,7 +277,7 @@ SettingsFeatureServices settingsFeatureServices(ScreenPorts& ports, SettingsShel
     };
     s.fromLogin = args.fromLogin;
     if (const std::shared_ptr<UIBloc> ui = settingsUi(ports)) {
-      s.edition = ui->edition();
+      s.edition = ports.editionOf(ui->edition());
       s.brightness = ui->brightness();
     }
     s.wpid = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());

@@ -17,12 +17,15 @@ TableGuestsController::TableGuestsController(Services services, TableGuestsRoute
 }
 
 TableGuestsController::Layout TableGuestsController::layout() const {
-  const AppInterface edition = s_.appearance ? s_.appearance->edition() : AppInterface::velmarpos;
-  switch (edition) {
-    case AppInterface::quenda: return Layout::Quenda;
-    case AppInterface::tovel: return Layout::Vantor;
-    case AppInterface::yorv: return Layout::Yorv;
-    case AppInterface::velmarpos: break;
+  switch ((s_.edition ? s_.edition() : mainEdition()).layout) {
+    case EditionLayout::quenda:
+      return Layout::Quenda;
+    case EditionLayout::vantor:
+      return Layout::Vantor;
+    case EditionLayout::dravon:
+      return Layout::Yorv;
+    case EditionLayout::velmar:
+      break;
   }
   return Layout::Velmar;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/layout/edition/edition.h"
 #include "domain/navigation/payment_routes.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
@@ -32,7 +33,8 @@ class TableGuestsController : public QObject {
 
   struct Services {
     Navigator* navigator = nullptr;
-    // The interface edition, and its changes.
+    // The shown edition; `appearance` tells of its changes.
+    EditionLookup edition;
     UiAppearance* appearance = nullptr;
     std::function<void(const QString& text)> showMessage;
   };

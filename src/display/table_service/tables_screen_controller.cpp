@@ -124,11 +124,15 @@ void TablesScreenController::loadVantorDetails() {
 TablesScreenController::Layout TablesScreenController::layout() const {
   if (!s_.appearance) return Layout::Velmar;
   if (!s_.appearance->loaded()) return Layout::Loading;
-  switch (s_.appearance->edition()) {
-    case AppInterface::quenda: return Layout::Quenda;
-    case AppInterface::tovel: return Layout::Vantor;
-    case AppInterface::yorv: return Layout::Yorv;
-    default: break;
+  switch ((s_.edition ? s_.edition() : mainEdition()).layout) {
+    case EditionLayout::quenda:
+      return Layout::Quenda;
+    case EditionLayout::vantor:
+      return Layout::Vantor;
+    case EditionLayout::dravon:
+      return Layout::Yorv;
+    case EditionLayout::velmar:
+      break;
   }
   return Layout::Velmar;
 }

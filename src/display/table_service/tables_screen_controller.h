@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_line.h"
 #include "display/table_service/quenda/quenda_tables_menus.h"
 #include "display/table_service/table_service_bars.h"
@@ -79,7 +80,9 @@ struct TablesScreenServices {
   std::function<void()> backToOrderList;
   // The current locale's name ("en", "ru", ...).
   std::function<QString()> locale;
-  // The interface edition, and its changes: the layout follows it.
+  // The shown edition, and the interface state that tells of its changes
+  // and of its load: the layout follows them.
+  EditionLookup edition;
   UiAppearance* appearance = nullptr;
   // What a table's info panel is built from; the room views read the
   // configured date and time patterns from it too.

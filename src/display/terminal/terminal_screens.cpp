@@ -101,7 +101,7 @@ TerminalScreenSettings terminalScreenSettings(ScreenPorts& ports) {
   s.merchantCopy = option("print.merchant_copy");
   s.customerCopy = option("print.customer_copy");
   s.cardPaymentType = SharedDB::instance().read(QStringLiteral("slipid")).value_or(QString());
-  s.yorvEdition = ports.edition() == AppInterface::yorv;
+  s.yorvEdition = ports.edition().checkout.receipt == EditionReceipt::yorvReceipt;
   s.withCustomerDisplay =
       ports.device().isCustomerDisplay || !holders.customerScreen.pairedCustomerScreen().isEmpty();
   return s;

@@ -326,7 +326,7 @@ QCoro::Task<> OrderTipsController::leave() {
     co_return;
   }
   const AOrder saved = bloc_->state().order.value_or(screen_.payment.order);
-  if (screen_.edition == AppInterface::yorv && to != NavigateTo::customerScreen) {
+  if (screen_.edition.checkout.receipt == EditionReceipt::yorvReceipt && to != NavigateTo::customerScreen) {
     YirvReceiptRouteArgs args;
     args.navigateTo = to;
     args.order = CheckoutOrderJson::write(saved);

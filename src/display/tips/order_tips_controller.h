@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/layout/edition/edition.h"
 #include "display/tips/order_tips_bloc.h"
 #include "display/tips/tip_preset_row.h"
 #include "domain/order/order_bloc_ports.h"
@@ -72,7 +73,7 @@ class OrderTipsController : public BlocController {
     std::function<std::shared_ptr<SettingsOrder>()> orderSettings;
     // The checkout's current order already holds a "payment.signature" audit row.
     bool orderHasSignature = false;
-    AppInterface edition = AppInterface::velmarpos;
+    Edition edition = mainEdition();
   };
 
   OrderTipsController(std::shared_ptr<OrderTipsBloc> bloc, Screen screen, CheckoutTerminal& terminal,

@@ -43,7 +43,7 @@ void registerTipsScreens(ScreenRoutes& routes, TipsScreenServices services) {
         screen.isAdjust = args.isAdjust;
         screen.isFromTransactions = args.isFromTransactions;
         screen.autoPrint = services.autoPrint();
-        screen.edition = services.edition();
+        screen.edition = services.edition ? services.edition() : mainEdition();
         screen.orderHasSignature = services.orderHasSignature();
         screen.readAskSignature = services.readAskSignature;
         screen.orderSettings = services.orderSettings;
@@ -78,7 +78,7 @@ TipsScreenServices tipsScreenServices(ScreenPorts& ports, std::shared_ptr<Checko
     m.orderoutId = [&ports] { return ports.settings().orderInfo.orderoutId; };
     return m;
   };
-  s.edition = [&ports] { return ports.edition(); };
+  s.edition = ports.editionLookup();
   s.autoPrint = [&ports] { return ports.settings().orderInfo.autoPrintCheck; };
   s.orderHasSignature = [&ports] { return tipsOrderHasSignature(ports); };
   s.readAskSignature = [&ports]() -> QCoro::Task<bool> {

@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/layout/edition/edition.h"
 #include "display/screen_ports.h"
 #include "display/tips/order_tips_bloc.h"
 #include "domain/navigation/screen_routes.h"
@@ -33,7 +34,7 @@ struct TipsScreenServices {
     std::function<QString()> orderoutId;
   };
   std::function<Machine()> machine;
-  std::function<AppInterface()> edition;
+  EditionLookup edition;
   // "auto_print_check".
   std::function<bool()> autoPrint;
   // The checkout's current order already holds a "payment.signature" audit row.

@@ -282,7 +282,7 @@ QCoro::Task<QString> AuthPinBloc::shiftCondition(QString apid, QString wpid) {
 // clock state is waited for while it loads.
 QCoro::Task<> AuthPinBloc::clockDecision(EventPinSubmitted event, SEmployee employee, Emit& emitter) {
   const ApplicationRightModel& right = ApplicationRights::posInterfaceClocktime;
-  const AuthPinStatus byClock = services_.edition && services_.edition() == AppInterface::quenda
+  const AuthPinStatus byClock = services_.edition && !services_.edition().pin.signInByClock
                                     ? AuthPinStatus::login
                                     : AuthPinStatus::loginByClock;
   if (right.edit) {
@@ -338,8 +338,8 @@ QCoro::Task<> AuthPinBloc::onInit(const AuthPinInit&, Emit& emitter) {
 }
 
 QCoro::Task<> AuthPinBloc::onReset(const AuthPinReset&, Emit& emitter) {
-  const bool yorv = services_.edition && services_.edition() == AppInterface::yorv;
-  if (!yorv && services_.onPinRoute && services_.onPinRoute()) add(AuthPinInit{});
+  const bool reloads = !services_.edition || services_.edition().pin.reloadsOnReset;
+  if (reloads && services_.onPinRoute && services_.onPinRoute()) add(AuthPinInit{});
   const AuthPinState& current = emitter.state();
   AuthPinState next;
   next.sPoint = current.sPoint;

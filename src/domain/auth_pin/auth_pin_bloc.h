@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/c_base_config.h"
 #include "data/models/s_automated_point.h"
 #include "data/models/s_employee.h"
@@ -115,7 +115,7 @@ class AuthPinBloc : public Bloc<AuthPinEvent, AuthPinState> {
     std::function<void(QStringList data, QString kind)> sendSocketMessage;
     // The settings screens learn the workplace and the employee.
     std::function<void(const TWorkplace&, const SEmployee&)> defineEmployee;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     // The PIN screen is the top of the navigation stack.
     std::function<bool()> onPinRoute;
     // Applies the workplace language when one is set.

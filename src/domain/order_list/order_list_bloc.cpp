@@ -217,7 +217,7 @@ QCoro::Task<> OrderListBloc::onEmployee(const OrderListEmployeeFilterSelected& e
   OrderListState next = emitter.state();
   if (auto employee = orderListFirstWithId(next.employees, event.employeeId)) next.selectedEmployee = employee;
   emitter(std::move(next));
-  if (services_.edition() == AppInterface::quenda) add(OrderListLoad{});
+  if (reloadsOnFilter()) add(OrderListLoad{});
   co_return;
 }
 
@@ -225,7 +225,7 @@ QCoro::Task<> OrderListBloc::onTable(const OrderListTableFilterSelected& event, 
   OrderListState next = emitter.state();
   if (auto table = orderListFirstWithId(next.tables, event.tableId)) next.selectedTable = table;
   emitter(std::move(next));
-  if (services_.edition() == AppInterface::quenda) add(OrderListLoad{});
+  if (reloadsOnFilter()) add(OrderListLoad{});
   co_return;
 }
 
@@ -233,7 +233,7 @@ QCoro::Task<> OrderListBloc::onOrderType(const OrderListDOrderTypeFilterSelected
   OrderListState next = emitter.state();
   next.selectedOrderType = event.orderType;
   emitter(std::move(next));
-  if (services_.edition() == AppInterface::quenda) add(OrderListLoad{});
+  if (reloadsOnFilter()) add(OrderListLoad{});
   co_return;
 }
 

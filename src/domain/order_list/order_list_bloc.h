@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bloc/bloc.h"
+#include "core/layout/edition/edition.h"
 #include "domain/order_list/order_list_entry.h"
 #include "domain/order_list/order_list_filters.h"
 #include "domain/order_list/order_list_repository.h"
@@ -99,7 +100,7 @@ class OrderListBloc : public Bloc<OrderListEvent, OrderListState> {
  public:
   struct Services {
     std::shared_ptr<OrderListRepository> repository;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     std::function<bool()> tipsInUse;
     std::function<std::optional<SEmployee>()> currentEmployee;
     std::function<void(OrderListOpenOrder)> openOrder;
@@ -123,6 +124,8 @@ class OrderListBloc : public Bloc<OrderListEvent, OrderListState> {
   QCoro::Task<> onEmployee(const OrderListEmployeeFilterSelected& event, Emit& emitter);
   QCoro::Task<> onTable(const OrderListTableFilterSelected& event, Emit& emitter);
   QCoro::Task<> onOrderType(const OrderListDOrderTypeFilterSelected& event, Emit& emitter);
+  // A change of a filter loads the list again in the editions that ask so.
+  bool reloadsOnFilter() const { return services_.edition && services_.edition().orderList.reloadsOnFilter; }
   QCoro::Task<> onFilters(const OrderListFiltersChanged& event, Emit& emitter);
   QCoro::Task<> onSort(const OrderListSortChanged& event, Emit& emitter);
 

@@ -22,7 +22,7 @@ QString OrderListConditions::checkedId(const QString& value) {
 
 QString OrderListConditions::dOrder(const DOrderInputs& inputs) {
   QString condition = QStringLiteral("`mark_deleted` != 1 ");
-  if (inputs.edition != AppInterface::yorv) {
+  if (inputs.search != OrderListSearch::openOrClosedBetween) {
     const int closed = inputs.listType == OrderListType::open ? 0 : 1;
     condition = StringExtension::addSQLCondition(condition,
                                                  QStringLiteral(" `closed`=") + QString::number(closed) + u' ');

@@ -16,7 +16,8 @@
 namespace OrderListConditions {
 
 struct DOrderInputs {
-  AppInterface edition = AppInterface::velmarpos;
+  // How the edition searches; open and closed together take no closed flag.
+  OrderListSearch search = OrderListSearch::byList;
   OrderListType listType = OrderListType::open;
   // The signed-in employee may see the orders of others.
   bool mayViewOthers = false;

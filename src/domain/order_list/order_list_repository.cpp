@@ -24,14 +24,15 @@ bool orderListIsRefundOrder(const AOrder& order) {
 }
 
 // Whether the entry belongs to the list asked for.
-bool orderListKeeps(const SOrderList& entry, OrderListType requested, AppInterface edition, bool tipsInUse) {
+bool orderListKeeps(const SOrderList& entry, OrderListType requested, const Edition& edition,
+                    bool tipsInUse) {
   const QString& closed = entry.aOrder.dOrder.closed;
   switch (requested) {
     case OrderListType::all:
       return true;
     case OrderListType::open:
       if (closed == u"0") return true;
-      return edition == AppInterface::quenda && tipsInUse && entry.hasPendingTips;
+      return edition.orderList.openKeepsPendingTips && tipsInUse && entry.hasPendingTips;
     case OrderListType::pendingTips:
       return closed == u"1" && tipsInUse && entry.hasPendingTips;
     case OrderListType::closed:
@@ -93,11 +94,11 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   const std::vector<SClient> clients = co_await s.clients->handle();
   const QString pointId = s.preference(QStringLiteral("apid")).value_or(QString());
   const std::optional<AppFiscalName> fiscal = co_await s.fiscal->defaultFiscal();
-  const AppInterface edition = s.edition();
+  const Edition edition = s.edition ? s.edition() : mainEdition();
   const bool tipsInUse = s.tipsInUse();
 
   OrderListConditions::DOrderInputs inputs;
-  inputs.edition = edition;
+  inputs.search = edition.orderList.search;
   inputs.listType = request.listType;
   inputs.mayViewOthers = mayViewOthers;
   inputs.signedInEmployeeId = s.signedInEmployeeId().value_or(QString());
@@ -108,7 +109,7 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   if (request.selectedPriceType) inputs.selectedPriceTypeId = request.selectedPriceType->id;
 
   OrderListType searched = request.listType;
-  if ((edition == AppInterface::quenda || edition == AppInterface::tovel) && searched != OrderListType::open) {
+  if (edition.orderList.search == OrderListSearch::closedByDate && searched != OrderListType::open) {
     searched = OrderListType::closed;
   }
   inputs.listType = searched;
@@ -120,8 +121,8 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   args.tOrderPriceTypeCondition = OrderListConditions::paymentRows(inputs.selectedPriceTypeId);
   const QString from = OrderListConditions::dateTime(request.selectedStartDateTime);
   const QString to = OrderListConditions::dateTime(request.selectedEndDateTime);
-  switch (edition) {
-    case AppInterface::velmarpos:
+  switch (edition.orderList.search) {
+    case OrderListSearch::byList:
       if (searched == OrderListType::closed) {
         args.dateTimeFrom = from;
         args.dateTimeTo = to;
@@ -129,14 +130,13 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
       args.useAdjustTipsSearch = searched == OrderListType::pendingTips && tipsInUse;
       args.useDtClose = searched != OrderListType::open;
       break;
-    case AppInterface::quenda:
-    case AppInterface::tovel:
+    case OrderListSearch::closedByDate:
       if (searched == OrderListType::closed) {
         args.dateTimeFrom = from;
         args.dateTimeTo = to;
       }
       break;
-    case AppInterface::yorv:
+    case OrderListSearch::openOrClosedBetween:
       args.condition = StringExtension::addSQLCondition(
           args.condition,
           OrderListConditions::openOrClosedBetween(request.selectedStartDateTime, request.selectedEndDateTime));

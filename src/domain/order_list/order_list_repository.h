@@ -10,7 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "data/models/order_aggregate.h"
 #include "data/models/s_employee.h"
 #include "data/models/s_location.h"
@@ -68,7 +68,7 @@ class OrderListRepository {
     std::function<QCoro::Task<std::vector<SEmployee>>()> employees;
     std::function<std::optional<QString>(const QString& key)> preference;
     std::function<std::optional<QString>()> signedInEmployeeId;
-    std::function<AppInterface()> edition;
+    EditionLookup edition;
     std::function<bool()> tipsInUse;
     // The signed-in employee's flags of the right to see and to act on
     // other employees' orders.

@@ -59,6 +59,22 @@ TEST(VelmarStatusBarTest, WindowWidthDecidesTextsAndClock) {
   }
 }
 
+// The brand on the bar is white in the Quenda and Yorv editions and takes
+// the theme's text colour in the others.
+TEST(VelmarStatusBarTest, BrandIsWhiteOnlyOverTheEditionsOwnColours) {
+  VelmarStatusBar bar(nullptr);
+  InterfaceState& state = InterfaceState::instance();
+  const std::pair<AppInterface, bool> cases[] = {{AppInterface::velmarpos, false},
+                                                 {AppInterface::quenda, true},
+                                                 {AppInterface::tovel, false},
+                                                 {AppInterface::yorv, true}};
+  for (const auto& [edition, white] : cases) {
+    state.setEdition(edition);
+    EXPECT_EQ(bar.brandWhite(), white) << static_cast<int>(edition);
+  }
+  state.resetForTests();
+}
+
 TEST(VelmarStatusBarTest, PingTextFollowsTheReadingsAndTheClockTicksEverySecond) {
   auto clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 3, 2), QTime(14, 5, 59)));
   Clock::install(clock);

@@ -15,10 +15,12 @@
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/payment_routes.h"
 #include "display/checkout/order_checkout_screen_controller.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "domain/checkout/checkout_fixture.h"
-#include "domain/checkout/checkout_order_json.h"
 #include "domain/checkout/checkout_functions.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -52,7 +54,7 @@ class CheckoutPlainPageTest : public CheckoutTest {
       co_return co_await CheckoutFunctions::getQuickCashListTest(*sl<GetLocalSettings>(), amount);
     };
     services.clock = clock;
-    services.edition = [] { return AppInterface::velmarpos; };
+    services.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     services.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
     controller->setPage(std::make_unique<CheckoutPageController>(engine, NavigateTo::tables, services));
     return controller;

@@ -6,6 +6,7 @@
 
 #include "core/fake_clock.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/receipt_options/receipt_options_controller.h"
 #include "display/receipt_options/receipt_options_fixture.h"
 #include "display/receipt_options/receipt_options_screens.h"
@@ -42,7 +43,7 @@ class CheckoutRoadEndTest : public RecieptOptionsFixture {
     s.hold = [](std::function<std::shared_ptr<RecieptOptionsBloc>()> make) { return make(); };
     s.machine = [this] { return recieptOptionsServices(); };
     s.paidHere = [] { return true; };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     s.digits = [] { return 2; };
     s.reloadCheckout = [this](QString orderId) { reloads << orderId; };
     s.startQuickOrder = [this](bool) { reloads << QStringLiteral("quick order"); };

@@ -11,6 +11,8 @@
 #include "display/checkout/order_refund_controller.h"
 #include "display/checkout/other_payment_controller.h"
 #include "display/checkout/quick_checkout_dialogs.h"
+#include "display/checkout/velmar/velmar_checkout_controller.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 
@@ -59,7 +61,7 @@ class CheckoutScreensTest : public ::testing::Test {
 
   std::unique_ptr<OrderCheckoutScreenController> shell(std::shared_ptr<RecordingCheckoutEngine> engine) {
     OrderCheckoutScreenController::Hooks hooks;
-    hooks.edition = [this] { return edition; };
+    hooks.edition = [this]() -> const Edition& { return editionFor(edition); };
     hooks.reloadOrder = [log = engine->log](QString id) { (*log) << QStringLiteral("reload ") + id; };
     hooks.pop = [log = engine->log] { (*log) << QStringLiteral("pop"); };
     return std::make_unique<OrderCheckoutScreenController>(
@@ -95,6 +97,29 @@ TEST_F(CheckoutScreensTest, TheShellShowsThePageOfTheEditionInForce) {
   edition = AppInterface::quenda;
   controller->editionChanged();
   EXPECT_EQ(window.item("checkoutEditionPage")->property("edition").toString(), "quenda");
+}
+
+// The edition's own checkout covers the plain page only in the edition whose
+// page it is; the others keep the plain page.
+TEST_F(CheckoutScreensTest, TheEditionsOwnCheckoutCoversThePlainPageOfItsEditionOnly) {
+  auto engine = std::make_shared<RecordingCheckoutEngine>(NewOrderCheckoutState{});
+  auto controller = shell(engine);
+  controller->setVelmar(std::make_unique<VelmarCheckoutController>(engine, NavigateTo::tables,
+                                                                   VelmarCheckoutController::Services{}));
+  ScreenWindow window(kCheckoutScreensShell, controller.get());
+  ASSERT_TRUE(window.loaded());
+  const std::pair<AppInterface, bool> cases[] = {{AppInterface::velmarpos, true},
+                                                 {AppInterface::tovel, false},
+                                                 {AppInterface::yorv, false},
+                                                 {AppInterface::quenda, false},
+                                                 {AppInterface::velmarpos, true}};
+  for (const auto& [shown, covered] : cases) {
+    SCOPED_TRACE(static_cast<int>(shown));
+    edition = shown;
+    controller->editionChanged();
+    EXPECT_EQ(window.item("velmarCheckout")->property("active").toBool(), covered);
+    EXPECT_EQ(window.shows("checkoutEditionPage"), !covered);
+  }
 }
 
 TEST_F(CheckoutScreensTest, TheSeatPanelFadesAPaidCheckHighlightsTheActiveAndSwitchesOnATap) {

@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/checkout/order_checkout_interface.h"
+#include "display/edition_fixture.h"
 #include "domain/navigation/checkout_routes.h"
 #include "domain/navigation/checkout_navigation.h"
 #include "domain/navigation/payment_routes.h"
-#include "display/checkout/order_checkout_interface.h"
-#include "display/checkout/checkout_recorders.h"
 #include "support/temp_profile.h"
 
 namespace {
@@ -22,7 +23,7 @@ class OrderCheckoutInterfaceTest : public ::testing::Test {
     c.navigator = &navigator;
     c.cashId = QStringLiteral("1");
     c.slipId = QStringLiteral("2");
-    c.edition = edition;
+    c.edition = editionFor(edition);
     c.formatPrice = [](double v) { return QStringLiteral("$") + QString::number(v, 'f', 2); };
     c.close = [this] { ++closes; };
     return OrderCheckoutInterface(c);

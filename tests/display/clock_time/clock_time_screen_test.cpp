@@ -8,6 +8,7 @@
 #include "display/clock_time/clock_time_screen_controller.h"
 #include "display/clock_time/clock_time_screen_rules.h"
 #include "display/clock_time/time_cards_controller.h"
+#include "display/edition_fixture.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
@@ -49,9 +50,9 @@ TEST(ClockTimeScreenRulesTest, StandingTotalAndColumns) {
   EXPECT_EQ(Rules::inOf(QStringLiteral("09:15 AM - #")), QStringLiteral("09:15 AM"));
   EXPECT_EQ(Rules::outOf(QStringLiteral("09:15 AM - #")), QStringLiteral("#"));
   EXPECT_EQ(Rules::outOf(QStringLiteral("09:15 AM - 11:40 AM")), QStringLiteral("11:40 AM"));
-  EXPECT_EQ(Rules::layoutOf(AppInterface::tovel), ClockTimeLayout::vantor);
-  EXPECT_EQ(Rules::layoutOf(AppInterface::quenda), ClockTimeLayout::empty);
-  EXPECT_EQ(Rules::layoutOf(AppInterface::yorv), ClockTimeLayout::main);
+  EXPECT_EQ(Rules::layoutOf(editionFor(AppInterface::tovel)), ClockTimeLayout::vantor);
+  EXPECT_EQ(Rules::layoutOf(editionFor(AppInterface::quenda)), ClockTimeLayout::empty);
+  EXPECT_EQ(Rules::layoutOf(editionFor(AppInterface::yorv)), ClockTimeLayout::main);
 }
 
 TEST(ClockTimeScreenRulesTest, TheRoleIsTheShownEmployeesPosition) {
@@ -126,7 +127,7 @@ class ClockTimeScreenTest : public ClockTimeBlocTest {
     s.navigator = &navigator;
     s.drawer = &drawer;
     s.dialogHost = [this]() -> KitDialogHost* { return host.get(); };
-    s.edition = edition;
+    s.edition = editionFor(edition);
     s.exitToPin = [this] { ++exits; };
     s.openVantorMenu = [this] { ++vantorMenus; };
     shown = std::make_unique<ClockTimeScreenController>(std::move(s));

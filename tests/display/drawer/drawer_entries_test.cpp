@@ -6,12 +6,13 @@
 
 #include <vector>
 
+#include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/drawer/drawer_controller.h"
 #include "display/drawer/drawer_entries.h"
+#include "display/edition_fixture.h"
 #include "display/recording_side_drawer.h"
 #include "display/screen_window.h"
-#include "core/l10n/app_localizations.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/work_routes.h"
@@ -90,11 +91,11 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        everyDrawerRight(),
        {.atWorkplace = false, .accountOnly = true, .apps = oneApp},
        withoutDrawerIds(kEveryWorkEntry, {Id::tableService, Id::quickOrder, Id::delivery, Id::kitchenDisplay,
-                                 Id::clockTime, Id::orderList, Id::exit}),
+                                          Id::clockTime, Id::orderList, Id::exit}),
        true},
       {"the Quenda tables clock in themselves",
        everyDrawerRight(),
-       {.atWorkplace = true, .edition = AppInterface::quenda, .apps = oneApp},
+       {.atWorkplace = true, .edition = editionFor(AppInterface::quenda), .apps = oneApp},
        withoutDrawerIds(kEveryWorkEntry, {Id::clockTime}),
        false},
       {"on a break under compulsory clocking",
@@ -103,8 +104,10 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        {Id::settings, Id::exit},
        false},
       // The import writes the catalogue: it goes with "Items" and "Categories".
-      {"the catalogue right", {&Rights::sItems}, {.atWorkplace = true}, {Id::inventoryImport, Id::items,
-                                                                          Id::categories, Id::exit},
+      {"the catalogue right",
+       {&Rights::sItems},
+       {.atWorkplace = true},
+       {Id::inventoryImport, Id::items, Id::categories, Id::exit},
        false},
       {"the price checker goes with delivery",
        {&Rights::posInterfaceDelivery},

@@ -8,12 +8,13 @@
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "data/sources/remote/reports_remote_source.h"
+#include "display/edition_fixture.h"
 #include "display/order/employee_picker_bloc.h"
+#include "display/table_service/table_service_fixture.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
 #include "domain/usecases/staff/staff.h"
-#include "display/table_service/table_service_fixture.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ class EmployeePickerTest : public OrdersBackOfficeTest {
     };
     s.updateOrder = sl<UpdateRemoteOrder>();
     s.reasons = reasons;
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     return s;
   }
 

@@ -9,6 +9,7 @@
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/shared_db.h"
+#include "display/edition_fixture.h"
 #include "display/order/order_items_bloc.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
@@ -75,7 +76,7 @@ class OrderItemsTest : public OrdersBackOfficeTest {
     s.menus = sl<GetLocalMenus>();
     s.stopList = sl<GetLocalStopList>();
     s.orderSettings = [this] { return settings; };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.toOrder = [this](OrderEvent event) { sent.push_back(std::move(event)); };
     s.showNoItems = [this] { ++noItemsShown; };
     bloc = std::make_unique<OrderItemsBloc>(std::move(s));

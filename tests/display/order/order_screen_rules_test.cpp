@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/edition_fixture.h"
 #include "display/order/order_screen_rules.h"
 
 namespace {
@@ -150,7 +151,8 @@ TEST(OrderScreenRulesTest, SaveRoutineTurnsTheCallersOptionsIntoTheEngineEvent) 
     OrderLoaded state;
     state.dOrder = orderRulesHeader("1", c.orderType, c.headerTable);
     state.navigateTo = c.stateTarget;
-    const OrderEvent event = OrderScreenRules::onTapSave(QStringLiteral("fallback"), state, c.options, c.edition);
+    const OrderEvent event =
+        OrderScreenRules::onTapSave(QStringLiteral("fallback"), state, c.options, editionFor(c.edition));
     switch (c.kind) {
       case Kind::save: {
         const auto* e = std::get_if<OrderSaveEvent>(&event);

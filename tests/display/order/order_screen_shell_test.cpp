@@ -4,10 +4,11 @@
 
 #include <stdexcept>
 
+#include <qcoro/qcorotask.h>
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "display/edition_fixture.h"
 #include "display/order/order_screen_shell.h"
-#include <qcoro/qcorotask.h>
 
 namespace {
 
@@ -41,7 +42,7 @@ struct OrderShellRecorder {
     };
     p.loadReasons = [this] { sent << QStringLiteral("OrderReasonsLoadEvent"); };
     p.resetCustomerScreen = [this]() -> QCoro::Task<> { return reset(this); };
-    p.edition = [edition] { return edition; };
+    p.edition = [edition]() -> const Edition& { return editionFor(edition); };
     return p;
   }
 

@@ -1,3 +1,4 @@
+#include "display/edition_fixture.h"
 #include "display/order/velmar_order_screen_fixture.h"
 
 #include "core/async/guarded.h"
@@ -438,7 +439,7 @@ TEST_F(VelmarOrderActionDialogsTest, TheWaiterPickerListsWhoIsAtWorkAndAppliesTh
   };
   s.updateOrder = sl<UpdateRemoteOrder>();
   s.reasons = reasons;
-  s.edition = [] { return AppInterface::velmarpos; };
+  s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
   auto picker = std::make_shared<EmployeePickerBloc>(std::move(s));
   DOrder header = loadedState()->dOrder;
   header.employeeid = QStringLiteral("1");

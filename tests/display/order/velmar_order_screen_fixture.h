@@ -12,6 +12,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/order/order_dialogs.h"
 #include "display/order/order_items_fixture.h"
 #include "display/order/order_screen_controller.h"
@@ -19,8 +20,8 @@
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/order/order_bloc_fixture.h"
-#include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/settings/interface_settings.h"
+#include "domain/usecases/catalogue/get_local_menus.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 
 // The dialogs and the increments the screen hands on, as they were asked for.
@@ -87,7 +88,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
     s.menus = sl<GetLocalMenus>();
     s.stopList = sl<GetLocalStopList>();
     s.orderSettings = [this] { return orderSettings; };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     s.toOrder = [this](OrderEvent event) { engine->add(std::move(event)); };
     s.showNoItems = [] {};
     items = std::make_shared<OrderItemsBloc>(std::move(s));
@@ -120,7 +121,7 @@ class VelmarOrderScreenTest : public OrderBlocTest {
       ++resets;
       co_return;
     };
-    s.edition = [] { return AppInterface::velmarpos; };
+    s.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     s.orderSettings = [this] { return orderSettings; };
     s.openShift = [this]() -> QCoro::Task<bool> {
       ++shiftRequests;

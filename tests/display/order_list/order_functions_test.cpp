@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
 #include "display/order_list/order_functions.h"
 #include "domain/order_list/order_list_reasons.h"
 #include "domain/order/transfer_order_bloc.h"
@@ -88,7 +89,7 @@ class OrderFunctionsTest : public ::testing::Test {
         .transfer = transfer.get(),
         .cashTypeId = [] { return QStringLiteral("1"); },
         .cardTypeId = [this] { return cardType; },
-        .edition = [this] { return edition; },
+        .edition = [this]() -> const Edition& { return editionFor(edition); },
         .readOrder = [this](QString id) -> QCoro::Task<std::optional<AOrder>> {
           reads << id;
           if (id != order.dOrder.id) co_return std::nullopt;

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "display/edition_fixture.h"
 #include "display/order_list/order_list_printing.h"
 
 #include "data/repositories/orders_repository.h"
@@ -65,7 +66,7 @@ class OrderListDeletionTest : public OrderListRepositoryTest {
     s.makeBloc = [this] {
       OrderListBloc::Services b;
       b.repository = std::make_shared<OrderListRepository>(services());
-      b.edition = [] { return AppInterface::velmarpos; };
+      b.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
       b.tipsInUse = [] { return true; };
       b.currentEmployee = [] { return std::optional<SEmployee>(); };
       return std::make_shared<OrderListBloc>(b);

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "display/edition_fixture.h"
 #include "display/order_list/order_list_printing.h"
 
 #include "display/checkout/checkout_recorders.h"
@@ -102,7 +103,7 @@ class OrderListActionsTest : public ::testing::Test {
     f.reasons = reasons;
     f.cashTypeId = [] { return QStringLiteral("1"); };
     f.cardTypeId = [] { return QStringLiteral("2"); };
-    f.edition = [] { return AppInterface::velmarpos; };
+    f.edition = []() -> const Edition& { return editionFor(AppInterface::velmarpos); };
     OrderListActions::Services s;
     s.accessPin = pin;
     s.navigator = &navigator;
@@ -329,12 +330,12 @@ class OrderListScreenTest : public OrderListRepositoryTest {
       };
       r.printKitchen = [](QString) -> QCoro::Task<> { co_return; };
       b.repository = std::make_shared<OrderListRepository>(r);
-      b.edition = [this] { return edition; };
+      b.edition = [this]() -> const Edition& { return editionFor(edition); };
       b.tipsInUse = [this] { return tipsInUse; };
       b.currentEmployee = [] { return std::optional<SEmployee>(); };
       return std::make_shared<OrderListBloc>(b);
     };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.clock = clock;
     s.navigator = &navigator;
     s.accessPin = pin;
@@ -412,13 +413,13 @@ TEST_F(OrderListScreenTest, TheFirstEventsFollowTheEditionAndTheGivenEmployee) {
     }
     return out;
   };
-  EXPECT_EQ(loads(OrderListScreenController::firstEvents(plain, AppInterface::velmarpos, now)),
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(plain, editionFor(AppInterface::velmarpos), now)),
             QStringList{QStringLiteral("load -")});
-  EXPECT_EQ(loads(OrderListScreenController::firstEvents(pending, AppInterface::quenda, now)),
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(pending, editionFor(AppInterface::quenda), now)),
             (QStringList{"employee 2", "load pendingTips"}));
-  EXPECT_EQ(loads(OrderListScreenController::firstEvents(pending, AppInterface::tovel, now)),
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(pending, editionFor(AppInterface::tovel), now)),
             QStringList{QStringLiteral("employee 2")});
-  EXPECT_EQ(loads(OrderListScreenController::firstEvents(plain, AppInterface::yorv, now)),
+  EXPECT_EQ(loads(OrderListScreenController::firstEvents(plain, editionFor(AppInterface::yorv), now)),
             QStringList{QStringLiteral("load all 2026-02-20T12:00:00 2026-03-12T12:00:00")});
 }
 

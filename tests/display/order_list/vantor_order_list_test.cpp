@@ -2,6 +2,7 @@
 
 #include "core/money/money_settings.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/order_list/order_functions.h"
 #include "display/order_list/order_list_dialogs.h"
 #include "domain/order_list/order_list_fixture.h"
@@ -278,12 +279,12 @@ class VantorOrderListTest : public OrderListRepositoryTest {
       };
       r.printKitchen = [](QString) -> QCoro::Task<> { co_return; };
       b.repository = std::make_shared<OrderListRepository>(r);
-      b.edition = [this] { return edition; };
+      b.edition = [this]() -> const Edition& { return editionFor(edition); };
       b.tipsInUse = [] { return true; };
       b.currentEmployee = [] { return std::optional<SEmployee>(); };
       return std::make_shared<OrderListBloc>(b);
     };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.clock = clock;
     s.navigator = &navigator;
     s.accessPin = pin;

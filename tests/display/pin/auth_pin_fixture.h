@@ -20,6 +20,7 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
+#include "display/edition_fixture.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
 #include "domain/auth_pin/clock_status_source.h"
 #include "domain/auth_pin/tables_port.h"
@@ -100,7 +101,7 @@ class AuthPinFixture : public BackOfficeFixture {
     s.clock = clockStatus;
     s.tables = tables;
     s.sendSocketMessage = [this](QStringList data, QString kind) { socketMessages.push_back({kind, data}); };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.onPinRoute = [this] { return onPinRoute; };
     s.sync.isOnline = [this, online = s.sync.isOnline] {
       return authPinHeldConnectionTest(syncHold ? syncHold->future() : QFuture<void>(), online);

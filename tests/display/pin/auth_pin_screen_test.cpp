@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 #include "display/pin/auth_pin_dialogs.h"
 #include "display/pin/auth_pin_fixture.h"
 #include "display/pin/auth_pin_screen_controller.h"
 #include "display/pin/auth_pin_screen_rules.h"
+#include "display/screen_window.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
@@ -86,14 +88,17 @@ TEST(AuthPinLastWorkMode, ALoginGoesByEditionOnceTheInterfaceHasLoaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.edition) * 10 + c.completed);
-    const PinScreenStep step = pinLoginStep(c.edition, c.completed);
+    const PinScreenStep step = pinLoginStep(editionFor(c.edition), c.completed);
     EXPECT_EQ(step.kind, c.kind);
     if (!c.route) continue;
     EXPECT_TRUE(step.reset);
     EXPECT_EQ(step.page->name, QString::fromLatin1(c.route));
   }
-  EXPECT_TRUE(pinLoginStep(AppInterface::quenda, true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
-  EXPECT_TRUE(pinLoginStep(AppInterface::tovel, true).page->argsAs<VantorMenuEmployeeRouteArgs>()->fromLogin);
+  EXPECT_TRUE(
+      pinLoginStep(editionFor(AppInterface::quenda), true).page->argsAs<TablesRouteArgs>()->fromPINScreen);
+  EXPECT_TRUE(pinLoginStep(editionFor(AppInterface::tovel), true)
+                  .page->argsAs<VantorMenuEmployeeRouteArgs>()
+                  ->fromLogin);
 }
 
 TEST(AuthPinLayouts, EachControlSubmitsItsKindTextAndFlags) {
@@ -237,7 +242,7 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.clock = clock;
     s.signOut = [this] { ++signOuts; };
     s.uiCompleted = [this] { return uiCompleted; };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.watchAppearance = [this](QObject*, std::function<void()> changed) { appearanceChanged = std::move(changed); };
     s.read = [](const QString& key) { return SharedDB::instance().read(key); };
     s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "display/edition_fixture.h"
 #include "display/receipt_options/receipt_options_exit.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST(RecieptOptionsExitTest, LeavesByEditionTargetPaidStateAndOrderKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingNavigation navigation;
-    onNoReceiptTap(navigation, c.navigateTo, orderOf(c.type, c.closed), c.edition, 2,
+    onNoReceiptTap(navigation, c.navigateTo, orderOf(c.type, c.closed), editionFor(c.edition), 2,
                    QStringLiteral("Check 2"));
     QStringList expected{QStringLiteral("selected:501")};
     expected << c.steps;

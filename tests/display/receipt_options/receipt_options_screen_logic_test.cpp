@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/edition_fixture.h"
 #include "display/receipt_options/receipt_options_fixture.h"
 #include "display/receipt_options/receipt_options_screen_logic.h"
 
@@ -8,7 +9,7 @@ namespace {
 class RecordingOptionsScreen : public RecieptOptionsScreenPorts {
  public:
   bool paidHere() const override { return paid; }
-  AppInterface edition() const override { return current; }
+  const Edition& edition() const override { return editionFor(current); }
   void printPaymentReceipt(const RecieptOptionsScreenArgs& args) override {
     calls << QStringLiteral("print:") + args.paymentId;
   }
@@ -16,8 +17,8 @@ class RecordingOptionsScreen : public RecieptOptionsScreenPorts {
     calls << QStringLiteral("ask:") + args.orderNew.dOrder.id;
   }
   void showError(const QString& text) override { calls << QStringLiteral("error:") + text; }
-  void leave(AppInterface edition, std::optional<QString> splitLabel) override {
-    calls << QStringLiteral("leave:%1:%2").arg(int(edition)).arg(splitLabel.value_or(QStringLiteral("-")));
+  void leave(const Edition& edition, std::optional<QString> splitLabel) override {
+    calls << QStringLiteral("leave:%1:%2").arg(int(edition.id)).arg(splitLabel.value_or(QStringLiteral("-")));
   }
 
   bool paid = false;

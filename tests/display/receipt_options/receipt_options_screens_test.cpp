@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fake_clock.h"
+#include "display/edition_fixture.h"
 #include "display/receipt_options/receipt_options_controller.h"
 #include "display/receipt_options/receipt_options_fixture.h"
 #include "ui_kit/qml_import_path.h"
@@ -20,11 +21,11 @@ const char* kRecieptOptionsScreensScreen =
 class RecordingShell : public RecieptOptionsScreenPorts {
  public:
   bool paidHere() const override { return false; }
-  AppInterface edition() const override { return current; }
+  const Edition& edition() const override { return editionFor(current); }
   void printPaymentReceipt(const RecieptOptionsScreenArgs&) override { calls << QStringLiteral("print"); }
   void askCustomerScreen(const RecieptOptionsScreenArgs&) override { calls << QStringLiteral("ask"); }
   void showError(const QString& text) override { calls << QStringLiteral("error:") + text; }
-  void leave(AppInterface, std::optional<QString>) override { calls << QStringLiteral("leave"); }
+  void leave(const Edition&, std::optional<QString>) override { calls << QStringLiteral("leave"); }
 
   AppInterface current = AppInterface::velmarpos;
   QStringList calls;

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
 #include "display/settings/diagnostics/diagnostics_controller.h"
 #include "support/simulated_socket_endpoint.h"
 
@@ -45,7 +46,7 @@ class DiagnosticsScreenTest : public ::testing::Test {
     if (!bloc) makeBloc();
     DiagnosticsScreenServices s;
     s.socket = bloc;
-    s.edition = edition;
+    s.edition = editionFor(edition);
     s.websocketUrl = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>(websocketUrl); };
     s.fallbackSocketAddress = fallback;
     s.apiUrl = [] { return QStringLiteral("http://127.0.0.1:9/api/v1.9"); };

@@ -2,10 +2,11 @@
 
 #include "../screen_window.h"
 #include "../window_dialog_host.h"
+#include "asked_pin.h"
 #include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/settings_screen_controller.h"
-#include "asked_pin.h"
 #include "domain/rights/access_pin_port.h"
 #include "general_settings_fixture.h"
 
@@ -272,7 +273,7 @@ TEST_F(SettingsFrameTest, TheLeadingButtonThemeAndDrawerFollowTheEditionAndWhere
     ways.clear();
     SettingsScreenServices s = frameServices(QStringLiteral("1"));
     s.fromLogin = c.fromLogin;
-    s.edition = c.edition;
+    s.edition = editionFor(c.edition);
     s.brightness = c.brightness;
     SettingsScreenController frame(std::move(s));
     EXPECT_EQ(frame.leading(), c.leading);

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/table_guests/table_guests_controller.h"
 #include "ui_kit/calculators/velmar_calculator_state.h"
@@ -24,6 +25,7 @@ class TableGuestsScreenTest : public ::testing::Test {
   TableGuestsController::Services services() {
     TableGuestsController::Services s;
     s.navigator = &navigator;
+    s.edition = [this]() -> const Edition& { return editionFor(appearance.shown); };
     s.appearance = &appearance;
     s.showMessage = [this](const QString& text) { snacks << text; };
     return s;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/table_service/quenda/quenda_tables_dialogs.h"
 #include "display/table_service/table_display.h"
@@ -66,6 +67,7 @@ class TablesScreenTest : public TableServiceTest {
     s.showMessage = [this](const QString& text) { snacks << text; };
     s.returnTable = [this](const SObjectWithOrderId& table) { returned << table.id; };
     s.locale = [] { return QStringLiteral("en"); };
+    s.edition = [this]() -> const Edition& { return editionFor(appearance.shown); };
     s.appearance = &appearance;
     s.openedOrderTotal = [this](double total) { openedTotals.push_back(total); };
     s.notifications = notesMachine;

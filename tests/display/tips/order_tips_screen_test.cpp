@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
-#include "domain/navigation/payment_routes.h"
-#include "domain/navigation/route_record.h"
 #include "core/money/decimal_extension.h"
-#include "display/checkout/checkout_recorders.h"
 #include "display/app_settings/app_settings_screens_fixture.h"
+#include "display/checkout/checkout_recorders.h"
+#include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/tips/order_tips_controller.h"
 #include "display/tips/order_tips_fixture.h"
 #include "display/tips/order_tips_layout.h"
 #include "domain/checkout/checkout_order_json.h"
+#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/route_record.h"
 #include "support/order_settings_store.h"
 
 namespace {
@@ -270,7 +271,7 @@ TEST_F(OrderTipsScreenTest, TheWindowClassSetsDirectionGapAndSizes) {
 // page with the saved order.
 TEST_F(OrderTipsScreenTest, AfterASaveTheYorvEditionOpensItsReceiptPage) {
   screen.isAdjust = false;
-  screen.edition = AppInterface::yorv;
+  screen.edition = editionFor(AppInterface::yorv);
   screen.payment.needToShelterPrinting = true;
   auto controller = open(0, QStringLiteral("0"), QString());
   ScreenWindow window(kTipsScreen, controller.get());

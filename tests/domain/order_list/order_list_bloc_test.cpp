@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "display/edition_fixture.h"
 #include "domain/order_list/order_list_bloc.h"
 #include "domain/order_list/order_list_fixture.h"
 #include "domain/order_list/order_list_reasons.h"
@@ -43,7 +44,7 @@ class OrderListBlocTest : public OrderListRepositoryTest {
     };
     OrderListBloc::Services b;
     b.repository = std::make_shared<OrderListRepository>(s);
-    b.edition = [this] { return edition; };
+    b.edition = [this]() -> const Edition& { return editionFor(edition); };
     b.tipsInUse = [this] { return tipsInUse; };
     b.currentEmployee = [] {
       SEmployee anna;

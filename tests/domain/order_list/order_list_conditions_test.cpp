@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/l10n/app_localizations.h"
+#include "display/edition_fixture.h"
 #include "domain/order_list/order_list_conditions.h"
 #include "domain/order_list/order_list_filters.h"
 #include "domain/order_list/order_list_types.h"
@@ -32,7 +33,8 @@ TEST(OrderListConditionsTest, DOrderConditionKeepsEveryBlank) {
     return inputs;
   };
   const Case cases[] = {
-      {"closed, own orders", orderListClosedOwn(), "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17 "},
+      {"closed, own orders", orderListClosedOwn(),
+       "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17 "},
       {"open list", with([](Inputs& i) { i.listType = OrderListType::open; }),
        "`mark_deleted` != 1  AND  `closed`=0  AND `employeeid`=17 "},
       {"pending tips search closed orders", with([](Inputs& i) { i.listType = OrderListType::pendingTips; }),
@@ -57,13 +59,15 @@ TEST(OrderListConditionsTest, DOrderConditionKeepsEveryBlank) {
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17 "},
       {"an order number", with([](Inputs& i) { i.orderIdOut = "12"; }),
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17  AND `idout` LIKE '%12%' "},
-      {"a quote in the order number stays inside the pattern", with([](Inputs& i) { i.orderIdOut = "1' OR '1'='1"; }),
+      {"a quote in the order number stays inside the pattern",
+       with([](Inputs& i) { i.orderIdOut = "1' OR '1'='1"; }),
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17  AND `idout` LIKE '%1'' OR ''1''=''1%' "},
       {"cancelled orders", with([](Inputs& i) { i.selectedPriceTypeId = "-1"; }),
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17  AND totalsum <= 0"},
       {"a payment type is no d_order condition", with([](Inputs& i) { i.selectedPriceTypeId = "3"; }),
        "`mark_deleted` != 1  AND  `closed`=1  AND `employeeid`=17 "},
-      {"no closed flag in the edition searching both", with([](Inputs& i) { i.edition = AppInterface::yorv; }),
+      {"no closed flag in the edition searching both",
+       with([](Inputs& i) { i.search = editionFor(AppInterface::yorv).orderList.search; }),
        "`mark_deleted` != 1  AND `employeeid`=17 "},
       {"every filter", with([](Inputs& i) {
          i.mayViewOthers = true;

@@ -8,6 +8,7 @@
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
+#include "display/edition_fixture.h"
 #include "domain/order_list/order_list_repository.h"
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -78,7 +79,7 @@ class OrderListRepositoryTest : public OrdersBackOfficeTest {
       return value;
     };
     s.signedInEmployeeId = [this] { return signedIn; };
-    s.edition = [this] { return edition; };
+    s.edition = [this]() -> const Edition& { return editionFor(edition); };
     s.tipsInUse = [this] { return tipsInUse; };
     s.mayViewOthers = [this] { return mayViewOthers; };
     s.mayEditOthers = [this] { return mayEditOthers; };

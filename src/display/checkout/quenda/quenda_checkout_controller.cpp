@@ -53,8 +53,8 @@ QCoro::Task<> quendaClosed(std::shared_ptr<KitOverlayDialog> dialog) {
 }  // namespace
 
 QuendaCheckoutController::QuendaCheckoutController(
-    std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine, QString orderId, QString tableName,
-    NavigateTo navigateTo, DOrderType orderType, Services services, QObject* parent)
+    std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine, QString orderId,
+    QString tableName, NavigateTo navigateTo, DOrderType orderType, Services services, QObject* parent)
     : BlocController(*engine, parent),
       engine_(std::move(engine)),
       orderId_(std::move(orderId)),
@@ -63,9 +63,20 @@ QuendaCheckoutController::QuendaCheckoutController(
       orderType_(orderType),
       services_(std::move(services)),
       seatChecks_([this](int index) { selectCheck(index); }),
-      message_(services_.clock, kQuendaRefusalMs, [this] { emit messageChanged(); },
-               QStringLiteral("QuendaCheckoutController")) {
-  loading_ = live().listener == NewOrderCheckoutListener::showLoading;
+      message_(
+          services_.clock, kQuendaRefusalMs, [this] { emit messageChanged(); },
+          QStringLiteral("QuendaCheckoutController")),
+      effects_({services_.navigator, [this] { emit loadingChanged(); },
+                [this](const NewOrderCheckoutState& state) {
+                  QPointer<QuendaCheckoutController> self(this);
+                  quendaSpawn(
+                      [self, state]() -> QCoro::Task<> {
+                        if (self) co_await self->leave(state);
+                      },
+                      "showClosing");
+                  return true;
+                }}) {
+  effects_.open(live());
   refresh();
   opened_ = true;
 }
@@ -163,41 +174,7 @@ void QuendaCheckoutController::handleEffect() {
     alert(quendaText(u"quendaCheckoutError"), quendaText(*key));
     return;
   }
-  switch (listener) {
-    case NewOrderCheckoutListener::showLoading:
-      if (!loading_) {
-        loading_ = true;
-        emit loadingChanged();
-      }
-      return;
-    case NewOrderCheckoutListener::hideLoading:
-      if (loading_) {
-        loading_ = false;
-        emit loadingChanged();
-      }
-      return;
-    case NewOrderCheckoutListener::showError: {
-      if (!services_.navigator) return;
-      CustomStatusRouteArgs status;
-      status.status = CustomStatusType::failure;
-      status.data = state.errorMessage.value_or(QString());
-      services_.navigator->push(std::move(status));
-      return;
-    }
-    case NewOrderCheckoutListener::showClosing: {
-      if (left_) return;
-      left_ = true;
-      QPointer<QuendaCheckoutController> self(this);
-      quendaSpawn(
-          [self, state]() -> QCoro::Task<> {
-            if (self) co_await self->leave(state);
-          },
-          "showClosing");
-      return;
-    }
-    default:
-      return;
-  }
+  effects_.take(listener, state);
 }
 
 QCoro::Task<> QuendaCheckoutController::leave(NewOrderCheckoutState state) {

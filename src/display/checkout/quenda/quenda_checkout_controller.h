@@ -14,6 +14,7 @@
 #include "core/bloc/bloc.h"
 #include "core/values/reason_type.h"
 #include "data/models/order_aggregate.h"
+#include "display/checkout/checkout_effects.h"
 #include "display/checkout/quenda/quenda_checkout_rows.h"
 #include "display/checkout/quenda/quenda_checkout_rules.h"
 #include "display/checkout/split_by_seat_checks.h"
@@ -113,7 +114,7 @@ class QuendaCheckoutController : public BlocController {
   ~QuendaCheckoutController() override;
 
   bool hasOrder() const { return shown_.aOrderReference.has_value(); }
-  bool loading() const { return loading_; }
+  bool loading() const { return effects_.loading(); }
   bool closing() const { return closing_; }
   QString title() const;
   QString subtitle() const;
@@ -228,15 +229,14 @@ class QuendaCheckoutController : public BlocController {
   Services services_;
   NewOrderCheckoutState shown_;
   bool opened_ = false;
-  bool loading_ = false;
   bool closing_ = false;
-  bool left_ = false;
   RecordListModel<QuendaQuickCashRow> quickCash_;
   RecordListModel<QuendaCheckRow> check_;
   RecordListModel<QuendaFooterRow> footer_;
   RecordListModel<QuendaSplitCardRow> splitCards_;
   SplitBySeatChecks seatChecks_;
   TimedMessage message_;
+  CheckoutEffects effects_;
   // The card dialog follows the engine: each new state resets its field.
   std::weak_ptr<QuendaNumberDialog> cardDialog_;
   double cardMaximum_ = 0;

@@ -47,9 +47,15 @@ VelmarCheckoutController::VelmarCheckoutController(
       engine_(std::move(engine)),
       navigateTo_(navigateTo),
       services_(std::move(services)),
-      keypad_(services_.digits) {
+      keypad_(services_.digits),
+      effects_({services_.navigator, [this] { emit loadingChanged(); },
+                [this](const NewOrderCheckoutState& state) {
+                  if (!services_.navigator) return false;
+                  CheckoutClosing::leave(*services_.navigator, state, navigateTo_);
+                  return true;
+                }}) {
   // The loading overlay of a load started before the screen opened.
-  loading_ = live().listener == NewOrderCheckoutListener::showLoading;
+  effects_.open(live());
   connect(this, &VelmarCheckoutController::splitChanged, this, &VelmarCheckoutController::refreshSplitChoices);
   refresh();
   refreshSplitChoices();
@@ -63,7 +69,7 @@ OrderCheckoutInterface VelmarCheckoutController::checkoutActions() const {
   context.terminal = services_.terminal;
   context.dialogs = services_.dialogs;
   context.navigator = services_.navigator;
-  context.edition = AppInterface::velmarpos;
+  context.edition = mainEdition();
   context.formatPrice = services_.formatPrice ? services_.formatPrice
                                               : [](double amount) { return DecimalExtension::correctWithMark(amount); };
   return OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context));
@@ -144,43 +150,16 @@ void VelmarCheckoutController::handleEffect() {
   if (!opened_) return;
   if (services_.navigator && services_.navigator->currentName() == kVelmarDetailsRoute) return;
   const NewOrderCheckoutState& state = live();
-  switch (state.listener.value_or(NewOrderCheckoutListener::none)) {
-    case NewOrderCheckoutListener::showLoading:
-      if (!loading_) {
-        loading_ = true;
-        emit loadingChanged();
-      }
-      return;
-    case NewOrderCheckoutListener::hideLoading:
-      if (loading_) {
-        loading_ = false;
-        emit loadingChanged();
-      }
-      return;
-    case NewOrderCheckoutListener::showError: {
-      if (!services_.navigator) return;
-      CustomStatusRouteArgs status;
-      status.status = CustomStatusType::failure;
-      status.data = state.errorMessage.value_or(QString());
-      services_.navigator->push(std::move(status));
-      return;
-    }
-    case NewOrderCheckoutListener::showClosing:
-      if (left_ || !services_.navigator) return;
-      left_ = true;
-      CheckoutClosing::leave(*services_.navigator, state, navigateTo_);
-      return;
+  const NewOrderCheckoutListener listener = state.listener.value_or(NewOrderCheckoutListener::none);
+  if (effects_.take(listener, state)) return;
+  switch (listener) {
     case NewOrderCheckoutListener::showDiscountRestriction:
       if (services_.alert) {
         services_.alert(velmarCheckoutText(u"velmarCheckoutError"),
                         velmarCheckoutText(u"velmarCheckoutDiscountRestriction"));
       }
       return;
-    case NewOrderCheckoutListener::none:
-    case NewOrderCheckoutListener::showRestriction:
-    case NewOrderCheckoutListener::showCompRestriction:
-    case NewOrderCheckoutListener::showCompOrderRestriction:
-    case NewOrderCheckoutListener::showRemoveRestriction:
+    default:
       return;
   }
 }

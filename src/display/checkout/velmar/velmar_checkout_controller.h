@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "display/checkout/checkout_effects.h"
 #include "display/checkout/velmar/velmar_checkout_keypad.h"
 #include "display/checkout/velmar/velmar_checkout_rows.h"
 #include "display/checkout/velmar/velmar_split_check.h"
@@ -120,7 +121,7 @@ class VelmarCheckoutController : public BlocController {
 
   bool hasOrder() const { return shown_.aOrderReference.has_value(); }
   QString title() const;
-  bool loading() const { return loading_; }
+  bool loading() const { return effects_.loading(); }
   QString amountText() const { return keypad_.text(); }
   bool amountMuted() const { return keypad_.entered() <= 0; }
   bool keypadOpen() const { return keypad_.open(); }
@@ -226,8 +227,7 @@ class VelmarCheckoutController : public BlocController {
   NewOrderCheckoutState shown_;
   VelmarCheckoutKeypad keypad_;
   bool opened_ = false;
-  bool left_ = false;
-  bool loading_ = false;
+  CheckoutEffects effects_;
   RecordListModel<VelmarQuickCashRow> quickCash_;
   RecordListModel<VelmarDetailRow> details_;
   RecordListModel<VelmarItemRow> items_;

@@ -11,14 +11,14 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
-#include "core/layout/app_interface.h"
+#include "core/layout/edition/edition.h"
 #include "display/settings/diagnostics/diagnostics_socket_bloc.h"
 #include "ui_kit/bloc_controller.h"
 
 struct DiagnosticsScreenServices {
   // The application-wide test connection.
   std::shared_ptr<DiagnosticsSocketBloc> socket;
-  AppInterface edition = AppInterface::velmarpos;
+  Edition edition = mainEdition();
   // The account-level "websocket.url"; none without one.
   std::function<QCoro::Task<std::optional<QString>>()> websocketUrl;
   // Shown in its place without the setting.
@@ -68,7 +68,7 @@ class DiagnosticsController : public BlocController {
 
   // The Yorv edition shows only ping, synchronisation level, socket and the
   // socket log button.
-  bool compact() const { return services_.edition == AppInterface::yorv; }
+  bool compact() const { return services_.edition.settings.compactDiagnostics; }
   QString serverAddress() const { return serverAddress_; }
   QString apiUrl() const { return apiUrl_; }
   QString ping() const { return ping_; }

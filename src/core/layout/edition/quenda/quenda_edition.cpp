@@ -1,0 +1,40 @@
+#include "core/layout/edition/quenda/quenda_edition.h"
+
+const Edition& quendaEdition() {
+  static const Edition edition = [] {
+    Edition e;
+    e.id = AppInterface::quenda;
+    e.name = "quenda";
+    e.layout = EditionLayout::quenda;
+    e.themeFamily = EditionLayout::quenda;
+    e.home = EditionHome::tables;
+    e.menu = EditionMenu::drawer;
+    e.pin.signInByClock = false;
+    e.pin.reloadsOnReset = true;
+    e.clockTime.screen = false;
+    e.clockTime.paidOrdersInTransactions = true;
+    e.order.opensFirstMenu = true;
+    e.order.remembersMenu = true;
+    e.order.categoryStrip = true;
+    e.order.mainMenuEntry = false;
+    e.order.registerScreen = false;
+    e.order.pickerListsEveryone = false;
+    e.orderList.firstLoad = OrderListFirstLoad::byFilter;
+    e.orderList.search = OrderListSearch::closedByDate;
+    e.orderList.openKeepsPendingTips = true;
+    e.orderList.reloadsOnFilter = true;
+    e.orderList.inTransactions = false;
+    e.checkout.page = EditionCheckout::quenda;
+    e.checkout.changeNotice = true;
+    e.checkout.receipt = EditionReceipt::quenda;
+    e.settings.alwaysDark = true;
+    e.settings.backToPin = true;
+    e.settings.compactDiagnostics = false;
+    return e;
+  }();
+  return edition;
+}
+
+void registerQuendaEdition(EditionCatalog& catalog) {
+  catalog.add(quendaEdition());
+}

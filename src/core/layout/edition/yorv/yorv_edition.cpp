@@ -1,0 +1,40 @@
+#include "core/layout/edition/yorv/yorv_edition.h"
+
+const Edition& yorvEdition() {
+  static const Edition edition = [] {
+    Edition e;
+    e.id = AppInterface::yorv;
+    e.name = "yorv";
+    e.layout = EditionLayout::dravon;
+    e.themeFamily = EditionLayout::dravon;
+    e.home = EditionHome::dravonLauncher;
+    e.menu = EditionMenu::dravonDrawer;
+    e.pin.signInByClock = true;
+    e.pin.reloadsOnReset = false;
+    e.clockTime.screen = true;
+    e.clockTime.paidOrdersInTransactions = true;
+    e.order.opensFirstMenu = true;
+    e.order.remembersMenu = false;
+    e.order.categoryStrip = false;
+    e.order.mainMenuEntry = false;
+    e.order.registerScreen = true;
+    e.order.pickerListsEveryone = false;
+    e.orderList.firstLoad = OrderListFirstLoad::aroundNow;
+    e.orderList.search = OrderListSearch::openOrClosedBetween;
+    e.orderList.openKeepsPendingTips = false;
+    e.orderList.reloadsOnFilter = false;
+    e.orderList.inTransactions = true;
+    e.checkout.page = EditionCheckout::plain;
+    e.checkout.changeNotice = false;
+    e.checkout.receipt = EditionReceipt::yorvReceipt;
+    e.settings.alwaysDark = false;
+    e.settings.backToPin = false;
+    e.settings.compactDiagnostics = true;
+    return e;
+  }();
+  return edition;
+}
+
+void registerYorvEdition(EditionCatalog& catalog) {
+  catalog.add(yorvEdition());
+}
