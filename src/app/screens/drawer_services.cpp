@@ -1,5 +1,9 @@
 #include "app/screens/drawer_services.h"
 
+#include "app/screens/shell_screen_ports.h"
+#include "app/screens/table_service_machines.h"
+#include "display/area_constructor/area_constructor_screens.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -253,7 +257,7 @@ DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& 
         default: return std::nullopt;
       }
     };
-    y.leaveFloorPlan = [shown] { return AreaConstructorController::leaveTest(areaConstructorScreens(*shown).editor()); };
+    y.leaveFloorPlan = areaConstructorLeaveTest(ShellScreenPorts::of(registry, *shown), areaConstructorLinks());
     y.popToAuthPin = [shown] {
       spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, QStringLiteral("YorvDrawerController"),
                    QStringLiteral("logout"));

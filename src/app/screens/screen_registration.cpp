@@ -64,7 +64,7 @@ void registerStatusScreen(AppRouter& router) {
 
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
-  ScreenPorts& ports = *new ShellScreenPorts(registry, router);
+  ScreenPorts& ports = ShellScreenPorts::of(registry, router);
   registerStatusScreen(router);
   registerTableServiceMachines(registry, router);
   registerOrderLineMachines(registry);
@@ -122,8 +122,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerPrintoutsScreens(router, ports);
   registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
-  registerAreaConstructorScreens(router, areaConstructorScreens(router));
-  registerTableGuestsScreens(router, tableGuestsScreenServices(router));
+  registerAreaConstructorScreens(router, ports, areaConstructorLinks());
+  registerTableGuestsScreens(router, ports);
   registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
@@ -131,7 +131,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
   registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
-  registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
+  registerPosLinkTestScreens(router, ports);
   registerSupportFeatureScreens(router, registry);
   return payments.entry;
 }

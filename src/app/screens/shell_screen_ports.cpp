@@ -35,6 +35,13 @@ AppDialogs::SnackKind dialogsKind(ScreenPorts::SnackKind kind) {
 ShellScreenPorts::ShellScreenPorts(ServiceRegistry& registry, AppRouter& router)
     : QObject(&router), registry_(registry), router_(router) {}
 
+ShellScreenPorts& ShellScreenPorts::of(ServiceRegistry& registry, AppRouter& router) {
+  for (QObject* child : router.children()) {
+    if (auto* ports = dynamic_cast<ShellScreenPorts*>(child)) return *ports;
+  }
+  return *new ShellScreenPorts(registry, router);
+}
+
 Navigator& ShellScreenPorts::navigator() {
   return router_.navigator();
 }

@@ -16,6 +16,9 @@ class ShellScreenPorts : public QObject, public ScreenPorts {
  public:
   ShellScreenPorts(ServiceRegistry& registry, AppRouter& router);
 
+  // The ports of `router`, made with it at the first call.
+  static ShellScreenPorts& of(ServiceRegistry& registry, AppRouter& router);
+
   Navigator& navigator() override;
   KitDialogHost* dialogHost() override;
   Clock& clock() override;

@@ -358,17 +358,6 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
     return std::make_shared<ToGoMenuBloc>(std::move(s));
   });
   registry.registerFactory<DrawerOrderBloc>([] { return std::make_shared<DrawerOrderBloc>(); });
-  registry.registerFactory<IAreaConstructorScreenBloc>([&registry] {
-    IAreaConstructorScreenBloc::Services s;
-    s.locations = registry.get<GetRemoteLocations>();
-    s.tables = registry.get<GetRemoteTables>();
-    s.area = registry.get<GetRemoteArea>();
-    s.deleteRow = registry.get<DeleteRemoteAreaRow>();
-    s.save = registry.get<SaveRemoteArea>();
-    s.syncTable = registry.get<SyncTable>();
-    s.reloadTables = [] { BlocUtils::field<TablesBloc>()->add(TablesLoadEvent{}); };
-    return std::make_shared<IAreaConstructorScreenBloc>(std::move(s));
-  });
   registry.registerFactory<NotificationsBloc>([&registry] {
     NotificationsBloc::Services s;
     s.createRemote = registry.get<CreateRemoteNotification>();
@@ -453,28 +442,13 @@ TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry,
   return services;
 }
 
-TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router) {
-  AppRouter* shown = &router;
-  TableGuestsScreenServices services;
-  services.screen = [shown] {
-    TableGuestsController::Services s;
-    s.navigator = &shown->navigator();
-    s.appearance = &InterfaceState::instance();
-    s.showMessage = [](const QString& text) {
-      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
-    };
-    return s;
-  };
-  return services;
-}
-
 namespace {
 
 // The plans' background picture: the setting the tables read, a picture
-// file or an address picked in the picture dialog, a file uploaded first.
-void areaConstructorBackground(AreaConstructorScreenServices& s) {
-  s.background = [] { return BlocUtils::field<TablesBloc>()->state().backgroundImage.value_or(QString()); };
-  s.pickPicture = [](std::function<void(QVariant)> take) {
+// file or an address picked in the picture dialog.
+void areaConstructorBackground(AreaConstructorLinks& links) {
+  links.background = [] { return BlocUtils::field<TablesBloc>()->state().backgroundImage.value_or(QString()); };
+  links.pickPicture = [](std::function<void(QVariant)> take) {
     KitDialogHost* host = ShellDialogHost::current();
     if (!host) return;
     // Every address reaches the editor, which refuses one that is no web address.
@@ -484,15 +458,7 @@ void areaConstructorBackground(AreaConstructorScreenServices& s) {
                                                              return true;
                                                            }));
   };
-  s.uploadImage = [](QByteArray bytes) -> QCoro::Task<std::optional<QString>> {
-    const ImageUploadResult uploaded = co_await sl<AddRemoteImage>()->handle(std::move(bytes));
-    if (!uploaded.ok) {
-      qCWarning(lcDisplayTableService) << "The background picture was not uploaded:" << uploaded.value;
-      co_return std::nullopt;
-    }
-    co_return uploaded.value;
-  };
-  s.setBackground = [](const QString& address) {
+  links.setBackground = [](const QString& address) {
     if (!ServiceRegistry::instance().isRegistered<GeneralSettingsBloc>()) return;
     const auto settings = BlocUtils::field<GeneralSettingsBloc>(BlocUtils::Scope::device);
     // A row already stored is updated rather than written twice: the
@@ -504,21 +470,10 @@ void areaConstructorBackground(AreaConstructorScreenServices& s) {
 
 }  // namespace
 
-AreaConstructorScreens areaConstructorScreens(AppRouter& router) {
-  AppRouter* shown = &router;
-  AreaConstructorScreens screens;
-  screens.editor = [shown] {
-    AreaConstructorScreenServices s;
-    s.bloc = BlocUtils::field<IAreaConstructorScreenBloc>(BlocUtils::Scope::device);
-    s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
-    s.navigator = &shown->navigator();
-    s.dialogHost = &ShellDialogHost::current;
-    s.showTablesRoom = [](int room) { BlocUtils::field<TablesBloc>()->add(TablesChangeTabIndexEvent{room}); };
-    s.showMessage = [](const QString& text) {
-      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
-    };
-    areaConstructorBackground(s);
-    return s;
-  };
-  return screens;
+AreaConstructorLinks areaConstructorLinks() {
+  AreaConstructorLinks links;
+  links.showTablesRoom = [](int room) { BlocUtils::field<TablesBloc>()->add(TablesChangeTabIndexEvent{room}); };
+  links.reloadTables = [] { BlocUtils::field<TablesBloc>()->add(TablesLoadEvent{}); };
+  areaConstructorBackground(links);
+  return links;
 }

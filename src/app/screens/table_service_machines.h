@@ -15,11 +15,7 @@ struct TableServiceScreenServices;
 // drawer and the navigation of `router`.
 TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry, AppRouter& router);
 
-struct TableGuestsScreenServices;
-// The guest-count page over the navigation of `router` and the interface edition.
-TableGuestsScreenServices tableGuestsScreenServices(AppRouter& router);
-
-struct AreaConstructorScreens;
-// The floor-plan editor's page over its device-wide machine, the access PIN,
-// the dialog host and the navigation of `router`.
-AreaConstructorScreens areaConstructorScreens(AppRouter& router);
+struct AreaConstructorLinks;
+// What the floor-plan editor reaches of the tables, the settings and the
+// picture source dialog.
+AreaConstructorLinks areaConstructorLinks();
