@@ -14,7 +14,6 @@
 #include "app/screens/order_list_services.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/shell_screen_ports.h"
-#include "app/screens/support_services.h"
 #include "app/screens/order_action_machines.h"
 #include "app/screens/order_line_machines.h"
 #include "app/screens/local_server_services.h"
@@ -23,7 +22,15 @@
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
+#include "core/async/guarded.h"
+#include "data/repositories/app_store_repository.h"
 #include "display/access_pin/access_pin_screens.h"
+#include "display/ai_chat/ai_chat_screens.h"
+#include "display/app_store/app_store_screens.h"
+#include "display/mini_app/mini_app_screens.h"
+#include "display/support_request/call_me_screens.h"
+#include "display/support_screen/support_screens.h"
+#include "domain/usecases/sync/sync_table.h"
 #include "display/area_constructor/area_constructor_screens.h"
 #include "display/app_settings/app_settings_screens.h"
 #include "display/logs/logs_screens.h"
@@ -58,6 +65,24 @@ void registerStatusScreen(AppRouter& router) {
         return std::make_unique<CustomStatusScreenController>(args.status, args.data.value_or(QString()),
                                                               InterfaceState::instance().edition(), actions);
       }));
+}
+
+// The application store of the whole run: its cache and change notices
+// outlive the pages; made at its first read.
+void registerAppStoreRepository(ServiceRegistry& registry) {
+  if (registry.isRegistered<AppStoreRemoteRepository>()) return;
+  auto made = std::make_shared<std::shared_ptr<AppStoreRemoteRepository>>();
+  registry.registerFactory<AppStoreRemoteRepository>([made, &registry] {
+    if (*made) return *made;
+    auto pull = [&registry] {
+      if (!registry.isRegistered<SyncTable>()) return;
+      std::shared_ptr<SyncTable> sync = registry.get<SyncTable>();
+      spawnGuarded([sync] { return sync->handle(QStringLiteral("apps")); }, QStringLiteral("AppStoreRemoteRepository"),
+                   QStringLiteral("installApplication"));
+    };
+    *made = std::make_shared<AppStoreRemoteRepository>(std::make_shared<AppStoreRemoteDataSourceImpl>(), pull);
+    return *made;
+  });
 }
 
 }  // namespace
@@ -132,7 +157,12 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
   registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
   registerPosLinkTestScreens(router, ports);
-  registerSupportFeatureScreens(router, registry);
+  registerCallMeScreens(router, ports);
+  registerSupportScreens(router, ports);
+  registerAiChatScreens(router, ports);
+  registerAppStoreRepository(registry);
+  registerAppStoreScreens(router, ports);
+  registerMiniAppScreens(router, ports);
   return payments.entry;
 }
 

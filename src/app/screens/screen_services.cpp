@@ -13,7 +13,7 @@
 #include "app/startup/entry_point.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
-#include "app/screens/support_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "display/support_screen/support_screens.h"
 #include "app/registry/order_out_api.h"
 #include "app/registry/register_print_services.h"
@@ -399,7 +399,8 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
   PinScreenServices s;
   s.machine = [] { return BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device); };
   Navigator* navigator = &router.navigator();
-  s.page = [&registry, navigator, auth] {
+  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  s.page = [&registry, navigator, auth, ports] {
     AuthPinScreenController::Services p;
     p.navigator = navigator;
     p.drawer = [&registry] { return shellSideDrawerOf(registry); };
@@ -430,7 +431,7 @@ PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router
       const std::optional<TWorkplace>& workplace = AppSettings::drawer().workplace;
       return workplace ? workplace->name : QString();
     };
-    p.openSupport = [&registry, navigator] { showVelmarSupportDialog(supportScreenServices(registry, *navigator)); };
+    p.openSupport = [ports] { showVelmarSupportDialog(supportScreenServices(*ports)); };
     return p;
   };
   return s;

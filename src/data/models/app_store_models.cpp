@@ -1,4 +1,4 @@
-#include "display/app_store/app_store_models.h"
+#include "data/models/app_store_models.h"
 
 #include <stdexcept>
 
