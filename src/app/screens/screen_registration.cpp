@@ -154,7 +154,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerOrderListScreens(router, orderListScreensServices(registry, router, payments.entry));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, settingsFeatureServices(registry, router));
-  registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
+  registerLocalServerScreens(router, ports, localServerLinks(router, auth));
   registerReasonsAndNotesScreens(router, reasonsAndNotesScreens(registry, router));
   registerPosLinkTestScreens(router, ports);
   registerCallMeScreens(router, ports);
