@@ -68,6 +68,10 @@ class ScreenPorts {
   virtual DeviceUtils& device() = 0;
   // The signed-in employee and their rights' holder.
   virtual const EmployeeUtils& signedIn() = 0;
+  // The shell's ways back: to the employee PIN screen (no right holds until
+  // the next PIN) and to the tables screen.
+  virtual QCoro::Task<> popToAuthPin() = 0;
+  virtual QCoro::Task<> popToTableService() = 0;
   // The shared message and snack bar of the root view; nothing without one.
   virtual void showMessage(const QString& title, const QString& text) = 0;
   virtual void showSnackBar(const QString& text, int milliseconds, SnackKind kind = SnackKind::refusal) = 0;

@@ -145,7 +145,8 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTerminalScreens(router, std::move(terminal), payments);
   registerLogsScreens(router, ports);
   registerPrintoutsScreens(router, ports);
-  registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
+  registerClockTimeMachine(registry);
+  registerClockTimeScreens(router, ports);
   registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
   registerAreaConstructorScreens(router, ports, areaConstructorLinks());
   registerTableGuestsScreens(router, ports);

@@ -613,29 +613,11 @@ TerminalScreenSettings terminalScreenSettings() {
   return s;
 }
 
-ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router) {
+void registerClockTimeMachine(ServiceRegistry& registry) {
   // Registered now and made at the first read, so that the whole shell
   // reaches the one machine as BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device).
   if (!registry.isRegistered<ClockTimeBloc>()) {
     registry.registerFactory<ClockTimeBloc>(
         [&registry] { return std::make_shared<ClockTimeBloc>(clockTimeMachine(registry)); });
   }
-  ClockTimeScreenServices s;
-  s.hold = keptFor<ClockTimeBloc>(registry, BlocUtils::Scope::device);
-  s.machine = [&registry] { return clockTimeMachine(registry); };
-  s.navigator = &router.navigator();
-  s.drawer = [&registry] { return shellSideDrawerOf(registry); };
-  s.dialogHost = &ShellDialogHost::current;
-  s.edition = shellEdition;
-  AppRouter* shown = &router;
-  s.exitToPin = [shown] {
-    spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, lcDisplayClockTime(),
-                 QStringLiteral("ClockTimeScreen"), QStringLiteral("exit"));
-  };
-  s.openVantorMenu = [shown] {
-    VantorMenuEmployeeRouteArgs args;
-    args.fromLogin = false;
-    shown->navigator().replaceAll(std::move(args));
-  };
-  return s;
 }

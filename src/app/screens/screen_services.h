@@ -43,8 +43,9 @@ RecieptOptionsScreenServices recieptOptionsScreenServices(ServiceRegistry& regis
 // `noReceipt` is the receipt step's finish without its page.
 TerminalScreenServices terminalScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               RecieptOptionsFinish noReceipt);
-// The clock-time screens navigate on `router`.
-ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router);
+// The clock-time machine of the device, made at its first read from the
+// registry's use cases and the setting holders.
+void registerClockTimeMachine(ServiceRegistry& registry);
 
 // What the terminal screen reads of the settings and the interface state
 // when it opens.

@@ -2,6 +2,7 @@
 
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
+#include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
@@ -84,6 +85,14 @@ DeviceUtils& ShellScreenPorts::device() {
 
 const EmployeeUtils& ShellScreenPorts::signedIn() {
   return EmployeeUtils::instance();
+}
+
+QCoro::Task<> ShellScreenPorts::popToAuthPin() {
+  return NavigationUtils::popToAuthPin(router_);
+}
+
+QCoro::Task<> ShellScreenPorts::popToTableService() {
+  return NavigationUtils::popToTableService(router_);
 }
 
 void ShellScreenPorts::showMessage(const QString& title, const QString& text) {
