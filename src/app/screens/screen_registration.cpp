@@ -147,7 +147,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerPrintoutsScreens(router, ports);
   registerClockTimeMachine(registry);
   registerClockTimeScreens(router, ports);
-  registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
+  registerTableServiceScreens(router, ports, tableServiceLinks(registry, router));
   registerAreaConstructorScreens(router, ports, areaConstructorLinks());
   registerTableGuestsScreens(router, ports);
   registerOrderScreens(router, orderFeatureServices(registry, router, payments.entry));

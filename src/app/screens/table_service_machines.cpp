@@ -116,119 +116,6 @@ QCoro::Task<> tableServicePrintCheck(QString orderId) {
   co_await printPaymentReceipt(std::move(request));
 }
 
-TablesTableInfoServices tableServiceInfoServices(ServiceRegistry& registry, AppRouter* shown) {
-  TablesTableInfoServices s;
-  s.repository =
-      std::make_shared<TableInfoBlocRepositoryImpl>(registry.get<GetRemoteOrder>(), registry.get<GetLocalEmployee>());
-  s.tables = BlocUtils::field<TablesBloc>();
-  s.merge = BlocUtils::field<MergeTablesBloc>();
-  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &AccessPinUtils::instance());
-  s.navigator = &shown->navigator();
-  s.employeeId = []() -> std::optional<QString> {
-    const std::optional<SEmployee> employee = tableServiceSignedIn();
-    if (!employee) return std::nullopt;
-    return employee->id;
-  };
-  s.printCheck = tableServicePrintCheck;
-  Navigator* navigator = &shown->navigator();
-  s.checkoutLeft = [navigator] { return navigator->closed(QStringLiteral("OrderCheckoutRoute")); };
-  s.showMessage = [](const QString& text, int) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
-  };
-  s.windowHeight = tableServiceWindowHeight;
-  std::shared_ptr<TimeFormatUtils> time = registry.get<TimeFormatUtils>();
-  std::shared_ptr<DateFormatUtils> date = registry.get<DateFormatUtils>();
-  s.timeFormat = [time] { return time->timeFormat(); };
-  s.dateFormat = [date] { return date->dateFormat(); };
-  s.locale = [] { return AppLocalizations::instance().language(); };
-  return s;
-}
-
-// A question through the shell's dialog host; false without a window.
-QCoro::Task<bool> quendaShellAsk(QString title, QString text, QString no, QString yes) {
-  KitDialogHost* host = ShellDialogHost::current();
-  auto question = std::make_shared<KitConfirmDialog>(title, text, yes, no);
-  if (!host || !host->raise(question)) co_return false;
-  co_await qCoro(question.get(), &KitOverlayDialog::closed);
-  co_return question->confirmed();
-}
-
-// The Quenda menus' guarded actions on the terminal's services.
-QuendaMenuPorts quendaShellPorts(ServiceRegistry& registry, std::shared_ptr<ClockTimeBloc> clock, Navigator* nav) {
-  QuendaMenuPorts p;
-  p.accessPin = &AccessPinUtils::instance();
-  if (registry.isRegistered<OpenCashDrawer>()) {
-    std::shared_ptr<OpenCashDrawer> drawer = registry.get<OpenCashDrawer>();
-    p.openCashDrawer = [drawer]() { return drawer->open(); };
-  }
-  // The close batch's figures and request: the shift's order counts and the
-  // terminal flow's batch close on the shift's devices.
-  if (registry.isRegistered<GetOrderTypeCount>()) {
-    std::shared_ptr<GetOrderTypeCount> counts = registry.get<GetOrderTypeCount>();
-    p.pendingTipChecks = [counts]() {
-      return quendaPendingTipChecks(counts, tableServicePreference(QStringLiteral("apid")).value_or(QString()),
-                                    AppSettings::tips().tipsEnabled());
-    };
-  }
-  // The device choice's labels: each default device's takings in the shift.
-  if (registry.isRegistered<GetPaymentDevices>() && registry.isRegistered<ReportsRepository>()) {
-    std::shared_ptr<GetPaymentDevices> devices = registry.get<GetPaymentDevices>();
-    std::shared_ptr<ReportsRepository> reports = registry.get<ReportsRepository>();
-    p.deviceTotals = [devices, reports]() -> QCoro::Task<Json> {
-      const std::optional<SPaymentDevices> found = co_await devices->getDefaultDevices();
-      std::vector<QString> ids;
-      if (found)
-        for (const SPaymentDevice& device : found->list) ids.push_back(device.id);
-      co_return co_await quendaDeviceTotals(reports, std::move(ids));
-    };
-  }
-  p.startCloseBatch = [&registry](std::optional<Json> deviceTotals) {
-    if (!registry.isRegistered<CheckoutTerminal>()) return;
-    TerminalReportInfo request;
-    request.reportType = TerminalReportType::closeBatch;
-    request.navigateTo = NavigateTo::reports;
-    request.data = std::move(deviceTotals);
-    registry.get<CheckoutTerminal>()->handleReport(request);
-  };
-  p.openOrders = [nav] {
-    if (!nav) return;
-    OrderListRouteArgs args;
-    args.isTableService = false;
-    spawnGuarded([nav, args]() -> QCoro::Task<> { co_await nav->replace(PageRouteInfo(routeTo(args))); },
-                 lcDisplayTableService(), QStringLiteral("QuendaTables"), QStringLiteral("openOrders"));
-  };
-  p.ask = quendaShellAsk;
-  p.alert = [](QString title, QString text) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(title, text);
-  };
-  p.showMessage = [](QString text) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 4000);
-  };
-  p.askPin = []() -> QCoro::Task<std::optional<QString>> {
-    const std::shared_ptr<AccessPinDialog> dialog = AccessPinUtils::instance().dialog();
-    if (!dialog) co_return std::nullopt;
-    AccessPinDialog::Prompt prompt;
-    prompt.title = AppLocalizations::instance().format(QStringLiteral("tableServiceQuendaClockOut"));
-    prompt.pinLabel = AppLocalizations::instance().format(QStringLiteral("clockTimeContentYourPin"));
-    const std::optional<QString> pin = co_await dialog->askPin(prompt);
-    dialog->close();
-    co_return pin;
-  };
-  p.updateMenu = [&registry] {
-    if (!registry.isRegistered<AuthPinBloc>()) return;
-    BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device)->add(EventSynced{false});
-  };
-  p.findPin = [](QString pin) { return RightsAccess::pinLookup().find(std::move(pin)); };
-  p.signedInEmployeeId = [] {
-    const DrawerInfo& info = AppSettings::drawer();
-    return info.employee ? info.employee->id : QString();
-  };
-  p.clockOut = [clock] {
-    if (clock) clock->add(ClockTimeClockOut{});
-  };
-  return p;
-}
-
 // The Vantor order panel's details from an open-orders list machine of the
 // page's own.
 class OrderListVantorDetails : public VantorOrderDetails {
@@ -259,48 +146,10 @@ class OrderListVantorDetails : public VantorOrderDetails {
   Subscription watch_;
 };
 
-// The Quenda notifications dialog on `tab`, its printout actions through the
-// printouts machine with the notifications flag.
-void quendaShellNotifications(ServiceRegistry& registry, NotificationsTab tab) {
-  KitDialogHost* host = ShellDialogHost::current();
-  if (!host) return;
-  QuendaNotificationsDialog::Services d;
-  d.notifications = BlocUtils::field<NotificationsBloc>();
-  std::shared_ptr<TimeFormatUtils> time = registry.get<TimeFormatUtils>();
-  std::shared_ptr<DateFormatUtils> date = registry.get<DateFormatUtils>();
-  d.formatTime = [time](const QDateTime& at) { return time->timeFormatter().format(at); };
-  d.formatDate = [date](const QDateTime& at) { return date->dateFormatter().format(at); };
-  d.ask = quendaShellAsk;
-  // The printouts machine exists once the print queue screen made it.
-  auto printouts = [&registry]() -> std::shared_ptr<PrintoutsBloc> {
-    if (!registry.isRegistered<PrintoutsBloc>()) return nullptr;
-    return BlocUtils::field<PrintoutsBloc>(BlocUtils::Scope::device);
-  };
-  d.printout = [printouts](QuendaNotificationsDialog::PrintoutAction action, QString id) {
-    const std::shared_ptr<PrintoutsBloc> machine = printouts();
-    if (!machine) return;
-    switch (action) {
-      case QuendaNotificationsDialog::Remove: machine->add(PrintoutsRemovePrintoutEvent{id, true}); break;
-      case QuendaNotificationsDialog::Reprint: machine->add(PrintoutsReprintPrintoutEvent{id, true}); break;
-      case QuendaNotificationsDialog::Stop: machine->add(PrintoutsStopPrintoutEvent{id, true}); break;
-      case QuendaNotificationsDialog::View: machine->add(PrintoutsGetPrintDataImageEvent{id}); break;
-    }
-  };
-  d.menuPorts.ask = quendaShellAsk;
-  d.menuPorts.showMessage = [](QString text) {
-    if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 4000);
-  };
-  d.menuPorts.workplaceId = [] {
-    const DrawerInfo& info = AppSettings::drawer();
-    return info.workplace ? std::optional<QString>(info.workplace->id) : std::nullopt;
-  };
-  d.menuPorts.removePrintouts = [printouts](std::vector<QString> ids) -> QCoro::Task<> {
-    const std::shared_ptr<PrintoutsBloc> machine = printouts();
-    if (!machine) throw std::runtime_error("The print queue is not available");
-    for (const QString& id : ids) machine->add(PrintoutsRemovePrintoutEvent{id, true});
-    co_return;
-  };
-  host->raise(std::make_shared<QuendaNotificationsDialog>(std::move(d), tab));
+// The print jobs' machine, once the print queue screen made it.
+std::shared_ptr<PrintoutsBloc> tableServicePrintouts(ServiceRegistry& registry) {
+  if (!registry.isRegistered<PrintoutsBloc>()) return nullptr;
+  return BlocUtils::field<PrintoutsBloc>(BlocUtils::Scope::device);
 }
 
 }  // namespace
@@ -372,74 +221,44 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
   });
 }
 
-TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry, AppRouter& router) {
+TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router) {
   AppRouter* shown = &router;
-  TableServiceScreenServices services;
-  services.tablesScreen = [&registry, shown] {
-    TablesScreenServices s;
-    s.tables = BlocUtils::field<TablesBloc>();
-    s.merge = BlocUtils::field<MergeTablesBloc>();
-    s.transfer = BlocUtils::field<TransferOrderBloc>();
-    s.notifications = BlocUtils::field<NotificationsBloc>();
-    s.clock = std::make_shared<TableServiceProcessClock>();
-    s.navigator = &shown->navigator();
-    s.dialogHost = &ShellDialogHost::current;
-    s.drawer = registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
-    s.openedOrderTotal = [](double total) {
-      BlocUtils::field<DrawerOrderBloc>(BlocUtils::Scope::device)->add(DrawerOrderUpdated{total});
-    };
-    s.editedOrderId = []() -> std::optional<QString> {
-      const OrderState state = BlocUtils::field<OrderBloc>()->state();
-      if (const auto* loaded = std::get_if<OrderLoaded>(&state.kind)) return loaded->dOrder.id;
-      return std::nullopt;
-    };
-    s.exitToPin = [shown] {
-      spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, lcDisplayTableService(),
-                   QStringLiteral("TablesScreen"), QStringLiteral("exit"));
-    };
-    s.showMessage = [](const QString& text) {
-      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(QString(), text);
-    };
-    // The page that asked for a table reads it from the tables state it
-    // handed over; the tables page only closes.
-    // The page delivers the pick to its opener (TablePickResult) before it closes.
-    s.returnTable = [shown](const SObjectWithOrderId&) { shown->navigator().pop(); };
-    s.backToTables = [shown] {
-      spawnGuarded([shown] { return NavigationUtils::popToTableService(*shown); }, lcDisplayTableService(),
-                   QStringLiteral("TablesScreen"), QStringLiteral("backToTables"));
-    };
-    s.backToOrderList = [shown] { shown->navigator().popUntilRouteWithName(QStringLiteral("OrderListRoute")); };
-    s.locale = [] { return AppLocalizations::instance().language(); };
-    s.tableInfo = [&registry, shown] { return tableServiceInfoServices(registry, shown); };
-    s.appearance = &InterfaceState::instance();
-    if (registry.isRegistered<ClockTimeBloc>()) s.clockTime = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device);
-    s.accessPin = &AccessPinUtils::instance();
-    s.accountLogin = [] { return AppSettings::drawer().login; };
-    s.workplaceName = [] {
-      const DrawerInfo& info = AppSettings::drawer();
-      return info.workplace ? info.workplace->name : QString();
-    };
-    s.openNotifications = [&registry](NotificationsTab tab) { quendaShellNotifications(registry, tab); };
-    s.quendaPorts = quendaShellPorts(registry, s.clockTime, &shown->navigator());
-    std::shared_ptr<TimeFormatUtils> time = registry.get<TimeFormatUtils>();
-    s.formatTime = [time](const QDateTime& at) { return time->timeFormatter().format(at); };
-    s.stopDeliveryTimer = [] {
-      if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
-    };
-    s.vantorOrders = [&registry, shown]() -> std::shared_ptr<VantorOrderDetails> {
-      return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(registry, &shown->navigator()));
-    };
-    s.showErrorSnack = [](const QString& text) {
-      if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, 1000);
-    };
-    s.openSettings = [shown] {
-      SettingsRouteArgs args;
-      args.fromLogin = true;
-      shown->navigator().push(std::move(args));
-    };
-    return s;
+  TableServiceLinks links;
+  links.printCheck = tableServicePrintCheck;
+  links.windowHeight = tableServiceWindowHeight;
+  links.askPin = [](QString title, QString pinLabel) -> QCoro::Task<std::optional<QString>> {
+    const std::shared_ptr<AccessPinDialog> dialog = AccessPinUtils::instance().dialog();
+    if (!dialog) co_return std::nullopt;
+    AccessPinDialog::Prompt prompt;
+    prompt.title = std::move(title);
+    prompt.pinLabel = std::move(pinLabel);
+    const std::optional<QString> pin = co_await dialog->askPin(prompt);
+    dialog->close();
+    co_return pin;
   };
-  return services;
+  links.printout = [&registry](QuendaNotificationsDialog::PrintoutAction action, QString id) {
+    const std::shared_ptr<PrintoutsBloc> machine = tableServicePrintouts(registry);
+    if (!machine) return;
+    switch (action) {
+      case QuendaNotificationsDialog::Remove: machine->add(PrintoutsRemovePrintoutEvent{id, true}); break;
+      case QuendaNotificationsDialog::Reprint: machine->add(PrintoutsReprintPrintoutEvent{id, true}); break;
+      case QuendaNotificationsDialog::Stop: machine->add(PrintoutsStopPrintoutEvent{id, true}); break;
+      case QuendaNotificationsDialog::View: machine->add(PrintoutsGetPrintDataImageEvent{id}); break;
+    }
+  };
+  links.removePrintouts = [&registry](std::vector<QString> ids) -> QCoro::Task<> {
+    const std::shared_ptr<PrintoutsBloc> machine = tableServicePrintouts(registry);
+    if (!machine) throw std::runtime_error("The print queue is not available");
+    for (const QString& id : ids) machine->add(PrintoutsRemovePrintoutEvent{id, true});
+    co_return;
+  };
+  links.stopDeliveryTimer = [] {
+    if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
+  };
+  links.vantorOrders = [&registry, shown]() -> std::shared_ptr<VantorOrderDetails> {
+    return std::make_shared<OrderListVantorDetails>(makeOrderListBloc(registry, &shown->navigator()));
+  };
+  return links;
 }
 
 namespace {

@@ -10,10 +10,10 @@ class ServiceRegistry;
 // account sign-out disposes the tables.
 void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router);
 
-struct TableServiceScreenServices;
-// The table service's pages over those machines, the dialog host, the side
-// drawer and the navigation of `router`.
-TableServiceScreenServices tableServiceScreenServices(ServiceRegistry& registry, AppRouter& router);
+struct TableServiceLinks;
+// What the tables page reaches of the print jobs, the receipts, the access
+// PIN's prompt, the delivery board, the order list and the window.
+TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router);
 
 struct AreaConstructorLinks;
 // What the floor-plan editor reaches of the tables, the settings and the
