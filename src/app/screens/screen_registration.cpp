@@ -115,7 +115,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
       return bloc;
     });
   }
-  registerPinScreens(router, pinScreenServices(registry, router, auth));
+  registerPinScreens(router, ports, pinScreenLinks(registry, router, auth));
   // An access PIN that asked to sign its employee in submits that PIN as a
   // login to the device's PIN sign-in.
   AccessPinUtils::instance().setSignIn([](const QString& pin) {

@@ -395,46 +395,17 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   return s;
 }
 
-PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth) {
-  PinScreenServices s;
-  s.machine = [] { return BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device); };
-  Navigator* navigator = &router.navigator();
-  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
-  s.page = [&registry, navigator, auth, ports] {
-    AuthPinScreenController::Services p;
-    p.navigator = navigator;
-    p.drawer = [&registry] { return shellSideDrawerOf(registry); };
-    p.dialogHost = &ShellDialogHost::current;
-    p.signOut = [auth] { auth()->add(AuthReset{}); };
-    p.applyTheme = [&registry](QString modeInterface, AppBrightness brightness) {
-      if (!registry.isRegistered<UIBloc>()) return;
-      registry.get<UIBloc>()->add(UIEventLoaded{std::move(modeInterface), brightness, true});
-    };
-    p.uiCompleted = [&registry] {
-      return registry.isRegistered<UIBloc>() && registry.get<UIBloc>()->state().status == UIState::Status::completed;
-    };
-    p.edition = [] { return InterfaceState::instance().edition(); };
-    p.light = [] { return InterfaceState::instance().light(); };
-    p.watchAppearance = [](QObject* receiver, std::function<void()> changed) {
-      QObject::connect(&InterfaceState::instance(), &InterfaceState::changed, receiver, std::move(changed));
-    };
-    p.setEmployeeLocale = [&registry]() -> QCoro::Task<> {
-      if (!registry.isRegistered<LocaleUtils>()) co_return;
-      std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
-      co_await locale->setEmployeeLocale();
-    };
-    p.read = [](const QString& key) { return SharedDB::instance().read(key); };
-    p.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
-    // The terminal's quick-access PIN: none unless one is stored.
-    p.quickAccessPin = [] { return preference("quick_access_pin").value_or(QString()); };
-    p.workplaceName = [] {
-      const std::optional<TWorkplace>& workplace = AppSettings::drawer().workplace;
-      return workplace ? workplace->name : QString();
-    };
-    p.openSupport = [ports] { showVelmarSupportDialog(supportScreenServices(*ports)); };
-    return p;
+PinScreenLinks pinScreenLinks(ServiceRegistry& registry, AppRouter& router, AuthMachine auth) {
+  PinScreenLinks links;
+  links.signOut = [auth] { auth()->add(AuthReset{}); };
+  links.setEmployeeLocale = [&registry]() -> QCoro::Task<> {
+    if (!registry.isRegistered<LocaleUtils>()) co_return;
+    std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
+    co_await locale->setEmployeeLocale();
   };
-  return s;
+  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  links.openSupport = [ports] { showVelmarSupportDialog(supportScreenServices(*ports)); };
+  return links;
 }
 
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,

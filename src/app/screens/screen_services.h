@@ -32,9 +32,9 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry);
 // What its synchronisation runs: the registered use cases, each looked up
 // when it runs, the work loop's timers and the setting holders.
 AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry);
-// The PIN screen over the device's PIN sign-in; its "Back" signs the
+// What the PIN screen reaches of the terminal: its "Back" signs the
 // terminal out through `auth`.
-PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
+PinScreenLinks pinScreenLinks(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
 CheckoutScreenServices checkoutScreenServices(ServiceRegistry& registry, Navigator& navigator,
                                               std::shared_ptr<CheckoutTerminal> terminal);
 TipsScreenServices tipsScreenServices(ServiceRegistry& registry, Navigator& navigator,
