@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/table_guests_routes.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
 class Navigator;

@@ -9,6 +9,8 @@
 #include "data/models/s_payment_device.h"
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/route_types.h"
+#include "domain/navigation/table_guests_routes.h"
+#include "domain/navigation/table_service_routes.h"
 #include "domain/payment/terminal_payment_info.h"
 
 // The pages of the payment road that several features open: the order, the
@@ -168,51 +170,6 @@ struct YirvReceiptRouteArgs {
                       field("splitLabel", &YirvReceiptRouteArgs::splitLabel),
                       field("isVoided", &YirvReceiptRouteArgs::isVoided),
                       field("isRefunded", &YirvReceiptRouteArgs::isRefunded)};
-  }
-};
-
-struct TablesRouteArgs {
-  std::optional<QString> key;
-  bool isTransferCheck = false;
-  bool isChangingOrder = false;
-  bool isMergeTables = false;
-  bool isMovingTOrders = false;
-  bool fromPINScreen = false;
-  std::optional<Json> tableForAutoSelect;
-  std::optional<QString> tableName;
-
-  static constexpr const char* kRoute = "TablesRoute";
-  static constexpr const char* kPath = "/table-service";
-  static constexpr const char* kRecord = "TablesRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &TablesRouteArgs::key),
-                      field("isTransferCheck", &TablesRouteArgs::isTransferCheck),
-                      field("isChangingOrder", &TablesRouteArgs::isChangingOrder),
-                      field("isMergeTables", &TablesRouteArgs::isMergeTables),
-                      field("isMovingTOrders", &TablesRouteArgs::isMovingTOrders),
-                      field("fromPINScreen", &TablesRouteArgs::fromPINScreen),
-                      field("tableForAutoSelect", &TablesRouteArgs::tableForAutoSelect),
-                      field("tableName", &TablesRouteArgs::tableName)};
-  }
-};
-
-// The number of guests a free table asks for before its order opens.
-struct TableGuestsRouteArgs {
-  QString locationID;  // required
-  QString objectID;    // required
-  QString tableName;   // required
-  std::optional<QString> key;
-  std::optional<Json> outsideTOrders;
-
-  static constexpr const char* kRoute = "TableGuestsRoute";
-  static constexpr const char* kPath = "/table-guests";
-  static constexpr const char* kRecord = "TableGuestsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("locationID", &TableGuestsRouteArgs::locationID),
-                      field("objectID", &TableGuestsRouteArgs::objectID),
-                      field("tableName", &TableGuestsRouteArgs::tableName),
-                      field("key", &TableGuestsRouteArgs::key),
-                      field("outsideTOrders", &TableGuestsRouteArgs::outsideTOrders)};
   }
 };
 
