@@ -267,10 +267,6 @@ AuthSignIn signInOf(AuthDestination destination) {
   return {};
 }
 
-// The side drawer the root view lends; none before it exists.
-SideDrawer* shellSideDrawerOf(ServiceRegistry& registry) {
-  return registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
-}
 
 }  // namespace
 
@@ -321,48 +317,34 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
   return s;
 }
 
-SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry) {
-  SelectWorkplaceBloc::Services s;
-  s.workplaces = [&registry]() { return registry.get<GetRemoteWorkplaces>()->handle(); };
-  s.salesPoints = [&registry]() { return registry.get<SAutomatedPointsOperations>()->getAllRemote(); };
-  s.authWorkplace = [&registry](QString id) { return registry.get<Auth>()->authWorkplace(std::move(id)); };
-  return s;
-}
-
-AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router) {
-  AuthScreenServices s;
-  s.navigator = &router.navigator();
-  s.dialogHost = &ShellDialogHost::current;
-  s.machine = [&registry] { return authMachineServices(registry); };
-  s.workplaces = [&registry] { return workplaceMachineServices(registry); };
-  s.isServer = [] { return preference("is_server_on") == QStringLiteral("true"); };
-  s.askSettingsAccess = [] {
-    AccessPinOptions options;
-    options.askPassowrd = true;
-    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings},
-                                                                std::move(options));
-  };
+AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router) {
+  AuthLinks links;
+  links.machine = [&registry] { return authMachineServices(registry); };
   // The application's one language: the picker switches every screen, and
   // the choice is kept for the next start.
-  s.setLanguage = [&registry](QString code) {
+  links.setLanguage = [&registry](QString code) {
     if (!registry.isRegistered<Localization>()) return;
     std::shared_ptr<Localization> localization = registry.get<Localization>();
     spawnGuarded([localization, code]() { return localization->setLocale(code); },
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
-  s.restart = [] { restartEntryPoint(); };
+  links.restart = [] { restartEntryPoint(); };
   // A refusal before this sign-in has been read; it is not carried onto
   // the next screens.
-  s.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };
+  links.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };
   AppRouter* shown = &router;
-  s.follow = [shown](AuthDestination destination) {
+  links.follow = [shown](AuthDestination destination) {
     if (destination == AuthDestination::pin) AppSettings::drawer().clearEmployee();
     spawnGuarded(
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
   };
-  s.sessionReset = &SessionReset::instance();
-  return s;
+  links.sessionReset = &SessionReset::instance();
+  return links;
+}
+
+AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router) {
+  return authScreenServices(ShellScreenPorts::of(registry, router), authLinks(registry, router));
 }
 
 AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {

@@ -24,8 +24,10 @@ class ServiceRegistry;
 
 // What the sign-in machines are made from in the terminal.
 AuthBloc::Services authMachineServices(ServiceRegistry& registry);
-SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry);
-// The sign-in's states move `router`'s whole stack.
+// What the sign-in reaches of the terminal; its states move `router`'s
+// whole stack.
+AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router);
+// The sign-in's services over the ports of `router` and those links.
 AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router);
 // What the PIN sign-in machine is made from, but for where the router stands.
 AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry);
