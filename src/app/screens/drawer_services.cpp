@@ -1,7 +1,7 @@
 #include "app/screens/drawer_services.h"
 
 #include "app/screens/shell_screen_ports.h"
-#include "app/screens/table_service_machines.h"
+#include "app/screens/employee_machines.h"
 #include "display/area_constructor/area_constructor_screens.h"
 
 #include <QClipboard>
@@ -17,7 +17,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_router.h"
 #include "app/screens/settings_screen_services.h"
-#include "app/screens/table_service_machines.h"
+#include "app/screens/employee_machines.h"
 #include "app/startup/old_platform_info.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"

@@ -18,7 +18,7 @@
 #include "app/screens/order_line_machines.h"
 #include "app/screens/local_server_services.h"
 #include "app/screens/settings_screen_services.h"
-#include "app/screens/table_service_machines.h"
+#include "app/screens/employee_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
@@ -53,17 +53,18 @@ namespace {
 // A token the back office rejects signs the employee out too.
 using AuthPinLogoutReceiver = ForwardingResetReceiver<AuthPinLogout, AuthPinBloc>;
 
-void registerStatusScreen(AppRouter& router) {
-  Navigator* navigator = &router.navigator();
-  router.add(screenRoute<CustomStatusRouteArgs>(
+// The kit's status page, whose ways out reload the order or the checkout.
+void registerStatusScreen(ScreenRoutes& routes, ScreenPorts& ports) {
+  routes.add(screenRoute<CustomStatusRouteArgs>(
       "qrc:/qt/qml/Velmar/UiKit/status/CustomStatusScreen.qml", RecordRule::required, {},
-      [navigator](const CustomStatusRouteArgs& args) {
+      [&ports](const CustomStatusRouteArgs& args) {
         CustomStatusScreenController::Actions actions;
-        actions.reloadOrder = [] { BlocUtils::field<OrderBloc>()->add(OrderEventReloaded{}); };
-        actions.reloadCheckout = [] { BlocUtils::field<NewOrderCheckoutBloc>()->add(ReloadEvent{}); };
+        actions.reloadOrder = [&ports] { ports.machine<OrderBloc>()->add(OrderEventReloaded{}); };
+        actions.reloadCheckout = [&ports] { ports.machine<NewOrderCheckoutBloc>()->add(ReloadEvent{}); };
+        Navigator* navigator = &ports.navigator();
         actions.back = [navigator] { navigator->pop(); };
         return std::make_unique<CustomStatusScreenController>(args.status, args.data.value_or(QString()),
-                                                              InterfaceState::instance().edition(), actions);
+                                                              ports.edition(), actions);
       }));
 }
 
@@ -90,7 +91,7 @@ void registerAppStoreRepository(ServiceRegistry& registry) {
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
   ScreenPorts& ports = ShellScreenPorts::of(registry, router);
-  registerStatusScreen(router);
+  registerStatusScreen(router, ports);
   registerTableServiceMachines(registry, router);
   registerOrderLineMachines(registry);
   registerOrderActionMachines(registry);

@@ -23,7 +23,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
-#include "app/screens/clock_time_status_source.h"
+#include "app/screens/device_clock_status_source.h"
 #include "app/startup/account_database.h"
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
@@ -371,7 +371,7 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   s.clearRights = [] { ApplicationRights::resetRights(); };
   s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
-  s.clock = std::make_shared<ClockTimeStatusSource>(
+  s.clock = std::make_shared<DeviceClockStatusSource>(
       [] { return BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device); });
   s.sync = authPinSyncServices(registry);
   return s;

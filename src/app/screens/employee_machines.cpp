@@ -1,4 +1,4 @@
-#include "app/screens/table_service_machines.h"
+#include "app/screens/employee_machines.h"
 
 #include "app/screens/order_list_services.h"
 #include "display/order_list/order_list_bloc.h"
