@@ -36,13 +36,10 @@
 #include "domain/rights/access_pin_dialog.h"
 #include "domain/rights/rights_access.h"
 #include "hardware/printing/open_cash_drawer.h"
-#include "display/printouts/printouts_bloc.h"
-#include "display/table_service/quenda/quenda_menu_flows.h"
-#include "display/table_service/quenda/quenda_notifications_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
-#include "display/table_guests/table_guests_screens.h"
-#include "display/table_service/table_service_logging.h"
+#include "display/printouts/printouts_screens.h"
 #include "display/table_service/table_service_screens.h"
+#include "app/screens/shell_screen_ports.h"
 #include "domain/navigation/drawer_order_bloc.h"
 #include "domain/navigation/side_drawer.h"
 #include "domain/order/order_bloc.h"
@@ -146,12 +143,6 @@ class OrderListVantorDetails : public VantorOrderDetails {
   Subscription watch_;
 };
 
-// The print jobs' machine, once the print queue screen made it.
-std::shared_ptr<PrintoutsBloc> tableServicePrintouts(ServiceRegistry& registry) {
-  if (!registry.isRegistered<PrintoutsBloc>()) return nullptr;
-  return BlocUtils::field<PrintoutsBloc>(BlocUtils::Scope::device);
-}
-
 }  // namespace
 
 void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) {
@@ -236,8 +227,9 @@ TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router
     dialog->close();
     co_return pin;
   };
-  links.printout = [&registry](QuendaNotificationsDialog::PrintoutAction action, QString id) {
-    const std::shared_ptr<PrintoutsBloc> machine = tableServicePrintouts(registry);
+  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  links.printout = [ports](QuendaNotificationsDialog::PrintoutAction action, QString id) {
+    const std::shared_ptr<PrintoutsBloc> machine = keptPrintoutsMachine(*ports);
     if (!machine) return;
     switch (action) {
       case QuendaNotificationsDialog::Remove: machine->add(PrintoutsRemovePrintoutEvent{id, true}); break;
@@ -246,8 +238,8 @@ TableServiceLinks tableServiceLinks(ServiceRegistry& registry, AppRouter& router
       case QuendaNotificationsDialog::View: machine->add(PrintoutsGetPrintDataImageEvent{id}); break;
     }
   };
-  links.removePrintouts = [&registry](std::vector<QString> ids) -> QCoro::Task<> {
-    const std::shared_ptr<PrintoutsBloc> machine = tableServicePrintouts(registry);
+  links.removePrintouts = [ports](std::vector<QString> ids) -> QCoro::Task<> {
+    const std::shared_ptr<PrintoutsBloc> machine = keptPrintoutsMachine(*ports);
     if (!machine) throw std::runtime_error("The print queue is not available");
     for (const QString& id : ids) machine->add(PrintoutsRemovePrintoutEvent{id, true});
     co_return;

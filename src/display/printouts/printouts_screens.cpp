@@ -63,3 +63,8 @@ void registerPrintoutsScreens(ScreenRoutes& routes, ScreenPorts& ports) {
         return std::make_unique<PrintoutsController>(bloc, dateTime, [navigator] { navigator->pop(); });
       }));
 }
+
+std::shared_ptr<PrintoutsBloc> keptPrintoutsMachine(ScreenPorts& ports) {
+  if (!ports.offers<PrintoutsBloc>()) return nullptr;
+  return ports.machine<PrintoutsBloc>(ScreenPorts::Scope::device);
+}
