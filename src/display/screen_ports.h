@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <qcoro/qcorotask.h>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -117,7 +117,8 @@ class ScreenPorts {
   virtual std::shared_ptr<void> service(const std::type_index& type) const = 0;
   virtual bool offersService(const std::type_index& type) const = 0;
   // `make`, when given and no maker of `type` is registered, becomes its maker.
-  virtual std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make, Close close) = 0;
+  virtual std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make,
+                                            Close close) = 0;
   virtual bool holdsMachine(const std::type_index& type) const = 0;
 
  private:

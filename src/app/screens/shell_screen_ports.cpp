@@ -100,7 +100,8 @@ void ShellScreenPorts::showMessage(const QString& title, const QString& text) {
 }
 
 void ShellScreenPorts::showSnackBar(const QString& text, int milliseconds, SnackKind kind) {
-  if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, milliseconds, dialogsKind(kind));
+  if (AppDialogs* dialogs = AppDialogs::current())
+    dialogs->showSnackBar(text, milliseconds, dialogsKind(kind));
 }
 
 std::shared_ptr<void> ShellScreenPorts::service(const std::type_index& type) const {

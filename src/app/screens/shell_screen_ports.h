@@ -40,7 +40,8 @@ class ShellScreenPorts : public QObject, public ScreenPorts {
  protected:
   std::shared_ptr<void> service(const std::type_index& type) const override;
   bool offersService(const std::type_index& type) const override;
-  std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make, Close close) override;
+  std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make,
+                                    Close close) override;
   bool holdsMachine(const std::type_index& type) const override;
 
  private:

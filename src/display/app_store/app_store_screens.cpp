@@ -21,12 +21,12 @@ void registerAppStoreScreens(ScreenRoutes& routes, ScreenPorts& ports) {
   const AppStoreListBelow listBelow = std::make_shared<std::weak_ptr<AppStoreBloc>>();
   routes.add(screenRoute<AppStorePage>(
       "qrc:/qt/qml/Velmar/Display/AppStore/AppStoreScreen.qml", RecordRule::required,
-      {&ApplicationRights::posInterfaceAppstore},
-      [&ports, listBelow] { return std::make_unique<AppStoreScreenController>(appStorePage(ports), listBelow); }));
+      {&ApplicationRights::posInterfaceAppstore}, [&ports, listBelow] {
+        return std::make_unique<AppStoreScreenController>(appStorePage(ports), listBelow);
+      }));
   routes.add(screenRoute<AppStoreDetailsRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/AppStore/AppStoreDetailsScreen.qml", RecordRule::required,
-      {&ApplicationRights::posInterfaceAppstore},
-      [&ports, listBelow](const AppStoreDetailsRouteArgs& args) {
+      {&ApplicationRights::posInterfaceAppstore}, [&ports, listBelow](const AppStoreDetailsRouteArgs& args) {
         return std::make_unique<AppStoreDetailsController>(appStorePage(ports), args.applicationId,
                                                            listBelow->lock());
       }));

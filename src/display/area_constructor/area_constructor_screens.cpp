@@ -6,14 +6,15 @@
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/settings/dump_usecases.h"
+#include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/floor_plans.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 
 namespace {
 
-IAreaConstructorScreenBloc::Services areaConstructorMachine(ScreenPorts& ports, const AreaConstructorLinks& links) {
+IAreaConstructorScreenBloc::Services areaConstructorMachine(ScreenPorts& ports,
+                                                            const AreaConstructorLinks& links) {
   IAreaConstructorScreenBloc::Services s;
   s.locations = ports.use<GetRemoteLocations>();
   s.tables = ports.use<GetRemoteTables>();
@@ -60,5 +61,7 @@ void registerAreaConstructorScreens(ScreenRoutes& routes, ScreenPorts& ports, Ar
 }
 
 std::function<QCoro::Task<>()> areaConstructorLeaveTest(ScreenPorts& ports, AreaConstructorLinks links) {
-  return [&ports, links = std::move(links)] { return AreaConstructorController::leaveTest(areaConstructorPage(ports, links)); };
+  return [&ports, links = std::move(links)] {
+    return AreaConstructorController::leaveTest(areaConstructorPage(ports, links));
+  };
 }

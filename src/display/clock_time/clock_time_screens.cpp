@@ -8,7 +8,9 @@
 #include "domain/navigation/work_routes.h"
 
 ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& ports) {
-  const ClockTimeMachine shared = [&ports] { return ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device); };
+  const ClockTimeMachine shared = [&ports] {
+    return ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
+  };
   routes.add(screenRoute<ClockTimeRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/ClockTime/ClockTimeScreen.qml", RecordRule::required, {},
       [shared, &ports](const ClockTimeRouteArgs&) {
@@ -29,9 +31,8 @@ ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& por
         };
         return std::make_unique<ClockTimeScreenController>(std::move(s));
       }));
-  routes.add(screenRoute<TimeCardsPage>("qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml",
-                                        RecordRule::fromPath, {}, [shared, &ports] {
-                                          return std::make_unique<TimeCardsController>(shared(), &ports.navigator());
-                                        }));
+  routes.add(screenRoute<TimeCardsPage>(
+      "qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml", RecordRule::fromPath, {},
+      [shared, &ports] { return std::make_unique<TimeCardsController>(shared(), &ports.navigator()); }));
   return shared;
 }

@@ -39,7 +39,9 @@ DrawerControllerMaker makeDrawerControllers(DrawerScreenServices services) {
 
 namespace {
 
-bool drawerHasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
+bool drawerHasText(const std::optional<QString>& text) {
+  return text && !text->isEmpty();
+}
 
 }  // namespace
 
@@ -132,7 +134,6 @@ DrawerController::Services drawerPorts(ScreenPorts& ports, const DrawerLinks& li
   return d;
 }
 
-
 DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer, DrawerLinks links) {
   DrawerScreenServices s;
   s.facts = [&ports, links](bool employeeMode) { return drawerFacts(ports, links, employeeMode); };
@@ -153,8 +154,8 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     if (!info.login.isEmpty()) f.login = info.login;
     if (info.workplace) f.workplace = info.workplace->name;
     f.versionLine = AppLocalizations::instance().format(
-        u"yorvDrawerVersionLine",
-        {{QStringLiteral("version"), BuildUtils::buildVersion()}, {QStringLiteral("date"), BuildUtils::buildDate()}});
+        u"yorvDrawerVersionLine", {{QStringLiteral("version"), BuildUtils::buildVersion()},
+                                   {QStringLiteral("date"), BuildUtils::buildDate()}});
     YorvDrawerController::Services y;
     y.navigator = navigator;
     y.drawer = &drawer;
@@ -171,21 +172,30 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     y.routeOf = [](YorvDrawerController::Entry entry) -> std::optional<PageRouteInfo> {
       using Entry = YorvDrawerController::Entry;
       switch (entry) {
-        case Entry::home: return PageRouteInfo(routeTo(YirvMainMenuPage{}));
+        case Entry::home:
+          return PageRouteInfo(routeTo(YirvMainMenuPage{}));
         case Entry::viewFloorPlan:
-        case Entry::yorvDining: return PageRouteInfo(routeTo(TablesRouteArgs{}));
-        case Entry::editFloorPlan: return PageRouteInfo(routeTo(IAreaConstructorPage{}));
+        case Entry::yorvDining:
+          return PageRouteInfo(routeTo(TablesRouteArgs{}));
+        case Entry::editFloorPlan:
+          return PageRouteInfo(routeTo(IAreaConstructorPage{}));
         case Entry::reg: {
           OrderRouteArgs args;
           args.navigateTo = NavigateTo::order;
           return PageRouteInfo(routeTo(args));
         }
-        case Entry::orders: return PageRouteInfo(routeTo(OrderListRouteArgs{}));
-        case Entry::transactions: return PageRouteInfo(routeTo(TransactionsRouteArgs{}));
-        case Entry::taxesAndFees: return PageRouteInfo(QStringLiteral("TaxesAndFeesWrapperRoute"));
-        case Entry::settings: return PageRouteInfo(routeTo(SettingsRouteArgs{}));
-        case Entry::help: return PageRouteInfo(QStringLiteral("YirvHelpRoute"));
-        default: return std::nullopt;
+        case Entry::orders:
+          return PageRouteInfo(routeTo(OrderListRouteArgs{}));
+        case Entry::transactions:
+          return PageRouteInfo(routeTo(TransactionsRouteArgs{}));
+        case Entry::taxesAndFees:
+          return PageRouteInfo(QStringLiteral("TaxesAndFeesWrapperRoute"));
+        case Entry::settings:
+          return PageRouteInfo(routeTo(SettingsRouteArgs{}));
+        case Entry::help:
+          return PageRouteInfo(QStringLiteral("YirvHelpRoute"));
+        default:
+          return std::nullopt;
       }
     };
     y.leaveFloorPlan = links.leaveFloorPlan;
@@ -195,7 +205,8 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     };
     // As the main drawer's account sign-out: behind the settings right.
     y.accountLogOut = [accountSignOut = links.accountSignOut] {
-      if (accountSignOut) accountSignOut(QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
+      if (accountSignOut)
+        accountSignOut(QStringLiteral("YorvDrawerController"), QStringLiteral("accountLogOut"));
     };
     y.copyToClipboard = [](const QString& text) {
       if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
@@ -205,4 +216,3 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
   };
   return s;
 }
-

@@ -41,8 +41,8 @@ AuthPinScreenController::Services authPinPage(ScreenPorts& ports, const PinScree
 }
 
 void registerPinScreens(ScreenRoutes& routes, ScreenPorts& ports, PinScreenLinks links) {
-  routes.add(screenRoute<AuthPinPage>("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", RecordRule::required, {},
-                                      [&ports, links = std::move(links)] {
+  routes.add(screenRoute<AuthPinPage>("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml",
+                                      RecordRule::required, {}, [&ports, links = std::move(links)] {
                                         return std::make_unique<AuthPinScreenController>(
                                             ports.machine<AuthPinBloc>(ScreenPorts::Scope::device),
                                             authPinPage(ports, links));

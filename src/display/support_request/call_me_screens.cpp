@@ -5,16 +5,15 @@
 #include "domain/settings/phone_format_utils.h"
 
 void registerCallMeScreens(ScreenRoutes& routes, ScreenPorts& ports) {
-  routes.add(screenRoute<CallMePage>("qrc:/qt/qml/Velmar/Display/SupportRequest/CallMeScreen.qml",
-                                     RecordRule::required, {}, [&ports] {
-                                       CallMeScreenServices s;
-                                       s.navigator = &ports.navigator();
-                                       s.dialogHost = ports.dialogHostLookup();
-                                       s.repository = [] {
-                                         return std::make_shared<CallMeRepositoryImpl>(
-                                             std::make_shared<CallMeDataSourceImpl>());
-                                       };
-                                       s.phoneMask = [&ports] { return ports.settings().phoneFormat.format(); };
-                                       return std::make_unique<CallMeScreenController>(std::move(s));
-                                     }));
+  routes.add(screenRoute<CallMePage>(
+      "qrc:/qt/qml/Velmar/Display/SupportRequest/CallMeScreen.qml", RecordRule::required, {}, [&ports] {
+        CallMeScreenServices s;
+        s.navigator = &ports.navigator();
+        s.dialogHost = ports.dialogHostLookup();
+        s.repository = [] {
+          return std::make_shared<CallMeRepositoryImpl>(std::make_shared<CallMeDataSourceImpl>());
+        };
+        s.phoneMask = [&ports] { return ports.settings().phoneFormat.format(); };
+        return std::make_unique<CallMeScreenController>(std::move(s));
+      }));
 }

@@ -32,7 +32,9 @@ SupportScreenServices supportScreenServices(ScreenPorts& ports) {
     const std::optional<TWorkplace>& workplace = ports.settings().drawer.workplace;
     return workplace ? workplace->name : QString();
   };
-  s.accountInfo = [] { return SharedDB::instance().read(QStringLiteral("account_info")).value_or(QString()); };
+  s.accountInfo = [] {
+    return SharedDB::instance().read(QStringLiteral("account_info")).value_or(QString());
+  };
   s.drawer = [&ports] { return ports.sideDrawer(); };
   return s;
 }

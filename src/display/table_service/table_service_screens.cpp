@@ -43,7 +43,9 @@ class TablesPageProcessClock : public Clock {
   QCoro::Task<> sleep(qint64 ms) override { return Clock::instance().sleep(ms); }
 };
 
-std::optional<QString> tablesPagePreference(const QString& key) { return SharedDB::instance().read(key); }
+std::optional<QString> tablesPagePreference(const QString& key) {
+  return SharedDB::instance().read(key);
+}
 
 std::optional<SEmployee> tablesPageSignedIn(ScreenPorts& ports) {
   const Json& row = ports.signedIn().employee();
@@ -53,7 +55,8 @@ std::optional<SEmployee> tablesPageSignedIn(ScreenPorts& ports) {
 
 TablesTableInfoServices tablesPageInfo(ScreenPorts& ports, const TableServiceLinks& links) {
   TablesTableInfoServices s;
-  s.repository = std::make_shared<TableInfoBlocRepositoryImpl>(ports.use<GetRemoteOrder>(), ports.use<GetLocalEmployee>());
+  s.repository = std::make_shared<TableInfoBlocRepositoryImpl>(ports.use<GetRemoteOrder>(),
+                                                               ports.use<GetLocalEmployee>());
   s.tables = ports.machine<TablesBloc>();
   s.merge = ports.machine<MergeTablesBloc>();
   s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
@@ -137,8 +140,9 @@ QuendaMenuPorts tablesPageQuendaPorts(ScreenPorts& ports, const TableServiceLink
   p.showMessage = [&ports](QString text) { ports.showSnackBar(text, 4000); };
   p.askPin = [askPin = links.askPin]() -> QCoro::Task<std::optional<QString>> {
     if (!askPin) co_return std::nullopt;
-    co_return co_await askPin(AppLocalizations::instance().format(QStringLiteral("tableServiceQuendaClockOut")),
-                              AppLocalizations::instance().format(QStringLiteral("clockTimeContentYourPin")));
+    co_return co_await askPin(
+        AppLocalizations::instance().format(QStringLiteral("tableServiceQuendaClockOut")),
+        AppLocalizations::instance().format(QStringLiteral("clockTimeContentYourPin")));
   };
   p.updateMenu = [&ports] {
     if (!ports.offers<AuthPinBloc>()) return;
@@ -197,8 +201,8 @@ TablesScreenServices tablesPage(ScreenPorts& ports, const TableServiceLinks& lin
     return std::nullopt;
   };
   s.exitToPin = [&ports] {
-    spawnGuarded([&ports] { return ports.popToAuthPin(); }, lcDisplayTableService(), QStringLiteral("TablesScreen"),
-                 QStringLiteral("exit"));
+    spawnGuarded([&ports] { return ports.popToAuthPin(); }, lcDisplayTableService(),
+                 QStringLiteral("TablesScreen"), QStringLiteral("exit"));
   };
   s.showMessage = [&ports](const QString& text) { ports.showMessage(QString(), text); };
   // The page delivers the pick to its opener (TablePickResult) before it closes.

@@ -75,12 +75,14 @@ TEST_F(ShellScreenPortsTest, AKeptMachineIsMadeOnceAndLivesAsLongAsItsScope) {
 }
 
 TEST_F(ShellScreenPortsTest, AnAppWideMachineComesFromTheMakerTheShellRegistered) {
-  ServiceRegistry::instance().registerFactory<DrawerOrderBloc>([] { return std::make_shared<DrawerOrderBloc>(); });
+  ServiceRegistry::instance().registerFactory<DrawerOrderBloc>(
+      [] { return std::make_shared<DrawerOrderBloc>(); });
   const std::shared_ptr<DrawerOrderBloc> shared = ports.machine<DrawerOrderBloc>(ScreenPorts::Scope::device);
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(BlocUtils::field<DrawerOrderBloc>(BlocUtils::Scope::device), shared);
   // A feature's own maker does not replace the shell's.
-  EXPECT_EQ(ports.keep<DrawerOrderBloc>(ScreenPorts::Scope::device)([] { return std::shared_ptr<DrawerOrderBloc>(); }),
+  EXPECT_EQ(ports.keep<DrawerOrderBloc>(ScreenPorts::Scope::device)(
+                [] { return std::shared_ptr<DrawerOrderBloc>(); }),
             shared);
 }
 

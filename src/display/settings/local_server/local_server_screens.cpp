@@ -7,11 +7,11 @@
 #include "data/db/shared_db.h"
 #include "display/settings/local_server/client_bloc.h"
 #include "display/settings/local_server/local_server_controllers.h"
+#include "display/settings/local_server/local_server_network.h"
 #include "display/settings/local_server/server_bloc.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "display/settings/local_server/local_server_network.h"
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/sync/delete_local_data.h"
@@ -68,14 +68,17 @@ ClientBloc::Services localServerClientMachine(ScreenPorts& ports, const LocalSer
   s.deleteDatabase = links.deleteDatabase;
   s.deleteFolders = [&ports]() -> QCoro::Task<> { co_await ports.use<DeleteLocalData>()->handle(); };
   s.codePush = [&ports]() -> std::shared_ptr<CodePushUpdater> {
-    return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>() : std::make_shared<StandInCodePushUpdater>();
+    return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>()
+                                           : std::make_shared<StandInCodePushUpdater>();
   };
   return s;
 }
 
 ServerBloc::Services localServerServerMachine(ScreenPorts& ports, const LocalServerLinks& links) {
   ServerBloc::Services s;
-  s.clockDifference = [&ports]() -> QCoro::Task<QString> { co_return co_await ports.use<Auth>()->serverDifferenceTime(); };
+  s.clockDifference = [&ports]() -> QCoro::Task<QString> {
+    co_return co_await ports.use<Auth>()->serverDifferenceTime();
+  };
   s.syncToken = [&ports]() -> QCoro::Task<QString> { co_return co_await ports.use<Auth>()->getSyncToken(); };
   s.startHttp = links.startHttp;
   s.startPush = links.startPush;
