@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <qcoro/qcorotask.h>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -76,6 +76,10 @@ class ScreenPorts {
   virtual DeviceUtils& device() = 0;
   // The signed-in employee and their rights' holder.
   virtual const EmployeeUtils& signedIn() = 0;
+  // The shell's ways back: to the employee PIN screen (no right holds until
+  // the next PIN) and to the tables screen.
+  virtual QCoro::Task<> popToAuthPin() = 0;
+  virtual QCoro::Task<> popToTableService() = 0;
   // The shared message and snack bar of the root view; nothing without one.
   virtual void showMessage(const QString& title, const QString& text) = 0;
   virtual void showSnackBar(const QString& text, int milliseconds, SnackKind kind = SnackKind::refusal) = 0;
@@ -121,7 +125,8 @@ class ScreenPorts {
   virtual std::shared_ptr<void> service(const std::type_index& type) const = 0;
   virtual bool offersService(const std::type_index& type) const = 0;
   // `make`, when given and no maker of `type` is registered, becomes its maker.
-  virtual std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make, Close close) = 0;
+  virtual std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make,
+                                            Close close) = 0;
   virtual bool holdsMachine(const std::type_index& type) const = 0;
 
  private:

@@ -7,7 +7,7 @@
 
 #include "app/router/app_router_rights_guard.h"
 #include "app/router/app_routes.h"
-#include "app/router/route_guard.h"
+#include "domain/navigation/route_guard.h"
 #include "app/router/router_navigator.h"
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
@@ -434,6 +434,7 @@ void AppRouter::add(ScreenRoute route) {
   entry.controller = std::move(route.controller);
   if (!route.rights.empty())
     entry.guards.push_back(std::make_shared<AppRouterRightsGuard>(std::move(route.rights)));
+  for (std::shared_ptr<RouteGuard>& guard : route.guards) entry.guards.push_back(std::move(guard));
   routes_.push_back(std::move(entry));
   // The table may have moved: the open pages find their rows again.
   std::function<void(Stack&)> rebind = [&](Stack& stack) {
@@ -456,6 +457,7 @@ void AppRouter::attach(ScreenRoute route) {
     entry.controller = std::move(route.controller);
     if (!route.rights.empty())
       entry.guards.push_back(std::make_shared<AppRouterRightsGuard>(std::move(route.rights)));
+    for (std::shared_ptr<RouteGuard>& guard : route.guards) entry.guards.push_back(std::move(guard));
     return;
   }
   throw std::logic_error("the route " + route.name.toStdString() + " is not in the route table");

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/router/route_guard.h"
+#include "domain/navigation/route_guard.h"
 
 // Guards the order screen: only with an order record; another employee's
 // order is refused as busy while its last action is under 30 s old and

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/rights/application_rights.h"
-#include "app/router/route_guard.h"
+#include "domain/navigation/route_guard.h"
 
 // Opens its route when the signed-in employee holds `edit` of every listed
 // right, otherwise when the access-PIN dialog grants them. Started from the

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/router/route_guard.h"
+#include "domain/navigation/route_guard.h"
 
 // Lets the navigation continue while the condition holds and refuses it
 // silently otherwise.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/router/route_guard.h"
+#include "domain/navigation/route_guard.h"
 
 // Refuses a page that is already on the stack it would go onto.
 class DuplicateRouteRestrictGuard : public RouteGuard {

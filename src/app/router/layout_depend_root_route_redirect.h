@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/router/route_guard.h"
+#include "domain/navigation/route_guard.h"
 #include "app/router/velmar_layout.h"
 
 // Places the list page of a nested section by the layout class. Narrow: the

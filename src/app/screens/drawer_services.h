@@ -12,6 +12,8 @@ class SideDrawer;
 // sign-in's last synchronisation, the clock state, the options) and the
 // ports of its actions.
 DrawerScreenServices drawerScreenServices(ServiceRegistry& registry, AppRouter& router, SideDrawer& drawer);
+// What the drawer reaches of the terminal beyond the ports of `router`.
+DrawerLinks drawerLinks(ServiceRegistry& registry, AppRouter& router);
 
 // What the Vantor menu ("/tovel-menu") is built from: the drawer's ports,
 // the clock gate and the workplace read as it builds, the PIN machine.

@@ -4,11 +4,9 @@
 #include "display/settings/local_server/local_server_screens.h"
 
 class AppRouter;
-class ServiceRegistry;
 
-// What the local-role screens are built from in the terminal: the
-// application-wide client and server machines over the device's network,
-// local servers, preferences and back office, the access PIN, the window's
-// messages, and `router` with the sign-in machine `auth` for the way back
-// to the sign-in.
-LocalServerFeatureServices localServerFeatureServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
+// What the local-role screens reach of the terminal: `router` with the
+// sign-in machine `auth` for the way back to the sign-in, the account
+// database, the shared HTTP client and socket channel, and the device's
+// local servers.
+LocalServerLinks localServerLinks(AppRouter& router, AuthMachine auth);

@@ -16,16 +16,23 @@
 #include "app/screens/shell_machine_makers.h"
 #include "app/screens/screen_services.h"
 #include "app/screens/shell_screen_ports.h"
-#include "app/screens/support_services.h"
+#include "app/screens/employee_machines.h"
 #include "app/screens/local_server_services.h"
 #include "app/screens/shell_seams.h"
-#include "app/screens/table_service_machines.h"
 #include "app/state/bloc_utils.h"
 #include "data/db/local_db.h"
 #include "data/repositories/reasons_and_notes_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
+#include "core/async/guarded.h"
+#include "data/repositories/app_store_repository.h"
 #include "display/access_pin/access_pin_screens.h"
+#include "display/ai_chat/ai_chat_screens.h"
+#include "display/app_store/app_store_screens.h"
+#include "display/mini_app/mini_app_screens.h"
+#include "display/support_request/call_me_screens.h"
+#include "display/support_screen/support_screens.h"
+#include "domain/usecases/sync/sync_table.h"
 #include "display/area_constructor/area_constructor_screens.h"
 #include "display/checkout/checkout_screens.h"
 #include "display/app_settings/app_settings_screens.h"
@@ -52,26 +59,45 @@ namespace {
 // A token the back office rejects signs the employee out too.
 using AuthPinLogoutReceiver = ForwardingResetReceiver<AuthPinLogout, AuthPinBloc>;
 
-void registerStatusScreen(AppRouter& router) {
-  Navigator* navigator = &router.navigator();
-  router.add(screenRoute<CustomStatusRouteArgs>(
+// The kit's status page, whose ways out reload the order or the checkout.
+void registerStatusScreen(ScreenRoutes& routes, ScreenPorts& ports) {
+  routes.add(screenRoute<CustomStatusRouteArgs>(
       "qrc:/qt/qml/Velmar/UiKit/status/CustomStatusScreen.qml", RecordRule::required, {},
-      [navigator](const CustomStatusRouteArgs& args) {
+      [&ports](const CustomStatusRouteArgs& args) {
         CustomStatusScreenController::Actions actions;
-        actions.reloadOrder = [] { BlocUtils::field<OrderBloc>()->add(OrderEventReloaded{}); };
-        actions.reloadCheckout = [] { BlocUtils::field<NewOrderCheckoutBloc>()->add(ReloadEvent{}); };
+        actions.reloadOrder = [&ports] { ports.machine<OrderBloc>()->add(OrderEventReloaded{}); };
+        actions.reloadCheckout = [&ports] { ports.machine<NewOrderCheckoutBloc>()->add(ReloadEvent{}); };
+        Navigator* navigator = &ports.navigator();
         actions.back = [navigator] { navigator->pop(); };
         return std::make_unique<CustomStatusScreenController>(args.status, args.data.value_or(QString()),
-                                                              InterfaceState::instance().edition(), actions);
+                                                              ports.edition().id, actions);
       }));
+}
+
+// The application store of the whole run: its cache and change notices
+// outlive the pages; made at its first read.
+void registerAppStoreRepository(ServiceRegistry& registry) {
+  if (registry.isRegistered<AppStoreRemoteRepository>()) return;
+  auto made = std::make_shared<std::shared_ptr<AppStoreRemoteRepository>>();
+  registry.registerFactory<AppStoreRemoteRepository>([made, &registry] {
+    if (*made) return *made;
+    auto pull = [&registry] {
+      if (!registry.isRegistered<SyncTable>()) return;
+      std::shared_ptr<SyncTable> sync = registry.get<SyncTable>();
+      spawnGuarded([sync] { return sync->handle(QStringLiteral("apps")); }, QStringLiteral("AppStoreRemoteRepository"),
+                   QStringLiteral("installApplication"));
+    };
+    *made = std::make_shared<AppStoreRemoteRepository>(std::make_shared<AppStoreRemoteDataSourceImpl>(), pull);
+    return *made;
+  });
 }
 
 }  // namespace
 
 std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegistry& registry) {
   Navigator& navigator = router.navigator();
-  ScreenPorts& ports = *new ShellScreenPorts(registry, router);
-  registerStatusScreen(router);
+  ScreenPorts& ports = ShellScreenPorts::of(registry, router);
+  registerStatusScreen(router, ports);
   registerTableServiceMachines(registry, router);
   // The machines outlive this route table: they are made with ports that
   // follow the route table registered last.
@@ -102,7 +128,7 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
       return bloc;
     });
   }
-  registerPinScreens(router, pinScreenServices(registry, router, auth));
+  registerPinScreens(router, ports, pinScreenLinks(registry, router, auth));
   // An access PIN that asked to sign its employee in submits that PIN as a
   // login to the device's PIN sign-in.
   AccessPinUtils::instance().setSignIn([](const QString& pin) {
@@ -133,20 +159,26 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
   registerTerminalScreens(router, ports, noReceipt, payments);
   registerLogsScreens(router, ports);
   registerPrintoutsScreens(router, ports);
-  registerClockTimeScreens(router, clockTimeScreenServices(registry, router));
-  registerTableServiceScreens(router, tableServiceScreenServices(registry, router));
-  registerAreaConstructorScreens(router, areaConstructorScreens(router));
-  registerTableGuestsScreens(router, tableGuestsScreenServices(router));
+  registerClockTimeMachine(registry);
+  registerClockTimeScreens(router, ports);
+  registerTableServiceScreens(router, ports, tableServiceLinks(registry, router));
+  registerAreaConstructorScreens(router, ports, areaConstructorLinks());
+  registerTableGuestsScreens(router, ports);
   registerOrderScreens(router, ports, orderShellLinks(router, ports, payments.entry));
   router.guardRoute(QString::fromLatin1(OrderRouteArgs::kRoute), std::make_shared<AppRouterOrderRouteGuard>());
   registerOrderListScreens(router, ports, payments.entry, orderListShellLinks(registry, router, ports));
   registerVantorMenuScreens(router, vantorMenuScreenServices(registry, router));
   registerSettingsScreens(router, ports, settingsShellLinks(registry, router));
-  registerLocalServerScreens(router, localServerFeatureServices(registry, router, auth));
+  registerLocalServerScreens(router, ports, localServerLinks(router, auth));
   registerReasonsAndNotesScreens(router, ports, std::make_shared<ReasonsAndNotesRepository>(LocalDB::instance()),
                                  [shown = &router] { return isWideLayout(shown->layout()); });
-  registerPosLinkTestScreens(router, {[&registry] { return registry.get<PosLinkTestOperations>(); }});
-  registerSupportFeatureScreens(router, registry);
+  registerPosLinkTestScreens(router, ports);
+  registerCallMeScreens(router, ports);
+  registerSupportScreens(router, ports);
+  registerAiChatScreens(router, ports);
+  registerAppStoreRepository(registry);
+  registerAppStoreScreens(router, ports);
+  registerMiniAppScreens(router, ports);
   return payments.entry;
 }
 

@@ -9,8 +9,9 @@
 #include "app/startup/entry_point.h"
 #include "app/logging/logging_methods.h"
 #include "app/registry/app_settings.h"
-#include "app/screens/support_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "display/support_screen/support_screens.h"
+#include "domain/payment/order_out_api.h"
 #include "app/registry/register_print_services.h"
 #include "app/registry/register_report_services.h"
 #include "app/registry/register_terminal_services.h"
@@ -18,7 +19,7 @@
 #include "app/rights/access_pin_utils.h"
 #include "app/router/app_dialogs.h"
 #include "app/router/app_router.h"
-#include "app/screens/clock_time_status_source.h"
+#include "app/screens/device_clock_status_source.h"
 #include "app/startup/account_database.h"
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
@@ -106,10 +107,6 @@ std::function<QCoro::Task<>()> workplaceLanguage(ServiceRegistry& registry) {
   };
 }
 
-const Edition& shellEdition() {
-  return InterfaceState::instance().description();
-}
-
 // The machine of type T that BlocUtils keeps for `scope`, made by the
 // feature's `make` the first time.
 template <typename T>
@@ -168,10 +165,6 @@ AuthSignIn signInOf(AuthDestination destination) {
   return {};
 }
 
-// The side drawer the root view lends; none before it exists.
-SideDrawer* shellSideDrawerOf(ServiceRegistry& registry) {
-  return registry.isRegistered<SideDrawer>() ? registry.get<SideDrawer>().get() : nullptr;
-}
 
 }  // namespace
 
@@ -222,48 +215,34 @@ AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
   return s;
 }
 
-SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry) {
-  SelectWorkplaceBloc::Services s;
-  s.workplaces = [&registry]() { return registry.get<GetRemoteWorkplaces>()->handle(); };
-  s.salesPoints = [&registry]() { return registry.get<SAutomatedPointsOperations>()->getAllRemote(); };
-  s.authWorkplace = [&registry](QString id) { return registry.get<Auth>()->authWorkplace(std::move(id)); };
-  return s;
-}
-
-AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router) {
-  AuthScreenServices s;
-  s.navigator = &router.navigator();
-  s.dialogHost = &ShellDialogHost::current;
-  s.machine = [&registry] { return authMachineServices(registry); };
-  s.workplaces = [&registry] { return workplaceMachineServices(registry); };
-  s.isServer = [] { return preference("is_server_on") == QStringLiteral("true"); };
-  s.askSettingsAccess = [] {
-    AccessPinOptions options;
-    options.askPassowrd = true;
-    return AccessPinUtils::instance().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings},
-                                                                std::move(options));
-  };
+AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router) {
+  AuthLinks links;
+  links.machine = [&registry] { return authMachineServices(registry); };
   // The application's one language: the picker switches every screen, and
   // the choice is kept for the next start.
-  s.setLanguage = [&registry](QString code) {
+  links.setLanguage = [&registry](QString code) {
     if (!registry.isRegistered<Localization>()) return;
     std::shared_ptr<Localization> localization = registry.get<Localization>();
     spawnGuarded([localization, code]() { return localization->setLocale(code); },
                  QStringLiteral("AuthScreen"), QStringLiteral("setLocale"));
   };
-  s.restart = [] { restartEntryPoint(); };
+  links.restart = [] { restartEntryPoint(); };
   // A refusal before this sign-in has been read; it is not carried onto
   // the next screens.
-  s.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };
+  links.signInWentThrough = [] { BottomStatusBarStream::instance().clearError(); };
   AppRouter* shown = &router;
-  s.follow = [shown](AuthDestination destination) {
+  links.follow = [shown](AuthDestination destination) {
     if (destination == AuthDestination::pin) AppSettings::drawer().clearEmployee();
     spawnGuarded(
         [shown, destination]() { return RootNavigation::followSignIn(signInOf(destination), *shown); },
         QStringLiteral("MainApp"), QStringLiteral("AuthBloc.listener"));
   };
-  s.sessionReset = &SessionReset::instance();
-  return s;
+  links.sessionReset = &SessionReset::instance();
+  return links;
+}
+
+AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router) {
+  return authScreenServices(ShellScreenPorts::of(registry, router), authLinks(registry, router));
 }
 
 AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
@@ -290,76 +269,30 @@ AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry) {
   s.clearRights = [] { ApplicationRights::resetRights(); };
   s.forgetEmployee = [] { EmployeeUtils::instance().reset(); };
   s.applyWorkplaceLanguage = workplaceLanguage(registry);
-  s.clock = std::make_shared<ClockTimeStatusSource>(
+  s.clock = std::make_shared<DeviceClockStatusSource>(
       [] { return BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device); });
   s.sync = authPinSyncServices(registry);
   return s;
 }
 
-PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth) {
-  PinScreenServices s;
-  s.machine = [] { return BlocUtils::field<AuthPinBloc>(BlocUtils::Scope::device); };
-  Navigator* navigator = &router.navigator();
-  s.page = [&registry, navigator, auth] {
-    AuthPinScreenController::Services p;
-    p.navigator = navigator;
-    p.drawer = [&registry] { return shellSideDrawerOf(registry); };
-    p.dialogHost = &ShellDialogHost::current;
-    p.signOut = [auth] { auth()->add(AuthReset{}); };
-    p.applyTheme = [&registry](QString modeInterface, AppBrightness brightness) {
-      if (!registry.isRegistered<UIBloc>()) return;
-      registry.get<UIBloc>()->add(UIEventLoaded{std::move(modeInterface), brightness, true});
-    };
-    p.uiCompleted = [&registry] {
-      return registry.isRegistered<UIBloc>() && registry.get<UIBloc>()->state().status == UIState::Status::completed;
-    };
-    p.edition = InterfaceState::shownEdition;
-    p.light = [] { return InterfaceState::instance().light(); };
-    p.watchAppearance = [](QObject* receiver, std::function<void()> changed) {
-      QObject::connect(&InterfaceState::instance(), &InterfaceState::changed, receiver, std::move(changed));
-    };
-    p.setEmployeeLocale = [&registry]() -> QCoro::Task<> {
-      if (!registry.isRegistered<LocaleUtils>()) co_return;
-      std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
-      co_await locale->setEmployeeLocale();
-    };
-    p.read = [](const QString& key) { return SharedDB::instance().read(key); };
-    p.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
-    // The terminal's quick-access PIN: none unless one is stored.
-    p.quickAccessPin = [] { return preference("quick_access_pin").value_or(QString()); };
-    p.workplaceName = [] {
-      const std::optional<TWorkplace>& workplace = AppSettings::drawer().workplace;
-      return workplace ? workplace->name : QString();
-    };
-    p.openSupport = [&registry, navigator] { showVelmarSupportDialog(supportScreenServices(registry, *navigator)); };
-    return p;
+PinScreenLinks pinScreenLinks(ServiceRegistry& registry, AppRouter& router, AuthMachine auth) {
+  PinScreenLinks links;
+  links.signOut = [auth] { auth()->add(AuthReset{}); };
+  links.setEmployeeLocale = [&registry]() -> QCoro::Task<> {
+    if (!registry.isRegistered<LocaleUtils>()) co_return;
+    std::shared_ptr<LocaleUtils> locale = registry.get<LocaleUtils>();
+    co_await locale->setEmployeeLocale();
   };
-  return s;
+  ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
+  links.openSupport = [ports] { showVelmarSupportDialog(supportScreenServices(*ports)); };
+  return links;
 }
 
-ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router) {
+void registerClockTimeMachine(ServiceRegistry& registry) {
   // Registered now and made at the first read, so that the whole shell
   // reaches the one machine as BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device).
   if (!registry.isRegistered<ClockTimeBloc>()) {
     registry.registerFactory<ClockTimeBloc>(
         [&registry] { return std::make_shared<ClockTimeBloc>(clockTimeMachine(registry)); });
   }
-  ClockTimeScreenServices s;
-  s.hold = keptFor<ClockTimeBloc>(registry, BlocUtils::Scope::device);
-  s.machine = [&registry] { return clockTimeMachine(registry); };
-  s.navigator = &router.navigator();
-  s.drawer = [&registry] { return shellSideDrawerOf(registry); };
-  s.dialogHost = &ShellDialogHost::current;
-  s.edition = shellEdition;
-  AppRouter* shown = &router;
-  s.exitToPin = [shown] {
-    spawnGuarded([shown] { return NavigationUtils::popToAuthPin(*shown); }, lcDisplayClockTime(),
-                 QStringLiteral("ClockTimeScreen"), QStringLiteral("exit"));
-  };
-  s.openVantorMenu = [shown] {
-    VantorMenuEmployeeRouteArgs args;
-    args.fromLogin = false;
-    shown->navigator().replaceAll(std::move(args));
-  };
-  return s;
 }

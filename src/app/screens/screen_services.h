@@ -20,17 +20,20 @@ class ServiceRegistry;
 
 // What the sign-in machines are made from in the terminal.
 AuthBloc::Services authMachineServices(ServiceRegistry& registry);
-SelectWorkplaceBloc::Services workplaceMachineServices(ServiceRegistry& registry);
-// The sign-in's states move `router`'s whole stack.
+// What the sign-in reaches of the terminal; its states move `router`'s
+// whole stack.
+AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router);
+// The sign-in's services over the ports of `router` and those links.
 AuthScreenServices authScreenServices(ServiceRegistry& registry, AppRouter& router);
 // What the PIN sign-in machine is made from, but for where the router stands.
 AuthPinBloc::Services authPinMachineServices(ServiceRegistry& registry);
 // What its synchronisation runs: the registered use cases, each looked up
 // when it runs, the work loop's timers and the setting holders.
 AuthPinBloc::Sync authPinSyncServices(ServiceRegistry& registry);
-// The PIN screen over the device's PIN sign-in; its "Back" signs the
+// What the PIN screen reaches of the terminal: its "Back" signs the
 // terminal out through `auth`.
-PinScreenServices pinScreenServices(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
-// The clock-time screens navigate on `router`.
-ClockTimeScreenServices clockTimeScreenServices(ServiceRegistry& registry, AppRouter& router);
+PinScreenLinks pinScreenLinks(ServiceRegistry& registry, AppRouter& router, AuthMachine auth);
+// The clock-time machine of the device, made at its first read from the
+// registry's use cases and the setting holders.
+void registerClockTimeMachine(ServiceRegistry& registry);
 

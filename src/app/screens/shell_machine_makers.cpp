@@ -1,5 +1,7 @@
 #include "app/screens/shell_machine_makers.h"
 
+#include "app/navigation/navigation_utils.h"
+
 #include <stdexcept>
 
 #include "app/gui/interface_state.h"
@@ -53,6 +55,16 @@ ShellMachinePorts& ShellMachinePorts::following(ServiceRegistry& registry, AppRo
 Navigator& ShellMachinePorts::navigator() {
   if (!router_) throw std::logic_error("no route table is registered");
   return router_->navigator();
+}
+
+QCoro::Task<> ShellMachinePorts::popToAuthPin() {
+  if (!router_) throw std::logic_error("no route table is registered");
+  return NavigationUtils::popToAuthPin(*router_);
+}
+
+QCoro::Task<> ShellMachinePorts::popToTableService() {
+  if (!router_) throw std::logic_error("no route table is registered");
+  return NavigationUtils::popToTableService(*router_);
 }
 
 KitDialogHost* ShellMachinePorts::dialogHost() {

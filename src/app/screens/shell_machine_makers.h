@@ -47,6 +47,8 @@ class ShellMachinePorts : public ScreenPorts {
   SettingHolders settings() override;
   DeviceUtils& device() override;
   const EmployeeUtils& signedIn() override;
+  QCoro::Task<> popToAuthPin() override;
+  QCoro::Task<> popToTableService() override;
   void showMessage(const QString& title, const QString& text) override;
   void showSnackBar(const QString& text, int milliseconds, SnackKind kind) override;
 

@@ -2,6 +2,7 @@
 
 #include "app/gui/interface_state.h"
 #include "app/gui/shell_dialog_host.h"
+#include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/rights/access_pin_utils.h"
@@ -34,6 +35,13 @@ AppDialogs::SnackKind dialogsKind(ScreenPorts::SnackKind kind) {
 
 ShellScreenPorts::ShellScreenPorts(ServiceRegistry& registry, AppRouter& router)
     : QObject(&router), registry_(registry), router_(router) {}
+
+ShellScreenPorts& ShellScreenPorts::of(ServiceRegistry& registry, AppRouter& router) {
+  for (QObject* child : router.children()) {
+    if (auto* ports = dynamic_cast<ShellScreenPorts*>(child)) return *ports;
+  }
+  return *new ShellScreenPorts(registry, router);
+}
 
 Navigator& ShellScreenPorts::navigator() {
   return router_.navigator();
@@ -83,12 +91,21 @@ const EmployeeUtils& ShellScreenPorts::signedIn() {
   return EmployeeUtils::instance();
 }
 
+QCoro::Task<> ShellScreenPorts::popToAuthPin() {
+  return NavigationUtils::popToAuthPin(router_);
+}
+
+QCoro::Task<> ShellScreenPorts::popToTableService() {
+  return NavigationUtils::popToTableService(router_);
+}
+
 void ShellScreenPorts::showMessage(const QString& title, const QString& text) {
   if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showMessage(title, text);
 }
 
 void ShellScreenPorts::showSnackBar(const QString& text, int milliseconds, SnackKind kind) {
-  if (AppDialogs* dialogs = AppDialogs::current()) dialogs->showSnackBar(text, milliseconds, dialogsKind(kind));
+  if (AppDialogs* dialogs = AppDialogs::current())
+    dialogs->showSnackBar(text, milliseconds, dialogsKind(kind));
 }
 
 std::shared_ptr<void> ShellScreenPorts::service(const std::type_index& type) const {

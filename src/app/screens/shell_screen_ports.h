@@ -16,6 +16,9 @@ class ShellScreenPorts : public QObject, public ScreenPorts {
  public:
   ShellScreenPorts(ServiceRegistry& registry, AppRouter& router);
 
+  // The ports of `router`, made with it at the first call.
+  static ShellScreenPorts& of(ServiceRegistry& registry, AppRouter& router);
+
   Navigator& navigator() override;
   KitDialogHost* dialogHost() override;
   Clock& clock() override;
@@ -28,6 +31,8 @@ class ShellScreenPorts : public QObject, public ScreenPorts {
   SettingHolders settings() override;
   DeviceUtils& device() override;
   const EmployeeUtils& signedIn() override;
+  QCoro::Task<> popToAuthPin() override;
+  QCoro::Task<> popToTableService() override;
   void showMessage(const QString& title, const QString& text) override;
   void showSnackBar(const QString& text, int milliseconds, SnackKind kind) override;
 
@@ -36,7 +41,8 @@ class ShellScreenPorts : public QObject, public ScreenPorts {
  protected:
   std::shared_ptr<void> service(const std::type_index& type) const override;
   bool offersService(const std::type_index& type) const override;
-  std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make, Close close) override;
+  std::shared_ptr<void> heldMachine(const std::type_index& type, Scope scope, Make make,
+                                    Close close) override;
   bool holdsMachine(const std::type_index& type) const override;
 
  private:

@@ -1,19 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include "display/ai_chat/ai_chat_controller.h"
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
-class AIChatRepository;
-
-struct AiChatScreens {
-  // Keeps the chat for the whole run.
-  MachineHolder<AiChatBloc> hold;
-  std::function<std::shared_ptr<AIChatRepository>()> repository;
-  std::function<SideDrawer*()> drawer;
-};
-
-// The assistant chat ("/ai-chat"), behind "pos.interface.ai_assistant".
-void registerAiChatScreens(ScreenRoutes& routes, AiChatScreens screens);
+// The assistant chat ("/ai-chat"), behind "pos.interface.ai_assistant"; the
+// chat is kept for the whole run.
+void registerAiChatScreens(ScreenRoutes& routes, ScreenPorts& ports);

@@ -3,7 +3,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "display/app_store/app_store_logging.h"
-#include "display/app_store/app_store_repository.h"
+#include "data/repositories/app_store_repository.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
-#include "display/app_store/app_store_models.h"
+#include "data/models/app_store_models.h"
 
 class AppStoreRemoteRepository;
 

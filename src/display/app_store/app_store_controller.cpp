@@ -1,6 +1,6 @@
 #include "display/app_store/app_store_controller.h"
 
-#include "display/app_store/app_store_repository.h"
+#include "data/repositories/app_store_repository.h"
 #include "display/app_store/app_store_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/side_drawer.h"

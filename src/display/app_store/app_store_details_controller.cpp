@@ -1,7 +1,7 @@
 #include "display/app_store/app_store_details_controller.h"
 
 #include "core/l10n/app_localizations.h"
-#include "display/app_store/app_store_repository.h"
+#include "data/repositories/app_store_repository.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"

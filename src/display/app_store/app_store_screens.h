@@ -1,12 +1,9 @@
 #pragma once
 
-#include "display/app_store/app_store_controller.h"
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
-struct AppStoreScreens {
-  std::function<AppStoreScreenServices()> services;
-};
-
 // The store ("/app-store") and one application's details
-// ("/app-store/details"), both behind "pos.interface.appstore".
-void registerAppStoreScreens(ScreenRoutes& routes, AppStoreScreens screens);
+// ("/app-store/details"), both behind "pos.interface.appstore", over the
+// store repository of the whole run.
+void registerAppStoreScreens(ScreenRoutes& routes, ScreenPorts& ports);

@@ -4,12 +4,17 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/status/status_notifier.h"
+#include "data/db/shared_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/auth/auth_routes.h"
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/select_workplace_controller.h"
 #include "ui_kit/dialogs/update_installed_dialog.h"
 #include "display/auth/update_prompt_dialog.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/usecases/auth/auth.h"
+#include "domain/usecases/venue/sales_points.h"
+#include "domain/usecases/venue/workplaces.h"
 
 namespace {
 
@@ -126,4 +131,35 @@ AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices service
         return std::make_unique<SelectWorkplaceController>(screens->workplaceBloc(), screens->services.clock);
       }));
   return [screens] { return screens->authBloc(); };
+}
+
+SelectWorkplaceBloc::Services authWorkplaceMachine(ScreenPorts& ports) {
+  SelectWorkplaceBloc::Services w;
+  w.workplaces = [&ports]() { return ports.use<GetRemoteWorkplaces>()->handle(); };
+  w.salesPoints = [&ports]() { return ports.use<SAutomatedPointsOperations>()->getAllRemote(); };
+  w.authWorkplace = [&ports](QString id) { return ports.use<Auth>()->authWorkplace(std::move(id)); };
+  return w;
+}
+
+AuthScreenServices authScreenServices(ScreenPorts& ports, AuthLinks links) {
+  AuthScreenServices s;
+  s.navigator = &ports.navigator();
+  s.dialogHost = ports.dialogHostLookup();
+  s.machine = std::move(links.machine);
+  s.workplaces = [&ports] { return authWorkplaceMachine(ports); };
+  s.isServer = [] {
+    return SharedDB::instance().read(QStringLiteral("is_server_on")) == QStringLiteral("true");
+  };
+  s.askSettingsAccess = [&ports] {
+    AccessPinOptions options;
+    options.askPassowrd = true;
+    return ports.accessPin().showAccessToFeatureDialog({&ApplicationRights::posInterfaceSettings},
+                                                       std::move(options));
+  };
+  s.setLanguage = std::move(links.setLanguage);
+  s.restart = std::move(links.restart);
+  s.signInWentThrough = std::move(links.signInWentThrough);
+  s.follow = std::move(links.follow);
+  s.sessionReset = links.sessionReset;
+  return s;
 }

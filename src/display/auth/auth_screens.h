@@ -9,6 +9,7 @@
 
 #include "display/auth/auth_bloc.h"
 #include "display/auth/select_workplace_bloc.h"
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
@@ -50,6 +51,26 @@ using AuthMachine = std::function<std::shared_ptr<AuthBloc>()>;
 
 // The sign-in page "/" and the workplace choice; answers the shared machine.
 AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices services);
+
+// What the sign-in reaches of the terminal, through the shell: the sign-in
+// machine's services (the shell's sessions, databases and channels), the
+// language, the restart, the status bar's refusal, the moves of the stack
+// and the bad-token sign-out.
+struct AuthLinks {
+  std::function<AuthBloc::Services()> machine;
+  std::function<void(QString code)> setLanguage;
+  std::function<void()> restart;
+  std::function<void()> signInWentThrough;
+  std::function<void(AuthDestination)> follow;
+  SessionReset* sessionReset = nullptr;
+};
+
+// What the workplace choice's machine is made from: the back office's
+// workplaces and sales points and the sign-in's workplace call.
+SelectWorkplaceBloc::Services authWorkplaceMachine(ScreenPorts& ports);
+
+// The sign-in's services from the ports and its links.
+AuthScreenServices authScreenServices(ScreenPorts& ports, AuthLinks links);
 
 // Whether the back office has taken the login by this state.
 bool authSignInWentThrough(const AuthState& state);

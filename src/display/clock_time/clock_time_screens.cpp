@@ -1,32 +1,38 @@
 #include "display/clock_time/clock_time_screens.h"
 
+#include "core/async/guarded.h"
 #include "display/clock_time/clock_time_screen_controller.h"
 #include "display/clock_time/time_cards_controller.h"
+#include "domain/clock_time/clock_time_logging.h"
+#include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
 
-ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ClockTimeScreenServices services) {
-  const MachineHolder<ClockTimeBloc> hold = services.hold;
-  const std::function<ClockTimeBloc::Services()> machine = services.machine;
-  const ClockTimeMachine shared = [hold, machine] {
-    return hold([machine] { return std::make_shared<ClockTimeBloc>(machine()); });
+ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& ports) {
+  const ClockTimeMachine shared = [&ports] {
+    return ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device);
   };
   routes.add(screenRoute<ClockTimeRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/ClockTime/ClockTimeScreen.qml", RecordRule::required, {},
-      [shared, services](const ClockTimeRouteArgs&) {
+      [shared, &ports](const ClockTimeRouteArgs&) {
         ClockTimeScreenController::Services s;
         s.bloc = shared();
-        s.navigator = services.navigator;
-        s.drawer = services.drawer ? services.drawer() : nullptr;
-        s.dialogHost = services.dialogHost;
-        s.edition = services.edition ? services.edition() : mainEdition();
-        s.exitToPin = services.exitToPin;
-        s.openVantorMenu = services.openVantorMenu;
+        s.navigator = &ports.navigator();
+        s.drawer = ports.sideDrawer();
+        s.dialogHost = ports.dialogHostLookup();
+        s.edition = ports.edition();
+        s.exitToPin = [&ports] {
+          spawnGuarded([&ports] { return ports.popToAuthPin(); }, lcDisplayClockTime(),
+                       QStringLiteral("ClockTimeScreen"), QStringLiteral("exit"));
+        };
+        s.openVantorMenu = [&ports] {
+          VantorMenuEmployeeRouteArgs args;
+          args.fromLogin = false;
+          ports.navigator().replaceAll(std::move(args));
+        };
         return std::make_unique<ClockTimeScreenController>(std::move(s));
       }));
-  routes.add(screenRoute<TimeCardsPage>("qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml",
-                                        RecordRule::fromPath, {},
-                                        [shared, navigator = services.navigator] {
-                                          return std::make_unique<TimeCardsController>(shared(), navigator);
-                                        }));
+  routes.add(screenRoute<TimeCardsPage>(
+      "qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml", RecordRule::fromPath, {},
+      [shared, &ports] { return std::make_unique<TimeCardsController>(shared(), &ports.navigator()); }));
   return shared;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "display/drawer/drawer_controller.h"
+#include "display/screen_ports.h"
 
 // What the side drawer is built from; the shell fills it once.
 struct DrawerScreenServices {
@@ -17,6 +18,42 @@ struct DrawerScreenServices {
   // The Yorv drawer of the employee, or null outside the Yorv edition.
   std::function<std::unique_ptr<YorvDrawerController>()> yorv;
 };
+
+// What the drawer reaches of the terminal beyond the ports, through the
+// shell: the last synchronisation's time, the saved last screen, the own PIN
+// change, the language, the work-mode switch, the account sign-out behind
+// the settings right, and the floor-plan editor's leave test.
+struct DrawerLinks {
+  // Neither a sales point nor a workplace is chosen: only the account is signed in.
+  std::function<bool()> accountOnly;
+  std::function<QString()> lastSyncTime;
+  std::function<void(QString screen)> saveLastScreen;
+  std::function<void()> changePin;
+  std::function<void(QString code)> changeLanguage;
+  std::function<void(QString mode)> switchMode;
+  std::function<void(QString owner, QString method)> accountSignOut;
+  std::function<QCoro::Task<>()> leaveFloorPlan;
+};
+
+// The drawer's services over the ports, for the root view's side drawer.
+DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer, DrawerLinks links);
+// The drawer's ports but the drawer itself, which the Vantor menu shares.
+DrawerController::Services drawerPorts(ScreenPorts& ports, const DrawerLinks& links);
+// Closed only while clocking in is a condition of work and the employee,
+// whose clock rows have been read, is not working.
+bool drawerClockGate(ScreenPorts& ports);
+// The device's machine of type T, or none while the shell cannot make it
+// yet (before start-up registered what it is made from): the drawer then
+// opens with what it knows.
+template <typename T>
+std::shared_ptr<T> drawerDeviceMachine(ScreenPorts& ports) {
+  try {
+    return ports.machine<T>(ScreenPorts::Scope::device);
+  } catch (const std::exception& error) {
+    qWarning("The drawer opens without a state machine: %s", error.what());
+    return nullptr;
+  }
+}
 
 // Makes the drawer's controller each time it opens, its installed
 // applications asked for at once.

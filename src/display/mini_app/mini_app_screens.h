@@ -1,12 +1,9 @@
 #pragma once
 
-#include "display/mini_app/mini_app_controller.h"
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
-struct MiniAppScreens {
-  std::function<MiniAppScreenServices()> services;
-};
-
 // The mini app page ("/mini-apps"), behind "pos.interface.appstore", the
-// right by which the drawer lists the installed applications.
-void registerMiniAppScreens(ScreenRoutes& routes, MiniAppScreens screens);
+// right by which the drawer lists the installed applications; the
+// application's address comes from the store repository of the whole run.
+void registerMiniAppScreens(ScreenRoutes& routes, ScreenPorts& ports);

@@ -1,15 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
-class PosLinkTestOperations;
-
-// What the card terminal's test transactions are built from.
-struct PosLinkTestScreenServices {
-  std::function<std::shared_ptr<PosLinkTestOperations>()> operations;
-};
-
-void registerPosLinkTestScreens(ScreenRoutes& routes, PosLinkTestScreenServices services);
+// The card terminal's test transactions, behind the interface settings' right.
+void registerPosLinkTestScreens(ScreenRoutes& routes, ScreenPorts& ports);

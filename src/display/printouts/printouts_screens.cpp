@@ -7,8 +7,8 @@
 #include "data/repositories/devices_repository.h"
 #include "display/printouts/printouts_bloc.h"
 #include "display/printouts/printouts_controller.h"
-#include "domain/navigation/printouts_routes.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/printouts_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/settings/date_format_utils.h"
@@ -62,4 +62,9 @@ void registerPrintoutsScreens(ScreenRoutes& routes, ScreenPorts& ports) {
             [&ports] { return std::make_shared<PrintoutsBloc>(printoutsMachine(ports)); });
         return std::make_unique<PrintoutsController>(bloc, dateTime, [navigator] { navigator->pop(); });
       }));
+}
+
+std::shared_ptr<PrintoutsBloc> keptPrintoutsMachine(ScreenPorts& ports) {
+  if (!ports.offers<PrintoutsBloc>()) return nullptr;
+  return ports.machine<PrintoutsBloc>(ScreenPorts::Scope::device);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/support_request/call_me_controller.h"
+#include "display/screen_ports.h"
 #include "domain/navigation/screen_routes.h"
 
 // The call-back page ("/call-me"), open before any sign-in.
-void registerCallMeScreens(ScreenRoutes& routes, CallMeScreenServices services);
+void registerCallMeScreens(ScreenRoutes& routes, ScreenPorts& ports);

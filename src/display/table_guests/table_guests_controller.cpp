@@ -4,6 +4,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/table_guests/table_guests_logging.h"
 #include "domain/navigation/navigator.h"
+#include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "ui_kit/ui_appearance.h"
 

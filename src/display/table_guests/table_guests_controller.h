@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/layout/edition/edition.h"
-#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/table_guests_routes.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
 class Navigator;

@@ -1,9 +1,16 @@
 #include "display/table_guests/table_guests_screens.h"
 
-void registerTableGuestsScreens(ScreenRoutes& routes, TableGuestsScreenServices services) {
+#include "display/table_guests/table_guests_controller.h"
+
+void registerTableGuestsScreens(ScreenRoutes& routes, ScreenPorts& ports) {
   routes.add(screenRoute<TableGuestsRouteArgs>(
       "qrc:/qt/qml/Velmar/Display/TableGuests/TableGuestsScreen.qml", RecordRule::required, {},
-      [services](const TableGuestsRouteArgs& args) {
-        return std::make_unique<TableGuestsController>(services.screen(), args);
+      [&ports](const TableGuestsRouteArgs& args) {
+        TableGuestsController::Services s;
+        s.navigator = &ports.navigator();
+        s.edition = ports.editionLookup();
+        s.appearance = &ports.appearance();
+        s.showMessage = [&ports](const QString& text) { ports.showMessage(QString(), text); };
+        return std::make_unique<TableGuestsController>(std::move(s), args);
       }));
 }

@@ -21,7 +21,7 @@
 #include "display/table_service/table_service_methods.h"
 #include "display/table_service/tables_screen_rows.h"
 #include "display/table_service/tables_table_info.h"
-#include "domain/navigation/payment_routes.h"
+#include "domain/navigation/table_service_routes.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"

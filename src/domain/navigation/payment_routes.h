@@ -18,56 +18,14 @@
 #include "domain/navigation/terminal_routes.h"
 #include "domain/navigation/tips_routes.h"
 #include "domain/navigation/yirv_receipt_routes.h"
+#include "domain/navigation/table_guests_routes.h"
+#include "domain/navigation/table_service_routes.h"
+#include "domain/payment/terminal_payment_info.h"
 
 // The tables, table guests and transactions pages that a finished payment
 // goes back to. The pages of the payment road have a header each, named
 // after the page, and come in through this one for the files that still
 // include it.
-
-struct TablesRouteArgs {
-  std::optional<QString> key;
-  bool isTransferCheck = false;
-  bool isChangingOrder = false;
-  bool isMergeTables = false;
-  bool isMovingTOrders = false;
-  bool fromPINScreen = false;
-  std::optional<Json> tableForAutoSelect;
-  std::optional<QString> tableName;
-
-  static constexpr const char* kRoute = "TablesRoute";
-  static constexpr const char* kPath = "/table-service";
-  static constexpr const char* kRecord = "TablesRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("key", &TablesRouteArgs::key),
-                      field("isTransferCheck", &TablesRouteArgs::isTransferCheck),
-                      field("isChangingOrder", &TablesRouteArgs::isChangingOrder),
-                      field("isMergeTables", &TablesRouteArgs::isMergeTables),
-                      field("isMovingTOrders", &TablesRouteArgs::isMovingTOrders),
-                      field("fromPINScreen", &TablesRouteArgs::fromPINScreen),
-                      field("tableForAutoSelect", &TablesRouteArgs::tableForAutoSelect),
-                      field("tableName", &TablesRouteArgs::tableName)};
-  }
-};
-
-// The number of guests a free table asks for before its order opens.
-struct TableGuestsRouteArgs {
-  QString locationID;  // required
-  QString objectID;    // required
-  QString tableName;   // required
-  std::optional<QString> key;
-  std::optional<Json> outsideTOrders;
-
-  static constexpr const char* kRoute = "TableGuestsRoute";
-  static constexpr const char* kPath = "/table-guests";
-  static constexpr const char* kRecord = "TableGuestsRouteArgs";
-  static constexpr auto fields() {
-    return std::tuple{field("locationID", &TableGuestsRouteArgs::locationID),
-                      field("objectID", &TableGuestsRouteArgs::objectID),
-                      field("tableName", &TableGuestsRouteArgs::tableName),
-                      field("key", &TableGuestsRouteArgs::key),
-                      field("outsideTOrders", &TableGuestsRouteArgs::outsideTOrders)};
-  }
-};
 
 struct TransactionsRouteArgs {
   std::optional<QString> key;

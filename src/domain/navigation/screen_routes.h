@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "domain/navigation/page_plan.h"
 #include "domain/navigation/route.h"
+#include "domain/navigation/route_guard.h"
 #include "domain/rights/application_rights.h"
 
 // How a display feature puts its screens into the route table: one row per
@@ -30,6 +32,9 @@ struct ScreenRoute {
   RightRefs rights;  // every one is asked for, through the access PIN, before the page opens
   QString screen;    // "qrc:/qt/qml/Velmar/..." of the QML file
   ControllerFactory controller;
+  // Asked, in this order and after the rights, before a navigation to the
+  // page completes.
+  std::vector<std::shared_ptr<RouteGuard>> guards;
 };
 
 class ScreenRoutes {

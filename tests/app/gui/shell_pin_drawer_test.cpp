@@ -13,6 +13,7 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
@@ -51,14 +52,15 @@ class ShellPinDrawerTest : public TempProfile {
   }
 
   AuthPinScreenController& openPinScreen() {
-    const PinScreenServices services = pinScreenServices(ServiceRegistry::instance(), root->router(), {});
+    const PinScreenLinks links = pinScreenLinks(ServiceRegistry::instance(), root->router(), {});
+    ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), root->router());
     // A machine that has synchronised in this run: the screen asks for no
     // synchronisation of its own.
     AuthPinBloc::Services machine;
     machine.read = [](const QString& key) { return SharedDB::instance().read(key); };
     auto bloc = std::make_shared<AuthPinBloc>(std::move(machine));
     bloc->synchronisationStarted();
-    screen = std::make_unique<AuthPinScreenController>(std::move(bloc), services.page());
+    screen = std::make_unique<AuthPinScreenController>(std::move(bloc), authPinPage(ports, links));
     return *screen;
   }
   void settle() {

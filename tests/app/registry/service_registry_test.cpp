@@ -4,6 +4,7 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/screens/screen_services.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/state/bloc_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository_impl.h"
@@ -75,10 +76,13 @@ TEST_F(ServiceRegistryTest, TheClockTimeMachineIsOneForTheDevice) {
   registerServices();
   BlocUtils::resetForTests();
   AppRouter router([] { return VelmarLayout::large; });
-  const ClockTimeScreenServices services = clockTimeScreenServices(ServiceRegistry::instance(), router);
+  registerClockTimeMachine(ServiceRegistry::instance());
+  ScreenPorts& ports = ShellScreenPorts::of(ServiceRegistry::instance(), router);
   const std::shared_ptr<ClockTimeBloc> shared = BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device);
   ASSERT_NE(shared, nullptr);
-  EXPECT_EQ(services.hold([] { return std::shared_ptr<ClockTimeBloc>(); }), shared);
+  EXPECT_EQ(ports.keep<ClockTimeBloc>(ScreenPorts::Scope::device)([] { return std::shared_ptr<ClockTimeBloc>(); }),
+            shared);
+  EXPECT_EQ(ports.machine<ClockTimeBloc>(ScreenPorts::Scope::device), shared);
   BlocUtils::resetEmployeeState();
   EXPECT_FALSE(shared->isClosed());
   EXPECT_EQ(BlocUtils::field<ClockTimeBloc>(BlocUtils::Scope::device), shared);

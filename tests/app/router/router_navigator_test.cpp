@@ -141,3 +141,55 @@ TEST_F(RouterNavigatorTest, APageClosingWithAnAnswerHandsItToItsOpenerOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pages of the test's own, each with the guard its feature hands in with its row.
+struct RefusedProbePage {
+  static constexpr const char* kRoute = "RefusedProbeRoute";
+  static constexpr const char* kPath = "/refused-probe";
+};
+struct AdmittedProbePage {
+  static constexpr const char* kRoute = "AdmittedProbeRoute";
+  static constexpr const char* kPath = "/admitted-probe";
+};
+
+class ProbeRouteGuard : public RouteGuard {
+ public:
+  explicit ProbeRouteGuard(bool proceed) : proceed_(proceed) {}
+  QCoro::Task<GuardResult> onNavigation(NavigationRequest request) override {
+    asked.push_back(request.route.name);
+    co_return proceed_ ? GuardResult::next() : GuardResult::refuse();
+  }
+  QStringList asked;
+
+ private:
+  bool proceed_;
+};
+
+template <typename Page>
+std::shared_ptr<ProbeRouteGuard> addGuardedProbe(AppRouter& router, bool proceed) {
+  auto guard = std::make_shared<ProbeRouteGuard>(proceed);
+  ScreenRoute row = screenRoute<Page>("qrc:/qt/qml/Velmar/Display/Logs/LogsScreen.qml", RecordRule::required, {},
+                                      [] { return std::make_unique<QObject>(); });
+  row.guards.push_back(guard);
+  router.add(std::move(row));
+  return guard;
+}
+
+TEST_F(RouterNavigatorTest, AGuardThatComesWithAFeaturesRowDecidesItsNavigations) {
+  const std::shared_ptr<ProbeRouteGuard> refusing = addGuardedProbe<RefusedProbePage>(*router, false);
+  const std::shared_ptr<ProbeRouteGuard> admitting = addGuardedProbe<AdmittedProbePage>(*router, true);
+  const QStringList before = router->stackNames();
+
+  EXPECT_FALSE(run(navigator().open(routeTo(RefusedProbePage{}))));
+  EXPECT_EQ(refusing->asked, QStringList{QStringLiteral("RefusedProbeRoute")});
+  EXPECT_EQ(router->stackNames(), before);
+
+  EXPECT_TRUE(run(navigator().open(routeTo(AdmittedProbePage{}))));
+  EXPECT_EQ(admitting->asked, QStringList{QStringLiteral("AdmittedProbeRoute")});
+  EXPECT_EQ(router->currentName(), "AdmittedProbeRoute");
+  EXPECT_EQ(refusing->asked.size(), 1);
+}
+
+}  // namespace

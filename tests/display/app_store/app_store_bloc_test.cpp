@@ -14,7 +14,7 @@
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
-#include "display/app_store/app_store_repository.h"
+#include "data/repositories/app_store_repository.h"
 #include "display/mini_app/mini_app_bloc.h"
 #include "support/back_office_fixture.h"
 

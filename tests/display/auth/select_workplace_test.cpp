@@ -6,7 +6,10 @@
 
 #include <memory>
 
+#include "app/router/app_router.h"
+#include "app/screens/shell_screen_ports.h"
 #include "data/db/shared_db.h"
+#include "display/auth/auth_screens.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/select_workplace_bloc.h"
 #include "display/auth/select_workplace_controller.h"
@@ -46,7 +49,9 @@ class SelectWorkplaceTest : public AuthFixture {
                      Json::array({workplace("3", "Patio", "2"), workplace("4", "Kiosk", "2"),
                                   workplace("9", "Lost", "99")}));
     make();
-    SelectWorkplaceBloc::Services services = workplaceMachineServices(ServiceRegistry::instance());
+    router = std::make_unique<AppRouter>([] { return VelmarLayout::large; });
+    SelectWorkplaceBloc::Services services =
+        authWorkplaceMachine(ShellScreenPorts::of(ServiceRegistry::instance(), *router));
     services.verified = [this] { bloc->add(AuthVerified{true}); };
     workplaces = std::make_shared<SelectWorkplaceBloc>(std::move(services));
   }
@@ -54,6 +59,7 @@ class SelectWorkplaceTest : public AuthFixture {
     window.reset();
     controller.reset();
     workplaces.reset();
+    router.reset();
     AuthFixture::TearDown();
   }
   void open() {
@@ -74,6 +80,8 @@ class SelectWorkplaceTest : public AuthFixture {
     return item ? item->property("border").value<QObject*>()->property("color").value<QColor>() : QColor();
   }
 
+  // The terminal's route table, whose ports the workplace choice reads.
+  std::unique_ptr<AppRouter> router;
   std::shared_ptr<SelectWorkplaceBloc> workplaces;
   std::unique_ptr<SelectWorkplaceController> controller;
   std::unique_ptr<ScreenWindow> window;

@@ -5,6 +5,7 @@
 #include "display/edition_fixture.h"
 #include "display/screen_window.h"
 #include "display/table_guests/table_guests_controller.h"
+#include "domain/navigation/payment_routes.h"
 #include "ui_kit/calculators/velmar_calculator_state.h"
 #include "ui_kit/ui_appearance.h"
 

@@ -1,4 +1,4 @@
-#include "display/app_store/app_store_models.h"
+#include "data/models/app_store_models.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-QString requiredText(const Json& json, const char* key) {
+QString appStoreRequiredText(const Json& json, const char* key) {
   const auto found = json.find(key);
   if (found == json.end() || !found->is_string())
     throw std::runtime_error(std::string("The application's \"") + key + "\" is not text");
@@ -30,22 +30,22 @@ std::optional<qint64> wholeNumberOf(const QString& text) {
 
 ApplicationModel ApplicationModel::fromJson(const Json& json) {
   if (!json.is_object()) throw std::runtime_error("An application is not an object");
-  return {requiredText(json, "id"), requiredText(json, "name"), requiredText(json, "developer_name"),
+  return {appStoreRequiredText(json, "id"), appStoreRequiredText(json, "name"), appStoreRequiredText(json, "developer_name"),
           optionalText(json, "description")};
 }
 
 ApplicationModelExtended ApplicationModelExtended::fromJson(const Json& json) {
   if (!json.is_object()) throw std::runtime_error("An application is not an object");
   ApplicationModelExtended app;
-  app.id = requiredText(json, "id");
-  app.name = requiredText(json, "name");
+  app.id = appStoreRequiredText(json, "id");
+  app.name = appStoreRequiredText(json, "name");
   app.description = optionalText(json, "description");
-  app.developerName = requiredText(json, "developer_name");
-  app.domain = requiredText(json, "domain");
-  app.privacyLink = requiredText(json, "privacy_link");
-  app.termsOfUseLink = requiredText(json, "terms_of_use_link");
-  app.views = wholeNumberOf(requiredText(json, "views"));
-  app.installs = wholeNumberOf(requiredText(json, "installs"));
+  app.developerName = appStoreRequiredText(json, "developer_name");
+  app.domain = appStoreRequiredText(json, "domain");
+  app.privacyLink = appStoreRequiredText(json, "privacy_link");
+  app.termsOfUseLink = appStoreRequiredText(json, "terms_of_use_link");
+  app.views = wholeNumberOf(appStoreRequiredText(json, "views"));
+  app.installs = wholeNumberOf(appStoreRequiredText(json, "installs"));
   const auto installed = json.find("is_installed");
   if (installed == json.end() || !installed->is_boolean())
     throw std::runtime_error("The application's \"is_installed\" is not a boolean");

@@ -9,9 +9,9 @@
 class ClockTimeBloc;
 
 // The PIN sign-in's view of the device's clock-time machine.
-class ClockTimeStatusSource final : public ClockStatusSource {
+class DeviceClockStatusSource final : public ClockStatusSource {
  public:
-  explicit ClockTimeStatusSource(std::function<std::shared_ptr<ClockTimeBloc>()> machine);
+  explicit DeviceClockStatusSource(std::function<std::shared_ptr<ClockTimeBloc>()> machine);
 
   // What the sign-in may decide on: only a finished read tells where the
   // employee stands; a machine that never read or failed to read does not.

@@ -1,11 +1,11 @@
-#include "clock_time_status_source.h"
+#include "app/screens/device_clock_status_source.h"
 
 #include "domain/clock_time/clock_time_bloc.h"
 
-ClockTimeStatusSource::ClockTimeStatusSource(std::function<std::shared_ptr<ClockTimeBloc>()> machine)
+DeviceClockStatusSource::DeviceClockStatusSource(std::function<std::shared_ptr<ClockTimeBloc>()> machine)
     : machine_(std::move(machine)) {}
 
-ClockStatus ClockTimeStatusSource::statusOf(const ClockTimeState& state) {
+ClockStatus DeviceClockStatusSource::statusOf(const ClockTimeState& state) {
   switch (state.status) {
     case ClockTimeBlocStatus::loading:
       return ClockStatus::loading;
@@ -31,12 +31,12 @@ ClockStatus ClockTimeStatusSource::statusOf(const ClockTimeState& state) {
   return ClockStatus::failed;
 }
 
-ClockStatus ClockTimeStatusSource::clockStatus() const {
+ClockStatus DeviceClockStatusSource::clockStatus() const {
   const std::shared_ptr<ClockTimeBloc> bloc = machine_ ? machine_() : nullptr;
   return bloc ? statusOf(bloc->state()) : ClockStatus::failed;
 }
 
-void ClockTimeStatusSource::load(QString employeeId) {
+void DeviceClockStatusSource::load(QString employeeId) {
   // The machine marks itself loading before this returns, so the sign-in's
   // wait never reads the previous employee's finished state.
   if (const std::shared_ptr<ClockTimeBloc> bloc = machine_ ? machine_() : nullptr)

@@ -1,4 +1,4 @@
-#include "display/app_store/app_store_repository.h"
+#include "data/repositories/app_store_repository.h"
 
 #include <QPointer>
 

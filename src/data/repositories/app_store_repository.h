@@ -9,7 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "display/app_store/app_store_models.h"
+#include "data/models/app_store_models.h"
 
 // The store's calls on the back office, each a POST with the bearer token.
 class AppStoreRemoteDataSource {

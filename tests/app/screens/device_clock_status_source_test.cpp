@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/screens/clock_time_status_source.h"
+#include "app/screens/device_clock_status_source.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct StatusCase {
 
 // The sign-in decides only on a finished read: a machine that never read, or
 // failed to, must not pass for a clocked-out employee.
-TEST(ClockTimeStatusSourceTest, TheSignInSeesWhereTheEmployeeStandsOnlyAfterARead) {
+TEST(DeviceClockStatusSourceTest, TheSignInSeesWhereTheEmployeeStandsOnlyAfterARead) {
   const StatusCase cases[] = {
       {ClockTimeBlocStatus::loading, ClockTimeStatus::clockedIn, ClockStatus::loading},
       {ClockTimeBlocStatus::initial, ClockTimeStatus::clockedOut, ClockStatus::failed},
@@ -28,13 +28,13 @@ TEST(ClockTimeStatusSourceTest, TheSignInSeesWhereTheEmployeeStandsOnlyAfterARea
     ClockTimeState state;
     state.status = c.machine;
     state.clockStatus = c.employee;
-    EXPECT_EQ(ClockTimeStatusSource::statusOf(state), c.signIn)
+    EXPECT_EQ(DeviceClockStatusSource::statusOf(state), c.signIn)
         << static_cast<int>(c.machine) << " " << static_cast<int>(c.employee);
   }
 }
 
-TEST(ClockTimeStatusSourceTest, WithoutAMachineTheStatusIsNotKnown) {
-  ClockTimeStatusSource source([] { return std::shared_ptr<ClockTimeBloc>(); });
+TEST(DeviceClockStatusSourceTest, WithoutAMachineTheStatusIsNotKnown) {
+  DeviceClockStatusSource source([] { return std::shared_ptr<ClockTimeBloc>(); });
   source.load(QStringLiteral("7"));
   EXPECT_EQ(source.clockStatus(), ClockStatus::failed);
 }
