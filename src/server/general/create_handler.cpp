@@ -32,7 +32,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
   Rows rows = rowsOf(body.value("data", Json()));
-  co_await WriteRights::require(services, request.bearerToken(), table, &rows);
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::create, rows);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);

@@ -18,7 +18,6 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
-  co_await WriteRights::require(services, request.bearerToken(), table);
   const Json idValue = body.value("id", Json());
   if (idValue.is_null()) throw std::invalid_argument("id is missing");
   const QString id = json::textForm(idValue);
@@ -26,6 +25,7 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   marked["id"] = json::utf8(id);
   Rows deleted;
   deleted.push_back(marked);
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::remove, deleted);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, deleted, true);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
 

@@ -22,7 +22,6 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
-  co_await WriteRights::require(services, request.bearerToken(), table);
   const Json data = body.value("data", Json());
   Rows rows;
   if (data.is_object())
@@ -33,6 +32,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     throw std::invalid_argument("data must be a row or a list of rows");
   if (rows.empty())
     throw LocalException(table + QStringLiteral(": nothing to update"), QStringLiteral("update"));
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::update, rows);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
 
