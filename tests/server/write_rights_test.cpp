@@ -145,6 +145,7 @@ TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
          Json::array({Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
   grantRights(QStringLiteral("8"), {"s_employee", "s_role", "s_automated_point", "pos.interface.settings", "s_items",
                                     "s_tips", "s_types_of_payment", "s_nds_type", "pos.order.stop_list"});
+  insert(QStringLiteral("d_order"), Json::array({Json{{"id", "o1"}, {"closed", "0"}}}));
   const QString till = QLatin1String(kWorkplaceToken);
   // Who may create: waiter (no rights), workplace, manager (the editors'
   // rights); and whether a change and a deletion follow the same rule.
@@ -155,6 +156,7 @@ TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
     bool manager;
     bool changes;
     bool deletes;
+    const char* columns = "{}";  // what the row needs besides its id
   };
   const Case cases[] = {
       {"s_items", false, false, true, true, true},
@@ -169,7 +171,7 @@ TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
       {"apps", false, false, false, false, false},
       {"s_notifications", false, false, false, false, false},
       {"s_clients", true, true, true, true, true},
-      {"t_order_discount", true, true, true, true, true},
+      {"t_order_discount", true, true, true, true, true, R"({"d_order_id":"o1"})"},
       {"r_table_details", true, true, true, true, false},
       {"z_logs", true, true, true, false, false},
   };
@@ -183,10 +185,12 @@ TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
     for (const auto& caller : callers) {
       const std::string id = "w" + std::to_string(++row);
       const QString table = QLatin1String(c.table);
-      const Json created = write(*caller.token, "POST", "/create", Json{{"table", c.table}, {"data", Json{{"id", id}}}});
+      Json row = Json::parse(c.columns);
+      row["id"] = id;
+      const Json created = write(*caller.token, "POST", "/create", Json{{"table", c.table}, {"data", row}});
       EXPECT_EQ(created["message"] == "success", caller.may) << created;
       EXPECT_EQ(rowsWithId(table, id.c_str()), caller.may ? 1 : 0);
-      if (!caller.may) insert(table, Json::array({Json{{"id", id}}}));
+      if (!caller.may) insert(table, Json::array({row}));
       const Json changed =
           write(*caller.token, "PUT", "/update", Json{{"table", c.table}, {"data", Json{{"id", id}, {"mark_deleted", "0"}}}});
       EXPECT_EQ(changed["message"] == "success", caller.may && c.changes) << changed;

@@ -56,6 +56,7 @@ std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, 
                                    const Row& row, const QSet<QString>& columns,
                                    std::optional<ConflictAlgorithm> conflict, const char* idKey) {
   checkRow(table, row, columns);
+  notice.seal.checkInsert(txn, table, row);
   const std::optional<qint64> rowId = txn.insert(table, row, conflict);
   notice.record(table, QStringLiteral("insert"), row.contains(idKey) ? json::textForm(row[idKey]) : QString());
   return rowId;
@@ -65,6 +66,7 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey) {
   checkRow(table, values, columns);
   if (values.empty()) return 0;
+  notice.seal.checkUpdate(txn, table, values, condition, args);
   QString sql = QStringLiteral("UPDATE ") + CoreServerFunctions::quoted(table) + QStringLiteral(" SET ");
   Json bound = Json::array();
   bool first = true;
@@ -82,6 +84,10 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
   const Rows changed = txn.rawQuery(QStringLiteral("SELECT changes() AS changed"));
   notice.record(table, QStringLiteral("update"), values.contains(idKey) ? json::textForm(values[idKey]) : QString());
   return changed.empty() ? 0 : static_cast<int>(changed.front().value("changed", 0));
+}
+
+void throwIfRefused(const SocketNotice& notice) {
+  if (notice.seal.refused) throw *notice.seal.refused;
 }
 
 }  // namespace ServerWrites

@@ -35,6 +35,8 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::create, rows);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
+  SocketNotice notice;
+  notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   if (static_cast<int>(rows.size()) > kMaxRows) co_return badResponse(BadResponseType::maxRecords, table);
@@ -50,9 +52,11 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
     ServerWrites::checkRow(table, row, columns);
   }
 
-  SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
-  const Row first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+  Row first;
+  std::exception_ptr failed;
+  try {
+  first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
     std::optional<Row> firstRow;
     for (Row& row : rows) {
       if (hasIdout) {
@@ -73,6 +77,13 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
     }
     co_return Row(*firstRow);
   });
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    ServerWrites::throwIfRefused(notice);
+    std::rethrow_exception(failed);
+  }
 
   co_await services.notify(notice.dataSocket, QStringLiteral("created"), notice.detailSocket);
   Json reply = Json::object();

@@ -28,6 +28,8 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::remove, deleted);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, deleted, true);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
+  SocketNotice notice;
+  notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   Row values = Json::object();
@@ -37,13 +39,21 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   if (columns.contains(QStringLiteral("dtedit"))) values["dtedit"] = json::utf8(Clock::instance().nowText());
   ServerWrites::checkRow(table, values, columns);
 
-  SocketNotice notice;
-  co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
-    Json args = Json::array();
-    args.push_back(json::utf8(id));
-    ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);
-    co_return;
-  });
+  std::exception_ptr failed;
+  try {
+    co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
+      Json args = Json::array();
+      args.push_back(json::utf8(id));
+      ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);
+      co_return;
+    });
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    ServerWrites::throwIfRefused(notice);
+    std::rethrow_exception(failed);
+  }
 
   Json details = Json::object();
   details = CoreServerFunctions::addSocketDetails(std::move(details), id, QStringLiteral("delete"), table);

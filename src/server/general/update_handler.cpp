@@ -35,6 +35,8 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::update, rows);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, rows, false);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
+  SocketNotice notice;
+  notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))
@@ -53,9 +55,11 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
 
   const bool endsTokens = table.compare(QLatin1String("s_employee"), Qt::CaseInsensitive) == 0;
   // Every row changes, or none does and nobody hears of it.
-  SocketNotice notice;
   const QString quotedTable = CoreServerFunctions::quoted(table);
-  const Row first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+  Row first;
+  std::exception_ptr failed;
+  try {
+  first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
     std::optional<Row> firstRow;
     for (const Row& row : rows) {
       Json args = Json::array();
@@ -80,6 +84,13 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     }
     co_return Row(*firstRow);
   });
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) {
+    ServerWrites::throwIfRefused(notice);
+    std::rethrow_exception(failed);
+  }
 
   co_await services.notify(notice.dataSocket, QStringLiteral("updated"), notice.detailSocket);
   Json reply = Json::object();
