@@ -44,8 +44,10 @@ class ClientSqlReader {
 
   // The rows of the statement as column name -> value. Throws
   // LocalException with the operation "rawQuery" for a refused or failing
-  // statement, one over a limit, or when no database is open.
-  QCoro::Task<Rows> read(QString sql, Json args = Json::array());
+  // statement, one over a limit, or when no database is open; and with the
+  // message "busy" when too many reads run or wait already, in all or for
+  // `caller` (the client's token, when the route knows it).
+  QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString());
   // The column names of a table in their order; throws as `read` does,
   // for a table that does not exist too. It only prepares a statement, so
   // it runs on the caller's thread.
@@ -53,6 +55,8 @@ class ClientSqlReader {
 
   // The reads that run now.
   int running() const;
+  // The reads that run or wait now.
+  int pending() const;
 
   ClientSqlLimits limits() const;
   void setLimits(ClientSqlLimits limits);
