@@ -280,3 +280,39 @@ TEST_F(ReportLoadTest, TheStatementsOfOneAnswerShareItsLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tokens and hashes never leave the terminal through a client's SQL; the
+// pull of the staff table alone hands on the PIN hashes that a client
+// terminal's own sign-in checks.
+TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOutsideThePull) {
+  insert(QStringLiteral("t_workplace"),
+         Json::parse(R"([{"id":"w7","password":"wp-hash","cookie_key":"wp-token","smartpay_token":"sp-token"}])"));
+  insert(QStringLiteral("s_automated_point"), Json::parse(R"([{"id":"a7","pwdexit":"exit-hash","cookie_key":"ap-token"}])"));
+  const struct {
+    const char* query;
+    const char* reply;
+  } reports[] = {
+      {"SELECT password, cookie_key FROM s_employee WHERE id = '5'", R"([{"password":null,"cookie_key":null}])"},
+      {"SELECT password, cookie_key, smartpay_token FROM t_workplace WHERE id = 'w7'",
+       R"([{"password":null,"cookie_key":null,"smartpay_token":null}])"},
+      {"SELECT pwdexit, cookie_key FROM s_automated_point WHERE id = 'a7'", R"([{"pwdexit":null,"cookie_key":null}])"},
+      {"SELECT count(*) AS n FROM s_employee WHERE password IS NOT NULL AND id = '5'", R"([{"n":"0"}])"},
+  };
+  for (const auto& r : reports) {
+    SCOPED_TRACE(r.query);
+    EXPECT_EQ(report("/getReport", json::dump(Json{{"q", r.query}}).toUtf8()).body, r.reply);
+  }
+  const Json staff =
+      post(QStringLiteral("/get"), Json{{"table", "s_employee"}, {"field", "password,cookie_key"}, {"condition", "id = '5'"}})
+          .json();
+  ASSERT_EQ(staff["data"].size(), 1u);
+  EXPECT_FALSE(staff["data"][0]["password"].is_null());
+  EXPECT_TRUE(staff["data"][0]["cookie_key"].is_null());
+  const Json tills = post(QStringLiteral("/get"), Json{{"table", "t_workplace"}, {"condition", "id = 'w7'"}}).json();
+  ASSERT_EQ(tills["data"].size(), 1u);
+  for (const char* column : {"password", "cookie_key", "smartpay_token"}) EXPECT_TRUE(tills["data"][0][column].is_null()) << column;
+}
+
+}  // namespace

@@ -55,11 +55,29 @@ constexpr int kClientSqlMaxCompoundSelect = 50;
   throw LocalException(message, kClientSqlOperation);
 }
 
+// Tokens never leave the terminal: the sign-in tokens of employees,
+// workplaces and sales points, and the tokens of other services.
 bool clientSqlTokenColumn(const char* table, const char* column) {
   if (!table || !column) return false;
+  if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0) return true;
+  if (sqlite3_stricmp(table, "t_workplace") == 0 && sqlite3_stricmp(column, "password") == 0) return true;
   return sqlite3_stricmp(column, "cookie_key") == 0 &&
-         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0);
+         (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0 ||
+          sqlite3_stricmp(table, "s_automated_point") == 0);
 }
+
+// The hashes of PINs and passwords, which a client terminal's own sign-in
+// checks against its copy: only the pull of the table hands them on.
+bool clientSqlHashColumn(const char* table, const char* column) {
+  if (!table || !column) return false;
+  if (sqlite3_stricmp(table, "s_employee") == 0) return sqlite3_stricmp(column, "password") == 0;
+  if (sqlite3_stricmp(table, "s_automated_point") != 0) return false;
+  return sqlite3_stricmp(column, "password") == 0 || sqlite3_strnicmp(column, "pwd", 3) == 0;
+}
+
+// What a statement may read: the authorizer's context.
+const bool kClientSqlPullReads = true;
+const bool kClientSqlOtherReads = false;
 
 // The functions a client's statement may call: SQLite's own core, date,
 // aggregate, window, math and JSON functions, none of which reaches outside
@@ -92,13 +110,15 @@ bool clientSqlPlainFunction(const char* name) {
                      [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
 }
 
-int clientSqlAuthorize(void*, int action, const char* first, const char* second, const char*, const char*) {
+int clientSqlAuthorize(void* pull, int action, const char* first, const char* second, const char*, const char*) {
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     case SQLITE_READ:
-      return clientSqlTokenColumn(first, second) ? SQLITE_IGNORE : SQLITE_OK;
+      if (clientSqlTokenColumn(first, second)) return SQLITE_IGNORE;
+      if (!*static_cast<const bool*>(pull) && clientSqlHashColumn(first, second)) return SQLITE_IGNORE;
+      return SQLITE_OK;
     case SQLITE_FUNCTION:
       return clientSqlPlainFunction(second) ? SQLITE_OK : SQLITE_DENY;
     default:
@@ -302,7 +322,7 @@ ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& li
   sqlite3_busy_timeout(connection.db, 0);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, nullptr);
+  sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, const_cast<bool*>(&kClientSqlOtherReads));
   const qint64 length = std::clamp<qint64>(std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes), 1, INT_MAX);
   sqlite3_limit(connection.db, SQLITE_LIMIT_LENGTH, static_cast<int>(length));
   sqlite3_limit(connection.db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kClientSqlMaxPatternBytes);
@@ -325,7 +345,8 @@ QThreadPool& clientSqlThreads() {
   return *pool;
 }
 
-Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits) {
+Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits, bool pull) {
+  sqlite3_set_authorizer(db, &clientSqlAuthorize, const_cast<bool*>(pull ? &kClientSqlPullReads : &kClientSqlOtherReads));
   const char* tail = nullptr;
   ClientSqlStatement stmt = clientSqlPrepare(db, text, &tail);
   if (!clientSqlOnlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt.get())) {
@@ -534,20 +555,20 @@ ClientSqlPlace::~ClientSqlPlace() {
   if (--found.value() <= 0) connections_->pendingByCaller.erase(found);
 }
 
-QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller) {
+QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, bool pull) {
   const QString path = currentPath();
   const ClientSqlPlace place(connections_, std::move(caller));
   auto promise = std::make_shared<QPromise<std::shared_ptr<ClientSqlOutcome>>>();
   QFuture<std::shared_ptr<ClientSqlOutcome>> future = promise->future();
   promise->start();
   clientSqlThreads().start([promise, connections = connections_, path, text = sql.toUtf8(),
-                            args = std::move(args)]() {
+                            args = std::move(args), pull]() {
     auto outcome = std::make_shared<ClientSqlOutcome>();
     ++connections->running;
     try {
       const ClientSqlLimits limits = connections->currentLimits();
       ClientSqlLease lease(*connections, path, limits);
-      outcome->rows = clientSqlRun(lease.db(), text, args, limits);
+      outcome->rows = clientSqlRun(lease.db(), text, args, limits, pull);
     } catch (...) {
       outcome->rows.clear();
       outcome->error = std::current_exception();
