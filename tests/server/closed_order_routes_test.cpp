@@ -269,3 +269,50 @@ TEST_F(ClosedOrderRoutesTest, ARowOfAnOrderTheServerDoesNotHoldIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two clients read the same row; the second one's change, made to the
+// version it read, would undo the first one's: it is refused.
+TEST_F(ClosedOrderRoutesTest, AChangeToAnOlderVersionThanTheServerHoldsIsRefused) {
+  exec(QStringLiteral("UPDATE t_order SET dtedit = '2025-03-02 10:00:00' WHERE id = 'm1'"));
+  const Json first = send("PUT", QStringLiteral("/update"),
+                          Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"first","dtedit":"2025-03-02 10:00:00"}})"))
+                         .json();
+  ASSERT_EQ(first["message"], "success") << first.dump();
+  const Json second = send("PUT", QStringLiteral("/update"),
+                           Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"second","dtedit":"2025-03-02 10:00:00"}})"))
+                          .json();
+  EXPECT_EQ(second["error"], "400") << second.dump();
+  EXPECT_EQ(text("t_order", "m1", "note"), QStringLiteral("first"));
+  // A change that names no version, or the one the server holds, goes through.
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"third"}})"))
+                .json()["message"],
+            "success");
+}
+
+// Numbers that cannot be: a negative price, quantity or tip, a guest count
+// that is no whole number, a tax that is no number.
+TEST_F(ClosedOrderRoutesTest, NumbersOfTheWrongSignOrFormAreRefused) {
+  const char* bodies[] = {
+      R"({"d_order":{"id":"o2"},"t_order":[{"id":"m1","price":"-4"}]})",
+      R"({"d_order":{"id":"o2"},"t_order":[{"id":"m1","quantity":"-1"}]})",
+      R"({"d_order":{"id":"o2","guestcount":"abc"}})",
+      R"({"d_order":{"id":"o2","guestcount":"-2"}})",
+      R"({"d_order":{"id":"o2"},"t_order_price_type":[{"id":"q1","sum":"4","tip_amount":"-3"}]})",
+      R"({"d_order":{"id":"o2"},"t_order_tax":[{"id":"x1","tax_amount":"abc"}]})",
+  };
+  const Json line = row("t_order", "m1");
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(update(body)["error"], "400");
+  }
+  EXPECT_EQ(row("t_order", "m1"), line);
+  EXPECT_TRUE(row("t_order_price_type", "q1").is_null());
+  // A voiding line counts its quantity back; a refund is a negative payment.
+  EXPECT_EQ(update(R"({"d_order":{"id":"o2","guestcount":"3"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4"}]})")
+                ["message"],
+            "success");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "data/db/local_db.h"
+#include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
@@ -44,10 +45,15 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   const bool upload = CoreServerFunctions::isUploadTable(table);
   const bool stamped = columns.contains(QStringLiteral("dtedit"));
   const QString now = Clock::instance().nowText();
+  // The version each row was read at: a change made to an older one than
+  // the server holds would undo what another client wrote since.
+  std::vector<QString> readAt;
   for (Row& row : rows) {
     if (!row.is_object() || !row.contains("id") || row["id"].is_null()) {
       throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("update"));
     }
+    const Json sentVersion = row.value("dtedit", Json());
+    readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed() : QString());
     if (upload) row["idlink"] = "-1";
     if (stamped) row["dtedit"] = json::utf8(now);
     ServerWrites::checkRow(table, row, columns);
@@ -61,9 +67,22 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   try {
   first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
     std::optional<Row> firstRow;
-    for (const Row& row : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const Row& row = rows[i];
       Json args = Json::array();
       args.push_back(json::utf8(json::textForm(row["id"])));
+      if (stamped && !readAt[i].isEmpty()) {
+        const Rows held = txn.rawQuery(QStringLiteral("SELECT dtedit FROM ") + quotedTable +
+                                           QStringLiteral(" WHERE id = ?"),
+                                       args);
+        const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
+        if (!stored.isEmpty() && stored != QLatin1String("null") && readAt[i] < stored) {
+          notice.seal.refused = BadResponseError{
+              BadResponseType::badRequest, table + QStringLiteral(" ") + json::textForm(row["id"]) +
+                                               QStringLiteral(" changed since it was read")};
+          throw LocalException(notice.seal.refused->text, QStringLiteral("update"));
+        }
+      }
       if (endsTokens && row.contains("password")) {
         // A new password or PIN ends the token issued with the old one.
         Json ending = args;
