@@ -41,7 +41,9 @@ QList<QPointer<LocalHttpConnection>>& bodyWaiters() {
 
 }  // namespace
 
-qint64 LocalHttpConnection::heldBodyBytes() { return gHeldBodyBytes; }
+qint64 LocalHttpConnection::heldBodyBytes() {
+  return gHeldBodyBytes;
+}
 
 LocalHttpConnection::~LocalHttpConnection() {
   for (const auto& [ticket, bytes] : heldBodies_) gHeldBodyBytes -= bytes;

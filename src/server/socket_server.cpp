@@ -246,7 +246,8 @@ int SocketServer::clientCount() const {
 namespace {
 
 qint64 socketServerSteadyMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -256,7 +257,8 @@ bool SocketServer::paced(QWebSocket* client) {
   const qint64 now = socketServerSteadyMs();
   Pace& pace = paces_[client];
   if (pace.atMs == 0) pace.atMs = now;
-  pace.tokens = std::min<double>(kMessageBurst, pace.tokens + (now - pace.atMs) * kMessagesPerSecond / 1000.0);
+  pace.tokens =
+      std::min<double>(kMessageBurst, pace.tokens + (now - pace.atMs) * kMessagesPerSecond / 1000.0);
   pace.atMs = now;
   if (pace.tokens < 1.0) return false;
   pace.tokens -= 1.0;

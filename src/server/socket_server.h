@@ -137,7 +137,7 @@ class SocketServer {
   // Whether a message of `client` fits its pace now; counts it.
   bool paced(QWebSocket* client);
   struct Drain {
-    qint64 written = 0;      // bytes the client took so far
+    qint64 written = 0;       // bytes the client took so far
     qint64 overSinceMs = -1;  // when it went over the unsent limit
     qint64 writtenAtOver = 0;
     bool checking = false;  // a check is due

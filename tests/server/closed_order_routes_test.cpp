@@ -185,7 +185,8 @@ namespace {
 // order as it was.
 TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
   insert(QStringLiteral("r_table_details"),
-         Json::array({Json{{"id", "a1"}, {"table_row_id", "l1"}, {"key_name", "remove_item"}, {"key_value", "x"}}}));
+         Json::array(
+             {Json{{"id", "a1"}, {"table_row_id", "l1"}, {"key_name", "remove_item"}, {"key_value", "x"}}}));
   struct Case {
     const char* name;
     QByteArray method;
@@ -193,22 +194,27 @@ TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
     const char* body;
   };
   const Case cases[] = {
-      {"void a line", "PUT", "/updateOrder", R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","mark_deleted":"1"}]})"},
+      {"void a line", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1","mark_deleted":"1"}]})"},
       {"move a line away", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","orderid":"o2"}})"},
-      {"move a payment away", "PUT", "/update", R"({"table":"t_order_price_type","data":{"id":"p1","orderid":"o2"}})"},
+      {"move a payment away", "PUT", "/update",
+       R"({"table":"t_order_price_type","data":{"id":"p1","orderid":"o2"}})"},
       {"change the payment type", "PUT", "/updateOrder",
        R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","pricetypeid":"9"}]})"},
       {"change the waiter", "PUT", "/update", R"({"table":"d_order","data":{"id":"r1","employeeid":"9"}})"},
       {"change the shift", "POST", "/addOrder", R"({"d_order":{"id":"r1","changeid":"c9"}})"},
-      {"change the close time", "PUT", "/updateOrder", R"({"d_order":{"id":"r1","dtclose":"2025-03-01 00:00:00"}})"},
+      {"change the close time", "PUT", "/updateOrder",
+       R"({"d_order":{"id":"r1","dtclose":"2025-03-01 00:00:00"}})"},
       {"add a discount", "POST", "/addOrder",
        R"({"d_order":{"id":"r1"},"t_order_discount":[{"id":"d9","discount_amount":"5"}]})"},
       {"add a discount row", "POST", "/create",
        R"({"table":"t_order_discount","data":{"id":"d8","d_order_id":"r1","discount_amount":"5"}})"},
-      {"add a tax", "POST", "/create", R"({"table":"t_order_tax","data":{"id":"x9","d_order_id":"r1","tax_amount":"1"}})"},
+      {"add a tax", "POST", "/create",
+       R"({"table":"t_order_tax","data":{"id":"x9","d_order_id":"r1","tax_amount":"1"}})"},
       {"write an audit row", "POST", "/create",
        R"({"table":"r_table_details","data":{"id":"a9","table_row_id":"r1","key_name":"remove_item"}})"},
-      {"change an audit row", "PUT", "/update", R"({"table":"r_table_details","data":{"id":"a1","key_value":"y"}})"},
+      {"change an audit row", "PUT", "/update",
+       R"({"table":"r_table_details","data":{"id":"a1","key_value":"y"}})"},
   };
   const Json header = row("d_order", "r1");
   const Json line = row("t_order", "l1");
@@ -228,7 +234,8 @@ TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
 
   // Sending a paid line's and payment's ids alone changes nothing of them.
   EXPECT_EQ(post(QStringLiteral("/addOrder"),
-                 Json::parse(R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1"}],"t_order_price_type":[{"id":"p1"}]})"))
+                 Json::parse(
+                     R"({"d_order":{"id":"r1"},"t_order":[{"id":"l1"}],"t_order_price_type":[{"id":"p1"}]})"))
                 .json()["message"],
             "success");
   EXPECT_EQ(text("t_order", "l1", "price"), QStringLiteral("10"));
@@ -237,7 +244,10 @@ TEST_F(ClosedOrderRoutesTest, EveryRouteIsSealedAtTheStoreForAPaidOrder) {
 
   // A manager who may reopen orders adds the discount.
   insert(QStringLiteral("s_employee"),
-         Json::array({Json{{"id", "30"}, {"name", "Boss"}, {"isuser", "1"}, {"mark_deleted", "0"},
+         Json::array({Json{{"id", "30"},
+                           {"name", "Boss"},
+                           {"isuser", "1"},
+                           {"mark_deleted", "0"},
                            {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("77")))}}}));
   grantRights(QStringLiteral("30"), {QStringLiteral("pos.order.reopen")});
   token = json::text(call("POST", QStringLiteral("/api/v1.9/getToken"),
@@ -276,17 +286,22 @@ namespace {
 // version it read, would undo the first one's: it is refused.
 TEST_F(ClosedOrderRoutesTest, AChangeToAnOlderVersionThanTheServerHoldsIsRefused) {
   exec(QStringLiteral("UPDATE t_order SET dtedit = '2025-03-02 10:00:00' WHERE id = 'm1'"));
-  const Json first = send("PUT", QStringLiteral("/update"),
-                          Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"first","dtedit":"2025-03-02 10:00:00"}})"))
-                         .json();
+  const Json first =
+      send("PUT", QStringLiteral("/update"),
+           Json::parse(
+               R"({"table":"t_order","data":{"id":"m1","note":"first","dtedit":"2025-03-02 10:00:00"}})"))
+          .json();
   ASSERT_EQ(first["message"], "success") << first.dump();
-  const Json second = send("PUT", QStringLiteral("/update"),
-                           Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"second","dtedit":"2025-03-02 10:00:00"}})"))
-                          .json();
+  const Json second =
+      send("PUT", QStringLiteral("/update"),
+           Json::parse(
+               R"({"table":"t_order","data":{"id":"m1","note":"second","dtedit":"2025-03-02 10:00:00"}})"))
+          .json();
   EXPECT_EQ(second["error"], "400") << second.dump();
   EXPECT_EQ(text("t_order", "m1", "note"), QStringLiteral("first"));
   // A change that names no version, or the one the server holds, goes through.
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"third"}})"))
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                 Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"third"}})"))
                 .json()["message"],
             "success");
 }
@@ -310,9 +325,11 @@ TEST_F(ClosedOrderRoutesTest, NumbersOfTheWrongSignOrFormAreRefused) {
   EXPECT_EQ(row("t_order", "m1"), line);
   EXPECT_TRUE(row("t_order_price_type", "q1").is_null());
   // A voiding line counts its quantity back; a refund is a negative payment.
-  EXPECT_EQ(update(R"({"d_order":{"id":"o2","guestcount":"3"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4"}]})")
-                ["message"],
-            "success");
+  EXPECT_EQ(
+      update(
+          R"({"d_order":{"id":"o2","guestcount":"3"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4"}]})")
+          ["message"],
+      "success");
 }
 
 }  // namespace

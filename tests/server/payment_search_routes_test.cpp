@@ -155,7 +155,8 @@ namespace {
 TEST_F(PaymentSearchRoutesTest, AnOrderNamedManyTimesIsAnsweredOnce) {
   insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1","closed":"1"}])"));
   const QString repeated = QStringLiteral(
-      "id = 'o1') UNION ALL SELECT 'o1' AS id FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+      "id = 'o1') UNION ALL SELECT 'o1' AS id FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+      "FROM n "
       "WHERE i < 8000) SELECT i FROM n) WHERE (1");
   const Json body = Json{{"condition", Json{{"d_order", json::utf8(repeated)}}}};
   const Json reply =

@@ -1,5 +1,5 @@
-#include <QNetworkAccessManager>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -199,8 +199,9 @@ class ReportLoadTest : public ReportRoutesTest {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     return network.post(request, body);
   }
-  static constexpr const char* kEndless = R"({"q":"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n) )"
-                                          R"(SELECT count(*) AS c FROM n"})";
+  static constexpr const char* kEndless =
+      R"({"q":"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n) )"
+      R"(SELECT count(*) AS c FROM n"})";
   std::shared_ptr<LocalServerServices> services;
   QNetworkAccessManager network;
 };
@@ -225,8 +226,10 @@ TEST_F(ReportLoadTest, AWriteLandsWhileALongReportRuns) {
 TEST_F(ReportLoadTest, OneCallOverLongTextsAnswersWellInsideTheLimit) {
   QElapsedTimer clock;
   clock.start();
-  const Answer found = report("/getReport", R"q({"q":"SELECT instr(h, n) AS at, instr(h, substr(n, 1, 100000)) AS same FROM )q"
-                                            R"q((SELECT printf('%.*c', 4000000, 'a') AS h, printf('%.*c', 200000, 'a') || 'b' AS n)"})q");
+  const Answer found =
+      report("/getReport",
+             R"q({"q":"SELECT instr(h, n) AS at, instr(h, substr(n, 1, 100000)) AS same FROM )q"
+             R"q((SELECT printf('%.*c', 4000000, 'a') AS h, printf('%.*c', 200000, 'a') || 'b' AS n)"})q");
   EXPECT_EQ(found.body, R"([{"at":"0","same":"1"}])") << found.body.left(300).toStdString();
   EXPECT_LT(clock.elapsed(), 3'000);
   const struct {
@@ -249,7 +252,8 @@ TEST_F(ReportLoadTest, ACallerQueuesAFewReadsAndTheRestAreAnsweredBusy) {
   for (int i = 0; i < 6; ++i) endless.push_back(startReport(kEndless, bearer()));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return std::count_if(endless.begin(), endless.end(), [](QNetworkReply* r) { return r->isFinished(); }) >= 3;
+        return std::count_if(endless.begin(), endless.end(),
+                             [](QNetworkReply* r) { return r->isFinished(); }) >= 3;
       },
       2'000));
   int busy = 0;
@@ -271,7 +275,8 @@ TEST_F(ReportLoadTest, TheStatementsOfOneAnswerShareItsLimits) {
   ClientSqlLimits limits = services->reader->limits();
   limits.maxRows = 1'000;
   services->reader->setLimits(limits);
-  const char* each = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 600) SELECT i FROM n";
+  const char* each =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 600) SELECT i FROM n";
   Json body = Json::object();
   body["a"] = each;
   EXPECT_EQ(report("/getReports", json::dump(body).toUtf8()).json()["a"].size(), 600u);
@@ -288,16 +293,20 @@ namespace {
 // terminal's own sign-in checks.
 TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOutsideThePull) {
   insert(QStringLiteral("t_workplace"),
-         Json::parse(R"([{"id":"w7","password":"wp-hash","cookie_key":"wp-token","smartpay_token":"sp-token"}])"));
-  insert(QStringLiteral("s_automated_point"), Json::parse(R"([{"id":"a7","pwdexit":"exit-hash","cookie_key":"ap-token"}])"));
+         Json::parse(
+             R"([{"id":"w7","password":"wp-hash","cookie_key":"wp-token","smartpay_token":"sp-token"}])"));
+  insert(QStringLiteral("s_automated_point"),
+         Json::parse(R"([{"id":"a7","pwdexit":"exit-hash","cookie_key":"ap-token"}])"));
   const struct {
     const char* query;
     const char* reply;
   } reports[] = {
-      {"SELECT password, cookie_key FROM s_employee WHERE id = '5'", R"([{"password":null,"cookie_key":null}])"},
+      {"SELECT password, cookie_key FROM s_employee WHERE id = '5'",
+       R"([{"password":null,"cookie_key":null}])"},
       {"SELECT password, cookie_key, smartpay_token FROM t_workplace WHERE id = 'w7'",
        R"([{"password":null,"cookie_key":null,"smartpay_token":null}])"},
-      {"SELECT pwdexit, cookie_key FROM s_automated_point WHERE id = 'a7'", R"([{"pwdexit":null,"cookie_key":null}])"},
+      {"SELECT pwdexit, cookie_key FROM s_automated_point WHERE id = 'a7'",
+       R"([{"pwdexit":null,"cookie_key":null}])"},
       {"SELECT count(*) AS n FROM s_employee WHERE password IS NOT NULL AND id = '5'", R"([{"n":"0"}])"},
   };
   for (const auto& r : reports) {
@@ -305,14 +314,17 @@ TEST_F(ReportRoutesTest, TokensAndHashesReadAsNullOutsideThePull) {
     EXPECT_EQ(report("/getReport", json::dump(Json{{"q", r.query}}).toUtf8()).body, r.reply);
   }
   const Json staff =
-      post(QStringLiteral("/get"), Json{{"table", "s_employee"}, {"field", "password,cookie_key"}, {"condition", "id = '5'"}})
+      post(QStringLiteral("/get"),
+           Json{{"table", "s_employee"}, {"field", "password,cookie_key"}, {"condition", "id = '5'"}})
           .json();
   ASSERT_EQ(staff["data"].size(), 1u);
   EXPECT_FALSE(staff["data"][0]["password"].is_null());
   EXPECT_TRUE(staff["data"][0]["cookie_key"].is_null());
-  const Json tills = post(QStringLiteral("/get"), Json{{"table", "t_workplace"}, {"condition", "id = 'w7'"}}).json();
+  const Json tills =
+      post(QStringLiteral("/get"), Json{{"table", "t_workplace"}, {"condition", "id = 'w7'"}}).json();
   ASSERT_EQ(tills["data"].size(), 1u);
-  for (const char* column : {"password", "cookie_key", "smartpay_token"}) EXPECT_TRUE(tills["data"][0][column].is_null()) << column;
+  for (const char* column : {"password", "cookie_key", "smartpay_token"})
+    EXPECT_TRUE(tills["data"][0][column].is_null()) << column;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include <QElapsedTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -330,7 +330,8 @@ namespace {
 TEST_F(PushServerTest, AFloodOfOneClientsMessagesIsHandedOnAtABoundedPace) {
   Client& flooding = connectClient(kToken);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return push.clientCount() == 1 && flooding.socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+      [&] { return push.clientCount() == 1 && flooding.socket->state() == QAbstractSocket::ConnectedState; },
+      5000));
   QElapsedTimer elapsed;
   elapsed.start();
   constexpr int kSent = 5'000;
@@ -340,7 +341,8 @@ TEST_F(PushServerTest, AFloodOfOneClientsMessagesIsHandedOnAtABoundedPace) {
   (void)QTest::qWaitFor([&] { return false; }, 500);
   const double seconds = elapsed.elapsed() / 1000.0;
   EXPECT_GE(handed.size(), SocketServer::kMessageBurst / 2);
-  EXPECT_LE(handed.size(), SocketServer::kMessageBurst + static_cast<int>(seconds * SocketServer::kMessagesPerSecond) + 1);
+  EXPECT_LE(handed.size(),
+            SocketServer::kMessageBurst + static_cast<int>(seconds * SocketServer::kMessagesPerSecond) + 1);
 }
 
 // A burst larger than the unsent limit drops no client that reads it: what
@@ -361,7 +363,8 @@ TEST_F(PushServerTest, ABurstLargerThanTheUnsentLimitDropsNoClientThatReads) {
   const Json notice = Json{{"data", Json::array({std::string(900 * 1024, 'x')})}};
   constexpr int kBurst = 25;
   for (int i = 0; i < kBurst; ++i) push.sendMessageToClients(notice);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return first.received.size() == kBurst && second.received.size() == kBurst; }, 20000))
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return first.received.size() == kBurst && second.received.size() == kBurst; }, 20000))
       << first.received.size() << " " << second.received.size() << " " << push.clientCount();
   EXPECT_EQ(push.clientCount(), 2);
 }

@@ -171,12 +171,15 @@ TEST_F(TokenRoutesTest, AWorkplaceTokenIsIssuedOnlyForALiveWorkplace) {
 
   // Another terminal's token ends with a new one: the waiter, who may not
   // change the settings, needs the workplace's password.
-  EXPECT_EQ(call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3})", bearer()).json()["message"],
-            "Bad Request no right to sign in the workplace");
-  EXPECT_EQ(call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3,"password":"78"})", bearer())
-                .json()["error"],
-            "400");
-  EXPECT_TRUE(storedToken("t_workplace", "3").isEmpty() || storedToken("t_workplace", "3") == QLatin1String("null"));
+  EXPECT_EQ(
+      call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3})", bearer()).json()["message"],
+      "Bad Request no right to sign in the workplace");
+  EXPECT_EQ(
+      call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3,"password":"78"})", bearer())
+          .json()["error"],
+      "400");
+  EXPECT_TRUE(storedToken("t_workplace", "3").isEmpty() ||
+              storedToken("t_workplace", "3") == QLatin1String("null"));
   const Answer issued =
       call("POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), R"({"id":3,"password":"77"})", bearer());
   const Json reply = issued.json();

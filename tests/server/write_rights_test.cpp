@@ -48,7 +48,8 @@ class WriteRightsTest : public LocalServerFixture {
 
   QString waiterToken;
   QString managerToken;
-  static constexpr const char* kWorkplaceToken = "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  static constexpr const char* kWorkplaceToken =
+      "zz3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
 };
 
 TEST_F(WriteRightsTest, StaffRightsWorkplaceAndSettingsWritesNeedTheEditorsRight) {
@@ -87,9 +88,11 @@ TEST_F(WriteRightsTest, StaffRightsWorkplaceAndSettingsWritesNeedTheEditorsRight
 // the venue network, not even by a manager.
 TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverChange) {
   insert(QStringLiteral("t_workplace"),
-         Json::array({Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
+         Json::array(
+             {Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
   insert(QStringLiteral("c_base_config"),
-         Json::array({Json{{"id", "u1"}, {"key_name", "api.url"}, {"key_value", "https://office"}, {"ap_id", "0"}}}));
+         Json::array(
+             {Json{{"id", "u1"}, {"key_name", "api.url"}, {"key_value", "https://office"}, {"ap_id", "0"}}}));
   const QString till = QLatin1String(kWorkplaceToken);
   const std::string refusal = "Bad Request no right to change c_base_config";
   struct Case {
@@ -104,7 +107,8 @@ TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverC
       {"a change", "PUT", "/update", R"({"table":"c_base_config","data":{"id":"v1","key_value":"8"}})"},
       {"a deletion", "PUT", "/delete", R"({"table":"c_base_config","id":"v1"})"},
   };
-  insert(QStringLiteral("c_base_config"), Json::array({Json{{"id", "v1"}, {"key_name", "version"}, {"key_value", "7"}}}));
+  insert(QStringLiteral("c_base_config"),
+         Json::array({Json{{"id", "v1"}, {"key_name", "version"}, {"key_value", "7"}}}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(write(waiterToken, c.method, c.path, Json::parse(c.body))["message"], refusal);
@@ -127,14 +131,20 @@ TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverC
     EXPECT_NE(write(managerToken, "POST", "/create", Json::parse(body))["message"], "success");
   }
   // A change that sends only the value of the stored address is refused too.
-  EXPECT_NE(write(managerToken, "PUT", "/update",
-                  Json::parse(R"({"table":"c_base_config","data":{"id":"u1","key_value":"http://10.0.0.66"}})"))["message"],
-            "success");
-  EXPECT_NE(write(managerToken, "PUT", "/delete", Json::parse(R"({"table":"c_base_config","id":"u1"})"))["message"],
-            "success");
-  EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'u1'")).front(), "key_value"),
+  EXPECT_NE(
+      write(managerToken, "PUT", "/update",
+            Json::parse(
+                R"({"table":"c_base_config","data":{"id":"u1","key_value":"http://10.0.0.66"}})"))["message"],
+      "success");
+  EXPECT_NE(
+      write(managerToken, "PUT", "/delete", Json::parse(R"({"table":"c_base_config","id":"u1"})"))["message"],
+      "success");
+  EXPECT_EQ(json::text(query(QStringLiteral("SELECT key_value FROM c_base_config WHERE id = 'u1'")).front(),
+                       "key_value"),
             QStringLiteral("https://office"));
-  EXPECT_EQ(query(QStringLiteral("SELECT count(*) AS n FROM c_base_config WHERE key_name <> 'version'")).front()["n"], 1);
+  EXPECT_EQ(query(QStringLiteral("SELECT count(*) AS n FROM c_base_config WHERE key_name <> 'version'"))
+                .front()["n"],
+            1);
 }
 
 // Every table against every kind of caller: a table the server does not list
@@ -142,9 +152,11 @@ TEST_F(WriteRightsTest, SettingsNeedTheSettingsRightAndRedirectingSettingsNeverC
 // of a terminal is open to employees and workplaces, logs are only added.
 TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
   insert(QStringLiteral("t_workplace"),
-         Json::array({Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
-  grantRights(QStringLiteral("8"), {"s_employee", "s_role", "s_automated_point", "pos.interface.settings", "s_items",
-                                    "s_tips", "s_types_of_payment", "s_nds_type", "pos.order.stop_list"});
+         Json::array(
+             {Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", kWorkplaceToken}, {"mark_deleted", "0"}}}));
+  grantRights(QStringLiteral("8"),
+              {"s_employee", "s_role", "s_automated_point", "pos.interface.settings", "s_items", "s_tips",
+               "s_types_of_payment", "s_nds_type", "pos.order.stop_list"});
   insert(QStringLiteral("d_order"), Json::array({Json{{"id", "o1"}, {"closed", "0"}}}));
   const QString till = QLatin1String(kWorkplaceToken);
   // Who may create: waiter (no rights), workplace, manager (the editors'
@@ -191,8 +203,8 @@ TEST_F(WriteRightsTest, EveryTableIsWrittenOnlyByTheCallersItsRuleAllows) {
       EXPECT_EQ(created["message"] == "success", caller.may) << created;
       EXPECT_EQ(rowsWithId(table, id.c_str()), caller.may ? 1 : 0);
       if (!caller.may) insert(table, Json::array({row}));
-      const Json changed =
-          write(*caller.token, "PUT", "/update", Json{{"table", c.table}, {"data", Json{{"id", id}, {"mark_deleted", "0"}}}});
+      const Json changed = write(*caller.token, "PUT", "/update",
+                                 Json{{"table", c.table}, {"data", Json{{"id", id}, {"mark_deleted", "0"}}}});
       EXPECT_EQ(changed["message"] == "success", caller.may && c.changes) << changed;
       const Json deleted = write(*caller.token, "PUT", "/delete", Json{{"table", c.table}, {"id", id}});
       EXPECT_EQ(deleted["message"] == "success", caller.may && c.deletes) << deleted;

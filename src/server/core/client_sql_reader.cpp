@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <optional>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -22,6 +21,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -59,7 +59,8 @@ constexpr int kClientSqlMaxCompoundSelect = 50;
 // workplaces and sales points, and the tokens of other services.
 bool clientSqlTokenColumn(const char* table, const char* column) {
   if (!table || !column) return false;
-  if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0) return true;
+  if (sqlite3_stricmp(column, "smartpay_token") == 0 || sqlite3_stricmp(column, "firebase_token") == 0)
+    return true;
   if (sqlite3_stricmp(table, "t_workplace") == 0 && sqlite3_stricmp(column, "password") == 0) return true;
   return sqlite3_stricmp(column, "cookie_key") == 0 &&
          (sqlite3_stricmp(table, "s_employee") == 0 || sqlite3_stricmp(table, "t_workplace") == 0 ||
@@ -110,7 +111,8 @@ bool clientSqlPlainFunction(const char* name) {
                      [name](const char* plain) { return sqlite3_stricmp(name, plain) == 0; });
 }
 
-int clientSqlAuthorize(void* pull, int action, const char* first, const char* second, const char*, const char*) {
+int clientSqlAuthorize(void* pull, int action, const char* first, const char* second, const char*,
+                       const char*) {
   switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
@@ -323,14 +325,17 @@ ClientSqlConnection clientSqlOpen(const QString& path, const ClientSqlLimits& li
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   sqlite3_db_config(connection.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_set_authorizer(connection.db, &clientSqlAuthorize, const_cast<bool*>(&kClientSqlOtherReads));
-  const qint64 length = std::clamp<qint64>(std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes), 1, INT_MAX);
+  const qint64 length =
+      std::clamp<qint64>(std::min<qint64>(limits.maxBytes, kClientSqlMaxValueBytes), 1, INT_MAX);
   sqlite3_limit(connection.db, SQLITE_LIMIT_LENGTH, static_cast<int>(length));
   sqlite3_limit(connection.db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kClientSqlMaxPatternBytes);
   sqlite3_limit(connection.db, SQLITE_LIMIT_EXPR_DEPTH, kClientSqlMaxExpressionDepth);
   sqlite3_limit(connection.db, SQLITE_LIMIT_COMPOUND_SELECT, kClientSqlMaxCompoundSelect);
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  sqlite3_create_function_v2(connection.db, "instr", 2, flags, nullptr, &clientSqlInstr, nullptr, nullptr, nullptr);
-  sqlite3_create_function_v2(connection.db, "replace", 3, flags, nullptr, &clientSqlReplace, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(connection.db, "instr", 2, flags, nullptr, &clientSqlInstr, nullptr, nullptr,
+                             nullptr);
+  sqlite3_create_function_v2(connection.db, "replace", 3, flags, nullptr, &clientSqlReplace, nullptr, nullptr,
+                             nullptr);
   connection.path = path;
   connection.file = clientSqlFileIdentity(path);
   return connection;
@@ -345,8 +350,10 @@ QThreadPool& clientSqlThreads() {
   return *pool;
 }
 
-Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits, bool pull) {
-  sqlite3_set_authorizer(db, &clientSqlAuthorize, const_cast<bool*>(pull ? &kClientSqlPullReads : &kClientSqlOtherReads));
+Rows clientSqlRun(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
+                  bool pull) {
+  sqlite3_set_authorizer(db, &clientSqlAuthorize,
+                         const_cast<bool*>(pull ? &kClientSqlPullReads : &kClientSqlOtherReads));
   const char* tail = nullptr;
   ClientSqlStatement stmt = clientSqlPrepare(db, text, &tail);
   if (!clientSqlOnlySpaceOrSemicolons(tail) || !sqlite3_stmt_readonly(stmt.get())) {
@@ -561,22 +568,22 @@ QCoro::Task<Rows> ClientSqlReader::read(QString sql, Json args, QString caller, 
   auto promise = std::make_shared<QPromise<std::shared_ptr<ClientSqlOutcome>>>();
   QFuture<std::shared_ptr<ClientSqlOutcome>> future = promise->future();
   promise->start();
-  clientSqlThreads().start([promise, connections = connections_, path, text = sql.toUtf8(),
-                            args = std::move(args), pull]() {
-    auto outcome = std::make_shared<ClientSqlOutcome>();
-    ++connections->running;
-    try {
-      const ClientSqlLimits limits = connections->currentLimits();
-      ClientSqlLease lease(*connections, path, limits);
-      outcome->rows = clientSqlRun(lease.db(), text, args, limits, pull);
-    } catch (...) {
-      outcome->rows.clear();
-      outcome->error = std::current_exception();
-    }
-    --connections->running;
-    promise->addResult(std::move(outcome));
-    promise->finish();
-  });
+  clientSqlThreads().start(
+      [promise, connections = connections_, path, text = sql.toUtf8(), args = std::move(args), pull]() {
+        auto outcome = std::make_shared<ClientSqlOutcome>();
+        ++connections->running;
+        try {
+          const ClientSqlLimits limits = connections->currentLimits();
+          ClientSqlLease lease(*connections, path, limits);
+          outcome->rows = clientSqlRun(lease.db(), text, args, limits, pull);
+        } catch (...) {
+          outcome->rows.clear();
+          outcome->error = std::current_exception();
+        }
+        --connections->running;
+        promise->addResult(std::move(outcome));
+        promise->finish();
+      });
   const std::shared_ptr<ClientSqlOutcome> outcome = co_await future;
   if (outcome->error) std::rethrow_exception(outcome->error);
   co_return std::move(outcome->rows);

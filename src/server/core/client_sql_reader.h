@@ -49,7 +49,8 @@ class ClientSqlReader {
   // `caller` (the client's token, when the route knows it). Tokens read as
   // null; so do the hashes of PINs and passwords, except to the pull of a
   // table (`pull`), which a client terminal's own sign-in needs them from.
-  QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(), bool pull = false);
+  QCoro::Task<Rows> read(QString sql, Json args = Json::array(), QString caller = QString(),
+                         bool pull = false);
   // The column names of a table in their order; throws as `read` does,
   // for a table that does not exist too. It only prepares a statement, so
   // it runs on the caller's thread.

@@ -17,7 +17,8 @@ const QString kAudit = QStringLiteral("r_table_details");
 // Values that say nothing about what was sold or paid: the upload mark, the
 // change time, the print mark and the header's note.
 bool sealFree(const QString& table, const QString& column) {
-  if (column == QLatin1String("idlink") || column == QLatin1String("dtedit") || column == QLatin1String("printed"))
+  if (column == QLatin1String("idlink") || column == QLatin1String("dtedit") ||
+      column == QLatin1String("printed"))
     return true;
   return table == kHeaders && column == QLatin1String("note");
 }
@@ -39,8 +40,8 @@ bool sealSame(const QString& table, const QString& column, const Json& sent, con
 }
 
 Rows sealRows(LocalTransaction& txn, const QString& table, const QString& where, const Json& args) {
-  return txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) + QStringLiteral(" WHERE ") +
-                          where,
+  return txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
+                          QStringLiteral(" WHERE ") + where,
                       args);
 }
 
@@ -68,7 +69,8 @@ bool ClosedOrderSeal::closedAtStart(LocalTransaction& txn, const QString& orderI
   if (known != closed_.constEnd()) return *known;
   const Rows header = txn.rawQuery(QStringLiteral("SELECT closed FROM d_order WHERE id = ? LIMIT 1"),
                                    CoreServerFunctions::idArgs(orderId));
-  const bool closed = !header.empty() && sealText(header.front().value("closed", Json())) == QLatin1String("1");
+  const bool closed =
+      !header.empty() && sealText(header.front().value("closed", Json())) == QLatin1String("1");
   closed_.insert(orderId, closed);
   return closed;
 }
@@ -80,7 +82,8 @@ QString ClosedOrderSeal::orderOf(LocalTransaction& txn, const QString& table, co
   if (!column) return {};
   const QString named = sealText(row.value(column, Json()));
   if (table.toLower() != kAudit || named.isEmpty()) return named;
-  if (!txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(named))
+  if (!txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"),
+                    CoreServerFunctions::idArgs(named))
            .empty())
     return named;
   const Rows line = txn.rawQuery(QStringLiteral("SELECT orderid FROM t_order WHERE id = ? LIMIT 1"),
@@ -88,7 +91,8 @@ QString ClosedOrderSeal::orderOf(LocalTransaction& txn, const QString& table, co
   return line.empty() ? QString() : sealText(line.front().value("orderid", Json()));
 }
 
-void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, const Row& stored, const Row& values) {
+void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, const Row& stored,
+                                  const Row& values) {
   const QString name = table.toLower();
   const char* column = orderColumn(name);
   if (name != kHeaders && name != kAudit && values.contains(column) &&
@@ -127,9 +131,9 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
   }
   const QString orderId = orderOf(txn, name, row);
   if (name != kAudit) {
-    if (orderId.isEmpty() ||
-        txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(orderId))
-            .empty()) {
+    if (orderId.isEmpty() || txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"),
+                                          CoreServerFunctions::idArgs(orderId))
+                                 .empty()) {
       refuse(BadResponseType::badRequest, table + QStringLiteral(": no order ") + orderId);
     }
   }

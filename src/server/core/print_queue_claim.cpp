@@ -35,14 +35,15 @@ QCoro::Task<> checkJobWrite(LocalDB& db, QString table, Rows rows, bool creating
                            QStringLiteral("update"));
     }
     const Json printed = row.value("printed_dt", Json());
-    if (creating || printed.is_null() || json::textForm(printed).isEmpty() || json::textForm(printed) == QLatin1String("null"))
+    if (creating || printed.is_null() || json::textForm(printed).isEmpty() ||
+        json::textForm(printed) == QLatin1String("null"))
       continue;
     Json args = Json::array();
     args.push_back(json::utf8(json::textForm(row.value("id", Json()))));
-    const Rows held = co_await db.rawQuery(QStringLiteral("SELECT ") +
-                                               CoreServerFunctions::quoted(QLatin1String(PrintQueue::claimedByColumn)) +
-                                               QStringLiteral(" AS claimant FROM print_queue WHERE id = ?"),
-                                           args);
+    const Rows held = co_await db.rawQuery(
+        QStringLiteral("SELECT ") + CoreServerFunctions::quoted(QLatin1String(PrintQueue::claimedByColumn)) +
+            QStringLiteral(" AS claimant FROM print_queue WHERE id = ?"),
+        args);
     if (held.empty() || json::text(held.front(), "claimant").isEmpty() ||
         json::text(held.front(), "claimant") == QLatin1String("null")) {
       throw LocalException(table + QStringLiteral(": only the terminal that claimed a job marks it printed"),

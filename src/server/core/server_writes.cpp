@@ -58,7 +58,8 @@ void checkNumbers(const QString& table, const Row& row) {
   };
   if (name == QLatin1String("t_order")) {
     const auto refused = row.find("refuse_id");
-    const bool voids = refused != row.end() && !emptyValue(*refused) && json::textForm(*refused) != QLatin1String("0");
+    const bool voids =
+        refused != row.end() && !emptyValue(*refused) && json::textForm(*refused) != QLatin1String("0");
     require("quantity", false, voids);
     require("price", false, false);
   } else if (name == QLatin1String("t_order_price_type") || name == QLatin1String("d_order_delivery")) {

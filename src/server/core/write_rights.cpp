@@ -24,9 +24,12 @@ struct WriteRule {
 
 unsigned writeRightsBit(Operation operation) {
   switch (operation) {
-    case Operation::create: return kCreate;
-    case Operation::update: return kUpdate;
-    case Operation::remove: return kRemove;
+    case Operation::create:
+      return kCreate;
+    case Operation::update:
+      return kUpdate;
+    case Operation::remove:
+      return kRemove;
   }
   return 0;
 }
@@ -40,8 +43,9 @@ const QHash<QString, WriteRule>& writeRules() {
   static const QHash<QString, WriteRule> rules = [] {
     QHash<QString, WriteRule> r;
     const WriteRule work{kAllOps, kAnyHolder, nullptr};
-    for (const char* table : {"d_order", "t_order", "t_order_tax", "t_order_cookingtime", "t_order_price_type",
-                              "t_order_discount", "d_order_delivery", "s_clients", "s_addresses"}) {
+    for (const char* table :
+         {"d_order", "t_order", "t_order_tax", "t_order_cookingtime", "t_order_price_type",
+          "t_order_discount", "d_order_delivery", "s_clients", "s_addresses"}) {
       r.insert(QLatin1String(table), work);
     }
     for (const char* table : {"d_changes", "d_urv_transactions", "r_table_details", "print_queue"})
@@ -88,7 +92,8 @@ QCoro::Task<QStringList> writtenSettingKeys(LocalDB& db, Rows rows) {
     if (!row.contains("id")) continue;
     Json args = Json::array();
     args.push_back(json::utf8(json::textForm(row["id"])));
-    const Rows held = co_await db.rawQuery(QStringLiteral("SELECT key_name FROM c_base_config WHERE id = ?"), args);
+    const Rows held =
+        co_await db.rawQuery(QStringLiteral("SELECT key_name FROM c_base_config WHERE id = ?"), args);
     for (const Row& stored : held) keys << json::text(stored, "key_name");
   }
   co_return keys;
@@ -126,7 +131,8 @@ QCoro::Task<> require(const LocalServerServices& services, QString token, QStrin
                       Rows rows) {
   const QString name = table.toLower();
   const auto found = writeRules().constFind(name);
-  if (found == writeRules().constEnd() || !(found->operations & writeRightsBit(operation))) writeRefused(table);
+  if (found == writeRules().constEnd() || !(found->operations & writeRightsBit(operation)))
+    writeRefused(table);
   const WriteRule rule = *found;
   LocalDB& db = services.db();
   bool allowed = false;
@@ -140,8 +146,9 @@ QCoro::Task<> require(const LocalServerServices& services, QString token, QStrin
   if (name == QLatin1String("c_base_config")) {
     for (const QString& key : co_await writtenSettingKeys(db, std::move(rows))) {
       if (redirectsTerminal(key)) {
-        throw BadResponseError{BadResponseType::badRequest,
-                               QStringLiteral("the setting ") + key + QStringLiteral(" comes only from the back office")};
+        throw BadResponseError{
+            BadResponseType::badRequest,
+            QStringLiteral("the setting ") + key + QStringLiteral(" comes only from the back office")};
       }
     }
   }

@@ -10,9 +10,9 @@
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
+#include "server/core/socket_notice.h"
 #include "server/core/write_rights.h"
 #include "server/order/closed_orders.h"
-#include "server/core/socket_notice.h"
 
 namespace {
 
@@ -58,27 +58,27 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   Row first;
   std::exception_ptr failed;
   try {
-  first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
-    std::optional<Row> firstRow;
-    for (Row& row : rows) {
-      if (hasIdout) {
-        // An empty table starts at 1.
-        const Rows next =
-            txn.rawQuery(QStringLiteral("SELECT coalesce(max(idout)+1, 1) as idout FROM ") + quotedTable);
-        row["idout"] = json::utf8(json::textForm(next.front()["idout"]));
+    first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+      std::optional<Row> firstRow;
+      for (Row& row : rows) {
+        if (hasIdout) {
+          // An empty table starts at 1.
+          const Rows next =
+              txn.rawQuery(QStringLiteral("SELECT coalesce(max(idout)+1, 1) as idout FROM ") + quotedTable);
+          row["idout"] = json::utf8(json::textForm(next.front()["idout"]));
+        }
+        const std::optional<qint64> rowId = ServerWrites::customInsert(txn, notice, table, row, columns);
+        Json args = Json::array();
+        args.push_back(rowId.value_or(0));
+        const Rows back = txn.rawQuery(
+            QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where rowid=?"), args);
+        if (back.empty())
+          throw LocalException(table + QStringLiteral(": the created row was not found"),
+                               QStringLiteral("transaction"));
+        if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
       }
-      const std::optional<qint64> rowId = ServerWrites::customInsert(txn, notice, table, row, columns);
-      Json args = Json::array();
-      args.push_back(rowId.value_or(0));
-      const Rows back = txn.rawQuery(
-          QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where rowid=?"), args);
-      if (back.empty())
-        throw LocalException(table + QStringLiteral(": the created row was not found"),
-                             QStringLiteral("transaction"));
-      if (!firstRow) firstRow = CoreServerFunctions::dataQueryConvert(back).front();
-    }
-    co_return Row(*firstRow);
-  });
+      co_return Row(*firstRow);
+    });
   } catch (...) {
     failed = std::current_exception();
   }

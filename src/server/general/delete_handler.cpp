@@ -25,7 +25,8 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
   marked["id"] = json::utf8(id);
   Rows deleted;
   deleted.push_back(marked);
-  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::remove, deleted);
+  co_await WriteRights::require(services, request.bearerToken(), table, WriteRights::Operation::remove,
+                                deleted);
   const ClosedOrders::Change closing = co_await ClosedOrders::ofRows(services.db(), table, deleted, true);
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   SocketNotice notice;

@@ -38,7 +38,8 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
     sql += QStringLiteral(" LIMIT ") + QString::number(*limit) + QStringLiteral(" OFFSET ") +
            QString::number(CoreServerFunctions::pageOffset(*limit, page.value_or(0)));
   }
-  Rows rows = CoreServerFunctions::dataQueryConvert(co_await services.reader->read(sql, Json::array(), request.bearerToken(), true));
+  Rows rows = CoreServerFunctions::dataQueryConvert(
+      co_await services.reader->read(sql, Json::array(), request.bearerToken(), true));
 
   // The pages are those of the rows the condition selects.
   const QString countSql = QStringLiteral("select count() as \"count\" from ") +

@@ -11,9 +11,9 @@
 #include "server/core/local_server_services.h"
 #include "server/core/print_queue_claim.h"
 #include "server/core/server_writes.h"
+#include "server/core/socket_notice.h"
 #include "server/core/write_rights.h"
 #include "server/order/closed_orders.h"
-#include "server/core/socket_notice.h"
 
 QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& services,
                                                     LocalServerRequest request) {
@@ -54,7 +54,8 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
       throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("update"));
     }
     const Json sentVersion = row.value("dtedit", Json());
-    readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed() : QString());
+    readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed()
+                                             : QString());
     if (upload) row["idlink"] = "-1";
     if (stamped) row["dtedit"] = json::utf8(now);
     ServerWrites::checkRow(table, row, columns);
@@ -66,44 +67,44 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   Row first;
   std::exception_ptr failed;
   try {
-  first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
-    std::optional<Row> firstRow;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const Row& row = rows[i];
-      Json args = Json::array();
-      args.push_back(json::utf8(json::textForm(row["id"])));
-      if (stamped && !readAt[i].isEmpty()) {
-        const Rows held = txn.rawQuery(QStringLiteral("SELECT dtedit FROM ") + quotedTable +
-                                           QStringLiteral(" WHERE id = ?"),
-                                       args);
-        const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
-        if (!stored.isEmpty() && stored != QLatin1String("null") && readAt[i] < stored) {
-          notice.seal.refused = BadResponseError{
-              BadResponseType::badRequest, table + QStringLiteral(" ") + json::textForm(row["id"]) +
-                                               QStringLiteral(" changed since it was read")};
-          throw LocalException(notice.seal.refused->text, QStringLiteral("update"));
+    first = co_await services.db().transaction<Row>([&](LocalTransaction& txn) -> QCoro::Task<Row> {
+      std::optional<Row> firstRow;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        Json args = Json::array();
+        args.push_back(json::utf8(json::textForm(row["id"])));
+        if (stamped && !readAt[i].isEmpty()) {
+          const Rows held = txn.rawQuery(
+              QStringLiteral("SELECT dtedit FROM ") + quotedTable + QStringLiteral(" WHERE id = ?"), args);
+          const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
+          if (!stored.isEmpty() && stored != QLatin1String("null") && readAt[i] < stored) {
+            notice.seal.refused = BadResponseError{BadResponseType::badRequest,
+                                                   table + QStringLiteral(" ") + json::textForm(row["id"]) +
+                                                       QStringLiteral(" changed since it was read")};
+            throw LocalException(notice.seal.refused->text, QStringLiteral("update"));
+          }
+        }
+        if (endsTokens && row.contains("password")) {
+          // A new password or PIN ends the token issued with the old one.
+          Json ending = args;
+          ending.push_back(row["password"]);
+          txn.rawUpdate(
+              QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ? AND password IS NOT ?"),
+              ending);
+        }
+        ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
+        const Rows back = txn.rawQuery(
+            QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
+        if (!firstRow) {
+          if (back.empty()) {
+            throw LocalException(table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
+                                 QStringLiteral("update"));
+          }
+          firstRow = CoreServerFunctions::dataQueryConvert(back).front();
         }
       }
-      if (endsTokens && row.contains("password")) {
-        // A new password or PIN ends the token issued with the old one.
-        Json ending = args;
-        ending.push_back(row["password"]);
-        txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ? AND password IS NOT ?"),
-                      ending);
-      }
-      ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
-      const Rows back =
-          txn.rawQuery(QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
-      if (!firstRow) {
-        if (back.empty()) {
-          throw LocalException(table + QStringLiteral(": no row with the id ") + json::textForm(row["id"]),
-                               QStringLiteral("update"));
-        }
-        firstRow = CoreServerFunctions::dataQueryConvert(back).front();
-      }
-    }
-    co_return Row(*firstRow);
-  });
+      co_return Row(*firstRow);
+    });
   } catch (...) {
     failed = std::current_exception();
   }

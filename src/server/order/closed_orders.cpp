@@ -97,7 +97,8 @@ QCoro::Task<Change> ofRows(LocalDB& db, QString table, Rows rows, bool deleting)
     const QString id = json::text(row, "id");
     const std::optional<Row> held = header ? std::nullopt : co_await closedOrderRow(db, name, id);
     QString orderId = header ? id : json::text(held ? *held : row, orderColumn);
-    if (name == QLatin1String("r_table_details") && !co_await closedOrderRow(db, QStringLiteral("d_order"), orderId)) {
+    if (name == QLatin1String("r_table_details") &&
+        !co_await closedOrderRow(db, QStringLiteral("d_order"), orderId)) {
       const std::optional<Row> ofLine = co_await closedOrderRow(db, QStringLiteral("t_order"), orderId);
       orderId = ofLine ? json::text(*ofLine, "orderid") : QString();
     }

@@ -161,7 +161,8 @@ QCoro::Task<QHash<QString, QSet<QString>>> orderColumns(LocalDB& db) {
   co_return columns;
 }
 
-QCoro::Task<SocketNotice> runWrites(LocalDB& db, ClosedOrderGrant grant, std::function<void(OrderWriter&)> writes) {
+QCoro::Task<SocketNotice> runWrites(LocalDB& db, ClosedOrderGrant grant,
+                                    std::function<void(OrderWriter&)> writes) {
   const QHash<QString, QSet<QString>> columns = co_await orderColumns(db);
   SocketNotice notice;
   notice.seal.grant = grant;
@@ -256,7 +257,8 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
         writer.requireId(tax, kTaxes);
         tax["t_order_id"] = json::utf8(lineId);
         tax["d_order_id"] = id;
-        writer.upsert(kTaxes, TOrderTaxRemote::toJson(tax), i < sentTaxes.size() ? sentTaxes[i] : tax, ofLine);
+        writer.upsert(kTaxes, TOrderTaxRemote::toJson(tax), i < sentTaxes.size() ? sentTaxes[i] : tax,
+                      ofLine);
       }
       const std::vector<Json> sentCooking = sentList(sentLine, "t_order_cookingtime");
       for (size_t i = 0; i < line.cooking.size(); ++i) {
@@ -264,8 +266,8 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
         writer.requireId(cooking, kCooking);
         cooking["t_order_id"] = json::utf8(lineId);
         cooking["d_order_id"] = id;
-        writer.upsert(kCooking, TOrderCookingTimeRemote::toJson(cooking), i < sentCooking.size() ? sentCooking[i] : cooking,
-                      ofLine);
+        writer.upsert(kCooking, TOrderCookingTimeRemote::toJson(cooking),
+                      i < sentCooking.size() ? sentCooking[i] : cooking, ofLine);
       }
     }
   }
@@ -421,7 +423,8 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
 // Refuses a change of a closed order unless the caller's employee holds the
 // rights for it.
 QCoro::Task<ClosedOrderGrant> requireClosedOrderRights(const LocalServerServices& services,
-                                                       const LocalServerRequest& request, const OrderBody& body) {
+                                                       const LocalServerRequest& request,
+                                                       const OrderBody& body) {
   const ClosedOrders::Change change = co_await ClosedOrders::ofOrder(services.db(), body.sent, body.id);
   co_await ClosedOrders::require(services, request.bearerToken(), change, body.id);
   co_return co_await ClosedOrders::grantOf(services, request.bearerToken(), change);

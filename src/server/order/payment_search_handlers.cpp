@@ -102,8 +102,8 @@ struct Page {
 QCoro::Task<Page> readPage(const LocalServerServices& services, const PaymentSearch& search, QString matched,
                            const char* column) {
   const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
-                         QStringLiteral(" FROM t_order_price_type JOIN (SELECT DISTINCT ") + QLatin1String(column) +
-                         QStringLiteral(" FROM (") + matched +
+                         QStringLiteral(" FROM t_order_price_type JOIN (SELECT DISTINCT ") +
+                         QLatin1String(column) + QStringLiteral(" FROM (") + matched +
                          QStringLiteral(
                              ")) AS matched ON "
                              "t_order_price_type.id = matched.") +

@@ -57,13 +57,15 @@ ReportBudget wholeAnswer(const LocalServerServices& services) {
 void spend(ReportBudget& budget, const Rows& rows) {
   budget.rows -= static_cast<qint64>(rows.size());
   for (const Row& row : rows) {
-    for (const Json& value : row) budget.bytes -= value.is_string() ? value.get_ref<const std::string&>().size() : 8;
+    for (const Json& value : row)
+      budget.bytes -= value.is_string() ? value.get_ref<const std::string&>().size() : 8;
   }
   if (budget.rows < 0 || budget.bytes < 0)
     throw LocalException(QStringLiteral("the answer is larger than its limits"), QStringLiteral("rawQuery"));
 }
 
-QCoro::Task<Json> reportRows(const LocalServerServices& services, Json query, QString caller, ReportBudget& budget) {
+QCoro::Task<Json> reportRows(const LocalServerServices& services, Json query, QString caller,
+                             ReportBudget& budget) {
   if (!query.is_string()) throw std::invalid_argument("a report query must be a text");
   Json list = Json::array();
   // Without a database a report has no rows.

@@ -15,14 +15,15 @@
 namespace {
 
 bool sameSecret(const QByteArray& a, const QByteArray& b) {
-  return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
+  return a.size() == b.size() &&
+         CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
 }
 
 // A new token of a workplace retires the one its terminal holds: only that
 // terminal itself, someone who may change the settings, or one who knows the
 // workplace's password may ask for it.
-QCoro::Task<bool> mayIssueFor(const LocalServerServices& services, const LocalServerRequest& request, const Json& body,
-                              const Row& workplace) {
+QCoro::Task<bool> mayIssueFor(const LocalServerServices& services, const LocalServerRequest& request,
+                              const Json& body, const Row& workplace) {
   LocalDB& db = services.db();
   const QString caller = request.bearerToken();
   const QString id = json::text(workplace, "id");
@@ -31,7 +32,8 @@ QCoro::Task<bool> mayIssueFor(const LocalServerServices& services, const LocalSe
   if (co_await WriteRights::employeeHolds(employee, &ApplicationRights::posInterfaceSettings)) co_return true;
   const Json password = body.value("password", Json());
   const Json stored = workplace.value("password", Json());
-  if (!password.is_string() || !stored.is_string() || password.get_ref<const std::string&>().empty()) co_return false;
+  if (!password.is_string() || !stored.is_string() || password.get_ref<const std::string&>().empty())
+    co_return false;
   // Stored as the sign-in stores it.
   const QString encoded = PinEncoding::encodePin(json::qs(password.get<std::string>()));
   co_return sameSecret(encoded.toUtf8(), QByteArray::fromStdString(stored.get<std::string>()));

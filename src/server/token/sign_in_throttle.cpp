@@ -63,7 +63,8 @@ void SignInThrottle::makeRoom(qint64 nowMs) {
       it = entries_.erase(it);
       continue;
     }
-    if (it->failures <= kFreeFailures && it.key() != kOverflowKey) free.emplace_back(it->lastFailureMs, it.key());
+    if (it->failures <= kFreeFailures && it.key() != kOverflowKey)
+      free.emplace_back(it->lastFailureMs, it.key());
     ++it;
   }
   // Few free counters left: they stay (the newest of them may be a login

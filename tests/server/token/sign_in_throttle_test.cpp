@@ -4,14 +4,17 @@
 
 namespace {
 
-QString address(int n) { return QStringLiteral("fd00::%1").arg(n, 0, 16); }
+QString address(int n) {
+  return QStringLiteral("fd00::%1").arg(n, 0, 16);
+}
 
 // Guesses on one login from ever new addresses, hidden in a flood of
 // failures for made-up logins from other addresses: the login's counter
 // holds, and the table stays bounded.
 TEST(SignInThrottleTest, AFloodOfOtherFailuresNeverEmptiesABlockedLogin) {
   SignInThrottle throttle;
-  for (int i = 0; i <= SignInThrottle::kFreeFailures; ++i) throttle.failed(address(i), QStringLiteral("waiter.cafe"));
+  for (int i = 0; i <= SignInThrottle::kFreeFailures; ++i)
+    throttle.failed(address(i), QStringLiteral("waiter.cafe"));
   ASSERT_FALSE(throttle.allows(address(9'999), QStringLiteral("waiter.cafe")));
 
   const int flood = 3 * SignInThrottle::kMaxEntries;
@@ -43,7 +46,8 @@ TEST(SignInThrottleTest, ATableFullOfHoldingCountersBrakesNewcomersTogether) {
   // Every earlier holder still holds, and the login under attack kept its
   // own counter: its next four failures block it.
   EXPECT_FALSE(throttle.allows(address(70'000), QStringLiteral("login-0")));
-  for (int k = 0; k < SignInThrottle::kFreeFailures; ++k) throttle.failed(address(70'000), QStringLiteral("waiter.cafe"));
+  for (int k = 0; k < SignInThrottle::kFreeFailures; ++k)
+    throttle.failed(address(70'000), QStringLiteral("waiter.cafe"));
   EXPECT_FALSE(throttle.allows(address(80'000), QStringLiteral("waiter.cafe")));
 }
 
