@@ -225,4 +225,29 @@ TEST_F(WriteRightsTest, ANewPasswordEndsTheTokenIssuedWithTheOldOne) {
   EXPECT_FALSE(signIn("waiter.cafe", "4321").isEmpty());
 }
 
+// Deleting an employee or taking away the sign-in ends the token for good:
+// restoring the employee does not bring it back.
+TEST_F(WriteRightsTest, ADeletedOrNoLongerSigningInEmployeesTokenIsClearedForGood) {
+  const struct {
+    const char* name;
+    QByteArray method;
+    const char* path;
+    Json body;
+  } cases[] = {
+      {"deleted", "PUT", "/delete", Json{{"table", "s_employee"}, {"id", "5"}}},
+      {"marked deleted", "PUT", "/update", Json{{"table", "s_employee"}, {"data", Json{{"id", "5"}, {"mark_deleted", "1"}}}}},
+      {"no longer a user", "PUT", "/update", Json{{"table", "s_employee"}, {"data", Json{{"id", "5"}, {"isuser", "0"}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    exec(QStringLiteral("UPDATE s_employee SET mark_deleted = '0', isuser = '1', cookie_key = '") + waiterToken +
+         QStringLiteral("' WHERE id = '5'"));
+    ASSERT_EQ(write(waiterToken, "POST", "/getSyncListByDate", Json::object()), Json::array());
+    EXPECT_EQ(write(managerToken, c.method, c.path, c.body)["message"], "success");
+    const Json restored = Json{{"table", "s_employee"}, {"data", Json{{"id", "5"}, {"mark_deleted", "0"}, {"isuser", "1"}}}};
+    EXPECT_EQ(write(managerToken, "PUT", "/update", restored)["message"], "success");
+    EXPECT_EQ(write(waiterToken, "POST", "/getSyncListByDate", Json::object())["error"], "102");
+  }
+}
+
 }  // namespace

@@ -46,6 +46,10 @@ QCoro::Task<LocalServerReply> DeleteHandler::handle(const LocalServerServices& s
       Json args = Json::array();
       args.push_back(json::utf8(id));
       ServerWrites::customUpdate(txn, notice, table, values, QStringLiteral("id = ?"), args, columns);
+      // A deleted employee's token ends with it, and stays ended if the
+      // employee is restored.
+      if (table.compare(QLatin1String("s_employee"), Qt::CaseInsensitive) == 0)
+        txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ?"), args);
       co_return;
     });
   } catch (...) {

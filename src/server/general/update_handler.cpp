@@ -92,6 +92,15 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
               QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ? AND password IS NOT ?"),
               ending);
         }
+        // A deleted employee, or one no longer a user, holds no token: being
+        // restored later does not bring the old one back.
+        const auto flag = [&row](const char* key) {
+          return row.contains(key) ? json::textForm(row[key]).trimmed() : QString();
+        };
+        if (endsTokens && (flag("mark_deleted") == QLatin1String("1") ||
+                           (row.contains("isuser") && flag("isuser") != QLatin1String("1")))) {
+          txn.rawUpdate(QStringLiteral("UPDATE s_employee SET cookie_key = NULL WHERE id = ?"), args);
+        }
         ServerWrites::customUpdate(txn, notice, table, row, QStringLiteral("id = ?"), args, columns);
         const Rows back = txn.rawQuery(
             QStringLiteral("SELECT * FROM ") + quotedTable + QStringLiteral(" where id=?"), args);
