@@ -82,10 +82,7 @@ QString ClosedOrderSeal::orderOf(LocalTransaction& txn, const QString& table, co
   if (!column) return {};
   const QString named = sealText(row.value(column, Json()));
   if (table.toLower() != kAudit || named.isEmpty()) return named;
-  if (!txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"),
-                    CoreServerFunctions::idArgs(named))
-           .empty())
-    return named;
+  if (orderExists(txn, named)) return named;
   const Rows line = txn.rawQuery(QStringLiteral("SELECT orderid FROM t_order WHERE id = ? LIMIT 1"),
                                  CoreServerFunctions::idArgs(named));
   return line.empty() ? QString() : sealText(line.front().value("orderid", Json()));
@@ -112,12 +109,22 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   }
 }
 
-void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, const Row& row) {
+bool ClosedOrderSeal::orderExists(LocalTransaction& txn, const QString& orderId) {
+  if (orderId.isEmpty()) return false;
+  if (existing_.contains(orderId)) return true;
+  const bool found =
+      !txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"), CoreServerFunctions::idArgs(orderId))
+           .empty();
+  if (found) existing_.insert(orderId);
+  return found;
+}
+
+void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, const Row& row, bool replaces) {
   const char* column = orderColumn(table);
   if (!column || !row.is_object()) return;
   const QString name = table.toLower();
   const QString id = sealText(row.value("id", Json()));
-  if (!id.isEmpty()) {
+  if (!id.isEmpty() && replaces) {
     const Rows held = sealRows(txn, table, QStringLiteral("id = ? LIMIT 1"), CoreServerFunctions::idArgs(id));
     if (!held.empty()) {
       checkChange(txn, table, held.front(), row);
@@ -126,14 +133,15 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
   }
   if (name == kHeaders) {
     // A new order is open to the rest of the request that creates it.
-    if (!id.isEmpty()) closed_.insert(id, false);
+    if (!id.isEmpty()) {
+      closed_.insert(id, false);
+      existing_.insert(id);
+    }
     return;
   }
   const QString orderId = orderOf(txn, name, row);
   if (name != kAudit) {
-    if (orderId.isEmpty() || txn.rawQuery(QStringLiteral("SELECT 1 FROM d_order WHERE id = ? LIMIT 1"),
-                                          CoreServerFunctions::idArgs(orderId))
-                                 .empty()) {
+    if (!orderExists(txn, orderId)) {
       refuse(BadResponseType::badRequest, table + QStringLiteral(": no order ") + orderId);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -34,8 +35,9 @@ class ClosedOrderSeal {
   // a table whose rows belong to no order.
   static const char* orderColumn(const QString& table);
 
-  // Before an INSERT (or a REPLACE) of `row`.
-  void checkInsert(LocalTransaction& txn, const QString& table, const Row& row);
+  // Before an INSERT of `row`; `replaces` when it is a REPLACE, which may
+  // change a row the server holds.
+  void checkInsert(LocalTransaction& txn, const QString& table, const Row& row, bool replaces);
   // Before an UPDATE of `values` where `condition` holds for `args`.
   void checkUpdate(LocalTransaction& txn, const QString& table, const Row& values, const QString& condition,
                    const Json& args);
@@ -46,5 +48,8 @@ class ClosedOrderSeal {
   void checkChange(LocalTransaction& txn, const QString& table, const Row& stored, const Row& values);
   [[noreturn]] void refuse(BadResponseType type, const QString& text);
 
+  bool orderExists(LocalTransaction& txn, const QString& orderId);
+
   QHash<QString, bool> closed_;
+  QSet<QString> existing_;
 };

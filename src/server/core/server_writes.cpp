@@ -106,7 +106,7 @@ std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, 
                                    const Row& row, const QSet<QString>& columns,
                                    std::optional<ConflictAlgorithm> conflict, const char* idKey) {
   checkRow(table, row, columns);
-  notice.seal.checkInsert(txn, table, row);
+  notice.seal.checkInsert(txn, table, row, conflict == ConflictAlgorithm::replace);
   const std::optional<qint64> rowId = txn.insert(table, row, conflict);
   notice.record(table, QStringLiteral("insert"), row.contains(idKey) ? json::textForm(row[idKey]) : QString());
   return rowId;

@@ -119,7 +119,7 @@ class OrderWriter {
     const Json id = record.value("id", Json());
     const QString rowId = id.is_null() ? QString() : json::textForm(id);
     if (rowId.isEmpty() || !exists(table, rowId)) {
-      replace(table, record);
+      insert(table, record, std::nullopt);
       return;
     }
     Json row = asSent(table, sent);
